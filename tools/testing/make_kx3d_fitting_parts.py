@@ -1,14 +1,29 @@
 #!/usr/bin/python3
 """Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
 data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
-(data/Parts/KX3D/duct/LJD120.csv and LJD141.csv), with the "_sp" variant of each for fittings
-turned in 3D, and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv,
-maruDuct.csv and kakuDuct.csv):
+(data/Parts/KX3D/duct/: LJD110, LJD111, LJD120, LJD140, LJD141, LJD420 and LJD440.csv), with the
+"_sp" variant of the rectangular elbow and tees for fittings turned in 3D, and those of the
+straight pieces of the part-kind rules (data/System/KX3D/pipe.csv, maruDuct.csv and
+kakuDuct.csv):
 
   tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
                        (W2 x H2) through the angle A2 with the inner radius R2, leg 2 raised by Z2;
-  tugite_dr_04.kxx     the rectangular tee LJD141: the run (W1 x H1 in, W2 x H2 on) and the
-                       branch (W3 x H3), both bent with the inner radius R2, raised by Z2 and Z3;
+                       placed as the plan draws it, about the corner where the legs' centre lines
+                       meet (the plan's insertion point), leg 1 coming in along +x, its section
+                       centred on the route's height, turning to -y, or to +y when the plan's
+                       representation (PlanVsNo) is 2, the mirror image;
+  pipe_elbow.kxx       the round elbow LJD420 of a pipe or round duct: the diameter D1 bent
+                       through A2 on the centre-line radius R2, placed about its corner likewise;
+  tugite_dr_04.kxx     the rectangular tap tee LJD141 (直付): a collar on the run's side from W4 x H4
+                       at the run's wall to the branch W2 x H2 over L2;
+  tugite_dr_05.kxx     the rectangular fork tee LJD140 (二又): the run W1 x H1 to W2 x H2 over L3
+                       and the branch W3 x H3 bent off it with the inner radius R2;
+  pipe_tee.kxx         the round tee LJD440: a length of the run D1 with the branch D3;
+  duct_reducer.kxx     the rectangular reducer LJD110 and square_to_round.kxx the rectangular-to-
+                       round transition LJD111, each about its middle, along x;
+                       the tees placed as the plan draws them, about the point where the branch's
+                       centre line crosses the run's, the run along x, the branch leaving to -y, or
+                       to +y in the plan's mirror image;
   *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
                        turned in 3D bends up and down instead of across;
   直管/chokkan_01.kxx   a straight pipe, 直管/maru_01.kxx a straight round duct: a cylinder of the
@@ -28,9 +43,56 @@ from pathlib import Path
 HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n'
 
 ELBOW_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("R2", 200), ("A2", 90),
-                ("Z2", 0)]
-TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W3", 300), ("H3", 300),
-              ("R2", 175), ("Z2", 0), ("Z3", 0)]
+                ("Z2", 0), ("PlanVsNo", 1)]
+PIPE_ELBOW_PARAMS = [("D1", 100), ("R2", 100), ("A2", 90), ("PlanVsNo", 1)]
+# The tap tee LJD141 (直付): a collar on the run's side, W4 x H4 at the run's wall narrowing to the
+# branch W2 x H2 over L2; the run W1 x H1 goes on whole under it.
+TAP_TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W4", 550), ("H4", 300),
+                  ("L2", 225), ("PlanVsNo", 1)]
+# The fork tee LJD140 (二又): the run from the inlet W1 x H1 to the outlet W2 x H2 over L3, the
+# branch W3 x H3 leaving it R2 after the inlet with the inner radius R2, raised by Z2 and Z3.
+FORK_TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W3", 400), ("H3", 300),
+                   ("R2", 175), ("L3", 900), ("Z2", 0), ("Z3", 0), ("PlanVsNo", 1)]
+# The round tee LJD440: a length D3 + 2 L1 of the run D1 with the branch D3 leaving its middle,
+# D1/2 + L2 long.
+ROUND_TEE_PARAMS = [("D1", 200), ("D3", 200), ("L1", 25), ("L2", 25), ("PlanVsNo", 1)]
+
+# XPath 1.0 has no trigonometry: sine and cosine of an angle in degrees by their series, exact
+# to far below a millimetre over 0 to 90 degrees.
+def _radians(degrees):
+    return f"({degrees} * 0.0174532925199433)"
+
+
+def _sin(degrees):
+    a = _radians(degrees)
+    a2 = f"({a} * {a})"
+    return (f"({a} * (1 - {a2} div 6 * (1 - {a2} div 20 * (1 - {a2} div 42 * (1 - {a2} div 72 * "
+            f"(1 - {a2} div 110))))))")
+
+
+def _cos(degrees):
+    a = _radians(degrees)
+    a2 = f"({a} * {a})"
+    return (f"(1 - {a2} div 2 * (1 - {a2} div 12 * (1 - {a2} div 30 * (1 - {a2} div 56 * "
+            f"(1 - {a2} div 90 * (1 - {a2} div 132))))))")
+
+
+# 1 for the plan's mirror image (representation 2), which turns the other way.
+MIRRORED = "number($PlanVsNo = 2)"
+
+
+def corner_placement(inlet_radius, outlet_radius, lift):
+    """The Translate and Rotate that put a bend of the element builders (inlet face in x = 0 at
+    the centre-line radius inlet_radius along +y, turning clockwise through A2 onto the
+    centre-line radius outlet_radius) with the corner of its centre lines on the origin, its
+    inlet coming in along +x on the x axis and its section centred on z = 0 (lift: the
+    builder's height of that centre); the mirror image turns it half round the inlet's axis."""
+    corner = (f"({outlet_radius} - {inlet_radius} * {_cos('$A2')}) div {_sin('$A2')}")
+    height = f"0 - {lift}" if lift != "0" else "0"
+    return (f"        <Translate><X>0 - {corner}</X><Y>0 - {inlet_radius}</Y>"
+            f"<Z>{height}</Z></Translate>\n"
+            f"        <Rotate><X>180 * {MIRRORED}</X><Y>0</Y><Z>0</Z></Rotate>\n")
+
 
 ELBOW_SHAPE = """      <Element type="CurveDuct">
         <InWidth>$W1</InWidth>
@@ -38,45 +100,197 @@ ELBOW_SHAPE = """      <Element type="CurveDuct">
         <OutWidth>$W2</OutWidth>
         <OutHeight>$H2</OutHeight>
         <Angle>$A2</Angle>
-        <DiffHeight>$Z2</DiffHeight>
+        <DiffHeight>$Z2 * (1 - 2 * """ + MIRRORED + """)</DiffHeight>
         <InsideRadius>$R2</InsideRadius>
-{placement}      </Element>
+""" + corner_placement("($R2 + $W1 div 2)", "($R2 + $W2 div 2)", "$H1 div 2") + \
+    """{placement}      </Element>
 """
 
-TEE_SHAPE = """      <Element type="TDuct">
-        <InWidth>$W1</InWidth>
-        <InHeight>$H1</InHeight>
+PIPE_ELBOW_SHAPE = """      <Element type="CurveCylinder">
+        <Radius>$D1 div 2</Radius>
+        <CurveR>$R2 - $D1 div 2</CurveR>
+        <Angle>$A2</Angle>
+""" + corner_placement("$R2", "$R2", "0") + """{placement}      </Element>
+"""
+
+# The branch leaves the run to -y in plan, to +y in the mirror image (half a turn about the
+# run's axis, the heights turned with it).
+BRANCH_SIDE = "        <Rotate><X>180 * " + MIRRORED + "</X><Y>0</Y><Z>0</Z></Rotate>\n"
+SIDE_SIGN = "(1 - 2 * " + MIRRORED + ")"
+
+# The hopper's inlet (x = 0, its corner on the origin) centred, turned to run along -y and moved
+# onto the run's wall.
+TAP_TEE_SHAPE = """      <Element type="Hopper">
+        <InWidth>$W4</InWidth>
+        <InHeight>$H4</InHeight>
+        <OutWidth>$W2</OutWidth>
+        <OutHeight>$H2</OutHeight>
+        <Length>$L2</Length>
+        <YGapOfCenter>0</YGapOfCenter>
+        <ZGapOfCenter>0</ZGapOfCenter>
+        <Translate><X>0</X><Y>0 - $W4 div 2</Y><Z>0 - $H4 div 2</Z></Translate>
+        <Rotate><X>0</X><Y>0</Y><Z>-90</Z></Rotate>
+        <Translate><X>0</X><Y>0 - $W1 div 2</Y><Z>0</Z></Translate>
+""" + BRANCH_SIDE + """{placement}      </Element>
+"""
+
+# The branch piece of the element builders has its inlet (here the branch) on y = 0 and its two
+# outlets (here the run's inlet at x = 0 and the run on) on the common centre line R2 and half
+# the wider run further on; it is moved so that the branch's centre line crosses the run's at
+# the origin, the branch leaving to -y. The run's last length, after the branch's outer
+# radius, is a straight box.
+FORK_RUN_CENTRE = "($R2 + ($W1 + ($W2 - $W1) * number($W2 &gt; $W1)) div 2)"
+FORK_TEE_SHAPE = """      <Element type="TDuct">
+        <InWidth>$W3</InWidth>
+        <InHeight>$H3</InHeight>
         <OutWidth1>$W2</OutWidth1>
         <OutHeight1>$H2</OutHeight1>
-        <OutWidth2>$W3</OutWidth2>
-        <OutHeight2>$H3</OutHeight2>
+        <OutWidth2>$W1</OutWidth2>
+        <OutHeight2>$H1</OutHeight2>
         <Radius1>$R2</Radius1>
         <Radius2>$R2</Radius2>
         <YGapOfCenter>0</YGapOfCenter>
-        <ZGapOfCenter1>$Z2</ZGapOfCenter1>
-        <ZGapOfCenter2>$Z3</ZGapOfCenter2>
+        <ZGapOfCenter1>($Z2 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter1>
+        <ZGapOfCenter2>(0 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter2>
+        <Translate><X>0 - ($R2 + $W3 div 2)</X><Y>0 - """ + FORK_RUN_CENTRE + \
+    """</Y><Z>$Z3 * """ + SIDE_SIGN + """</Z></Translate>
+""" + BRANCH_SIDE + """{placement}      </Element>
+      <Element type="SquarePillar">
+        <Width>$H2</Width>
+        <Height>$W2</Height>
+        <Length>$L3 - 2 * $R2 - $W3</Length>
+        <Translate><X>0 - $H2 div 2</X><Y>0 - $W2 div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+        <Translate><X>$R2 + $W3 div 2</X><Y>0</Y><Z>$Z2</Z></Translate>
 {placement}      </Element>
 """
 
-# The inlet runs along +y: a quarter turn about y stands the bend's plane up.
-TURNED = "        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>\n"
+ROUND_TEE_SHAPE = """      <Element type="Cylinder">
+        <Radius>$D1 div 2</Radius>
+        <Length>$D3 + 2 * $L1</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+        <Translate><X>0 - ($D3 div 2 + $L1)</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+      <Element type="Cylinder">
+        <Radius>$D3 div 2</Radius>
+        <Length>$D1 div 2 + $L2</Length>
+        <Rotate><X>90</X><Y>0</Y><Z>0</Z></Rotate>
+""" + BRANCH_SIDE + """      </Element>
+"""
+
+# A placed elbow's inlet runs along +x: a quarter turn about x stands the bend's plane up.
+TURNED_ABOUT_X = "        <Rotate><X>90</X><Y>0</Y><Z>0</Z></Rotate>\n"
 
 
-def definition(name, comment, params, shape, turned):
+def definition(name, comment, params, shape, turned=""):
     lines = [HEADER, f"<!-- {comment} -->\n", "<Parts>\n", f'  <Part name="{name}">\n',
              "    <Params>\n"]
     lines += [f'      <var name="{key}" default="{value}"/>\n' for key, value in params]
-    lines += ["    </Params>\n", "    <Shape>\n", shape.format(placement=TURNED if turned else ""),
+    lines += ["    </Params>\n", "    <Shape>\n", shape.format(placement=turned),
               "    </Shape>\n", "  </Part>\n", "</Parts>\n"]
     return "".join(lines)
 
 
+# The reducer LJD110: W1 x H1 to W2 x H2 over L2, the outlet's centre moved by S2 across and Z2
+# up; the rectangular-to-round transition LJD111: W1 x H1 to the diameter D2 likewise. Both are
+# drawn about their middle.
+REDUCER_PARAMS = [("W1", 400), ("H1", 300), ("W2", 300), ("H2", 300), ("L2", 450), ("S2", 0),
+                  ("Z2", 0), ("AS", 0), ("REVE", 0), ("PlanVsNo", 1)]
+TRANSITION_PARAMS = [("W1", 400), ("H1", 300), ("D2", 200), ("L2", 175), ("S2", 0), ("Z2", 0),
+                     ("AS", 0), ("PlanVsNo", 1)]
+
+def _choose(condition, then, otherwise):
+    """An XPath 1.0 expression of then when condition holds, else of otherwise."""
+    return f"(number({condition}) * ({then}) + number(not({condition})) * ({otherwise}))"
+
+
+# The part record moves a reducer's insertion point up or down when it loads it (its position
+# correction of "LJD110" and "LJD111" fittings whose AS is 0, and for "LJD111" the placement's
+# own one): the part definitions take that height back so that the inlet's centre stays on the
+# route's height. Views 3 and 4 (seen from the side) move it in plan instead and are not drawn
+# here. Equal tests are exact, as the record's are.
+def _reducer_lift():
+    m, q, z = "((($H1 - $H2) * (1 - 2 * number($H2 &gt; $H1))) div 2)", "(($H1 + $H2) div 4)", "$Z2"
+    absz = "($Z2 * (1 - 2 * number($Z2 &lt; 0)))"
+    mirrored = "$PlanVsNo = 2"
+    raised = _choose(mirrored, f"0 - ({q} + {z})", _choose(
+        f"{m} = {z}", _choose("$H1 &gt; $H2 and $REVE = 0", f"$H1 div 2 + {z} div 2", q),
+        _choose("$H2 &gt; $H1", f"{q} + ({z} - {m}) div 2",
+                _choose("$H1 &gt; $H2", f"{q} + ({m} + {z}) div 2", f"{q} + {z} div 2"))))
+    lowered = _choose("$H1 &gt; $H2", _choose(f"{m} = {absz}", q, f"{q} - ({absz} - {m}) div 2"),
+                      _choose(mirrored, f"0 - ({q} + {z})",
+                              _choose(f"{m} = {absz}", f"{q} + {z}",
+                                      f"{q} + {z} + ({absz} - {m}) div 2")))
+    level = _choose(mirrored, "0 - $H1 div 2", "$H1 div 2")
+    shift = _choose("$Z2 = 0", level, _choose("$Z2 &gt; 0", raised, lowered))
+    return _choose("$AS = 0", shift, "0")
+
+
+def _transition_lift():
+    n = "(($H1 - $D2) * (1 - 2 * number($D2 &gt; $H1)))"
+    absz = "($Z2 * (1 - 2 * number($Z2 &lt; 0)))"
+    raised = _choose(f"{n} div 2 = $Z2 or $H1 = $D2 or $H1 div 2 &lt; $Z2", "($H1 + $Z2) div 2",
+                     f"$Z2 - {n} + $H1 div 2")
+    lowered = _choose(f"{n} div 2 = {absz} or $H1 = $D2", "($H1 + $Z2) div 2",
+                      f"$H1 div 2 - ({absz} - {n})")
+    record = _choose("$Z2 = 0", "$H1 div 2", _choose("$Z2 &gt; 0", raised, lowered))
+    # The placement's correction of an "LJD111" of version 1 or 2 (its AS below 0.001).
+    small = "(({v}) * (1 - 2 * number(({v}) &lt; 0)) &lt; 0.01)"
+    placement = _choose(f"not({small.format(v='$Z2 - 0')}) and "
+                        f"({small.format(v=n)} or {small.format(v=f'{n} div 2 - {absz}')})",
+                        "0 - $Z2 div 2",
+                        _choose(f"not({small.format(v='$Z2 - 0')}) and $Z2 &gt; 0", f"{n} - $Z2",
+                                _choose(f"not({small.format(v='$Z2 - 0')})",
+                                        f"0 - ({n} + $Z2)", "0")))
+    return _choose("$AS = 0", f"{record} + {placement}", "0")
+
+
+REDUCER_SHAPE = """      <Element type="Hopper">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutWidth>$W2</OutWidth>
+        <OutHeight>$H2</OutHeight>
+        <Length>$L2</Length>
+        <YGapOfCenter>$S2 * """ + SIDE_SIGN + """</YGapOfCenter>
+        <ZGapOfCenter>$Z2</ZGapOfCenter>
+        <Translate><X>0 - $L2 div 2</X><Y>0 - $W1 div 2</Y><Z>0 - $H1 div 2 - """ + \
+    _reducer_lift() + """</Z></Translate>
+      </Element>
+"""
+
+TRANSITION_SHAPE = """      <Element type="SquareToCircle">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutDiameter>$D2</OutDiameter>
+        <Length>$L2</Length>
+        <YGapOfCenter>$S2 * """ + SIDE_SIGN + """</YGapOfCenter>
+        <ZGapOfCenter>$Z2</ZGapOfCenter>
+        <Translate><X>0 - $L2 div 2</X><Y>0</Y><Z>0 - """ + _transition_lift() + """</Z></Translate>
+      </Element>
+"""
+
+
+# Name, comment, parameters, shape and the placement of the variant turned in 3D (None: the
+# part has no such variant).
 PARTS = [
     ("tugite_ds_08", "The rectangular elbow LJD120: leg 1 W1 x H1 bent through A2 degrees with "
-     "the inner radius R2 into leg 2 W2 x H2, raised by Z2.", ELBOW_PARAMS, ELBOW_SHAPE),
-    ("tugite_dr_04", "The rectangular tee LJD141: the inlet W1 x H1 parting into the run W2 x H2 "
-     "and the branch W3 x H3, each bent with the inner radius R2 and raised by Z2 and Z3.",
-     TEE_PARAMS, TEE_SHAPE),
+     "the inner radius R2 into leg 2 W2 x H2, raised by Z2.", ELBOW_PARAMS, ELBOW_SHAPE,
+     TURNED_ABOUT_X),
+    ("tugite_dr_04", "The rectangular tap tee LJD141: a collar W4 x H4 on the side of the run "
+     "W1 x H1 narrowing over L2 to the branch W2 x H2.", TAP_TEE_PARAMS, TAP_TEE_SHAPE,
+     TURNED_ABOUT_X),
+    ("tugite_dr_05", "The rectangular fork tee LJD140: the run W1 x H1 to W2 x H2 over L3 with the "
+     "branch W3 x H3 bent off it with the inner radius R2, raised by Z2 and Z3.", FORK_TEE_PARAMS,
+     FORK_TEE_SHAPE, TURNED_ABOUT_X),
+    ("duct_reducer", "The rectangular reducer LJD110: W1 x H1 to W2 x H2 over L2, the outlet "
+     "moved by S2 across and Z2 up.", REDUCER_PARAMS, REDUCER_SHAPE, None),
+    ("square_to_round", "The rectangular-to-round transition LJD111: W1 x H1 to the diameter D2 "
+     "over L2, the outlet moved by S2 across and Z2 up.", TRANSITION_PARAMS, TRANSITION_SHAPE,
+     None),
+    ("pipe_tee", "The round tee LJD440 of a round duct: the run D1 with the branch D3 leaving its "
+     "middle.", ROUND_TEE_PARAMS, ROUND_TEE_SHAPE, None),
+    ("pipe_elbow", "The round elbow LJD420 of a pipe or round duct: the diameter D1 bent through "
+     "A2 degrees on the bend radius R2.", PIPE_ELBOW_PARAMS, PIPE_ELBOW_SHAPE, None),
 ]
 
 
@@ -122,15 +336,16 @@ def main(root: Path) -> int:
     for name, comment, params, shape in STRAIGHTS:
         out = folder / f"{name}.kxx"
         out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(definition(Path(name).name, comment, params, shape, False), encoding="utf-8")
+        out.write_text(definition(Path(name).name, comment, params, shape), encoding="utf-8")
         print(f"make_kx3d_fitting_parts: wrote {out}")
-    for name, comment, params, shape in PARTS:
-        for turned in (False, True):
+    for name, comment, params, shape, turned_placement in PARTS:
+        for turned in (False, True) if turned_placement else (False,):
             part = name + ("_sp" if turned else "")
             text = comment + (" Turned a quarter about the inlet's axis, for a fitting turned"
                               " in 3D." if turned else "")
             out = folder / f"{part}.kxx"
-            out.write_text(definition(part, text, params, shape, turned), encoding="utf-8")
+            out.write_text(definition(part, text, params, shape,
+                                      turned_placement if turned else ""), encoding="utf-8")
             print(f"make_kx3d_fitting_parts: wrote {out}")
     return 0
 

@@ -146,6 +146,10 @@ bool Ckx2dparts::convTugite()
         shapeParameters[key] = changed ? NumberText(number) : text;
     }
 
+    // The version below replaces the plan's representation number in the map; a part definition
+    // still needs the representation to tell an elbow from its mirror image (1/2 turn opposite
+    // ways in plan), so it is kept under a key of its own.
+    shapeParameters[kPlanRepresentationKey] = parameter(env.ductVersion);
     if (const std::wstring svno = attribute(L"SVNO"); !svno.empty()) {
         version = host::WtoI(svno);
         shapeParameters[env.ductVersion] = svno;

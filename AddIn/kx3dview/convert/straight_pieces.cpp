@@ -168,6 +168,10 @@ bool Ckx2dparts::convStraightPiece()
         commonHeight || slopeDirection != 0) {
         end0.worldPoint.z = z;
         end1.worldPoint.z = z;
+        // The body runs from end 0 along the rotation: a piece whose insertion point lies
+        // elsewhere (a short pipe fitting drawn about its middle) starts at its end, not there.
+        position.x = ends[0].x;
+        position.y = ends[0].y;
     } else {
         const double rise = attributeNumber(env.angle) * length;
         if (!connected1)

@@ -31,6 +31,10 @@ namespace kx3d {
 // Fitting parameter key to value, shape parameter key to value: the same map as attributes.
 using ParameterMap = AttributeMap;
 
+// The shape parameter under which the library-fitting conversion keeps the plan's representation
+// number (1 plan, 2 its mirror image, ...) for the part definitions.
+inline constexpr wchar_t kPlanRepresentationKey[] = L"PlanVsNo";
+
 class Ckx2dparts {
 public:
     struct ConnectInfo {

@@ -49,7 +49,10 @@ TEST_F(LibraryFittingsTest, TheTablesFirstLineNamesThePartAndTheParametersAreCop
     ASSERT_TRUE(part.convTugite());
     EXPECT_EQ(part.shapeName, L"tugite_ds_24.kxx");
     EXPECT_EQ(part.version, 2);
-    EXPECT_EQ(part.shapeParameters, part.parameters);
+    // The parameters, and the plan's representation number kept beside the version.
+    ParameterMap expected = part.parameters;
+    expected[kPlanRepresentationKey] = part.parameter(Env().ductVersion);
+    EXPECT_EQ(part.shapeParameters, expected);
 }
 
 TEST_F(LibraryFittingsTest, AFittingTurnedIn3dTakesTheSpVariantWhenItIsThere)

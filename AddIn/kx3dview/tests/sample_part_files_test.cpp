@@ -80,8 +80,10 @@ TEST_F(SamplePartFilesTest, EveryPartFileTheSampleTablesNameIsThereAndBuilds)
         for (const auto& rule : rules->rules())
             named.insert(rule.name);
     const fs::path ductTables = host::ToPath(env.ductdir);
-    // The elbow and the tee have a variant turned in 3D; the round elbow has none.
-    const std::set<std::wstring> turned = {L"tugite_ds_08.kxx", L"tugite_dr_04.kxx"};
+    // The rectangular elbow and tees have a variant turned in 3D; the round fittings and the
+    // reducers have none.
+    const std::set<std::wstring> turned = {L"tugite_ds_08.kxx", L"tugite_dr_04.kxx",
+                                           L"tugite_dr_05.kxx"};
     for (const auto& table : fs::directory_iterator(ductTables)) {
         const std::wstring file = FirstNamedLine(table.path());
         named.insert(file);
@@ -95,10 +97,11 @@ TEST_F(SamplePartFilesTest, EveryPartFileTheSampleTablesNameIsThereAndBuilds)
     const host::StringList fan = NamedLines(host::ToPath(env.dxfkikidir + L"FAN.csv"));
     ASSERT_EQ(fan.size(), 2u);
     named.insert(host::Split(fan[1], L"|").front());
-    // The names: three straight pieces, the raceway run (the child girder's too), two fittings
-    // and their variants, the round elbow, the parent girder's piece (the equipment figure's and
-    // the straight rack piece's too) and the rack bend.
-    EXPECT_EQ(named.size(), 11u);
+    // The names: three straight pieces, the raceway run (the child girder's too), the elbow and
+    // two tees and their variants, the round elbow and tee, the reducer and the transition, the
+    // parent girder's piece (the equipment figure's and the straight rack piece's too) and the
+    // rack bend.
+    EXPECT_EQ(named.size(), 16u);
     for (const std::wstring& name : named) {
         SCOPED_TRACE(host::ToUtf8(name));
         const std::wstring file = env.parts3ddir + name;

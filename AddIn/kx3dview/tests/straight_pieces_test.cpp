@@ -9,6 +9,7 @@
 #include "AddIn/kx3dview/convert/conversion_state.h"
 
 #include <cmath>
+#include <numbers>
 #include <filesystem>
 
 namespace kx3d {
@@ -73,6 +74,38 @@ TEST_F(StraightPiecesTest, ALevelPieceIsPlacedAlongItsPlanPoints)
     PartSpec sizeless = spec;
     sizeless.attributes[2].second = L"";
     EXPECT_FALSE(Loaded(AddPart(sizeless)).convStraightPiece());
+}
+
+// The body runs from the first end along the piece: a short fitting drawn about its middle, or a
+// piece drawn from its far end, starts at its first end, not at its insertion point.
+TEST_F(StraightPiecesTest, ALevelPieceStartsAtItsFirstEndWhereverItsInsertionPointLies)
+{
+    struct Case {
+        const char* what;
+        std::vector<host::Point3d> ends; // block coordinates, the insertion point at the origin
+        double rotationDegrees;          // of the reference
+        host::Point3d start;
+        double direction;                // radians
+    } const cases[] = {
+        {"drawn about its middle", {{-150, 0, 0}, {150, 0, 0}}, 0, {850, 2000, 2500}, 0.0},
+        {"drawn from its far end", {{300, 0, 0}, {0, 0, 0}}, 0, {1300, 2000, 2500}, std::numbers::pi},
+        {"drawn about its middle, turned", {{-150, 0, 0}, {150, 0, 0}}, 90, {1000, 1850, 2500},
+         std::numbers::pi / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartSpec spec = Pipe(L"15");
+        spec.at = {1000, 2000, 0};
+        spec.rotation = c.rotationDegrees * std::numbers::pi / 180;
+        spec.connections = c.ends;
+        Ckx2dparts part = Loaded(AddPart(spec));
+        ASSERT_TRUE(part.convStraightPiece());
+        EXPECT_NEAR(part.position.x, c.start.x, 1e-9);
+        EXPECT_NEAR(part.position.y, c.start.y, 1e-9);
+        EXPECT_DOUBLE_EQ(part.position.z, c.start.z);
+        EXPECT_NEAR(std::remainder(part.rotation - c.direction, 2 * std::numbers::pi), 0.0, 1e-9);
+        EXPECT_EQ(part.shapeParameters[L"L1"], L"300.000000");
+    }
 }
 
 TEST_F(StraightPiecesTest, APieceBesideATransitionGoesToTheDuctRouteCore)

@@ -273,8 +273,8 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
-    // Among them the round elbow and the rack bend.
-    EXPECT_EQ(definitions, 12);
+    // Among them the round elbow and the rack bend, the tees and the reducers.
+    EXPECT_EQ(definitions, 17);
 }
 
 }  // namespace
