@@ -130,8 +130,7 @@ Result<std::wstring> DecodeBody(std::span<const std::byte> bytes, TextEncoding e
 
     // Decoded a piece at a time into room reserved for the most characters the bytes can make
     // (every encoding here takes at least one byte per character): only the memory the text
-    // fills is written, not first cleared in full, which for a table of tens of megabytes costs
-    // as much as the decoding.
+    // fills is written, rather than all that room cleared first (twice a kanji text's size).
     std::wstring text;
     text.reserve(bytes.size());
     std::array<wchar_t, 16384> piece;

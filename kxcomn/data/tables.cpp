@@ -273,6 +273,14 @@ std::shared_ptr<const std::vector<NumberedRow>> TableSharedRows(
     return rows;
 }
 
+// Counts a parse made for one reader and not kept.
+void CountUnkeptParse()
+{
+    ParsedTableCache& cache = TheParsedTableCache();
+    std::lock_guard lock(cache.mutex);
+    ++cache.parses;
+}
+
 }  // namespace
 
 host::Result<std::shared_ptr<const std::vector<NumberedRow>>> ReadSharedTable(
@@ -320,9 +328,7 @@ host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& pa
     if (const auto kept = TableKeptRows(key, *text))
         return std::vector<NumberedRow>(*kept);
     auto rows = ParseNumberedRows((*text)->text, skipLines, separator, rules);
-    ParsedTableCache& cache = TheParsedTableCache();
-    std::lock_guard lock(cache.mutex);
-    ++cache.parses;
+    CountUnkeptParse();
     return rows;
 }
 
@@ -341,9 +347,7 @@ host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path,
                                                               : TableKeptRows(key, *text);
     if (!shared) {
         auto rows = ParseTable((*text)->text, skipLines, columns, separator, rules);
-        ParsedTableCache& cache = TheParsedTableCache();
-        std::lock_guard lock(cache.mutex);
-        ++cache.parses;
+        CountUnkeptParse();
         return rows;
     }
     std::vector<host::StringList> rows;
