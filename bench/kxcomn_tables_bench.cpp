@@ -150,6 +150,11 @@ void BM_SharedTableLookups50MB(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
     std::filesystem::remove(path);
+    // The rows kept for the look-ups (hundreds of MB) are let go: the benchmarks after this one
+    // must not read their tables around them, the small table into the memory freed about them
+    // and the large one into memory fetched afresh from the system, page by page.
+    kxcomn::ClearTableCache();
+    host::ClearFileCache();
 }
 BENCHMARK(BM_SharedTableLookups50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 

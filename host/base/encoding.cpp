@@ -7,6 +7,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 
 namespace host {
@@ -127,19 +128,28 @@ Result<std::wstring> DecodeBody(std::span<const std::byte> bytes, TextEncoding e
     if (!converter.IsValid())
         return NoConverter(encoding);
 
-    // Every encoding here takes at least one byte per character, so this cannot run short.
-    std::wstring text(bytes.size(), L'\0');
+    // Decoded a piece at a time into room reserved for the most characters the bytes can make
+    // (every encoding here takes at least one byte per character): only the memory the text
+    // fills is written, rather than all that room cleared first (twice a kanji text's size).
+    std::wstring text;
+    text.reserve(bytes.size());
+    std::array<wchar_t, 16384> piece;
     char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
     std::size_t inLeft = bytes.size();
-    char* out = reinterpret_cast<char*>(text.data());
-    std::size_t outLeft = text.size() * sizeof(wchar_t);
-    if (::iconv(converter.Get(), &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-        const std::size_t offset = firstOffset + (bytes.size() - inLeft);
-        const wchar_t* what = errno == EINVAL ? L"byte %zu: %s character cut off at the end"
-                                              : L"byte %zu: not valid %s";
-        return Error{Status::ReadFailed, Format(what, offset, DisplayName(encoding))};
+    while (inLeft > 0) {
+        char* out = reinterpret_cast<char*>(piece.data());
+        std::size_t outLeft = sizeof piece;
+        const bool failed =
+            ::iconv(converter.Get(), &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
+        const int error = errno;
+        text.append(piece.data(), piece.size() - outLeft / sizeof(wchar_t));
+        if (failed && error != E2BIG) {
+            const std::size_t offset = firstOffset + (bytes.size() - inLeft);
+            const wchar_t* what = error == EINVAL ? L"byte %zu: %s character cut off at the end"
+                                                  : L"byte %zu: not valid %s";
+            return Error{Status::ReadFailed, Format(what, offset, DisplayName(encoding))};
+        }
     }
-    text.resize(text.size() - outLeft / sizeof(wchar_t));
     return text;
 }
 

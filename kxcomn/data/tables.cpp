@@ -234,6 +234,7 @@ std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
                                          TableRules rules)
 {
     std::vector<host::StringList> rows;
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
     ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line, int) {
         AppendFields(line, separator, columns, rows.emplace_back());
     });
@@ -270,6 +271,14 @@ std::shared_ptr<const std::vector<NumberedRow>> TableSharedRows(
         cache.entries.clear();
     cache.entries[std::move(key)] = ParsedTableEntry{text, rows};
     return rows;
+}
+
+// Counts a parse made for one reader and not kept.
+void CountUnkeptParse()
+{
+    ParsedTableCache& cache = TheParsedTableCache();
+    std::lock_guard lock(cache.mutex);
+    ++cache.parses;
 }
 
 }  // namespace
@@ -319,9 +328,7 @@ host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& pa
     if (const auto kept = TableKeptRows(key, *text))
         return std::vector<NumberedRow>(*kept);
     auto rows = ParseNumberedRows((*text)->text, skipLines, separator, rules);
-    ParsedTableCache& cache = TheParsedTableCache();
-    std::lock_guard lock(cache.mutex);
-    ++cache.parses;
+    CountUnkeptParse();
     return rows;
 }
 
@@ -329,12 +336,23 @@ host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path,
                                                       const ColumnSelection& columns,
                                                       wchar_t separator, TableRules rules)
 {
-    auto shared = ReadSharedTable(path, skipLines, separator, rules);
-    if (!shared)
-        return shared.error();
+    auto text = ReadTableText(path);
+    if (!text)
+        return text.error();
+    ParsedTableKey key{path.Resolve(), skipLines, separator, rules.endLine, rules.comments};
+    // As the numbered reader does: a large table is cut straight into the caller's rows unless
+    // its parse is kept already. Keeping it would hold every row twice while the caller has its
+    // copy, and a copy of every row besides the parse, and keep it after the caller is done.
+    auto shared = (*text)->text.size() <= kLargestCopiedTable ? TableSharedRows(std::move(key), *text)
+                                                              : TableKeptRows(key, *text);
+    if (!shared) {
+        auto rows = ParseTable((*text)->text, skipLines, columns, separator, rules);
+        CountUnkeptParse();
+        return rows;
+    }
     std::vector<host::StringList> rows;
-    rows.reserve((*shared)->size());
-    for (const NumberedRow& row : **shared) {
+    rows.reserve(shared->size());
+    for (const NumberedRow& row : *shared) {
         host::StringList& kept = rows.emplace_back();
         for (std::size_t i = 0; i < row.fields.size(); ++i)
             if (columns.Selects(static_cast<int>(i) + 1))

@@ -174,6 +174,34 @@ TEST(Decode, ReportsTheByteOffsetOfBytesNoEncodingReads)
     }
 }
 
+// A text of many thousands of characters is decoded a piece at a time: every character comes
+// through whole in every encoding, and a bad byte far in is named at its own offset.
+TEST(Decode, DecodesLongTextsWholeAndNamesAnOffsetFarIn)
+{
+    std::wstring text;
+    for (int i = 0; text.size() < 100'000; ++i)
+        text += L"管継" + std::to_wstring(i) + L"|ﾀﾞｸﾄ用 \r\n";
+    for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf8Bom, TextEncoding::Utf16Le,
+                                  TextEncoding::Utf16Be, TextEncoding::Cp932}) {
+        SCOPED_TRACE(NameOf(encoding));
+        const auto bytes = host::Encode(text, encoding);
+        ASSERT_TRUE(bytes);
+        const auto decoded = host::Decode(*bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->encoding, encoding);
+        EXPECT_EQ(decoded->text, text);
+    }
+    auto cp932 = host::Encode(text, TextEncoding::Cp932);
+    ASSERT_TRUE(cp932);
+    const std::size_t bad = cp932->rfind('\r', cp932->size() - 1000);
+    ASSERT_GT(bad, 50'000u);
+    (*cp932)[bad] = '\x81';  // a lead byte whose trail is no trail byte
+    (*cp932)[bad + 1] = '\x0A';
+    const auto decoded = host::Decode(*cp932);
+    ASSERT_FALSE(decoded);
+    EXPECT_EQ(decoded.error().message, L"byte " + std::to_wstring(bad) + L": not valid CP932");
+}
+
 TEST(ReadTextFile, ReadsFixturesInTheirOwnEncodings)
 {
     struct Case {

@@ -291,6 +291,55 @@ TEST(ReadNumberedTable, GivesTheSharedRowsAndKeepsOnlyAShortTablesParse)
     }
 }
 
+// The rows form reads as the numbered reader keeps: a short table's parse is kept for the next
+// reader, a large one is cut straight into the caller's rows (columns picked as it is cut) and not
+// kept, unless a shared reader kept it already; the rows are the same either way.
+TEST(KxComn_ReadConfigFile, KeepsOnlyAShortTablesParse)
+{
+    const auto dir = OutputFolder("rows_kept");
+    const struct {
+        const char* name;
+        int rows;
+        bool kept;
+    } cases[] = {{"short", 3, true}, {"large", 90'000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / (std::string(c.name) + ".csv");
+        std::wstring text = L"header|skipped|x\n# comment\n";
+        for (int i = 0; i < c.rows; ++i)
+            text += L"row" + std::to_wstring(i) + L"|" + std::to_wstring(i * 7) + L"|x \n";
+        text += L"\nlast||\nEND\nafter|end\n";
+        ASSERT_EQ(host::WriteTextFile(file, text, host::TextEncoding::Cp932), host::Status::Ok);
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+        kxcomn::ClearTableCache();
+
+        const auto read = [&] {
+            std::vector<StringList*> rows;
+            EXPECT_EQ(KxComn_ReadConfigFile(PathText(file).c_str(), rows, 1, L"1,3", L"|", 0), 0);
+            std::vector<StringList> copied;
+            for (const StringList* row : rows)
+                copied.push_back(*row);
+            KxComn_RemoveAllFree(rows);
+            return copied;
+        };
+        const std::size_t before = kxcomn::TableParseCount();
+        const auto first = read();
+        EXPECT_EQ(kxcomn::TableParseCount(), before + 1);
+        ASSERT_EQ(first.size(), static_cast<std::size_t>(c.rows) + 1);
+        EXPECT_EQ(first.front(), (StringList{L"row0", L"x"}));
+        EXPECT_EQ(first.back(), (StringList{L"last", L""}));
+        EXPECT_EQ(read(), first);
+        EXPECT_EQ(kxcomn::TableParseCount(), before + (c.kept ? 1 : 2));
+
+        // Kept by a shared reader, the rows form picks its columns from the kept rows.
+        const auto shared = kxcomn::ReadSharedTable(PathText(file), 1, L'|');
+        ASSERT_TRUE(shared);
+        const std::size_t parses = kxcomn::TableParseCount();
+        EXPECT_EQ(read(), first);
+        EXPECT_EQ(kxcomn::TableParseCount(), parses);
+    }
+}
+
 TEST(KxComn_ReadConfigFile, KeepsRowsWithNoSelectedField)
 {
     const auto dir = OutputFolder("no_selected_field");
