@@ -2,6 +2,7 @@
 // and removal behind the ApiComn_ exports.
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
+#include "hostutil/xdata_find.h"
 
 #include "host/base/format.h"
 #include "host/base/result.h"
@@ -9,6 +10,7 @@
 #include "host/db/database.h"
 #include "host/db/object.h"
 #include "host/db/open.h"
+#include "host/db/xdata_groups.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
@@ -335,21 +337,27 @@ bool ReadXDataStrings(const host::DbObject& object, std::wstring_view app,
                       host::StringList& strings)
 {
     assert(!app.empty() && "extended data needs an application name");
-    const host::CodedList data = object.XData(app);
-    if (data.empty())
-        return false;
-    // Reuses the caller's strings in place, so a list read again and again keeps its storage.
+    // Read where the data lies, into the caller's strings in place, so a list read again and
+    // again keeps its storage and no list of values is made on the way.
     std::size_t count = 0;
     std::wstring text;
-    for (std::size_t i = 1; i < data.size(); ++i) {
-        if (!AppendText(data[i], text))
-            continue;
-        if (count < strings.size())
-            strings[count].swap(text);
-        else
-            strings.push_back(std::move(text));
-        ++count;
-    }
+    const auto next = [&]() -> std::wstring& {
+        if (count == strings.size())
+            strings.emplace_back();
+        return strings[count++];
+    };
+    const bool found = host::VisitXDataGroups(object, app, [&](const host::XDataGroupRef& group) {
+        // Text is read only under its string code (1000), as AppendText reads it.
+        if (group.isText) {
+            if (group.code == 1000)
+                (void)group.TextInto(next());
+        } else if (AppendText({group.code, *group.value}, text)) {
+            next().swap(text);
+        }
+        return false;
+    });
+    if (!found)
+        return false;
     strings.resize(count);
     return true;
 }
@@ -363,10 +371,35 @@ XDataRead ReadXDataStrings(host::ObjectId id, std::wstring_view app, host::Strin
     return ReadXDataStrings(*object, app, strings) ? XDataRead::Found : XDataRead::None;
 }
 
+std::optional<std::wstring> FindXDataString(host::ObjectId id, std::wstring_view app,
+                                            std::wstring_view prefix, bool openErased)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    auto object = host::OpenForRead<host::DbObject>(id, openErased);
+    if (!object)
+        return std::nullopt;
+    std::optional<std::wstring> found;
+    std::wstring text;
+    (void)host::VisitXDataGroups(*object, app, [&](const host::XDataGroupRef& group) {
+        if (group.isText) {
+            if (group.code != 1000 || !group.TextStartsWith(prefix))
+                return false;
+            (void)group.TextInto(found.emplace());
+            return true;
+        }
+        // A number or a point read as text, as ReadXDataStrings gives it.
+        if (!AppendText({group.code, *group.value}, text) || !text.starts_with(prefix))
+            return false;
+        found = std::move(text);
+        return true;
+    });
+    return found;
+}
+
 bool HasXData(const host::DbObject& object, std::wstring_view app)
 {
     assert(!app.empty() && "extended data needs an application name");
-    return !object.XData(app).empty();
+    return host::VisitXDataGroups(object, app, [](const host::XDataGroupRef&) { return true; });
 }
 
 XDataRead ProbeXData(host::ObjectId id, std::wstring_view app, bool openErased)

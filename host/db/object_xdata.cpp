@@ -15,6 +15,7 @@
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/name_pool.h"
 #include "host/db/detail/xdata_packer.h"
+#include "host/db/xdata_groups.h"
 #include "host/db/xdata_holders.h"
 #include "host/db/object.h"
 #include "host/db/symbol_table.h"
@@ -382,6 +383,82 @@ CodedList DbObject::XData(std::wstring_view app) const
             (void)UnpackValue(kind, in, true);
     }
     return out;
+}
+
+bool XDataGroupRef::TextInto(std::wstring& out) const
+{
+    if (!isText)
+        return false;
+    if (narrowText.empty()) {
+        out.assign(wideText);
+        return true;
+    }
+    out.resize(narrowText.size());
+    for (std::size_t i = 0; i < narrowText.size(); ++i)
+        out[i] = static_cast<unsigned char>(narrowText[i]);
+    return true;
+}
+
+bool XDataGroupRef::TextStartsWith(std::wstring_view prefix) const
+{
+    if (!isText)
+        return false;
+    if (narrowText.empty())
+        return wideText.starts_with(prefix);
+    if (prefix.size() > narrowText.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (static_cast<wchar_t>(static_cast<unsigned char>(narrowText[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+bool VisitXDataGroups(const DbObject& object, std::wstring_view app, void* context,
+                      XDataGroupVisit visit)
+{
+    // The walk of DbObject::XData, handing each group of the application over where it lies:
+    // narrow text (most extended data) is never copied; other values are unpacked one by one.
+    const PackedBytes packed = BytesOf(detail::ObjectAccess::PackedXData(object));
+    const unsigned char* in = packed.data;
+    const unsigned char* const end = in + packed.size;
+    bool taking = false;
+    bool found = false;
+    while (in != end) {
+        const int code = Get<std::uint16_t>(in);
+        if (code == kAppCode) {
+            const std::wstring* name = Get<const std::wstring*>(in);
+            taking = app.empty() || EqualCaseless(*name, app);
+            found = found || taking;
+            continue;
+        }
+        const std::uint8_t kind = Get<std::uint8_t>(in);
+        if (!taking) {
+            (void)UnpackValue(kind, in, true);
+            continue;
+        }
+        XDataGroupRef group;
+        group.code = code;
+        if (kind == kNarrowTextKind) {
+            const std::size_t size = Get<std::uint32_t>(in);
+            group.isText = true;
+            group.narrowText = {reinterpret_cast<const char*>(in), size};
+            in += size;
+            if (visit(context, group))
+                return true;
+            continue;
+        }
+        // Wide text lies unaligned in the buffer: it is read out as any other value.
+        const Value value = UnpackValue(kind, in, false);
+        if (const auto* text = std::get_if<std::wstring>(&value)) {
+            group.isText = true;
+            group.wideText = *text;
+        } else {
+            group.value = &value;
+        }
+        if (visit(context, group))
+            return true;
+    }
+    return found;
 }
 
 StringList DbObject::XDataApplications() const

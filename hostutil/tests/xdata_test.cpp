@@ -1,5 +1,6 @@
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
+#include "hostutil/xdata_find.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -92,6 +93,67 @@ TEST_F(XDataTest, StringArraysReadBackInOrder)
             EXPECT_EQ(Read(id, L"kx_attr"), c.written);  // names are caseless
         }
     }
+}
+
+TEST_F(XDataTest, AListReadAgainTakesTheNewTextsWhateverItHeld)
+{
+    const StringList written{L"2|||", L"S401|1200|6|", L"S303|\u7d66\u6c34|1|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ATTR", &written, false), 0);
+    const double real = 1.25;
+    ASSERT_EQ(ApiComn_appendAttributes(line, L"KX_DUCTPARA", 2, kApiComnTypeString, L"a",
+                                       kApiComnTypeReal, &real),
+              0);
+    struct Case {
+        const char* what;
+        StringList before;
+        const wchar_t* app;
+        StringList after;
+    };
+    const Case cases[] = {
+        {"longer list", {L"x", L"a much longer text than any written", L"y", L"z"}, L"KX_ATTR",
+         written},
+        {"shorter list", {L"x"}, L"KX_ATTR", written},
+        {"numbers among texts", {L"old", L"old", L"old"}, L"KX_DUCTPARA", {L"a", L"1.250000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringList strings = c.before;
+        EXPECT_EQ(hostutil::ReadXDataStrings(line, c.app, strings), hostutil::XDataRead::Found);
+        EXPECT_EQ(strings, c.after);
+    }
+}
+
+TEST_F(XDataTest, FindsTheFirstTextBeginningWithAPrefix)
+{
+    const StringList written{L"3|||", L"S401|1200|6|", L"S4011|7|6|", L"S303|\u7d66\u6c34|1|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ATTR", &written, false), 0);
+    const std::int32_t number = 42;
+    ASSERT_EQ(ApiComn_appendAttributes(line, L"KX_DUCTPARA", 2, kApiComnTypeString, L"S1|",
+                                       kApiComnTypeLong, &number),
+              0);
+    struct Case {
+        const wchar_t* app;
+        const wchar_t* prefix;
+        std::optional<std::wstring> found;
+    };
+    const Case cases[] = {
+        {L"KX_ATTR", L"S401|", L"S401|1200|6|"},
+        {L"KX_ATTR", L"S401", L"S401|1200|6|"},            // the first of two that begin so
+        {L"KX_ATTR", L"S4011|", L"S4011|7|6|"},
+        {L"KX_ATTR", L"S303|", L"S303|\u7d66\u6c34|1|"},  // wide text
+        {L"kx_attr", L"3|", L"3|||"},                     // the head element is a text too
+        {L"KX_ATTR", L"S40|", std::nullopt},
+        {L"KX_DUCTPARA", L"4", L"42"},                    // a number read as its text
+        {L"KX_LINK", L"", std::nullopt},                  // no data of the application
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.app) + " " + host::ToUtf8(c.prefix));
+        EXPECT_EQ(hostutil::FindXDataString(line, c.app, c.prefix), c.found);
+    }
+    // Erased objects are read only when asked for.
+    ASSERT_EQ(host::OpenForWrite<host::DbObject>(line)->Erase(), host::Status::Ok);
+    EXPECT_EQ(hostutil::FindXDataString(line, L"KX_ATTR", L"S401|"), std::nullopt);
+    EXPECT_EQ(hostutil::FindXDataString(line, L"KX_ATTR", L"S401|", true), L"S401|1200|6|");
 }
 
 TEST_F(XDataTest, EmptyArrayRemovesTheRecord)

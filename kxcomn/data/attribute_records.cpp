@@ -2,8 +2,12 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/detail/attribute_fields.h"
 
+#include "hostutil/xdata_find.h"
+
 #include "host/base/format.h"
 #include "host/base/result.h"
+
+#include <optional>
 
 namespace {
 
@@ -111,9 +115,17 @@ std::wstring CAttributeData::GetValueAttID(host::ObjectId id,
                                            const std::wstring& attributeId) noexcept
 {
     return host::Guarded(std::wstring(), [&] {
-        host::StringList record;
-        GetExtensionElementData(id, record);
-        return kxcomn::AttributeValueInRecord(record, attributeId);
+        // Only the element asked for is read out of the record (erased entities too, as
+        // GetExtensionElementData reads them): parts are asked for one item after another.
+        std::wstring key = attributeId;
+        if (!key.ends_with(kBar))
+            key += kBar;
+        const std::optional<std::wstring> element =
+            hostutil::FindXDataString(id, kxcomn::kAttributeApp, key, true);
+        if (!element)
+            return std::wstring();
+        const auto end = element->find(kBar, key.size());
+        return element->substr(key.size(), end == std::wstring::npos ? end : end - key.size());
     });
 }
 

@@ -35,13 +35,18 @@ bool NamesAPartFileEntry(const std::wstring& path)
 // cannot be followed in its place is a damaged library, said once as the host's reader words it.
 bool CanOpen(const std::wstring& path)
 {
-    const auto found = host::FindCaseless(path);
-    std::error_code ec;
-    if (found && std::filesystem::is_regular_file(*found, ec))
-        return true;
-    if (!NamesAPartFileEntry(path))
+    // The name is resolved once and looked at once when nothing is there: a part drawing missing
+    // from the library (a programmed part drawn from its record) is asked for at every part of a
+    // run, under three names.
+    const std::filesystem::path entry = host::NormalizePath(path);
+    if (entry.empty())
         return false;
-    if (const auto read = host::ReadFileBytes(host::NormalizePath(path)); !read)
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(entry, ec)))
+        return false;
+    if (std::filesystem::is_regular_file(entry, ec))
+        return true;
+    if (const auto read = host::ReadFileBytes(entry); !read)
         kxcomn::WarnDataOnce(read.error().message + L"; it is taken as missing");
     return false;
 }

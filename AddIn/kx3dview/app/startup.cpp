@@ -26,6 +26,7 @@
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
 #include "AddIn/kx3dview/xmlparts/definition_cache.h"
+#include "AddIn/kx3dview/xmlparts/reader_thread.h"
 
 #include "host/ui/dialogs.h"
 
@@ -79,6 +80,8 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
     CloseInterferenceDialog();
     Close3dWindows();
     FreeLanguage();
+    // The reader thread's share of the XML library goes with it, before the library does.
+    StopReaderThread();
     xml::StopLibrary();
     return host::EntryResult::Ok;
 }
@@ -103,6 +106,7 @@ void ResetProcessState()
     ResetModelRuns();
     ResetFusedChain();
     ResetReadDefinitions();
+    StopReaderThread();
     ResetKeptSolids();
     ResetPartReadPass();
     CloseConversionDialog();

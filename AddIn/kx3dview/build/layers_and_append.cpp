@@ -64,16 +64,6 @@ bool DropsByInsulation(const Ckx2dparts& plan)
     return true;
 }
 
-// The id of the entity appended last to model space.
-host::ObjectId LastAppendedInModelSpace(host::Database& db)
-{
-    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-    if (!space)
-        return {};
-    const host::ObjectIdList ids = space->EntityIds();
-    return ids.empty() ? host::ObjectId{} : ids.back();
-}
-
 }  // namespace
 
 PlanPartRecords ReadPlanPartRecords(const Ckx2dparts& part)
@@ -141,9 +131,12 @@ bool Append3dReference(C3dPartContext& context, std::unique_ptr<host::BlockRefer
             (void)reference->SetPosition(reference->Position() - host::Vector3d(0, 0, s / 2));
     }
     context.blockName.clear();  // appends go to model space
-    if (!AppendToBuildTarget(context, std::move(reference)))
+    // The reference is the entity appended last to model space: its id is taken as the append
+    // gives it, not by listing the whole of model space for every part of a rebuild.
+    host::ObjectId appended;
+    if (!AppendToBuildTarget(context, std::move(reference), nullptr, &appended))
         return false;
-    context.lastResult = LastAppendedInModelSpace(*context.database);
+    context.lastResult = appended;
     const int hoonColour = CurrentInsulationLook().colourIndex;
     if ((mode.conversionMode == 1 || mode.conversionMode == 2) && mode.insulationPass != 0 &&
         hoonColour >= 1 && hoonColour <= 255)

@@ -246,7 +246,7 @@ host::Vector3d GroundOffset(const host::Database& db)
 }
 
 bool AppendToBuildTarget(C3dPartContext& context, std::unique_ptr<host::Entity> entity,
-                         host::ObjectId* copy)
+                         host::ObjectId* copy, host::ObjectId* appendedId)
 {
     if (context.database == nullptr || entity == nullptr)
         return false;
@@ -283,6 +283,8 @@ bool AppendToBuildTarget(C3dPartContext& context, std::unique_ptr<host::Entity> 
             return false;
         appended = *added;
     }
+    if (appendedId != nullptr)
+        *appendedId = appended;
     host::ObjectId block;
     std::wstring blockName;
     if (auto reference = host::OpenForRead<host::BlockReference>(appended)) {

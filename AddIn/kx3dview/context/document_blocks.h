@@ -46,8 +46,9 @@ host::Vector3d GroundOffset(const host::Database& db);
 // line weight, the context's 3D layer) or to model space, gives an insulation solid its look,
 // then copies it into the 3D document. False when the target cannot be opened (the entity is
 // dropped), or when the 3D document lacks the copy target (the entity stays in the plan).
+// appended, when given, gets the id of the entity in the context's drawing once it is there.
 bool AppendToBuildTarget(C3dPartContext& context, std::unique_ptr<host::Entity> entity,
-                         host::ObjectId* copy = nullptr);
+                         host::ObjectId* copy = nullptr, host::ObjectId* appended = nullptr);
 // Copies a plan 3D block reference into the 3D document: a first copy brings its block along
 // (true); when the copy block is there already one more reference of it goes to the plan
 // position plus GL (false). True when no 3D document is open.

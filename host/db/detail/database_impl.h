@@ -250,6 +250,8 @@ struct ObjectAccess {
         return true;
     }
     static std::size_t OpenCount(const DbObject& o) { return o.OpenCount(); }
+    // The object's packed extended data (object_xdata.cpp); null when it has none.
+    static const unsigned char* PackedXData(const DbObject& o) { return o.m_xdata.get(); }
     static bool HandedOver(const DbObject& o) { return o.m_handedOver; }
     // The editor's rule for the object's drawing first, then the object's own (locked layers).
     static Status CheckWriteAccess(const DbObject& o);

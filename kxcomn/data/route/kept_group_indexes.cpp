@@ -163,6 +163,23 @@ std::shared_ptr<KeptIndex> BuildKeptIndex(KeptIndexes& kept, host::ObjectIdList 
     return made;
 }
 
+// Whether nothing a group's index was read from changed after it was last current, told by the
+// drawing's changes since then: neither the group (its members), nor a part any kept index read,
+// nor a definition such a part showed. A 3D rebuild asks about a long run's group after each
+// part it draws, which changes only what it adds: asking each member made that cost the square
+// of the run. False when the drawing no longer remembers that far back, or changed more than the
+// group holds (a walk of the members is as cheap then).
+bool GroupUntouchedSince(const KeptIndexes& kept, host::ObjectId group, const KeptIndex& index,
+                         const host::Database& db)
+{
+    const auto since = host::ChangedSince(db, index.currentAt);
+    if (!since || since->size() > index.index.Members().size())
+        return false;
+    return std::none_of(since->begin(), since->end(), [&](host::ObjectId id) {
+        return id == group || kept.reads.contains(id) || kept.readersOf.contains(id);
+    });
+}
+
 // The positions of the list's members that changed after the index was last current, in order:
 // from the drawing's changes since then when it still has them (a redraw changes a few parts of
 // a long run: asking each member made every question cost the whole run), else by asking each.
@@ -305,6 +322,10 @@ std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
     // group. Only a group open for write changes its members before the drawing counts it.
     if (entry && !openForWrite && entry->currentAt == count)
         return {entry, &entry->index};
+    if (entry && !openForWrite && GroupUntouchedSince(*kept, group, *entry, *db)) {
+        entry->currentAt = count;
+        return {entry, &entry->index};
+    }
     std::optional<host::ObjectIdList> members = GroupMembers(group);
     if (!members)
         return nullptr;

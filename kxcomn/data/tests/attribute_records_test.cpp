@@ -2,6 +2,8 @@
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/base/text.h"
+#include "host/db/object.h"
+#include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,10 @@ TEST_F(AttributeRecordsTest, GetValueAttIdReadsOneValueOfAnEntity)
     EXPECT_EQ(data.FindAtt(&kRecord, L"S40"), 1);
     EXPECT_EQ(data.GetValueAttID(AddEntity(), L"S401"), L"");
     EXPECT_EQ(data.GetValueAttID(host::ObjectId{}, L"S401"), L"");
+    // An erased entity is read as GetExtensionElementData reads it.
+    const auto erased = AddEntity({L"1|||", L"S401|900|6|0|99|1|"});
+    ASSERT_EQ(host::OpenForWrite<host::DbObject>(erased)->Erase(), host::Status::Ok);
+    EXPECT_EQ(data.GetValueAttID(erased, L"S401"), L"900");
 }
 
 TEST(CAttributeDataSetArrayData, SetsTheValueInOneList)

@@ -240,6 +240,31 @@ TEST_F(PartBlocks, DrawingFilesOfAPartInAFolderWithADot)
     }
 }
 
+// Only a file is a part drawing: a folder or a link to nothing under the name is passed over
+// for the next name, and a link to a file is followed.
+TEST_F(PartBlocks, DrawingFilesOfAPartAreFilesOnly)
+{
+    const std::filesystem::path parts = Folder() / "entries";
+    std::filesystem::create_directories(parts / "folder.dxf");
+    std::ofstream(parts / "folder.kxf") << "figure";
+    std::filesystem::create_symlink(parts / "nowhere.dxf", parts / "dangling.dxf");
+    std::ofstream(parts / "target.dxf") << "0\nEOF\n";
+    std::filesystem::create_symlink(parts / "target.dxf", parts / "linked.dxf");
+    const std::wstring folder = host::PathToText(parts) + L"/";
+    struct Case { const wchar_t* dxf; const wchar_t* kxf; int result; };
+    const Case cases[] = {
+        {L"folder.dxf", L"folder.kxf", 2},    // a folder under the drawing's name
+        {L"dangling.dxf", L"dangling.kxf", 0},
+        {L"linked.dxf", L"linked.kxf", 1},
+        {L"LINKED.DXF", L"linked.kxf", 1},    // names are found without regard to case
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.dxf));
+        EXPECT_EQ(KXComn_DxfOrKxfFileExistOrNot((folder + c.dxf).c_str(), (folder + c.kxf).c_str()),
+                  c.result);
+    }
+}
+
 TEST_F(PartBlocks, DrawingFilesOfAPart)
 {
     const std::wstring folder = DxfFixture("lookup") + L"/";

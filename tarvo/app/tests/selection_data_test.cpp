@@ -296,6 +296,51 @@ TEST_F(SelectionDataTest, UpdatesKeepTheRecordInStepWithItsDrawing)
     }
 }
 
+TEST_F(SelectionDataTest, ASeriesOfUpdatesFindsEachEntryWhereverEarlierOnesLeftIt)
+{
+    // Entries are found by handle after appends and erases before and behind them: a changed
+    // reference is rewritten in its place, never listed twice.
+    host::Document& doc = Open("program_blocks.dxf");
+    AppendSelectionData(BuildSelectionData(doc));
+    MakeSelectionDataCurrent(&doc);
+    host::ObjectIdList added;
+    for (int i = 0; i < 5; ++i) {
+        added.push_back(AppendReference(doc.GetDatabase(), L"KK-NEW", {100.0 * i, 0, 0}, true));
+        KxceComn_TrackDocObject(added.back());
+    }
+    const auto erase = [&](host::ObjectId id) {
+        (void)host::OpenForWrite(id)->Erase();
+        KxceComn_TrackDocObject(id);
+    };
+    const auto move = [&](host::ObjectId id, double y) {
+        (void)host::OpenForWrite<host::BlockReference>(id)->SetPosition({0, y, 0});
+        KxceComn_TrackDocObject(id);
+    };
+    erase(added[1]);                     // from the middle
+    move(added[3], 500);                 // behind the erased one
+    move(ByHandle(doc, L"39"), 700);     // before it
+    erase(added[4]);                     // the last
+    move(added[3], 900);                 // again, now last
+    KxceComn_TrackDocObject(added[0]);   // unchanged
+    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
+    std::vector<std::wstring> handles;
+    for (const SSGetParam& param : record.params)
+        handles.push_back(param.handle);
+    const auto handleOf = [](host::ObjectId id) { return id.GetHandle().ToText(); };
+    EXPECT_EQ(handles, (std::vector<std::wstring>{L"39", L"3D", handleOf(added[0]),
+                                                  handleOf(added[2]), handleOf(added[3])}));
+    for (const SSGetParam& param : record.params) {
+        auto reference =
+            host::OpenForRead<host::BlockReference>(ByHandle(doc, param.handle.c_str()));
+        ASSERT_TRUE(reference);
+        const auto box = reference->GeomExtents();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
+    }
+    RemoveSelectionData(doc);
+    ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
+}
+
 TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
 {
     // linked_plan.dxf holds a linked reference of the IFC model block at (1000, 0).

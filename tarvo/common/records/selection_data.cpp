@@ -55,11 +55,58 @@ bool IsProgramObject(const host::BlockReference& reference)
     return hostutil::HasXData(reference, kxcomn::kLinkApp);
 }
 
+// Makes the index of the record's entries by handle again; the first of two entries of one
+// handle is the one found, as a walk from the front finds it.
+void IndexParams(RaDUVezData& record)
+{
+    record.paramPositions.clear();
+    for (std::size_t i = 0; i < record.params.size(); ++i)
+        record.paramPositions.emplace(record.params[i].handle, i);
+}
+
+// The position of the entry of handle in the record; params.size() when it has none.
+std::size_t ParamPosition(RaDUVezData& record, const std::wstring& handle)
+{
+    if (record.paramPositions.size() != record.params.size())
+        IndexParams(record);
+    if (record.paramPositions.size() == record.params.size()) {
+        const auto found = record.paramPositions.find(handle);
+        if (found == record.paramPositions.end())
+            return record.params.size();
+        if (found->second < record.params.size() &&
+            record.params[found->second].handle == handle)
+            return found->second;
+    }
+    // Two entries of one handle keep the index short of params: the walk decides then.
+    const auto entry = std::find_if(record.params.begin(), record.params.end(),
+                                    [&](const SSGetParam& param) { return param.handle == handle; });
+    return static_cast<std::size_t>(entry - record.params.begin());
+}
+
+void AppendParam(RaDUVezData& record, SSGetParam param)
+{
+    if (record.paramPositions.size() == record.params.size())
+        record.paramPositions.emplace(param.handle, record.params.size());
+    record.params.push_back(std::move(param));
+}
+
+void EraseParam(RaDUVezData& record, std::size_t position)
+{
+    const bool indexed = record.paramPositions.size() == record.params.size();
+    if (indexed)
+        record.paramPositions.erase(record.params[position].handle);
+    record.params.erase(record.params.begin() + static_cast<std::ptrdiff_t>(position));
+    if (!indexed)
+        return;
+    for (std::size_t i = position; i < record.params.size(); ++i)
+        record.paramPositions[record.params[i].handle] = i;
+}
+
 void AddEntity(const host::BlockReference& reference, RaDUVezData& record)
 {
     const std::wstring handle = reference.GetHandle().ToText();
     if (IsProgramObject(reference))
-        record.params.push_back({handle, ExtentsOf(reference)});
+        AppendParam(record, {handle, ExtentsOf(reference)});
     if (KxceComn_IsResolvedXref(reference))
         record.xrefHandles.push_back(handle);
 }
@@ -195,13 +242,12 @@ void KxceComn_TrackDocObject(const host::DbObject& object)
     if (record == nullptr)
         return;
     const std::wstring handle = object.GetHandle().ToText();
-    auto& params = record->params;
-    const auto entry = std::find_if(params.begin(), params.end(),
-                                    [&](const SSGetParam& param) { return param.handle == handle; });
+    const std::size_t entry = tarvo::ParamPosition(*record, handle);
+    const bool listed = entry < record->params.size();
     const bool program = tarvo::IsProgramObject(*reference) && tarvo::IsInModelSpace(object);
     if (!program) {
-        if (entry != params.end()) {
-            params.erase(entry);
+        if (listed) {
+            tarvo::EraseParam(*record, entry);
             tarvo::KeepHandle(record->sectionHandles, handle, false);
         } else if (KxceComn_IsResolvedXref(*reference)) {
             tarvo::KeepHandle(record->xrefHandles, handle, !object.IsErased());
@@ -209,15 +255,15 @@ void KxceComn_TrackDocObject(const host::DbObject& object)
         return;
     }
     if (object.IsErased()) {
-        if (entry != params.end())
-            params.erase(entry);
+        if (listed)
+            tarvo::EraseParam(*record, entry);
         tarvo::KeepHandle(record->sectionHandles, handle, false);
         return;
     }
-    if (entry != params.end())
-        entry->extents = tarvo::ExtentsOf(*reference);
+    if (listed)
+        record->params[entry].extents = tarvo::ExtentsOf(*reference);
     else
-        params.push_back({handle, tarvo::ExtentsOf(*reference)});
+        tarvo::AppendParam(*record, {handle, tarvo::ExtentsOf(*reference)});
     // The next rebuild of the plan's section drawing draws what changed in the plan.
     if (CSecCtrl::GetLinkedRole(record->document) == CSecCtrl::kPlanWithSectionsRole &&
         tarvo::CurrentHasPartner() && tarvo::IsSectionRouteKind(tarvo::LinkKindOf(object.Id())))

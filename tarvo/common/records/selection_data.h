@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -33,6 +34,10 @@ struct RaDUVezData {
     host::StringList xrefHandles;        // block references of resolved external references
     host::StringList sectionHandles;     // objects the linked section drawing shows, in order
     std::vector<SSGetParam> params;      // program objects of model space, in model-space order
+    // The position of each entry of params by its handle, kept by the functions that change
+    // params here (made again when its size does not match): a change of a program object
+    // finds its entry without a walk over all of them.
+    std::unordered_map<std::wstring, std::size_t> paramPositions;
 };
 
 // Index of the document's record in the list, or -1 when it has none.

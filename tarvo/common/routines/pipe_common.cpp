@@ -28,7 +28,9 @@ std::optional<std::wstring> ReferencePartName(host::ObjectId id)
         if (!reference)
             return std::nullopt;
     }
-    std::array<wchar_t, 1024> name{};
+    // Not cleared: the export ends the name it writes (an empty one before it can fail), and the
+    // part kind of every part of a run is asked many times over.
+    std::array<wchar_t, 1024> name;
     if (KxComn_GetIDByBlockName(id, name.data()) != 0)
         return std::nullopt;
     return std::wstring(name.data());
