@@ -2,6 +2,7 @@
 // language and registers the nine commands; the unload removes them.
 #include "AddIn/KXIfc/app/command_table.h"
 #include "AddIn/KXIfc/app/language.h"
+#include "AddIn/KXIfc/app/main_plugin.h"
 #include "AddIn/KXIfc/app/module_state.h"
 #include "AddIn/KXIfc/app/strings.h"
 
@@ -10,16 +11,15 @@
 
 namespace {
 
-constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 using GetIniFileFn = const wchar_t* (*)() noexcept;
 
 void BindMainPlugIn()
 {
     kxifc::IfcModuleState& state = kxifc::ModuleState();
-    state.mainPlugIn = host::FindLoadedModule(kMainModule);
+    state.mainPlugIn = host::FindLoadedModule(kxifc::kMainPlugIn);
     if (!state.mainPlugIn)
         return;
-    if (const auto get = host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile")) {
+    if (const auto get = kxifc::MainPlugInExport<GetIniFileFn>("KXAddinGetIniFile")) {
         const wchar_t* name = get();
         state.iniFile = name != nullptr ? name : L"";
     }

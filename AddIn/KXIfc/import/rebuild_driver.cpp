@@ -1,5 +1,6 @@
 #include "AddIn/KXIfc/import/rebuild_driver.h"
 
+#include "AddIn/KXIfc/app/main_plugin.h"
 #include "AddIn/KXIfc/import/box_solids.h"
 #include "AddIn/KXIfc/import/import_options.h"
 #include "AddIn/KXIfc/import/progress_placement.h"
@@ -32,7 +33,6 @@ namespace kxifc {
 
 namespace rebuild_driver_detail {
 
-constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 constexpr wchar_t kHiddenLines[] = L"隠線処理中.....";
 constexpr wchar_t kMakingModels[] = L"Tarvo 3D オブジェクトを作成中.....";
 using SelectionDataFn = void (*)() noexcept;
@@ -49,9 +49,9 @@ void PrepareSelectionData()
 {
     SelectionDataFn call = nullptr;
     if (SelectionFilterOff())
-        call = host::FindLoadedExportAs<SelectionDataFn>(kMainModule, "RADUvezDisable");
+        call = MainPlugInExport<SelectionDataFn>("RADUvezDisable");
     if (call == nullptr)
-        call = host::FindLoadedExportAs<SelectionDataFn>(kMainModule, "KXDbReactor");
+        call = MainPlugInExport<SelectionDataFn>("KXDbReactor");
     if (call != nullptr)
         call();
 }
@@ -77,7 +77,7 @@ void ViewDrawingExtents()
 // The main plug-in's hidden-line processing on every rebuilt route part.
 void HideRebuiltParts(const host::ObjectIdList& ids, CProgressWnd& progress)
 {
-    if (host::FindLoadedExport(kMainModule, "KXAddinAutoHide") == nullptr)
+    if (MainPlugInExport<void*>("KXAddinAutoHide") == nullptr)
         return;
     (void)progress.SetPos(0);
     progress.SetRange(0, static_cast<int>(ids.size()) + 1);
@@ -264,15 +264,14 @@ void RunImportRebuild(const host::ObjectIdList* ids, const std::vector<std::wstr
         TellModelView(rebuilt, &progress);
         if (host::Database* db = host::WorkingDatabase())
             (void)MakeBoxSolids(*db, &progress);
-    } else if (host::FindLoadedExport(kMainModule, "KXAddinMakeModel") != nullptr) {
+    } else if (MainPlugInExport<void*>("KXAddinMakeModel") != nullptr) {
         progress.SetText(kMakingModels);
         MakePieceModels(rebuilt, 2, true);
         (void)progress.StepIt();
     }
 
     if (SelectionFilterOff())
-        if (const auto reset =
-                host::FindLoadedExportAs<SelectionResetFn>(kMainModule, "RADUvezReset"))
+        if (const auto reset = MainPlugInExport<SelectionResetFn>("RADUvezReset"))
             (void)reset();
 
     if (ImportOption(L"IFCTIME") == L"ON" && lists.startTime && lists.startTime->hour >= 0)

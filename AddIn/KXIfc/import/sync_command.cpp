@@ -1,12 +1,13 @@
 #include "AddIn/KXIfc/import/sync_command.h"
 
+#include "AddIn/KXIfc/app/main_plugin.h"
 #include "AddIn/KXIfc/import/import_chain.h"
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/rebuild_driver.h"
-
 #include "hostutil/command_state_core.h"
 #include "hostutil/commands_core.h"
 
+#include "host/base/modules.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -19,7 +20,6 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "host/base/modules.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,7 +28,6 @@ namespace kxifc {
 
 namespace sync_command_detail {
 
-constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 constexpr wchar_t kFrameBlock[] = L"KX_WAKU";
 
 // The AEC objects the explode appends, in the order appended.
@@ -123,7 +122,7 @@ void SynchroniseImport()
 {
     using namespace sync_command_detail;
     using MakeFrameFn = void (*)();
-    if (const auto makeFrame = host::FindLoadedExportAs<MakeFrameFn>(kMainModule, "KXAddinMakeWaku"))
+    if (const auto makeFrame = MainPlugInExport<MakeFrameFn>("KXAddinMakeWaku"))
         makeFrame();
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)

@@ -2,13 +2,14 @@
 // add-in loads and runs without it.
 #include "AddIn/KXIfc/rebuild/main_plugin_bindings.h"
 
+#include "AddIn/KXIfc/app/main_plugin.h"
+
 #include "host/base/modules.h"
 
 namespace kxifc {
 
 namespace {
 
-constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 using ConnectLengthFn = double (*)(const wchar_t*, int, double, double, double, double, double,
@@ -26,7 +27,7 @@ using MakeEquipmentFn = int (*)(const wchar_t*, int, const wchar_t*, host::Point
 template <class Fn>
 Fn Bind(const char* name)
 {
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return MainPlugInExport<Fn>(name);
 }
 
 }  // namespace

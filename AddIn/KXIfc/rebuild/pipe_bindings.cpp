@@ -1,13 +1,13 @@
 // Pipe makers of the main plug-in bound by name at each call.
 #include "AddIn/KXIfc/rebuild/pipe_bindings.h"
 
+#include "AddIn/KXIfc/app/main_plugin.h"
+
 #include "host/base/modules.h"
 
 namespace kxifc {
 
 namespace {
-
-constexpr wchar_t kPipeMakerModule[] = L"Tarvo.arx";
 
 using MakePipeAttFn = int (*)(const wchar_t*, int, host::Point3d, host::Point3d, const wchar_t*,
                               const wchar_t*, const wchar_t*, host::ObjectId*,
@@ -21,7 +21,7 @@ using RootReplaceFn = void (*)(host::ObjectId, host::ObjectId, bool, host::Objec
 template <class Fn>
 Fn BindPipeMaker(const char* name)
 {
-    return host::FindLoadedExportAs<Fn>(kPipeMakerModule, name);
+    return MainPlugInExport<Fn>(name);
 }
 
 }  // namespace

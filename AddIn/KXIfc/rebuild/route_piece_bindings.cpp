@@ -1,14 +1,14 @@
 // Route-piece services of the main plug-in bound by name at each call.
 #include "AddIn/KXIfc/rebuild/route_piece_bindings.h"
 
+#include "AddIn/KXIfc/app/main_plugin.h"
+
 #include "host/base/modules.h"
 #include "host/db/entities/line.h"
 
 namespace kxifc {
 
 namespace {
-
-constexpr wchar_t kRoutePieceModule[] = L"Tarvo.arx";
 
 using ReplaceBlockFn = int (*)(host::ObjectId, host::Line*, host::Point3d, host::Point3d,
                                host::ObjectId*, double*) noexcept;
@@ -20,7 +20,7 @@ using MakePipeVertFn = int (*)(host::ObjectId) noexcept;
 template <class Fn>
 Fn BindRoutePieceExport(const char* name)
 {
-    return host::FindLoadedExportAs<Fn>(kRoutePieceModule, name);
+    return MainPlugInExport<Fn>(name);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "AddIn/KXIfc/app/main_plugin.h"
 #include "AddIn/KXIfc/app/strings.h"
 #include "AddIn/KXIfc/routines/entity_records.h"
 #include "AddIn/KXIfc/values/parameter_list.h"
@@ -27,7 +28,6 @@ namespace kxifc::route_parts {
 
 namespace fitting_point_steps {
 
-constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 using MakeDuctFn = int (*)(host::BlockReference**, host::Point3d, host::ObjectId) noexcept;
 using MakeProgramPartFn = int (*)(host::BlockRecord*, host::StringList*, int, int, int) noexcept;
 
@@ -88,8 +88,7 @@ std::unique_ptr<host::BlockReference> RebuildPipePart(host::ObjectId piece, host
     if (auto open = host::OpenForRead<host::BlockReference>(piece))
         ownBlock = open->BlockRecordId();
     auto items = hostutil::XDataStrings(ownBlock, L"KX_PROG_PARTS");
-    const auto make =
-        host::FindLoadedExportAs<MakeProgramPartFn>(kMainModule, "KXAddinMakeProgamPartsBtr");
+    const auto make = MainPlugInExport<MakeProgramPartFn>("KXAddinMakeProgamPartsBtr");
     if (items && !items->empty() && make != nullptr) {
         host::StringList copy = *items;
         for (std::wstring& item : copy)
@@ -283,7 +282,7 @@ int MeasureFittingPoints(host::ObjectId piece, int kind, const std::wstring& sha
     if (kind == 1) {
         reference = RebuildPipePart(piece, *db, base, madeHere);
     } else {
-        const auto make = host::FindLoadedExportAs<MakeDuctFn>(kMainModule, "KXAddinMakeDuct");
+        const auto make = MainPlugInExport<MakeDuctFn>("KXAddinMakeDuct");
         if (make != nullptr) {
             const std::set<host::ObjectId> before = BlockIds(*db);
             host::BlockReference* made = nullptr;

@@ -271,26 +271,6 @@ std::wstring ValueText(const StepValue& value)
     return {};
 }
 
-Vector3d PlacementOffset(const StepRecords& records, const StepRecord& placement, int depth = 0)
-{
-    Vector3d offset;
-    if (depth > 64)  // a cycle of placements
-        return offset;
-    if (const StepRecord* axis = Param(placement, 1) ? Find(records, placement.params[1]) : nullptr)
-        if (const StepRecord* point = Param(*axis, 0) ? Find(records, axis->params[0]) : nullptr)
-            if (const StepValue* coords = Param(*point, 0);
-                coords != nullptr && coords->kind == StepValue::Kind::List) {
-                double xyz[3] = {0, 0, 0};
-                for (std::size_t i = 0; i < coords->items.size() && i < 3; ++i)
-                    xyz[i] = coords->items[i].number;
-                offset = Vector3d(xyz[0], xyz[1], xyz[2]);
-            }
-    if (const StepRecord* parent = Param(placement, 0) ? Find(records, placement.params[0]) : nullptr;
-        parent != nullptr && parent->entity == "IFCLOCALPLACEMENT")
-        offset = offset + PlacementOffset(records, *parent, depth + 1);
-    return offset;
-}
-
 // The point of an axis placement's location, or the origin.
 Vector3d LocationOf(const StepRecords& records, const StepValue* placement)
 {
@@ -306,6 +286,18 @@ Vector3d LocationOf(const StepRecords& records, const StepValue* placement)
         at = Vector3d(xyz[0], xyz[1], xyz[2]);
     }
     return at;
+}
+
+Vector3d PlacementOffset(const StepRecords& records, const StepRecord& placement, int depth = 0)
+{
+    if (depth > 64)  // a cycle of placements
+        return Vector3d();
+    Vector3d offset = LocationOf(records, Param(placement, 1));
+    if (const StepRecord* parent =
+            Param(placement, 0) ? Find(records, placement.params[0]) : nullptr;
+        parent != nullptr && parent->entity == "IFCLOCALPLACEMENT")
+        offset = offset + PlacementOffset(records, *parent, depth + 1);
+    return offset;
 }
 
 std::optional<double> NumberParam(const StepRecord& record, std::size_t index)

@@ -20,10 +20,9 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 import png_ink  # noqa: E402
+from job_settings import set_option  # noqa: E402
 
 NAME = "history_bar"
-SETTINGS = Path("Windows") / "QZMEAEEEE2017.ini"
-OPTIONS = "[ｵﾌﾟｼｮﾝ]"
 BOX = f"{NAME}.box"
 COLUMNS = (40, 50, 60, 70, 100)
 EXPECTED = [("PUMP-A", "1.00", "1200", "平面"), ("PUMP-A", "1.00", "2400", "平面")]
@@ -36,11 +35,7 @@ FACE = (192, 192, 192)
 
 def prepare_data(root: Path) -> None:
     """The recent-parts bar turned on in the job's copy of the main settings file."""
-    settings = root / SETTINGS
-    lines = settings.read_bytes().decode("cp932").splitlines()
-    at = lines.index(OPTIONS) + 1
-    lines[at:at] = ["部品箱=ON"]
-    settings.write_bytes(("\r\n".join(lines) + "\r\n").encode("cp932"))
+    set_option(root, "部品箱", "ON")
 
 
 def read_box(path: Path):

@@ -32,24 +32,14 @@ except ImportError:
     sys.exit(1)
 
 import audit_dxf  # noqa: E402
+from job_settings import set_option  # noqa: E402
 
 NAME = "ifc_import"
 ROOT = HERE.parents[2]
 SCRIPT = ROOT / "examples" / f"{NAME}.scr"
 EXPECTATIONS = ROOT / "data" / "Drawings" / "ifc" / "small.expect.csv"
-SETTINGS = Path("Windows") / "QZMEAEEEE2017.ini"
-OPTIONS = "[ｵﾌﾟｼｮﾝ]"
 ELAPSED = re.compile(r"\nIFC ImportTime\.\.\.\d+:\d+:\d+")
 PUMP = ((3000 - 400, 3000 - 250), (3000 + 400, 3000 + 250))  # its body's plan outline
-
-
-def with_option(root: Path, key: str, value: str) -> None:
-    """Sets a key of the options section in the job's copy of the main settings."""
-    path = root / SETTINGS
-    text = path.read_bytes().decode("cp932")
-    head = OPTIONS + "\r\n"
-    text = text.replace(head, f"{head}{key}={value}\r\n", 1)
-    path.write_bytes(text.encode("cp932"))
 
 
 def prepare_data(root: Path) -> None:
@@ -117,7 +107,7 @@ def transcript_problems() -> list[str]:
         root, out = Path(scratch) / "data", Path(scratch) / "out"
         out.mkdir()
         shutil.copytree(data, root)
-        with_option(root, "IFCTIME", "ON")
+        set_option(root, "IFCTIME", "ON")
         transcript = Path(scratch) / "transcript.txt"
         with open(transcript, "wb") as kept:
             code = run_example.run_job(hostcad, root, str(SCRIPT), out, out / f"{NAME}.dxf",

@@ -25,11 +25,12 @@ except ImportError:
     print("ifc_import_box: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
 
+from job_settings import set_option  # noqa: E402
+
 NAME = "ifc_import_box"
 ROOT = HERE.parents[2]
 EXPECTATIONS = ROOT / "data" / "Drawings" / "ifc" / "small.expect.csv"
 READER = ROOT / "AddIn" / "KXIfc" / "tests" / "ifc_expectations.js"
-SETTINGS = Path("Windows") / "QZMEAEEEE2017.ini"
 KEPT_FILES = ("System/temp_$1$.ifc",)
 BOX_LAYER = "設備_箱"
 BOX_RGB = (1, 128, 0)  # IFCCOLOURRGB (1.0, 0.5, 0.0): a value of exactly 1 is not scaled
@@ -37,10 +38,7 @@ BOX_RGB = (1, 128, 0)  # IFCCOLOURRGB (1.0, 0.5, 0.0): a value of exactly 1 is n
 
 def prepare_data(root: Path) -> None:
     """The option IFC "BoxOnly" in the job's copy of the main settings."""
-    path = root / SETTINGS
-    text = path.read_bytes().decode("cp932")
-    head = "[ｵﾌﾟｼｮﾝ]\r\n"
-    path.write_bytes(text.replace(head, f"{head}IFC=BoxOnly\r\n", 1).encode("cp932"))
+    set_option(root, "IFC", "BoxOnly")
 
 
 def drawing_problems(path: Path) -> list[str]:

@@ -71,8 +71,7 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     // the synchronisation bound and exploded the reference, whose drawing the chain deletes, and
     // saved the drawing; the frame block stays a reference
     EXPECT_FALSE(fs::exists(m_root / "out" / "Small-ifc.dxf"));
-    std::ifstream saved(m_root / "out" / "Small.dxf", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    const std::string text = kxifc_test::FileText(m_root / "out" / "Small.dxf");
     const std::string entities = text.substr(text.find("ENTITIES"));
     const auto imported = run.out.find(" IFC objects imported into");
     ASSERT_NE(imported, std::string::npos);
@@ -89,8 +88,7 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
 // The host's log of what a module left registered at its unload.
 std::string UnloadLog(const fs::path& root)
 {
-    std::ifstream log(root / "stderr.txt", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    return kxifc_test::FileText(root / "stderr.txt");
 }
 
 constexpr char kWatchLeft[] = "KXIfc.arx: removed at unload: 1 editor reactor";
@@ -120,9 +118,7 @@ TEST_F(IfcImportHostcadTest, WithoutBoxesTheMainPlugInMakesTheRebuiltPartsModels
     SetOption(L"IFC", L"SSGetDisable");  // the selection filter off for the rebuild, then reset
     const auto run = Import({}, {}, true);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    std::ifstream saved(m_root / "out" / "Small.dxf", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(saved)),
-                           std::istreambuf_iterator<char>());
+    const std::string text = kxifc_test::FileText(m_root / "out" / "Small.dxf");
     ASSERT_NE(text.find("ENTITIES"), std::string::npos) << run.out;
     const std::string entities = text.substr(text.find("ENTITIES"));
     // the duct, its elbow and the pipe run (the flexible pipe makes its own)
@@ -208,8 +204,7 @@ TEST_F(IfcImportHostcadTest, ASynchronisationStartedByHandKeepsTheReferenceDrawi
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(fs::exists(m_root / "out" / "hand.dxf"));
     EXPECT_TRUE(fs::exists(m_root / "out" / "hand-ifc.dxf"));
-    std::ifstream saved(m_root / "out" / "hand.dxf", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    const std::string text = kxifc_test::FileText(m_root / "out" / "hand.dxf");
     ASSERT_NE(text.find("ENTITIES"), std::string::npos);
     EXPECT_GE(ImportedCount(text.substr(text.find("ENTITIES")), "\nAECSTRUCTURALMEMBER\n"), 1u);
 }

@@ -2,6 +2,7 @@
 // sample data: a probe module hands the two imported objects to the add-in's rebuild, hostcad
 // saves the drawing as DXF and pictures it. ezdxf audits the file and finds two program pieces
 // with their records whose connection points meet; the picture is framed on the two pieces.
+#include "AddIn/KXIfc/tests/module/sample_install_job.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/profile.h"
@@ -17,12 +18,6 @@
 namespace rebuild_hostcad {
 
 namespace fs = std::filesystem;
-
-std::string TextOfFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // ezdxf's view of the saved drawing: "audit <errors>", per model-space reference its records and
 // the number of its connection points, then "meet" when a connection point of the first piece
@@ -57,37 +52,34 @@ namespace {
 
 using namespace rebuild_hostcad;
 
-TEST(IfcRebuildInHostcad, SmallIfcDuctAndElbowBecomeProgramPiecesThatMeet)
+class IfcRebuildInHostcad : public kxifc_test::SampleInstallJob {
+protected:
+    IfcRebuildInHostcad() : SampleInstallJob("ifc_rebuild_hostcad") {}
+    // The job with the probe module after the main plug-in, saved and pictured.
+    host::test::HostcadRun RunProbe(const std::string& script, const fs::path& drawing,
+                                    const fs::path& picture)
+    {
+        return RunJob(script, {KX_TARVO_MODULE_PATH, KX_IFC_REBUILD_PROBE_PATH},
+                      {"--save-as", drawing.string(), "--render", picture.string(),
+                       "--picture-views", (m_root / "views.txt").string()});
+    }
+};
+
+TEST_F(IfcRebuildInHostcad, SmallIfcDuctAndElbowBecomeProgramPiecesThatMeet)
 {
-    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_rebuild_hostcad";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(KX_SOURCE_ROOT) / "data", root / "data", fs::copy_options::recursive);
-    // The main plug-in takes its edition file at each start.
-    fs::create_directories(root / "data" / "Temp");
-    std::ofstream(root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-        << "QZMEAEEEE2017.ini\r\n";
-    // A new drawing comes framed by the drawing set-up; the host's import starts from an empty one.
-    std::ofstream(root / "job.scr", std::ios::binary) << "_ERASE\nALL\n\nKXIFC_PROBE_REBUILD\n";
+    const fs::path& root = m_root;
     const fs::path drawing = root / "small_ducts.dxf";
     const fs::path picture = root / "small_ducts.png";
-    const fs::path was = fs::current_path();
-    fs::current_path(root);  // the sample settings name their folders below it
-    const auto run = host::test::RunHostcad(
-        {"--root", (root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
-         KX_IFC_REBUILD_PROBE_PATH, "--script", (root / "job.scr").string(), "--save-as",
-         drawing.string(), "--render", picture.string(), "--picture-views",
-         (root / "views.txt").string()},
-        root / "stderr.txt");
-    fs::current_path(was);
-    EXPECT_EQ(run.exitCode, 0) << run.out << TextOfFile(root / "stderr.txt");
+    // A new drawing comes framed by the drawing set-up; the host's import starts from an empty one.
+    const auto run = RunProbe("_ERASE\nALL\n\nKXIFC_PROBE_REBUILD\n", drawing, picture);
+    EXPECT_EQ(run.exitCode, 0) << run.out << kxifc_test::FileText(root / "stderr.txt");
     EXPECT_NE(run.out.find("rebuilt duct: 1 elbow: 1"), std::string::npos) << run.out;
     ASSERT_TRUE(fs::exists(drawing)) << run.out;
 
     const fs::path script = root / "describe_rebuild.py";
     std::ofstream(script) << kDescribeRebuild;
     const auto facts = host::test::DescribedFacts(script, drawing, root / "small_ducts.txt");
-    const std::string described = TextOfFile(root / "small_ducts.txt");
+    const std::string described = kxifc_test::FileText(root / "small_ducts.txt");
     EXPECT_TRUE(facts.count("audit 0")) << described;
     EXPECT_TRUE(facts.count("insert link para ends 2")) << described;
     EXPECT_EQ(std::count(described.begin(), described.end(), '\n'), 4) << "two pieces only:\n"
@@ -144,35 +136,20 @@ namespace {
 
 using namespace rebuild_hostcad;
 
-TEST(IfcRebuildInHostcad, SmallIfcPipesAndPumpAreRebuiltAndJoinedIntoRoutes)
+TEST_F(IfcRebuildInHostcad, SmallIfcPipesAndPumpAreRebuiltAndJoinedIntoRoutes)
 {
-    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_route_hostcad";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(KX_SOURCE_ROOT) / "data", root / "data", fs::copy_options::recursive);
-    fs::create_directories(root / "data" / "Temp");
-    std::ofstream(root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-        << "QZMEAEEEE2017.ini\r\n";
+    const fs::path& root = m_root;
     // The job's pipe material table: the pipe run's steel and the flexible pipe's copper.
     std::ofstream(root / "data" / "System" / "IFC" / "RouteJobPipeMaterial.csv", std::ios::binary)
         << "-|S040|*|A|10|01|\x8b\x8b\x90\x85\\\x8d\x7c\x8a\xc7|SGP|-\r\n"
         << "-|S040|*|A|20|02|\x8b\x8b\x90\x85\\\x8d\x7c\x8a\xc7|CU|-\r\n";
-    ASSERT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
-                                         L"ｵﾌﾟｼｮﾝ", L"IfcPipeComnMaterial",
+    ASSERT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                         L"IfcPipeComnMaterial",
                                          L"\\IFC\\RouteJobPipeMaterial.csv"));
-    std::ofstream(root / "job.scr", std::ios::binary) << "_ERASE\nALL\n\nKXIFC_PROBE_ROUTE\n";
     const fs::path drawing = root / "small_route.dxf";
     const fs::path picture = root / "small_route.png";
-    const fs::path was = fs::current_path();
-    fs::current_path(root);  // the sample settings' folders, the route part's too, lie below it
-    const auto run = host::test::RunHostcad(
-        {"--root", (root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
-         KX_IFC_REBUILD_PROBE_PATH, "--script", (root / "job.scr").string(), "--save-as",
-         drawing.string(), "--render", picture.string(), "--picture-views",
-         (root / "views.txt").string()},
-        root / "stderr.txt");
-    fs::current_path(was);
-    EXPECT_EQ(run.exitCode, 0) << run.out << TextOfFile(root / "stderr.txt");
+    const auto run = RunProbe("_ERASE\nALL\n\nKXIFC_PROBE_ROUTE\n", drawing, picture);
+    EXPECT_EQ(run.exitCode, 0) << run.out << kxifc_test::FileText(root / "stderr.txt");
     EXPECT_NE(run.out.find("rebuilt pipe run: 1 flexible pipe: 1 pump: 1"), std::string::npos)
         << run.out;
     ASSERT_TRUE(fs::exists(drawing)) << run.out;
@@ -180,7 +157,7 @@ TEST(IfcRebuildInHostcad, SmallIfcPipesAndPumpAreRebuiltAndJoinedIntoRoutes)
     const fs::path script = root / "describe_route.py";
     std::ofstream(script) << kDescribeRoute;
     const auto facts = host::test::DescribedFacts(script, drawing, root / "small_route.txt");
-    const std::string described = TextOfFile(root / "small_route.txt");
+    const std::string described = kxifc_test::FileText(root / "small_route.txt");
     EXPECT_TRUE(facts.count("audit 0")) << described;
     EXPECT_TRUE(facts.count("pieces 5")) << described;
     for (const char* group : kExpectedRouteGroups)

@@ -10,10 +10,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace kxifc_test {
+
+inline std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class SampleInstallJob : public ::testing::Test {
 protected:
@@ -30,9 +37,11 @@ protected:
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
             << "QZMEAEEEE2017.ini\r\n";
     }
-    // Writes the script as job.scr and runs it; the host's log goes to stderr.txt.
+    // Writes the script as job.scr and runs it, the further hostcad arguments after it; the
+    // host's log goes to stderr.txt.
     host::test::HostcadRun RunJob(const std::string& script,
-                                  const std::vector<std::string>& modules)
+                                  const std::vector<std::string>& modules,
+                                  const std::vector<std::string>& further = {})
     {
         namespace fs = std::filesystem;
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
@@ -40,6 +49,7 @@ protected:
         for (const std::string& module : modules)
             args.insert(args.end(), {"--load", module});
         args.insert(args.end(), {"--script", (m_root / "job.scr").string()});
+        args.insert(args.end(), further.begin(), further.end());
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
