@@ -258,7 +258,7 @@ Status PlotToFile(const Database& db, const PlotRequest& request, std::wstring* 
         const double pixelsPerMm = contents.paper ? std::max(1.0, placement.scale) : 200.0 / 25.4;
         DrawPlot(db, contents, placement, canvas, pixelsPerMm);
     }
-    const Status written = WriteRasterFile(canvas.RenderToBitmap(), *kind, request.file);
+    const Status written = WriteRasterFile(canvas, *kind, request.file);
     if (written != Status::Ok)
         return Refuse(reason, Status::WriteFailed, PathToText(request.file) + L": cannot be written");
     PrintProgress(request.progress, 100);

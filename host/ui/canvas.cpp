@@ -471,6 +471,11 @@ Bitmap Canvas::RenderToBitmap() const
     return Rendered().Snapshot();
 }
 
+bool Canvas::ReadRenderedRow(int y, std::span<Rgba> row) const
+{
+    return Rendered().ReadRow(y, row);
+}
+
 Result<std::size_t> Canvas::WriteSvg(const std::wstring& path) const
 {
     const std::optional<std::string> svg =

@@ -123,6 +123,11 @@ public:
     // The picture the recording draws. Rendering is incremental: only calls added since the last
     // render are drawn.
     Bitmap RenderToBitmap() const;
+    // Renders as RenderToBitmap and copies row y (from the top) of its bitmap into row, which is
+    // Size().cx pixels long: a plot of tens of millions of pixels is read out a row at a time,
+    // never copied whole. False for a row outside the picture or a picture that could not be
+    // rendered.
+    bool ReadRenderedRow(int y, std::span<Rgba> row) const;
     // Renders and writes a PNG through a temporary file and a rename; false, with the reason
     // logged, when it cannot.
     bool SavePng(const std::wstring& path) const;

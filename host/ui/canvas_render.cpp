@@ -397,6 +397,14 @@ Bitmap CanvasRenderer::Snapshot() const
     return BitmapFromSurface(m_impl->surface.get());
 }
 
+bool CanvasRenderer::ReadRow(int y, std::span<Rgba> row) const
+{
+    if (!m_impl->surface)
+        return false;
+    cairo_surface_flush(m_impl->surface.get());
+    return SurfaceRow(m_impl->surface.get(), y, row);
+}
+
 Result<std::vector<std::byte>> CanvasRenderer::EncodePng() const
 {
     if (!m_impl->surface)

@@ -2,20 +2,33 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/ui/canvas.h"
 #include "host/ui/dib.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
-#include <string>
-#include <vector>
-
+#include <functional>
 #include <jpeglib.h>
+#include <span>
+#include <string>
 #include <tiffio.h>
+#include <vector>
 
 namespace host {
 
 namespace raster_files_local {
+
+// Copies row y (top-down) of the picture being written into row, one picture width long.
+using RowReader = std::function<bool(int y, std::span<Rgba> row)>;
+
+// The picture a file is written from: its size and its rows, read one at a time.
+struct RasterSource {
+    int width = 0;
+    int height = 0;
+    RowReader read;
+};
 
 void PutLittleEndian(std::vector<std::byte>& out, std::uint32_t value, int bytes)
 {
@@ -23,25 +36,27 @@ void PutLittleEndian(std::vector<std::byte>& out, std::uint32_t value, int bytes
         out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
 }
 
-std::vector<unsigned char> RgbRow(const Bitmap& image, int y)
+// Row y of the source as 8-bit RGB in rgb (three bytes a pixel), read through pixels.
+bool ReadRgbRow(const RasterSource& source, int y, std::vector<Rgba>& pixels,
+                std::vector<unsigned char>& rgb)
 {
-    std::vector<unsigned char> row(static_cast<std::size_t>(image.Width()) * 3);
-    const Rgba* pixels = image.Pixels().data() + static_cast<std::size_t>(y) * image.Width();
-    for (int x = 0; x < image.Width(); ++x) {
-        row[3 * x] = pixels[x].r;
-        row[3 * x + 1] = pixels[x].g;
-        row[3 * x + 2] = pixels[x].b;
+    if (!source.read(y, pixels))
+        return false;
+    for (int x = 0; x < source.width; ++x) {
+        rgb[3 * x] = pixels[x].r;
+        rgb[3 * x + 1] = pixels[x].g;
+        rgb[3 * x + 2] = pixels[x].b;
     }
-    return row;
+    return true;
 }
 
-bool WriteTiff(const Bitmap& image, const std::filesystem::path& path, double dpi)
+bool WriteTiff(const RasterSource& source, const std::filesystem::path& path, double dpi)
 {
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     if (tiff == nullptr)
         return false;
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(image.Width()));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(image.Height()));
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(source.width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(source.height));
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
@@ -51,10 +66,12 @@ bool WriteTiff(const Bitmap& image, const std::filesystem::path& path, double dp
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(dpi));
     TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
+    std::vector<Rgba> pixels(static_cast<std::size_t>(source.width));
+    std::vector<unsigned char> row(static_cast<std::size_t>(source.width) * 3);
     bool ok = true;
-    for (int y = 0; y < image.Height() && ok; ++y) {
-        std::vector<unsigned char> row = RgbRow(image, y);
-        ok = TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) == 1;
+    for (int y = 0; y < source.height && ok; ++y) {
+        ok = ReadRgbRow(source, y, pixels, row) &&
+             TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) == 1;
     }
     TIFFClose(tiff);
     return ok;
@@ -71,13 +88,13 @@ void OnJpegWriteError(j_common_ptr info)
 }
 
 // Kept apart so that no object with a destructor lives in the frame setjmp marks.
-bool CompressJpeg(jpeg_compress_struct& info, JpegErrors& errors, const Bitmap& image,
-                  std::vector<unsigned char>& row, double dpi)
+bool CompressJpeg(jpeg_compress_struct& info, JpegErrors& errors, const RasterSource& source,
+                  std::vector<Rgba>& pixels, std::vector<unsigned char>& row, double dpi)
 {
     if (setjmp(errors.jump) != 0)
         return false;
-    info.image_width = static_cast<JDIMENSION>(image.Width());
-    info.image_height = static_cast<JDIMENSION>(image.Height());
+    info.image_width = static_cast<JDIMENSION>(source.width);
+    info.image_height = static_cast<JDIMENSION>(source.height);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
@@ -85,13 +102,10 @@ bool CompressJpeg(jpeg_compress_struct& info, JpegErrors& errors, const Bitmap& 
     info.density_unit = 1;
     info.X_density = info.Y_density = static_cast<UINT16>(dpi);
     jpeg_start_compress(&info, TRUE);
-    const Rgba* pixels = image.Pixels().data();
     while (info.next_scanline < info.image_height) {
-        const Rgba* line = pixels + static_cast<std::size_t>(info.next_scanline) * image.Width();
-        for (int x = 0; x < image.Width(); ++x) {
-            row[3 * x] = line[x].r;
-            row[3 * x + 1] = line[x].g;
-            row[3 * x + 2] = line[x].b;
+        if (!ReadRgbRow(source, static_cast<int>(info.next_scanline), pixels, row)) {
+            jpeg_abort_compress(&info);
+            return false;
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -100,7 +114,7 @@ bool CompressJpeg(jpeg_compress_struct& info, JpegErrors& errors, const Bitmap& 
     return true;
 }
 
-bool WriteJpeg(const Bitmap& image, const std::filesystem::path& path, double dpi)
+bool WriteJpeg(const RasterSource& source, const std::filesystem::path& path, double dpi)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
@@ -111,8 +125,9 @@ bool WriteJpeg(const Bitmap& image, const std::filesystem::path& path, double dp
     errors.base.error_exit = OnJpegWriteError;
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    std::vector<unsigned char> row(static_cast<std::size_t>(image.Width()) * 3);
-    const bool ok = CompressJpeg(info, errors, image, row, dpi);
+    std::vector<Rgba> pixels(static_cast<std::size_t>(source.width));
+    std::vector<unsigned char> row(static_cast<std::size_t>(source.width) * 3);
+    const bool ok = CompressJpeg(info, errors, source, pixels, row, dpi);
     jpeg_destroy_compress(&info);
     const bool closed = std::fclose(file) == 0;
     return ok && closed;
@@ -137,21 +152,27 @@ bool WriteBmp(const Bitmap& image, const std::filesystem::path& path)
     return static_cast<bool>(out.flush());
 }
 
-}  // namespace raster_files_local
-using namespace raster_files_local;
-
-Status WriteRasterFile(const Bitmap& image, RasterFileKind kind, const std::filesystem::path& path,
-                       double dotsPerInch)
+// The picture written to a temporary file beside path and renamed over it. A BMP is packed whole,
+// so its bitmap is asked of whole.
+template <class WholeBitmap>
+Status WriteThroughTemporary(const RasterSource& source, const WholeBitmap& whole,
+                             RasterFileKind kind, const std::filesystem::path& path, double dpi)
 {
-    if (image.IsEmpty())
+    if (source.width < 1 || source.height < 1)
         return Status::InvalidInput;
     std::filesystem::path temporary = path;
     temporary += ".part";
     bool written = false;
     switch (kind) {
-    case RasterFileKind::Tiff: written = WriteTiff(image, temporary, dotsPerInch); break;
-    case RasterFileKind::Jpeg: written = WriteJpeg(image, temporary, dotsPerInch); break;
-    case RasterFileKind::Bmp: written = WriteBmp(image, temporary); break;
+        case RasterFileKind::Tiff:
+            written = WriteTiff(source, temporary, dpi);
+            break;
+        case RasterFileKind::Jpeg:
+            written = WriteJpeg(source, temporary, dpi);
+            break;
+        case RasterFileKind::Bmp:
+            written = WriteBmp(whole(), temporary);
+            break;
     }
     std::error_code ec;
     if (written)
@@ -161,6 +182,35 @@ Status WriteRasterFile(const Bitmap& image, RasterFileKind kind, const std::file
         return Status::WriteFailed;
     }
     return Status::Ok;
+}
+
+}  // namespace raster_files_local
+using namespace raster_files_local;
+
+Status WriteRasterFile(const Bitmap& image, RasterFileKind kind, const std::filesystem::path& path,
+                       double dotsPerInch)
+{
+    if (image.IsEmpty())
+        return Status::InvalidInput;
+    const RasterSource source{image.Width(), image.Height(), [&](int y, std::span<Rgba> row) {
+                                  const Rgba* line = image.Pixels().data() +
+                                                     static_cast<std::size_t>(y) * image.Width();
+                                  std::copy(line, line + row.size(), row.begin());
+                                  return true;
+                              }};
+    return WriteThroughTemporary(
+        source, [&]() -> const Bitmap& { return image; }, kind, path, dotsPerInch);
+}
+
+Status WriteRasterFile(const Canvas& canvas, RasterFileKind kind, const std::filesystem::path& path,
+                       double dotsPerInch)
+{
+    const SizePx size = canvas.Size();
+    const RasterSource source{size.cx, size.cy, [&](int y, std::span<Rgba> row) {
+                                  return canvas.ReadRenderedRow(y, row);
+                              }};
+    return WriteThroughTemporary(
+        source, [&] { return canvas.RenderToBitmap(); }, kind, path, dotsPerInch);
 }
 
 }  // namespace host

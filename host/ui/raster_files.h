@@ -11,11 +11,18 @@
 
 namespace host {
 
+class Canvas;
+
 enum class RasterFileKind { Tiff, Jpeg, Bmp };
 
 // Writes the bitmap's colours (alpha dropped) as 8-bit RGB at dotsPerInch. The error names the
 // path and the reason; InvalidInput for an empty bitmap.
 HOST_API Status WriteRasterFile(const Bitmap& image, RasterFileKind kind,
+                                const std::filesystem::path& path, double dotsPerInch = 200.0);
+// The canvas's picture written the same way, rendered and read a row at a time: a plot of tens of
+// millions of pixels is never copied whole (a BMP, packed whole, still is). InvalidInput for an
+// empty canvas, WriteFailed when it cannot be rendered.
+HOST_API Status WriteRasterFile(const Canvas& canvas, RasterFileKind kind,
                                 const std::filesystem::path& path, double dotsPerInch = 200.0);
 
 }  // namespace host

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace host::detail {
@@ -27,6 +28,11 @@ SurfacePtr SurfaceFromBitmap(const Bitmap& image);
 
 // The pixels of an image surface with straight alpha; RGB24 surfaces come out opaque.
 Bitmap BitmapFromSurface(cairo_surface_t* surface);
+
+// Row y (top-down) of a flushed image surface as BitmapFromSurface's bitmap holds it, copied into
+// row (the surface's width long). False for a row outside the surface or a surface without
+// pixels.
+bool SurfaceRow(cairo_surface_t* surface, int y, std::span<Rgba> row);
 
 // The PNG of an image surface, pixel for pixel the one of BitmapFromSurface's bitmap, encoded a
 // row at a time without that bitmap. An error for an empty surface.

@@ -25,6 +25,9 @@ public:
     bool IsValid() const;  // false when the surface could not be created (e.g. out of memory)
     void Draw(const DrawOp& op);
     Bitmap Snapshot() const;
+    // Row y of Snapshot's bitmap, copied into row (one width long), without making that bitmap.
+    // False for a row outside the picture or a failed surface.
+    bool ReadRow(int y, std::span<Rgba> row) const;
     // The PNG of what is drawn so far, pixel for pixel Snapshot's, without making that bitmap.
     // An error for an empty or failed surface.
     Result<std::vector<std::byte>> EncodePng() const;

@@ -121,6 +121,16 @@ Bitmap BitmapFromSurface(cairo_surface_t* surface)
     return image;
 }
 
+bool SurfaceRow(cairo_surface_t* surface, int y, std::span<Rgba> row)
+{
+    const SurfaceRows rows(surface);
+    if (rows.data == nullptr || y < 0 || y >= rows.height ||
+        row.size() != static_cast<std::size_t>(rows.width))
+        return false;
+    UnpremultiplyRow(rows.Row(y), rows.width, rows.opaque, row.data());
+    return true;
+}
+
 Result<std::vector<std::byte>> EncodeSurfacePng(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);

@@ -2,6 +2,8 @@
 // the file nor its temporary beside it.
 #include "host/ui/raster_files.h"
 
+#include "host/ui/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace host {
 namespace {
@@ -70,6 +73,53 @@ TEST(RasterFiles, AFailedWriteLeavesNothingAndAnEmptyBitmapIsRefused)
     std::ofstream(dir / "kept.tif", std::ios::binary) << "old";
     EXPECT_EQ(WriteRasterFile(Bitmap(), RasterFileKind::Tiff, dir / "kept.tif"), Status::InvalidInput);
     EXPECT_EQ(Bytes(dir / "kept.tif"), "old") << "what was there stays";
+}
+
+// A canvas with a few strokes and a box over its background.
+Canvas DrawnCanvas()
+{
+    Canvas canvas(57, 31, {250, 250, 240});
+    canvas.Use(Pen{kPenSolid, 3, {200, 20, 20}});
+    canvas.DrawLine({2, 3}, {50, 28});
+    canvas.FillBox({30, 2, 55, 12}, SolidBrush({20, 120, 200}));
+    canvas.DrawLine({0, 30}, {56, 0});
+    return canvas;
+}
+
+TEST(RasterFiles, ACanvasReadARowAtATimeWritesTheFilesOfItsBitmap)
+{
+    const fs::path dir = OutputDir();
+    const Canvas canvas = DrawnCanvas();
+    const Bitmap whole = canvas.RenderToBitmap();
+    std::vector<Rgba> row(57);
+    for (int y = 0; y < 31; ++y) {
+        ASSERT_TRUE(canvas.ReadRenderedRow(y, row));
+        for (int x = 0; x < 57; ++x)
+            ASSERT_TRUE(row[x] == whole.At(x, y)) << x << "," << y;
+    }
+    EXPECT_FALSE(canvas.ReadRenderedRow(31, row)) << "below the picture";
+    EXPECT_FALSE(canvas.ReadRenderedRow(-1, row)) << "above the picture";
+    std::vector<Rgba> shortRow(56);
+    EXPECT_FALSE(canvas.ReadRenderedRow(0, shortRow)) << "a row of another width";
+    for (RasterFileKind kind : {RasterFileKind::Tiff, RasterFileKind::Jpeg, RasterFileKind::Bmp}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ASSERT_EQ(WriteRasterFile(canvas, kind, dir / "canvas.out"), Status::Ok);
+        ASSERT_EQ(WriteRasterFile(whole, kind, dir / "bitmap.out"), Status::Ok);
+        EXPECT_EQ(Bytes(dir / "canvas.out"), Bytes(dir / "bitmap.out"));
+        EXPECT_FALSE(fs::exists(dir / "canvas.out.part"));
+    }
+}
+
+TEST(RasterFiles, AnEmptyCanvasIsRefusedAndAFailedWriteLeavesNothing)
+{
+    const fs::path dir = OutputDir();
+    std::ofstream(dir / "kept.tif", std::ios::binary) << "old";
+    EXPECT_EQ(WriteRasterFile(Canvas(0, 0), RasterFileKind::Tiff, dir / "kept.tif"),
+              Status::InvalidInput);
+    EXPECT_EQ(Bytes(dir / "kept.tif"), "old");
+    EXPECT_EQ(WriteRasterFile(DrawnCanvas(), RasterFileKind::Tiff, dir / "missing" / "a.tif"),
+              Status::WriteFailed);
+    EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 }  // namespace
