@@ -57,6 +57,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace tarvo::duct {
 
@@ -463,12 +464,25 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
         SetOrAppendAttr(list, L"S008", system, kAdded);
 }
 
+// The first record of the part template at the engine's display factor, read once a commit.
+const host::StringList& CommitTemplateRecord(RouteCommitRun& run, const std::wstring& templateName)
+{
+    const double factor = DuctEngine().route.DisplayFactor;
+    auto key = std::make_pair(templateName, factor);
+    auto found = run.templateRecords.find(key);
+    if (found == run.templateRecords.end())
+        found = run.templateRecords
+                    .emplace(std::move(key), FirstAttrTableRecord(templateName, factor))
+                    .first;
+    return found->second;
+}
+
 void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
 {
     if (object.templateName.empty())
         return;
     DuctEngineState& engine = DuctEngine();
-    host::StringList list = FirstAttrTableRecord(object.templateName, engine.route.DisplayFactor);
+    host::StringList list = CommitTemplateRecord(run, object.templateName);
     if (list.empty()) {
         // An empty or unreadable template its reader has said; a missing one is said here.
         std::error_code error;
@@ -530,7 +544,7 @@ int MaterialOf(const host::StringList& para)
 
 // The shape (S041) the templates of the preview entities after the fitting carry: the first one
 // given; empty when none is.
-std::wstring FollowingShape(const RouteCommitRun& run, int position)
+std::wstring FollowingShape(RouteCommitRun& run, int position)
 {
     for (int i = position + 1; i < run.drag->Length(); ++i) {
         std::wstring text;
@@ -538,8 +552,7 @@ std::wstring FollowingShape(const RouteCommitRun& run, int position)
         const std::wstring templateName = PreviewTemplateName(text);
         if (templateName.empty())
             continue;
-        const std::wstring shape = AttrItemValue(
-            FirstAttrTableRecord(templateName, DuctEngine().route.DisplayFactor), L"S041");
+        const std::wstring shape = AttrItemValue(CommitTemplateRecord(run, templateName), L"S041");
         if (!shape.empty())
             return shape;
     }

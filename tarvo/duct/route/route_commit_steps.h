@@ -9,8 +9,10 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CDrag;
@@ -56,6 +58,10 @@ struct RouteCommitRun {
     // Length texts of the latest straight piece of this commit: round and rectangular.
     std::wstring roundLengthText;
     std::wstring rectLengthText;
+    // The first record of each part template the walk read, by template and display factor: the
+    // walk reads the templates of its few parts again for the parts around them, and no template
+    // changes while it runs.
+    std::map<std::pair<std::wstring, double>, host::StringList> templateRecords;
 };
 
 // One object the walk put into the drawing (a null id: nothing was added).
