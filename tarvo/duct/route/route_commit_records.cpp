@@ -471,9 +471,9 @@ const host::StringList& CommitTemplateRecord(RouteCommitRun& run, const std::wst
     auto key = std::make_pair(templateName, factor);
     auto found = run.templateRecords.find(key);
     if (found == run.templateRecords.end())
-        found = run.templateRecords
-                    .emplace(std::move(key), FirstAttrTableRecord(templateName, factor))
-                    .first;
+        found =
+            run.templateRecords.emplace(std::move(key), FirstAttrTableRecord(templateName, factor))
+                .first;
     return found->second;
 }
 
