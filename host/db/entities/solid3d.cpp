@@ -7,7 +7,8 @@
 #include "host/db/entities/solid_wire_edges.h"
 #include "host/solid/solid_model.h"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 namespace host {
 
@@ -18,15 +19,33 @@ constexpr std::size_t kGroupTextChars = 250;
 
 CodedList ModelRecordData(const SolidModel& model)
 {
+    const std::string text = model.ToText();
+    // One group per line, and one more for every kGroupTextChars a long line runs on: counted
+    // first, so that a model of thousands of lines is not moved as the list grows.
+    std::size_t groups = 1;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos)
+            end = text.size();
+        groups += 1 + (end - from > 0 ? (end - from - 1) / kGroupTextChars : 0);
+        from = end + 1;
+    }
     CodedList data;
+    data.reserve(groups);
     data.push_back({70, std::int16_t(model.RecordsHistory() ? 1 : 0)});
-    std::istringstream lines(model.ToText());
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::wstring text(line.begin(), line.end());  // the model's text is ASCII
-        data.push_back({1, text.substr(0, kGroupTextChars)});
-        for (std::size_t at = kGroupTextChars; at < text.size(); at += kGroupTextChars)
-            data.push_back({3, text.substr(at, kGroupTextChars)});
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos)
+            end = text.size();
+        // The model's text is ASCII.
+        const std::string_view line(text.data() + from, end - from);
+        const std::string_view first = line.substr(0, kGroupTextChars);
+        data.push_back({1, std::wstring(first.begin(), first.end())});
+        for (std::size_t at = kGroupTextChars; at < line.size(); at += kGroupTextChars) {
+            const std::string_view part = line.substr(at, kGroupTextChars);
+            data.push_back({3, std::wstring(part.begin(), part.end())});
+        }
+        from = end + 1;
     }
     return data;
 }
