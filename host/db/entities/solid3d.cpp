@@ -82,7 +82,7 @@ Solid3d::Solid3d(SolidModel model) : m_model(std::make_shared<const SolidModel>(
 {
 }
 Solid3d::Solid3d(const Solid3d& other)
-    : KeptGroupsEntity(other), m_model(other.m_model),
+    : KeptGroupsEntity(other), m_model(other.m_model), m_wireSides(other.m_wireSides),
       m_lookedForStoredModel(other.m_lookedForStoredModel),
       m_keptBinaryBody(other.m_keptBinaryBody)
 {
@@ -124,6 +124,7 @@ Status Solid3d::SetModel(SolidModel model)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_model = std::make_shared<const SolidModel>(std::move(model));
+    m_wireSides.reset();
     m_groups.clear();
     m_keptBinaryBody.clear();
     return IsDatabaseResident() ? StoreModel() : Status::Ok;
@@ -194,8 +195,11 @@ bool Solid3d::Draw(WorldDraw& draw) const
     // The facets' sides where the surface turns, as a wireframe shows the solid, of the facets
     // the file's body has.
     const SolidMesh mesh = model->FileFacets();
+    if (m_wireSides == nullptr)
+        m_wireSides =
+            std::make_shared<const std::vector<std::pair<int, int>>>(WireframeSides(mesh));
     WorldGeometry& geometry = draw.Geometry();
-    for (const auto& [from, to] : WireframeSides(mesh)) {
+    for (const auto& [from, to] : *m_wireSides) {
         const Point3d side[] = {mesh.points[from], mesh.points[to]};
         geometry.Polyline(side);
     }
