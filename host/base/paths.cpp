@@ -4,6 +4,7 @@
 
 #include "host/base/atomic_file.h"
 #include "host/base/current_folder.h"
+#include "host/base/file_check_rounds.h"
 #include "host/base/detail/folder_listings.h"
 #include "host/base/file_cache.h"
 #include "host/base/process_state.h"
@@ -417,6 +418,7 @@ Status RemoveFile(const PathArg& path)
         return FailWith(syserr::kAccessDenied, Status::WriteFailed);
     if (::unlink(target.c_str()) != 0)
         return FailWith(detail::SystemErrorFromErrno(errno, target), Status::WriteFailed);
+    NoteFilesChanged();
     return Status::Ok;
 }
 
@@ -457,6 +459,7 @@ Status MovePath(const PathArg& from, const PathArg& to)
     }
     if (::rename(source.c_str(), target.c_str()) != 0)
         return FailWith(detail::SystemErrorFromErrno(errno, target), Status::WriteFailed);
+    NoteFilesChanged();
     return Status::Ok;
 }
 

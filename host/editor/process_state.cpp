@@ -87,6 +87,7 @@ void ResetProcessState()
     SetLogSink(nullptr);
     state::ResetKeyStore();
     state::ResetPaths();
+    state::ResetFileCheckRounds();
     state::ResetRandom();
 }
 
