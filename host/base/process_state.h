@@ -61,6 +61,8 @@ void ResetLoadedLispFiles();
 void ResetLispFunctions();
 // editor/data_problems.cpp: the product-data problems reported.
 void ResetDataProblems();
+// db/entities/solid3d.cpp: the stored records of the last models solids stored.
+void ResetSolidModelRecords();
 }  // namespace state
 
 }  // namespace host

@@ -57,6 +57,7 @@ void ResetProcessState()
     state::ResetLoadedLispFiles();
     state::ResetLispFunctions();
     state::ResetDataProblems();
+    state::ResetSolidModelRecords();
     state::ResetPromptMemory();
     state::ResetXrefContents();
     state::ResetStandInVars();

@@ -1,5 +1,6 @@
 // 3D solids: the exact model of a solid this host made, stored in the entity's extension
 // dictionary, and the kept groups of a solid another program made.
+#include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/dxf_record.h"
@@ -8,6 +9,8 @@
 #include "host/solid/solid_model.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace host {
@@ -17,9 +20,8 @@ namespace solid3d_steps {
 // The longest text group a drawing file takes; longer lines go on in 3 groups.
 constexpr std::size_t kGroupTextChars = 250;
 
-CodedList ModelRecordData(const SolidModel& model)
+CodedList ModelRecordData(const std::string& text, bool recordsHistory)
 {
-    const std::string text = model.ToText();
     // One group per line, and one more for every kGroupTextChars a long line runs on: counted
     // first, so that a model of thousands of lines is not moved as the list grows.
     std::size_t groups = 1;
@@ -32,7 +34,7 @@ CodedList ModelRecordData(const SolidModel& model)
     }
     CodedList data;
     data.reserve(groups);
-    data.push_back({70, std::int16_t(model.RecordsHistory() ? 1 : 0)});
+    data.push_back({70, std::int16_t(recordsHistory ? 1 : 0)});
     for (std::size_t from = 0; from < text.size();) {
         std::size_t end = text.find('\n', from);
         if (end == std::string::npos)
@@ -48,6 +50,48 @@ CodedList ModelRecordData(const SolidModel& model)
         from = end + 1;
     }
     return data;
+}
+
+// The records of the last few models stored, shared by the solids that store the same model: a
+// run's pieces and bends of one size are one model placed alike in blocks of their own.
+class RecentModelRecords {
+public:
+    std::shared_ptr<const CodedList> Of(const SolidModel& model)
+    {
+        std::string text = model.ToText();
+        const bool history = model.RecordsHistory();
+        std::lock_guard<std::mutex> hold(m_lock);
+        for (const Kept& kept : m_kept) {
+            if (kept.history == history && kept.text == text)
+                return kept.record;
+        }
+        auto record = std::make_shared<const CodedList>(ModelRecordData(text, history));
+        if (m_kept.size() == kKept)
+            m_kept.erase(m_kept.begin());
+        m_kept.push_back({std::move(text), history, record});
+        return record;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_kept.clear();
+    }
+
+private:
+    struct Kept {
+        std::string text;
+        bool history;
+        std::shared_ptr<const CodedList> record;
+    };
+    static constexpr std::size_t kKept = 4;
+    std::mutex m_lock;
+    std::vector<Kept> m_kept;
+};
+
+RecentModelRecords& RecentRecords()
+{
+    static RecentModelRecords recent;
+    return recent;
 }
 
 std::optional<SolidModel> ModelFromRecord(const CodedList& data)
@@ -76,6 +120,15 @@ std::optional<SolidModel> ModelFromRecord(const CodedList& data)
 }
 
 }  // namespace solid3d_steps
+
+namespace state {
+
+void ResetSolidModelRecords()
+{
+    solid3d_steps::RecentRecords().Clear();
+}
+
+}  // namespace state
 
 Solid3d::Solid3d() = default;
 Solid3d::Solid3d(SolidModel model) : m_model(std::make_shared<const SolidModel>(std::move(model)))
@@ -223,8 +276,9 @@ Status Solid3d::StoreModel() const
     if (!dict)
         return dict.status();
     self.m_lookedForStoredModel = true;
-    auto stored = dict->SetAt(kSolidModelKey,
-                              std::make_unique<XRecord>(solid3d_steps::ModelRecordData(*m_model)));
+    auto stored =
+        dict->SetAt(kSolidModelKey,
+                    std::make_unique<XRecord>(solid3d_steps::RecentRecords().Of(*m_model)));
     return stored ? Status::Ok : stored.status();
 }
 

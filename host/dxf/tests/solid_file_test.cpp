@@ -207,6 +207,58 @@ TEST(SolidFile, TheStoredRecordHoldsTheModelsTextLineForLine)
     EXPECT_EQ(StoredModelLines(db, AddSolid(db, *swept)), expected);
 }
 
+ObjectId StoredRecordOf(const Database& db, ObjectId solidId)
+{
+    auto solid = db.OpenForRead<Solid3d>(solidId);
+    EXPECT_TRUE(solid);
+    auto dict = db.OpenForRead<Dictionary>(solid->ExtensionDictionary());
+    EXPECT_TRUE(dict);
+    auto entry = dict->GetAt(kSolidModelKey);
+    EXPECT_TRUE(entry.HasValue());
+    return entry ? *entry : ObjectId();
+}
+
+TEST(SolidFile, SolidsOfOneModelShareTheirStoredRecordAndAChangeToOneLeavesTheOthers)
+{
+    Database db = Database::CreateDefault();
+    const SolidModel pipe = *SolidModel::Frustum(1500, 30, 30);
+    SolidModel withHistory = pipe;
+    withHistory.SetRecordsHistory(true);
+    const ObjectId first = StoredRecordOf(db, AddSolid(db, pipe));
+    const ObjectId second = StoredRecordOf(db, AddSolid(db, pipe));
+    const ObjectId flagged = StoredRecordOf(db, AddSolid(db, withHistory));
+    const ObjectId other = StoredRecordOf(db, AddSolid(db, *SolidModel::Frustum(1000, 30, 30)));
+    const auto data = [&](ObjectId id) -> const CodedList& {
+        return db.OpenForRead<XRecord>(id)->Data();
+    };
+    EXPECT_EQ(&data(first), &data(second));  // one list, not a copy each
+    EXPECT_NE(&data(first), &data(flagged));
+    EXPECT_NE(&data(first), &data(other));
+    ASSERT_FALSE(data(flagged).empty());
+    EXPECT_EQ(std::get<std::int16_t>(data(first).front().value), 0);
+    EXPECT_EQ(std::get<std::int16_t>(data(flagged).front().value), 1);
+    EXPECT_EQ(CodedList(data(first).begin() + 1, data(first).end()),
+              CodedList(data(flagged).begin() + 1, data(flagged).end()));
+
+    const CodedList kept = data(second);
+    {
+        auto record = db.OpenForWrite<XRecord>(first);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetData({{1, std::wstring(L"changed")}}), Status::Ok);
+    }
+    EXPECT_EQ(data(first), (CodedList{{1, std::wstring(L"changed")}}));
+    EXPECT_EQ(data(second), kept);
+    // A copy of a record keeps its data when the record changes.
+    auto copy = db.OpenForRead<XRecord>(second)->Clone();
+    {
+        auto record = db.OpenForWrite<XRecord>(second);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetData({}), Status::Ok);
+    }
+    EXPECT_EQ(static_cast<const XRecord&>(*copy).Data(), kept);
+    EXPECT_TRUE(data(second).empty());
+}
+
 TEST(SolidFile, AMovedSolidIsWrittenWhereItWasMoved)
 {
     Database db = Database::CreateDefault();
