@@ -144,6 +144,24 @@ TEST_F(FileCheckRoundsTest, WhatTheHostWritesMovesOrRemovesIsSeenAtOnceInsideACo
     }
 }
 
+TEST_F(FileCheckRoundsTest, AnAbsolutePathIsResolvedOncePerRoundUntilTheHostChangesAFile)
+{
+    const fs::path folder = host::test::FreshFolder();
+    const std::wstring asked = host::PathToText(folder / "PARTS.TXT");
+    std::ofstream(folder / "parts.txt") << "x";
+    EXPECT_EQ(host::NormalizePath(asked), folder / "parts.txt");  // no round: found caselessly
+
+    host::BeginFileCheckRound();
+    EXPECT_EQ(host::NormalizePath(asked), folder / "parts.txt");
+    fs::rename(folder / "parts.txt", folder / "Parts.txt");  // behind the host's back
+    EXPECT_EQ(host::NormalizePath(asked), folder / "parts.txt");  // as resolved in this round
+    host::NoteFilesChanged();
+    EXPECT_EQ(host::NormalizePath(asked), folder / "Parts.txt");
+    host::EndFileCheckRound();
+    fs::rename(folder / "Parts.txt", folder / "pArts.txt");
+    EXPECT_EQ(host::NormalizePath(asked), folder / "pArts.txt");  // no round: looked at again
+}
+
 TEST_F(FileCheckRoundsTest, AFileChangedJustNowIsReadOnEveryCallInsideACommand)
 {
     const fs::path file = host::test::FreshFolder() / "recent.ini";
