@@ -1,5 +1,6 @@
 // Rounds of file checks (see file_check_rounds.h).
 #include "host/base/file_check_rounds.h"
+
 #include "host/base/process_state.h"
 
 #include <atomic>
@@ -9,8 +10,8 @@ namespace host {
 namespace {
 
 struct FileCheckRounds {
-    int depth = 0;            // commands running, one inside another
-    std::uint64_t last = 0;   // the last round given out; rounds are never given out twice
+    int depth = 0;           // commands running, one inside another
+    std::uint64_t last = 0;  // the last round given out; rounds are never given out twice
     // Read by the file cache on any thread (a worker reads while the command waits for it).
     std::atomic<std::uint64_t> current = 0;
 };

@@ -153,7 +153,7 @@ TEST_F(FileCheckRoundsTest, AnAbsolutePathIsResolvedOncePerRoundUntilTheHostChan
 
     host::BeginFileCheckRound();
     EXPECT_EQ(host::NormalizePath(asked), folder / "parts.txt");
-    fs::rename(folder / "parts.txt", folder / "Parts.txt");  // behind the host's back
+    fs::rename(folder / "parts.txt", folder / "Parts.txt");       // behind the host's back
     EXPECT_EQ(host::NormalizePath(asked), folder / "parts.txt");  // as resolved in this round
     host::NoteFilesChanged();
     EXPECT_EQ(host::NormalizePath(asked), folder / "Parts.txt");
