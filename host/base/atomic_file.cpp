@@ -1,6 +1,7 @@
 // Whole-file reads and the temporary-file-then-rename writer behind every host/base file write.
 #include "host/base/atomic_file.h"
 
+#include "host/base/file_check_rounds.h"
 #include "host/base/file_open_count.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -302,6 +303,7 @@ Status AtomicFile::Commit()
         return Status::WriteFailed;
     }
     CloseFolder();
+    NoteFilesChanged();
     return Status::Ok;
 }
 

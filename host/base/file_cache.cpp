@@ -6,6 +6,7 @@
 #include "host/base/detail/file_cache_ini.h"
 #include "host/base/detail/ini_document.h"
 #include "host/base/encoding.h"
+#include "host/base/file_check_rounds.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
 
@@ -29,6 +30,7 @@ struct CachedFileStamp {
 struct CachedFileEntry {
     CachedFileStamp stamp;
     bool settled = false;  // modified long enough before the read to be trusted by its stamp
+    std::uint64_t checkedRound = 0;  // the round of file checks its stamp was last checked in
     std::string bytes;     // as read: a file too recent for its stamp is compared by these
     std::shared_ptr<const DecodedText> text;
     std::shared_ptr<const detail::IniDocument> ini;  // parsed on first use
@@ -76,11 +78,18 @@ bool SettledAt(const CachedFileStamp& stamp)
 Result<CachedFileEntry*> CurrentCachedEntry(DecodedFileCache& cache,
                                             const std::filesystem::path& path)
 {
-    const auto stamp = CachedFileStampOf(path);
+    const std::uint64_t round = FileCheckRound();
     auto found = cache.entries.find(path);
-    if (stamp && found != cache.entries.end() && found->second.settled &&
-        found->second.stamp == *stamp)
+    // Checked already in the command under way, with nothing written by the host since.
+    if (round != 0 && found != cache.entries.end() && found->second.settled &&
+        found->second.checkedRound == round)
         return &found->second;
+    const auto stamp = CachedFileStampOf(path);
+    if (stamp && found != cache.entries.end() && found->second.settled &&
+        found->second.stamp == *stamp) {
+        found->second.checkedRound = round;
+        return &found->second;
+    }
     auto bytes = ReadFileBytes(path);
     ++cache.reads;
     if (!bytes) {
@@ -97,6 +106,7 @@ Result<CachedFileEntry*> CurrentCachedEntry(DecodedFileCache& cache,
     if (found != cache.entries.end() && found->second.bytes == *bytes) {
         found->second.stamp = *after;
         found->second.settled = SettledAt(*after);
+        found->second.checkedRound = found->second.settled ? round : 0;
         return &found->second;
     }
     auto decoded = Decode(*bytes);
@@ -109,6 +119,7 @@ Result<CachedFileEntry*> CurrentCachedEntry(DecodedFileCache& cache,
     CachedFileEntry& entry = cache.entries[path];
     entry.stamp = *after;
     entry.settled = SettledAt(*after);
+    entry.checkedRound = entry.settled ? round : 0;
     entry.bytes = std::move(*bytes);
     entry.text = std::make_shared<const DecodedText>(std::move(*decoded));
     return &entry;

@@ -4,7 +4,8 @@
 // change made behind the host's back is seen at the next read by its new size or time. A file
 // modified within the last second (within the last 50 ms where the file system keeps fractions of
 // a second) is read again on every call: the file system's clock is coarse enough that a second
-// change of the same size could keep its time. Thread-safe; entries are
+// change of the same size could keep its time. While a command runs, a file's stamp is checked
+// once until the host changes a file (file_check_rounds.h). Thread-safe; entries are
 // shared and immutable, so a holder keeps its copy when the file changes.
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include "host/base/atomic_file.h"
 #include "host/base/current_folder.h"
+#include "host/base/file_check_rounds.h"
 #include "host/base/detail/folder_listings.h"
 #include "host/base/file_cache.h"
 #include "host/base/process_state.h"
@@ -13,7 +14,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <unistd.h>
 
 namespace host {
@@ -148,6 +151,10 @@ std::wstring PathToText(const fs::path& path)
     return FromUtf8(path.native());
 }
 
+namespace resolved_paths {
+void Forget();
+}
+
 fs::path HostRoot()
 {
     if (!g_hostRoot) {
@@ -164,9 +171,71 @@ void SetHostRoot(const fs::path& root)
 {
     std::error_code ec;
     g_hostRoot = fs::absolute(root, ec).lexically_normal();
+    resolved_paths::Forget();  // drive paths resolve below the root
 }
 
+namespace resolved_paths {
+
+// Whether the path names its place by itself: a drive's path or an absolute one. A relative path
+// depends on the current folder, which a command may change.
+bool NamesItsPlace(std::wstring_view path)
+{
+    return (path.size() >= 2 && path[1] == L':' && IsAsciiLetter(path[0])) ||
+           (!path.empty() && (path.front() == L'/' || path.front() == L'\\'));
+}
+
+// The paths resolved in the round of file checks under way (file_check_rounds.h), by the text
+// asked for: a command resolves the same settings, tables and part files again and again. Any
+// thread (the 3D view reads part definitions on a worker).
+struct ResolvedInRound {
+    std::mutex lock;
+    std::uint64_t round = 0;
+    std::unordered_map<std::wstring, fs::path> paths;
+};
+
+ResolvedInRound& Resolved()
+{
+    static ResolvedInRound resolved;
+    return resolved;
+}
+
+void Forget()
+{
+    ResolvedInRound& resolved = Resolved();
+    std::lock_guard<std::mutex> hold(resolved.lock);
+    resolved.paths.clear();
+    resolved.round = 0;
+}
+
+fs::path Resolve(std::wstring_view windowsPath);
+
+}  // namespace resolved_paths
+
 fs::path NormalizePath(std::wstring_view windowsPath)
+{
+    const std::uint64_t round = FileCheckRound();
+    if (round == 0 || !resolved_paths::NamesItsPlace(windowsPath))
+        return resolved_paths::Resolve(windowsPath);
+    resolved_paths::ResolvedInRound& resolved = resolved_paths::Resolved();
+    std::wstring key(windowsPath);
+    {
+        std::lock_guard<std::mutex> hold(resolved.lock);
+        if (resolved.round == round) {
+            if (const auto found = resolved.paths.find(key); found != resolved.paths.end())
+                return found->second;
+        }
+    }
+    fs::path path = resolved_paths::Resolve(windowsPath);
+    std::lock_guard<std::mutex> hold(resolved.lock);
+    if (resolved.round != round) {
+        resolved.paths.clear();
+        resolved.round = round;
+    }
+    resolved.paths.emplace(std::move(key), path);
+    return path;
+}
+
+fs::path resolved_paths::Resolve(std::wstring_view windowsPath)
 {
     std::wstring text(windowsPath);
     std::replace(text.begin(), text.end(), L'\\', L'/');
@@ -417,6 +486,7 @@ Status RemoveFile(const PathArg& path)
         return FailWith(syserr::kAccessDenied, Status::WriteFailed);
     if (::unlink(target.c_str()) != 0)
         return FailWith(detail::SystemErrorFromErrno(errno, target), Status::WriteFailed);
+    NoteFilesChanged();
     return Status::Ok;
 }
 
@@ -457,6 +527,7 @@ Status MovePath(const PathArg& from, const PathArg& to)
     }
     if (::rename(source.c_str(), target.c_str()) != 0)
         return FailWith(detail::SystemErrorFromErrno(errno, target), Status::WriteFailed);
+    NoteFilesChanged();
     return Status::Ok;
 }
 
@@ -482,4 +553,5 @@ void host::state::ResetPaths()
     g_hostRoot.reset();
     g_lastSystemError = 0;
     detail::ForgetFolderListings();
+    resolved_paths::Forget();
 }

@@ -21,6 +21,8 @@ HOST_API void ResetProcessState();
 namespace state {
 // base/paths.cpp: the host root (found again on next use) and the last file-call error.
 void ResetPaths();
+// base/file_check_rounds.cpp: no round of file checks under way.
+void ResetFileCheckRounds();
 // base/random.cpp: the random sequence and its fixed seed.
 void ResetRandom();
 // base/key_store.cpp: the key store (opened again under the root on next use).
@@ -59,6 +61,8 @@ void ResetLoadedLispFiles();
 void ResetLispFunctions();
 // editor/data_problems.cpp: the product-data problems reported.
 void ResetDataProblems();
+// db/entities/solid3d.cpp: the stored records of the last models solids stored.
+void ResetSolidModelRecords();
 }  // namespace state
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include "host/base/atomic_file.h"
 #include "host/base/detail/text_codec.h"
+#include "host/base/file_check_rounds.h"
 #include "host/base/file_open_count.h"
 #include "host/base/format.h"
 
@@ -185,6 +186,7 @@ Status TextFile::Impl::WriteBytes(std::string_view bytes)
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    NoteFilesChanged();
     return Status::Ok;
 }
 

@@ -201,6 +201,12 @@ Status Dictionary::ReadDxfFields(const DxfRecord& record)
 
 // ---- XRecord
 
+XRecord::XRecord() : m_data(std::make_shared<const CodedList>()) {}
+XRecord::XRecord(CodedList data) : m_data(std::make_shared<const CodedList>(std::move(data))) {}
+XRecord::XRecord(std::shared_ptr<const CodedList> data)
+    : m_data(data != nullptr ? std::move(data) : std::make_shared<const CodedList>())
+{
+}
 XRecord::~XRecord() = default;
 
 const ClassInfo& XRecord::Type()
@@ -223,7 +229,7 @@ Status XRecord::SetData(CodedList data)
     }
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_data = std::move(data);
+    m_data = std::make_shared<const CodedList>(std::move(data));
     return Status::Ok;
 }
 
@@ -232,7 +238,7 @@ void XRecord::AppendDxfFields(CodedList& out) const
     DbObject::AppendDxfFields(out);
     out.push_back({100, std::wstring(L"AcDbXrecord")});
     out.push_back({280, std::int16_t{1}});  // duplicate record cloning: keep existing
-    out.insert(out.end(), m_data.begin(), m_data.end());
+    out.insert(out.end(), m_data->begin(), m_data->end());
 }
 
 Status XRecord::ReadDxfFields(const DxfRecord& record)

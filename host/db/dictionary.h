@@ -65,17 +65,20 @@ private:
     int m_nextAnonymous = 1;
 };
 
-// Data of any codes kept under a dictionary key.
+// Data of any codes kept under a dictionary key. The data is never changed in place, so records
+// of the same data (the stored models of solids placed alike), and a record's copies, may share
+// it.
 class HOST_API XRecord final : public DbObject {
 public:
-    XRecord() = default;
-    explicit XRecord(CodedList data) : m_data(std::move(data)) {}
+    XRecord();
+    explicit XRecord(CodedList data);
+    explicit XRecord(std::shared_ptr<const CodedList> data);
     ~XRecord() override;
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const CodedList& Data() const { return m_data; }
+    const CodedList& Data() const { return *m_data; }
     // Needs write; InvalidInput for a group of code 0, 5, 100 or 105 (they structure files).
     Status SetData(CodedList data);
 
@@ -84,7 +87,7 @@ public:
 
 private:
     XRecord(const XRecord&) = default;
-    CodedList m_data;
+    std::shared_ptr<const CodedList> m_data;  // never null
 };
 
 }  // namespace host

@@ -64,25 +64,32 @@ void JoinCounts(DatabaseImpl& db, const DbObject& object)
 void KeepLists(const DbObject& object, UndoEntry& entry)
 {
     const auto& typed = static_cast<const TypedObject&>(object);
+    UndoListState lists;
     if (const auto* group = Cast<Group>(&typed))
-        entry.groupMembers = group->StoredEntityIds();
+        lists.groupMembers = group->StoredEntityIds();
     else if (const auto* dictionary = Cast<Dictionary>(&typed))
-        entry.dictionaryEntries = ObjectAccess::StoredEntries(*dictionary);
+        lists.dictionaryEntries = ObjectAccess::StoredEntries(*dictionary);
     else if (const auto* record = Cast<SymbolRecord>(&typed))
-        entry.recordName = record->Name();
+        lists.recordName = record->Name();
+    else
+        return;
+    entry.lists = std::make_unique<UndoListState>(std::move(lists));
 }
 
 void PutBackLists(DbObject& object, const UndoEntry& entry)
 {
+    if (entry.lists == nullptr)
+        return;
+    const UndoListState& kept = *entry.lists;
     auto& typed = static_cast<TypedObject&>(object);
     if (auto* record = Cast<SymbolRecord>(&typed);
-        record != nullptr && entry.recordName && record->Name() != *entry.recordName)
-        ObjectAccess::PutBackRecordName(*record, *entry.recordName);
-    if (auto* group = Cast<Group>(&typed); group != nullptr && entry.groupMembers &&
-                                          group->StoredEntityIds() != *entry.groupMembers)
-        ObjectAccess::RestoreGroupMembers(*group, *entry.groupMembers);
-    if (auto* dictionary = Cast<Dictionary>(&typed); dictionary != nullptr && entry.dictionaryEntries)
-        ObjectAccess::RestoreEntries(*dictionary, *entry.dictionaryEntries);
+        record != nullptr && kept.recordName && record->Name() != *kept.recordName)
+        ObjectAccess::PutBackRecordName(*record, *kept.recordName);
+    if (auto* group = Cast<Group>(&typed); group != nullptr && kept.groupMembers &&
+                                          group->StoredEntityIds() != *kept.groupMembers)
+        ObjectAccess::RestoreGroupMembers(*group, *kept.groupMembers);
+    if (auto* dictionary = Cast<Dictionary>(&typed); dictionary != nullptr && kept.dictionaryEntries)
+        ObjectAccess::RestoreEntries(*dictionary, *kept.dictionaryEntries);
 }
 
 // Whether undo would change more of a list owner than nothing: its erased state, or what the
@@ -91,11 +98,16 @@ bool Changes(const DbObject& live, const UndoEntry& e)
 {
     if (live.IsErased() != e.wasErased)
         return true;
+    if (e.lists == nullptr)
+        return false;
     UndoEntry now;
     KeepLists(live, now);
-    return (e.groupMembers && now.groupMembers != e.groupMembers) ||
-           (e.dictionaryEntries && now.dictionaryEntries != e.dictionaryEntries) ||
-           (e.recordName && now.recordName != e.recordName);
+    const UndoListState none;
+    const UndoListState& held = now.lists != nullptr ? *now.lists : none;
+    const UndoListState& kept = *e.lists;
+    return (kept.groupMembers && held.groupMembers != kept.groupMembers) ||
+           (kept.dictionaryEntries && held.dictionaryEntries != kept.dictionaryEntries) ||
+           (kept.recordName && held.recordName != kept.recordName);
 }
 
 // Whether an object that undo would change is open. An entry of a list owner (a space whose

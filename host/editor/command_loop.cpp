@@ -4,6 +4,7 @@
 
 #include "host/editor/lisp_functions.h"
 
+#include "host/base/file_check_rounds.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -80,6 +81,8 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
         if (!nested)
             BeginUndoStep(doc->GetDatabase());
     }
+    // Files looked at while the command runs are looked at once, until the host changes one.
+    BeginFileCheckRound();
     Tell([&](EditorReactor& r) { r.OnCommandWillStart(spec.globalName); });
 
     bool threw = false;
@@ -94,6 +97,7 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
         LogLine(Format(L"command %s failed", spec.globalName));
     }
 
+    EndFileCheckRound();
     Status result = threw ? Status::Error : Status::Ok;
     if (doc != nullptr) {
         const Document::Frame frame = doc->Frames()[frameIndex];

@@ -57,6 +57,7 @@ void ResetProcessState()
     state::ResetLoadedLispFiles();
     state::ResetLispFunctions();
     state::ResetDataProblems();
+    state::ResetSolidModelRecords();
     state::ResetPromptMemory();
     state::ResetXrefContents();
     state::ResetStandInVars();
@@ -87,6 +88,7 @@ void ResetProcessState()
     SetLogSink(nullptr);
     state::ResetKeyStore();
     state::ResetPaths();
+    state::ResetFileCheckRounds();
     state::ResetRandom();
 }
 

@@ -458,9 +458,12 @@ Extents3d Extents(const SolidModel& self)
 
 std::string ToText(const SolidModel& self)
 {
-    std::ostringstream out;
-    BRepTools::Write(self.Internals().shape, out, false, false, TopTools_FormatVersion_VERSION_2);
-    return out.str();
+    const SolidModel::Impl& own = self.Internals();
+    return own.text->Of([&own] {
+        std::ostringstream out;
+        BRepTools::Write(own.shape, out, false, false, TopTools_FormatVersion_VERSION_2);
+        return out.str();
+    });
 }
 
 }  // namespace solid_kernel

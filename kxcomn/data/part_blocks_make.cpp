@@ -8,6 +8,7 @@
 #include "kxcomn/data/part_drawing_files.h"
 
 #include "host/base/atomic_file.h"
+#include "host/base/file_check_rounds.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
@@ -19,6 +20,8 @@
 
 #include <cwchar>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -115,7 +118,9 @@ std::wstring FigureFileOf(std::wstring_view dxfPath)
     return WithExtension(std::wstring(dxfPath), L"kxf");
 }
 
-int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath)
+namespace part_drawing_kinds {
+
+int LookedFor(std::wstring_view dxfPath, std::wstring_view figurePath)
 {
     if (!dxfPath.empty() && CanOpen(std::wstring(dxfPath)))
         return 1;
@@ -125,6 +130,48 @@ int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath)
         CanOpen(WithExtension(std::wstring(dxfPath), L"dwg")))
         return 3;
     return 0;
+}
+
+// The kinds looked for in the round of file checks under way, by the names asked for: every
+// fitting of a run asks for its part drawing under the same names. Rounds are never given out
+// twice, so the kinds of an earlier one are never taken.
+struct KindsOfRound {
+    std::mutex lock;
+    std::uint64_t round = 0;
+    std::map<std::wstring, int, std::less<>> kinds;
+};
+
+KindsOfRound& Kept()
+{
+    static KindsOfRound kept;
+    return kept;
+}
+
+}  // namespace part_drawing_kinds
+
+int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath)
+{
+    const std::uint64_t round = host::FileCheckRound();
+    if (round == 0)
+        return part_drawing_kinds::LookedFor(dxfPath, figurePath);
+    std::wstring key(dxfPath);
+    key += L'\n';
+    key += figurePath;
+    part_drawing_kinds::KindsOfRound& kept = part_drawing_kinds::Kept();
+    {
+        std::lock_guard<std::mutex> hold(kept.lock);
+        if (kept.round != round) {
+            kept.kinds.clear();
+            kept.round = round;
+        }
+        if (const auto found = kept.kinds.find(key); found != kept.kinds.end())
+            return found->second;
+    }
+    const int kind = part_drawing_kinds::LookedFor(dxfPath, figurePath);
+    std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.round == round)
+        kept.kinds.emplace(std::move(key), kind);
+    return kind;
 }
 
 void SayMissingPartDrawing(std::wstring_view dxfPath, std::wstring_view left)

@@ -17,6 +17,8 @@ std::wstring FigureFileOf(std::wstring_view dxfPath);
 // its file name has an extension), 0 none. An empty path is not looked for. A folder or a link
 // that cannot be followed under one of the names is none, and is said once (data_warnings.h);
 // nothing at all under a name is left to the caller, which alone knows whether the part needs it.
+// While a command runs, what was found under the names is kept until the host changes a file
+// (host/base/file_check_rounds.h).
 int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath);
 // Says once that the part drawing at dxfPath is not found, with what the caller does without it
 // (left, "; the fitting is not drawn"), when nothing at all is there under its name, its figure

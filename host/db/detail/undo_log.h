@@ -21,14 +21,9 @@ namespace host::detail {
 
 class DatabaseImpl;
 
-struct UndoEntry {
-    std::uint32_t slot = 0;
-    // The object as it was before the step changed it; null when the step added it.
-    std::unique_ptr<DbObject> before;
-    bool wasErased = false;
-    // Only the erased state comes back: objects that own lists of others (block records, tables,
-    // dictionaries, groups) keep their lists, which the entries of their members restore.
-    bool erasedStateOnly = false;
+// What undo puts back of a list owner besides its erased state; only list owners' entries
+// have one, so that the many entries of added or changed objects stay small.
+struct UndoListState {
     // A group's members as they were: a member's own entry does not hold its membership.
     std::optional<ObjectIdList> groupMembers;
     // A dictionary's entries as they were (the group dictionary loses the entry of a group
@@ -37,10 +32,25 @@ struct UndoEntry {
     // A block's name as it was (a frame made under a staging name renamed over the old one):
     // the old block can only take its name back when the new one gives it up.
     std::optional<std::wstring> recordName;
+    bool operator==(const UndoListState&) const = default;
+};
+
+struct UndoEntry {
+    // The object as it was before the step changed it; null when the step added it.
+    std::unique_ptr<DbObject> before;
+    // The lists of a list owner as they were; null for any other object.
+    std::unique_ptr<UndoListState> lists;
+    std::uint32_t slot = 0;
+    bool wasErased = false;
+    // Only the erased state comes back: objects that own lists of others (block records, tables,
+    // dictionaries, groups) keep their lists, which the entries of their members restore.
+    bool erasedStateOnly = false;
     // Whether undo must put back something this entry keeps besides the erased state.
     bool KeepsList() const
     {
-        return groupMembers.has_value() || dictionaryEntries.has_value() || recordName.has_value();
+        return lists != nullptr && (lists->groupMembers.has_value() ||
+                                    lists->dictionaryEntries.has_value() ||
+                                    lists->recordName.has_value());
     }
 };
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -85,6 +87,9 @@ private:
     Solid3d(const Solid3d&);
     Status StoreModel() const;
     std::shared_ptr<const SolidModel> m_model;
+    // The sides Draw shows of m_model's facets, found on the first draw (a picture draws every
+    // solid once to frame it and once to paint it); copies share them with the model.
+    mutable std::shared_ptr<const std::vector<std::pair<int, int>>> m_wireSides;
     mutable bool m_lookedForStoredModel = false;
     std::string m_keptBinaryBody;
 };

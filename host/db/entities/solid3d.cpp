@@ -1,5 +1,6 @@
 // 3D solids: the exact model of a solid this host made, stored in the entity's extension
 // dictionary, and the kept groups of a solid another program made.
+#include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/dxf_record.h"
@@ -7,7 +8,10 @@
 #include "host/db/entities/solid_wire_edges.h"
 #include "host/solid/solid_model.h"
 
-#include <sstream>
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string_view>
 
 namespace host {
 
@@ -16,19 +20,78 @@ namespace solid3d_steps {
 // The longest text group a drawing file takes; longer lines go on in 3 groups.
 constexpr std::size_t kGroupTextChars = 250;
 
-CodedList ModelRecordData(const SolidModel& model)
+CodedList ModelRecordData(const std::string& text, bool recordsHistory)
 {
+    // One group per line, and one more for every kGroupTextChars a long line runs on: counted
+    // first, so that a model of thousands of lines is not moved as the list grows.
+    std::size_t groups = 1;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos)
+            end = text.size();
+        groups += 1 + (end - from > 0 ? (end - from - 1) / kGroupTextChars : 0);
+        from = end + 1;
+    }
     CodedList data;
-    data.push_back({70, std::int16_t(model.RecordsHistory() ? 1 : 0)});
-    std::istringstream lines(model.ToText());
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::wstring text(line.begin(), line.end());  // the model's text is ASCII
-        data.push_back({1, text.substr(0, kGroupTextChars)});
-        for (std::size_t at = kGroupTextChars; at < text.size(); at += kGroupTextChars)
-            data.push_back({3, text.substr(at, kGroupTextChars)});
+    data.reserve(groups);
+    data.push_back({70, std::int16_t(recordsHistory ? 1 : 0)});
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos)
+            end = text.size();
+        // The model's text is ASCII.
+        const std::string_view line(text.data() + from, end - from);
+        const std::string_view first = line.substr(0, kGroupTextChars);
+        data.push_back({1, std::wstring(first.begin(), first.end())});
+        for (std::size_t at = kGroupTextChars; at < line.size(); at += kGroupTextChars) {
+            const std::string_view part = line.substr(at, kGroupTextChars);
+            data.push_back({3, std::wstring(part.begin(), part.end())});
+        }
+        from = end + 1;
     }
     return data;
+}
+
+// The records of the last few models stored, shared by the solids that store the same model: a
+// run's pieces and bends of one size are one model placed alike in blocks of their own.
+class RecentModelRecords {
+public:
+    std::shared_ptr<const CodedList> Of(const SolidModel& model)
+    {
+        std::string text = model.ToText();
+        const bool history = model.RecordsHistory();
+        std::lock_guard<std::mutex> hold(m_lock);
+        for (const Kept& kept : m_kept) {
+            if (kept.history == history && kept.text == text)
+                return kept.record;
+        }
+        auto record = std::make_shared<const CodedList>(ModelRecordData(text, history));
+        if (m_kept.size() == kKept)
+            m_kept.erase(m_kept.begin());
+        m_kept.push_back({std::move(text), history, record});
+        return record;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_kept.clear();
+    }
+
+private:
+    struct Kept {
+        std::string text;
+        bool history;
+        std::shared_ptr<const CodedList> record;
+    };
+    static constexpr std::size_t kKept = 4;
+    std::mutex m_lock;
+    std::vector<Kept> m_kept;
+};
+
+RecentModelRecords& RecentRecords()
+{
+    static RecentModelRecords recent;
+    return recent;
 }
 
 std::optional<SolidModel> ModelFromRecord(const CodedList& data)
@@ -58,12 +121,21 @@ std::optional<SolidModel> ModelFromRecord(const CodedList& data)
 
 }  // namespace solid3d_steps
 
+namespace state {
+
+void ResetSolidModelRecords()
+{
+    solid3d_steps::RecentRecords().Clear();
+}
+
+}  // namespace state
+
 Solid3d::Solid3d() = default;
 Solid3d::Solid3d(SolidModel model) : m_model(std::make_shared<const SolidModel>(std::move(model)))
 {
 }
 Solid3d::Solid3d(const Solid3d& other)
-    : KeptGroupsEntity(other), m_model(other.m_model),
+    : KeptGroupsEntity(other), m_model(other.m_model), m_wireSides(other.m_wireSides),
       m_lookedForStoredModel(other.m_lookedForStoredModel),
       m_keptBinaryBody(other.m_keptBinaryBody)
 {
@@ -105,6 +177,7 @@ Status Solid3d::SetModel(SolidModel model)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_model = std::make_shared<const SolidModel>(std::move(model));
+    m_wireSides.reset();
     m_groups.clear();
     m_keptBinaryBody.clear();
     return IsDatabaseResident() ? StoreModel() : Status::Ok;
@@ -175,8 +248,11 @@ bool Solid3d::Draw(WorldDraw& draw) const
     // The facets' sides where the surface turns, as a wireframe shows the solid, of the facets
     // the file's body has.
     const SolidMesh mesh = model->FileFacets();
+    if (m_wireSides == nullptr)
+        m_wireSides =
+            std::make_shared<const std::vector<std::pair<int, int>>>(WireframeSides(mesh));
     WorldGeometry& geometry = draw.Geometry();
-    for (const auto& [from, to] : WireframeSides(mesh)) {
+    for (const auto& [from, to] : *m_wireSides) {
         const Point3d side[] = {mesh.points[from], mesh.points[to]};
         geometry.Polyline(side);
     }
@@ -200,8 +276,9 @@ Status Solid3d::StoreModel() const
     if (!dict)
         return dict.status();
     self.m_lookedForStoredModel = true;
-    auto stored = dict->SetAt(kSolidModelKey,
-                              std::make_unique<XRecord>(solid3d_steps::ModelRecordData(*m_model)));
+    auto stored =
+        dict->SetAt(kSolidModelKey,
+                    std::make_unique<XRecord>(solid3d_steps::RecentRecords().Of(*m_model)));
     return stored ? Status::Ok : stored.status();
 }
 

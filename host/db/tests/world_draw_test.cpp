@@ -9,6 +9,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/ray.h"
@@ -21,6 +22,7 @@
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/matrix.h"
 #include "host/geom/scale3d.h"
+#include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +390,69 @@ TEST(WorldDraw, APointsMarkInAScaledBlockKeepsItsDrawingSize)
         ExpectPointNear(items[i].points[0], strokeEnds[2 * (i - 1)], 1e-9);
         ExpectPointNear(items[i].points[1], strokeEnds[2 * (i - 1) + 1], 1e-9);
     }
+}
+
+// The sides a solid's drawing shows, as point pairs.
+std::vector<std::pair<Point3d, Point3d>> DrawnSides(const Database& db, ObjectId id)
+{
+    std::vector<std::pair<Point3d, Point3d>> sides;
+    for (const DrawnItem& item : Record(db, id)) {
+        EXPECT_EQ(item.kind, Kind::Path);
+        EXPECT_EQ(item.points.size(), 2u);
+        if (item.points.size() == 2)
+            sides.emplace_back(item.points[0], item.points[1]);
+    }
+    return sides;
+}
+
+void ExpectSidesMoved(const std::vector<std::pair<Point3d, Point3d>>& actual,
+                      const std::vector<std::pair<Point3d, Point3d>>& before, const Vector3d& by)
+{
+    ASSERT_EQ(actual.size(), before.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        ExpectPointNear(actual[i].first, before[i].first + by);
+        ExpectPointNear(actual[i].second, before[i].second + by);
+    }
+}
+
+TEST(WorldDraw, ASolidDrawnAgainShowsItsModelAsItIsNow)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId id =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<Solid3d>(*SolidModel::Box(10, 20, 30)));
+    const auto first = DrawnSides(db, id);
+    ASSERT_FALSE(first.empty());
+    ExpectSidesMoved(DrawnSides(db, id), first, {});
+
+    // Moved: the same sides where it went.
+    const Vector3d by(100, 0, 5);
+    {
+        auto solid = OpenForWrite<Solid3d>(id);
+        ASSERT_TRUE(solid);
+        ASSERT_EQ(solid->TransformBy(Matrix3d::Translation(by)), Status::Ok);
+    }
+    ExpectSidesMoved(DrawnSides(db, id), first, by);
+
+    // Another model: its own sides, and a copy shows them too.
+    {
+        auto solid = OpenForWrite<Solid3d>(id);
+        ASSERT_TRUE(solid);
+        ASSERT_EQ(solid->SetModel(*SolidModel::Prism(10, 3, 5)), Status::Ok);
+    }
+    // The prism's sides lie around the origin (corners at 5, ends at 5 up and down), where the
+    // box was never drawn.
+    const auto prism = DrawnSides(db, id);
+    ASSERT_FALSE(prism.empty());
+    for (const auto& [from, to] : prism) {
+        for (const Point3d& p : {from, to}) {
+            EXPECT_LE(std::hypot(p.x, p.y), 5.0 + 1e-9);
+            EXPECT_LE(std::abs(p.z), 5.0 + 1e-9);
+        }
+    }
+    auto copy = OpenForRead<Solid3d>(id)->Clone();
+    const ObjectId copied = AppendTo(db, db.ModelSpaceId(),
+                                     std::unique_ptr<Entity>(static_cast<Entity*>(copy.release())));
+    ExpectSidesMoved(DrawnSides(db, copied), prism, {});
 }
 
 }  // namespace

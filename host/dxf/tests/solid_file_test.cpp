@@ -140,6 +140,125 @@ TEST(SolidFile, OurReaderTakesTheExactModelBack)
     }
 }
 
+// The lines the solid's stored record holds: a 1 group starts a line, 3 groups go on with it;
+// every group at most 250 characters, and a line goes on only after a full group.
+std::vector<std::string> StoredModelLines(const Database& db, ObjectId solidId)
+{
+    std::vector<std::string> lines;
+    auto solid = db.OpenForRead<Solid3d>(solidId);
+    EXPECT_TRUE(solid);
+    auto dict = db.OpenForRead<Dictionary>(solid->ExtensionDictionary());
+    EXPECT_TRUE(dict);
+    auto entry = dict->GetAt(kSolidModelKey);
+    EXPECT_TRUE(entry.HasValue());
+    auto record = db.OpenForRead<XRecord>(*entry);
+    EXPECT_TRUE(record);
+    const CodedList& data = record->Data();
+    EXPECT_FALSE(data.empty());
+    std::size_t lastGroup = 0;
+    for (std::size_t i = 1; i < data.size(); ++i) {
+        const std::wstring& text = std::get<std::wstring>(data[i].value);
+        EXPECT_LE(text.size(), 250u);
+        if (data[i].code == 1) {
+            lines.emplace_back();
+        } else {
+            EXPECT_EQ(data[i].code, 3);
+            EXPECT_EQ(lastGroup, 250u) << "a line goes on after a group of " << lastGroup;
+        }
+        lastGroup = text.size();
+        for (wchar_t c : text)
+            lines.back() += static_cast<char>(c);
+    }
+    return lines;
+}
+
+TEST(SolidFile, TheStoredRecordHoldsTheModelsTextLineForLine)
+{
+    Database db = Database::CreateDefault();
+    for (auto& [what, model] : SampleSolids()) {
+        SCOPED_TRACE(what);
+        std::vector<std::string> expected;
+        std::istringstream text(model.ToText());
+        for (std::string line; std::getline(text, line);)
+            expected.push_back(line);
+        ASSERT_GT(expected.size(), 3u);
+        // The solid, and a copy added after it (whose text is the one already written).
+        const SolidModel copy = model;
+        const ObjectId first = AddSolid(db, std::move(model));
+        const ObjectId second = AddSolid(db, copy);
+        EXPECT_EQ(StoredModelLines(db, first), expected);
+        EXPECT_EQ(StoredModelLines(db, second), expected);
+    }
+    // A line longer than a group is cut into full groups and the rest.
+    auto profile = *SolidRegion::FromCircle({0, 0, 0}, {1, 0, 0}, 5);
+    std::vector<Point3d> path;
+    for (int i = 0; i < 40; ++i)
+        path.push_back({i * 100.0, 0.5 * i * i, 0});
+    auto swept = SolidModel::Sweep(profile, path);
+    ASSERT_TRUE(swept.HasValue()) << ToUtf8(swept.error().message);
+    std::vector<std::string> expected;
+    std::size_t longest = 0;
+    std::istringstream text(swept->ToText());
+    for (std::string line; std::getline(text, line);) {
+        longest = std::max(longest, line.size());
+        expected.push_back(line);
+    }
+    EXPECT_GT(longest, 250u);
+    EXPECT_EQ(StoredModelLines(db, AddSolid(db, *swept)), expected);
+}
+
+ObjectId StoredRecordOf(const Database& db, ObjectId solidId)
+{
+    auto solid = db.OpenForRead<Solid3d>(solidId);
+    EXPECT_TRUE(solid);
+    auto dict = db.OpenForRead<Dictionary>(solid->ExtensionDictionary());
+    EXPECT_TRUE(dict);
+    auto entry = dict->GetAt(kSolidModelKey);
+    EXPECT_TRUE(entry.HasValue());
+    return entry ? *entry : ObjectId();
+}
+
+TEST(SolidFile, SolidsOfOneModelShareTheirStoredRecordAndAChangeToOneLeavesTheOthers)
+{
+    Database db = Database::CreateDefault();
+    const SolidModel pipe = *SolidModel::Frustum(1500, 30, 30);
+    SolidModel withHistory = pipe;
+    withHistory.SetRecordsHistory(true);
+    const ObjectId first = StoredRecordOf(db, AddSolid(db, pipe));
+    const ObjectId second = StoredRecordOf(db, AddSolid(db, pipe));
+    const ObjectId flagged = StoredRecordOf(db, AddSolid(db, withHistory));
+    const ObjectId other = StoredRecordOf(db, AddSolid(db, *SolidModel::Frustum(1000, 30, 30)));
+    const auto data = [&](ObjectId id) -> const CodedList& {
+        return db.OpenForRead<XRecord>(id)->Data();
+    };
+    EXPECT_EQ(&data(first), &data(second));  // one list, not a copy each
+    EXPECT_NE(&data(first), &data(flagged));
+    EXPECT_NE(&data(first), &data(other));
+    ASSERT_FALSE(data(flagged).empty());
+    EXPECT_EQ(std::get<std::int16_t>(data(first).front().value), 0);
+    EXPECT_EQ(std::get<std::int16_t>(data(flagged).front().value), 1);
+    EXPECT_EQ(CodedList(data(first).begin() + 1, data(first).end()),
+              CodedList(data(flagged).begin() + 1, data(flagged).end()));
+
+    const CodedList kept = data(second);
+    {
+        auto record = db.OpenForWrite<XRecord>(first);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetData({{1, std::wstring(L"changed")}}), Status::Ok);
+    }
+    EXPECT_EQ(data(first), (CodedList{{1, std::wstring(L"changed")}}));
+    EXPECT_EQ(data(second), kept);
+    // A copy of a record keeps its data when the record changes.
+    auto copy = db.OpenForRead<XRecord>(second)->Clone();
+    {
+        auto record = db.OpenForWrite<XRecord>(second);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetData({}), Status::Ok);
+    }
+    EXPECT_EQ(static_cast<const XRecord&>(*copy).Data(), kept);
+    EXPECT_TRUE(data(second).empty());
+}
+
 TEST(SolidFile, AMovedSolidIsWrittenWhereItWasMoved)
 {
     Database db = Database::CreateDefault();

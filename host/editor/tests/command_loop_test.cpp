@@ -2,6 +2,8 @@
 // sent to the command line, cancelling, unknown commands, command tokens and automatic locks.
 #include "host/editor/command_loop.h"
 
+#include "host/base/file_check_rounds.h"
+#include "host/base/profile.h"
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
@@ -12,6 +14,9 @@
 #include "host/ui/pump.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,6 +44,38 @@ std::optional<std::wstring> Ask()
 }
 
 class CommandLoopTest : public testing::DocumentFixture {};
+
+// A settings file changed behind the host's back while a command runs (dated back, so that its
+// stamp would tell): the command goes on with what it read, nested commands too; the next
+// command reads the change.
+TEST_F(CommandLoopTest, ACommandReadsAFileChangedBehindTheHostOnceAndTheNextCommandAgain)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / "kx-command-loop-rounds.ini";
+    const auto write = [&](const char* text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(10));
+    };
+    const auto value = [&] { return ReadProfileString(file, L"S", L"K", L"none"); };
+    std::vector<std::wstring> seen;
+    AddCommand(
+        L"INNERREAD", [&] { seen.push_back(value()); }, CommandFlags::Transparent);
+    AddCommand(L"READTWICE", [&] {
+        seen.push_back(value());
+        write("[S]\nK=22\n");
+        seen.push_back(value());
+        EXPECT_EQ(RunCommand(L"'INNERREAD"), Status::Ok);
+        seen.push_back(value());
+    });
+    write("[S]\nK=1\n");
+    EXPECT_EQ(RunCommand(L"READTWICE"), Status::Ok);
+    EXPECT_EQ(FileCheckRound(), 0u);
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"1", L"1", L"1", L"1"}));
+    seen.clear();
+    EXPECT_EQ(RunCommand(L"INNERREAD"), Status::Ok);
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"22"}));
+    fs::remove(file);
+}
 
 TEST_F(CommandLoopTest, TransparentCommandNestsWithItsOwnBitAndReactorOrder)
 {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,28 @@ private:
     OwnMesher m_mesher;
     std::mutex m_lock;
     std::vector<std::pair<double, std::shared_ptr<const SolidMesh>>> m_meshes;
+};
+
+// The stored text of one kernel shape (SolidModel::ToText), written once and shared by the solid
+// and its copies: a run's solids placed alike are copies of one, and each stores its text when
+// it joins the drawing. A step that makes another shape makes another memo.
+class SolidTextMemo {
+public:
+    // The text, written by write the first time it is asked for.
+    std::string Of(const std::function<std::string()>& write)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_written) {
+            m_text = write();
+            m_written = true;
+        }
+        return m_text;
+    }
+
+private:
+    std::mutex m_lock;
+    bool m_written = false;
+    std::string m_text;
 };
 
 enum class PrimitiveKind { Box, Frustum, Sphere, Revolution };
@@ -90,6 +113,9 @@ struct SolidModel::Impl {
     std::shared_ptr<solid_detail::SolidMeshCache> meshes;
     gp_Trsf placement;
     bool placed = false;
+    // The text of shape; copies share it, a fresh implementation starts its own.
+    std::shared_ptr<solid_detail::SolidTextMemo> text =
+        std::make_shared<solid_detail::SolidTextMemo>();
 };
 
 namespace solid_detail {

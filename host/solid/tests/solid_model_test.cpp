@@ -190,6 +190,33 @@ TEST(SolidModel, TheStoredTextGivesTheSameSolidBack)
     ExpectRelativelyNear(back->Volume(), solid.Volume());
 }
 
+TEST(SolidModel, ACopyHasTheTextOfItsSourceAndAMovedOrChangedOneItsOwn)
+{
+    const SolidModel source = Made(SolidModel::Frustum(100, 20, 20));
+    const std::string text = source.ToText();  // written before the copies are made
+    const SolidModel copy = source;
+    SolidModel assigned = Made(SolidModel::Sphere(3));
+    const std::string sphereText = assigned.ToText();
+    assigned = source;
+    EXPECT_EQ(copy.ToText(), text);
+    EXPECT_EQ(assigned.ToText(), text);
+    EXPECT_NE(sphereText, text);
+
+    const SolidModel moved = Made(copy.Transformed(Matrix3d::Translation({500, 0, 0})));
+    const SolidModel cut = Made(copy.Combined(SolidBoolean::Subtract,
+                                              *SolidModel::Box(10, 10, 200)));
+    for (const SolidModel* other : {&moved, &cut}) {
+        const std::string otherText = other->ToText();
+        EXPECT_NE(otherText, text);
+        // Each text reads back as its own solid.
+        auto back = SolidModel::FromText(otherText);
+        ASSERT_TRUE(back.HasValue());
+        ExpectRelativelyNear(back->Volume(), other->Volume());
+        ExpectRelativelyNear(back->GetExtents().Min().x, other->GetExtents().Min().x);
+    }
+    EXPECT_EQ(source.ToText(), text);
+}
+
 TEST(SolidModel, TheTriangulationEnclosesTheVolumeWithinItsTolerance)
 {
     auto box = Made(SolidModel::Box(2, 3, 4));

@@ -6,6 +6,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "part_drawing_fixture.h"
 
+#include "host/base/file_check_rounds.h"
+#include "host/base/paths.h"
 #include "host/db/coded_value.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -263,6 +265,32 @@ TEST_F(PartBlocks, DrawingFilesOfAPartAreFilesOnly)
         EXPECT_EQ(KXComn_DxfOrKxfFileExistOrNot((folder + c.dxf).c_str(), (folder + c.kxf).c_str()),
                   c.result);
     }
+}
+
+TEST_F(PartBlocks, DrawingFilesOfAPartAreLookedForOncePerCommandUntilTheHostWritesOne)
+{
+    const std::filesystem::path parts = Folder() / "rounds";
+    std::filesystem::create_directories(parts);
+    const std::wstring dxf = host::PathToText(parts / "P1.dxf");
+    const std::wstring kxf = host::PathToText(parts / "P1.kxf");
+    const auto kind = [&] { return KXComn_DxfOrKxfFileExistOrNot(dxf.c_str(), kxf.c_str()); };
+
+    host::BeginFileCheckRound();
+    EXPECT_EQ(kind(), 0);
+    std::ofstream(parts / "P1.kxf") << "figure";  // behind the host's back
+    EXPECT_EQ(kind(), 0);                          // as found in this command
+    host::EndFileCheckRound();
+    EXPECT_EQ(kind(), 2);  // no command: looked for again
+
+    host::BeginFileCheckRound();
+    EXPECT_EQ(kind(), 2);
+    // A file the host writes, anywhere, has every name looked for again.
+    ASSERT_EQ(host::ReplaceFileAtomically(parts / "P1.dxf", std::string_view("0\nEOF\n")),
+              host::Status::Ok);
+    EXPECT_EQ(kind(), 1);
+    ASSERT_EQ(host::RemoveFile(parts / "P1.dxf"), host::Status::Ok);
+    EXPECT_EQ(kind(), 2);
+    host::EndFileCheckRound();
 }
 
 TEST_F(PartBlocks, DrawingFilesOfAPart)

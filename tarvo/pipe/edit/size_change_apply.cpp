@@ -12,6 +12,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/change_queue_3d.h"
 
+#include "kxcomn/data/route/connect_mark_memo.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/tables.h"
 
@@ -40,10 +41,12 @@ bool SizeApplyErased(host::ObjectId id)
 }
 
 // Keeps the annotations and suspends the 3D updates for the change; the annotations are given
-// back however it ends, the 3D updates when asked for.
+// back however it ends, the 3D updates when asked for. The parts' connection marks are read once
+// per definition while it lasts (the 3D update included), as the height change reads them.
 class SizeChangeScope {
 public:
-    explicit SizeChangeScope(bool resume3D) : m_resume3D(resume3D)
+    explicit SizeChangeScope(bool resume3D)
+        : m_marks(host::WorkingDatabase()), m_resume3D(resume3D)
     {
         RuleComn_keepAnnotation(true);
         KxceComn_Suspend3D(1, true);
@@ -58,6 +61,7 @@ public:
     SizeChangeScope& operator=(const SizeChangeScope&) = delete;
 
 private:
+    kxcomn::route::ConnectMarkMemo m_marks;
     bool m_resume3D;
 };
 
