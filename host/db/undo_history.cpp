@@ -45,6 +45,15 @@ bool OwnsList(const DbObject& object)
            Cast<Dictionary>(&typed) != nullptr || Cast<Group>(&typed) != nullptr;
 }
 
+// Objects whose states between a step's first and last change of them matter to no other
+// object's undo: table records (their names) and list owners go back through every state they had,
+// as another record may only take its name back once they gave it up.
+bool KeepsFirstStateOnly(const DbObject& object)
+{
+    const auto& typed = static_cast<const TypedObject&>(object);
+    return !OwnsList(object) && Cast<SymbolRecord>(&typed) == nullptr;
+}
+
 // The drawing's counts kept by an object's state (its reference to a block, a table record's
 // name): the object leaves them before undo puts another state in its slot and joins them after.
 void LeaveCounts(DatabaseImpl& db, const DbObject& object)
@@ -269,6 +278,10 @@ void RecordUndoChange(DatabaseImpl& db, const DbObject& object)
 {
     if (!Recording(db))
         return;
+    DropRedo(*db.undoLog);
+    UndoStep& step = db.undoLog->steps.back();
+    if (KeepsFirstStateOnly(object) && !step.keptSlots.insert(object.Id().Slot()).second)
+        return;  // the step's first state of the object is the one undo goes back to
     UndoEntry entry;
     entry.slot = object.Id().Slot();
     entry.wasErased = object.IsErased();
@@ -277,8 +290,7 @@ void RecordUndoChange(DatabaseImpl& db, const DbObject& object)
         KeepLists(object, entry);
     } else
         entry.before = object.Clone();
-    DropRedo(*db.undoLog);
-    db.undoLog->steps.back().entries.push_back(std::move(entry));
+    step.entries.push_back(std::move(entry));
 }
 
 void RecordUndoAdd(DatabaseImpl& db, std::uint32_t slot)
@@ -288,7 +300,9 @@ void RecordUndoAdd(DatabaseImpl& db, std::uint32_t slot)
     UndoEntry entry;
     entry.slot = slot;
     DropRedo(*db.undoLog);
-    db.undoLog->steps.back().entries.push_back(std::move(entry));
+    UndoStep& step = db.undoLog->steps.back();
+    step.keptSlots.insert(slot);
+    step.entries.push_back(std::move(entry));
 }
 
 void RecordUndoHeaderVar(DatabaseImpl& db, std::wstring_view name)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,11 @@ struct HeaderVarEntry {
 
 struct UndoStep {
     std::vector<UndoEntry> entries;
+    // The slots the step has an entry for: undo puts back the state an entity had before the
+    // step's first change of it, so its later changes in the step need no copy (a command that
+    // draws a long route writes each part many times). Table records and list owners keep an
+    // entry per change.
+    std::unordered_set<std::uint32_t> keptSlots;
     std::vector<HeaderVarEntry> headerVars;
     bool marked = false;  // a mark was set where this step begins
     bool Empty() const { return entries.empty() && headerVars.empty(); }

@@ -159,6 +159,32 @@ TEST_F(UndoHistoryTest, UndoneLayerChangesPutTheTableNamesBack)
     EXPECT_FALSE(names()->GetId(L"Renamed", true));
 }
 
+TEST_F(UndoHistoryTest, LayerRenamedOverAnErasedOneInOneStepGivesTheNameBack)
+{
+    // As a block renamed over an erased one: the new layer goes back through its names, so the
+    // old one can take its own back.
+    const ObjectId old = test::AddLayer(db, L"Pipes");
+    BeginUndoStep(db);
+    const ObjectId staged = test::AddLayer(db, L"Pipes_1");
+    ASSERT_EQ(OpenForWrite(old)->Erase(), Status::Ok);
+    ASSERT_EQ(OpenForWrite<LayerRecord>(staged)->SetName(L"Pipes"), Status::Ok);
+    auto names = [&] { return OpenForRead<LayerTable>(db.LayerTableId()); };
+
+    const struct {
+        const char* after;
+        ObjectId named;
+    } cases[] = {{"undo", old}, {"redo", staged}, {"undo again", old}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        ASSERT_NO_FATAL_FAILURE(UndoOrRedo(c.after));
+        const auto named = names()->GetId(L"Pipes");
+        ASSERT_TRUE(named);
+        EXPECT_EQ(*named, c.named);
+        EXPECT_EQ(Erased(old), c.named != old);
+        EXPECT_EQ(Erased(staged), c.named != staged);
+    }
+}
+
 TEST_F(UndoHistoryTest, UndoneLayerAddFreesItsName)
 {
     BeginUndoStep(db);
@@ -461,6 +487,49 @@ TEST_F(UndoHistoryTest, ForgottenHistoryLeavesNothingToUndoOrRedo)
     SetEndX(50);
     ASSERT_EQ(UndoSteps(db, 1), 1u);
     EXPECT_EQ(EndX(line), 40);
+}
+
+TEST_F(UndoHistoryTest, ObjectsChangedInManyOpensOfOneStepGoBackToTheirFirstStateAndForthToTheirLast)
+{
+    BeginUndoStep(db);
+    SetEndX(20);
+    BeginUndoStep(db);
+    for (double x : {30.0, 40.0, 50.0})
+        SetEndX(x);
+    const ObjectId added = AppendToModelSpace(db, MakeLine(5));
+    for (double x : {15.0, 25.0})
+        ASSERT_EQ(OpenForWrite<Line>(added)->SetEnd(Point3d(x, 5, 0)), Status::Ok);
+    {
+        auto old = OpenForWrite<Line>(line);
+        ASSERT_EQ(old->HandOverTo(MakeLine(7)), Status::Ok);
+    }
+    ASSERT_EQ(OpenForWrite<Line>(line)->SetEnd(Point3d(60, 7, 0)), Status::Ok);
+    EXPECT_EQ(UndoStepCount(db), 2u);
+
+    struct Case {
+        const char* after;
+        double lineStartY;
+        double lineEndX;
+        bool addedErased;
+        double addedEndX;
+    };
+    const Case cases[] = {
+        {"undo", 0, 20, true, 25},
+        {"redo", 7, 60, false, 25},
+        {"undo again", 0, 20, true, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        UndoOrRedo(c.after);
+        EXPECT_EQ(OpenForRead<Line>(line)->Start().y, c.lineStartY);
+        EXPECT_EQ(EndX(line), c.lineEndX);
+        EXPECT_EQ(Erased(added), c.addedErased);
+        if (!c.addedErased)
+            EXPECT_EQ(EndX(added), c.addedEndX);
+        EXPECT_EQ(ModelSpaceCount(), c.addedErased ? 1u : 2u);
+    }
+    ASSERT_EQ(UndoSteps(db, 1), 1u) << "the first step is still there";
+    EXPECT_EQ(EndX(line), 10);
 }
 
 TEST_F(UndoHistoryTest, HandedOverObjectComesBackAsItWasAndGoesAgain)
