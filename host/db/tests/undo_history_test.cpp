@@ -489,7 +489,8 @@ TEST_F(UndoHistoryTest, ForgottenHistoryLeavesNothingToUndoOrRedo)
     EXPECT_EQ(EndX(line), 40);
 }
 
-TEST_F(UndoHistoryTest, ObjectsChangedInManyOpensOfOneStepGoBackToTheirFirstStateAndForthToTheirLast)
+TEST_F(UndoHistoryTest,
+       ObjectsChangedInManyOpensOfOneStepGoBackToTheirFirstStateAndForthToTheirLast)
 {
     BeginUndoStep(db);
     SetEndX(20);
