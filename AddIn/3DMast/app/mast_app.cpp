@@ -1,7 +1,6 @@
 #include "AddIn/3DMast/app/mast_app.h"
 
 #include "AddIn/3DMast/app/command_table.h"
-#include "AddIn/3DMast/dialog/tower_pictures.h"
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
@@ -10,14 +9,13 @@
 
 CMy3DMastApp::~CMy3DMastApp() = default;
 
-// Loading is never refused and reads nothing from disk; the settings dialog's pictures are drawn
-// into the module's bitmaps.
+// Loading is never refused and reads nothing from disk; the settings dialog draws its pictures
+// into the module's bitmaps when it is first made.
 host::EntryResult CMy3DMastApp::OnInit(void* appId)
 {
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
     (void)mast::RegisterMastCommands();
-    mast::RegisterTowerPictures(host::ThisModule());
     steel3d::RegisterPlotDialogBitmap(host::ThisModule());
     return host::EntryResult::Ok;
 }

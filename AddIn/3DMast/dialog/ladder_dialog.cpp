@@ -44,6 +44,8 @@ CLadderDlg::CLadderDlg()
            &m_stageSupportMembers, &Tower().stageSupport, kStageSupportMemberType},
       }
 {
+    // The pictures are drawn at the dialog's first showing rather than at every start-up.
+    RegisterTowerPictures(host::ThisModule());
     BuildSettingRows();
 }
 

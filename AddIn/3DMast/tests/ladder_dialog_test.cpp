@@ -44,7 +44,6 @@ protected:
         lists.angleNames = {L"L50x50x6", L"L65x65x6"};
         steel3d::Steel3D_State().memberStyles = {L"L65x65x6", L"FB65x6", L"RBφ19", L"FB50x6",
                                                  L"L50x50x6", L"ONLYSTYLE"};
-        mast::RegisterTowerPictures(host::ThisModule());
         m_resources.emplace(host::ThisModule());
         host::Transcript::Get().Clear();
     }
