@@ -140,19 +140,27 @@ TEST(SolidFile, OurReaderTakesTheExactModelBack)
     }
 }
 
-// The lines the solid's stored record holds: a 1 group starts a line, 3 groups go on with it;
-// every group at most 250 characters, and a line goes on only after a full group.
-std::vector<std::string> StoredModelLines(const Database& db, ObjectId solidId)
+// The record of the solid's extension dictionary that stores its model.
+ObjectId StoredRecordOf(const Database& db, ObjectId solidId)
 {
-    std::vector<std::string> lines;
     auto solid = db.OpenForRead<Solid3d>(solidId);
     EXPECT_TRUE(solid);
     auto dict = db.OpenForRead<Dictionary>(solid->ExtensionDictionary());
     EXPECT_TRUE(dict);
     auto entry = dict->GetAt(kSolidModelKey);
     EXPECT_TRUE(entry.HasValue());
-    auto record = db.OpenForRead<XRecord>(*entry);
+    return entry ? *entry : ObjectId();
+}
+
+// The lines the solid's stored record holds: a 1 group starts a line, 3 groups go on with it;
+// every group at most 250 characters, and a line goes on only after a full group.
+std::vector<std::string> StoredModelLines(const Database& db, ObjectId solidId)
+{
+    std::vector<std::string> lines;
+    auto record = db.OpenForRead<XRecord>(StoredRecordOf(db, solidId));
     EXPECT_TRUE(record);
+    if (!record)
+        return lines;
     const CodedList& data = record->Data();
     EXPECT_FALSE(data.empty());
     std::size_t lastGroup = 0;
@@ -205,17 +213,6 @@ TEST(SolidFile, TheStoredRecordHoldsTheModelsTextLineForLine)
     }
     EXPECT_GT(longest, 250u);
     EXPECT_EQ(StoredModelLines(db, AddSolid(db, *swept)), expected);
-}
-
-ObjectId StoredRecordOf(const Database& db, ObjectId solidId)
-{
-    auto solid = db.OpenForRead<Solid3d>(solidId);
-    EXPECT_TRUE(solid);
-    auto dict = db.OpenForRead<Dictionary>(solid->ExtensionDictionary());
-    EXPECT_TRUE(dict);
-    auto entry = dict->GetAt(kSolidModelKey);
-    EXPECT_TRUE(entry.HasValue());
-    return entry ? *entry : ObjectId();
 }
 
 TEST(SolidFile, SolidsOfOneModelShareTheirStoredRecordAndAChangeToOneLeavesTheOthers)
