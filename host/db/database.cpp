@@ -254,6 +254,13 @@ void DatabaseImpl::JournalStamp(std::uint32_t slot)
     changeJournal.push_back({static_cast<std::uint32_t>(changeCount - journalBase), slot});
 }
 
+void DatabaseImpl::ResumeChangeJournal()
+{
+    journalPaused = false;
+    journalFrom = changeCount;
+    changeJournal.clear();
+}
+
 DatabaseImpl* FindDatabase(std::uint32_t serial)
 {
     // Ids are mostly asked about one drawing at a time: the database found last answers first.

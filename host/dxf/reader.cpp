@@ -41,6 +41,7 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
     // A record takes a few hundred bytes of text: room for that many objects up front, so a
     // large drawing does not regrow the object table while it is read.
     m_db.Reserve(m_recordsAtMost);
+    m_db.Internals().PauseChangeJournal();
     // Kinds that own the records after them; registered here in case no code has named them
     // yet, so their record types are known.
     (void)BlockReference::Type();
@@ -102,6 +103,7 @@ Result<ReadOutcome> Reader::Run()
     if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
         return Error{s, m_groups.Name() + L": the drawing cannot be completed"};
     m_db.ClearModified();
+    m_db.Internals().ResumeChangeJournal();
     return ReadOutcome{std::move(m_db), std::move(m_warnings)};
 }
 

@@ -81,6 +81,10 @@ public:
     std::vector<JournalEntry> changeJournal;
     std::uint64_t journalBase = 0;
     std::uint64_t journalFrom = 0;
+    // While a drawing is read from its file no cache of it can exist yet: its stamps are not
+    // journalled (the journal of a large drawing's read would outgrow the drawing's own tables),
+    // and a question from before the read's end is answered by a walk.
+    bool journalPaused = false;
     mutable std::map<int, std::shared_ptr<void>> attachments;
     std::vector<std::uint64_t> modifiedStack;
     bool undoRecording = true;
@@ -174,8 +178,12 @@ public:
         if (slotChangedAt[id.Slot()] == changeCount)
             return;
         slotChangedAt[id.Slot()] = changeCount;
-        JournalStamp(id.Slot());
+        if (!journalPaused)
+            JournalStamp(id.Slot());
     }
+    void PauseChangeJournal() { journalPaused = true; }
+    // The journal goes on from here: what came before is no longer asked about (database.cpp).
+    void ResumeChangeJournal();
 
     // The last few records each root table answered by name: entities name the same few layers
     // and linetypes again and again, often in turn, so Record checks these before the table's
