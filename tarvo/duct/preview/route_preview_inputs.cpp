@@ -1,5 +1,5 @@
-// The route preview's inputs, read afresh at every call but within a drag sample, where the
-// settings' part is read once.
+// The route preview's inputs, read afresh at every call (the settings come through the host's
+// file cache, so an unchanged settings file is not parsed again).
 #include "tarvo/duct/preview/route_preview_inputs.h"
 
 #include "tarvo/common/resources.h"
@@ -13,49 +13,11 @@
 
 #include "host/base/format.h"
 
-#include <optional>
 #include <string>
 
 namespace tarvo::duct {
 
 namespace {
-
-// What the inputs take from the settings: the same for every call of one drag sample.
-struct PreviewSettingsRead {
-    FittingFolders folders;
-    bool reducerOff = false;
-    bool rvm = false;
-};
-
-struct PreviewSettingsHold {
-    bool sampling = false;
-    std::optional<PreviewSettingsRead> read;
-};
-
-PreviewSettingsHold& HeldPreviewSettings()
-{
-    static PreviewSettingsHold hold;
-    return hold;
-}
-
-PreviewSettingsRead ReadPreviewSettings()
-{
-    PreviewSettingsRead read;
-    read.folders =
-        MakeFittingFolders(StandardPartsFolder(), DuctPaletteGlobals().busDuctMode == 1);
-    read.reducerOff = BeginsWith(ReadOption(L"REDUCER"), L"OFF");
-    read.rvm = ReadSetting(L"CUSTOM", L"CUSTOMNAME") == L"RVM";
-    return read;
-}
-
-const PreviewSettingsRead& PreviewSettings(std::optional<PreviewSettingsRead>& unheld)
-{
-    PreviewSettingsHold& hold = HeldPreviewSettings();
-    std::optional<PreviewSettingsRead>& slot = hold.sampling ? hold.read : unheld;
-    if (!slot)
-        slot = ReadPreviewSettings();
-    return *slot;
-}
 
 std::wstring FolderFrom(unsigned formatId, const std::wstring& partsFolder)
 {
@@ -95,24 +57,11 @@ FittingFolders MakeFittingFolders(const std::wstring& partsFolder, bool busDuct)
     return f;
 }
 
-PreviewSettingsSample::PreviewSettingsSample() : m_outermost(!HeldPreviewSettings().sampling)
-{
-    HeldPreviewSettings().sampling = true;
-}
-
-PreviewSettingsSample::~PreviewSettingsSample()
-{
-    if (m_outermost)
-        HeldPreviewSettings() = PreviewSettingsHold{};
-}
-
 RoutePreviewInputs ReadRoutePreviewInputs(CDuctView* palette)
 {
-    std::optional<PreviewSettingsRead> unheld;
-    const PreviewSettingsRead& settings = PreviewSettings(unheld);
     RoutePreviewInputs in;
     in.doubleLine = palette != nullptr ? palette->IsToolCheckOn() : 0;
-    in.folders = settings.folders;
+    in.folders = MakeFittingFolders(StandardPartsFolder(), DuctPaletteGlobals().busDuctMode == 1);
     (void)DuctCore_GetPaletteSizes(palette, in.rectangular, in.width, in.height, in.diameter,
                                    in.routeHeight, in.typeNumber);
     (void)DuctCore_GetDragMode(nullptr, in.dragMode, in.whisker);
@@ -123,8 +72,8 @@ RoutePreviewInputs ReadRoutePreviewInputs(CDuctView* palette)
     }
     in.fifteenDegreeElbow = Checked(palette, duct_view::kHopperElbowCheck);
     in.sameSizeElbowSwitch = Checked(palette, duct_view::kElbowKindCheck);
-    in.reducerOff = settings.reducerOff;
-    in.rvm = settings.rvm;
+    in.reducerOff = BeginsWith(ReadOption(L"REDUCER"), L"OFF");
+    in.rvm = ReadSetting(L"CUSTOM", L"CUSTOMNAME") == L"RVM";
     return in;
 }
 

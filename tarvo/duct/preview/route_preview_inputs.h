@@ -51,19 +51,4 @@ FittingFolders MakeFittingFolders(const std::wstring& partsFolder, bool busDuct)
 
 RoutePreviewInputs ReadRoutePreviewInputs(CDuctView* palette);
 
-// While one lives, the settings' part of the inputs (the fitting folders and the two options) is
-// read once: the steps of one drag sample each ask for the inputs, and the settings cannot change
-// within it. The palette's part is read at every call still. A scope inside another shares the
-// outer one's read; the read is let go when the outermost ends.
-class PreviewSettingsSample {
-public:
-    PreviewSettingsSample();
-    ~PreviewSettingsSample();
-    PreviewSettingsSample(const PreviewSettingsSample&) = delete;
-    PreviewSettingsSample& operator=(const PreviewSettingsSample&) = delete;
-
-private:
-    bool m_outermost;
-};
-
 }  // namespace tarvo::duct

@@ -16,7 +16,6 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 
@@ -210,8 +209,6 @@ int SegmentContinuationCase(int partKind, bool rise3d, bool shapeChanged, bool l
 
 int UpdateSegment(ContinueCall& call)
 {
-    // Every step below asks for the preview's inputs; the settings are read once for them all.
-    const PreviewSettingsSample sample;
     DuctRouteState& route = DuctEngine().route;
     if (call.sectionDrawing)
         call.palette->EnableControls(0, 4);

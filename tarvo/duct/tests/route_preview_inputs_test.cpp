@@ -80,40 +80,5 @@ TEST_F(RoutePreviewInputsTest, OptionsAndSwitchesAreReadAtEveryCall)
     EXPECT_TRUE(in.sizeTablePath.empty());
 }
 
-TEST_F(RoutePreviewInputsTest, ADragSampleReadsTheSettingsOnceAndThePaletteAtEveryCall)
-{
-    UseOptions("REDUCER=OFF\n[CUSTOM]\nCUSTOMNAME=RVM");
-    Palette().m_nBranchMode = 1;
-    {
-        const duct::PreviewSettingsSample sample;
-        const duct::RoutePreviewInputs first = duct::ReadRoutePreviewInputs(&Palette());
-        EXPECT_TRUE(first.reducerOff);
-        EXPECT_TRUE(first.rvm);
-
-        UseOptions("REDUCER=ON");
-        Palette().m_nBranchMode = 2;
-        {
-            const duct::PreviewSettingsSample inner;
-            const duct::RoutePreviewInputs nested = duct::ReadRoutePreviewInputs(&Palette());
-            EXPECT_TRUE(nested.reducerOff);
-            EXPECT_EQ(nested.branchCounter, 2);
-        }
-        // The inner scope's end lets nothing go: the outer sample still holds its read.
-        const duct::RoutePreviewInputs later = duct::ReadRoutePreviewInputs(&Palette());
-        EXPECT_TRUE(later.reducerOff);
-        EXPECT_TRUE(later.rvm);
-        EXPECT_EQ(Utf8(later.folders.rectangular), Utf8(first.folders.rectangular));
-        EXPECT_EQ(later.branchCounter, 2);  // the palette is read afresh
-    }
-    // After the sample the settings as they are now.
-    const duct::RoutePreviewInputs after = duct::ReadRoutePreviewInputs(&Palette());
-    EXPECT_FALSE(after.reducerOff);
-    EXPECT_FALSE(after.rvm);
-    {
-        const duct::PreviewSettingsSample next;
-        EXPECT_FALSE(duct::ReadRoutePreviewInputs(&Palette()).reducerOff);
-    }
-}
-
 }  // namespace
 }  // namespace tarvo::testing
