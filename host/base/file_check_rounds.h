@@ -11,6 +11,9 @@
 #include "host/export.h"
 
 #include <cstdint>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace host {
 
@@ -21,5 +24,46 @@ HOST_API void BeginFileCheckRound();
 HOST_API void EndFileCheckRound();
 // Files were written, moved or removed: what was seen of any file before is looked at again.
 HOST_API void NoteFilesChanged();
+
+// What a look-up at the files found, kept by key for the rest of the round under way: the first
+// ask in a round looks, the others take what it found. Outside a round every ask looks. Rounds
+// are never given out twice, so nothing of an earlier round is taken. Any thread.
+template <class Value>
+class KeptInRound {
+public:
+    template <class LookUp>
+    Value Get(const std::wstring& key, LookUp lookUp)
+    {
+        const std::uint64_t round = FileCheckRound();
+        if (round == 0)
+            return lookUp();
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            if (m_round != round) {
+                m_kept.clear();
+                m_round = round;
+            }
+            if (const auto found = m_kept.find(key); found != m_kept.end())
+                return found->second;
+        }
+        Value value = lookUp();
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_round == round)
+            m_kept.emplace(key, value);
+        return value;
+    }
+
+    void Forget()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_kept.clear();
+        m_round = 0;
+    }
+
+private:
+    std::mutex m_lock;
+    std::uint64_t m_round = 0;
+    std::unordered_map<std::wstring, Value> m_kept;
+};
 
 }  // namespace host

@@ -4,9 +4,9 @@
 
 #include "host/base/atomic_file.h"
 #include "host/base/current_folder.h"
-#include "host/base/file_check_rounds.h"
 #include "host/base/detail/folder_listings.h"
 #include "host/base/file_cache.h"
+#include "host/base/file_check_rounds.h"
 #include "host/base/process_state.h"
 #include "host/base/result.h"
 
@@ -14,9 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
-#include <unordered_map>
 #include <unistd.h>
 
 namespace host {
@@ -187,24 +185,15 @@ bool NamesItsPlace(std::wstring_view path)
 // The paths resolved in the round of file checks under way (file_check_rounds.h), by the text
 // asked for: a command resolves the same settings, tables and part files again and again. Any
 // thread (the 3D view reads part definitions on a worker).
-struct ResolvedInRound {
-    std::mutex lock;
-    std::uint64_t round = 0;
-    std::unordered_map<std::wstring, fs::path> paths;
-};
-
-ResolvedInRound& Resolved()
+KeptInRound<fs::path>& Resolved()
 {
-    static ResolvedInRound resolved;
+    static KeptInRound<fs::path> resolved;
     return resolved;
 }
 
 void Forget()
 {
-    ResolvedInRound& resolved = Resolved();
-    std::lock_guard<std::mutex> hold(resolved.lock);
-    resolved.paths.clear();
-    resolved.round = 0;
+    Resolved().Forget();
 }
 
 fs::path Resolve(std::wstring_view windowsPath);
@@ -213,26 +202,10 @@ fs::path Resolve(std::wstring_view windowsPath);
 
 fs::path NormalizePath(std::wstring_view windowsPath)
 {
-    const std::uint64_t round = FileCheckRound();
-    if (round == 0 || !resolved_paths::NamesItsPlace(windowsPath))
+    if (!resolved_paths::NamesItsPlace(windowsPath))
         return resolved_paths::Resolve(windowsPath);
-    resolved_paths::ResolvedInRound& resolved = resolved_paths::Resolved();
-    std::wstring key(windowsPath);
-    {
-        std::lock_guard<std::mutex> hold(resolved.lock);
-        if (resolved.round == round) {
-            if (const auto found = resolved.paths.find(key); found != resolved.paths.end())
-                return found->second;
-        }
-    }
-    fs::path path = resolved_paths::Resolve(windowsPath);
-    std::lock_guard<std::mutex> hold(resolved.lock);
-    if (resolved.round != round) {
-        resolved.paths.clear();
-        resolved.round = round;
-    }
-    resolved.paths.emplace(std::move(key), path);
-    return path;
+    return resolved_paths::Resolved().Get(std::wstring(windowsPath),
+                                          [&] { return resolved_paths::Resolve(windowsPath); });
 }
 
 fs::path resolved_paths::Resolve(std::wstring_view windowsPath)

@@ -20,8 +20,6 @@
 
 #include <cwchar>
 #include <filesystem>
-#include <map>
-#include <mutex>
 #include <optional>
 
 namespace {
@@ -133,17 +131,10 @@ int LookedFor(std::wstring_view dxfPath, std::wstring_view figurePath)
 }
 
 // The kinds looked for in the round of file checks under way, by the names asked for: every
-// fitting of a run asks for its part drawing under the same names. Rounds are never given out
-// twice, so the kinds of an earlier one are never taken.
-struct KindsOfRound {
-    std::mutex lock;
-    std::uint64_t round = 0;
-    std::map<std::wstring, int, std::less<>> kinds;
-};
-
-KindsOfRound& Kept()
+// fitting of a run asks for its part drawing under the same names.
+host::KeptInRound<int>& Kept()
 {
-    static KindsOfRound kept;
+    static host::KeptInRound<int> kept;
     return kept;
 }
 
@@ -151,27 +142,11 @@ KindsOfRound& Kept()
 
 int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath)
 {
-    const std::uint64_t round = host::FileCheckRound();
-    if (round == 0)
-        return part_drawing_kinds::LookedFor(dxfPath, figurePath);
     std::wstring key(dxfPath);
     key += L'\n';
     key += figurePath;
-    part_drawing_kinds::KindsOfRound& kept = part_drawing_kinds::Kept();
-    {
-        std::lock_guard<std::mutex> hold(kept.lock);
-        if (kept.round != round) {
-            kept.kinds.clear();
-            kept.round = round;
-        }
-        if (const auto found = kept.kinds.find(key); found != kept.kinds.end())
-            return found->second;
-    }
-    const int kind = part_drawing_kinds::LookedFor(dxfPath, figurePath);
-    std::lock_guard<std::mutex> hold(kept.lock);
-    if (kept.round == round)
-        kept.kinds.emplace(std::move(key), kind);
-    return kind;
+    return part_drawing_kinds::Kept().Get(
+        key, [&] { return part_drawing_kinds::LookedFor(dxfPath, figurePath); });
 }
 
 void SayMissingPartDrawing(std::wstring_view dxfPath, std::wstring_view left)
