@@ -33,13 +33,13 @@ struct UndoListState {
     // A block's name as it was (a frame made under a staging name renamed over the old one):
     // the old block can only take its name back when the new one gives it up.
     std::optional<std::wstring> recordName;
-    bool operator==(const UndoListState&) const = default;
 };
 
 struct UndoEntry {
     // The object as it was before the step changed it; null when the step added it.
     std::unique_ptr<DbObject> before;
-    // The lists of a list owner as they were; null for any other object.
+    // The lists of a list owner (and a table record's name) as they were; null for any other
+    // object.
     std::unique_ptr<UndoListState> lists;
     std::uint32_t slot = 0;
     bool wasErased = false;
@@ -47,12 +47,7 @@ struct UndoEntry {
     // dictionaries, groups) keep their lists, which the entries of their members restore.
     bool erasedStateOnly = false;
     // Whether undo must put back something this entry keeps besides the erased state.
-    bool KeepsList() const
-    {
-        return lists != nullptr && (lists->groupMembers.has_value() ||
-                                    lists->dictionaryEntries.has_value() ||
-                                    lists->recordName.has_value());
-    }
+    bool KeepsList() const { return lists != nullptr; }
 };
 
 // A header variable as it was before the step first set it; no value when it was not set.
