@@ -47,6 +47,25 @@ std::map<ObjectId, XrefBlocksKept>& XrefBlocksByTable()
     return kept;
 }
 
+// Whether none of the drawing's changes since the last look is or was an external reference's
+// block, so that the kept list stands: a drag's preview adds blocks at each cursor move, and a walk
+// of the whole table at each made every pick cost the drawing's block count. False when the
+// drawing no longer remembers that far back.
+bool NoXrefAmongChanges(Database& db, const XrefBlocksKept& kept)
+{
+    const auto since = ChangedSince(db, kept.lookedAt);
+    if (!since)
+        return false;
+    for (ObjectId id : *since) {
+        if (std::find(kept.blocks.begin(), kept.blocks.end(), id) != kept.blocks.end())
+            return false;
+        auto record = OpenForRead<BlockRecord>(id);
+        if (record && record->IsFromExternalReference())
+            return false;
+    }
+    return true;
+}
+
 const ObjectIdList& XrefBlocksOf(Database& db)
 {
     const ObjectId tableId = db.BlockTableId();
@@ -55,6 +74,11 @@ const ObjectIdList& XrefBlocksOf(Database& db)
     XrefBlocksKept& kept = found->second;
     if (!added && kept.tableStamp == stamp)
         return kept.blocks;
+    if (!added && NoXrefAmongChanges(db, kept)) {
+        kept.tableStamp = stamp;
+        kept.lookedAt = db.ChangeCount();
+        return kept.blocks;
+    }
     std::vector<std::pair<ObjectId, bool>> seen;
     kept.blocks.clear();
     if (auto table = db.OpenForRead<BlockTable>(tableId)) {

@@ -26,6 +26,79 @@ namespace {
 
 using PointList = std::vector<host::Point3d>;
 
+// Where each member of an index stands. By the members' slots in their drawing in a plain array
+// when the slots lie close enough together (a route's parts are made one after another, each with
+// its definitions and records, a couple of hundred slots a part), so that a new order of a long
+// group is written in one pass without hashing; by a hash of the ids otherwise.
+class MemberPositions {
+public:
+    void Assign(const host::ObjectIdList& members)
+    {
+        m_dense.clear();
+        m_hashed.clear();
+        if (members.empty())
+            return;
+        auto [low, high] = std::minmax_element(
+            members.begin(), members.end(),
+            [](host::ObjectId a, host::ObjectId b) { return a.Slot() < b.Slot(); });
+        m_serial = members.front().DatabaseSerial();
+        const bool oneDrawing = std::all_of(members.begin(), members.end(), [&](host::ObjectId id) {
+            return id.DatabaseSerial() == m_serial;
+        });
+        const std::size_t span = std::size_t{high->Slot()} - low->Slot() + 1;
+        if (oneDrawing && span <= kDenseSpanPerMember * members.size() + kDenseSpanSlack) {
+            m_first = low->Slot();
+            m_dense.assign(span, 0);
+            for (std::size_t position = 0; position < members.size(); ++position)
+                m_dense[members[position].Slot() - m_first] =
+                    static_cast<std::uint32_t>(position + 1);
+            return;
+        }
+        m_hashed.reserve(members.size());
+        for (std::size_t position = 0; position < members.size(); ++position)
+            m_hashed.emplace(members[position], position);
+    }
+    std::optional<std::size_t> Of(host::ObjectId id) const
+    {
+        if (!m_dense.empty()) {
+            if (id.DatabaseSerial() != m_serial || id.Slot() < m_first ||
+                id.Slot() - m_first >= m_dense.size() || m_dense[id.Slot() - m_first] == 0)
+                return std::nullopt;
+            return m_dense[id.Slot() - m_first] - 1;
+        }
+        const auto found = m_hashed.find(id);
+        return found != m_hashed.end() ? std::optional<std::size_t>(found->second) : std::nullopt;
+    }
+    // The members are now these, those that left being no longer: by slot, each written in
+    // place where the array covers it (not the whole array anew); else all assigned again.
+    void Rearranged(const host::ObjectIdList& left, const host::ObjectIdList& members)
+    {
+        const bool covered =
+            Dense() && std::all_of(members.begin(), members.end(), [&](host::ObjectId id) {
+                return id.DatabaseSerial() == m_serial && id.Slot() >= m_first &&
+                       id.Slot() - m_first < m_dense.size();
+            });
+        if (!covered) {
+            Assign(members);
+            return;
+        }
+        for (const host::ObjectId id : left)
+            m_dense[id.Slot() - m_first] = 0;
+        for (std::size_t position = 0; position < members.size(); ++position)
+            m_dense[members[position].Slot() - m_first] = static_cast<std::uint32_t>(position + 1);
+    }
+    // Whether a new order can be written in place: the positions are by slot.
+    bool Dense() const { return !m_dense.empty(); }
+
+private:
+    static constexpr std::size_t kDenseSpanPerMember = 256;
+    static constexpr std::size_t kDenseSpanSlack = 4096;
+    std::uint32_t m_serial = 0;
+    std::uint32_t m_first = 0;
+    std::vector<std::uint32_t> m_dense;  // position + 1 by slot less m_first; 0 for none
+    std::unordered_map<host::ObjectId, std::size_t> m_hashed;
+};
+
 // An index with the facts it was built from, which it goes on reading class codes through.
 struct KeptIndex {
     KeptIndex(host::ObjectIdList members, const std::vector<const PointList*>& points,
@@ -38,11 +111,11 @@ struct KeptIndex {
     // The change count at which the grid was last true to every member: a member or definition
     // stamped later may have moved.
     std::uint64_t currentAt = 0;
-    // For a list's index, which is brought up to date in place: the points each position was
-    // placed by (the shared reads may have been read anew since, for another index), and the
-    // position of each member.
+    // The index is brought up to date in place: the points each position was placed by (the
+    // shared reads may have been read anew since, for another index), and the position of each
+    // member.
     std::vector<std::optional<PointList>> placed;
-    std::unordered_map<host::ObjectId, std::size_t> positionOf;
+    MemberPositions positions;
 };
 
 // A member's connection points as read, with the definition they were read from.
@@ -142,7 +215,7 @@ bool IndexIsCurrent(const KeptIndexes& kept, const KeptIndex& index)
 
 // An index of the members from their reads, reading anew those missing or changed since.
 std::shared_ptr<KeptIndex> BuildKeptIndex(KeptIndexes& kept, host::ObjectIdList members,
-                                          std::uint64_t count, bool keepPlaced)
+                                          std::uint64_t count)
 {
     std::vector<const PointList*> points;
     points.reserve(members.size());
@@ -151,24 +224,20 @@ std::shared_ptr<KeptIndex> BuildKeptIndex(KeptIndexes& kept, host::ObjectIdList 
         points.push_back(read.points ? &*read.points : nullptr);
     }
     auto made = std::make_shared<KeptIndex>(std::move(members), points, count);
-    if (keepPlaced) {
-        made->placed.reserve(points.size());
-        for (const PointList* p : points)
-            made->placed.push_back(p != nullptr ? std::optional<PointList>(*p) : std::nullopt);
-        const host::ObjectIdList& placedMembers = made->index.Members();
-        made->positionOf.reserve(placedMembers.size());
-        for (std::size_t position = 0; position < placedMembers.size(); ++position)
-            made->positionOf.emplace(placedMembers[position], position);
-    }
+    made->placed.reserve(points.size());
+    for (const PointList* p : points)
+        made->placed.push_back(p != nullptr ? std::optional<PointList>(*p) : std::nullopt);
+    made->positions.Assign(made->index.Members());
     return made;
 }
 
-// Whether nothing a group's index was read from changed after it was last current, told by the
-// drawing's changes since then: neither the group (its members), nor a part any kept index read,
-// nor a definition such a part showed. A 3D rebuild asks about a long run's group after each
+// Whether nothing the index was read from changed after it was last current, told by the
+// drawing's changes since then: neither the group (its members), nor a part any kept index read
+// (a member, or an erased member that came back, which does not touch the group), nor a
+// definition one of its members showed. A 3D rebuild asks about a long run's group after each
 // part it draws, which changes only what it adds: asking each member made that cost the square
 // of the run. False when the drawing no longer remembers that far back, or changed more than the
-// group holds (a walk of the members is as cheap then).
+// group holds.
 bool GroupUntouchedSince(const KeptIndexes& kept, host::ObjectId group, const KeptIndex& index,
                          const host::Database& db)
 {
@@ -176,7 +245,12 @@ bool GroupUntouchedSince(const KeptIndexes& kept, host::ObjectId group, const Ke
     if (!since || since->size() > index.index.Members().size())
         return false;
     return std::none_of(since->begin(), since->end(), [&](host::ObjectId id) {
-        return id == group || kept.reads.contains(id) || kept.readersOf.contains(id);
+        if (id == group || kept.reads.contains(id))
+            return true;
+        const auto readers = kept.readersOf.find(id);
+        return readers != kept.readersOf.end() &&
+               std::any_of(readers->second.begin(), readers->second.end(),
+                           [&](host::ObjectId reader) { return index.positions.Of(reader); });
     });
 }
 
@@ -199,12 +273,12 @@ std::optional<std::vector<std::size_t>> ChangedPositions(const KeptIndexes& kept
     if (since && since->size() <= members.size()) {
         std::vector<std::size_t> candidates;
         for (const host::ObjectId id : *since) {
-            if (auto at = index.positionOf.find(id); at != index.positionOf.end())
-                candidates.push_back(at->second);
+            if (const auto at = index.positions.Of(id))
+                candidates.push_back(*at);
             if (auto readers = kept.readersOf.find(id); readers != kept.readersOf.end()) {
                 for (const host::ObjectId reader : readers->second)
-                    if (auto at = index.positionOf.find(reader); at != index.positionOf.end())
-                        candidates.push_back(at->second);
+                    if (const auto at = index.positions.Of(reader))
+                        candidates.push_back(*at);
             }
         }
         std::sort(candidates.begin(), candidates.end());
@@ -240,6 +314,69 @@ bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, const host::Database& db
                             read.points ? &*read.points : nullptr);
         placed = read.points;
     }
+    index.currentAt = count;
+    return true;
+}
+
+// Brings a group's index up to date in place when its members are few changed, joined and left
+// (true): the members that stay keep their places in the grid, and only those that changed, came
+// or went are read and placed; false when it had better be built again.
+bool RearrangeInPlace(KeptIndexes& kept, KeptIndex& index, const host::ObjectIdList& members,
+                      const host::Database& db, std::uint64_t count)
+{
+    const host::ObjectIdList& before = index.index.Members();
+    if (!index.positions.Dense())
+        return false;
+    std::vector<std::size_t> from(members.size(), MemberPointIndex::kNewMember);
+    std::vector<bool> stays(before.size(), false);
+    std::size_t joined = 0;
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        const auto was = index.positions.Of(members[position]);
+        if (was && !stays[*was]) {
+            from[position] = *was;
+            stays[*was] = true;
+        } else {
+            ++joined;
+        }
+    }
+    const std::size_t left = before.size() - (members.size() - joined);
+    if (joined + left > members.size() / 4 + 1)
+        return false;
+    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, db);
+    if (!changed)
+        return false;
+    for (const std::size_t position : *changed) {
+        if (!stays[position])
+            continue;
+        const KeptMemberRead& read = CurrentRead(kept, before[position], count);
+        std::optional<PointList>& placed = index.placed[position];
+        index.index.Replace(position, placed ? &*placed : nullptr,
+                            read.points ? &*read.points : nullptr);
+        placed = read.points;
+    }
+    std::vector<const PointList*> points(members.size(), nullptr);
+    std::vector<std::optional<PointList>> placed(members.size());
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        if (from[position] != MemberPointIndex::kNewMember) {
+            placed[position] = std::move(index.placed[from[position]]);
+            continue;
+        }
+        const KeptMemberRead& read = CurrentRead(kept, members[position], count);
+        placed[position] = read.points;
+        points[position] = placed[position] ? &*placed[position] : nullptr;
+    }
+    std::vector<const PointList*> former(before.size(), nullptr);
+    host::ObjectIdList leavers;
+    for (std::size_t position = 0; position < before.size(); ++position) {
+        if (stays[position])
+            continue;
+        leavers.push_back(before[position]);
+        if (index.placed[position])
+            former[position] = &*index.placed[position];
+    }
+    index.index.Rearrange(members, from, points, former);
+    index.placed = std::move(placed);
+    index.positions.Rearranged(leavers, index.index.Members());
     index.currentAt = count;
     return true;
 }
@@ -298,7 +435,7 @@ std::shared_ptr<MemberPointIndex> KeptListIndex(const host::ObjectIdList& candid
     entry->usedAt = ++kept->uses;
     if (!entry->index ||
         (entry->index->currentAt != count && !UpdateInPlace(*kept, *entry->index, *db, count)))
-        entry->index = BuildKeptIndex(*kept, candidates, count, true);
+        entry->index = BuildKeptIndex(*kept, candidates, count);
     return {entry->index, &entry->index->index};
 }
 
@@ -329,9 +466,12 @@ std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
     std::optional<host::ObjectIdList> members = GroupMembers(group);
     if (!members)
         return nullptr;
-    // A holder keeps the index it has: a changed group gets a new one.
+    // A holder keeps the index it has: a changed group gets a new one, the kept one's grid moved
+    // over when few of its members changed.
+    if (entry && entry.use_count() == 1 && RearrangeInPlace(*kept, *entry, *members, *db, count))
+        return {entry, &entry->index};
     if (!entry || entry->index.Members() != *members || !IndexIsCurrent(*kept, *entry))
-        entry = BuildKeptIndex(*kept, std::move(*members), count, false);
+        entry = BuildKeptIndex(*kept, std::move(*members), count);
     else
         entry->currentAt = count;
     return {entry, &entry->index};

@@ -27,6 +27,10 @@ MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members)
     if (!std::isfinite(m_cellSize))
         m_cellSize = 0.5;
     m_grid.reserve(m_members.size() * 2);
+    m_entryOf.resize(m_members.size());
+    for (std::size_t position = 0; position < m_members.size(); ++position)
+        m_entryOf[position] = position;
+    m_positionOf = m_entryOf;
     for (std::size_t position = 0; position < m_members.size(); ++position)
         if (const std::vector<host::Point3d>* points = facts.Points(m_members[position]))
             Place(position, *points);
@@ -41,13 +45,17 @@ MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members,
     if (!std::isfinite(m_cellSize))
         m_cellSize = 0.5;
     m_grid.reserve(m_members.size() * 2);
+    m_entryOf.resize(m_members.size());
+    for (std::size_t position = 0; position < m_members.size(); ++position)
+        m_entryOf[position] = position;
+    m_positionOf = m_entryOf;
     for (std::size_t position = 0; position < m_members.size() && position < points.size();
          ++position)
         if (points[position] != nullptr)
             Place(position, *points[position]);
 }
 
-void MemberPointIndex::Place(std::size_t position, const std::vector<host::Point3d>& points)
+void MemberPointIndex::Place(std::size_t entry, const std::vector<host::Point3d>& points)
 {
     bool unplaced = false;
     for (const host::Point3d& p : points) {
@@ -57,11 +65,40 @@ void MemberPointIndex::Place(std::size_t position, const std::vector<host::Point
             continue;
         }
         std::vector<std::size_t>& cell = m_grid[Key(ix, iy)];
-        if (cell.empty() || cell.back() != position)
-            cell.push_back(position);
+        if (cell.empty() || cell.back() != entry)
+            cell.push_back(entry);
     }
     if (unplaced)
-        m_unplaced.push_back(position);
+        m_unplaced.push_back(entry);
+}
+
+void MemberPointIndex::Unplace(std::size_t entry, const std::vector<host::Point3d>* points)
+{
+    if (points != nullptr) {
+        for (const host::Point3d& p : *points) {
+            std::int64_t ix = 0, iy = 0;
+            if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy))
+                continue;
+            const auto cell = m_grid.find(Key(ix, iy));
+            if (cell == m_grid.end())
+                continue;
+            std::erase(cell->second, entry);
+            if (cell->second.empty())
+                m_grid.erase(cell);
+        }
+    }
+    std::erase(m_unplaced, entry);
+}
+
+std::size_t MemberPointIndex::NewEntry()
+{
+    if (!m_freeEntries.empty()) {
+        const std::size_t entry = m_freeEntries.back();
+        m_freeEntries.pop_back();
+        return entry;
+    }
+    m_positionOf.push_back(kNewMember);
+    return m_positionOf.size() - 1;
 }
 
 void MemberPointIndex::Replace(std::size_t position, const std::vector<host::Point3d>* before,
@@ -69,25 +106,54 @@ void MemberPointIndex::Replace(std::size_t position, const std::vector<host::Poi
 {
     if (position >= m_members.size())
         return;
-    if (before != nullptr) {
-        for (const host::Point3d& p : *before) {
-            std::int64_t ix = 0, iy = 0;
-            if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy))
-                continue;
-            const auto cell = m_grid.find(Key(ix, iy));
-            if (cell == m_grid.end())
-                continue;
-            std::vector<std::size_t>& entries = cell->second;
-            entries.erase(std::remove(entries.begin(), entries.end(), position), entries.end());
-            if (entries.empty())
-                m_grid.erase(cell);
-        }
-    }
-    m_unplaced.erase(std::remove(m_unplaced.begin(), m_unplaced.end(), position), m_unplaced.end());
+    const std::size_t entry = m_entryOf[position];
+    Unplace(entry, before);
     if (after != nullptr)
-        Place(position, *after);
+        Place(entry, *after);
     m_codes[0].clear();
     m_codes[1].clear();
+}
+
+void MemberPointIndex::Rearrange(host::ObjectIdList members, const std::vector<std::size_t>& from,
+                                 const std::vector<const std::vector<host::Point3d>*>& points,
+                                 const std::vector<const std::vector<host::Point3d>*>& former)
+{
+    std::vector<bool> stays(m_members.size(), false);
+    for (const std::size_t position : from)
+        if (position < stays.size())
+            stays[position] = true;
+    for (std::size_t position = 0; position < m_members.size(); ++position) {
+        if (stays[position])
+            continue;
+        const std::size_t entry = m_entryOf[position];
+        Unplace(entry, position < former.size() ? former[position] : nullptr);
+        m_positionOf[entry] = kNewMember;
+        m_freeEntries.push_back(entry);
+    }
+    std::vector<std::size_t> entryOf(members.size());
+    std::vector<int> codes[2];
+    for (int kind = 0; kind < 2; ++kind)
+        if (m_codes[kind].size() == m_members.size())
+            codes[kind].reserve(members.size());
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        const std::size_t was = position < from.size() ? from[position] : kNewMember;
+        const bool kept = was < m_members.size() && m_members[was] == members[position];
+        std::size_t entry = kept ? m_entryOf[was] : NewEntry();
+        if (!kept && position < points.size() && points[position] != nullptr)
+            Place(entry, *points[position]);
+        entryOf[position] = entry;
+        m_positionOf[entry] = position;
+        for (int kind = 0; kind < 2; ++kind) {
+            if (codes[kind].capacity() == 0)
+                continue;
+            codes[kind].push_back(kept ? m_codes[kind][was]
+                                       : ClassCode(m_facts, members[position], kind == 1));
+        }
+    }
+    m_entryOf = std::move(entryOf);
+    m_members = std::move(members);
+    for (int kind = 0; kind < 2; ++kind)
+        m_codes[kind] = codes[kind].capacity() != 0 ? std::move(codes[kind]) : std::vector<int>{};
 }
 
 const std::vector<int>& MemberPointIndex::Codes(bool extended)
@@ -132,8 +198,10 @@ void MemberPointIndex::Near(const host::Point3d& p, double tolerance,
     for (std::int64_t dx = -reach; dx <= reach; ++dx)
         for (std::int64_t dy = -reach; dy <= reach; ++dy)
             if (auto cell = m_grid.find(Key(ix + dx, iy + dy)); cell != m_grid.end())
-                out.insert(out.end(), cell->second.begin(), cell->second.end());
-    out.insert(out.end(), m_unplaced.begin(), m_unplaced.end());
+                for (const std::size_t entry : cell->second)
+                    out.push_back(m_positionOf[entry]);
+    for (const std::size_t entry : m_unplaced)
+        out.push_back(m_positionOf[entry]);
     const auto begin = out.begin() + static_cast<std::ptrdiff_t>(first);
     std::sort(begin, out.end());
     out.erase(std::unique(begin, out.end()), out.end());

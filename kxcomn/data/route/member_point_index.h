@@ -26,6 +26,17 @@ public:
     // readable): its place in the grid moves, and the class codes are worked out again.
     void Replace(std::size_t position, const std::vector<host::Point3d>* before,
                  const std::vector<host::Point3d>* after);
+    // Marks a member of Rearrange's list that was not a member before.
+    static constexpr std::size_t kNewMember = static_cast<std::size_t>(-1);
+    // The members become these, in this order: one that was a member (from[i], its position
+    // before) keeps its place in the grid, a new one (kNewMember) is placed by points[i] (null
+    // for none readable), and one that is no longer a member leaves the grid by the points it was
+    // placed by (former[its position before]). A long route's group gains a few parts and loses
+    // a few at each change, in a new order: placing every member again made each change cost the
+    // whole group.
+    void Rearrange(host::ObjectIdList members, const std::vector<std::size_t>& from,
+                   const std::vector<const std::vector<host::Point3d>*>& points,
+                   const std::vector<const std::vector<host::Point3d>*>& former);
     // Appends the positions, ascending and each once, of every member that may have a connection
     // point within tolerance of p; the members left out certainly have none.
     void Near(const host::Point3d& p, double tolerance, std::vector<std::size_t>& out) const;
@@ -36,15 +47,22 @@ private:
     using Cell = std::uint64_t;
     static Cell Key(std::int64_t ix, std::int64_t iy);
     bool CellIndex(double value, std::int64_t& index) const;
-    void Place(std::size_t position, const std::vector<host::Point3d>& points);
+    // The grid holds entries, one a member, which keep their number while the members' order
+    // changes around them; a position's entry and an entry's position are looked up both ways.
+    void Place(std::size_t entry, const std::vector<host::Point3d>& points);
+    void Unplace(std::size_t entry, const std::vector<host::Point3d>* points);
+    std::size_t NewEntry();
 
     PartFacts& m_facts;
     host::ObjectIdList m_members;
     std::vector<int> m_codes[2];  // basic, extended; empty until asked for
     double m_cellSize;
     std::unordered_map<Cell, std::vector<std::size_t>> m_grid;
-    // Members with a point the grid cannot place (not finite or far out): always tested.
+    // Entries with a point the grid cannot place (not finite or far out): always tested.
     std::vector<std::size_t> m_unplaced;
+    std::vector<std::size_t> m_entryOf;     // by position
+    std::vector<std::size_t> m_positionOf;  // by entry; kNewMember for one no longer used
+    std::vector<std::size_t> m_freeEntries;
 };
 
 }  // namespace kxcomn::route

@@ -84,11 +84,30 @@ protected:
         ASSERT_TRUE(reference);
         ASSERT_EQ(reference->Erase(), host::Status::Ok);
     }
+    static void Unerase(host::ObjectId part)
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(part, true);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->Erase(false), host::Status::Ok);
+    }
     void Join(host::ObjectId part)
     {
         auto opened = host::OpenForWrite<host::Group>(group);
         ASSERT_TRUE(opened);
         ASSERT_EQ(opened->Append(part), host::Status::Ok);
+    }
+
+    void JoinAtFront(host::ObjectId part)
+    {
+        auto opened = host::OpenForWrite<host::Group>(group);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(opened->Prepend(part), host::Status::Ok);
+    }
+    void Leave(host::ObjectId part)
+    {
+        auto opened = host::OpenForWrite<host::Group>(group);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(opened->Remove(part), host::Status::Ok);
     }
 
     host::ObjectId left, middle, right, far, farther, group;
@@ -97,6 +116,7 @@ protected:
 TEST_F(KeptGroupIndexTest, AnswersFollowEveryChangeBetweenSearches)
 {
     host::ObjectId added;
+    host::ObjectId front;
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -152,6 +172,28 @@ TEST_F(KeptGroupIndexTest, AnswersFollowEveryChangeBetweenSearches)
          {200, 0, 0},
          [&] {
              return host::ObjectIdList{right, farther};
+         }},
+        // A route's commit puts its new parts at the group's front, moving every member on.
+        {"a new piece joins at the front of the group, at the right end",
+         [&] {
+             front = builder.Piece(L"RT-P", {200, 0, 0}, {200, 100, 0}, kPipes);
+             JoinAtFront(front);
+         },
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{front, right, farther};
+         }},
+        {"the right piece taken out of the group",
+         [&] { Leave(right); },
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{front, farther};
+         }},
+        {"the left piece back, unerased",
+         [&] { Unerase(left); },
+         {100, 0, 0},
+         [&] {
+             return host::ObjectIdList{left, farther, added};
          }},
     };
     for (const Step& step : steps) {

@@ -341,6 +341,55 @@ TEST_F(SelectionDataTest, ASeriesOfUpdatesFindsEachEntryWhereverEarlierOnesLeftI
     ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
 }
 
+TEST_F(SelectionDataTest, ManyErasesAheadOfTheEntriesLeaveEachFoundInItsPlace)
+{
+    // Erases from the front of a long list, past the count after which the positions are
+    // numbered anew, with moves of entries behind them in between: each move rewrites its own
+    // entry, and the list stays in model-space order.
+    host::Document& doc = Open("program_blocks.dxf");
+    AppendSelectionData(BuildSelectionData(doc));
+    MakeSelectionDataCurrent(&doc);
+    host::ObjectIdList added;
+    for (int i = 0; i < 300; ++i) {
+        added.push_back(AppendReference(doc.GetDatabase(), L"KK-NEW", {100.0 * i, 0, 0}, true));
+        KxceComn_TrackDocObject(added.back());
+    }
+    host::ObjectIdList kept;
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        if (i % 2 == 0 && i < 280) {
+            (void)host::OpenForWrite(added[i])->Erase();
+            KxceComn_TrackDocObject(added[i]);
+        } else {
+            kept.push_back(added[i]);
+        }
+        // Every tenth step an entry behind the erased ones moves up.
+        if (i % 10 == 9) {
+            const host::ObjectId later = added[std::min<std::size_t>(i + 41, added.size() - 1)];
+            (void)host::OpenForWrite<host::BlockReference>(later)->SetPosition(
+                {0, 1000.0 + static_cast<double>(i), 0});
+            KxceComn_TrackDocObject(later);
+        }
+    }
+    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
+    std::vector<std::wstring> handles;
+    for (const SSGetParam& param : record.params)
+        handles.push_back(param.handle);
+    std::vector<std::wstring> expected{L"39", L"3D"};
+    for (const host::ObjectId id : kept)
+        expected.push_back(id.GetHandle().ToText());
+    EXPECT_EQ(handles, expected);
+    for (const SSGetParam& param : record.params) {
+        auto reference =
+            host::OpenForRead<host::BlockReference>(ByHandle(doc, param.handle.c_str()));
+        ASSERT_TRUE(reference);
+        const auto box = reference->GeomExtents();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
+    }
+    RemoveSelectionData(doc);
+    ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
+}
+
 TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
 {
     // linked_plan.dxf holds a linked reference of the IFC model block at (1000, 0).

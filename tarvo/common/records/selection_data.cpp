@@ -59,6 +59,7 @@ bool IsProgramObject(const host::BlockReference& reference)
 // handle is the one found, as a walk from the front finds it.
 void IndexParams(RaDUVezData& record)
 {
+    record.erasedSinceNumbered = 0;
     record.paramPositions.clear();
     for (std::size_t i = 0; i < record.params.size(); ++i)
         record.paramPositions.emplace(record.params[i].handle, i);
@@ -73,9 +74,16 @@ std::size_t ParamPosition(RaDUVezData& record, const std::wstring& handle)
         const auto found = record.paramPositions.find(handle);
         if (found == record.paramPositions.end())
             return record.params.size();
-        if (found->second < record.params.size() &&
-            record.params[found->second].handle == handle)
-            return found->second;
+        // Erases since the numbering moved the entry at most that many places forward.
+        const std::size_t kept = std::min(found->second, record.params.size() - 1);
+        const std::size_t nearest =
+            kept > record.erasedSinceNumbered ? kept - record.erasedSinceNumbered : 0;
+        for (std::size_t i = kept + 1; i-- > nearest;) {
+            if (record.params[i].handle == handle) {
+                found->second = i;
+                return i;
+            }
+        }
     }
     // Two entries of one handle keep the index short of params: the walk decides then.
     const auto entry = std::find_if(record.params.begin(), record.params.end(),
@@ -90,6 +98,9 @@ void AppendParam(RaDUVezData& record, SSGetParam param)
     record.params.push_back(std::move(param));
 }
 
+// How many erases the positions may lag behind before they are numbered anew.
+constexpr std::size_t kErasesBeforeNumbering = 64;
+
 void EraseParam(RaDUVezData& record, std::size_t position)
 {
     const bool indexed = record.paramPositions.size() == record.params.size();
@@ -98,8 +109,10 @@ void EraseParam(RaDUVezData& record, std::size_t position)
     record.params.erase(record.params.begin() + static_cast<std::ptrdiff_t>(position));
     if (!indexed)
         return;
-    for (std::size_t i = position; i < record.params.size(); ++i)
-        record.paramPositions[record.params[i].handle] = i;
+    if (position == record.params.size())
+        return;  // the last entry: no other moved
+    if (++record.erasedSinceNumbered > kErasesBeforeNumbering)
+        IndexParams(record);
 }
 
 void AddEntity(const host::BlockReference& reference, RaDUVezData& record)

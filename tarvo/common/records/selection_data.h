@@ -38,6 +38,10 @@ struct RaDUVezData {
     // params here (made again when its size does not match): a change of a program object
     // finds its entry without a walk over all of them.
     std::unordered_map<std::wstring, std::size_t> paramPositions;
+    // Entries erased since the positions were last numbered: a position kept is at most this
+    // many places past its entry (numbering the rest anew at each erase made erasing parts of a
+    // large plan cost the square of its size).
+    std::size_t erasedSinceNumbered = 0;
 };
 
 // Index of the document's record in the list, or -1 when it has none.

@@ -225,6 +225,10 @@ int OrderRouteMembers(const RouteCommitRun& run, host::ObjectId symbol,
     const host::ObjectIdList& route = *run.route;
     if (route.size() < 2)
         return 0;
+    // The order from a part that is no level symbol changes nothing and is used only with a
+    // riser symbol: without one, the group (the whole of a long run) is not ordered.
+    if (symbol.IsNull() && !DuctCore_IsLevelSymbol(route.front()))
+        return 0;
     RouteCommitState& state = DuctEngine().routeCommit;
     const host::ObjectIdList copy = route;
     int ordered = DuctCore_OrderGroupMembers(state.routeGroup, copy, changed, marks);
@@ -241,7 +245,9 @@ int OrderRouteMembers(const RouteCommitRun& run, host::ObjectId symbol,
 void EndWalk(RouteCommitRun& run)
 {
     run.drag->RemoveAll(1);
-    (void)DuctCore_ClearRiserTee3D(*run.route);
+    RouteCommitState& commit = DuctEngine().routeCommit;
+    (void)DuctCore_ClearRiserTee3DSince(*run.route, commit.riserTeesCleared,
+                                        commit.riserTeesClearedAt);
     const host::ObjectId symbol = PlaceRiserSymbol(run);
     host::ObjectIdList changed;
     host::ObjectIdList marks;

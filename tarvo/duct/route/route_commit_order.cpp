@@ -22,11 +22,6 @@
 
 namespace {
 
-bool IsLevelSymbolOne(host::ObjectId id)
-{
-    return tarvo::duct::NameBegins(tarvo::duct::PartNameOf(id), L"RBS-");
-}
-
 // Rewrites the signed tail of the piece's height note to its own level; false when the piece
 // has no level.
 bool RewritePieceHeightNote(host::ObjectId piece)
@@ -45,6 +40,11 @@ bool RewritePieceHeightNote(host::ObjectId piece)
 }
 
 }  // namespace
+
+bool DuctCore_IsLevelSymbol(host::ObjectId id)
+{
+    return tarvo::duct::NameBegins(tarvo::duct::PartNameOf(id), L"RBS-");
+}
 
 int DuctCore_OrderGroupMembers(host::ObjectId group, const host::ObjectIdList& ids,
                                host::ObjectIdList& ordered, host::ObjectIdList& marks)
@@ -77,7 +77,7 @@ int DuctCore_OrderGroupMembers(host::ObjectId group, const host::ObjectIdList& i
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& entry : byDistance)
         ordered.push_back(entry.second);
-    if (!IsLevelSymbolOne(first))
+    if (!DuctCore_IsLevelSymbol(first))
         return 0;
     host::ObjectIdList pieces;
     for (const host::ObjectId member : ordered) {

@@ -13,3 +13,5 @@
 // without ids or a readable group.
 int DuctCore_OrderGroupMembers(host::ObjectId group, const host::ObjectIdList& ids,
                                host::ObjectIdList& ordered, host::ObjectIdList& marks);
+// Whether the part is a level symbol ("RBS-"), the one part the order above rewrites notes from.
+bool DuctCore_IsLevelSymbol(host::ObjectId id);

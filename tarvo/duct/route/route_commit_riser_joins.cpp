@@ -1,11 +1,13 @@
 // Riser symbols at the end of the duct route commit (route_commit_riser_joins.h).
 #include "tarvo/duct/route/route_commit_riser_joins.h"
 
+#include "hostutil/xdata_core.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
-#include "hostutil/xdata_core.h"
+#include "host/db/change_stamps.h"
+#include "host/db/database.h"
 
 #include <algorithm>
 #include <array>
@@ -26,19 +28,39 @@ bool HasRiserTee3D(host::ObjectId id)
                        [&](std::wstring_view app) { return hostutil::HasXData(id, app); });
 }
 
+bool ClearRiserTee3DOf(host::ObjectId id)
+{
+    if (DuctCore_GetPartKindDetail(id) != kRiserJoinTeeKind || !HasRiserTee3D(id))
+        return false;
+    for (const std::wstring_view app : kRiserTee3DRecords)
+        (void)hostutil::WriteXDataStrings(id, app, {});
+    return true;
+}
+
 }  // namespace
 
 int DuctCore_ClearRiserTee3D(const host::ObjectIdList& route)
 {
-    int cleared = 0;
-    for (const host::ObjectId id : route) {
-        if (DuctCore_GetPartKindDetail(id) != kRiserJoinTeeKind || !HasRiserTee3D(id))
+    return static_cast<int>(std::count_if(route.begin(), route.end(), ClearRiserTee3DOf));
+}
+
+int DuctCore_ClearRiserTee3DSince(const host::ObjectIdList& route, host::ObjectIdList& cleared,
+                                  std::uint64_t& clearedAt)
+{
+    const auto kept = std::mismatch(route.begin(), route.end(), cleared.begin(), cleared.end());
+    const auto unchangedUpTo = kept.first - route.begin();
+    int count = 0;
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(route.size()); ++i) {
+        const host::ObjectId id = route[static_cast<std::size_t>(i)];
+        if (i < unchangedUpTo && host::ChangeCountOf(id) <= clearedAt)
             continue;
-        for (const std::wstring_view app : kRiserTee3DRecords)
-            (void)hostutil::WriteXDataStrings(id, app, {});
-        ++cleared;
+        if (ClearRiserTee3DOf(id))
+            ++count;
     }
-    return cleared;
+    cleared = route;
+    const host::Database* db = route.empty() ? nullptr : route.front().GetDatabase();
+    clearedAt = db != nullptr ? db->ChangeCount() : 0;
+    return count;
 }
 
 int DuctCore_HideRiserJoins(int flag, int count, const host::ObjectIdList& route)

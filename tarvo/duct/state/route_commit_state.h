@@ -7,6 +7,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarvo::duct {
@@ -42,6 +43,11 @@ struct RouteCommitState {
     // Route-mark count hint: 1 while the group is ordered once more from a riser symbol that
     // closes a rise, else 0.
     int markCountHint = 0;
+    // The route piece list at the last clear of its riser tees' 3D records, with the drawing's
+    // change count then: the next clear of a longer route looks only at the parts added or
+    // changed since (each point of a long run walked every part of it).
+    host::ObjectIdList riserTeesCleared;
+    std::uint64_t riserTeesClearedAt = 0;
     // The route marks that have a plane, with their planes, while the route's changes are
     // mirrored into the linked drawing at the end of a commit; empty otherwise.
     host::ObjectIdList planeLinkParts;

@@ -1,15 +1,17 @@
 // Riser symbols at the end of the duct route commit: riser tees lose their 3D rise records, and
 // only a route ending at a join hides the parts meeting its riser symbols.
-#include "route_commit_fixture.h"
-
 #include "tarvo/duct/route/route_commit_riser_joins.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
+#include "route_commit_fixture.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -53,6 +55,48 @@ TEST_F(RouteCommitRiserJoinsTest, OnlyRiserTeesLoseTheir3DRecords)
         if (c.record != nullptr) {
             EXPECT_EQ(hostutil::HasXData(part, c.record), c.cleared == 0);
         }
+    }
+}
+
+TEST_F(RouteCommitRiserJoinsTest, EachClearOfAGrowingRouteReachesTheTeesAddedOrChangedSince)
+{
+    const host::ObjectId first = Part(L"RBST-G1", 200000);
+    const host::ObjectId second = Part(L"RBST-G2", 205000);
+    const host::ObjectId third = Part(L"RBST-G3", 210000);
+    host::ObjectIdList cleared;
+    std::uint64_t clearedAt = 0;
+    struct Step {
+        const char* what;
+        std::vector<std::pair<host::ObjectId, const wchar_t*>> written;  // before the clear
+        host::ObjectIdList route;
+        int expected;
+    };
+    const std::vector<Step> steps = {
+        {"the first tee", {{first, L"KX_ROTATE3D"}}, {first}, 1},
+        {"a tee added at the end", {{second, L"KX_ZDIR3D"}}, {first, second}, 1},
+        {"records written again on a tee cleared before",
+         {{first, L"KX_CONNECT3D"}},
+         {first, second},
+         1},
+        {"nothing written since", {}, {first, second}, 0},
+        {"a tee with records ahead of the cleared ones",
+         {{third, L"KX_ROTATE3D"}},
+         {third, first, second},
+         1},
+        {"two at once",
+         {{first, L"KX_ROTATE3D"}, {second, L"KX_ROTATE3D"}},
+         {third, first, second},
+         2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const auto& [part, app] : step.written)
+            ASSERT_NO_FATAL_FAILURE(Write3D(part, app));
+        EXPECT_EQ(DuctCore_ClearRiserTee3DSince(step.route, cleared, clearedAt), step.expected);
+        for (const host::ObjectId part : step.route)
+            for (const wchar_t* app : {L"KX_ROTATE3D", L"KX_CONNECT3D", L"KX_ZDIR3D"})
+                EXPECT_FALSE(hostutil::HasXData(part, app));
+        EXPECT_EQ(cleared, step.route);
     }
 }
 
