@@ -21,6 +21,12 @@ against the drawing's size (at most 2 times, when a memory factor is given). A s
 "; timed open: Drawings/large.dxf" is the whole process of "hostcad --open" of that drawing of the
 copy: no suite, script, save or picture, only the start-up, the read and the exit.
 
+A job that repeats a smaller one's work at a larger size says so in a line "; timed growth:
+duct-grid 4, at most 4.5": timed in the same run as the job named, it adds a row "JOB: growth
+from duct-grid" with how many times the time the larger job takes, start-up left out (its
+"start-up and exit" step), for that many times the work, passing at most the times given. Such a
+job's own row may go without a target ("; timed target: -"): its growth row holds it.
+
 A script may split itself into timed steps: each line "; timed step: NAME" starts a step that
 runs to the next such line or the end. Such a job is also run cut after each step, without saving
 or picturing, and saved without picturing; a row per step (start-up, each named step, the save,
@@ -51,7 +57,9 @@ import results  # noqa: E402
 RUNS = 5
 SECTION = "## Whole jobs"
 DEFAULT_SECONDS, DEFAULT_MIB = 1.0, 200
-TARGET = re.compile(r"^;\s*timed target:\s*([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?", re.I)
+TARGET = re.compile(r"^;\s*timed target:\s*(?:-|([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?)",
+                    re.I)
+GROWTH = re.compile(r"^;\s*timed growth:\s*(\S+)\s+([0-9.]+)\s*,\s*at most\s+([0-9.]+)\s*$", re.I)
 DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+(?:\s+[0-9]+)*)"
                      r"(?:\s+by\s+(\S+))?\s*$", re.I)
 LARGE_DRAWING = "bench/make_large_drawing.py"
@@ -63,10 +71,14 @@ ROW = re.compile(r"^\| ([^|]+?) \|")
 
 
 def job_settings(script: Path):
-    """(seconds, MiB, [(relative path, [numbers], generator)]) the script declares."""
+    """(seconds, MiB, [(relative path, [numbers], generator)]) the script declares; seconds and
+    MiB are None for a job without a target of its own."""
     seconds, mib, drawings = DEFAULT_SECONDS, DEFAULT_MIB, []
     for line in script.read_text(encoding="utf-8").splitlines():
         if m := TARGET.match(line):
+            if m.group(1) is None:
+                seconds = mib = None
+                continue
             seconds = float(m.group(1))
             mib = int(m.group(2)) if m.group(2) else mib
         elif m := DRAWING.match(line):
@@ -82,6 +94,32 @@ def reference_of(script: Path):
             memory = float(m.group(4)) if m.group(4) else None
             return m.group(1), m.group(2), float(m.group(3)), memory
     return None
+
+
+def growth_of(script: Path):
+    """(smaller job, times the work, at most times the time) of the script's "timed growth"
+    line; None without one."""
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if m := GROWTH.match(line):
+            return m.group(1), float(m.group(2)), float(m.group(3))
+    return None
+
+
+def growth_row(script: Path, timed):
+    """The row of the job against the smaller job it grows from; timed holds, by job, the
+    medians (whole run, start-up and exit, peak memory) of the jobs timed in this run."""
+    smaller, work, most = growth_of(script)
+    name = f"{script.stem}: growth from {smaller}"
+    target = f"≤ {most:g}× the time"
+    if script.stem not in timed or smaller not in timed:
+        missing = smaller if smaller not in timed else script.stem
+        return (name, f"{missing} not timed in this run", "-", target, "miss")
+    (wall, start, peak), (wall0, start0, peak0) = timed[script.stem], timed[smaller]
+    work_time, work_time0 = wall - start, wall0 - start0
+    ratio = work_time / work_time0 if work_time0 > 0 else float("inf")
+    return (name, f"{ratio:.2f}× the time for {work:g}× the work ({work_time:.3f} s against "
+                  f"{work_time0:.3f} s, start-up left out)", f"{peak:.0f} MiB against {peak0:.0f} MiB",
+            target, "pass" if ratio <= most else "miss")
 
 
 def opened_drawing(script: Path):
@@ -225,10 +263,11 @@ def job_steps(script: Path):
 
 
 def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_runs):
-    """The rows of the job's timed steps; none when it has none or a run fails."""
+    """The rows of the job's timed steps and the median of its start-up and exit; none and None
+    when it has none or a run fails."""
     steps = job_steps(script)
     if not steps:
-        return []
+        return [], None
     lines = script.read_text(encoding="utf-8").splitlines(keepends=True)
     ends = [at for _, at in steps[1:]] + [len(lines)]
     stages = [("start-up and exit", lines[:steps[0][1]], False)]
@@ -240,16 +279,17 @@ def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_run
         runs = run_job(hostcad, build_dir, data_root, script, made, stage_lines, save, False)
         timed.append((name, runs))
     timed.append(("picture", whole_runs))
-    rows, before = [], 0.0
+    rows, before, start = [], 0.0, None
     for name, runs in timed:
         if not runs or any(r[0] != 0 for r in runs):
-            return []
+            return [], None
         wall = statistics.median(r[1] for r in runs)
         peak = statistics.median(r[2] for r in runs)
         rows.append((f"{script.stem}: {name}", f"{wall - before:.3f} s (to its end {wall:.3f} s)",
                      f"{peak:.0f} MiB to its end", "-", "-"))
+        start = wall if start is None else start
         before = wall
-    return rows
+    return rows, start
 
 
 def spread(values):
@@ -258,14 +298,17 @@ def spread(values):
 
 def row(script: Path, runs):
     seconds, mib, _ = job_settings(script)
-    target = f"≤ {seconds:g} s, ≤ {mib} MiB"
+    target = f"≤ {seconds:g} s, ≤ {mib} MiB" if seconds is not None else "-"
     failed = [r for r in runs if r[0] != 0]
     if failed or not runs:
         return (script.stem, f"exit status {failed[0][0] if failed else '?'}", "-", target, "miss")
     walls = [r[1] for r in runs]
     peaks = [r[2] for r in runs]
     wall, peak = statistics.median(walls), statistics.median(peaks)
-    result = "pass" if wall <= seconds and peak <= mib else "miss"
+    if seconds is None:
+        result = "-"
+    else:
+        result = "pass" if wall <= seconds and peak <= mib else "miss"
     return (script.stem, f"{wall:.3f} s ({spread(walls)})", f"{peak:.0f} MiB ({spread(peaks)})",
             target, result)
 
@@ -339,7 +382,7 @@ def main(argv) -> int:
         return 2
     hostcad, build_dir, data_root, results_file = argv[1], argv[2], argv[3], Path(argv[4])
     scripts = [Path(s) for s in argv[5:]]
-    rows = []
+    rows, timed = [], {}
     with tempfile.TemporaryDirectory(prefix="kx-bench-drawings-") as made:
         make_drawings(scripts, Path(made))
         for script in scripts:
@@ -353,9 +396,18 @@ def main(argv) -> int:
                 rows.append(reference_row(script, runs, run_reference(build_dir, script,
                                                                       Path(made)), size))
                 print(f"   {rows[-1][0]}: {rows[-1][1]}, {rows[-1][2]}", flush=True)
-            for step in step_rows(hostcad, build_dir, data_root, script, Path(made), runs):
+            steps, start = step_rows(hostcad, build_dir, data_root, script, Path(made), runs)
+            for step in steps:
                 rows.append(step)
                 print(f"   {step[0]}: {step[1]}", flush=True)
+            if start is not None and runs and all(r[0] == 0 for r in runs):
+                timed[script.stem] = (statistics.median(r[1] for r in runs), start,
+                                      statistics.median(r[2] for r in runs))
+        # The growth rows once every job is timed: a job may come before the one it grows from.
+        for script in scripts:
+            if growth_of(script) is not None:
+                rows.append(growth_row(script, timed))
+                print(f"   {rows[-1][0]}: {rows[-1][1]}", flush=True)
     replace_section(results_file, rows)
     misses = sum(1 for r in rows if r[4] == "miss")
     jobs = len({job_of(r[0]) for r in rows})

@@ -31,6 +31,7 @@ class JobSettings(unittest.TestCase):
             ("a generator named but no number", "; timed drawing: Drawings/run.dxf by x.py\n",
              (1.0, 200, [])),
             ("a comment that only mentions it", "; the timed target is 3 s\n", (1.0, 200, [])),
+            ("no target of its own", "; timed target: -\n", (None, None, [])),
         ]
         for what, text, expected in cases:
             with self.subTest(what):
@@ -55,6 +56,10 @@ class Rows(unittest.TestCase):
         self.assertEqual(self.row_of([(0, 1.5, 10.0)] * 5)[4], "miss")
         self.assertEqual(self.row_of([(0, 0.1, 250.0)] * 5)[4], "miss")
         self.assertEqual(self.row_of([(0, 1.5, 10.0)] * 5, "; timed target: 2 s\n")[4], "pass")
+
+    def test_a_job_without_a_target_is_neither_passed_nor_missed(self):
+        row = self.row_of([(0, 5.0, 900.0)] * 5, "; timed target: -\n")
+        self.assertEqual((row[3], row[4]), ("-", "-"))
 
     def test_a_failed_run_is_a_miss_with_its_status(self):
         row = self.row_of([(0, 0.1, 10.0), (3, 0.1, 10.0)])
@@ -114,6 +119,48 @@ class AgainstAReference(unittest.TestCase):
                 row = jobs.reference_row(script, job, reference, 40 * mib)
                 self.assertEqual(row[0], "job: against ref")
                 self.assertEqual((row[1], row[2], row[4]), (figure, memory, result))
+
+
+class Growth(unittest.TestCase):
+    def script(self, folder, text, name="big"):
+        script = Path(folder) / f"{name}.scr"
+        script.write_text(text, encoding="utf-8")
+        return script
+
+    def test_declarations(self):
+        cases = [
+            ("declared", "; timed growth: small 4, at most 4.5\n", ("small", 4.0, 4.5)),
+            ("other spacing", ";Timed growth:  small-2  16 ,  at most 20\n", ("small-2", 16.0, 20.0)),
+            ("without its bound", "; timed growth: small 4\n", None),
+            ("a comment that only mentions it", "; the timed growth is small\n", None),
+        ]
+        for what, text, expected in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                self.assertEqual(jobs.growth_of(self.script(folder, text)), expected)
+
+    def test_the_row_judges_the_time_without_the_start_up(self):
+        # (whole run, start-up and exit, peak memory) medians by job.
+        small = (0.35, 0.05, 97.0)
+        cases = [
+            ("within", (1.40, 0.05, 180.0), "pass", "4.50× the time for 4× the work "
+             "(1.350 s against 0.300 s, start-up left out)"),
+            # The whole runs' ratio (4.29×) would pass: the start-up's share hides the growth.
+            ("beyond", (1.50, 0.05, 180.0), "miss", "4.83× the time for 4× the work "
+             "(1.450 s against 0.300 s, start-up left out)"),
+        ]
+        for what, big, result, figure in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                script = self.script(folder, "; timed growth: small 4, at most 4.5\n")
+                row = jobs.growth_row(script, {"big": big, "small": small})
+                self.assertEqual(row[0], "big: growth from small")
+                self.assertEqual(row[2], "180 MiB against 97 MiB")
+                self.assertEqual((row[1], row[3], row[4]), (figure, "≤ 4.5× the time", result))
+
+    def test_a_job_not_timed_in_the_run_is_a_miss(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = self.script(folder, "; timed growth: small 4, at most 4.5\n")
+            row = jobs.growth_row(script, {"big": (1.0, 0.1, 10.0)})
+            self.assertEqual((row[1], row[4]), ("small not timed in this run", "miss"))
 
 
 def row_line(*cells):
