@@ -26,16 +26,13 @@ std::optional<std::vector<ObjectId>> ChangedSince(const Database& db, std::uint6
                                  [base](std::uint64_t c, const auto& stamp) {
                                      return c < base + stamp.countPastBase;
                                  });
-    std::vector<std::uint32_t> slots;
-    slots.reserve(static_cast<std::size_t>(journal.end() - from));
-    for (auto it = from; it != journal.end(); ++it)
-        slots.push_back(it->slot);
-    std::sort(slots.begin(), slots.end());
-    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    // An object stamped more than once since has one entry per stamp; only the entry of its
+    // latest stamp, the one its slot keeps, names it (a slot is stamped at most once a count).
     std::vector<ObjectId> changed;
-    changed.reserve(slots.size());
-    for (std::uint32_t slot : slots)
-        changed.push_back(ObjectId::Make(impl.serial, slot));
+    changed.reserve(static_cast<std::size_t>(journal.end() - from));
+    for (auto it = from; it != journal.end(); ++it)
+        if (impl.slotChangedAt[it->slot] == base + it->countPastBase)
+            changed.push_back(ObjectId::Make(impl.serial, it->slot));
     return changed;
 }
 

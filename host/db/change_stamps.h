@@ -21,7 +21,7 @@ namespace host {
 HOST_API std::uint64_t ChangeCountOf(ObjectId id);
 
 // The objects of the drawing whose stamp rose above count since (each once, in the order of
-// their slots): a cache of a long list asks which of its entries may have changed without a walk
+// their latest stamps): a cache of a long list asks which of its entries may have changed without a walk
 // of the list. nullopt when the drawing no longer remembers that far back (a very long edit):
 // the caller walks what it holds instead.
 HOST_API std::optional<std::vector<ObjectId>> ChangedSince(const Database& db,

@@ -120,7 +120,12 @@ TEST(ChangeStamps, EachChangeStampsTheObjectAndItsOwnerAndNothingElse)
         // is stamped after the count, and of the named ones exactly those stamped.
         const auto changed = ChangedSince(d.db, count);
         ASSERT_TRUE(changed.has_value());
-        EXPECT_TRUE(std::is_sorted(changed->begin(), changed->end()));
+        std::vector<ObjectId> once = *changed;
+        std::sort(once.begin(), once.end());
+        EXPECT_EQ(std::unique(once.begin(), once.end()), once.end()) << "each named once";
+        EXPECT_TRUE(std::is_sorted(changed->begin(), changed->end(), [](ObjectId a, ObjectId b) {
+            return ChangeCountOf(a) < ChangeCountOf(b);
+        })) << "in the order of their latest stamps";
         for (const ObjectId id : *changed)
             EXPECT_GT(ChangeCountOf(id), count);
         const std::map<std::string, ObjectId> ids = {

@@ -51,6 +51,7 @@ TEST(ReadChangeJournal, AReadDrawingListsOnlyTheChangesAfterItsRead)
     ASSERT_TRUE(changed.has_value());
     std::vector<ObjectId> expected{ids[7], db.ModelSpaceId()};
     std::sort(expected.begin(), expected.end());
+    std::sort(changed->begin(), changed->end());
     EXPECT_EQ(*changed, expected);
 }
 
