@@ -278,6 +278,56 @@ Status AtomicFile::Write(std::string_view bytes)
     return Write(std::as_bytes(std::span(bytes.data(), bytes.size())));
 }
 
+Status AtomicFile::CopyFrom(int from, std::uint64_t offset, std::uint64_t bytes, int& readError)
+{
+    readError = 0;
+    if (m_fd < 0)
+        return Status::WriteFailed;
+    auto position = static_cast<off_t>(offset);
+    std::uint64_t left = bytes;
+    // The system's copy first; a file system or kernel without it gets a copy through a buffer.
+    while (left > 0) {
+        const ssize_t copied =
+            ::copy_file_range(from, &position, m_fd, nullptr, static_cast<std::size_t>(left), 0);
+        if (copied > 0) {
+            left -= static_cast<std::uint64_t>(copied);
+            continue;
+        }
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0 &&
+            (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+            break;
+        if (copied == 0) {
+            readError = EIO;  // the source ended early
+            return Status::ReadFailed;
+        }
+        const int err = errno;
+        if (err == ENOSPC || err == EFBIG || err == EDQUOT || err == EBADF)
+            return Fail(err, Status::WriteFailed, L"cannot write");
+        readError = err;
+        return Status::ReadFailed;
+    }
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(left, 8u << 20)));
+    while (left > 0) {
+        const ssize_t n = ::pread(
+            from, chunk.data(),
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size())), position);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            readError = n < 0 ? errno : EIO;
+            return Status::ReadFailed;
+        }
+        if (Status s = Write(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
+            s != Status::Ok)
+            return s;
+        position += n;
+        left -= static_cast<std::uint64_t>(n);
+    }
+    return Status::Ok;
+}
+
 Status AtomicFile::Commit()
 {
     if (m_fd < 0)

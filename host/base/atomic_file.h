@@ -6,6 +6,7 @@
 #include "host/export.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -47,6 +48,10 @@ public:
     Status Begin(const std::filesystem::path& target);
     Status Write(std::span<const std::byte> bytes);
     Status Write(std::string_view bytes);
+    // Appends bytes bytes of the open file from, read from offset on, copied by the system where
+    // it can (no pass through this process). A failure to read from is reported as its errno in
+    // readError, the file left open; a failure to write fails the file as Write does.
+    Status CopyFrom(int from, std::uint64_t offset, std::uint64_t bytes, int& readError);
     Status Commit();
 
     bool IsOpen() const { return m_fd >= 0; }

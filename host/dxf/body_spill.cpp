@@ -59,22 +59,13 @@ Status BodySpill::CopyTo(AtomicFile& file, const std::wstring& target,
     };
     if (m_writeError != 0)
         return failed(m_writeError);
-    std::vector<char> chunk(std::size_t{8} << 20);
-    std::uint64_t done = 0;
-    while (done < m_size) {
-        const ssize_t n = ::pread(m_fd, chunk.data(), chunk.size(), static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return failed(n < 0 ? errno : EIO);
-        if (Status s = file.Write(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
-            !Succeeded(s)) {
-            message = file.LastMessage();
-            return s;
-        }
-        done += static_cast<std::uint64_t>(n);
-    }
-    return Status::Ok;
+    int readError = 0;
+    const Status s = file.CopyFrom(m_fd, 0, m_size, readError);
+    if (readError != 0)
+        return failed(readError);
+    if (!Succeeded(s))
+        message = file.LastMessage();
+    return s;
 }
 
 }  // namespace host::dxf

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +111,35 @@ TEST(AtomicFile, ReplacesAndLeavesOnlyTheTarget)
     EXPECT_EQ(test::ReadBytes(folder / "drawing.dxf"), "new");
     EXPECT_EQ(test::EntriesOf(folder), std::vector<std::string>{"drawing.dxf"});
     EXPECT_EQ(Replace(folder / "missing" / "drawing.dxf", "new", message), Status::FileNotFound);
+}
+
+TEST(AtomicFile, CopiesARangeOfAnotherFileAfterWhatWasWritten)
+{
+    const fs::path folder = test::FreshFolder();
+    std::string source;
+    for (int i = 0; i < 300000; ++i)
+        source += static_cast<char>('a' + i % 26);
+    test::WriteBytes(folder / "spill", source);
+    const int from = ::open((folder / "spill").c_str(), O_RDONLY);
+    ASSERT_GE(from, 0);
+    AtomicFile file;
+    ASSERT_EQ(file.Begin(folder / "drawing.dxf"), Status::Ok);
+    ASSERT_EQ(file.Write(std::string_view("head|")), Status::Ok);
+    int readError = -1;
+    EXPECT_EQ(file.CopyFrom(from, 7, 250000, readError), Status::Ok);
+    EXPECT_EQ(readError, 0);
+    ASSERT_EQ(file.Write(std::string_view("|tail")), Status::Ok);
+    // A range past the source's end is a read failure that leaves the file as it was.
+    EXPECT_EQ(file.CopyFrom(from, 299990, 100, readError), Status::ReadFailed);
+    EXPECT_NE(readError, 0);
+    EXPECT_TRUE(file.IsOpen());
+    ::close(from);
+    ASSERT_EQ(file.Commit(), Status::Ok);
+    const std::string written = test::ReadBytes(folder / "drawing.dxf");
+    EXPECT_EQ(written.substr(0, 5), "head|");
+    EXPECT_EQ(written.substr(5, 250000), source.substr(7, 250000));
+    // The tail, then the ten bytes the short copy found before the source ended.
+    EXPECT_EQ(written.substr(250005), "|tail" + source.substr(299990));
 }
 
 }  // namespace

@@ -73,11 +73,21 @@ public:
     // place where the array covers it (not the whole array anew); else all assigned again.
     void Rearranged(const host::ObjectIdList& left, const host::ObjectIdList& members)
     {
-        const bool covered =
-            Dense() && std::all_of(members.begin(), members.end(), [&](host::ObjectId id) {
-                return id.DatabaseSerial() == m_serial && id.Slot() >= m_first &&
-                       id.Slot() - m_first < m_dense.size();
-            });
+        bool covered = Dense();
+        std::uint32_t highest = 0;
+        for (const host::ObjectId id : members) {
+            covered = covered && id.DatabaseSerial() == m_serial && id.Slot() >= m_first;
+            highest = std::max(highest, id.Slot());
+        }
+        // Parts made since come in slots past the array's end: it grows by half again, so that
+        // a run's commits do not each write it anew.
+        if (covered && std::size_t{highest} - m_first >= m_dense.size()) {
+            const std::size_t span = std::size_t{highest} - m_first + 1;
+            if (span > kDenseSpanPerMember * members.size() + kDenseSpanSlack)
+                covered = false;
+            else
+                m_dense.resize(std::max(span, m_dense.size() + m_dense.size() / 2), 0);
+        }
         if (!covered) {
             Assign(members);
             return;
@@ -116,6 +126,9 @@ struct KeptIndex {
     // member.
     std::vector<std::optional<PointList>> placed;
     MemberPositions positions;
+    // For a group's index: the group's members that were erased at the last look, which its
+    // members leave out; one unerased comes back without a change of the group.
+    host::ObjectIdList erasedMembers;
 };
 
 // A member's connection points as read, with the definition they were read from.
@@ -381,6 +394,37 @@ bool RearrangeInPlace(KeptIndexes& kept, KeptIndex& index, const host::ObjectIdL
     return true;
 }
 
+// The group's members that are erased (kept by the group, left out of its members).
+host::ObjectIdList ErasedMembersOf(host::ObjectId group)
+{
+    host::ObjectIdList erased;
+    if (auto opened = host::OpenForRead<host::Group>(group))
+        for (const host::ObjectId member : opened->StoredEntityIds())
+            if (member.IsErased())
+                erased.push_back(member);
+    return erased;
+}
+
+// Whether the group's index still has the group's members as they are, told by the drawing's
+// changes since it was last current: the group unchanged, no member erased and none that was
+// erased back. Its members may have moved; a 3D rebuild changes a few of a long run's parts
+// between its questions, and reading the group's members at each made every question cost the
+// run.
+bool MembersStandSince(host::ObjectId group, const KeptIndex& index, const host::Database& db)
+{
+    if (host::ChangeCountOf(group) > index.currentAt)
+        return false;
+    const auto since = host::ChangedSince(db, index.currentAt);
+    if (!since)
+        return false;
+    return std::none_of(since->begin(), since->end(), [&](host::ObjectId id) {
+        if (index.positions.Of(id))
+            return id.IsErased();
+        return !id.IsErased() && std::find(index.erasedMembers.begin(), index.erasedMembers.end(),
+                                           id) != index.erasedMembers.end();
+    });
+}
+
 // The indexes kept with the drawing, made on first use, all dropped when what the reads were made
 // under changed.
 KeptIndexes* KeptIndexesOf(const host::Database& db)
@@ -463,17 +507,25 @@ std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
         entry->currentAt = count;
         return {entry, &entry->index};
     }
+    // A holder keeps the index it has: a changed group gets a new one, the kept one brought up
+    // to date in place when no holder shares it and few of its members changed.
+    const bool alone = entry && entry.use_count() == 1;
+    if (alone && !openForWrite && MembersStandSince(group, *entry, *db) &&
+        UpdateInPlace(*kept, *entry, *db, count))
+        return {entry, &entry->index};
     std::optional<host::ObjectIdList> members = GroupMembers(group);
     if (!members)
         return nullptr;
-    // A holder keeps the index it has: a changed group gets a new one, the kept one's grid moved
-    // over when few of its members changed.
-    if (entry && entry.use_count() == 1 && RearrangeInPlace(*kept, *entry, *members, *db, count))
+    if (alone && RearrangeInPlace(*kept, *entry, *members, *db, count)) {
+        entry->erasedMembers = ErasedMembersOf(group);
         return {entry, &entry->index};
-    if (!entry || entry->index.Members() != *members || !IndexIsCurrent(*kept, *entry))
+    }
+    if (!entry || entry->index.Members() != *members || !IndexIsCurrent(*kept, *entry)) {
         entry = BuildKeptIndex(*kept, std::move(*members), count);
-    else
+        entry->erasedMembers = ErasedMembersOf(group);
+    } else {
         entry->currentAt = count;
+    }
     return {entry, &entry->index};
 }
 
