@@ -90,25 +90,16 @@ protected:
         ASSERT_TRUE(reference);
         ASSERT_EQ(reference->Erase(false), host::Status::Ok);
     }
-    void Join(host::ObjectId part)
+    // The group changed by one of its own calls (Append, Prepend, Remove) on the part.
+    void ChangeGroup(host::Status (host::Group::*change)(host::ObjectId), host::ObjectId part)
     {
         auto opened = host::OpenForWrite<host::Group>(group);
         ASSERT_TRUE(opened);
-        ASSERT_EQ(opened->Append(part), host::Status::Ok);
+        ASSERT_EQ(((*opened).*change)(part), host::Status::Ok);
     }
-
-    void JoinAtFront(host::ObjectId part)
-    {
-        auto opened = host::OpenForWrite<host::Group>(group);
-        ASSERT_TRUE(opened);
-        ASSERT_EQ(opened->Prepend(part), host::Status::Ok);
-    }
-    void Leave(host::ObjectId part)
-    {
-        auto opened = host::OpenForWrite<host::Group>(group);
-        ASSERT_TRUE(opened);
-        ASSERT_EQ(opened->Remove(part), host::Status::Ok);
-    }
+    void Join(host::ObjectId part) { ChangeGroup(&host::Group::Append, part); }
+    void JoinAtFront(host::ObjectId part) { ChangeGroup(&host::Group::Prepend, part); }
+    void Leave(host::ObjectId part) { ChangeGroup(&host::Group::Remove, part); }
 
     host::ObjectId left, middle, right, far, farther, group;
 };

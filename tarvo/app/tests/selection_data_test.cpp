@@ -34,6 +34,14 @@ protected:
         EXPECT_TRUE(doc) << (doc ? "" : host::ToUtf8(doc.error().message));
         return **doc;
     }
+    // The drawing opened with its record current, which the updates keep in step.
+    host::Document& OpenTracked(const char* drawing)
+    {
+        host::Document& doc = Open(drawing);
+        AppendSelectionData(BuildSelectionData(doc));
+        MakeSelectionDataCurrent(&doc);
+        return doc;
+    }
     // Handles of the model-space block references of the block, in model-space order.
     static std::vector<std::wstring> ReferencesOf(host::Document& doc, const wchar_t* block)
     {
@@ -296,18 +304,42 @@ TEST_F(SelectionDataTest, UpdatesKeepTheRecordInStepWithItsDrawing)
     }
 }
 
+// A new program object of block KK-NEW at (x, 0), tracked as appended.
+host::ObjectId AppendTracked(host::Document& doc, double x)
+{
+    const host::ObjectId id = AppendReference(doc.GetDatabase(), L"KK-NEW", {x, 0, 0}, true);
+    KxceComn_TrackDocObject(id);
+    return id;
+}
+// The record lists exactly these handles in this order, each with its reference's extents;
+// then the record and the drawing are closed.
+void ExpectEntriesThenClose(host::Document& doc, const std::vector<std::wstring>& expected)
+{
+    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
+    std::vector<std::wstring> handles;
+    for (const SSGetParam& param : record.params)
+        handles.push_back(param.handle);
+    EXPECT_EQ(handles, expected);
+    for (const SSGetParam& param : record.params) {
+        auto reference =
+            host::OpenForRead<host::BlockReference>(ByHandle(doc, param.handle.c_str()));
+        ASSERT_TRUE(reference);
+        const auto box = reference->GeomExtents();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
+    }
+    RemoveSelectionData(doc);
+    ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
+}
+
 TEST_F(SelectionDataTest, ASeriesOfUpdatesFindsEachEntryWhereverEarlierOnesLeftIt)
 {
     // Entries are found by handle after appends and erases before and behind them: a changed
     // reference is rewritten in its place, never listed twice.
-    host::Document& doc = Open("program_blocks.dxf");
-    AppendSelectionData(BuildSelectionData(doc));
-    MakeSelectionDataCurrent(&doc);
+    host::Document& doc = OpenTracked("program_blocks.dxf");
     host::ObjectIdList added;
-    for (int i = 0; i < 5; ++i) {
-        added.push_back(AppendReference(doc.GetDatabase(), L"KK-NEW", {100.0 * i, 0, 0}, true));
-        KxceComn_TrackDocObject(added.back());
-    }
+    for (int i = 0; i < 5; ++i)
+        added.push_back(AppendTracked(doc, 100.0 * i));
     const auto erase = [&](host::ObjectId id) {
         (void)host::OpenForWrite(id)->Erase();
         KxceComn_TrackDocObject(id);
@@ -322,23 +354,9 @@ TEST_F(SelectionDataTest, ASeriesOfUpdatesFindsEachEntryWhereverEarlierOnesLeftI
     erase(added[4]);                     // the last
     move(added[3], 900);                 // again, now last
     KxceComn_TrackDocObject(added[0]);   // unchanged
-    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
-    std::vector<std::wstring> handles;
-    for (const SSGetParam& param : record.params)
-        handles.push_back(param.handle);
     const auto handleOf = [](host::ObjectId id) { return id.GetHandle().ToText(); };
-    EXPECT_EQ(handles, (std::vector<std::wstring>{L"39", L"3D", handleOf(added[0]),
-                                                  handleOf(added[2]), handleOf(added[3])}));
-    for (const SSGetParam& param : record.params) {
-        auto reference =
-            host::OpenForRead<host::BlockReference>(ByHandle(doc, param.handle.c_str()));
-        ASSERT_TRUE(reference);
-        const auto box = reference->GeomExtents();
-        ASSERT_TRUE(box);
-        EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
-    }
-    RemoveSelectionData(doc);
-    ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
+    ExpectEntriesThenClose(
+        doc, {L"39", L"3D", handleOf(added[0]), handleOf(added[2]), handleOf(added[3])});
 }
 
 TEST_F(SelectionDataTest, ManyErasesAheadOfTheEntriesLeaveEachFoundInItsPlace)
@@ -346,21 +364,17 @@ TEST_F(SelectionDataTest, ManyErasesAheadOfTheEntriesLeaveEachFoundInItsPlace)
     // Erases from the front of a long list, past the count after which the positions are
     // numbered anew, with moves of entries behind them in between: each move rewrites its own
     // entry, and the list stays in model-space order.
-    host::Document& doc = Open("program_blocks.dxf");
-    AppendSelectionData(BuildSelectionData(doc));
-    MakeSelectionDataCurrent(&doc);
+    host::Document& doc = OpenTracked("program_blocks.dxf");
     host::ObjectIdList added;
-    for (int i = 0; i < 300; ++i) {
-        added.push_back(AppendReference(doc.GetDatabase(), L"KK-NEW", {100.0 * i, 0, 0}, true));
-        KxceComn_TrackDocObject(added.back());
-    }
-    host::ObjectIdList kept;
+    for (int i = 0; i < 300; ++i)
+        added.push_back(AppendTracked(doc, 100.0 * i));
+    std::vector<std::wstring> expected{L"39", L"3D"};
     for (std::size_t i = 0; i < added.size(); ++i) {
         if (i % 2 == 0 && i < 280) {
             (void)host::OpenForWrite(added[i])->Erase();
             KxceComn_TrackDocObject(added[i]);
         } else {
-            kept.push_back(added[i]);
+            expected.push_back(added[i].GetHandle().ToText());
         }
         // Every tenth step an entry behind the erased ones moves up.
         if (i % 10 == 9) {
@@ -370,24 +384,7 @@ TEST_F(SelectionDataTest, ManyErasesAheadOfTheEntriesLeaveEachFoundInItsPlace)
             KxceComn_TrackDocObject(later);
         }
     }
-    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
-    std::vector<std::wstring> handles;
-    for (const SSGetParam& param : record.params)
-        handles.push_back(param.handle);
-    std::vector<std::wstring> expected{L"39", L"3D"};
-    for (const host::ObjectId id : kept)
-        expected.push_back(id.GetHandle().ToText());
-    EXPECT_EQ(handles, expected);
-    for (const SSGetParam& param : record.params) {
-        auto reference =
-            host::OpenForRead<host::BlockReference>(ByHandle(doc, param.handle.c_str()));
-        ASSERT_TRUE(reference);
-        const auto box = reference->GeomExtents();
-        ASSERT_TRUE(box);
-        EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
-    }
-    RemoveSelectionData(doc);
-    ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
+    ExpectEntriesThenClose(doc, expected);
 }
 
 TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
