@@ -279,7 +279,7 @@ def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_run
         runs = run_job(hostcad, build_dir, data_root, script, made, stage_lines, save, False)
         timed.append((name, runs))
     timed.append(("picture", whole_runs))
-    rows, before, start = [], 0.0, None
+    rows, before = [], 0.0
     for name, runs in timed:
         if not runs or any(r[0] != 0 for r in runs):
             return [], None
@@ -287,9 +287,9 @@ def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_run
         peak = statistics.median(r[2] for r in runs)
         rows.append((f"{script.stem}: {name}", f"{wall - before:.3f} s (to its end {wall:.3f} s)",
                      f"{peak:.0f} MiB to its end", "-", "-"))
-        start = wall if start is None else start
         before = wall
-    return rows, start
+    # The first stage is the start-up and exit alone.
+    return rows, statistics.median(r[1] for r in timed[0][1])
 
 
 def spread(values):
@@ -400,7 +400,8 @@ def main(argv) -> int:
             for step in steps:
                 rows.append(step)
                 print(f"   {step[0]}: {step[1]}", flush=True)
-            if start is not None and runs and all(r[0] == 0 for r in runs):
+            # Steps are timed only when every run went well, the whole ones included.
+            if start is not None:
                 timed[script.stem] = (statistics.median(r[1] for r in runs), start,
                                       statistics.median(r[2] for r in runs))
         # The growth rows once every job is timed: a job may come before the one it grows from.

@@ -94,7 +94,8 @@ def main(argv):
     if runs < 2:
         print("make_duct_grid_job.py: at least 2 runs", file=sys.stderr)
         return 2
-    seconds = None if len(argv) > 3 and argv[3] == "-" else float(argv[3]) if len(argv) > 3 else 1.0
+    target = argv[3] if len(argv) > 3 else "1"
+    seconds = None if target == "-" else float(target)
     smaller = argv[4] if len(argv) > 4 else None
     temporary = argv[2] + ".tmp"
     with open(temporary, "w", encoding="utf-8") as out:

@@ -56,14 +56,10 @@ bool NoXrefAmongChanges(Database& db, const XrefBlocksKept& kept)
     const auto since = ChangedSince(db, kept.lookedAt);
     if (!since)
         return false;
-    for (ObjectId id : *since) {
-        if (std::find(kept.blocks.begin(), kept.blocks.end(), id) != kept.blocks.end())
-            return false;
-        auto record = OpenForRead<BlockRecord>(id);
-        if (record && record->IsFromExternalReference())
-            return false;
-    }
-    return true;
+    return std::none_of(since->begin(), since->end(), [&](ObjectId id) {
+        return IsXrefBlock(id) ||
+               std::find(kept.blocks.begin(), kept.blocks.end(), id) != kept.blocks.end();
+    });
 }
 
 const ObjectIdList& XrefBlocksOf(Database& db)

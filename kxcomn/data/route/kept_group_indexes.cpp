@@ -25,6 +25,9 @@ namespace kxcomn::route {
 namespace {
 
 using PointList = std::vector<host::Point3d>;
+// The drawing's changes since an index was last current (host::ChangedSince): asked once per
+// question and passed to each test of it; nullopt when the drawing no longer remembers that far.
+using Changes = std::optional<std::vector<host::ObjectId>>;
 
 // Where each member of an index stands. By the members' slots in their drawing in a plain array
 // when the slots lie close enough together (a route's parts are made one after another, each with
@@ -252,9 +255,8 @@ std::shared_ptr<KeptIndex> BuildKeptIndex(KeptIndexes& kept, host::ObjectIdList 
 // of the run. False when the drawing no longer remembers that far back, or changed more than the
 // group holds.
 bool GroupUntouchedSince(const KeptIndexes& kept, host::ObjectId group, const KeptIndex& index,
-                         const host::Database& db)
+                         const Changes& since)
 {
-    const auto since = host::ChangedSince(db, index.currentAt);
     if (!since || since->size() > index.index.Members().size())
         return false;
     return std::none_of(since->begin(), since->end(), [&](host::ObjectId id) {
@@ -273,7 +275,7 @@ bool GroupUntouchedSince(const KeptIndexes& kept, host::ObjectId group, const Ke
 // nullopt when more than a quarter changed.
 std::optional<std::vector<std::size_t>> ChangedPositions(const KeptIndexes& kept,
                                                          const KeptIndex& index,
-                                                         const host::Database& db)
+                                                         const Changes& since)
 {
     const host::ObjectIdList& members = index.index.Members();
     const std::size_t most = members.size() / 4;
@@ -282,7 +284,6 @@ std::optional<std::vector<std::size_t>> ChangedPositions(const KeptIndexes& kept
         if (!UnchangedSince(kept, members[position], index.currentAt))
             changed.push_back(position);
     };
-    const auto since = host::ChangedSince(db, index.currentAt);
     if (since && since->size() <= members.size()) {
         std::vector<std::size_t> candidates;
         for (const host::ObjectId id : *since) {
@@ -311,22 +312,25 @@ std::optional<std::vector<std::size_t>> ChangedPositions(const KeptIndexes& kept
     return changed;
 }
 
+// The member at the position placed again by its current read.
+void PlaceAnew(KeptIndexes& kept, KeptIndex& index, std::size_t position, std::uint64_t count)
+{
+    const KeptMemberRead& read = CurrentRead(kept, index.index.Members()[position], count);
+    std::optional<PointList>& placed = index.placed[position];
+    index.index.Replace(position, placed ? &*placed : nullptr,
+                        read.points ? &*read.points : nullptr);
+    placed = read.points;
+}
+
 // Brings a list's index up to date in place when few of its members changed (true), re-placing
 // only those; false when it had better be built again.
-bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, const host::Database& db,
-                   std::uint64_t count)
+bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, const Changes& since, std::uint64_t count)
 {
-    const host::ObjectIdList& members = index.index.Members();
-    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, db);
+    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, since);
     if (!changed)
         return false;
-    for (const std::size_t position : *changed) {
-        const KeptMemberRead& read = CurrentRead(kept, members[position], count);
-        std::optional<PointList>& placed = index.placed[position];
-        index.index.Replace(position, placed ? &*placed : nullptr,
-                            read.points ? &*read.points : nullptr);
-        placed = read.points;
-    }
+    for (const std::size_t position : *changed)
+        PlaceAnew(kept, index, position, count);
     index.currentAt = count;
     return true;
 }
@@ -335,7 +339,7 @@ bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, const host::Database& db
 // (true): the members that stay keep their places in the grid, and only those that changed, came
 // or went are read and placed; false when it had better be built again.
 bool RearrangeInPlace(KeptIndexes& kept, KeptIndex& index, const host::ObjectIdList& members,
-                      const host::Database& db, std::uint64_t count)
+                      const Changes& since, std::uint64_t count)
 {
     const host::ObjectIdList& before = index.index.Members();
     if (!index.positions.Dense())
@@ -355,18 +359,12 @@ bool RearrangeInPlace(KeptIndexes& kept, KeptIndex& index, const host::ObjectIdL
     const std::size_t left = before.size() - (members.size() - joined);
     if (joined + left > members.size() / 4 + 1)
         return false;
-    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, db);
+    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, since);
     if (!changed)
         return false;
-    for (const std::size_t position : *changed) {
-        if (!stays[position])
-            continue;
-        const KeptMemberRead& read = CurrentRead(kept, before[position], count);
-        std::optional<PointList>& placed = index.placed[position];
-        index.index.Replace(position, placed ? &*placed : nullptr,
-                            read.points ? &*read.points : nullptr);
-        placed = read.points;
-    }
+    for (const std::size_t position : *changed)
+        if (stays[position])
+            PlaceAnew(kept, index, position, count);
     std::vector<const PointList*> points(members.size(), nullptr);
     std::vector<std::optional<PointList>> placed(members.size());
     for (std::size_t position = 0; position < members.size(); ++position) {
@@ -410,12 +408,9 @@ host::ObjectIdList ErasedMembersOf(host::ObjectId group)
 // erased back. Its members may have moved; a 3D rebuild changes a few of a long run's parts
 // between its questions, and reading the group's members at each made every question cost the
 // run.
-bool MembersStandSince(host::ObjectId group, const KeptIndex& index, const host::Database& db)
+bool MembersStandSince(host::ObjectId group, const KeptIndex& index, const Changes& since)
 {
-    if (host::ChangeCountOf(group) > index.currentAt)
-        return false;
-    const auto since = host::ChangedSince(db, index.currentAt);
-    if (!since)
+    if (host::ChangeCountOf(group) > index.currentAt || !since)
         return false;
     return std::none_of(since->begin(), since->end(), [&](host::ObjectId id) {
         if (index.positions.Of(id))
@@ -477,8 +472,9 @@ std::shared_ptr<MemberPointIndex> KeptListIndex(const host::ObjectIdList& candid
         }
     }
     entry->usedAt = ++kept->uses;
-    if (!entry->index ||
-        (entry->index->currentAt != count && !UpdateInPlace(*kept, *entry->index, *db, count)))
+    if (!entry->index || (entry->index->currentAt != count &&
+                          !UpdateInPlace(*kept, *entry->index,
+                                         host::ChangedSince(*db, entry->index->currentAt), count)))
         entry->index = BuildKeptIndex(*kept, candidates, count);
     return {entry->index, &entry->index->index};
 }
@@ -503,20 +499,21 @@ std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
     // group. Only a group open for write changes its members before the drawing counts it.
     if (entry && !openForWrite && entry->currentAt == count)
         return {entry, &entry->index};
-    if (entry && !openForWrite && GroupUntouchedSince(*kept, group, *entry, *db)) {
+    const Changes since = entry ? host::ChangedSince(*db, entry->currentAt) : std::nullopt;
+    if (entry && !openForWrite && GroupUntouchedSince(*kept, group, *entry, since)) {
         entry->currentAt = count;
         return {entry, &entry->index};
     }
     // A holder keeps the index it has: a changed group gets a new one, the kept one brought up
     // to date in place when no holder shares it and few of its members changed.
     const bool alone = entry && entry.use_count() == 1;
-    if (alone && !openForWrite && MembersStandSince(group, *entry, *db) &&
-        UpdateInPlace(*kept, *entry, *db, count))
+    if (alone && !openForWrite && MembersStandSince(group, *entry, since) &&
+        UpdateInPlace(*kept, *entry, since, count))
         return {entry, &entry->index};
     std::optional<host::ObjectIdList> members = GroupMembers(group);
     if (!members)
         return nullptr;
-    if (alone && RearrangeInPlace(*kept, *entry, *members, *db, count)) {
+    if (alone && RearrangeInPlace(*kept, *entry, *members, since, count)) {
         entry->erasedMembers = ErasedMembersOf(group);
         return {entry, &entry->index};
     }

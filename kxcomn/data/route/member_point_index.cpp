@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace kxcomn::route {
@@ -19,18 +20,23 @@ constexpr std::int64_t kWidestReach = 4;
 
 }  // namespace
 
-MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members)
-    : m_facts(facts),
-      m_members(std::move(members)),
-      m_cellSize(std::max({ConnectTolerance(), FirstTolerance(), 0.5}))
+// The cell size checked, and each member its own entry, numbered as its position.
+void MemberPointIndex::NumberEntries()
 {
     if (!std::isfinite(m_cellSize))
         m_cellSize = 0.5;
     m_grid.reserve(m_members.size() * 2);
     m_entryOf.resize(m_members.size());
-    for (std::size_t position = 0; position < m_members.size(); ++position)
-        m_entryOf[position] = position;
+    std::iota(m_entryOf.begin(), m_entryOf.end(), std::size_t{0});
     m_positionOf = m_entryOf;
+}
+
+MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members)
+    : m_facts(facts),
+      m_members(std::move(members)),
+      m_cellSize(std::max({ConnectTolerance(), FirstTolerance(), 0.5}))
+{
+    NumberEntries();
     for (std::size_t position = 0; position < m_members.size(); ++position)
         if (const std::vector<host::Point3d>* points = facts.Points(m_members[position]))
             Place(position, *points);
@@ -42,13 +48,7 @@ MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members,
       m_members(std::move(members)),
       m_cellSize(std::max({ConnectTolerance(), FirstTolerance(), 0.5}))
 {
-    if (!std::isfinite(m_cellSize))
-        m_cellSize = 0.5;
-    m_grid.reserve(m_members.size() * 2);
-    m_entryOf.resize(m_members.size());
-    for (std::size_t position = 0; position < m_members.size(); ++position)
-        m_entryOf[position] = position;
-    m_positionOf = m_entryOf;
+    NumberEntries();
     for (std::size_t position = 0; position < m_members.size() && position < points.size();
          ++position)
         if (points[position] != nullptr)
@@ -131,10 +131,14 @@ void MemberPointIndex::Rearrange(host::ObjectIdList members, const std::vector<s
         m_freeEntries.push_back(entry);
     }
     std::vector<std::size_t> entryOf(members.size());
+    // The class codes worked out already follow their members; the others stay unasked.
     std::vector<int> codes[2];
-    for (int kind = 0; kind < 2; ++kind)
-        if (m_codes[kind].size() == m_members.size())
+    bool known[2];
+    for (int kind = 0; kind < 2; ++kind) {
+        known[kind] = !m_codes[kind].empty() && m_codes[kind].size() == m_members.size();
+        if (known[kind])
             codes[kind].reserve(members.size());
+    }
     for (std::size_t position = 0; position < members.size(); ++position) {
         const std::size_t was = position < from.size() ? from[position] : kNewMember;
         const bool kept = was < m_members.size() && m_members[was] == members[position];
@@ -143,17 +147,15 @@ void MemberPointIndex::Rearrange(host::ObjectIdList members, const std::vector<s
             Place(entry, *points[position]);
         entryOf[position] = entry;
         m_positionOf[entry] = position;
-        for (int kind = 0; kind < 2; ++kind) {
-            if (codes[kind].capacity() == 0)
-                continue;
-            codes[kind].push_back(kept ? m_codes[kind][was]
-                                       : ClassCode(m_facts, members[position], kind == 1));
-        }
+        for (int kind = 0; kind < 2; ++kind)
+            if (known[kind])
+                codes[kind].push_back(kept ? m_codes[kind][was]
+                                           : ClassCode(m_facts, members[position], kind == 1));
     }
     m_entryOf = std::move(entryOf);
     m_members = std::move(members);
     for (int kind = 0; kind < 2; ++kind)
-        m_codes[kind] = codes[kind].capacity() != 0 ? std::move(codes[kind]) : std::vector<int>{};
+        m_codes[kind] = std::move(codes[kind]);
 }
 
 const std::vector<int>& MemberPointIndex::Codes(bool extended)

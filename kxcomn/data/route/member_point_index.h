@@ -49,6 +49,7 @@ private:
     bool CellIndex(double value, std::int64_t& index) const;
     // The grid holds entries, one a member, which keep their number while the members' order
     // changes around them; a position's entry and an entry's position are looked up both ways.
+    void NumberEntries();
     void Place(std::size_t entry, const std::vector<host::Point3d>& points);
     void Unplace(std::size_t entry, const std::vector<host::Point3d>* points);
     std::size_t NewEntry();

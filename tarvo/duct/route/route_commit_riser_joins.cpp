@@ -47,14 +47,14 @@ int DuctCore_ClearRiserTee3D(const host::ObjectIdList& route)
 int DuctCore_ClearRiserTee3DSince(const host::ObjectIdList& route, host::ObjectIdList& cleared,
                                   std::uint64_t& clearedAt)
 {
-    const auto kept = std::mismatch(route.begin(), route.end(), cleared.begin(), cleared.end());
-    const auto unchangedUpTo = kept.first - route.begin();
+    // The parts the list held at the last clear: those ahead of the first place it differs.
+    const auto sameUpTo =
+        std::mismatch(route.begin(), route.end(), cleared.begin(), cleared.end()).first;
     int count = 0;
-    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(route.size()); ++i) {
-        const host::ObjectId id = route[static_cast<std::size_t>(i)];
-        if (i < unchangedUpTo && host::ChangeCountOf(id) <= clearedAt)
+    for (auto part = route.begin(); part != route.end(); ++part) {
+        if (part < sameUpTo && host::ChangeCountOf(*part) <= clearedAt)
             continue;
-        if (ClearRiserTee3DOf(id))
+        if (ClearRiserTee3DOf(*part))
             ++count;
     }
     cleared = route;
