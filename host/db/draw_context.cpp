@@ -64,7 +64,7 @@ void DrawContext::SetViewport(const ViewportInfo& viewport)
 
 int DrawContext::NestingDepth() const
 {
-    return m_nesting.empty() ? 0 : static_cast<int>(m_nesting.size()) - 1;
+    return m_depth == 0 ? 0 : static_cast<int>(m_depth) - 1;
 }
 
 // ---- traits ----
@@ -83,12 +83,15 @@ void DrawContext::SetTrueColor(std::uint32_t rgb)
 
 void DrawContext::SetLayer(std::wstring_view name)
 {
-    m_traits.layer = name.empty() ? std::wstring(L"0") : std::wstring(name);
+    if (name.empty())
+        m_traits.layer.assign(L"0");
+    else
+        m_traits.layer.assign(name);
 }
 
 void DrawContext::SetLinetype(std::wstring_view name)
 {
-    m_traits.linetype = std::wstring(name);
+    m_traits.linetype.assign(name);
 }
 
 void DrawContext::SetLineWeight(LineWeight weight)
@@ -132,11 +135,11 @@ const DrawContext::LayerLook& DrawContext::FindLayerLook(const std::wstring& nam
     return m_layers.emplace(key, look).first->second;
 }
 
-std::wstring DrawContext::EffectiveLayer(const std::wstring& layer) const
+const std::wstring& DrawContext::EffectiveLayer(const std::wstring& layer) const
 {
-    if (!m_nesting.empty() && !m_nesting.back().insertLayer.empty() &&
-        EqualCaseless(layer, L"0"))
-        return m_nesting.back().insertLayer;
+    const Nesting* inner = Inner();
+    if (inner != nullptr && !inner->insertLayer.empty() && EqualCaseless(layer, L"0"))
+        return inner->insertLayer;
     return layer;
 }
 
@@ -144,7 +147,7 @@ Color DrawContext::ResolveColor(const Color& color, const LayerLook& layer) cons
 {
     Color resolved = color;
     if (color.IsByBlock())
-        resolved = m_nesting.empty() ? Color::FromIndex(7) : m_nesting.back().byBlock;
+        resolved = Inner() == nullptr ? Color::FromIndex(7) : Inner()->byBlock;
     else if (color.IsByLayer())
         resolved = layer.color;
     if (resolved.IsTrueColor())
@@ -154,13 +157,14 @@ Color DrawContext::ResolveColor(const Color& color, const LayerLook& layer) cons
     return resolved;
 }
 
-std::wstring DrawContext::ResolveLinetype(const std::wstring& linetype,
-                                          const LayerLook& layer) const
+const std::wstring& DrawContext::ResolveLinetype(const std::wstring& linetype,
+                                                 const LayerLook& layer) const
 {
+    static const std::wstring solid;
     if (EqualCaseless(linetype, L"ByLayer"))
         return layer.linetype;
     if (EqualCaseless(linetype, L"ByBlock"))
-        return m_nesting.empty() ? std::wstring() : m_nesting.back().byBlockLinetype;
+        return Inner() == nullptr ? solid : Inner()->byBlockLinetype;
     return linetype;
 }
 
@@ -169,11 +173,21 @@ LineWeight DrawContext::ResolveWeight(LineWeight weight, const LayerLook& layer)
     if (weight == LineWeight::ByLayer)
         return layer.lineWeight;
     if (weight == LineWeight::ByBlock)
-        return m_nesting.empty() ? LineWeight::Default : m_nesting.back().byBlockWeight;
+        return Inner() == nullptr ? LineWeight::Default : Inner()->byBlockWeight;
     return weight;
 }
 
 const std::vector<double>& DrawContext::LookUpDashes(const std::wstring& name)
+{
+    if (m_lastDashes != nullptr && name == m_lastDashesName)
+        return *m_lastDashes;
+    const std::vector<double>& dashes = FindDashes(name);
+    m_lastDashesName = name;
+    m_lastDashes = &dashes;
+    return dashes;
+}
+
+const std::vector<double>& DrawContext::FindDashes(const std::wstring& name)
 {
     const std::wstring key = ToUpperAscii(name);
     auto found = m_dashes.find(key);
@@ -195,12 +209,13 @@ const std::vector<double>& DrawContext::LookUpDashes(const std::wstring& name)
     return m_dashes.emplace(key, std::move(dashes)).first->second;
 }
 
-bool DrawContext::CurrentLook(DrawLook& look)
+const DrawLook* DrawContext::CurrentLook()
 {
+    DrawLook& look = m_look;
     look.layer = EffectiveLayer(m_traits.layer);
     const LayerLook& layer = LookUpLayer(look.layer);
     if (layer.off || layer.frozen)
-        return false;
+        return nullptr;
     look.color = ResolveColor(m_traits.color, layer);
     look.linetype = m_traits.linetype;
     look.lineWeight = m_traits.lineWeight;
@@ -229,7 +244,7 @@ bool DrawContext::CurrentLook(DrawLook& look)
                 look.dashes.push_back(dash * scale);
         }
     }
-    return true;
+    return &look;
 }
 
 // ---- transforms and nesting ----
@@ -250,37 +265,54 @@ Matrix3d DrawContext::ModelTransform() const
     return m_transforms.empty() ? Matrix3d::Identity() : m_transforms.back();
 }
 
+void DrawContext::ResetTraits()
+{
+    m_traits.color = Color{};
+    m_traits.layer.assign(L"0");
+    m_traits.linetype.assign(L"ByLayer");
+    m_traits.lineWeight = LineWeight::ByLayer;
+    m_traits.linetypeScale = 1.0;
+    m_traits.fill = false;
+}
+
 bool DrawContext::Draw(const Entity& entity)
 {
-    if (!entity.IsVisible() || static_cast<int>(m_nesting.size()) > kMaxDrawNesting)
+    if (!entity.IsVisible() || static_cast<int>(m_depth) > kMaxDrawNesting)
         return false;
-    Nesting inner;
-    if (!m_nesting.empty()) {
+    // A deque: the frames of the draws around this one stay where they are as it grows.
+    if (m_depth == m_frames.size())
+        m_frames.emplace_back();
+    Frame& frame = m_frames[m_depth];
+    Nesting& inner = frame.nesting;
+    if (m_depth == 0) {
+        inner = Nesting{};
+    } else {
         // Inside the entity drawing now, ByBlock and layer "0" mean what it is drawn with.
         inner.insertLayer = EffectiveLayer(m_traits.layer);
-        inner.byBlock = ResolveColor(m_traits.color, LookUpLayer(inner.insertLayer));
-        inner.byBlockLinetype = ResolveLinetype(m_traits.linetype, LookUpLayer(inner.insertLayer));
-        inner.byBlockWeight = ResolveWeight(m_traits.lineWeight, LookUpLayer(inner.insertLayer));
+        const LayerLook& insertLayer = LookUpLayer(inner.insertLayer);
+        inner.byBlock = ResolveColor(m_traits.color, insertLayer);
+        inner.byBlockLinetype = ResolveLinetype(m_traits.linetype, insertLayer);
+        inner.byBlockWeight = ResolveWeight(m_traits.lineWeight, insertLayer);
     }
-    const TraitState outer = m_traits;
+    frame.outer = m_traits;
     const std::size_t transforms = m_transforms.size();
-    m_traits = TraitState{};
-    m_nesting.push_back(inner);
+    ResetTraits();
+    ++m_depth;
     bool drawn = false;
     const unsigned flags = entity.SetTraits(*this);
     m_traits.linetypeScale = entity.LinetypeScale();
     if ((flags & draw_flags::kDrawableIsInvisible) == 0 &&
         !LookUpLayer(EffectiveLayer(m_traits.layer)).frozen) {
-        const TraitState own = m_traits;
+        frame.own = m_traits;
         if (!entity.Draw(*this) && m_hasViewport) {
-            m_traits = own;
+            m_traits = frame.own;
             entity.DrawInViewport(*this);
         }
         drawn = true;
     }
     m_transforms.resize(std::min(transforms, m_transforms.size()));
-    m_nesting.pop_back();
-    m_traits = outer;
+    --m_depth;
+    m_traits = frame.outer;
     return drawn;
 }
 
@@ -288,9 +320,12 @@ bool DrawContext::Draw(const Entity& entity)
 
 void DrawContext::EmitChain(std::vector<Point3d>& points, bool closed)
 {
-    DrawLook look;
-    if (points.empty() || !CurrentLook(look))
+    if (points.empty())
         return;
+    const DrawLook* found = CurrentLook();
+    if (found == nullptr)
+        return;
+    const DrawLook& look = *found;
     const Matrix3d m = ModelTransform();
     for (Point3d& p : points)
         p = m * p;
@@ -304,21 +339,22 @@ void DrawContext::EmitChain(std::vector<Point3d>& points, bool closed)
 
 void DrawContext::Polyline(std::span<const Point3d> points, const std::optional<Vector3d>&)
 {
-    std::vector<Point3d> chain(points.begin(), points.end());
-    EmitChain(chain, false);
+    m_chain.assign(points.begin(), points.end());
+    EmitChain(m_chain, false);
 }
 
 void DrawContext::Polygon(std::span<const Point3d> points)
 {
-    std::vector<Point3d> chain(points.begin(), points.end());
-    EmitChain(chain, true);
+    m_chain.assign(points.begin(), points.end());
+    EmitChain(m_chain, true);
 }
 
 void DrawContext::Circle(const Point3d& center, double radius, const Vector3d& normal)
 {
-    DrawLook look;
-    if (!CurrentLook(look))
+    const DrawLook* found = CurrentLook();
+    if (found == nullptr)
         return;
+    const DrawLook& look = *found;
     const Matrix3d plane = Matrix3d::PlaneToWorld(normal);
     const Matrix3d m = ModelTransform();
     const Point3d centre = m * center;
@@ -372,8 +408,10 @@ void DrawContext::CircularArc(const Point3d& center, double radius, const Vector
 void DrawContext::Text(const Point3d& position, const Vector3d& normal, const Vector3d& direction,
                        double height, std::wstring_view text, const TextLook& look)
 {
-    DrawLook resolved;
-    if (text.empty() || direction.IsZeroLength() || !CurrentLook(resolved))
+    if (text.empty() || direction.IsZeroLength())
+        return;
+    const DrawLook* resolved = CurrentLook();
+    if (resolved == nullptr)
         return;
     const Vector3d along = direction.Normal();
     Vector3d up = normal.IsZeroLength() ? Vector3d(0, 0, 1) : normal.Normal();
@@ -385,7 +423,7 @@ void DrawContext::Text(const Point3d& position, const Vector3d& normal, const Ve
     drawn.yAxis = m * (up * height);
     drawn.text = std::wstring(text);
     drawn.look = look;
-    OnText(drawn, resolved);
+    OnText(drawn, *resolved);
 }
 
 void DrawContext::Xline(const Point3d& base, const Vector3d& direction)
@@ -400,11 +438,11 @@ void DrawContext::Ray(const Point3d& base, const Vector3d& direction)
 
 void DrawContext::EmitUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay)
 {
-    DrawLook look;
-    if (!CurrentLook(look))
+    const DrawLook* look = CurrentLook();
+    if (look == nullptr)
         return;
     const Matrix3d m = ModelTransform();
-    OnUnbounded(m * base, m * direction, oneWay, look);
+    OnUnbounded(m * base, m * direction, oneWay, *look);
 }
 
 void DrawContext::OnPath(std::span<const Point3d>, bool, const DrawLook&) {}

@@ -15,6 +15,7 @@
 #include "host/db/world_draw.h"
 #include "host/export.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,6 +145,14 @@ private:
         std::wstring byBlockLinetype;  // empty at the top level: solid
         LineWeight byBlockWeight = LineWeight::Default;
     };
+    // One Draw in progress: what it stands for inside, and the traits it saved (kept between
+    // draws so that their strings keep their storage: a drawing of many entities would
+    // otherwise spend much of its time allocating them).
+    struct Frame {
+        Nesting nesting;
+        TraitState outer;  // the traits of the drawing around it
+        TraitState own;    // the entity's own, for its viewport drawing
+    };
     struct LayerLook {
         bool off = false;
         bool frozen = false;
@@ -152,17 +161,21 @@ private:
         LineWeight lineWeight = LineWeight::Default;
     };
 
+    void ResetTraits();  // as a Draw starts: what TraitState{} holds
+    const Nesting* Inner() const { return m_depth == 0 ? nullptr : &m_frames[m_depth - 1].nesting; }
     const LayerLook& LookUpLayer(const std::wstring& name);
     const LayerLook& FindLayerLook(const std::wstring& name);
-    std::wstring EffectiveLayer(const std::wstring& layer) const;
+    const std::wstring& EffectiveLayer(const std::wstring& layer) const;
     Color ResolveColor(const Color& color, const LayerLook& layer) const;
-    std::wstring ResolveLinetype(const std::wstring& linetype, const LayerLook& layer) const;
+    const std::wstring& ResolveLinetype(const std::wstring& linetype, const LayerLook& layer) const;
     // ByLayer and ByBlock resolved; Default stays Default.
     LineWeight ResolveWeight(LineWeight weight, const LayerLook& layer) const;
     // The named linetype's pattern in drawing units; empty for a solid or unknown one.
     const std::vector<double>& LookUpDashes(const std::wstring& name);
-    // The look of the next primitive; false when its layer hides it.
-    bool CurrentLook(DrawLook& look);
+    const std::vector<double>& FindDashes(const std::wstring& name);
+    // The look of the next primitive, kept in the context until the next one asks; null when
+    // its layer hides it.
+    const DrawLook* CurrentLook();
     void EmitChain(std::vector<Point3d>& points, bool closed);
     // An unbounded line through base; oneWay: a ray.
     void EmitUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay);
@@ -173,7 +186,8 @@ private:
     bool m_hasViewport = false;
     ViewportInfo m_viewport;
     TraitState m_traits;
-    std::vector<Nesting> m_nesting;  // one per Draw in progress
+    std::deque<Frame> m_frames;  // the first m_depth are the Draws in progress
+    std::size_t m_depth = 0;
     std::vector<Matrix3d> m_transforms;
     std::map<std::wstring, LayerLook> m_layers;  // by upper-case name
     ObjectIdList m_viewportFrozen;
@@ -181,7 +195,12 @@ private:
     std::wstring m_lastLayerName;
     const LayerLook* m_lastLayer = nullptr;
     std::map<std::wstring, std::vector<double>> m_dashes;  // by upper-case linetype name
-    std::optional<double> m_globalLinetypeScale;         // $LTSCALE, read once
+    // The linetype asked last, as named.
+    std::wstring m_lastDashesName;
+    const std::vector<double>* m_lastDashes = nullptr;
+    std::optional<double> m_globalLinetypeScale;  // $LTSCALE, read once
+    DrawLook m_look;                              // CurrentLook's answer
+    std::vector<Point3d> m_chain;  // a polyline's or polygon's points, transformed in place
 };
 
 // What a DrawRecorder keeps of each primitive, in world coordinates, in call order.

@@ -128,8 +128,13 @@ bool blockFromXmlDefinition(C3dPartContext& builder,
             read = false;
         }
     };
-    if (!isFile || !RunOnReaderThread(readOnWorker) || !read ||
-        definition.elements().empty()) {
+    // A definition read before with the same values is taken as it was read; only a new one
+    // goes to the worker.
+    if (isFile && definition.readKept())
+        read = true;
+    else if (isFile && !RunOnReaderThread(readOnWorker))
+        read = false;
+    if (!isFile || !read || definition.elements().empty()) {
         SayPartFileUnreadable(builder.shapeDefinition, partHandle);
         return false;
     }

@@ -95,6 +95,33 @@ TEST(DefinitionCache, EveryChangeOfWhatAPartIsReadFromIsReadAgain)
     }
 }
 
+// The part builder takes a kept read on its own thread and hands only new ones to the reader:
+// readKept answers a kept read, with its elements, and nothing for one not read yet.
+TEST(DefinitionCache, AKeptReadIsTakenWithoutReadingAndANewOneIsNot)
+{
+    ResetReadDefinitions();
+    const std::wstring file = WriteCacheTestFile("kept.kxx", CylinderDefinition("100", "500"));
+    const PartParameters longer{{L"D", L"80"}, {L"L", L"900"}};
+    const auto reader = [&](const PartParameters* parameters) {
+        Cxmlparts parts(file, parameters);
+        parts.setStyleSheets(CachedSheet("elements_step1.xsl"), CachedSheet("elements_step2.xsl"));
+        return parts;
+    };
+    Cxmlparts unread = reader(&longer);
+    EXPECT_FALSE(unread.readKept());
+    EXPECT_TRUE(unread.elements().empty());
+
+    ASSERT_EQ(ReadCylinder(file, &longer), (std::vector<double>{40, 900}));
+    Cxmlparts kept = reader(&longer);
+    ASSERT_TRUE(kept.readKept());
+    ASSERT_EQ(kept.elements().size(), 1u);
+    EXPECT_EQ(kept.elements()[0].parameters, (std::vector<double>{40, 900}));
+    EXPECT_FALSE(reader(nullptr).readKept());  // the defaults were never read
+
+    WriteCacheTestFile("kept.kxx", CylinderDefinition("100", "5000"));
+    EXPECT_FALSE(reader(&longer).readKept());  // the definition changed on disk
+}
+
 TEST(DefinitionCache, OnlyReadsOfFilesThatAllReadAndSheetsThatReadNothingElseHaveAKey)
 {
     const std::wstring file = WriteCacheTestFile("keyed.kxx", CylinderDefinition("100", "500"));

@@ -152,19 +152,31 @@ void Cxmlparts::applyParams(const xml::CxmlNode& part, const PartParameters& par
     }
 }
 
-bool Cxmlparts::readFile()
+bool Cxmlparts::takeKept(const std::optional<std::string>& key)
 {
     m_elements.clear();
     m_partMatrix = host::Matrix3d::Identity();
+    if (!key)
+        return false;
+    std::optional<ReadDefinition> kept = FindReadDefinition(*key);
+    if (!kept)
+        return false;
+    m_elements = std::move(kept->elements);
+    m_partMatrix = kept->partMatrix;
+    return true;
+}
+
+bool Cxmlparts::readKept()
+{
+    return takeKept(ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters));
+}
+
+bool Cxmlparts::readFile()
+{
     std::optional<std::string> key =
         ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters);
-    if (key) {
-        if (std::optional<ReadDefinition> kept = FindReadDefinition(*key)) {
-            m_elements = std::move(kept->elements);
-            m_partMatrix = kept->partMatrix;
-            return true;
-        }
-    }
+    if (takeKept(key))
+        return true;
     bool read = false;
     try {
         read = readThrough();

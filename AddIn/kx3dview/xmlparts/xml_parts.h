@@ -13,6 +13,7 @@
 #include "host/geom/point_vector.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
 
     // Reads the definition through both style sheets; true when at least one element was read.
     bool readFile();
+    // The elements of a read kept from the same definition, sheets and values (see
+    // definition_cache.h), without reading anything through the sheets: false when none is kept.
+    bool readKept();
     // Element index built and placed by part matrix x element matrix; null for an index out of
     // range, a refused element or a placement the host does not take. The caller owns it.
     ElementEntity makeElement(const MeshSteps& steps, int index) const;
@@ -62,6 +66,8 @@ public:
 
 private:
     bool readThrough();
+    // The read kept under key, taken as this part's; false (no elements) when none is.
+    bool takeKept(const std::optional<std::string>& key);
 
     std::wstring m_file;
     const PartParameters* m_parameters;

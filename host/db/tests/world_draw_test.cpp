@@ -1,10 +1,9 @@
 // Entities drawn through the world-drawing context: the primitives each kind gives, block
 // references with their transforms and nesting, colours and layers resolved as the format
 // defines them, traits and viewport drawing of an entity that draws itself.
-#include "host/db/draw_context.h"
-
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/draw_context.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
@@ -17,6 +16,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/entities/xline.h"
 #include "host/db/layer_record.h"
+#include "host/db/linetype_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/tests/annotation_test_support.h"
@@ -227,6 +227,70 @@ TEST(WorldDraw, ColoursAndLayersResolveAsTheFormatDefines)
         ASSERT_EQ(line.SetColor(Color::ByBlock()), Status::Ok);
         EXPECT_EQ(Record(db, line).at(0).look.color, Color::FromIndex(7));
     }
+}
+
+// A context keeps what it worked out for one entity for the next (the nesting of each depth,
+// the look, the linetype's pattern): nothing of it may show in an entity drawn after it.
+TEST(WorldDraw, OneContextDrawingEntityAfterEntityGivesEachItsOwnLook)
+{
+    Database db = Database::CreateDefault();
+    AddLayer(db, L"RED", 1);
+    AddLayer(db, L"BLUE", 5);
+    AddLayer(db, L"GREEN", 3);
+    {
+        auto linetypes = db.OpenForWrite<LinetypeTable>(db.LinetypeTableId());
+        auto dashed = std::make_unique<LinetypeRecord>(L"DASHED");
+        ASSERT_EQ(dashed->SetDashes({5.0, -2.0}), Status::Ok);
+        ASSERT_TRUE(linetypes->Add(std::move(dashed)));
+    }
+    const auto line = [](double y, std::wstring_view layer, Color color) {
+        return On(std::make_unique<Line>(Point3d(0, y, 0), Point3d(1, y, 0)), layer, color);
+    };
+    const ObjectId innermost = AddBlock(db, L"INNER", Entities(line(0, L"0", Color::ByBlock())));
+    const ObjectId middle =
+        AddBlock(db, L"MIDDLE",
+                 Entities(On(std::make_unique<BlockReference>(Point3d(0, 0, 0), innermost), L"BLUE",
+                             Color::FromIndex(4))));
+    const ObjectId shallow = AddBlock(db, L"SHALLOW", Entities(line(0, L"0", Color::ByLayer())));
+    const ObjectId deep = AppendTo(
+        db, db.ModelSpaceId(),
+        On(std::make_unique<BlockReference>(Point3d(0, 0, 0), middle), L"RED", Color::ByLayer()));
+    auto dashedLine = line(1, L"GREEN", Color::ByLayer());
+    ASSERT_EQ(dashedLine->SetLinetype(L"DASHED"), Status::Ok);
+    const ObjectId dashed = AppendTo(db, db.ModelSpaceId(), std::move(dashedLine));
+    const ObjectId plain = AppendTo(db, db.ModelSpaceId(), line(2, L"0", Color::ByBlock()));
+    const ObjectId once = AppendTo(db, db.ModelSpaceId(),
+                                   On(std::make_unique<BlockReference>(Point3d(0, 0, 0), shallow),
+                                      L"GREEN", Color::FromIndex(2)));
+
+    DrawRecorder recorder(&db);
+    for (const ObjectId id : {deep, dashed, plain, once, deep, plain}) {
+        auto entity = OpenForRead<Entity>(id);
+        ASSERT_TRUE(entity);
+        recorder.Draw(*entity);
+    }
+    struct Expected {
+        const wchar_t* layer;
+        Color color;
+        bool dashes;
+    };
+    const Expected expected[] = {
+        {L"BLUE", Color::FromIndex(4), false},  // two deep: the inner reference's layer and colour
+        {L"GREEN", Color::FromIndex(3), true},
+        {L"0", Color::FromIndex(7), false},      // at the top, nothing of the references before
+        {L"GREEN", Color::FromIndex(3), false},  // one deep: its own reference's layer
+        {L"BLUE", Color::FromIndex(4), false},
+        {L"0", Color::FromIndex(7), false},
+    };
+    const auto& items = recorder.Items();
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i].look.layer, expected[i].layer);
+        EXPECT_EQ(items[i].look.color, expected[i].color);
+        EXPECT_EQ(!items[i].look.dashes.empty(), expected[i].dashes);
+    }
+    EXPECT_EQ(items[1].look.dashes, (std::vector<double>{5.0, -2.0}));
 }
 
 TEST(WorldDraw, ABlockThatHoldsItselfStopsAtTheNestingLimit)
