@@ -61,9 +61,10 @@ CoarseRect Coarse(double x1, double y1, double x2, double y2)
             cut(std::max(y1, y2) + 1)};
 }
 
-CoarseRect Coarse(const SSGetParam& param)
+CoarseRect Coarse(const RaDUVezData& record, const SSGetParam& param)
 {
-    return Coarse(param.extents[0].x, param.extents[0].y, param.extents[1].x, param.extents[1].y);
+    const std::array<host::Point3d, 2>& extents = ParamExtents(record, param);
+    return Coarse(extents[0].x, extents[0].y, extents[1].x, extents[1].y);
 }
 
 bool Overlap(const CoarseRect& a, const CoarseRect& b)
@@ -238,7 +239,7 @@ int PickBoxSearch(const RaDUVezData& record, const host::Point3d& centre, double
     }
     for (std::size_t i = begin; i < end; ++i) {
         const SSGetParam& param = record.params[i];
-        if (!Overlap(Coarse(param), probeRect))
+        if (!Overlap(Coarse(record, param), probeRect))
             continue;
         const auto id = VisibleObject(record, param);
         if (id && ProbeHits(*id, *probe))
@@ -257,7 +258,7 @@ int BoxSearch(const RaDUVezData& record, const host::Point3d& corner1, const hos
 {
     const CoarseRect box = Coarse(corner1.x, corner1.y, corner2.x, corner2.y);
     for (const SSGetParam& param : record.params) {
-        if (!Overlap(Coarse(param), box))
+        if (!Overlap(Coarse(record, param), box))
             continue;
         if (const auto id = VisibleObject(record, param))
             (void)host::SelectionAdd(*id, set);

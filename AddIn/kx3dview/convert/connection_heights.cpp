@@ -5,14 +5,15 @@
 
 #include "AddIn/kx3dview/app/main_plugin.h"
 #include "AddIn/kx3dview/parts/part_record.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/settings/env3d.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include <cmath>
 #include <numbers>
@@ -60,16 +61,28 @@ void WriteSlopeAttribute(Ckx2dparts& part, double slope)
 
 // The linked part's record read without its own matching; none when it cannot be read.
 enum class LinkedRead { Read, Unopenable, Unreadable };
-LinkedRead ReadLinked(host::ObjectId id, host::Database* database, Ckx2dparts& out)
+// The part as kept in the rebuild's pass, or read into fresh (and kept); null, with why, when it
+// cannot be opened or read.
+const Ckx2dparts* ReadLinked(host::ObjectId id, host::Database* database, Ckx2dparts& fresh,
+                             LinkedRead& result)
 {
-    out = Ckx2dparts(database, HandleTextOf(id));
-    auto reference = out.openReference();
+    fresh = Ckx2dparts(database, HandleTextOf(id));
+    auto reference = fresh.openReference();
+    result = LinkedRead::Unopenable;
     if (!reference)
-        return LinkedRead::Unopenable;
-    if (!out.read(*reference))
-        return LinkedRead::Unreadable;
-    out.readConnections(*reference);
-    return LinkedRead::Read;
+        return nullptr;
+    if (const Ckx2dparts* kept = FindPassLinkedPart(*reference);
+        kept != nullptr && kept->database == database) {
+        result = LinkedRead::Read;
+        return kept;
+    }
+    result = LinkedRead::Unreadable;
+    if (!fresh.read(*reference))
+        return nullptr;
+    fresh.readConnections(*reference);
+    KeepPassLinkedPart(*reference, fresh);
+    result = LinkedRead::Read;
+    return &fresh;
 }
 
 // The height offset of a branch on an "LJD140" tee of view 5 or 6 (none otherwise).
@@ -107,12 +120,14 @@ bool AlignLinked(Ckx2dparts& part, const host::ObjectIdList& linked)
     for (const host::ObjectId id : linked) {
         if (HandleTextOf(id).empty())
             continue;
-        Ckx2dparts other;
-        const LinkedRead read = ReadLinked(id, part.database, other);
+        Ckx2dparts fresh;
+        LinkedRead read = LinkedRead::Read;
+        const Ckx2dparts* linkedPart = ReadLinked(id, part.database, fresh, read);
         if (read == LinkedRead::Unopenable)
             return false;
-        if (read == LinkedRead::Unreadable)
+        if (linkedPart == nullptr)
             continue;
+        const Ckx2dparts& other = *linkedPart;
         const int otherKind = LinkKind(other);
         if (otherKind != kind && otherKind != 0)
             continue;
@@ -216,12 +231,14 @@ bool ConnectRiser(Ckx2dparts& part, const host::ObjectIdList& linked)
     for (const host::ObjectId id : linked) {
         if (HandleTextOf(id).empty())
             continue;
-        Ckx2dparts other;
-        const LinkedRead read = ReadLinked(id, part.database, other);
+        Ckx2dparts fresh;
+        LinkedRead read = LinkedRead::Read;
+        const Ckx2dparts* linkedPart = ReadLinked(id, part.database, fresh, read);
         if (read == LinkedRead::Unopenable)
             return false;
-        if (read == LinkedRead::Unreadable)
+        if (linkedPart == nullptr)
             continue;
+        const Ckx2dparts& other = *linkedPart;
         const double otherZ = other.attributeNumber(env.z);
         const double end0 = part.connections[0].worldPoint.z;
         const double end1 = part.connections[1].worldPoint.z;

@@ -1,5 +1,7 @@
 #include "AddIn/kx3dview/parts/pass_reads.h"
 
+#include "AddIn/kx3dview/parts/part_record.h"
+
 #include "host/db/change_stamps.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -7,16 +9,39 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace kx3d {
 
 namespace {
 
-struct KeptPassRead {
+// The reference and its definition as they were when something was kept of them.
+struct ReadStamps {
     std::uint64_t referenceStamp = 0;
     host::ObjectId definition;
     std::uint64_t definitionStamp = 0;
+
+    static ReadStamps Of(const host::BlockReference& reference)
+    {
+        const host::ObjectId definition = reference.BlockRecordId();
+        return {host::ChangeCountOf(reference.Id()), definition, host::ChangeCountOf(definition)};
+    }
+    bool StillHold(const host::BlockReference& reference) const
+    {
+        const host::ObjectId now = reference.BlockRecordId();
+        return referenceStamp == host::ChangeCountOf(reference.Id()) && definition == now &&
+               definitionStamp == host::ChangeCountOf(now);
+    }
+};
+
+struct KeptPassRead {
+    ReadStamps stamps;
     PassRead read;
+};
+
+struct KeptLinkedPart {
+    ReadStamps stamps;
+    std::unique_ptr<Ckx2dparts> part;
 };
 
 struct KeptNeighbourFacts {
@@ -28,6 +53,7 @@ struct KeptNeighbourFacts {
 struct PassReads {
     int depth = 0;  // passes open
     std::map<host::ObjectId, KeptPassRead> reads;
+    std::map<host::ObjectId, KeptLinkedPart> linked;
     std::map<std::wstring, KeptNeighbourFacts> neighbours;
     std::map<std::wstring, std::optional<host::StringList>> tableLines;
 };
@@ -50,6 +76,7 @@ PartReadPass::~PartReadPass()
     PassReads& pass = OpenPassReads();
     if (pass.depth > 0 && --pass.depth == 0) {
         pass.reads.clear();
+        pass.linked.clear();
         pass.neighbours.clear();
         pass.tableLines.clear();
     }
@@ -63,12 +90,7 @@ const PassRead* FindPassRead(const host::BlockReference& reference)
     const auto found = pass.reads.find(reference.Id());
     if (found == pass.reads.end())
         return nullptr;
-    const KeptPassRead& kept = found->second;
-    const host::ObjectId definition = reference.BlockRecordId();
-    if (kept.referenceStamp != host::ChangeCountOf(reference.Id()) ||
-        kept.definition != definition || kept.definitionStamp != host::ChangeCountOf(definition))
-        return nullptr;
-    return &kept.read;
+    return found->second.stamps.StillHold(reference) ? &found->second.read : nullptr;
 }
 
 void KeepPassRead(const host::BlockReference& reference, PassRead read)
@@ -76,9 +98,26 @@ void KeepPassRead(const host::BlockReference& reference, PassRead read)
     PassReads& pass = OpenPassReads();
     if (pass.depth == 0 || reference.Id().IsNull())
         return;
-    const host::ObjectId definition = reference.BlockRecordId();
-    pass.reads[reference.Id()] = {host::ChangeCountOf(reference.Id()), definition,
-                                  host::ChangeCountOf(definition), std::move(read)};
+    pass.reads[reference.Id()] = {ReadStamps::Of(reference), std::move(read)};
+}
+
+const Ckx2dparts* FindPassLinkedPart(const host::BlockReference& reference)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return nullptr;
+    const auto found = pass.linked.find(reference.Id());
+    if (found == pass.linked.end() || !found->second.stamps.StillHold(reference))
+        return nullptr;
+    return found->second.part.get();
+}
+
+void KeepPassLinkedPart(const host::BlockReference& reference, const Ckx2dparts& part)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0 || reference.Id().IsNull())
+        return;
+    pass.linked[reference.Id()] = {ReadStamps::Of(reference), std::make_unique<Ckx2dparts>(part)};
 }
 
 const NeighbourFacts* FindNeighbourFacts(const host::Database& db, const std::wstring& key)

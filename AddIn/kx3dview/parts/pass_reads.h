@@ -1,11 +1,12 @@
 // The part records read during one rebuild of 3D parts, kept by the reference they were read
-// from. A rebuild asks about the same neighbours again and again (each conversion reads the parts
-// it connects to, and those read theirs), and every read takes the reference's extended data
-// apart into its maps. A kept read serves only inside the pass and only while the reference and
-// its definition are unchanged since (their change stamps); outside a pass every read reads.
-// The answers a neighbour gave to the question of its shape are kept the same way, while nothing
-// in the drawing changed, and the lines of the table files read (a rebuild writes none of them,
-// and each conversion of a fitting reads its table again). Main thread only.
+// from (and, for the neighbours whose connection heights a part takes, with their connections). A
+// rebuild asks about the same neighbours again and again (each conversion reads the parts it
+// connects to, and those read theirs), and every read takes the reference's extended data apart
+// into its maps. A kept read serves only inside the pass and only while the reference and its
+// definition are unchanged since (their change stamps); outside a pass every read reads. The
+// answers a neighbour gave to the question of its shape are kept the same way, while nothing in the
+// drawing changed, and the lines of the table files read (a rebuild writes none of them, and each
+// conversion of a fitting reads its table again). Main thread only.
 #pragma once
 
 #include "AddIn/kx3dview/tables/fix_parts.h"
@@ -25,6 +26,8 @@ class Database;
 }
 
 namespace kx3d {
+
+class Ckx2dparts;
 
 // What Ckx2dparts::read takes from a reference.
 struct PassRead {
@@ -54,6 +57,13 @@ public:
 const PassRead* FindPassRead(const host::BlockReference& reference);
 // Keeps the read for the rest of the pass; nothing outside a pass.
 void KeepPassRead(const host::BlockReference& reference, PassRead read);
+// A linked neighbour read whole in the pass under way (its record and its connections, as the
+// matching of connection heights reads it), kept and found as the reads are: AlignLinked and the
+// riser matching read each neighbour for every part it is linked to. Null outside a pass, for a
+// neighbour not kept, or one changed (or whose definition changed) since.
+const Ckx2dparts* FindPassLinkedPart(const host::BlockReference& reference);
+// Keeps a copy of the part for the rest of the pass; nothing outside a pass.
+void KeepPassLinkedPart(const host::BlockReference& reference, const Ckx2dparts& part);
 // The neighbour's side of a question whether a neighbouring duct piece has the other shape: the
 // neighbour read and converted, its shape attribute, and what its conversion left as the
 // insulation allowance (later code of the asking conversion reads that).

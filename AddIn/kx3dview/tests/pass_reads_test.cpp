@@ -152,6 +152,53 @@ TEST_F(PassReadsTest, OnlyTheOutermostPassKeepsAndItsEndForgets)
     EXPECT_FALSE(Kept(handle)) << "a pass found the reads of the one before";
 }
 
+// A neighbour read whole (record and connections) is kept for its linked parts while the pass
+// lasts and the neighbour stays as it was.
+TEST_F(PassReadsTest, ALinkedPartIsKeptWithItsConnectionsUntilItChanges)
+{
+    const std::wstring handle = AddPart(DuctSpec());
+    const auto readWhole = [&](Ckx2dparts& part) {
+        auto reference = part.openReference();
+        ASSERT_TRUE(reference);
+        ASSERT_TRUE(part.read(*reference));
+        ASSERT_TRUE(part.readConnections(*reference));
+    };
+    const auto keep = [&](const Ckx2dparts& part) {
+        auto reference = part.openReference();
+        ASSERT_TRUE(reference);
+        KeepPassLinkedPart(*reference, part);
+    };
+    const auto found = [&]() -> const Ckx2dparts* {
+        auto reference = Ckx2dparts(&Db(), handle).openReference();
+        return reference ? FindPassLinkedPart(*reference) : nullptr;
+    };
+    Ckx2dparts part(&Db(), handle);
+    readWhole(part);
+    keep(part);
+    EXPECT_EQ(found(), nullptr) << "kept outside a pass";
+    {
+        const PartReadPass pass;
+        keep(part);
+        const Ckx2dparts* kept = found();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_NE(kept, &part) << "a copy is kept, not the caller's part";
+        EXPECT_EQ(kept->connections.size(), 2u);
+        EXPECT_EQ(kept->parameter(L"W1"), L"400");
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(IdOf(handle));
+            ASSERT_TRUE(reference);
+            EXPECT_EQ(reference->SetPosition({500, 0, 0}), host::Status::Ok);
+        }
+        EXPECT_EQ(found(), nullptr) << "a moved neighbour was still found";
+        Ckx2dparts moved(&Db(), handle);
+        readWhole(moved);
+        keep(moved);
+        ASSERT_NE(found(), nullptr);
+        EXPECT_DOUBLE_EQ(found()->connections.at(1).worldPoint.x, 1500.0);
+    }
+    EXPECT_EQ(found(), nullptr) << "the pass's end kept it";
+}
+
 TEST_F(PassReadsTest, ATableFileIsReadOnceAPassAndAgainInTheNext)
 {
     namespace fs = std::filesystem;

@@ -392,10 +392,11 @@ TEST_F(EditorReactorTest, ATurnedRoutePieceMadeUnturnedIsFoundByBoxSelectionWher
     });
     ASSERT_NE(entry, params.end());
     // Turned about the origin: x from -400 to 0, y from 0 to 2000.
-    EXPECT_NEAR(entry->extents[0].x, -400, 1e-6);
-    EXPECT_NEAR(entry->extents[0].y, 0, 1e-6);
-    EXPECT_NEAR(entry->extents[1].x, 0, 1e-6);
-    EXPECT_NEAR(entry->extents[1].y, 2000, 1e-6);
+    const auto& extents = ParamExtents(*CurrentSelectionData(), *entry);
+    EXPECT_NEAR(extents[0].x, -400, 1e-6);
+    EXPECT_NEAR(extents[0].y, 0, 1e-6);
+    EXPECT_NEAR(extents[1].x, 0, 1e-6);
+    EXPECT_NEAR(extents[1].y, 2000, 1e-6);
     // A box across its upper part, where nothing of it lay before the turn.
     const double p1[3] = {100, 1600, 0};
     const double p2[3] = {-500, 1500, 0};

@@ -79,11 +79,11 @@ TEST_F(SelectionDataTest, ListsTheLinkedBlockReferencesWithExtentsAndTheResolved
     // The line with KX_LINK and the unlinked reference are left out.
     ASSERT_EQ(record->params.size(), 2u);
     EXPECT_EQ(record->params[0].handle, units[0]);
-    ExpectPoint(record->params[0].extents[0], 100, 50);
-    ExpectPoint(record->params[0].extents[1], 110, 55);
+    ExpectPoint(ParamExtents(*record, record->params[0])[0], 100, 50);
+    ExpectPoint(ParamExtents(*record, record->params[0])[1], 110, 55);
     EXPECT_EQ(record->params[1].handle, pipes[0]);  // rotated by 90 degrees at 5,5
-    ExpectPoint(record->params[1].extents[0], 5, 5);
-    ExpectPoint(record->params[1].extents[1], 5, 25);
+    ExpectPoint(ParamExtents(*record, record->params[1])[0], 5, 5);
+    ExpectPoint(ParamExtents(*record, record->params[1])[1], 5, 25);
     // Two references of the resolved PLAN_A; the unresolved PLAN_GONE and the bound PLAN_BOUND
     // are left out.
     EXPECT_EQ(record->xrefHandles, ReferencesOf(doc, L"PLAN_A"));
@@ -296,8 +296,9 @@ TEST_F(SelectionDataTest, UpdatesKeepTheRecordInStepWithItsDrawing)
             ASSERT_TRUE(reference);
             const auto box = reference->GeomExtents();
             ASSERT_TRUE(box);
-            EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
-            EXPECT_TRUE(param.extents[1].IsEqualTo(box->Max())) << host::ToUtf8(param.handle);
+            const auto& extents = ParamExtents(record, param);
+            EXPECT_TRUE(extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
+            EXPECT_TRUE(extents[1].IsEqualTo(box->Max())) << host::ToUtf8(param.handle);
         }
         RemoveSelectionData(doc);
         ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
@@ -326,7 +327,8 @@ void ExpectEntriesThenClose(host::Document& doc, const std::vector<std::wstring>
         ASSERT_TRUE(reference);
         const auto box = reference->GeomExtents();
         ASSERT_TRUE(box);
-        EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
+        EXPECT_TRUE(ParamExtents(record, param)[0].IsEqualTo(box->Min()))
+            << host::ToUtf8(param.handle);
     }
     RemoveSelectionData(doc);
     ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
@@ -402,7 +404,7 @@ TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
     };
     ASSERT_NE(listed(), record.params.end());
     const std::size_t count = record.params.size();
-    const host::Point3d lowest = listed()->extents[0];
+    const host::Point3d lowest = ParamExtents(record, *listed())[0];
 
     const host::ObjectId id = ByHandle(doc, ifc[0].c_str());
     {
@@ -411,7 +413,7 @@ TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
     }
     KxceComn_TrackDocObject(id);
     ASSERT_NE(listed(), record.params.end());
-    EXPECT_TRUE(listed()->extents[0].IsEqualTo(lowest)) << "moved, not rewritten";
+    EXPECT_TRUE(ParamExtents(record, *listed())[0].IsEqualTo(lowest)) << "moved, not rewritten";
     (void)host::OpenForWrite(id)->Erase();
     KxceComn_TrackDocObject(id);
     EXPECT_EQ(record.params.size(), count) << "erased, not removed";

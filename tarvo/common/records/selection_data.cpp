@@ -181,6 +181,23 @@ void KeepHandle(host::StringList& handles, const std::wstring& handle, bool keep
 
 }  // namespace
 
+const std::array<host::Point3d, 2>& ParamExtents(const RaDUVezData& record, const SSGetParam& param)
+{
+    if (!param.extentsDue)
+        return param.extents;
+    param.extents = {};
+    param.extentsDue = false;
+    const auto handle = host::Handle::FromText(param.handle);
+    if (record.document == nullptr || !handle)
+        return param.extents;
+    const auto id = record.document->GetDatabase().IdFromHandle(*handle);
+    if (!id)
+        return param.extents;
+    if (auto reference = host::OpenForRead<host::BlockReference>(*id, true))
+        param.extents = ExtentsOf(*reference);
+    return param.extents;
+}
+
 std::unique_ptr<RaDUVezData> BuildSelectionData(host::Document& document)
 {
     auto record = std::make_unique<RaDUVezData>();
@@ -248,7 +265,7 @@ void KxceComn_TrackDocObject(const host::DbObject& object)
         return;
     // Only block references are ever listed; the host reports every other change as well, and
     // a record of a large plan is long.
-    const auto* reference = dynamic_cast<const host::BlockReference*>(&object);
+    const auto* reference = host::Cast<host::BlockReference>(&object);
     if (reference == nullptr || tarvo::IsIfcModel(*reference))
         return;
     RaDUVezData* record = tarvo::RecordOfDatabase(object.GetDatabase());
@@ -274,9 +291,9 @@ void KxceComn_TrackDocObject(const host::DbObject& object)
         return;
     }
     if (listed)
-        record->params[entry].extents = tarvo::ExtentsOf(*reference);
+        record->params[entry].extentsDue = true;
     else
-        tarvo::AppendParam(*record, {handle, tarvo::ExtentsOf(*reference)});
+        tarvo::AppendParam(*record, {handle, {}, true});
     // The next rebuild of the plan's section drawing draws what changed in the plan.
     if (CSecCtrl::GetLinkedRole(record->document) == CSecCtrl::kPlanWithSectionsRole &&
         tarvo::CurrentHasPartner() && tarvo::IsSectionRouteKind(tarvo::LinkKindOf(object.Id())))

@@ -22,10 +22,13 @@ class Document;
 }
 
 // One program object: its handle (hexadecimal handle text) and its best-fit extents in world
-// coordinates, minimum point first.
+// coordinates, minimum point first. The extents of an object changed since they were taken are
+// taken again when asked (tarvo::ParamExtents): a part is changed many times while it is drawn,
+// and its extents are only read by a selection.
 struct SSGetParam {
     std::wstring handle;
-    std::array<host::Point3d, 2> extents{};
+    mutable std::array<host::Point3d, 2> extents{};
+    mutable bool extentsDue = false;  // changed since extents were taken
 };
 
 // The selection data of one document.
@@ -74,6 +77,10 @@ extern "C" {
 
 namespace tarvo {
 
+// The entry's extents, taken again from its reference first when it changed since (the extents
+// at the origin when the reference cannot be read).
+const std::array<host::Point3d, 2>& ParamExtents(const RaDUVezData& record,
+                                                 const SSGetParam& param);
 // A new record filled from the document's working database; empty when model space cannot be read.
 std::unique_ptr<RaDUVezData> BuildSelectionData(host::Document& document);
 // The records in the order created.
