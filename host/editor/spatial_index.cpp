@@ -109,7 +109,15 @@ private:
             m_index.m_stale = true;
             return;
         }
-        m_index.m_changed.push_back(object.Id());
+        // A member of a definition (or a vertex, an attribute) counts for its owner, which is
+        // what the update asks about: a block made anew notes its owner once, not each member.
+        const ObjectId noted =
+            Cast<Entity>(&object) != nullptr && object.OwnerId() != m_index.m_block
+                ? object.OwnerId()
+                : object.Id();
+        if (!m_index.m_changed.empty() && m_index.m_changed.back() == noted)
+            return;
+        m_index.m_changed.push_back(noted);
     }
 
     SpatialIndex& m_index;

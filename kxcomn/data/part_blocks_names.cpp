@@ -13,6 +13,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/db/xdata_groups.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
@@ -23,16 +24,13 @@ namespace kxcomn::detail {
 
 bool RecordedPartName(const host::DbObject& block, std::wstring& name)
 {
-    const host::CodedList data = block.XData(kKxElementApp);
-    for (const auto& group : data) {
-        if (group.code == 1000) {
-            if (auto text = host::TextOf(group.value)) {
-                name = *text;
-                return true;
-            }
-        }
-    }
-    return false;
+    // Read where it lies: every classification of a part asks for its name.
+    bool found = false;
+    host::VisitXDataGroups(block, kKxElementApp, [&](const host::XDataGroupRef& group) {
+        found = group.code == 1000 && group.TextInto(name);
+        return found;
+    });
+    return found;
 }
 
 bool WritePartName(host::DbObject& block, const std::wstring& name)

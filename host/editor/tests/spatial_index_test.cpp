@@ -202,6 +202,19 @@ TEST_F(SpatialIndexTest, AReferenceFollowsTheEditsOfItsBlockDefinition)
         ASSERT_TRUE(block->AppendEntity(std::make_unique<Line>(Point3d(1, 0, 0), Point3d(30, 0, 0))));
     }
     EXPECT_EQ(index.Query(far), ObjectIdList{reference});
+
+    // A member changed in place (not appended) moves the reference's box as well.
+    const Extents2d farther({68, 9}, {72, 11});
+    EXPECT_TRUE(index.Query(farther).empty());
+    {
+        auto block = OpenForRead<BlockRecord>(definition);
+        const ObjectId first = block->EntityIds().front();
+        block.Close();
+        auto line = OpenForWrite<Line>(first);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->SetEnd(Point3d(60, 0, 0)), Status::Ok);
+    }
+    EXPECT_EQ(index.Query(farther), ObjectIdList{reference});
     EXPECT_EQ(index.BuildCount(), 1);
 }
 

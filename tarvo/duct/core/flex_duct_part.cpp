@@ -2,9 +2,11 @@
 #include "tarvo/duct/core/flex_duct_part.h"
 
 #include "hostutil/xdata_core.h"
+#include "hostutil/xdata_find.h"
 
 #include "host/base/text.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -37,8 +39,9 @@ std::wstring KDuctCore_GetMarkValue(const host::StringList& record)
 
 int IsFlexibleDuctPart(host::ObjectId id)
 {
-    host::StringList record;
-    if (hostutil::ReadXDataStrings(id, L"KX_ATTR", record) != hostutil::XDataRead::Found)
+    // Only the mark's element is read out of the record: every part a route meets is asked.
+    const std::optional<std::wstring> mark = hostutil::FindXDataString(id, L"KX_ATTR", L"$P0K");
+    if (!mark)
         return 0;
-    return host::EqualCaseless(KDuctCore_GetMarkValue(record), L"1") ? 1 : 0;
+    return host::EqualCaseless(KDuctCore_GetMarkValue({*mark}), L"1") ? 1 : 0;
 }
