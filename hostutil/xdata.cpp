@@ -396,6 +396,23 @@ std::optional<std::wstring> FindXDataString(host::ObjectId id, std::wstring_view
     return found;
 }
 
+bool FirstXDataString(const host::DbObject& object, std::wstring_view app, std::wstring& out)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    bool found = false;
+    std::wstring text;
+    (void)host::VisitXDataGroups(object, app, [&](const host::XDataGroupRef& group) {
+        if (group.isText) {
+            found = group.code == 1000 && group.TextInto(out);
+        } else if (AppendText({group.code, *group.value}, text)) {
+            out.swap(text);
+            found = true;
+        }
+        return found;
+    });
+    return found;
+}
+
 bool HasXData(const host::DbObject& object, std::wstring_view app)
 {
     assert(!app.empty() && "extended data needs an application name");

@@ -4,6 +4,7 @@
 
 #include "hostutil/export.h"
 
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 
 #include <optional>
@@ -18,5 +19,10 @@ namespace hostutil {
 HOSTUTIL_API std::optional<std::wstring> FindXDataString(host::ObjectId id, std::wstring_view app,
                                                          std::wstring_view prefix,
                                                          bool openErased = false);
+
+// The first of the texts ReadXDataStrings would give for the application's data of the open
+// object, into out (its storage reused); false, out unchanged, when there is none.
+HOSTUTIL_API bool FirstXDataString(const host::DbObject& object, std::wstring_view app,
+                                   std::wstring& out);
 
 }  // namespace hostutil

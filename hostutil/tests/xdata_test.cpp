@@ -156,6 +156,32 @@ TEST_F(XDataTest, FindsTheFirstTextBeginningWithAPrefix)
     EXPECT_EQ(hostutil::FindXDataString(line, L"KX_ATTR", L"S401|", true), L"S401|1200|6|");
 }
 
+TEST_F(XDataTest, TheFirstStringIsTheFirstOfWhatTheWholeReadGives)
+{
+    const StringList written{L"2|PART|1.00|", L"S401|1200|6|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ATTR", &written, false), 0);
+    const std::int32_t number = 42;
+    ASSERT_EQ(ApiComn_appendAttributes(line, L"KX_DUCTPARA", 2, kApiComnTypeLong, &number,
+                                       kApiComnTypeString, L"S1|"),
+              0);
+    auto object = host::OpenForRead<host::DbObject>(line);
+    ASSERT_TRUE(object);
+    struct Case {
+        const wchar_t* app;
+        bool found;
+    };
+    const Case cases[] = {{L"KX_ATTR", true}, {L"KX_DUCTPARA", true}, {L"KX_LINK", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.app));
+        StringList all;
+        const bool read = hostutil::ReadXDataStrings(*object, c.app, all);
+        std::wstring first = L"a longer text kept when nothing is found";
+        EXPECT_EQ(hostutil::FirstXDataString(*object, c.app, first), c.found);
+        EXPECT_EQ(first, c.found ? all.at(0) : L"a longer text kept when nothing is found");
+        EXPECT_EQ(read && !all.empty(), c.found);
+    }
+}
+
 TEST_F(XDataTest, EmptyArrayRemovesTheRecord)
 {
     const StringList some{L"x"};

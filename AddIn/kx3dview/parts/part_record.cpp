@@ -9,6 +9,10 @@
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/splitter.h"
+#include "hostutil/xdata_core.h"
+#include "hostutil/xdata_find.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -16,9 +20,6 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
 
 #include <cmath>
 
@@ -198,8 +199,8 @@ bool Ckx2dparts::readAnew(const host::BlockReference& reference)
 {
     const Cenv3d& env = Env();
     linkFields.clear();
-    if (const auto link = hostutil::XDataStrings(reference, kxcomn::kLinkApp); link && !link->empty())
-        linkFields = SplitTrimmed(link->front(), L'|');
+    if (std::wstring link; hostutil::FirstXDataString(reference, kxcomn::kLinkApp, link))
+        linkFields = SplitTrimmed(link, L'|');
 
     attributes.clear();
     if (const auto attr = hostutil::XDataStrings(reference, kxcomn::kAttributeApp)) {

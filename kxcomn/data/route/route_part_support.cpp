@@ -2,6 +2,7 @@
 #include "kxcomn/data/route/route_part_support.h"
 
 #include "hostutil/xdata_core.h"
+#include "hostutil/xdata_find.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
 
 #include "host/db/database.h"
@@ -65,11 +66,7 @@ bool FirstRecordString(const host::DbObject* object, const wchar_t* app, std::ws
 {
     if (object == nullptr)
         return false;
-    auto record = hostutil::XDataStrings(*object, app);
-    if (!record || record->empty())
-        return false;
-    out = std::move(record->front());
-    return true;
+    return hostutil::FirstXDataString(*object, app, out);
 }
 
 bool FirstRecordString(host::ObjectId id, const wchar_t* app, std::wstring& out)

@@ -2,6 +2,7 @@
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/xdata_core.h"
+#include "hostutil/xdata_find.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
@@ -32,10 +33,10 @@ host::StringList SplitLinkRecord(const std::wstring& record)
 
 std::optional<host::StringList> LinkFields(const host::DbObject& object)
 {
-    const auto strings = hostutil::XDataStrings(object, kxcomn::kLinkApp);
-    if (!strings || strings->empty())
+    std::wstring record;
+    if (!hostutil::FirstXDataString(object, kxcomn::kLinkApp, record))
         return std::nullopt;
-    return SplitLinkRecord(strings->front());
+    return SplitLinkRecord(record);
 }
 
 std::optional<host::StringList> LinkFields(host::ObjectId id)
