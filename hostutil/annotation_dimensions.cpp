@@ -84,7 +84,7 @@ bool SetOverrides(host::Dimension& dim, const dimdata& d, host::ObjectId block1,
 {
     using host::Value;
     const auto i16 = [](int v) { return Value(static_cast<std::int16_t>(v)); };
-    const std::pair<const wchar_t*, Value> vars[] = {
+    const std::pair<std::wstring_view, Value> vars[] = {
         {L"DIMSAH", i16(1)},
         {L"DIMASZ", Value(d.arrowSize)},
         {L"DIMBLK1", Value(block1)},
@@ -101,11 +101,7 @@ bool SetOverrides(host::Dimension& dim, const dimdata& d, host::ObjectId block1,
         {L"DIMATFIT", Value(static_cast<std::int32_t>(d.textFit))},
         {L"DIMTXT", Value(d.textHeight)},
     };
-    for (const auto& [name, value] : vars) {
-        if (dim.SetDimVar(name, value) != host::Status::Ok)
-            return false;
-    }
-    return true;
+    return dim.SetDimVars(vars) == host::Status::Ok;
 }
 
 }  // namespace

@@ -1,16 +1,50 @@
 // ASCII DXF group output.
 #include "host/dxf/group_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 namespace host::dxf {
 
+namespace group_writer_steps {
+
+// The line of every code a file has (0 to 1071): right-aligned in three columns, and its end.
+struct CodeLines {
+    static constexpr int kCount = 1072;
+    char text[kCount][6];
+    std::uint8_t length[kCount];
+    constexpr CodeLines() : text(), length()
+    {
+        for (int code = 0; code < kCount; ++code) {
+            char digits[4] = {};
+            int n = 0;
+            for (int v = code; n == 0 || v > 0; v /= 10)
+                digits[n++] = static_cast<char>('0' + v % 10);
+            int at = 0;
+            for (int pad = n; pad < 3; ++pad)
+                text[code][at++] = ' ';
+            while (n > 0)
+                text[code][at++] = digits[--n];
+            text[code][at++] = '\n';
+            length[code] = static_cast<std::uint8_t>(at);
+        }
+    }
+};
+constexpr CodeLines kCodeLines;
+
+}  // namespace group_writer_steps
+
 void GroupWriter::Code(int code)
 {
     if (m_drain != nullptr && m_out.size() >= m_drainLimit)
         m_drain->Drain(m_out);
+    if (code >= 0 && code < group_writer_steps::CodeLines::kCount) {
+        m_out.append(group_writer_steps::kCodeLines.text[code],
+                     group_writer_steps::kCodeLines.length[code]);
+        return;
+    }
     char buf[16];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, code);
     const std::size_t length = static_cast<std::size_t>(end - buf);
@@ -32,7 +66,18 @@ void GroupWriter::Text(int code, std::string_view utf8)
 void GroupWriter::Text(int code, std::wstring_view text)
 {
     Code(code);
-    for (wchar_t wc : text) {
+    // Most text is plain ASCII: a run of it is copied at once, the rest encoded a character at
+    // a time.
+    std::size_t plain = 0;
+    while (plain < text.size() && static_cast<std::uint32_t>(text[plain]) < 0x80 &&
+           text[plain] != L'\n' && text[plain] != L'\r')
+        ++plain;
+    const std::size_t start = m_out.size();
+    m_out.resize(start + plain);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(plain),
+                   m_out.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](wchar_t c) { return static_cast<char>(c); });
+    for (wchar_t wc : text.substr(plain)) {
         auto cp = static_cast<std::uint32_t>(wc);
         if (cp == '\n' || cp == '\r')
             cp = ' ';

@@ -128,7 +128,11 @@ std::optional<Value> Lookup(const DbObject& object, ObjectId dimStyle, std::wstr
     return spec->defaultValue;
 }
 
-Status Set(DbObject& object, std::wstring_view name, const Value& value)
+namespace {
+
+// The value put into the overrides (replacing the variable's earlier one); the refusal Set
+// answers otherwise.
+Status Put(const DbObject& object, Overrides& vars, std::wstring_view name, const Value& value)
 {
     const DimVarSpec* spec = FindDimVar(name);
     if (spec == nullptr)
@@ -143,14 +147,38 @@ Status Set(DbObject& object, std::wstring_view name, const Value& value)
     }
     if (!converted)
         return Status::InvalidInput;
-    Overrides vars = Read(object);
     auto it =
         std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == spec; });
     if (it != vars.end())
         it->second = *converted;
     else
         vars.push_back({spec, *converted});
-    return Write(object, std::move(vars));
+    return Status::Ok;
+}
+
+}  // namespace
+
+Status Set(DbObject& object, std::wstring_view name, const Value& value)
+{
+    const std::pair<std::wstring_view, Value> one[] = {{name, value}};
+    return SetMany(object, one);
+}
+
+Status SetMany(DbObject& object, std::span<const std::pair<std::wstring_view, Value>> values)
+{
+    Overrides vars = Read(object);
+    Status refused = Status::Ok;
+    std::size_t put = 0;
+    for (const auto& [name, value] : values) {
+        refused = Put(object, vars, name, value);
+        if (refused != Status::Ok)
+            break;
+        ++put;
+    }
+    if (put == 0)
+        return refused;
+    const Status written = Write(object, std::move(vars));
+    return written != Status::Ok ? written : refused;
 }
 
 Status Remove(DbObject& object, std::wstring_view name)

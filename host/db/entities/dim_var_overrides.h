@@ -8,6 +8,7 @@
 #include "host/export.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,10 @@ HOST_API std::optional<Value> Lookup(const DbObject& object, ObjectId dimStyle,
 // KeyNotFound for an unknown name; InvalidInput for a value of another kind (integers widen to
 // reals; block variables take an id or a block name, the id when the drawing has that block).
 HOST_API Status Set(DbObject& object, std::wstring_view name, const Value& value);
+// Several at once, in order, with one read and one write of the data: the first refusal ends the
+// list (what came before it is set) and is answered, as a Set of each in turn would.
+HOST_API Status SetMany(DbObject& object,
+                        std::span<const std::pair<std::wstring_view, Value>> values);
 // KeyNotFound when the variable has no override.
 HOST_API Status Remove(DbObject& object, std::wstring_view name);
 

@@ -198,6 +198,11 @@ Status Dimension::SetDimVar(std::wstring_view name, const Value& value)
     return dimvars::Set(*this, name, value);
 }
 
+Status Dimension::SetDimVars(std::span<const std::pair<std::wstring_view, Value>> values)
+{
+    return dimvars::SetMany(*this, values);
+}
+
 Status Dimension::RemoveDimVar(std::wstring_view name)
 {
     return dimvars::Remove(*this, name);

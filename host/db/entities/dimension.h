@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,6 +78,9 @@ public:
     // a value of another kind (integers widen to reals; block variables take an id or a block
     // name). Kept as the "ACAD" "DSTYLE" extended data, so files carry them.
     Status SetDimVar(std::wstring_view name, const Value& value);
+    // Several in order, as SetDimVar of each would set them, the data written once: the first
+    // refusal ends the list and is answered.
+    Status SetDimVars(std::span<const std::pair<std::wstring_view, Value>> values);
     // KeyNotFound when the variable has no override.
     Status RemoveDimVar(std::wstring_view name);
     // Every override, in the order of the known variables.

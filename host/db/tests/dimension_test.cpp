@@ -192,6 +192,34 @@ TEST(Dimension, TakesVariablesFromOverridesThenStyleThenDefaults)
               std::wstring(L"_DOT"));
 }
 
+// Several variables set at once leave the data one Set after another leaves, and stop at the
+// first refusal with what came before it set.
+TEST(Dimension, SettingSeveralVariablesAtOnceIsSettingEachInTurn)
+{
+    const std::pair<std::wstring_view, Value> values[] = {{L"DIMTXT", 3.5},
+                                                          {L"DIMSAH", std::int16_t{1}},
+                                                          {L"DIMASZ", 2.0},
+                                                          {L"DIMTXT", 4.0},
+                                                          {L"DIMBLK1", std::wstring(L"_DOT")}};
+    AlignedDimension inTurn(Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 5, 0));
+    for (const auto& [name, value] : values)
+        ASSERT_EQ(inTurn.SetDimVar(name, value), Status::Ok);
+    AlignedDimension atOnce(Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 5, 0));
+    ASSERT_EQ(atOnce.SetDimVars(values), Status::Ok);
+    EXPECT_EQ(atOnce.XData(L"ACAD"), inTurn.XData(L"ACAD"));
+    EXPECT_EQ(RealOf(*atOnce.DimVar(L"DIMTXT")), 4.0);  // the later of two
+
+    const std::pair<std::wstring_view, Value> refused[] = {
+        {L"DIMGAP", 1.5}, {L"DIMNOPE", 1.0}, {L"DIMEXE", 9.0}};
+    AlignedDimension stopped(Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 5, 0));
+    EXPECT_EQ(stopped.SetDimVars(refused), Status::KeyNotFound);
+    EXPECT_EQ(RealOf(*stopped.DimVar(L"DIMGAP")), 1.5);
+    ASSERT_EQ(stopped.DimVarOverrides().size(), 1u);
+    const std::pair<std::wstring_view, Value> wrongKind[] = {{L"DIMASZ", std::wstring(L"big")}};
+    EXPECT_EQ(stopped.SetDimVars(wrongKind), Status::InvalidInput);
+    EXPECT_EQ(stopped.DimVarOverrides().size(), 1u);
+}
+
 TEST(Dimension, BuildsItsAnonymousBlock)
 {
     Database db = Database::CreateDefault();

@@ -673,5 +673,31 @@ TEST(DxfGroupWriter, WritesRealsShortestWithAPointAndAtMostTheDigitsAsked)
     }
 }
 
+TEST(DxfGroupWriter, WritesCodesInThreeColumnsAndTextAsUtf8OnOneLine)
+{
+    struct Case {
+        int code;
+        std::wstring_view text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {0, L"LINE", "  0\nLINE\n"},
+        {9, L"$ACADVER", "  9\n$ACADVER\n"},
+        {10, L"", " 10\n\n"},
+        {100, L"AcDbEntity", "100\nAcDbEntity\n"},
+        {999, L"a\nb\rc", "999\na b c\n"},  // a line end would split the group
+        {1000, L"S401|\u7d66\u6c34|1|", "1000\nS401|\xe7\xb5\xa6\xe6\xb0\xb4|1|\n"},
+        {1071, L"\u00e9x", "1071\n\xc3\xa9x\n"},
+        {1072, L"x", "1072\nx\n"},
+        {-5, L"x", " -5\nx\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        GroupWriter out;
+        out.Text(c.code, c.text);
+        EXPECT_EQ(out.Buffer(), c.written);
+    }
+}
+
 }  // namespace
 }  // namespace host::dxf
