@@ -278,11 +278,13 @@ void KxceComn_ReMakeGroupLeaderAnno(host::ObjectId oldObject, host::ObjectIdList
 
 void KxceComn_OnAnnotatedModified(const host::DbObject& object)
 {
-    if (object.Id().IsNull() || !object.IsXDataModified())
+    // Only a part a leader annotates has its size made, a change of any part reaching here.
+    if (object.Id().IsNull() || !object.IsXDataModified() ||
+        !hostutil::HasXData(object, kAnnoLeaderApp))
         return;
     std::wstring bare;
     (void)KxceComn_MakeSizeAnnoText(object.Id(), &bare);
-    if (bare.empty() || !hostutil::HasXData(object, kAnnoLeaderApp))
+    if (bare.empty())
         return;
     (void)KxceComn_ReMakeLeaderAnnoSelf(object.Id());
 }

@@ -57,14 +57,16 @@ bool IsCandidate(const host::BlockReference& fitting, host::StringList& para)
     const auto fields = routeedit::LinkFields(fitting);
     if (!fields || fields->empty() || !host::EqualCaseless((*fields)[0], L"2"))
         return false;
+    // The name first: the database reactor asks about every changed fitting, and most are no
+    // elbow, whose long parameter record is then not read.
+    std::array<wchar_t, 1024> name{};
+    if (KxComn_GetEntityByBlockName(&fitting, name.data()) != 0 ||
+        !host::ToUpperWide(name.data()).starts_with(L"RB"))
+        return false;
     if (ApiComn_extractAttributesArray(&fitting, tarvo::duct::kDuctParaRecordApp, &para) != 0)
         return false;
     const std::wstring asPart = ItemOr(para, L"部品配置:");
-    if (!asPart.empty() && host::WtoI(asPart) != 0)
-        return false;
-    std::array<wchar_t, 1024> name{};
-    return KxComn_GetEntityByBlockName(&fitting, name.data()) == 0 &&
-           host::ToUpperWide(name.data()).starts_with(L"RB");
+    return asPart.empty() || host::WtoI(asPart) == 0;
 }
 
 // The line kind k (the single/double flag: a double-line block turns with its stored angle, a
