@@ -15,7 +15,7 @@ namespace host {
 namespace {
 bool SameName(std::wstring_view a, std::wstring_view b)
 {
-    return CompareCaseless(a, b) == 0;
+    return EqualCaseless(a, b);
 }
 const std::wstring& LocalNameOf(const CommandSpec& spec)
 {

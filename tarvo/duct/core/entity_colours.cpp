@@ -33,7 +33,7 @@ bool IsProgramLayer(const std::wstring& layer)
         &KXNOTE_LAYER,     &KXDIM_LAYER,       &KXDIMTEXT_LAYER,   &KXHIDEMARK_LAYER,
         &KXMSECTION_LAYER, &KXMAINTE_LAYER,    &KXOTHERS_LAYER,    &DXF_STANDPIPE_LAYER};
     return std::any_of(layers.begin(), layers.end(), [&](const std::wstring* name) {
-        return host::CompareCaseless(*name, layer) == 0;
+        return host::EqualCaseless(*name, layer);
     });
 }
 
