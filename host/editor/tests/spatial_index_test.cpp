@@ -218,6 +218,45 @@ TEST_F(SpatialIndexTest, AReferenceFollowsTheEditsOfItsBlockDefinition)
     EXPECT_EQ(index.BuildCount(), 1);
 }
 
+// Answers come in the order of the index's places; entities new to a followed index take them in
+// the order they were added to the drawing, as a build gives them, whatever order their changes
+// came in: a picture draws what it is given in that order, later parts over earlier ones.
+TEST_F(SpatialIndexTest, AFollowedIndexAnswersInTheOrderABuiltOneGives)
+{
+    ObjectId definition;
+    {
+        auto table = OpenForWrite<BlockTable>(Db().BlockTableId());
+        definition = *table->Add(std::make_unique<BlockRecord>(L"MARK"));
+    }
+    {
+        auto block = OpenForWrite<BlockRecord>(definition);
+        ASSERT_TRUE(
+            block->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
+    }
+    (void)AddLine({-50, -50, 0}, {-40, -40, 0});
+    SpatialIndex followed(Db().ModelSpaceId());
+    const Extents2d all({-100, -100}, {100, 100});
+    (void)followed.Query(all);
+
+    // The definition changes first; the references to it come after a line of their own.
+    {
+        auto block = OpenForWrite<BlockRecord>(definition);
+        ASSERT_TRUE(
+            block->AppendEntity(std::make_unique<Line>(Point3d(0, 1, 0), Point3d(1, 1, 0))));
+    }
+    const ObjectId first = Append(std::make_unique<BlockReference>(Point3d(5, 5, 0), definition));
+    const ObjectId line = AddLine({0, 0, 0}, {10, 10, 0});
+    const ObjectId second = Append(std::make_unique<BlockReference>(Point3d(6, 6, 0), definition));
+
+    const ObjectIdList answer = followed.Query(all);
+    EXPECT_EQ(followed.BuildCount(), 1);
+    SpatialIndex built(Db().ModelSpaceId());
+    EXPECT_EQ(answer, built.Query(all));
+    const auto at = [&](ObjectId id) { return std::find(answer.begin(), answer.end(), id); };
+    EXPECT_LT(at(first), at(line));
+    EXPECT_LT(at(line), at(second));
+}
+
 TEST_F(SpatialIndexTest, ManyChangesAtOnceBuildTheGridAgain)
 {
     (void)AddLine({0, 0, 0}, {1, 1, 0});
