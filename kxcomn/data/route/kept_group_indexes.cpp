@@ -2,7 +2,6 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/member_point_index.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
@@ -392,15 +391,17 @@ bool RearrangeInPlace(KeptIndexes& kept, KeptIndex& index, const host::ObjectIdL
     return true;
 }
 
-// The group's members that are erased (kept by the group, left out of its members).
-host::ObjectIdList ErasedMembersOf(host::ObjectId group)
+// The group's members left (as GroupMembers gives them) and those erased (kept by the group,
+// left out of its members), in its order, from one walk: a long run's group is read so after
+// each change of it. False when the id is not a readable group.
+bool ReadGroupMembers(host::ObjectId group, host::ObjectIdList& live, host::ObjectIdList& erased)
 {
-    host::ObjectIdList erased;
-    if (auto opened = host::OpenForRead<host::Group>(group))
-        for (const host::ObjectId member : opened->StoredEntityIds())
-            if (member.IsErased())
-                erased.push_back(member);
-    return erased;
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
+        return false;
+    for (const host::ObjectId member : opened->StoredEntityIds())
+        (member.IsErased() ? erased : live).push_back(member);
+    return true;
 }
 
 // Whether the group's index still has the group's members as they are, told by the drawing's
@@ -510,16 +511,16 @@ std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
     if (alone && !openForWrite && MembersStandSince(group, *entry, since) &&
         UpdateInPlace(*kept, *entry, since, count))
         return {entry, &entry->index};
-    std::optional<host::ObjectIdList> members = GroupMembers(group);
-    if (!members)
+    host::ObjectIdList members, erased;
+    if (!ReadGroupMembers(group, members, erased))
         return nullptr;
-    if (alone && RearrangeInPlace(*kept, *entry, *members, since, count)) {
-        entry->erasedMembers = ErasedMembersOf(group);
+    if (alone && RearrangeInPlace(*kept, *entry, members, since, count)) {
+        entry->erasedMembers = std::move(erased);
         return {entry, &entry->index};
     }
-    if (!entry || entry->index.Members() != *members || !IndexIsCurrent(*kept, *entry)) {
-        entry = BuildKeptIndex(*kept, std::move(*members), count);
-        entry->erasedMembers = ErasedMembersOf(group);
+    if (!entry || entry->index.Members() != members || !IndexIsCurrent(*kept, *entry)) {
+        entry = BuildKeptIndex(*kept, std::move(members), count);
+        entry->erasedMembers = std::move(erased);
     } else {
         entry->currentAt = count;
     }
