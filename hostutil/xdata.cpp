@@ -371,46 +371,48 @@ XDataRead ReadXDataStrings(host::ObjectId id, std::wstring_view app, host::Strin
     return ReadXDataStrings(*object, app, strings) ? XDataRead::Found : XDataRead::None;
 }
 
-std::optional<std::wstring> FindXDataString(host::ObjectId id, std::wstring_view app,
-                                            std::wstring_view prefix, bool openErased)
-{
-    assert(!app.empty() && "extended data needs an application name");
-    auto object = host::OpenForRead<host::DbObject>(id, openErased);
-    if (!object)
-        return std::nullopt;
-    std::optional<std::wstring> found;
-    std::wstring text;
-    (void)host::VisitXDataGroups(*object, app, [&](const host::XDataGroupRef& group) {
-        if (group.isText) {
-            if (group.code != 1000 || !group.TextStartsWith(prefix))
-                return false;
-            (void)group.TextInto(found.emplace());
-            return true;
-        }
-        // A number or a point read as text, as ReadXDataStrings gives it.
-        if (!AppendText({group.code, *group.value}, text) || !text.starts_with(prefix))
-            return false;
-        found = std::move(text);
-        return true;
-    });
-    return found;
-}
+namespace {
 
-bool FirstXDataString(const host::DbObject& object, std::wstring_view app, std::wstring& out)
+// The first of the texts ReadXDataStrings would give for the application's data that begins with
+// prefix, into out (its storage reused); false, out unchanged, when none does.
+bool FindXDataStringInto(const host::DbObject& object, std::wstring_view app,
+                         std::wstring_view prefix, std::wstring& out)
 {
     assert(!app.empty() && "extended data needs an application name");
     bool found = false;
     std::wstring text;
     (void)host::VisitXDataGroups(object, app, [&](const host::XDataGroupRef& group) {
         if (group.isText) {
-            found = group.code == 1000 && group.TextInto(out);
-        } else if (AppendText({group.code, *group.value}, text)) {
-            out.swap(text);
-            found = true;
+            found = group.code == 1000 && group.TextStartsWith(prefix) && group.TextInto(out);
+            return found;
         }
-        return found;
+        // A number or a point read as text, as ReadXDataStrings gives it.
+        if (!AppendText({group.code, *group.value}, text) || !text.starts_with(prefix))
+            return false;
+        out.swap(text);
+        found = true;
+        return true;
     });
     return found;
+}
+
+}  // namespace
+
+std::optional<std::wstring> FindXDataString(host::ObjectId id, std::wstring_view app,
+                                            std::wstring_view prefix, bool openErased)
+{
+    auto object = host::OpenForRead<host::DbObject>(id, openErased);
+    if (!object)
+        return std::nullopt;
+    std::wstring found;
+    if (!FindXDataStringInto(*object, app, prefix, found))
+        return std::nullopt;
+    return found;
+}
+
+bool FirstXDataString(const host::DbObject& object, std::wstring_view app, std::wstring& out)
+{
+    return FindXDataStringInto(object, app, {}, out);
 }
 
 bool HasXData(const host::DbObject& object, std::wstring_view app)

@@ -248,13 +248,9 @@ void SpatialIndex::Update()
     // Entities new to the index take their places in the order they were added to the drawing
     // (their slots), which is their drawing order, as a build of the index gives them: the
     // order their changes came in may differ, and answers are in place order.
-    const auto isNew = [&](ObjectId id) { return !m_slotOf.contains(id); };
     const auto firstNew = std::stable_partition(entities.begin(), entities.end(),
-                                                [&](ObjectId id) { return !isNew(id); });
-    std::sort(firstNew, entities.end(), [](ObjectId a, ObjectId b) {
-        return a.DatabaseSerial() != b.DatabaseSerial() ? a.DatabaseSerial() < b.DatabaseSerial()
-                                                        : a.Slot() < b.Slot();
-    });
+                                                [&](ObjectId id) { return m_slotOf.contains(id); });
+    std::sort(firstNew, entities.end());
     for (ObjectId id : entities)
         Refresh(id);
 }

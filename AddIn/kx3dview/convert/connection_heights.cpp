@@ -80,9 +80,9 @@ const Ckx2dparts* ReadLinked(host::ObjectId id, host::Database* database, Ckx2dp
     if (!fresh.read(*reference))
         return nullptr;
     fresh.readConnections(*reference);
-    KeepPassLinkedPart(*reference, fresh);
     result = LinkedRead::Read;
-    return &fresh;
+    const Ckx2dparts* kept = KeepPassLinkedPart(*reference, fresh);
+    return kept != nullptr ? kept : &fresh;
 }
 
 // The height offset of a branch on an "LJD140" tee of view 5 or 6 (none otherwise).

@@ -112,12 +112,14 @@ const Ckx2dparts* FindPassLinkedPart(const host::BlockReference& reference)
     return found->second.part.get();
 }
 
-void KeepPassLinkedPart(const host::BlockReference& reference, const Ckx2dparts& part)
+const Ckx2dparts* KeepPassLinkedPart(const host::BlockReference& reference, Ckx2dparts& part)
 {
     PassReads& pass = OpenPassReads();
     if (pass.depth == 0 || reference.Id().IsNull())
-        return;
-    pass.linked[reference.Id()] = {ReadStamps::Of(reference), std::make_unique<Ckx2dparts>(part)};
+        return nullptr;
+    KeptLinkedPart& kept = pass.linked[reference.Id()];
+    kept = {ReadStamps::Of(reference), std::make_unique<Ckx2dparts>(std::move(part))};
+    return kept.part.get();
 }
 
 const NeighbourFacts* FindNeighbourFacts(const host::Database& db, const std::wstring& key)

@@ -62,8 +62,9 @@ void KeepPassRead(const host::BlockReference& reference, PassRead read);
 // riser matching read each neighbour for every part it is linked to. Null outside a pass, for a
 // neighbour not kept, or one changed (or whose definition changed) since.
 const Ckx2dparts* FindPassLinkedPart(const host::BlockReference& reference);
-// Keeps a copy of the part for the rest of the pass; nothing outside a pass.
-void KeepPassLinkedPart(const host::BlockReference& reference, const Ckx2dparts& part);
+// Keeps the part for the rest of the pass, taking it over, and answers the kept one; null, the
+// part left as it was, outside a pass.
+const Ckx2dparts* KeepPassLinkedPart(const host::BlockReference& reference, Ckx2dparts& part);
 // The neighbour's side of a question whether a neighbouring duct piece has the other shape: the
 // neighbour read and converted, its shape attribute, and what its conversion left as the
 // insulation allowance (later code of the asking conversion reads that).

@@ -163,7 +163,7 @@ TEST_F(PassReadsTest, ALinkedPartIsKeptWithItsConnectionsUntilItChanges)
         ASSERT_TRUE(part.read(*reference));
         ASSERT_TRUE(part.readConnections(*reference));
     };
-    const auto keep = [&](const Ckx2dparts& part) {
+    const auto keep = [&](Ckx2dparts& part) {
         auto reference = part.openReference();
         ASSERT_TRUE(reference);
         KeepPassLinkedPart(*reference, part);

@@ -140,6 +140,7 @@ void Cxmlparts::setStyleSheets(std::wstring first, std::wstring second)
 {
     m_firstSheet = std::move(first);
     m_secondSheet = std::move(second);
+    m_keyKnown = false;
 }
 
 void Cxmlparts::applyParams(const xml::CxmlNode& part, const PartParameters& parameters)
@@ -168,13 +169,19 @@ bool Cxmlparts::takeKept(const std::optional<std::string>& key)
 
 bool Cxmlparts::readKept()
 {
-    return takeKept(ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters));
+    m_key = ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters);
+    m_keyKnown = true;
+    return takeKept(m_key);
 }
 
 bool Cxmlparts::readFile()
 {
-    std::optional<std::string> key =
-        ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters);
+    // The key readKept has just worked out (the texts of three files hashed), else worked out
+    // now.
+    if (!m_keyKnown)
+        m_key = ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters);
+    m_keyKnown = false;
+    std::optional<std::string> key = std::move(m_key);
     if (takeKept(key))
         return true;
     bool read = false;

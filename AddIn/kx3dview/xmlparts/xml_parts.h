@@ -52,6 +52,7 @@ public:
     bool readFile();
     // The elements of a read kept from the same definition, sheets and values (see
     // definition_cache.h), without reading anything through the sheets: false when none is kept.
+    // The key it works out serves the readFile that follows it.
     bool readKept();
     // Element index built and placed by part matrix x element matrix; null for an index out of
     // range, a refused element or a placement the host does not take. The caller owns it.
@@ -74,6 +75,9 @@ private:
     std::wstring m_firstSheet, m_secondSheet;
     std::vector<PrimParts> m_elements;
     host::Matrix3d m_partMatrix;
+    // readKept's key of the read, until readFile takes it.
+    std::optional<std::string> m_key;
+    bool m_keyKnown = false;
 };
 
 // Multiplies the node's Translate and Rotate children, in document order, into matrix from the

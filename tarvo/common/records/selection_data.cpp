@@ -187,13 +187,10 @@ const std::array<host::Point3d, 2>& ParamExtents(const RaDUVezData& record, cons
         return param.extents;
     param.extents = {};
     param.extentsDue = false;
-    const auto handle = host::Handle::FromText(param.handle);
-    if (record.document == nullptr || !handle)
+    if (record.document == nullptr)
         return param.extents;
-    const auto id = record.document->GetDatabase().IdFromHandle(*handle);
-    if (!id)
-        return param.extents;
-    if (auto reference = host::OpenForRead<host::BlockReference>(*id, true))
+    const host::ObjectId id = IdOfHandleText(record.document->GetDatabase(), param.handle);
+    if (auto reference = host::OpenForRead<host::BlockReference>(id, true))
         param.extents = ExtentsOf(*reference);
     return param.extents;
 }
