@@ -2,9 +2,11 @@
 // grows.
 #include "host/dxf/detail/heap_growth.h"
 
+#include <dlfcn.h>
 #include <fstream>
 #include <iterator>
 #include <malloc.h>
+#include <mimalloc.h>
 #include <sstream>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -26,20 +28,43 @@ constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
 constexpr int kPopulateWrite = 23;
 #endif
 
+// mimalloc's option switch when the program allocates through it (hostcad), else null. Looked
+// up, not linked: linking it into this library would put a second allocator beside the program's.
+decltype(&mi_option_set_enabled) MimallocOptionSwitch()
+{
+    static const auto found = reinterpret_cast<decltype(&mi_option_set_enabled)>(
+        ::dlsym(RTLD_DEFAULT, "mi_option_set_enabled"));
+    return found;
+}
+
+// Segments mimalloc maps while this is on come in huge pages; those it has stay as they are.
+void MimallocLargePages(bool on)
+{
+    MimallocOptionSwitch()(mi_option_large_os_pages, on);
+}
+
 }  // namespace
 
 HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes)
-    : HeapGrowthAdvice(on, expectedBytes, on ? FreeHugePageMemory() : 0)
+    : HeapGrowthAdvice(on, expectedBytes, on ? FreeHugePageMemory() : 0, ProgramAllocatorPages())
 {
 }
 
-HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::uint64_t freeBytes)
-    : m_way(!on                         ? Way::None
+HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::uint64_t freeBytes,
+                                   LargePagesSwitch allocatorPages)
+    : m_way(!on                          ? Way::None
             : freeBytes >= expectedBytes ? Way::HugePages
-                                         : Way::Populated)
+                                         : Way::Populated),
+      m_allocatorPages(allocatorPages)
 {
     if (m_way == Way::None)
         return;
+    if (m_allocatorPages != nullptr) {
+        // Its heap is its own: it is asked for huge pages, and the other way is left to faults.
+        if (m_way == Way::HugePages)
+            m_allocatorPages(true);
+        return;
+    }
     if (m_way == Way::Populated) {
         // Malloc's padding stays small, so that little of what is made resident goes unused.
         m_advisedEnd = CurrentBreak();
@@ -52,7 +77,11 @@ HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::ui
 
 HeapGrowthAdvice::~HeapGrowthAdvice()
 {
-    if (m_way == Way::HugePages)
+    if (m_way != Way::HugePages)
+        return;
+    if (m_allocatorPages != nullptr)
+        m_allocatorPages(false);
+    else
         (void)mallopt(M_TOP_PAD, kDefaultTopPad);
 }
 
@@ -81,6 +110,11 @@ std::uint64_t HeapGrowthAdvice::FreeHugePageMemory()
     std::ifstream in("/proc/buddyinfo");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return HugePageBytesFree(text);
+}
+
+HeapGrowthAdvice::LargePagesSwitch HeapGrowthAdvice::ProgramAllocatorPages()
+{
+    return MimallocOptionSwitch() != nullptr ? &MimallocLargePages : nullptr;
 }
 
 std::uintptr_t HeapGrowthAdvice::CurrentBreak()

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,49 @@ TEST(HeapGrowthAdvice, MakesTheHeapsGrowthResident)
             EXPECT_EQ(resident, kGrowth);
         else
             EXPECT_LT(resident, kGrowth);
+    }
+}
+
+// An allocator with a heap of its own is asked for huge pages while a large read with the memory
+// free lasts, and asked nothing otherwise; the break's heap is left alone (nothing of it made
+// resident).
+std::vector<bool> g_switched;
+
+TEST(HeapGrowthAdvice, AsksAnAllocatorWithAHeapOfItsOwnForHugePages)
+{
+    struct Case {
+        const char* what;
+        bool large;
+        std::uint64_t free;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a large read with room", true, 4ull << 30, true},
+        {"a large read without room", true, 0, false},
+        {"a small read", false, 4ull << 30, false},
+    };
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_switched.clear();
+        g_switched.reserve(4);  // no allocation while the break is moved below
+        void* const before = ::sbrk(0);
+        const auto misalign = reinterpret_cast<std::uintptr_t>(before) % page;
+        ASSERT_NE(::sbrk(static_cast<intptr_t>(misalign != 0 ? page - misalign : 0)),
+                  reinterpret_cast<void*>(-1));
+        unsigned char resident = 0;
+        {
+            HeapGrowthAdvice advice(c.large, 1u << 20, c.free,
+                                    [](bool on) { g_switched.push_back(on); });
+            void* const start = ::sbrk(static_cast<intptr_t>(page));
+            ASSERT_NE(start, reinterpret_cast<void*>(-1));
+            advice.Check();
+            (void)::mincore(start, page, &resident);
+            EXPECT_EQ(g_switched, (c.asked ? std::vector<bool>{true} : std::vector<bool>{}));
+        }
+        ASSERT_EQ(::brk(before), 0);
+        EXPECT_EQ(resident & 1, 0);
+        EXPECT_EQ(g_switched, (c.asked ? std::vector<bool>{true, false} : std::vector<bool>{}));
     }
 }
 
