@@ -187,7 +187,9 @@ void Link(KXGroup*& first, KXGroup*& last, KXGroup* node) noexcept
 }
 
 // What copies of a node carry besides the item and hatch record.
-enum class CopyFields { WithName, WithoutName };
+// Whole: every field, the hatch role, text area and working flags too (a list handed out again as
+// it was made).
+enum class CopyFields { WithName, WithoutName, Whole };
 
 KXGroup* CopyNode(const KXGroup& source, CopyFields fields) noexcept
 {
@@ -209,9 +211,15 @@ KXGroup* CopyNode(const KXGroup& source, CopyFields fields) noexcept
     node->lineType = source.lineType;
     node->widthClass = source.widthClass;
     node->layerCode = source.layerCode;
-    if (fields == CopyFields::WithName)
+    if (fields != CopyFields::WithoutName)
         std::wmemcpy(node->name, source.name, kNodeNameChars);
     node->name[kNodeNameChars - 1] = L'\0';
+    if (fields == CopyFields::Whole) {
+        node->hatchRole = source.hatchRole;
+        std::wmemcpy(node->textArea, source.textArea, kNodeTextChars);
+        node->startUsed = source.startUsed;
+        node->endUsed = source.endUsed;
+    }
     return node;
 }
 
@@ -315,6 +323,12 @@ KXEntity* KXCopyEntity(const KXEntity* item) noexcept
 KXGroup* KXCopyGroup(const KXGroup* group) noexcept
 {
     return ductform::CopyList(group, ductform::CopyFields::WithName,
+                              [](const KXGroup&) { return true; });
+}
+
+KXGroup* KXCopyGroupWhole(const KXGroup* group) noexcept
+{
+    return ductform::CopyList(group, ductform::CopyFields::Whole,
                               [](const KXGroup&) { return true; });
 }
 

@@ -18,6 +18,9 @@ KXEntity* KXCopyEntity(const KXEntity* item) noexcept;
 // type, width class, layer code and name; hatch role, text area and working flags start empty).
 // Returns the new first node; null for a null group or when memory is short (nothing is left).
 KXGroup* KXCopyGroup(const KXGroup* group) noexcept;
+// The same copy with every field of every node (hatch role, text area and working flags
+// included): a list as it was made.
+KXGroup* KXCopyGroupWhole(const KXGroup* group) noexcept;
 // A deep copy of the nodes whose meaning code equals meaning, in list order, without names,
 // hatch roles and text areas; null when none match, for a null group or when memory is short.
 KXGroup* KXCopyGroupByMean(const KXGroup* group, std::int32_t meaning) noexcept;

@@ -19,6 +19,8 @@ struct LibraryState {
     std::int32_t sectionMode = 0;
     double sectionLength1 = 0.0;
     double sectionLength2 = 0.0;
+
+    bool operator==(const LibraryState&) const = default;
 };
 
 // The library's one state record.

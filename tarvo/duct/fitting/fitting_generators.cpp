@@ -1,12 +1,15 @@
 // The shape library's generators as the fitting dispatch sees them, and the engine's choice.
 #include "tarvo/duct/fitting/fitting_generators.h"
 
+#include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
+#include "ductform/gen/kept_runs.h"
 #include "ductform/model/entity_model.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/modules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +45,12 @@ constexpr std::array kRecordLengths{
     RecordLengthRow{"LMJD12A", 13},  RecordLengthRow{"LMJD12D", 3},
 };
 
+static_assert(std::all_of(kRecordLengths.begin(), kRecordLengths.end(),
+                          [](const RecordLengthRow& row) {
+                              return row.length <= ductform::gen::kMaxRecordLength;
+                          }),
+              "a record longer than the shape library's longest");
+
 // The generators are the exports of the library that holds the group functions, which the
 // plug-in links; found by address, so the look-up does not walk the loaded modules each time.
 KXFittingGenerator ExportOf(std::string_view name)
@@ -66,7 +75,15 @@ public:
         const KXFittingGenerator generator = row < kRecordLengths.size() ? Export(row) : nullptr;
         if (generator == nullptr)
             return -1;
-        return generator(static_cast<std::uint32_t>(type), record, groups);
+        // The library's kept runs answer a run it made before; they take every value a generator
+        // may read, the record's own and zeros after it.
+        const int length = kRecordLengths[row].length;
+        std::array<double, ductform::gen::kMaxRecordLength> values{};
+        std::copy_n(record, length, values.begin());
+        const int result =
+            KXRunGeneratorKept(generator, static_cast<std::uint32_t>(type), values.data(), groups);
+        std::copy_n(values.begin(), length, record);
+        return result;
     }
     void SetVariantFlag(int flag) override { SetRVMFlag(flag); }
 
