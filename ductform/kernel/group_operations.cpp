@@ -108,11 +108,7 @@ public:
             m_first = node;
         m_last = node;
         if (piece && m_name != nullptr) {
-            try {
-                SetNodeName(*node, RunningName(m_name, m_index));
-            } catch (...) {
-                return false;
-            }
+            SetRunningName(*node, m_name, m_index);
             ++m_index;
         }
         return true;

@@ -296,6 +296,15 @@ std::wstring RunningName(std::wstring_view base, int index)
     return name;
 }
 
+void SetRunningName(KXGroup& node, std::wstring_view base, int index) noexcept
+{
+    const std::wstring_view kept = base.substr(0, kNodeNameChars - 2);
+    wchar_t name[kNodeNameChars - 1];
+    std::wmemcpy(name, kept.data(), kept.size());
+    name[kept.size()] = static_cast<wchar_t>(L'A' + index);
+    WriteField(node.name, std::wstring_view(name, kept.size() + 1));
+}
+
 }  // namespace ductform
 
 using ductform::State;

@@ -64,6 +64,9 @@ KXGroup* AppendAfterLast(KXGroup* last, const KXEntity& item) noexcept;
 // The name of the index-th node of a named outline: base cut to 28 characters, then a suffix
 // character that starts at "A" and keeps counting past "Z" ("[", "\", ...).
 std::wstring RunningName(std::wstring_view base, int index);
+// SetNodeName of RunningName, written straight into the field: outlines name every piece, and a
+// name longer than a wide string's inline capacity would take the heap each time.
+void SetRunningName(KXGroup& node, std::wstring_view base, int index) noexcept;
 
 // A count that changes whenever a node is made or freed or lists are joined, so a reader that
 // keeps the shape of a list between calls knows when to read it again. It never repeats a value.

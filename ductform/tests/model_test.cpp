@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,26 @@ TEST(EntityModel, TextFieldsAreCutToTheirCapacity)
         EXPECT_EQ(item.kind, ductform::kKindText);
         EXPECT_EQ(std::wstring(item.text), c.item);
         EXPECT_EQ(item.options, 0x21);
+    }
+}
+
+// The running name written straight into a node is the one RunningName gives, cut alike.
+TEST(EntityModel, ARunningNameWrittenIntoANodeIsTheRunningName)
+{
+    for (const std::wstring& base :
+         {std::wstring(), std::wstring(L"N1"), std::wstring(27, L'p'), std::wstring(28, L'q'),
+          std::wstring(29, L'r'), std::wstring(40, L's')}) {
+        for (const int index : {0, 1, 25, 30}) {
+            KXGroup node{};
+            std::wmemset(node.name, L'x', std::size(node.name));
+            ductform::SetRunningName(node, base, index);
+            KXGroup expected{};
+            std::wmemset(expected.name, L'x', std::size(expected.name));
+            ductform::SetNodeName(expected, ductform::RunningName(base, index));
+            EXPECT_EQ(std::wmemcmp(node.name, expected.name, std::size(node.name)), 0)
+                << base.size() << " " << index;
+            EXPECT_EQ(std::wstring(node.name).back(), static_cast<wchar_t>(L'A' + index));
+        }
     }
 }
 

@@ -154,9 +154,9 @@ KXGroup* MouthOutline(const wchar_t* name, double m, double b, double xf)
     KXGroup* rest = g.Keep(Segments(name, {{{-p, -b}, {xf, -b}}, {{xf, -b}, {xf, b}}}));
     if (top == nullptr || arc == nullptr || rest == nullptr)
         return nullptr;
-    ductform::SetNodeName(*arc, ductform::RunningName(name, 1));
-    ductform::SetNodeName(*rest, ductform::RunningName(name, 2));
-    ductform::SetNodeName(*rest->next, ductform::RunningName(name, 3));
+    ductform::SetRunningName(*arc, name, 1);
+    ductform::SetRunningName(*rest, name, 2);
+    ductform::SetRunningName(*rest->next, name, 3);
     return JoinPresent(g, {top, arc, rest});
 }
 
@@ -359,9 +359,9 @@ KXGroup* TurnedAlongMain(const Sizes& z, std::uint32_t type)
         KXGroup* rest = parts.Keep(Segments(name, {{j2, at(-b, far)}, {at(-b, far), at(b, far)}}));
         if (top == nullptr || arc == nullptr || rest == nullptr)
             return nullptr;
-        ductform::SetNodeName(*arc, ductform::RunningName(name, 1));
-        ductform::SetNodeName(*rest, ductform::RunningName(name, 2));
-        ductform::SetNodeName(*rest->next, ductform::RunningName(name, 3));
+        ductform::SetRunningName(*arc, name, 1);
+        ductform::SetRunningName(*rest, name, 2);
+        ductform::SetRunningName(*rest->next, name, 3);
         return JoinPresent(parts, {top, arc, rest});
     };
     KXGroup* n1 = g.Keep(outline(L"N1"));

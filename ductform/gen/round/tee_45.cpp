@@ -145,9 +145,9 @@ KXGroup* AlongMain(const TeeSizes& z, std::uint32_t type, bool customer)
     KXGroup* arc = g.Keep(ArcGroup(nullptr, 0.0, 0.0, b, a1, -2.0 * a1));
     KXGroup* bottom = g.Keep(Segments(L"N1", {{{xj, -n}, {xe, -n}}}));
     if (arc != nullptr)
-        ductform::SetNodeName(*arc, ductform::RunningName(L"N1", 1));
+        ductform::SetRunningName(*arc, L"N1", 1);
     if (bottom != nullptr)
-        ductform::SetNodeName(*bottom, ductform::RunningName(L"N1", 2));
+        ductform::SetRunningName(*bottom, L"N1", 2);
     KXGroup* chords = g.Keep(HalfEllipseChords(type == 3 ? L"N2" : L"N4", type == 3 ? xk : xe, n));
     KXGroup* parts = g.Keep(JoinPresent(g, {top, arc, bottom, chords}));
     KXGroup* hiding = g.Keep(ChainedCopy(parts));

@@ -47,7 +47,7 @@ KXGroup* Segments(ItemPool& items, GroupPool& groups, const wchar_t* name,
         KXGroup* piece = KXMakeOutline(name, p, q, nullptr);
         if (piece == nullptr)
             return nullptr;
-        SetNodeName(*piece, RunningName(name, index++));
+        SetRunningName(*piece, name, index++);
         if (first == nullptr)
             first = groups.Keep(piece);
         else
@@ -69,7 +69,7 @@ KXGroup* Polygon(ItemPool& items, GroupPool& groups, const wchar_t* name,
         KXGroup* side = Segments(items, groups, name, {{a[0], a[1], b[0], b[1]}});
         if (side == nullptr)
             return nullptr;
-        SetNodeName(*side, RunningName(name, static_cast<int>(i)));
+        SetRunningName(*side, name, static_cast<int>(i));
         if (first == nullptr) {
             first = side;
         } else {

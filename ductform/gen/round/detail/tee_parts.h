@@ -50,7 +50,7 @@ inline KXGroup* Segments(const wchar_t* name, std::span<const Seg> segs) noexcep
             KXFreeGroupAll(&head);
             return nullptr;
         }
-        SetNodeName(*node, RunningName(name, index++));
+        SetRunningName(*node, name, index++);
         last = node;
     }
     return last != nullptr ? last->head : nullptr;
@@ -85,7 +85,7 @@ inline KXGroup* ArcGroup(const wchar_t* name, double cx, double cy, double radiu
     arc.value[5] = sweepDeg;
     KXGroup* group = KXNewGroup(&arc);
     if (group != nullptr && name != nullptr)
-        SetNodeName(*group, RunningName(name, 0));
+        SetRunningName(*group, name, 0);
     return group;
 }
 
