@@ -482,16 +482,25 @@ void MakeSlices(FlatOutline& flat)
         last = static_cast<std::size_t>(std::clamp((b - low) / width, 0.0, top));
         return true;
     };
-    flat.sliceStart.assign(count + 1, 0);
+    // The sizes by the changes of the count at each item's first and past its last slice: the
+    // long sides of an outline span hundreds of slices.
+    std::vector<int>& start = flat.sliceStart;
+    start.assign(count + 1, 0);
     for (std::size_t i = 0; i < flat.items.size(); ++i) {
         std::size_t first = 0, last = 0;
         if (range(i, first, last)) {
-            for (std::size_t s = first; s <= last; ++s)
-                ++flat.sliceStart[s + 1];
+            ++start[first];
+            --start[last + 1];
         }
     }
-    for (std::size_t s = 0; s < count; ++s)
-        flat.sliceStart[s + 1] += flat.sliceStart[s];
+    int covering = 0;
+    int total = 0;
+    for (std::size_t s = 0; s < count; ++s) {
+        covering += start[s];
+        start[s] = total;
+        total += covering;
+    }
+    start[count] = total;
     flat.sliceItems.assign(static_cast<std::size_t>(flat.sliceStart[count]), 0);
     std::vector<int> fill(flat.sliceStart.begin(), flat.sliceStart.end() - 1);
     for (std::size_t i = 0; i < flat.items.size(); ++i) {
@@ -819,6 +828,12 @@ void ReadValues::Take(const std::vector<const KXEntity*>& items)
 {
     m_kinds.clear();
     m_pairs.clear();
+    // Room for all at once: a grown outline takes its source's values into new tables.
+    std::size_t pairs = 0;
+    for (const KXEntity* item : items)
+        EachPair(*item, [&](const double*) { ++pairs; });
+    m_kinds.reserve(items.size());
+    m_pairs.reserve(pairs);
     for (const KXEntity* item : items) {
         m_kinds.push_back(item->kind);
         EachPair(*item, [&](const double* values) {

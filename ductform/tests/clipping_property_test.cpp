@@ -3,11 +3,12 @@
 // with an independent polygon library (Boost.Geometry) on the outline flattened at 100 segments.
 // And an outline far beyond any fixed table, crossed hundreds of times.
 #include "ductform/geom/detail/flat_outline.h"
-#include "ductform/tests/reference_geometry.h"
+#include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/flatten.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/geom/point_in_outline.h"
 #include "ductform/model/groups.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/tests/test_outlines.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,65 @@ TEST(ClippingProperties, ASmallOutlineIsIndexedAndAnswersAsTheListWalk)
 // differently from the walk's, measured from the point, by more than the table's wider margin:
 // there the table walks every item, and the answers stay those of the list walk. The pieces that
 // tell are short ones nearly along the ray, just within the walk's reach of it.
+// The index of a table lists every item in one unbroken run of slices, from the slice of its
+// lowest to that of its highest distance across the flat ray, in list order within each slice:
+// outlines of long sides (spanning hundreds of slices) and of flattened arcs.
+TEST(ClippingProperties, TheIndexListsEveryItemInTheRunOfSlicesItsBandCovers)
+{
+    std::mt19937 random(29);
+    const double rayLength = std::hypot(1000000.0, 500000.0);
+    const auto across = [&](double x, double y) {
+        return (1000000.0 * y - 500000.0 * x) / rayLength;
+    };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<KXEntity> items;
+        // Four long sides and a side of a hundred short pieces, first.
+        std::vector<std::pair<double, double>> corners{{-325, 200}, {121, 200}, {175, 195}};
+        for (int k = 0; k <= 100; ++k)
+            corners.emplace_back(175 - 5.0 * k, -155 - 0.45 * k);
+        const dt::List outline = round == 0 ? dt::Polygon(corners) : RandomOutline(random);
+        ASSERT_TRUE(ductform::geom::FlattenCurves(100, outline.group(), items));
+        ductform::geom::FlatOutline flat;
+        ductform::geom::ReadItems(std::vector<KXEntity>(items), flat);
+        ASSERT_FALSE(flat.sliceStart.empty());
+        const std::size_t slices = flat.sliceStart.size() - 1;
+        EXPECT_EQ(flat.sliceStart.front(), 0);
+        EXPECT_EQ(static_cast<std::size_t>(flat.sliceStart.back()), flat.sliceItems.size());
+        std::vector<std::vector<std::size_t>> slicesOf(items.size());
+        for (std::size_t s = 0; s < slices; ++s) {
+            ASSERT_LE(flat.sliceStart[s], flat.sliceStart[s + 1]);
+            for (int k = flat.sliceStart[s]; k < flat.sliceStart[s + 1]; ++k) {
+                if (k > flat.sliceStart[s])
+                    EXPECT_LT(flat.sliceItems[k - 1], flat.sliceItems[k]) << "slice " << s;
+                slicesOf[static_cast<std::size_t>(flat.sliceItems[k])].push_back(s);
+            }
+        }
+        const auto sliceOf = [&](double a) {
+            const double at = std::floor((a - flat.slicesLow) / flat.sliceWidth);
+            return static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(slices - 1)));
+        };
+        std::size_t longest = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(i);
+            const std::vector<std::size_t>& run = slicesOf[i];
+            ASSERT_FALSE(run.empty());
+            EXPECT_EQ(run.back() - run.front() + 1, run.size());
+            const double* v = items[i].value;
+            const std::size_t a = sliceOf(across(v[0], v[1]));
+            const std::size_t b = sliceOf(across(v[3], v[4]));
+            EXPECT_LE(run.front(), std::min(a, b));
+            EXPECT_GE(run.back(), std::max(a, b));
+            // The band's margin reaches at most one slice beyond either end's.
+            EXPECT_GE(run.front() + 1, std::min(a, b));
+            EXPECT_LE(run.back(), std::max(a, b) + 1);
+            longest = std::max(longest, run.size());
+        }
+        if (round == 0)
+            EXPECT_GT(longest, 100u);
+    }
+}
+
 TEST(ClippingProperties, FarFromTheOriginTheTableStillAnswersAsTheListWalk)
 {
     std::mt19937 random(5);
