@@ -18,6 +18,15 @@ namespace {
 
 using elbow::ChainPieces;
 
+// The nodes of the list from node on: the tables of its pieces' ends are sized once.
+std::size_t NodeCount(const KXGroup* node)
+{
+    std::size_t count = 0;
+    for (; node != nullptr; node = node->next)
+        ++count;
+    return count;
+}
+
 // The candidates meet where the offsets of their clippings parted the shared edges: every end of
 // a line within the chain tolerance of another piece's end is moved onto the nearest such end,
 // so that the chained silhouette closes.
@@ -29,6 +38,7 @@ void JoinNearEnds(KXGroup* chain)
         double x, y;
     };
     std::vector<End> ends;
+    ends.reserve(2 * NodeCount(chain->head));
     for (KXGroup* node = chain->head; node != nullptr; node = node->next) {
         KXEntity* e = node->item;
         if (e == nullptr)
@@ -126,6 +136,7 @@ struct PieceEndPair {
 std::vector<PieceEndPair> PieceEndPairs(const KXGroup* list)
 {
     std::vector<PieceEndPair> pieces;
+    pieces.reserve(NodeCount(list));
     for (const KXGroup* node = list; node != nullptr; node = node->next) {
         elbow::Xy a, b;
         if (!elbow::PieceEnds(node->item, a, b))
@@ -270,6 +281,7 @@ std::span<const KXGroup* const> PlacedOutlines(const PlacedParts& placed)
 bool MeetsEndToEnd(const KXGroup* chain)
 {
     std::vector<std::array<std::array<double, 2>, 2>> ends;
+    ends.reserve(NodeCount(chain));
     for (const KXGroup* node = chain; node != nullptr; node = node->next) {
         const KXEntity* e = node->item;
         if (e == nullptr)
