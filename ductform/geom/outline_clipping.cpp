@@ -414,6 +414,10 @@ struct RingBase {
     // shares it is main-thread only.
     mutable std::vector<KXEntity> straight;
     mutable std::unique_ptr<FlatOutline> table;
+    // Which neighbouring segments' parallels may meet at the distance last asked for: a grown
+    // and a shrunk ring of one offset take the same answers (filled in as the table above).
+    mutable double meetDistance = -1.0;
+    mutable std::vector<unsigned char> meets;
 };
 
 // The base of the straight outline's items in list order (the side tests take them over, leaving
@@ -458,6 +462,22 @@ GrownReuse& Reuse()
 // The most outlines a scope keeps: a view clips against a handful.
 constexpr std::size_t kKeptGrown = 8;
 
+// Whether an item of the list is of the kind.
+bool HoldsKind(const KXGroup* list, std::int32_t kind)
+{
+    for (const KXGroup* node = list->head; node != nullptr; node = node->next) {
+        if (node->item != nullptr && node->item->kind == kind)
+            return true;
+    }
+    return false;
+}
+
+// Whether the list holds a line, circle or arc: an item of its crossing table.
+bool HoldsDrawnItem(const KXGroup* list)
+{
+    return HoldsKind(list, kKindLine) || HoldsKind(list, kKindCircle) || HoldsKind(list, kKindArc);
+}
+
 enum class Style { Identity, Marked, None };
 
 class Clipper {
@@ -487,6 +507,9 @@ private:
     // Builds the outline grown by the offset into grown; false when the outline cannot be made
     // straight.
     bool Grow(const KXGroup* outline, GrownOutline& grown);
+    // The outline's own table and partners, the disjoint test, and the target cut at and
+    // classified against them; false when the outline holds nothing to cut at.
+    bool ReadCrossing(const KXGroup* outline, const KXGroup* target);
     Style StyleOf(bool inside) const
     {
         if (!inside) {
@@ -549,13 +572,54 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
 {
     if (outline->head == nullptr)
         return false;
+    // A target of no points cut at the outline grown, with no disjoint test, is cut at and
+    // classified against the grown outline alone: the outline's own table is read only when the
+    // grown one cannot be built.
+    const bool grownOnly = !m_testDisjoint && m_offset > kLeastOffset &&
+                           !HoldsKind(outline, kKindEllipse) && !HoldsKind(target, kKindPoint);
+    if (grownOnly ? !HoldsDrawnItem(outline) : !ReadCrossing(outline, target))
+        return false;
+    if (std::fabs(m_offset) <= kLeastOffset)
+        return true;
+    auto made = std::make_unique<GrownOutline>();
+    const GrownOutline* grown = KeptGrown(outline, made->base);
+    if (grown == nullptr) {
+        if (!Grow(outline, *made))
+            return false;
+        grown = made.get();
+        GrownReuse& reuse = Reuse();
+        // Only lines, circles and arcs: the kept values are all that is compared of them.
+        const auto comparable = [&] {
+            return std::all_of(reuse.items.begin(), reuse.items.end(), [](const KXEntity* item) {
+                return item->kind == kKindLine || item->kind == kKindCircle ||
+                       item->kind == kKindArc;
+            });
+        };
+        if (reuse.active && reuse.kept.size() < kKeptGrown && comparable()) {
+            made->values.Take(reuse.items);
+            reuse.kept.push_back(std::move(made));
+        } else {
+            m_grown = std::move(made);
+        }
+    }
+    if (grown->failed)
+        m_trim = m_offset;
+    if (!grown->built)
+        return !grownOnly || ReadCrossing(outline, target);
+    m_test = &grown->flat;
+    if (m_offset > 0.0) {
+        m_partners = &grown->partners;
+        m_partnerCount = grown->partnerCount;
+    }
+    return true;
+}
+
+bool Clipper::ReadCrossing(const KXGroup* outline, const KXGroup* target)
+{
     // The crossing outline: the outline itself when it holds no ellipse, else a copy with the
     // ellipses as segments.
-    bool hasEllipse = false;
-    for (const KXGroup* node = outline->head; node != nullptr && !hasEllipse; node = node->next)
-        hasEllipse = node->item != nullptr && node->item->kind == kKindEllipse;
     int count = 0;
-    if (hasEllipse) {
+    if (HoldsKind(outline, kKindEllipse)) {
         if (KXE2L(kFlattenSegments, outline, &m_crossing, &count) != 0 || m_crossing == nullptr)
             return false;
         ReadOutline(m_crossing, m_crossingFlat);
@@ -586,38 +650,6 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     m_test = m_crossingTable;
     m_partners = m_crossingPartnerList;
     m_partnerCount = static_cast<int>(m_crossingTable->items.size());
-    if (std::fabs(m_offset) <= kLeastOffset)
-        return true;
-    auto made = std::make_unique<GrownOutline>();
-    const GrownOutline* grown = KeptGrown(outline, made->base);
-    if (grown == nullptr) {
-        if (!Grow(outline, *made))
-            return false;
-        grown = made.get();
-        GrownReuse& reuse = Reuse();
-        // Only lines, circles and arcs: the kept values are all that is compared of them.
-        const auto comparable = [&] {
-            return std::all_of(reuse.items.begin(), reuse.items.end(), [](const KXEntity* item) {
-                return item->kind == kKindLine || item->kind == kKindCircle ||
-                       item->kind == kKindArc;
-            });
-        };
-        if (reuse.active && reuse.kept.size() < kKeptGrown && comparable()) {
-            made->values.Take(reuse.items);
-            reuse.kept.push_back(std::move(made));
-        } else {
-            m_grown = std::move(made);
-        }
-    }
-    if (grown->failed)
-        m_trim = m_offset;
-    if (!grown->built)
-        return true;
-    m_test = &grown->flat;
-    if (m_offset > 0.0) {
-        m_partners = &grown->partners;
-        m_partnerCount = grown->partnerCount;
-    }
     return true;
 }
 
@@ -1246,6 +1278,7 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
     segments.reserve(lines.size());
     if (finite) {
         nearEnds.emplace(lines, same);
+        lineOf.reserve(lines.size());
         std::vector<unsigned char> kept(lines.size(), 0);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto others = nearEnds->Of(i);
@@ -1573,10 +1606,17 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
             }
             return false;
         };
+        if (base.meetDistance != distance) {
+            base.meetDistance = -1.0;
+            base.meets.resize(count);
+            for (std::size_t i = 0; i < count; ++i)
+                base.meets[i] = mayMeet(i, (i + 1) % count) ? 1 : 0;
+            base.meetDistance = distance;
+        }
         corners.reserve(count + 1);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t next = (i + 1) % count;
-            if (!mayMeet(i, next))
+            if (!base.meets[i])
                 continue;
             Point corner{};
             if (Esg_inter_l2l(&shiftedOf(i), &shiftedOf(next), &corner) == 1)

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -491,6 +492,73 @@ TEST(ClippingProperties, AnOutlineGrownAtSeveralOffsetsInOneScopeCutsAsWhenGrown
         }
     }
     KXSetProject(1);
+}
+
+// A clipping for its pieces alone at a grown outline cuts at and classifies against the grown
+// outline only, without reading the outline's own table: its pieces are those of the export,
+// which reads that table for its disjoint test, bit for bit, for lines and arcs of the target,
+// every side rule and mode, alone and in a reuse scope.
+TEST(ClippingProperties, PiecesAtAGrownOutlineAreThoseOfTheExport)
+{
+    std::mt19937 random(83);
+    std::uniform_real_distribution<double> coordinate(-130, 130);
+    std::uniform_real_distribution<double> turn(0, 360);
+    const auto written = [](KXGroup* out, int count) {
+        std::string text = std::to_string(count);
+        for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next) {
+            text += " " + std::to_string(node->lineType) + " " + std::to_string(node->item->kind);
+            for (int k = 0; k < 6; ++k) {
+                char bits[32];
+                std::snprintf(bits, sizeof bits, " %a", node->item->value[k]);
+                text += bits;
+            }
+        }
+        KXFreeGroupAll(&out);
+        return text;
+    };
+    int pieces = 0;
+    for (int round = 0; round < 8; ++round) {
+        KXSetProject(round % 4 == 3 ? 2 : 1);
+        const dt::List outline = RandomOutline(random);
+        dt::List target;
+        for (int i = 0; i < 8; ++i) {
+            target
+                .Add(dt::LineItem(coordinate(random), coordinate(random), coordinate(random),
+                                  coordinate(random)))
+                ->lineType = kSourceType;
+            target
+                .Add(dt::Item(kKindArc, {coordinate(random) / 2, coordinate(random) / 2, 0,
+                                         40 + coordinate(random) / 4, turn(random), 120}))
+                ->lineType = kSourceType;
+        }
+        for (const bool scoped : {false, true}) {
+            std::optional<ductform::geom::GrownOutlineReuse> reuse;
+            if (scoped)
+                reuse.emplace();
+            for (const double offset : {0.02, 0.5, 3.0}) {
+                for (const int rule : {0, 1, 2}) {
+                    for (const int mode : {0, 1, 2}) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << "round " << round << " offset " << offset << " rule "
+                                     << rule << " mode " << mode);
+                        KXGroup* out = nullptr;
+                        int count = 0;
+                        KXCLPC(offset, rule, mode, 0, outline.group(), target.group(), &out,
+                               &count);
+                        pieces += count;
+                        const std::string expected = written(out, count);
+                        out = nullptr;
+                        count = 0;
+                        ductform::geom::ClipPieces(offset, rule, mode, 0, outline.group(),
+                                                   target.group(), &out, &count);
+                        EXPECT_EQ(written(out, count), expected);
+                    }
+                }
+            }
+        }
+    }
+    KXSetProject(1);
+    EXPECT_GT(pieces, 1000);
 }
 
 TEST(ClippingProperties, AnOutlineOfThreeThousandSegmentsCrossedFiveHundredTimes)
