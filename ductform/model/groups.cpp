@@ -298,11 +298,11 @@ std::wstring RunningName(std::wstring_view base, int index)
 
 void SetRunningName(KXGroup& node, std::wstring_view base, int index) noexcept
 {
-    const std::wstring_view kept = base.substr(0, kNodeNameChars - 2);
-    wchar_t name[kNodeNameChars - 1];
-    std::wmemcpy(name, kept.data(), kept.size());
-    name[kept.size()] = static_cast<wchar_t>(L'A' + index);
-    WriteField(node.name, std::wstring_view(name, kept.size() + 1));
+    // The name always fits the field: WriteField's copy and terminating fill, in place.
+    const std::size_t count = std::min<std::size_t>(base.size(), kNodeNameChars - 2);
+    std::wmemcpy(node.name, base.data(), count);
+    node.name[count] = static_cast<wchar_t>(L'A' + index);
+    std::wmemset(node.name + count + 1, L'\0', kNodeNameChars - count - 1);
 }
 
 }  // namespace ductform

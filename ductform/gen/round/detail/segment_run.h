@@ -65,7 +65,7 @@ private:
         }
         if (m_head == nullptr)
             m_head = m_groups.Keep(node);
-        SetRunningName(*node, m_name, m_count++);
+        SetNodeName(*node, RunningName(m_name, m_count++));
         m_last = node;
     }
 
