@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <limits>
 #include <memory>
@@ -525,7 +526,17 @@ private:
     }
     bool Inside(Point point, int boundaryFlag) const
     {
-        return InsideFlat(*m_test, boundaryFlag, 1, point) == 0;
+        // A flattened curve's pieces meet end to end: the next piece's start is asked as the
+        // last one's end was, and the test is answered as it was then.
+        for (const AskedPoint& asked : m_asked) {
+            if (asked.test == m_test && asked.boundaryFlag == boundaryFlag &&
+                std::memcmp(&asked.point, &point, sizeof(Point)) == 0)
+                return asked.inside;
+        }
+        const bool inside = InsideFlat(*m_test, boundaryFlag, 1, point) == 0;
+        m_asked[m_nextAsked] = {m_test, point, boundaryFlag, inside};
+        m_nextAsked = (m_nextAsked + 1) % m_asked.size();
+        return inside;
     }
     // Appends a node for item in the style, from the source node; false when memory is short.
     bool Emit(const KXEntity& item, const KXGroup& source, Style style, const wchar_t* name);
@@ -533,6 +544,16 @@ private:
     void LineItem(const KXEntity& item, const KXGroup& source);
     void CurveItem(const KXEntity& item, const KXGroup& source);
     void Uncut(const KXEntity& item, const KXGroup& source, bool inside);
+
+    // The last points asked of the inside test, and the table each was asked of.
+    struct AskedPoint {
+        const FlatOutline* test = nullptr;
+        Point point{};
+        int boundaryFlag = 0;
+        bool inside = false;
+    };
+    mutable std::array<AskedPoint, 4> m_asked{};
+    mutable std::size_t m_nextAsked = 0;
 
     double m_offset;
     int m_rule;
@@ -570,6 +591,8 @@ private:
 
 bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
 {
+    // Tables made from here on may take the place of freed ones: nothing asked before counts.
+    m_asked.fill(AskedPoint{});
     if (outline->head == nullptr)
         return false;
     // A target of no points cut at the outline grown, with no disjoint test, is cut at and

@@ -1,6 +1,7 @@
 // The construction kernel's outlines and group operations.
 #include "ductform/kernel/group_operations.h"
 
+#include "ductform/geom/kernel.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -148,6 +149,58 @@ TEST(GroupOperations, MirrorTurnAndMoveWorkInPlace)
     EXPECT_NEAR(group->item->value[1], -6, 1e-9);
     EXPECT_EQ(KXMoveGroup(1, nullptr, 1, 1), nullptr);
     KXFreeGroupAll(&group);
+}
+
+// A group mirrored at once puts every point where mirroring it alone puts it, bit for bit, on a
+// slanted, an axis-parallel and a degenerate axis.
+TEST(GroupOperations, MirrorOfAGroupEqualsMirrorOfEachPoint)
+{
+    const KXEntity items[] = {
+        PointAt(3.25, -1.5),
+        dt::Item(kKindCircle, {-7.125, 4.5, 0, 2}),
+        dt::LineItem(1.1, 2.2, -30.7, 14.9),
+        dt::Item(kKindArc, {12.5, 0.3, 0, 4, 10, 80}),
+        dt::Item(kKindEllipse, {-2, 9, 0, 6, 3, 30, 20, 200}),
+    };
+    struct Case {
+        const char* what;
+        KXEntity axis;
+    };
+    const Case cases[] = {
+        {"slanted", dt::LineItem(0.3, -0.7, 11.9, 5.3)},
+        {"along y", dt::LineItem(2, 0, 2, 10)},
+        {"degenerate", dt::LineItem(4, 4, 4, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KXGroup* group = nullptr;
+        for (const KXEntity& item : items)
+            group = KXGrpAppendEntity(group, &item);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(KXMirrorGroup(group, &c.axis), group);
+        kxcomn::esg::Line axis{{c.axis.value[0], c.axis.value[1]},
+                               {c.axis.value[3], c.axis.value[4]}};
+        const auto alone = [&](double x, double y) {
+            kxcomn::esg::Point p{x, y};
+            Esg_mirror(&axis, 1, &p, &p);
+            return p;
+        };
+        const std::vector<const KXGroup*> nodes = Nodes(group);
+        ASSERT_EQ(nodes.size(), std::size(items));
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const double* before = items[i].value;
+            const double* after = nodes[i]->item->value;
+            const kxcomn::esg::Point first = alone(before[0], before[1]);
+            EXPECT_EQ(after[0], first.x) << i;
+            EXPECT_EQ(after[1], first.y) << i;
+            if (items[i].kind == kKindLine) {
+                const kxcomn::esg::Point second = alone(before[3], before[4]);
+                EXPECT_EQ(after[3], second.x);
+                EXPECT_EQ(after[4], second.y);
+            }
+        }
+        KXFreeGroupAll(&group);
+    }
 }
 
 TEST(GroupOperations, EllipseGroupTakesTheLargerAxisAsMajor)

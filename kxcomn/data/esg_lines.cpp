@@ -92,13 +92,23 @@ int SideOf(const Line& line, Point point)
     return cross > 0.1 ? 1 : (cross < -0.1 ? -1 : 0);
 }
 
+namespace {
+
+// The foot of the perpendicular from point on the line through start along the unit vector u.
+Point FootAlong(Point point, Point start, Point u)
+{
+    const double d = (point.x - start.x) * u.y - (point.y - start.y) * u.x;
+    return {point.x - u.y * d, point.y + u.x * d};
+}
+
+}  // namespace
+
 Point FootOnLine(Point point, const Line& line)
 {
     const auto u = UnitVector(line);
     if (!u)
         return point;
-    const double d = (point.x - line.start.x) * u->y - (point.y - line.start.y) * u->x;
-    return {point.x - u->y * d, point.y + u->x * d};
+    return FootAlong(point, line.start, *u);
 }
 
 int ParallelLine(const Line& line, Point sidePoint, double distance, Line& result)
@@ -133,10 +143,11 @@ void Rotate(double angleDeg, Point center, std::span<const Point> input, std::sp
 
 void Mirror(const Line& axis, std::span<const Point> input, std::span<Point> output)
 {
-    const bool hasDirection = !IsDegenerate(axis);
+    // The axis's direction once for all the points (none for a degenerate axis).
+    const auto u = UnitVector(axis);
     for (std::size_t i = 0; i < input.size(); ++i) {
         const Point p = input[i];
-        output[i] = hasDirection ? Sub(Scale(FootOnLine(p, axis), 2.0), p) : p;
+        output[i] = u ? Sub(Scale(FootAlong(p, axis.start, *u), 2.0), p) : p;
     }
 }
 
