@@ -2,20 +2,16 @@
 // modelled by the kernel behind SolidModel::Impl. Part of the kernel module: the host library's
 // SolidModel calls these through the module's table (detail/kernel_calls.h).
 #include "host/solid/solid_model.h"
-#include "host/solid/detail/kernel_shapes.h"
 
 #include "host/geom/matrix.h"
+#include "host/solid/detail/kernel_operations.h"
+#include "host/solid/detail/kernel_shapes.h"
 
-#include <BRepAlgoAPI_Common.hxx>
-#include <BRepAlgoAPI_Cut.hxx>
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
-#include <BRepOffsetAPI_MakePipeShell.hxx>
-#include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -28,15 +24,13 @@
 #include <GProp_GProps.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
-#include <TopTools_ListOfShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
-
-#include <array>
-#include <algorithm>
-#include <cmath>
 #include <numbers>
 #include <sstream>
 
@@ -239,6 +233,9 @@ Result<SolidModel> Extrude(const SolidRegion& region, double height, double tape
     const gp_Vec along = ToKernel(normal) * height;
     if (taperRad == 0.0)
         return Modelled(L"extrusion", [&] { return BRepPrimAPI_MakePrism(face, along).Shape(); });
+    const auto operations = solid_detail::OperationsOrError();
+    if (!operations)
+        return operations.error();
     return Modelled(L"tapered extrusion", [&]() -> TopoDS_Shape {
         // The outline drawn in about the region's centre: the top outline of a ruled loft.
         const double inset = std::abs(height) * std::tan(taperRad);
@@ -255,11 +252,7 @@ Result<SolidModel> Extrude(const SolidRegion& region, double height, double tape
         lift.SetTranslation(along);
         TopoDS_Wire top =
             TopoDS::Wire(BRepBuilderAPI_Transform(bottom, lift * shrink, true).Shape());
-        BRepOffsetAPI_ThruSections loft(true, true);
-        loft.AddWire(bottom);
-        loft.AddWire(top);
-        loft.Build();
-        return loft.Shape();
+        return (*operations)->loft(bottom, top);
     });
 }
 
@@ -275,6 +268,9 @@ Result<SolidModel> Sweep(const SolidRegion& region, const std::vector<Point3d>& 
         return Refusal(L"a sweep needs a path of two distinct points");
     if (!std::isfinite(rollRad))
         return Refusal(L"a sweep needs a finite roll angle");
+    const auto operations = solid_detail::OperationsOrError();
+    if (!operations)
+        return operations.error();
     return Modelled(L"sweep", [&]() -> TopoDS_Shape {
         const TopoDS_Face& face = region.Internals().face;
         // The profile is carried from its own plane to the plane across the path's start.
@@ -291,14 +287,7 @@ Result<SolidModel> Sweep(const SolidRegion& region, const std::vector<Point3d>& 
         BRepBuilderAPI_MakePolygon spine;
         for (const Point3d& p : chain)
             spine.Add(ToKernel(p));
-        BRepOffsetAPI_MakePipeShell pipe(spine.Wire());
-        pipe.SetMode(false);
-        pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
-        pipe.Add(profile);
-        pipe.Build();
-        if (!pipe.IsDone() || !pipe.MakeSolid())
-            throw Standard_Failure("the profile cannot follow the path");
-        return pipe.Shape();
+        return (*operations)->pipe(spine.Wire(), profile);
     });
 }
 
@@ -368,31 +357,16 @@ Result<SolidModel> Combined(const SolidModel& self, SolidBoolean operation, cons
     // nothing: the intersection is empty without running the kernel's step.
     if (operation == SolidBoolean::Intersect && BoxesApart(a, b))
         return Error{Status::NullExtents, L"Boolean: nothing of volume"};
+    const auto operations = solid_detail::OperationsOrError();
+    if (!operations)
+        return operations.error();
+    using solid_detail::KernelBoolean;
+    const KernelBoolean kernelOperation = operation == SolidBoolean::Union ? KernelBoolean::Fuse
+                                          : operation == SolidBoolean::Subtract
+                                              ? KernelBoolean::Cut
+                                              : KernelBoolean::Common;
     return Modelled(L"Boolean", [&]() -> TopoDS_Shape {
-        auto result = [&](auto&& algo) {
-            TopTools_ListOfShape first, second;
-            first.Append(a);
-            second.Append(b);
-            algo.SetArguments(first);
-            algo.SetTools(second);
-            // Every solid here has its volume outward (ModelOf turns one built inside out), so
-            // the kernel need not classify each for being inverted.
-            algo.SetCheckInverted(false);
-            algo.SetToFillHistory(false);
-            algo.Build();
-            if (algo.HasErrors())
-                throw Standard_Failure("the Boolean step failed");
-            return algo.Shape();
-        };
-        switch (operation) {
-        case SolidBoolean::Union:
-            return result(BRepAlgoAPI_Fuse());
-        case SolidBoolean::Subtract:
-            return result(BRepAlgoAPI_Cut());
-        case SolidBoolean::Intersect:
-            break;
-        }
-        return result(BRepAlgoAPI_Common());
+        return (*operations)->boolean(a, kernelOperation, b);
     });
 }
 

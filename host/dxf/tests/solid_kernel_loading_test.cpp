@@ -128,5 +128,35 @@ TEST(SolidKernelLoading, FacesAndSweepsGoThroughTheLoadedKernel)
     EXPECT_EXIT(std::exit(sweepAndExplode()), ::testing::ExitedWithCode(kKernelLoaded), "");
 }
 
+// The Booleans, lofts and pipes come in a module of their own with the first of them: solids made,
+// moved, measured and faceted need none of it, and a common volume loads it and is whole.
+TEST(SolidKernelLoading, TheFirstBooleanLoadsTheOperationsModule)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kOperationsLoaded = 13;
+    const auto operationsLoaded = [] {
+        return static_cast<bool>(FindLoadedModule(L"libhostsolidops.so"));
+    };
+    const auto combine = [&] {
+        if (KernelState() != kKernelNotLoaded || operationsLoaded())
+            return kStepFailed;
+        auto a = SolidModel::Box(2, 2, 2);
+        auto b = a ? a->Transformed(Matrix3d::Translation(Vector3d(1, 1, 0))) : a;
+        auto round = SolidModel::Frustum(4, 1, 1);
+        if (!a || !b || !round || std::abs(b->Volume() - 8.0) > 1e-9 ||
+            round->Triangulated(0.1).Volume() <= 0 || operationsLoaded())
+            return kStepFailed;
+        // Boxes lying apart share nothing without the Boolean being run.
+        auto far = a->Transformed(Matrix3d::Translation(Vector3d(10, 0, 0)));
+        if (!far || SolidModel::CommonVolume(*a, *far) || operationsLoaded())
+            return kStepFailed;
+        auto common = SolidModel::CommonVolume(*a, *b);
+        if (!common || std::abs(common->Volume() - 2.0) > 1e-9)
+            return kStepFailed;
+        return operationsLoaded() ? kOperationsLoaded : kKernelLoaded;
+    };
+    EXPECT_EXIT(std::exit(combine()), ::testing::ExitedWithCode(kOperationsLoaded), "");
+}
+
 }  // namespace
 }  // namespace host::dxf

@@ -1,0 +1,54 @@
+// The kernel module's loading of the operations module (detail/kernel_operations.h), once, from
+// the kernel module's own folder.
+#include "host/solid/detail/kernel_operations.h"
+
+#include "host/base/modules.h"
+
+#include <TopoDS_Shape.hxx>
+
+#include <mutex>
+#include <string>
+
+namespace host::solid_detail {
+
+namespace {
+
+struct LoadedOperations {
+    std::once_flag once;
+    const KernelOperations* operations = nullptr;
+    std::wstring failure;
+};
+
+void LoadOperations(LoadedOperations& loaded)
+{
+    const auto folder =
+        ModuleFileName(ModuleOfAddress(reinterpret_cast<const void*>(&OperationsOrError)))
+            .parent_path();
+    const std::wstring refusal = L"the solid modeller's Booleans and sweeps cannot be loaded: ";
+    auto module = LoadModule(folder / kKernelOperationsFile);
+    if (!module) {
+        loaded.failure = refusal + module.error().message;
+        return;
+    }
+    auto entry = LookUpExport(*module, kKernelOperationsExport);
+    if (!entry) {
+        loaded.failure = refusal + entry.error().message;
+        return;
+    }
+    loaded.operations = reinterpret_cast<KernelOperationsExport>(*entry)();
+    if (loaded.operations == nullptr)
+        loaded.failure = refusal + L"its module gave no calls";
+}
+
+}  // namespace
+
+Result<const KernelOperations*> OperationsOrError()
+{
+    static LoadedOperations loaded;
+    std::call_once(loaded.once, [] { LoadOperations(loaded); });
+    if (loaded.operations == nullptr)
+        return Error{Status::ReadFailed, loaded.failure};
+    return loaded.operations;
+}
+
+}  // namespace host::solid_detail
