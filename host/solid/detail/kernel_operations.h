@@ -1,6 +1,6 @@
 // The kernel's Booleans, ruled lofts and pipes, in a module of their own: their libraries and
-// those they pull in are about a third of what the kernel module's load binds, and most solids a
-// session makes (boxes, cylinders, extrusions, turned sections) need none of them. The kernel
+// those they pull in are about a third of what the kernel module's load binds, and most solids of
+// a drawing (boxes, cylinders, extrusions, turned sections) need none of them. The kernel
 // module loads this one, from beside itself, on the first of these steps. Only the kernel
 // module's files include this.
 #pragma once
