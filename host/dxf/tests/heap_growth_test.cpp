@@ -17,6 +17,15 @@ namespace {
 
 using host::dxf::detail::HeapGrowthAdvice;
 
+// Moves the break from where it is (before) to the next page start, so that the pages the heap
+// grows by next are new.
+bool BreakOnAPageOfItsOwn(void* before, std::size_t page)
+{
+    const auto misalign = reinterpret_cast<std::uintptr_t>(before) % page;
+    return ::sbrk(static_cast<intptr_t>(misalign != 0 ? page - misalign : 0)) !=
+           reinterpret_cast<void*>(-1);
+}
+
 TEST(HeapGrowthAdvice, IsTakenOnlyForLargeReadsWithTheMemoryFree)
 {
     struct Case {
@@ -69,9 +78,7 @@ TEST(HeapGrowthAdvice, MakesTheHeapsGrowthResident)
         SCOPED_TRACE(c.what);
         // The break on a page of its own, so the pages grown by are new.
         void* const before = ::sbrk(0);
-        const auto misalign = reinterpret_cast<std::uintptr_t>(before) % page;
-        ASSERT_NE(::sbrk(static_cast<intptr_t>(misalign != 0 ? page - misalign : 0)),
-                  reinterpret_cast<void*>(-1));
+        ASSERT_TRUE(BreakOnAPageOfItsOwn(before, page));
         HeapGrowthAdvice advice(true, 1u << 20, c.free);
         void* const start = ::sbrk(static_cast<intptr_t>(kGrowth * page));
         ASSERT_NE(start, reinterpret_cast<void*>(-1));
@@ -110,9 +117,7 @@ TEST(HeapGrowthAdvice, AsksAnAllocatorWithAHeapOfItsOwnForHugePages)
         g_switched.clear();
         g_switched.reserve(4);  // no allocation while the break is moved below
         void* const before = ::sbrk(0);
-        const auto misalign = reinterpret_cast<std::uintptr_t>(before) % page;
-        ASSERT_NE(::sbrk(static_cast<intptr_t>(misalign != 0 ? page - misalign : 0)),
-                  reinterpret_cast<void*>(-1));
+        ASSERT_TRUE(BreakOnAPageOfItsOwn(before, page));
         unsigned char resident = 0;
         {
             HeapGrowthAdvice advice(c.large, 1u << 20, c.free,
