@@ -168,11 +168,6 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
     name = script.stem
     loader_list = str(HERE.parent / "examples" / "suite.lst")
     modules = run_example.module_path(os.path.abspath(build_dir))
-    # A tree built without its tests keeps the stand-in modules the example jobs load by name
-    # in a folder of its own (bench/CMakeLists.txt).
-    job_modules = Path(build_dir).resolve() / "bench" / "job-modules"
-    if job_modules.is_dir():
-        modules = ":".join(filter(None, [modules, str(job_modules)]))
     drawings = job_settings(script)[2]
     # An example whose check prepares its data copy (settings it needs, files it reads) is timed
     # on the copy its own run gets.

@@ -8,6 +8,7 @@ import sys
 import tempfile
 import unittest
 import zlib
+from unittest import mock
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -394,6 +395,42 @@ class ModulePath(unittest.TestCase):
                 listed = run_example.module_path("build").split(":")
             self.assertEqual(listed, [str(tree / "tarvo"),
                                       str(tree / "tarvo/addin/tests/test-modules")])
+
+
+class JobDataOutsideTheRunner(unittest.TestCase):
+    """./kx run prepares an example's data copy as the example's runs get it, and keeps the
+    files its check names: the example checks' own hooks, through job_data.py."""
+
+    def test_prepare_and_keep(self):
+        import job_data
+        with tempfile.TemporaryDirectory() as scratch:
+            examples = Path(scratch) / "examples"
+            examples.mkdir()
+            (examples / "prepared.py").write_text(
+                "KEPT_FILES = ['Out/list.csv']\n"
+                "def prepare_data(root):\n"
+                "    (root / 'Out').mkdir()\n"
+                "    (root / 'Out' / 'list.csv').write_text('made')\n"
+                "def main(out):\n"
+                "    return 0\n", encoding="utf-8")
+            root, out = Path(scratch) / "data", Path(scratch) / "out"
+            root.mkdir()
+            out.mkdir()
+            import example_checks
+            with mock.patch.object(example_checks, "EXAMPLES", examples), \
+                    mock.patch.object(run_example.job_data_hooks, "__defaults__", (examples,)):
+                self.assertEqual(job_data.main(["prepare", "plain", str(root)]), 0)
+                self.assertEqual(list(root.iterdir()), [])
+                self.assertEqual(job_data.main(["prepare", "prepared", str(root)]), 0)
+                self.assertEqual((root / "Out" / "list.csv").read_text(), "made")
+                self.assertEqual(job_data.main(["keep", "prepared", str(root), str(out)]), 0)
+                self.assertEqual((out / "list.csv").read_text(), "made")
+                (root / "Out" / "list.csv").unlink()
+                with contextlib.redirect_stderr(io.StringIO()) as told:
+                    self.assertEqual(job_data.main(["keep", "prepared", str(root), str(out)]), 1)
+                self.assertIn("list.csv", told.getvalue())
+                with contextlib.redirect_stderr(io.StringIO()):
+                    self.assertEqual(job_data.main(["prepare", "prepared"]), 2)
 
 
 if __name__ == "__main__":
