@@ -24,7 +24,7 @@ struct KeptRun {
     LibraryState stateBefore;
     Record recordAfter{};
     LibraryState stateAfter;
-    KXGroup* list = nullptr;  // owned
+    KXGroup* list = nullptr;      // owned
     std::size_t resultPlace = 0;  // the node the run answered, from the list's head
 
     KeptRun() = default;

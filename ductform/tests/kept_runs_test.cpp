@@ -1,8 +1,9 @@
 // Generator runs kept: a run of the same generator, view, record and library state is answered
 // from the kept one exactly as the generator answers (list, record written back, state left),
 // anything else runs the generator; only runs that drew are kept, and only the last few.
-#include "ductform/gen/frame.h"
 #include "ductform/gen/kept_runs.h"
+
+#include "ductform/gen/frame.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
@@ -205,7 +206,7 @@ TEST_F(KeptRuns, KeepsTheLastFewUsed)
     };
     for (std::size_t i = 1; i <= kKeptRuns; ++i)
         run(static_cast<double>(i));
-    run(1);  // the first, used again, is now the most recent
+    run(1);                                   // the first, used again, is now the most recent
     run(static_cast<double>(kKeptRuns + 1));  // drops the least recent: 2
     EXPECT_EQ(ductform::gen::KeptRunCount(), kKeptRuns);
     g_keptGeneratorRuns = 0;

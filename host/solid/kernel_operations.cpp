@@ -37,12 +37,12 @@ TopoDS_Shape Run(Algorithm&& algo, const TopoDS_Shape& a, const TopoDS_Shape& b)
 TopoDS_Shape Boolean(const TopoDS_Shape& a, KernelBoolean operation, const TopoDS_Shape& b)
 {
     switch (operation) {
-    case KernelBoolean::Fuse:
-        return Run(BRepAlgoAPI_Fuse(), a, b);
-    case KernelBoolean::Cut:
-        return Run(BRepAlgoAPI_Cut(), a, b);
-    case KernelBoolean::Common:
-        break;
+        case KernelBoolean::Fuse:
+            return Run(BRepAlgoAPI_Fuse(), a, b);
+        case KernelBoolean::Cut:
+            return Run(BRepAlgoAPI_Cut(), a, b);
+        case KernelBoolean::Common:
+            break;
     }
     return Run(BRepAlgoAPI_Common(), a, b);
 }

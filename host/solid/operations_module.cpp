@@ -1,11 +1,9 @@
 // The kernel module's loading of the operations module (detail/kernel_operations.h), once, from
 // the kernel module's own folder.
+#include "host/base/modules.h"
 #include "host/solid/detail/kernel_operations.h"
 
-#include "host/base/modules.h"
-
 #include <TopoDS_Shape.hxx>
-
 #include <mutex>
 #include <string>
 
