@@ -80,6 +80,10 @@ void Keep(KXFittingGenerator generator, std::uint32_t type, const Record& record
     KeptList& kept = Kept();
     if (kept.capacity() < kKeptRuns)
         return;
+    std::size_t nodes = 0;
+    for (const KXGroup* node = result->head; node != nullptr; node = node->next)
+        if (++nodes > kKeptNodesAtMost)
+            return;
     std::unique_ptr<KeptRun> run(new (std::nothrow) KeptRun);
     if (run == nullptr)
         return;

@@ -26,6 +26,9 @@ namespace ductform::gen {
 
 // How many runs are kept at most: the fittings of a route point's preview and commit.
 inline constexpr std::size_t kKeptRuns = 16;
+// The most nodes a kept run's list holds (a few megabytes of the library's nodes): a larger list
+// (a seamed elbow's thousands of seam pieces) is drawn again rather than held twice.
+inline constexpr std::size_t kKeptNodesAtMost = 4096;
 
 // Drops every kept run (tests; a library reset).
 void ForgetKeptRuns() noexcept;

@@ -197,6 +197,20 @@ TEST_F(KeptRuns, KeepsOnlyRunsThatDrew)
     EXPECT_EQ(KXRunGeneratorKept(nullptr, 1, refused.data(), &untouched), -1);
 }
 
+TEST_F(KeptRuns, KeepsNoListLargerThanItsBound)
+{
+    for (const double lines : {static_cast<double>(ductform::gen::kKeptNodesAtMost),
+                               static_cast<double>(ductform::gen::kKeptNodesAtMost + 1)}) {
+        SCOPED_TRACE(lines);
+        ductform::gen::ForgetKeptRuns();
+        KeptRecord record{lines, 1};
+        OwnedList drawn;
+        ASSERT_EQ(KXRunGeneratorKept(&KeptLinesGenerator, 1, record.data(), &drawn.list), 0);
+        EXPECT_EQ(ductform::gen::KeptRunCount(),
+                  lines <= ductform::gen::kKeptNodesAtMost ? 1u : 0u);
+    }
+}
+
 TEST_F(KeptRuns, KeepsTheLastFewUsed)
 {
     const auto run = [](double lines) {
