@@ -58,15 +58,6 @@ KeptList& Kept() noexcept
     return kept;
 }
 
-// The place of node in its list from the head; the list's length when it is not in it.
-std::size_t PlaceInList(const KXGroup* node) noexcept
-{
-    std::size_t place = 0;
-    for (const KXGroup* walk = node->head; walk != nullptr && walk != node; walk = walk->next)
-        ++place;
-    return place;
-}
-
 KXGroup* NodeAt(KXGroup* first, std::size_t place) noexcept
 {
     for (; first != nullptr && place > 0; --place)
@@ -80,10 +71,15 @@ void Keep(KXFittingGenerator generator, std::uint32_t type, const Record& record
     KeptList& kept = Kept();
     if (kept.capacity() < kKeptRuns)
         return;
+    // One walk gives the list's size and the answered node's place in it.
     std::size_t nodes = 0;
-    for (const KXGroup* node = result->head; node != nullptr; node = node->next)
+    std::size_t place = 0;
+    for (const KXGroup* node = result->head; node != nullptr; node = node->next) {
+        if (node == result)
+            place = nodes;
         if (++nodes > kKeptNodesAtMost)
             return;
+    }
     std::unique_ptr<KeptRun> run(new (std::nothrow) KeptRun);
     if (run == nullptr)
         return;
@@ -96,7 +92,7 @@ void Keep(KXFittingGenerator generator, std::uint32_t type, const Record& record
     run->stateBefore = stateBefore;
     std::copy_n(record, kMaxRecordLength, run->recordAfter.begin());
     run->stateAfter = State();
-    run->resultPlace = PlaceInList(result);
+    run->resultPlace = place;
     if (kept.size() == kKeptRuns)
         kept.pop_back();
     kept.insert(kept.begin(), std::move(run));

@@ -16,7 +16,7 @@ extern "C" {
 
 // Runs generator on record, which holds gen::kMaxRecordLength values (every value a generator
 // may read), or answers from a kept run as that run would. The result and *result as the
-// generator's (generators.h); -1 with *result as it was when memory is short for the copy.
+// generator's (generators.h); when memory is short for a kept run's copy, the generator runs.
 DUCTFORM_API std::int32_t KXRunGeneratorKept(KXFittingGenerator generator, std::uint32_t type,
                                              double* record, KXGroup** result) noexcept;
 
@@ -30,7 +30,7 @@ inline constexpr std::size_t kKeptRuns = 16;
 // (a seamed elbow's thousands of seam pieces) is drawn again rather than held twice.
 inline constexpr std::size_t kKeptNodesAtMost = 4096;
 
-// Drops every kept run (tests; a library reset).
+// Drops every kept run (tests).
 void ForgetKeptRuns() noexcept;
 // How many runs are kept now.
 std::size_t KeptRunCount() noexcept;

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -121,70 +120,6 @@ private:
     int m_index = 0;
     KXGroup* m_first = nullptr;
     KXGroup* m_last = nullptr;
-};
-
-// Mirrors one point in place.
-void MirrorPoint(Line& axis, double& x, double& y)
-{
-    Point p{x, y};
-    Esg_mirror(&axis, 1, &p, &p);
-    x = p.x;
-    y = p.y;
-}
-
-// The points of a group's items (each an x followed by its y), mirrored together, so the axis's
-// direction is worked out once for the group instead of once per point; one by one when memory
-// is short for the list.
-class MirroredPoints {
-public:
-    explicit MirroredPoints(Line& axis) noexcept : m_axis(axis) { Coordinates().clear(); }
-    void Add(double* x) noexcept
-    {
-        if (m_batched) {
-            try {
-                Coordinates().push_back(x);
-                return;
-            } catch (const std::bad_alloc&) {
-                m_batched = false;
-            }
-        }
-        MirrorPoint(m_axis, x[0], x[1]);
-    }
-    void Mirror() noexcept
-    {
-        std::vector<double*>& coordinates = Coordinates();
-        std::vector<Point>& points = Points();
-        try {
-            points.resize(coordinates.size());
-        } catch (const std::bad_alloc&) {
-            for (double* x : coordinates)
-                MirrorPoint(m_axis, x[0], x[1]);
-            return;
-        }
-        for (std::size_t i = 0; i < coordinates.size(); ++i)
-            points[i] = {coordinates[i][0], coordinates[i][1]};
-        Esg_mirror(&m_axis, static_cast<int>(points.size()), points.data(), points.data());
-        for (std::size_t i = 0; i < coordinates.size(); ++i) {
-            coordinates[i][0] = points[i].x;
-            coordinates[i][1] = points[i].y;
-        }
-    }
-
-private:
-    // Kept from group to group (main thread only, as the library's state).
-    static std::vector<double*>& Coordinates() noexcept
-    {
-        static std::vector<double*> coordinates;
-        return coordinates;
-    }
-    static std::vector<Point>& Points() noexcept
-    {
-        static std::vector<Point> points;
-        return points;
-    }
-
-    Line& m_axis;
-    bool m_batched = true;
 };
 
 void RotatePoint(Point& center, double angleDeg, double& x, double& y)
@@ -403,7 +338,13 @@ KXGroup* KXMirrorGroup(KXGroup* group, const KXEntity* line) noexcept
     Line axis{{line->value[0], line->value[1]}, {line->value[3], line->value[4]}};
     double theta = 0.0;
     Esg_get_angle(&axis.start, &axis.end, &theta);
-    MirroredPoints points(axis);
+    // The axis's direction once for the group, as Esg_mirror works it out for each call.
+    const kxcomn::esg::MirrorAcross mirror(axis);
+    const auto reflect = [&](double* x) {
+        const Point p = mirror({x[0], x[1]});
+        x[0] = p.x;
+        x[1] = p.y;
+    };
     for (KXGroup* node = group->head; node != nullptr; node = node->next) {
         KXEntity* item = node->item;
         if (item == nullptr)
@@ -412,18 +353,18 @@ KXGroup* KXMirrorGroup(KXGroup* group, const KXEntity* line) noexcept
         switch (item->kind) {
             case kKindPoint:
             case kKindCircle:
-                points.Add(v);
+                reflect(v);
                 break;
             case kKindLine:
-                points.Add(v);
-                points.Add(v + 3);
+                reflect(v);
+                reflect(v + 3);
                 break;
             case kKindArc:
-                points.Add(v);
+                reflect(v);
                 v[4] = OneStep(2.0 * theta - (v[4] + v[5]));
                 break;
             case kKindEllipse:
-                points.Add(v);
+                reflect(v);
                 v[5] = 2.0 * theta - v[5];
                 if (v[6] != v[7]) {
                     const double start = OneStepBelowTurn(360.0 - v[7]);
@@ -436,7 +377,6 @@ KXGroup* KXMirrorGroup(KXGroup* group, const KXEntity* line) noexcept
                 break;
         }
     }
-    points.Mirror();
     return group;
 }
 

@@ -296,6 +296,15 @@ Result<void*> LookUpExport(ModuleHandle module, std::string_view name)
                  Wide(ModuleFileName(module)) + L": export " + exportName + L" not found: " + why};
 }
 
+Result<void*> LoadExportBeside(ModuleHandle beside, const std::filesystem::path& fileName,
+                               std::string_view exportName)
+{
+    auto module = LoadModule(ModuleFileName(beside).parent_path() / fileName);
+    if (!module)
+        return module.error();
+    return LookUpExport(*module, exportName);
+}
+
 std::filesystem::path ModuleFileName(ModuleHandle module)
 {
     const link_map* map = LinkMapOf(module);

@@ -52,6 +52,11 @@ HOST_API void* FindExport(ModuleHandle module, std::string_view name);
 // As FindExport, with an error naming the module file and the export when it is missing.
 HOST_API Result<void*> LookUpExport(ModuleHandle module, std::string_view name);
 
+// The export of the module fileName in the folder of the module beside (loaded as LoadModule
+// loads it, kept loaded); the error of the load or of the look-up otherwise.
+HOST_API Result<void*> LoadExportBeside(ModuleHandle beside, const std::filesystem::path& fileName,
+                                        std::string_view exportName);
+
 // The export of the loaded module with this file name (FindLoadedModule's rules); null when no
 // such module is loaded or it lacks the export. Loads nothing.
 HOST_API void* FindLoadedExport(std::wstring_view moduleFileName, std::string_view exportName);

@@ -3,6 +3,7 @@
 #include "host/base/modules.h"
 #include "host/solid/detail/kernel_operations.h"
 
+// Named here so that the build counts this file among the kernel module's (host/CMakeLists.txt).
 #include <TopoDS_Shape.hxx>
 #include <mutex>
 #include <string>
@@ -19,16 +20,8 @@ struct LoadedOperations {
 
 void LoadOperations(LoadedOperations& loaded)
 {
-    const auto folder =
-        ModuleFileName(ModuleOfAddress(reinterpret_cast<const void*>(&OperationsOrError)))
-            .parent_path();
     const std::wstring refusal = L"the solid modeller's Booleans and sweeps cannot be loaded: ";
-    auto module = LoadModule(folder / kKernelOperationsFile);
-    if (!module) {
-        loaded.failure = refusal + module.error().message;
-        return;
-    }
-    auto entry = LookUpExport(*module, kKernelOperationsExport);
+    auto entry = LoadExportBeside(ThisModule(), kKernelOperationsFile, kKernelOperationsExport);
     if (!entry) {
         loaded.failure = refusal + entry.error().message;
         return;

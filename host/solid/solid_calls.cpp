@@ -47,13 +47,7 @@ void LoadKernel(LoadedKernel& loaded)
         loaded.calls = KxSolidKernelCalls();
         return;
     }
-    const auto folder = ModuleFileName(ThisModule()).parent_path();
-    auto module = LoadModule(folder / kKernelModuleFile);
-    if (!module) {
-        loaded.failure = L"the solid modeller cannot be loaded: " + module.error().message;
-        return;
-    }
-    auto entry = LookUpExport(*module, kKernelCallsExport);
+    auto entry = LoadExportBeside(ThisModule(), kKernelModuleFile, kKernelCallsExport);
     if (!entry) {
         loaded.failure = L"the solid modeller cannot be loaded: " + entry.error().message;
         return;

@@ -33,6 +33,16 @@ int ParallelLine(const Line& line, Point sidePoint, double distance, Line& resul
 void Rotate(double angleDeg, Point center, std::span<const Point> input, std::span<Point> output);
 // output[i] = input[i] reflected across the infinite axis (copied for a degenerate axis).
 void Mirror(const Line& axis, std::span<const Point> input, std::span<Point> output);
+// Mirror point by point, the axis's direction worked out once for all the points reflected.
+class MirrorAcross {
+public:
+    explicit MirrorAcross(const Line& axis);
+    Point operator()(Point point) const;
+
+private:
+    Point m_start;
+    std::optional<Point> m_unit;  // none for a degenerate axis
+};
 
 // Intersections with the codes and outputs of the exports of the same contract
 // (Esg_inter_l2l, Esg_inter_i2i, Esg_inter_l2c, Esg_inter_i2c, Esg_inter_l2a, Esg_inter_i2a,

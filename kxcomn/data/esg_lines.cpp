@@ -141,14 +141,18 @@ void Rotate(double angleDeg, Point center, std::span<const Point> input, std::sp
     }
 }
 
+MirrorAcross::MirrorAcross(const Line& axis) : m_start(axis.start), m_unit(UnitVector(axis)) {}
+
+Point MirrorAcross::operator()(Point point) const
+{
+    return m_unit ? Sub(Scale(FootAlong(point, m_start, *m_unit), 2.0), point) : point;
+}
+
 void Mirror(const Line& axis, std::span<const Point> input, std::span<Point> output)
 {
-    // The axis's direction once for all the points (none for a degenerate axis).
-    const auto u = UnitVector(axis);
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const Point p = input[i];
-        output[i] = u ? Sub(Scale(FootAlong(p, axis.start, *u), 2.0), p) : p;
-    }
+    const MirrorAcross mirror(axis);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        output[i] = mirror(input[i]);
 }
 
 // The exports are defined inside the kernel's namespace; C linkage makes each the global function
