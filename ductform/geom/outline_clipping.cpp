@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -463,20 +464,15 @@ GrownReuse& Reuse()
 // The most outlines a scope keeps: a view clips against a handful.
 constexpr std::size_t kKeptGrown = 8;
 
-// Whether an item of the list is of the kind.
-bool HoldsKind(const KXGroup* list, std::int32_t kind)
+// Whether an item of the list is of one of the kinds, from one walk.
+bool HoldsKind(const KXGroup* list, std::initializer_list<std::int32_t> kinds)
 {
     for (const KXGroup* node = list->head; node != nullptr; node = node->next) {
-        if (node->item != nullptr && node->item->kind == kind)
+        if (node->item != nullptr &&
+            std::find(kinds.begin(), kinds.end(), node->item->kind) != kinds.end())
             return true;
     }
     return false;
-}
-
-// Whether the list holds a line, circle or arc: an item of its crossing table.
-bool HoldsDrawnItem(const KXGroup* list)
-{
-    return HoldsKind(list, kKindLine) || HoldsKind(list, kKindCircle) || HoldsKind(list, kKindArc);
 }
 
 enum class Style { Identity, Marked, None };
@@ -599,8 +595,10 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     // classified against the grown outline alone: the outline's own table is read only when the
     // grown one cannot be built.
     const bool grownOnly = !m_testDisjoint && m_offset > kLeastOffset &&
-                           !HoldsKind(outline, kKindEllipse) && !HoldsKind(target, kKindPoint);
-    if (grownOnly ? !HoldsDrawnItem(outline) : !ReadCrossing(outline, target))
+                           !HoldsKind(outline, {kKindEllipse}) && !HoldsKind(target, {kKindPoint});
+    // Without a line, circle or arc (an item of its crossing table) there is nothing to cut at.
+    if (grownOnly ? !HoldsKind(outline, {kKindLine, kKindCircle, kKindArc})
+                  : !ReadCrossing(outline, target))
         return false;
     if (std::fabs(m_offset) <= kLeastOffset)
         return true;
@@ -642,7 +640,7 @@ bool Clipper::ReadCrossing(const KXGroup* outline, const KXGroup* target)
     // The crossing outline: the outline itself when it holds no ellipse, else a copy with the
     // ellipses as segments.
     int count = 0;
-    if (HoldsKind(outline, kKindEllipse)) {
+    if (HoldsKind(outline, {kKindEllipse})) {
         if (KXE2L(kFlattenSegments, outline, &m_crossing, &count) != 0 || m_crossing == nullptr)
             return false;
         ReadOutline(m_crossing, m_crossingFlat);

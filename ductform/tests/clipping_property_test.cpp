@@ -38,6 +38,23 @@ using ductform::kKindLine;
 constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr std::int64_t kSourceType = 5;
 
+// A clipping's answer as text, every value exact: the count, then each piece's line type, kind
+// and first six values. Frees the list.
+std::string ExactText(KXGroup* out, int count)
+{
+    std::string text = std::to_string(count);
+    for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next) {
+        text += " " + std::to_string(node->lineType) + " " + std::to_string(node->item->kind);
+        for (int k = 0; k < 6; ++k) {
+            char bits[32];
+            std::snprintf(bits, sizeof bits, " %a", node->item->value[k]);
+            text += bits;
+        }
+    }
+    KXFreeGroupAll(&out);
+    return text;
+}
+
 // A star-shaped outline around the origin: corners at increasing angles, each edge a line or a
 // shallow arc bulging outward.
 dt::List RandomOutline(std::mt19937& random)
@@ -467,16 +484,7 @@ TEST(ClippingProperties, AnOutlineGrownAtSeveralOffsetsInOneScopeCutsAsWhenGrown
             KXGroup* out = nullptr;
             int count = 0;
             const int result = KXCLPC(offset, 0, 0, 0, outline.group(), target.group(), &out, &count);
-            written = std::to_string(result) + " " + std::to_string(count);
-            for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next) {
-                written += " " + std::to_string(node->lineType);
-                for (int k = 0; k < 6; ++k) {
-                    char bits[32];
-                    std::snprintf(bits, sizeof bits, " %a", node->item->value[k]);
-                    written += bits;
-                }
-            }
-            KXFreeGroupAll(&out);
+            written = std::to_string(result) + " " + ExactText(out, count);
             return count;
         };
         std::vector<std::string> alone(std::size(offsets));
@@ -503,19 +511,6 @@ TEST(ClippingProperties, PiecesAtAGrownOutlineAreThoseOfTheExport)
     std::mt19937 random(83);
     std::uniform_real_distribution<double> coordinate(-130, 130);
     std::uniform_real_distribution<double> turn(0, 360);
-    const auto written = [](KXGroup* out, int count) {
-        std::string text = std::to_string(count);
-        for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next) {
-            text += " " + std::to_string(node->lineType) + " " + std::to_string(node->item->kind);
-            for (int k = 0; k < 6; ++k) {
-                char bits[32];
-                std::snprintf(bits, sizeof bits, " %a", node->item->value[k]);
-                text += bits;
-            }
-        }
-        KXFreeGroupAll(&out);
-        return text;
-    };
     int pieces = 0;
     for (int round = 0; round < 8; ++round) {
         KXSetProject(round % 4 == 3 ? 2 : 1);
@@ -546,12 +541,12 @@ TEST(ClippingProperties, PiecesAtAGrownOutlineAreThoseOfTheExport)
                         KXCLPC(offset, rule, mode, 0, outline.group(), target.group(), &out,
                                &count);
                         pieces += count;
-                        const std::string expected = written(out, count);
+                        const std::string expected = ExactText(out, count);
                         out = nullptr;
                         count = 0;
                         ductform::geom::ClipPieces(offset, rule, mode, 0, outline.group(),
                                                    target.group(), &out, &count);
-                        EXPECT_EQ(written(out, count), expected);
+                        EXPECT_EQ(ExactText(out, count), expected);
                     }
                 }
             }

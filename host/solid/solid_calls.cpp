@@ -4,69 +4,29 @@
 
 #include "host/base/modules.h"
 #include "host/base/text.h"
+#include "host/solid/detail/module_table.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
-
-namespace host {
-
-namespace solid_detail {
-
-namespace solid_calls_steps {
-
-// The module once loaded, or why it could not be: loaded at most once, kept till the process
-// ends (the kernel's own state lives as long as any solid may).
-struct LoadedKernel {
-    std::once_flag once;
-    const KernelCalls* calls = nullptr;
-    std::wstring failure;
-};
-
-LoadedKernel& Loaded()
-{
-    static LoadedKernel loaded;
-    return loaded;
-}
-
-}  // namespace solid_calls_steps
-}  // namespace solid_detail
-}  // namespace host
 
 // Defined only where a program links the kernel module's files itself (the fuzz targets): such a
 // program takes the table it holds instead of loading the module.
 extern "C" [[gnu::weak]] const host::solid_detail::KernelCalls* KxSolidKernelCalls();
 
 namespace host {
+
 namespace solid_detail {
-namespace solid_calls_steps {
-
-void LoadKernel(LoadedKernel& loaded)
-{
-    if (&KxSolidKernelCalls != nullptr) {
-        loaded.calls = KxSolidKernelCalls();
-        return;
-    }
-    auto entry = LoadExportBeside(ThisModule(), kKernelModuleFile, kKernelCallsExport);
-    if (!entry) {
-        loaded.failure = L"the solid modeller cannot be loaded: " + entry.error().message;
-        return;
-    }
-    loaded.calls = reinterpret_cast<KernelCallsExport>(*entry)();
-    if (loaded.calls == nullptr)
-        loaded.failure = L"the solid modeller cannot be loaded: its module gave no calls";
-}
-
-}  // namespace solid_calls_steps
 
 Result<const KernelCalls*> KernelOrError()
 {
-    using namespace solid_calls_steps;
-    LoadedKernel& loaded = Loaded();
-    std::call_once(loaded.once, [&] { LoadKernel(loaded); });
-    if (loaded.calls == nullptr)
-        return Error{Status::ReadFailed, loaded.failure};
-    return loaded.calls;
+    static ModuleTable<KernelCalls> kernel;
+    return kernel.Get([](ModuleTable<KernelCalls>& table) {
+        if (&KxSolidKernelCalls != nullptr)
+            table.Take(KxSolidKernelCalls());
+        else
+            table.LoadBeside(ThisModule(), kKernelModuleFile, kKernelCallsExport,
+                             L"the solid modeller cannot be loaded: ");
+    });
 }
 
 const KernelCalls& Kernel()

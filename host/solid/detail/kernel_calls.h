@@ -64,7 +64,6 @@ struct KernelCalls {
 
 // The name of the module's one export, a function answering its table.
 inline constexpr char kKernelCallsExport[] = "KxSolidKernelCalls";
-using KernelCallsExport = const KernelCalls* (*)();
 
 // The module's file name, looked for beside the host library.
 inline constexpr char kKernelModuleFile[] = "libhostsolid.so";

@@ -26,7 +26,6 @@ struct KernelOperations {
 
 // The name of the operations module's one export, a function answering its table.
 inline constexpr char kKernelOperationsExport[] = "KxSolidKernelOperations";
-using KernelOperationsExport = const KernelOperations* (*)();
 // The module's file name, looked for beside the kernel module.
 inline constexpr char kKernelOperationsFile[] = "libhostsolidops.so";
 
