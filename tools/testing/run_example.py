@@ -266,14 +266,18 @@ def job_data_hooks(name: str, checks: Path = EXAMPLE_CHECKS):
 
 
 def keep_job_files(hooks, root: Path, out: Path) -> list:
-    """Copies the KEPT_FILES of the job's data copy into OUT_DIR; one problem per missing file."""
+    """Copies the KEPT_FILES of the job's data copy into OUT_DIR; one problem per missing file.
+    A name with wildcards (fnmatch's) keeps every file it matches, and is missing when none does:
+    files whose names the run makes up, such as one per line of an export."""
     problems = []
     for relative in getattr(hooks, "KEPT_FILES", ()):
-        source = root / relative
-        if source.is_file():
+        matched = (sorted(path for path in root.glob(relative) if path.is_file())
+                   if any(mark in relative for mark in "*?[") else [root / relative])
+        kept = [source for source in matched if source.is_file()]
+        for source in kept:
             shutil.copy2(source, out / source.name)
-        else:
-            problems.append(f"{source.name}: the job left no {relative} in its data")
+        if not kept:
+            problems.append(f"{Path(relative).name}: the job left no {relative} in its data")
     return problems
 
 

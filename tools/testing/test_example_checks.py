@@ -433,5 +433,32 @@ class JobDataOutsideTheRunner(unittest.TestCase):
                     self.assertEqual(job_data.main(["prepare", "prepared"]), 2)
 
 
+class KeptFiles(unittest.TestCase):
+    """The files a check names in KEPT_FILES come out of the job's data copy: by name, or every
+    file a pattern matches; a name or a pattern that finds no file is a problem."""
+
+    def test_names_and_patterns(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            root, out = Path(scratch) / "data", Path(scratch) / "out"
+            (root / "NF").mkdir(parents=True)
+            out.mkdir()
+            for name in ("plan_D-0001.csv", "plan_P-0002.csv", "other.txt"):
+                (root / "NF" / name).write_text(name)
+            cases = [
+                (["NF/other.txt"], ["other.txt"], 0),
+                (["NF/plan_*.csv"], ["plan_D-0001.csv", "plan_P-0002.csv"], 0),
+                (["NF/none_*.csv"], [], 1),
+                (["NF/missing.txt"], [], 1),
+            ]
+            for kept, copied, missing in cases:
+                with self.subTest(kept=kept):
+                    for old in out.iterdir():
+                        old.unlink()
+                    hooks = mock.Mock(KEPT_FILES=kept)
+                    problems = run_example.keep_job_files(hooks, root, out)
+                    self.assertEqual(sorted(p.name for p in out.iterdir()), copied)
+                    self.assertEqual(len(problems), missing)
+
+
 if __name__ == "__main__":
     unittest.main()
