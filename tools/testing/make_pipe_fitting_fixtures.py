@@ -63,9 +63,11 @@ SECTION_PORTS = {"L": [(-25, 0), (0, 0)], "T": [(-25, 0), (25, 0), (0, 0)],
 SECTION_SIZES = {"L": ["15x15", "50x50"], "T": ["15x15x15", "50x50x50"], "S": ["50x40"]}
 # Single-line section drawings, at paper size as the joint drawings, below the route-parts index
 # (単線/, beside 複線/), by drawing name and shape.
-# The single-line reducer (RD) is seen in a section as the straight piece is.
-SINGLE_SECTIONS = {"L-05": "L", "T-05": "T", "S-03": "S", "S-05": "S-end", "RD-03": "S",
-                   "RD-05": "S-end"}
+# The single-line reducer (RD) is seen in a section as the straight piece is. The single-line
+# elbow's level-change views (03, 04, 06; a height change puts them where a run changes level)
+# have the shape of its section view 05, as the double-line ones below.
+SINGLE_SECTIONS = {"L-03": "L", "L-04": "L", "L-05": "L", "L-06": "L", "T-05": "T", "S-03": "S",
+                   "S-05": "S-end", "RD-03": "S", "RD-05": "S-end"}
 # The elbow's level-change views (03 to 06: one leg in the plan, the other rising or falling, seen
 # end-on) have the same shape as its section view.
 SECTION_VIEWS = {"L": ["03", "04", "05", "06"], "T": ["05"], "S": ["03", "05"]}

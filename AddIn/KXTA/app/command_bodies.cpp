@@ -1,14 +1,18 @@
 #include "AddIn/KXTA/app/command_bodies.h"
 
 #include "AddIn/KXTA/app/command_frame.h"
+#include "AddIn/KXTA/app/placed_report.h"
+#include "AddIn/KXTA/app/strings.h"
 #include "AddIn/KXTA/app/ta_windows.h"
 #include "AddIn/KXTA/app/tag_settings.h"
+#include "AddIn/KXTA/checks/interference_marks.h"
 #include "AddIn/KXTA/checks/route_equipment_check.h"
 #include "AddIn/KXTA/checks/route_route_check.h"
 #include "AddIn/KXTA/checks/route_structure_check.h"
 #include "AddIn/KXTA/commands/clear_commands.h"
 #include "AddIn/KXTA/sleeves/beam_ranges.h"
 #include "AddIn/KXTA/sleeves/make_sleeve.h"
+#include "AddIn/KXTA/sleeves/sleeve_block.h"
 #include "AddIn/KXTA/sleeves/slab_sleeves.h"
 #include "AddIn/KXTA/sleeves/sleeve_auto_correct.h"
 #include "AddIn/KXTA/sleeves/sleeve_spacing.h"
@@ -29,6 +33,28 @@ void RunTagged(bool checkXref, void (*body)(KXTagParam))
     RunInCommandFrame(false, [&] { body(tags); });
 }
 
+// The checks end saying how many marks they placed, the sleeve commands how many sleeves.
+void MarkRoutes()
+{
+    RunAndReportPlaced(kInterferenceLayer, res::kMarksPlaced, [] { (void)CheckRouteRoute(); });
+}
+void MarkEquipment()
+{
+    RunAndReportPlaced(kInterferenceLayer, res::kMarksPlaced, [] { (void)CheckRouteEquipment(); });
+}
+void PlaceSleeves(const std::function<void()>& body)
+{
+    RunAndReportPlaced(kSleeveLayerName, res::kSleevesPlaced, body);
+}
+void SleevesAtOneBeam(KXTagParam)
+{
+    PlaceSleeves([] { (void)CheckRouteBeam(); });
+}
+void SleevesAtAllBeams(KXTagParam tags)
+{
+    PlaceSleeves([&] { (void)CheckRouteStructure(tags); });
+}
+
 }  // namespace
 
 void CourseSetCommand()
@@ -45,20 +71,14 @@ void SleeveInCommand()
     OpenSleeveDialog();
 }
 
-void KutaiCommand()
-{
-    RunTagged(true, [](KXTagParam) { (void)CheckRouteBeam(); });
-}
-void KutaiTCommand()
-{
-    RunTagged(true, [](KXTagParam tags) { (void)CheckRouteStructure(tags); });
-}
+void KutaiCommand() { RunTagged(true, SleevesAtOneBeam); }
+void KutaiTCommand() { RunTagged(true, SleevesAtAllBeams); }
 void ClearCommand()
 {
     RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); });
 }
-void PipeCommand() { RunInCommandFrame(true, [] { (void)CheckRouteRoute(); }); }
-void EquipCommand() { RunInCommandFrame(true, [] { (void)CheckRouteEquipment(); }); }
+void PipeCommand() { RunInCommandFrame(true, MarkRoutes); }
+void EquipCommand() { RunInCommandFrame(true, MarkEquipment); }
 void TagCommand()
 {
     RunTagged(true, [](KXTagParam tags) { (void)TagSleeves(tags); });
@@ -69,7 +89,9 @@ void ClearTagCommand()
 }
 void MakeSleeveCommand()
 {
-    RunInCommandFrame(false, [] { (void)MakeSleeves(Windows().sleeveDialog.get()); });
+    RunInCommandFrame(false, [] {
+        PlaceSleeves([] { (void)MakeSleeves(Windows().sleeveDialog.get()); });
+    });
 }
 void BeamClearCommand()
 {
@@ -81,7 +103,7 @@ void SleeveArrowClearCommand()
 }
 void SlabPenetratingCommand()
 {
-    RunInCommandFrame(true, [] { (void)KxTa_MakeSlabSleeves(); });
+    RunInCommandFrame(true, [] { PlaceSleeves([] { (void)KxTa_MakeSlabSleeves(); }); });
 }
 void PenetratingBeamCommand()
 {
@@ -96,23 +118,17 @@ void AutoMoveSleeveCommand()
     RunInCommandFrame(true, [] { (void)KxTa_AutoCorrectSleeves(); });
 }
 
-void KutaiTLisp()
-{
-    RunTagged(false, [](KXTagParam tags) { (void)CheckRouteStructure(tags); });
-}
+void KutaiTLisp() { RunTagged(false, SleevesAtAllBeams); }
 void ClearLisp()
 {
     RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); });
 }
-void EquipLisp() { RunInCommandFrame(false, [] { (void)CheckRouteEquipment(); }); }
-void KutaiLisp()
-{
-    RunTagged(false, [](KXTagParam) { (void)CheckRouteBeam(); });
-}
+void EquipLisp() { RunInCommandFrame(false, MarkEquipment); }
+void KutaiLisp() { RunTagged(false, SleevesAtOneBeam); }
 void TagLisp()
 {
     RunTagged(false, [](KXTagParam tags) { (void)TagSleeves(tags); });
 }
-void PipeLisp() { RunInCommandFrame(false, [] { (void)CheckRouteRoute(); }); }
+void PipeLisp() { RunInCommandFrame(false, MarkRoutes); }
 
 }  // namespace kxta

@@ -77,6 +77,8 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kMountHeightTable, L"スリーブ取付け高さテーブル.csv"},
     {res::kNoSleeveDialog,
      L"\nスリーブ作成ダイアログがありません：KX_TA_SLEEVEIN で開いてください"},
+    {res::kMarksPlaced, L"\n干渉マークを%d個配置しました。"},
+    {res::kSleevesPlaced, L"\nスリーブを%d個配置しました。"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

@@ -74,6 +74,8 @@ inline constexpr unsigned kRouteSymbolTable = 168;  // 経路記号テーブル.
 inline constexpr unsigned kSleeveSizeTable = 169;   // スリーブサイズテーブル.csv
 inline constexpr unsigned kMountHeightTable = 170;  // スリーブ取付け高さテーブル.csv
 inline constexpr unsigned kNoSleeveDialog = 201;    // KX_TA_MAKESLEEVECOM without the dialog
+inline constexpr unsigned kMarksPlaced = 202;    // 干渉マークを%d個配置しました。
+inline constexpr unsigned kSleevesPlaced = 203;  // スリーブを%d個配置しました。
 }  // namespace res
 
 // Registers the add-in's own table (once per load).

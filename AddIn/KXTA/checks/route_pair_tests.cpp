@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kPairTolerance = 1e-5;
 constexpr int kOnBothSegments = 4;
-constexpr int kFootOnSegment = 2;
 
 double PairPlanDistance(const host::Point3d& a, const host::Point3d& b)
 {

@@ -55,6 +55,7 @@ int PointInPolygon(std::span<const Point3d> vertices, const Point3d& p);
 // The foot of the perpendicular from p on the line a-b (elevation 0): 2 on the segment, 1
 // beyond it, 0 for a degenerate line.
 int FootOnLine(const Point3d& a, const Point3d& b, const Point3d& p, Point3d& out);
+inline constexpr int kFootOnSegment = 2;  // FootOnLine: the foot lies on the segment
 // ((b.x - a.x)/L, (b.y - a.y)/L) with L the 3D distance; false when L < 1e-5.
 bool PlanUnitDirection(const Point3d& a, const Point3d& b, Point3d& out);
 // (-v.y, v.x).

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kSameAngle = 1e-5;
 constexpr double kBeyondWidth = 100.0;
-constexpr int kFootOnSegment = 2;
 
 double HalfTurnDirection(const host::Point3d& a, const host::Point3d& b)
 {

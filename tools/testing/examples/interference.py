@@ -15,7 +15,10 @@ above the beam, solid otherwise; a riser standing between a beam's lines within 
 a solid sleeve at its foot. Each of these sleeves has its tag on _KX_SleeveTag (text 2.5 at
 1/100) linked to it by "$P01|<sleeve handle>|"; each riser through the floor slab has a slab
 sleeve (a hatched circle whose link item holds "-1"); the route - route mark lies where two
-pipes cross at one height. One line per problem; exit 0 when there is none, 1 otherwise.
+pipes cross at one height. The job run again says on the command line, command by command, the
+marks it placed (the route - route marks, then no equipment rectangle) and the sleeves (those at
+the beams, then the slab sleeves), as many as the drawing holds. One line per problem; exit 0 when
+there is none, 1 otherwise.
 """
 import math
 import sys
@@ -33,6 +36,7 @@ except ImportError:
     sys.exit(1)
 
 import audit_dxf  # noqa: E402
+import job_transcript  # noqa: E402
 
 NAME = "interference"
 ROOT = HERE.parents[2]
@@ -234,6 +238,17 @@ def mark_problems(doc, source):
     return []
 
 
+def placed_counts(doc):
+    """(marks, sleeves) in the order the job's commands place them."""
+    space = doc.modelspace()
+    marks = [e for e in space if e.dxf.layer == MARK_LAYER]
+    sleeves = [e for e in space.query("INSERT") if e.dxf.layer == SLEEVE_LAYER]
+    slab = [s for s in sleeves if link_of(s) == "-1"]
+    return ([sum(e.dxftype() in ("INSERT", "CIRCLE") for e in marks),
+             sum(e.dxftype() == "LWPOLYLINE" for e in marks)],
+            [len(sleeves) - len(slab), len(slab)])
+
+
 def main(out_dir) -> list:
     out = Path(out_dir)
     drawing = out / f"{NAME}.dxf"
@@ -242,6 +257,7 @@ def main(out_dir) -> list:
         doc, source = ezdxf.readfile(drawing), ezdxf.readfile(SOURCE)
         problems += [f"{drawing}: {p}" for p in sleeve_problems(doc, source)]
         problems += [f"{drawing}: {p}" for p in mark_problems(doc, source)]
+        problems += job_transcript.count_problems(NAME, *placed_counts(doc))
     return problems
 
 

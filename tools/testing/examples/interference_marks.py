@@ -11,8 +11,9 @@ drawing cross, moved by the reference's insertion point; the pipe RT-P02 (clear 
 in height), the collinear pipe RT-P04, the wiring RT-W01 across the big pipe and the duct take
 none. The route - equipment check leaves
 two red closed rectangles: the box part KK-BOX by its corners (SSL0 along, SSW0 across, in the
-order 4, 3, 1, 2) and the big pipe by its strip of its width S120. One line per problem; exit 0
-when there is none, 1 otherwise.
+order 4, 3, 1, 2) and the big pipe by its strip of its width S120. The job run again says on the
+command line how many marks each check placed: the mark blocks, then the rectangles the drawing
+holds. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
 import sys
@@ -30,6 +31,7 @@ except ImportError:
     sys.exit(1)
 
 import audit_dxf  # noqa: E402
+import job_transcript  # noqa: E402
 
 NAME = "interference_marks"
 ROOT = HERE.parents[2]
@@ -139,8 +141,11 @@ def main(out_dir) -> list:
     drawing = out / f"{NAME}.dxf"
     problems = [f"{drawing}: {p}" for p in audit_dxf.audit(drawing)]
     if drawing.is_file():
-        problems += [f"{drawing}: {p}"
-                     for p in drawing_problems(ezdxf.readfile(drawing), ezdxf.readfile(SOURCE))]
+        doc = ezdxf.readfile(drawing)
+        problems += [f"{drawing}: {p}" for p in drawing_problems(doc, ezdxf.readfile(SOURCE))]
+        marks = [e.dxftype() for e in doc.modelspace() if e.dxf.layer.upper() == MARK_LAYER]
+        problems += job_transcript.count_problems(
+            NAME, [marks.count("INSERT"), marks.count("LWPOLYLINE")], [])
     return problems
 
 

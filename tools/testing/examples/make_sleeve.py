@@ -9,8 +9,9 @@ inside it and the grid line on "通り芯" across it. The script types the dista
 keeps it, so there must be two sleeves on _KX_Sleeve, on the beam's centre line (where the pipe
 runs) 500 and 1000 from the grid line toward the pipe's far end, each with S120 "100" and SLV1
 "P" as typed into the dialog, and two tags on _KX_SleeveTag, one linked to each sleeve by
-"$P01|<sleeve handle>|", each reading "100P" (no route symbol, no mounting height). One line per
-problem; exit 0 when there is none, 1 otherwise.
+"$P01|<sleeve handle>|", each reading "100P" (no route symbol, no mounting height). The job run
+again ends saying on the command line that it placed as many sleeves as the drawing holds. One
+line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
 import sys
@@ -28,6 +29,7 @@ except ImportError:
     sys.exit(1)
 
 import audit_dxf  # noqa: E402
+import job_transcript  # noqa: E402
 import png_ink  # noqa: E402
 
 NAME = "make_sleeve"
@@ -111,6 +113,8 @@ def main(out_dir) -> list:
     if drawing.is_file():
         doc, source = ezdxf.readfile(drawing), ezdxf.readfile(SOURCE)
         problems += [f"{drawing}: {p}" for p in problems_of(doc, source)]
+        sleeves = [r for r in doc.modelspace().query("INSERT") if r.dxf.layer == SLEEVE_LAYER]
+        problems += job_transcript.count_problems(NAME, [], [len(sleeves)])
     problems += png_ink.picture_problems(out, ["dialog.png", f"{NAME}.png"])
     return problems
 
