@@ -609,6 +609,8 @@ PromptStep TakeInput()
                 // No modal dialog waited for it: it goes to a modeless dialog or palette shown,
                 // else to a plug-in's own window of that caption (a viewer's toolbar).
                 std::wstring refused;
+                PendingCommandProblem().clear();
+                PendingCommandProblemLine().reset();
                 Status acted = ActOnModelessDialog(e, &refused);
                 if (acted == Status::KeyNotFound)
                     acted = ActOnShownWindow(e, &refused);
@@ -619,6 +621,10 @@ PromptStep TakeInput()
                     step.status = Status::Error;
                     step.problem = std::move(refused);
                 }
+                // A run the button started outside any command may have failed the step.
+                TakeCommandProblem(step);
+                if (!step.problem.empty())
+                    step.status = Status::Error;
             } else if constexpr (std::is_same_v<T, ClockAdvance>) {
                 // While the prompt waits the message loop runs: what commands left posted (a
                 // palette's button press, an activation) is delivered, then the timers that came

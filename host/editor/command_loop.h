@@ -48,7 +48,9 @@ HOST_API void MarkCommandCancelled();
 HOST_API void MarkCommandFailed();
 // For a failure that must stop a script, as a drawing not saved must: marks the command failed
 // and makes reason the problem of the prompt step that ran it (PromptStep::problem), which ends
-// a script. The command prints its own message for the user.
+// a script. The command prints its own message for the user. Outside a command (a run that a
+// palette's or modeless dialog's button starts at the command prompt) the reason is the problem
+// of the step that carried the window action.
 HOST_API void FailCommandWithProblem(std::wstring reason);
 // The same for input of a script line other than the command's own (a palette action refused
 // while the command's drag waits): the step's problem is told at that line.

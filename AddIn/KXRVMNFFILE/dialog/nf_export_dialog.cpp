@@ -13,6 +13,7 @@
 #include "AddIn/KXRVMNFFILE/services/nf_strings.h"
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
 
+#include "kxcomn/data/left_out_parts.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/db/database.h"
@@ -198,10 +199,17 @@ void CKXNFDlg::OnOutput()
         (void)SaveValues(false);
     if (kxrvmnf::HighlightsProblems(code))
         (void)MarkProblems(1, code);
-    (void)host::ShowMessageBox(Handle(), kxrvmnf::ResultMessage(code, m_kind, m_duplicatedLine),
-                               L"", host::MessageBoxButtons::Ok,
+    const host::ObjectIdList leftOut = kxrvmnf::LeavesElementsOut(code)
+                                           ? NfExport_ProblemEntities(m_problems, code)
+                                           : host::ObjectIdList();
+    const std::wstring message =
+        kxrvmnf::ResultMessageNaming(code, m_kind, m_duplicatedLine, leftOut);
+    (void)host::ShowMessageBox(Handle(), message, L"", host::MessageBoxButtons::Ok,
                                code == 0 ? host::MessageBoxIcon::Information
                                          : host::MessageBoxIcon::Warning);
+    // The elements left out are told on the command line too, and a script stops here.
+    if (!leftOut.empty())
+        kxcomn::FailRunWith(message);
 }
 
 void CKXNFDlg::OnBack()
@@ -227,10 +235,7 @@ void CKXNFDlg::ClearProblemHighlight()
 
 int CKXNFDlg::MarkProblems(int mode, int code)
 {
-    host::ObjectIdList entities;
-    for (const NfProblem& problem : m_problems)
-        if (code == 0 || problem.code == code)
-            entities.push_back(problem.entity);
+    const host::ObjectIdList entities = NfExport_ProblemEntities(m_problems, code);
     if (entities.empty())
         return -1;
     if (mode == 1)

@@ -18,6 +18,16 @@ int NfExport_FirstProblem(const NfProblemList& problems)
     return 0;
 }
 
+host::ObjectIdList NfExport_ProblemEntities(const NfProblemList& problems, int code)
+{
+    host::ObjectIdList entities;
+    for (const NfProblem& problem : problems)
+        if ((code == 0 || problem.code == code) &&
+            std::find(entities.begin(), entities.end(), problem.entity) == entities.end())
+            entities.push_back(problem.entity);
+    return entities;
+}
+
 int NfRec_CheckNameList(std::wstring_view text)
 {
     host::StringList names;

@@ -19,6 +19,8 @@ using NfProblemList = std::vector<NfProblem>;
 // The code a collection run reports: the first of -8, -9, -10, -11, -12, -13 the list holds, in
 // that order; 0 when it holds none of them.
 int NfExport_FirstProblem(const NfProblemList& problems);
+// The entities listed with the code (every entity for 0), each once, in list order.
+host::ObjectIdList NfExport_ProblemEntities(const NfProblemList& problems, int code);
 
 // 0 when the comma list names at most nine objects, each of 8 characters (or empty); -1 for more
 // than nine; -2 for a name of another length. The record writers know it as

@@ -3,6 +3,8 @@
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
 #include "AddIn/KXRVMNFFILE/services/nf_strings.h"
 
+#include "kxcomn/data/left_out_parts.h"
+
 #include "host/base/format.h"
 
 namespace kxrvmnf {
@@ -49,7 +51,21 @@ std::wstring ResultMessage(int code, int category, int duplicatedLine)
 
 bool HighlightsProblems(int code)
 {
-    return code == -6 || (code <= -8 && code >= -13);
+    return code == -6 || LeavesElementsOut(code);
+}
+
+bool LeavesElementsOut(int code)
+{
+    return code <= -8 && code >= -13;
+}
+
+std::wstring ResultMessageNaming(int code, int category, int duplicatedLine,
+                                 const host::ObjectIdList& leftOut)
+{
+    std::wstring message = ResultMessage(code, category, duplicatedLine);
+    if (LeavesElementsOut(code) && !leftOut.empty())
+        message += L"\n対象の要素: " + kxcomn::CountAndFirstParts(leftOut);
+    return message;
 }
 
 }  // namespace kxrvmnf

@@ -3,6 +3,8 @@
 // entities.
 #pragma once
 
+#include "host/db/ids.h"
+
 #include <string>
 
 namespace kxrvmnf {
@@ -12,5 +14,12 @@ namespace kxrvmnf {
 std::wstring ResultMessage(int code, int category, int duplicatedLine);
 // Whether the code's problem entities are highlighted: -6 and -8 to -13.
 bool HighlightsProblems(int code);
+// Whether the code refuses the export over elements it had to leave out for what their
+// attributes lack or hold: -8 to -13. A script stops at such a run.
+bool LeavesElementsOut(int code);
+// The message of the code, and for a code that leaves elements out the line naming them:
+// "対象の要素: 2 個（2E8 RBL-15、4FB RBL-34）".
+std::wstring ResultMessageNaming(int code, int category, int duplicatedLine,
+                                 const host::ObjectIdList& leftOut);
 
 }  // namespace kxrvmnf

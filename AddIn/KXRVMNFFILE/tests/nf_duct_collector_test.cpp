@@ -4,10 +4,12 @@
 #include "AddIn/KXRVMNFFILE/collect/nf_duct_collector.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_export_dialog.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
+#include "AddIn/KXRVMNFFILE/run/nf_result_messages.h"
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_duct_fixture.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_main_plugin_fixture.h"
 
+#include "kxcomn/data/left_out_parts.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/format.h"
@@ -227,6 +229,23 @@ TEST_F(NfDuctCollector, FourDigitLineNumberKeepsTheElementAndEndsWithMinusEight)
     ASSERT_EQ(m_dialog.Problems().size(), 1u);
     EXPECT_EQ(m_dialog.Problems()[0].entity, bad);
     EXPECT_EQ(m_dialog.Problems()[0].code, -8);
+}
+
+// The refusal names the ducts it left out, each once, in the order they were met.
+TEST_F(NfDuctCollector, TheMissingNumberRefusalNamesTheDuctsLeftOut)
+{
+    (void)Straight({0, 0, 0}, {1000, 0, 0}, true);
+    const ObjectId unnumbered = Straight({1000, 0, 0}, {2000, 0, 0}, true, {{L"S037", L"-"}});
+    const ObjectId tooLong = Straight({2000, 0, 0}, {3000, 0, 0}, true, {{L"S037", L"1234"}});
+    ASSERT_EQ(NfCollect_Ducts(m_dialog), -8);
+    const host::ObjectIdList leftOut = NfExport_ProblemEntities(m_dialog.Problems(), -8);
+    EXPECT_EQ(leftOut, (host::ObjectIdList{unnumbered, tooLong}));
+    EXPECT_EQ(kxrvmnf::ResultMessageNaming(-8, 1, 0, leftOut),
+              L"ﾗｲﾝ番号が未設定、あるいは4桁以上です。\n3桁以内のﾗｲﾝ番号を設定してください。"
+              L"\n対象の要素: 2 個（" +
+                  kxcomn::PartLabel(unnumbered) + L"、" + kxcomn::PartLabel(tooLong) + L"）");
+    EXPECT_EQ(kxrvmnf::ResultMessageNaming(-6, 1, 3, leftOut), kxrvmnf::ResultMessage(-6, 1, 3))
+        << "a duplicated number leaves no element out";
 }
 
 }  // namespace nf_duct_collector_test

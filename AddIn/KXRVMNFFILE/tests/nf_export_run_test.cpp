@@ -309,6 +309,7 @@ TEST(NfResultMessages, EveryCodeShowsItsMessage)
         SCOPED_TRACE(std::to_string(c.code) + " in category " + std::to_string(c.category));
         EXPECT_EQ(kxrvmnf::ResultMessage(c.code, c.category, 7), c.message);
         EXPECT_EQ(kxrvmnf::HighlightsProblems(c.code), c.highlights);
+        EXPECT_EQ(kxrvmnf::LeavesElementsOut(c.code), c.highlights && c.code != -6);
     }
 }
 

@@ -140,6 +140,8 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kTakeOffSheetDone, L"拾い書が正常に作成されました"},
     {res::kAggregateSheetDone, L"集計書が正常に作成されました"},
     {res::kCiNetDone, L"CI-NETコードが正常に出力されました"},
+    {res::kElementsLeftOut, L"%d 個の要素を拾い書に入れられませんでした。"},
+    {res::kElementNotTaken, L"拾い出しの対象にできません"},
     {res::kCiNetTableFile, L"\\拾い\\CI-NETコード.csv"},
     {res::kWiringTableFile, L"\\拾い\\配線用CI-NETコード.csv"},
     {res::kRoundDuctTableFile, L"\\拾い\\丸ダクト板厚テーブル.csv"},

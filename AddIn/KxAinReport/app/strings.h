@@ -170,6 +170,9 @@ inline constexpr unsigned kNoMorvanIndexRow = 274;  // "CI-NETコードMV.csv内
 inline constexpr unsigned kSealingSocketSection = 268;  // "シーリングソケット"
 inline constexpr unsigned kZolmHeading = 254;  // "階層,番号,名称,仕様1,…,CI-NETコード\n"
 inline constexpr unsigned kSetWorkClassTableFile = 281;  // "工事区分コードテーブル.csv"
+// The file output's closing message over elements the run could not take as it should.
+inline constexpr unsigned kElementsLeftOut = 287;  // "%d 個の要素を拾い書に入れられませんでした。"
+inline constexpr unsigned kElementNotTaken = 288;  // "拾い出しの対象にできません"
 }  // namespace res
 
 // Registers the table for the module (once per load).

@@ -25,6 +25,7 @@
 #include "host/db/open.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
+#include "kxcomn/data/left_out_parts.h"
 #include "kxcomn/data/tables.h"
 
 #include <algorithm>
@@ -217,6 +218,19 @@ void ItemLinkRecords(const TakeOffItem& item, const LinkColumns& columns,
     });
 }
 
+// What the closing message says instead of the documented one when the last run left elements
+// out, with the log's name; empty when it took every element.
+std::wstring Shortfall()
+{
+    const TakeOffWorkRecord& work = TakeOffWork();
+    if (work.leftOut.Empty())
+        return {};
+    std::wstring text = work.leftOut.Describe(LoadText(res::kElementsLeftOut).c_str());
+    if (!work.errorLogPath.empty())
+        text += L"\n" + work.errorLogPath;
+    return text;
+}
+
 }  // namespace report_output_local
 
 // The code lines of an item's entity.
@@ -276,10 +290,16 @@ ReportResult WriteReportFiles()
         return code;
     };
     const ReportResult result = WriteTakeOffReport(work.root, CurrentReportSettings(), hooks);
-    (void)host::ShowMessageBox(host::MainFrame().Handle(), LoadText(result.messageId), L"",
+    const std::wstring shortfall = result.error ? std::wstring() : report_output_local::Shortfall();
+    (void)host::ShowMessageBox(host::MainFrame().Handle(),
+                               shortfall.empty() ? LoadText(result.messageId) : shortfall, L"",
                                host::MessageBoxButtons::Ok,
-                               result.error ? host::MessageBoxIcon::Error
-                                            : host::MessageBoxIcon::Information);
+                               result.error       ? host::MessageBoxIcon::Error
+                               : shortfall.empty() ? host::MessageBoxIcon::Information
+                                                   : host::MessageBoxIcon::Warning);
+    // A sheet short of elements is not told as made; a script stops here.
+    if (!shortfall.empty())
+        kxcomn::FailRunWith(shortfall);
     if (result.freeTree)
         FreeItemTree();
     return result;

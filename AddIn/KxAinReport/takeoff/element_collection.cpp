@@ -111,12 +111,19 @@ bool PassedOver(host::ObjectId element, const Pass& pass)
     return false;
 }
 
-// Hands a taken element to the tree: 0 when its items were placed.
+// Hands a taken element to the tree: 0 when its items were placed. An element left out is
+// counted, with the last error logged for it, for the closing message.
 int Take(host::ObjectId element, int externalDrawing)
 {
     TakeOffWorkRecord& work = TakeOffWork();
     work.currentExternalDrawing = externalDrawing;
-    return PlaceEntityInCommonItems(element, work.root, TakeOff_PlaceByCommonItem);
+    work.elementProblem.clear();
+    const int placed = PlaceEntityInCommonItems(element, work.root, TakeOff_PlaceByCommonItem);
+    if (placed != 0)
+        work.leftOut.Add(element, work.elementProblem.empty() ? LoadText(res::kElementNotTaken)
+                                                              : work.elementProblem);
+    work.elementProblem.clear();
+    return placed;
 }
 
 const host::CodedList& ElementFilter()

@@ -45,7 +45,10 @@ std::wstring ErrorLogStamp()
 
 int WriteErrorLine(std::wstring_view message)
 {
-    const TakeOffWorkRecord& work = TakeOffWork();
+    TakeOffWorkRecord& work = TakeOffWork();
+    work.elementProblem = message;
+    while (!work.elementProblem.empty() && work.elementProblem.back() == L'\n')
+        work.elementProblem.pop_back();
     if (work.morvanCustomer && work.outputClass == error_log_local::kQuietOutputClass)
         return 0;
     if (work.errorLogPath.empty())

@@ -21,7 +21,8 @@ std::wstring ErrorLogStamp();
 
 // Appends one line, the stamp followed by message (which carries its own line end), to the work
 // record's error log: the number of characters written; 0 when the customer モルヴァン with
-// output class 2 logs nothing; -1 when the log cannot be opened (the line is lost).
+// output class 2 logs nothing; -1 when the log cannot be opened (the line is lost). The
+// message is kept as the problem of the element being collected, logged or not.
 int WriteErrorLine(std::wstring_view message);
 
 // WriteErrorLine with a message formatted from fmt and args (host::Format's rules).

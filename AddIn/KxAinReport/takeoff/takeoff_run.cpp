@@ -128,6 +128,7 @@ void StartNewTree()
     work.routeAddedLength = 0;
     work.currentExternalDrawing = 0;
     work.nameTables.clear();
+    work.leftOut = {};
 }
 
 }  // namespace takeoff_run_local

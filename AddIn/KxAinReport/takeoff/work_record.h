@@ -2,6 +2,7 @@
 // dialog and drawing. Main thread only.
 #pragma once
 
+#include "kxcomn/data/left_out_parts.h"
 #include "AddIn/KxAinReport/takeoff/takeoff_records.h"
 
 #include "host/base/text.h"
@@ -112,6 +113,10 @@ struct TakeOffWorkRecord {
     // repeated runs of the file output, which take the recorded handles.
     bool firstRunMode = false;
     host::StringList recordedHandles;  // hexadecimal handles of the elements taken
+    // The elements the last run left out, for the file output's closing message, each by the
+    // last error line it got; and that line of the element being collected.
+    kxcomn::LeftOutParts leftOut;
+    std::wstring elementProblem;
 
     // The file output's other choices (dialog 209, kept in [REPORTOUT] of KxConfig.ini).
     int serialNumbers = 0;          // 0 なし, 1 あり

@@ -195,8 +195,16 @@ TEST_F(PaletteLoadTest, FileOutputWritesTheTakeOffSheetAfterItsTwoDialogs)
     const auto run = Run(std::string(kRun) + "@ui #205 223 click\n@ui #209 221 click\n"
                          "@ui #209 237 click\n@ui #209 1 click\n@file save \"" + sheet +
                          "\"\n@msgbox ok\n");
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("拾い書が正常に作成されました"), std::string::npos) << run.out;
+    // The floor's pump has no quantity (S304) and is left out: the sheet is written without it,
+    // the box says so, naming it, and the script stops there.
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_EQ(run.out.find("拾い書が正常に作成されました"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("message box \"\" (warning): 1 個の要素を拾い書に入れられませんでした。"
+                           "\\n・属性コード:[S304]が見つかりませんでした。: 1 個（78 KK-PUMP）"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("1 個の要素を拾い書に入れられませんでした。"), std::string::npos)
+        << run.err;
     std::ifstream in(sheet, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     const auto decoded = host::DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())),

@@ -30,9 +30,14 @@ public:
     {
     }
     std::wstring sends = L"KXRUN\n";
+    std::wstring failsWith;  // the button's own run fails with this, when not empty
     LResult OnMessage(Message& m) override
     {
         if (m.id == msg::kCommand && LowWord(m.wParam) == kRunButton) {
+            if (!failsWith.empty()) {
+                FailCommandWithProblem(failsWith);
+                return 0;
+            }
             (void)DocumentManager::Get().Current()->SendString(sends);
             return 0;
         }
@@ -75,6 +80,24 @@ TEST_F(CommandLoopWindowActionTest, AClickOnAModelessDialogRunsTheCommandItSends
     EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
     EXPECT_EQ(ran, (std::vector<std::wstring>{L"KXRUN", L"KXAFTER"}));
     EXPECT_TRUE(InputQueue::Get().IsEmpty());
+}
+
+TEST_F(CommandLoopWindowActionTest, ARunAButtonStartsAndFailsIsTheProblemOfItsClick)
+{
+    ToolDialog tools(L"Tools");
+    ASSERT_TRUE(tools.CreateModeless());
+    tools.failsWith = L"3 parts left out";
+
+    Push(Click(L"Tools"), 4);
+    const PromptStep failed = StepCommandPrompt();
+    EXPECT_EQ(failed.status, Status::Error);
+    EXPECT_EQ(failed.problem, L"3 parts left out");
+    EXPECT_EQ(failed.where.line, 4);
+
+    tools.failsWith.clear();
+    AddCommand(L"KXRUN", [] {});
+    Push(Click(L"Tools"), 5);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty()) << "the problem was the first click's only";
 }
 
 TEST_F(CommandLoopWindowActionTest, AWaitAtThePromptDeliversWhatACommandLeftPosted)

@@ -111,13 +111,15 @@ bool Report_IsExcluded(host::ObjectId part, const std::wstring& blockName)
            hostutil::HasXData(part, L"KX_REPORT");
 }
 
-int Report_Gather(const std::wstring& reportPath)
+int Report_Gather(const std::wstring& reportPath, TakeOffTally* tally)
 {
     const tarvo::TakeOffPartReadsKept partReads;
     const std::optional<host::ObjectIdList> parts = SelectParts();
     if (!parts)
         return 1;
     const int n = static_cast<int>(parts->size());
+    if (tally != nullptr)
+        tally->selected = n;
     if (n <= 0)
         return 0;
     host::ProgressMeter& meter = host::StatusProgress();
@@ -135,8 +137,13 @@ int Report_Gather(const std::wstring& reportPath)
         const std::wstring blockName = Report_BlockName(part, read);
         if (Report_IsExcluded(part, blockName))
             continue;
-        tarvo::TakeOff().plainLength = false;
-        (void)Report_AddToArea(part);
+        tarvo::TakeOffTables& run = tarvo::TakeOff();
+        run.plainLength = false;
+        run.partProblem.clear();
+        run.partProblemType = 0;
+        if (Report_AddToArea(part) != 0 && tally != nullptr)
+            tally->leftOut.Add(part, run.partProblem.empty() ? std::wstring(kTakeOffPartUnread)
+                                                             : run.partProblem);
         (void)meter.SetPosition(i);
     }
     (void)Report_MergeBoxes(ReportAreaList());

@@ -7,6 +7,7 @@
 #include "tarvo/ui/log_line.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
 
+#include "kxcomn/data/left_out_parts.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
@@ -28,6 +29,9 @@ constexpr wchar_t kConfigSection[] = L"TREPORT";
 constexpr wchar_t kJointKey[] = L"TSUGITE";
 constexpr wchar_t kBrokenOff[] = L"集計処理が強制終了されました";
 constexpr wchar_t kFinished[] = L"集計処理が終了しました";
+constexpr wchar_t kNothingSelected[] = L"集計する部品がありません。";
+constexpr wchar_t kPartsLeftOut[] = L"%d 個の部品を集計できませんでした（拾い書に含まれていません）。";
+constexpr wchar_t kSeeTheLog[] = L"\n理由はログ %s にあります。";
 constexpr int kWaitCursor = 32514;  // the platform's hour-glass cursor id
 
 ReportFloorReader& FloorReader()
@@ -157,14 +161,31 @@ void Report_Command()
         return;
     }
     int result = 1;
+    TakeOffTally tally;
     {
         WaitCursorScope wait;
         if (tarvo::TakeOffTracing())
             tarvo::TakeOffTrace(host::Format(L"- [%s] %s\n", reportPath,
                                              FormatTime(host::WallClockTime(), L"%c")));
-        result = Report_Gather(reportPath);
+        result = Report_Gather(reportPath, &tally);
     }
-    ShowReportBox(result != 0 ? kBrokenOff : kFinished,
-                  result != 0 ? host::MessageBoxIcon::Error : host::MessageBoxIcon::Information);
+    const std::wstring logFile = tarvo::TakeOff().logFile;
     Report_FreeTables();
+    if (result != 0) {
+        ShowReportBox(kBrokenOff, host::MessageBoxIcon::Error);
+        return;
+    }
+    // A report over no part, or without some of them, is not told as finished.
+    std::wstring shortfall;
+    if (tally.selected == 0)
+        shortfall = kNothingSelected;
+    else if (!tally.leftOut.Empty())
+        shortfall = tally.leftOut.Describe(kPartsLeftOut) +
+                    (logFile.empty() ? std::wstring() : host::Format(kSeeTheLog, logFile));
+    if (shortfall.empty()) {
+        ShowReportBox(kFinished, host::MessageBoxIcon::Information);
+        return;
+    }
+    ShowReportBox(shortfall, host::MessageBoxIcon::Warning);
+    kxcomn::FailRunWith(shortfall);
 }

@@ -153,6 +153,11 @@ int LookUpConduitMaterialName(const std::wstring& material, std::wstring& name)
 
 void TakeOffLog(std::wstring_view text, int type)
 {
+    TakeOffTables& run = TakeOff();
+    if ((type == 1 || type == 2) && type >= run.partProblemType) {
+        run.partProblem = text;
+        run.partProblemType = type;
+    }
     if (!TakeOff().logFile.empty())
         (void)WriteLogLine(TakeOff().logFile, text, type);
 }

@@ -43,6 +43,10 @@ struct TakeOffTables {
     int jointCounting = 0;        // options of the run
     double floorHeightMm = 0;     // without sign
     bool plainLength = false;     // the current part is an electrical pipe piece
+    // The last error (else warning) logged since the current part began, with its type: why the
+    // part is left out when it comes to nothing. Kept with or without a log file.
+    std::wstring partProblem;
+    int partProblemType = 0;
     // The run's caches, which change no output: each definition file read once per run (it is
     // otherwise read for every part). Off, every look-up reads the file again.
     bool useCaches = true;

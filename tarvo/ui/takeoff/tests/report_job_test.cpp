@@ -84,5 +84,44 @@ TEST_F(ReportJobTest, ACancelledSaveWritesNothingAndSaysSo)
     EXPECT_FALSE(fs::exists(ReportFile()));
 }
 
+// Parts whose middle classification the definition file lacks are left out: the box and the
+// command line say how many and why, name the first three by handle and part name, and the
+// script fails there instead of being told the take-off finished.
+TEST_F(ReportJobTest, PartsLeftOutAreCountedNamedAndFailTheScript)
+{
+    std::vector<std::string> fans;
+    {
+        host::Database drawing = host::Database::CreateDefault();
+        kxcomn_test::RouteDrawingBuilder builder(drawing);
+        (void)builder.PartAt(L"KK-PUMP", {0, 0, 0}, {}, 0,
+                             {{L"S501", L"P1"}, {L"S502", L"K010"}, {L"SNAM", L"ポンプ"},
+                              {L"S120", L"40"}});
+        for (int i = 0; i < 4; ++i)
+            fans.push_back(host::ToUtf8(
+                builder.PartAt(L"KK-FAN", {1000.0 * (i + 1), 0, 0}, {}, 0,
+                               {{L"S501", L"P1"}, {L"S502", L"D010"}, {L"SNAM", L"送風機"}})
+                    .GetHandle()
+                    .ToText()));
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "plan.dxf"));
+    }
+    const host::test::HostcadRun run =
+        Run("@ui #6000 1 click\n@file \"C:\\kx\\out.csv\"\n@msgbox ok\n");
+    EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+    const std::string said = "4 個の部品を集計できませんでした（拾い書に含まれていません）。";
+    const std::string why = "・中分類コード=[D010]が定義ファイルに定義されていません。: 4 個（" +
+                            fans[0] + " KK-FAN、" + fans[1] + " KK-FAN、" + fans[2] +
+                            " KK-FAN ほか 1 個）";
+    EXPECT_NE(run.out.find("message box \"\" (warning): " + said), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n" + said + "\n" + why + "\n"), std::string::npos)
+        << "the command line says it too\n"
+        << run.out;
+    EXPECT_EQ(run.out.find("集計処理が終了しました"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find(said), std::string::npos) << "the script's problem: " << run.err;
+    const auto pump = host::Encode(L"ポンプ", host::TextEncoding::Cp932);
+    ASSERT_TRUE(pump);
+    EXPECT_NE(ReadBytes(ReportFile()).find(*pump), std::string::npos)
+        << "the parts taken off are written";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
