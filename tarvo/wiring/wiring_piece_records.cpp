@@ -3,6 +3,7 @@
 
 #include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/routines/handover_items.h"
 #include "tarvo/duct/core/wiring_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/wiring/wiring_view.h"
@@ -82,6 +83,7 @@ bool WritePartRecords(host::ObjectId part, const WiringRecordInputs& inputs,
             Set(record, L"S304", DerivedText(*length));
         if (!inputs.wireName.empty())
             Set(record, L"S002", inputs.wireName);
+        tarvo::SetHandoverItems(record, tarvo::ReadHandoverValuesOfTable(inputs.wireTable), {});
         if (!inputs.workDivision.empty())
             Set(record, L"S501", inputs.workDivision);
         if (hostutil::WriteXDataStrings(part, L"KX_ATTR", record) != hostutil::XDataWrite::Written)

@@ -33,6 +33,7 @@
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/common/routines/handover_items.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/part_symbol_code.h"
 
@@ -464,6 +465,20 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
         SetOrAppendAttr(list, L"S008", system, kAdded);
 }
 
+// The hand-over items from the division's table; a round piece's SSP1 follows its S120, a
+// fitting's S120 (where it has one) its port sizes.
+void SetHandoverItemsOfDivision(const CDuctView& palette, const CommittedObject& object,
+                                host::StringList& list)
+{
+    const PaletteChoices choices = ChoicesOf(palette);
+    const HandoverValues values = ReadHandoverValues([&choices](const std::wstring& id) {
+        std::wstring value;
+        (void)DuctCore_ReadRoutePartsTable(choices.shape, choices.division, id, value);
+        return value;
+    });
+    SetHandoverItems(list, values, AttrItemValue(list, object.piece ? L"S120" : L"SSP1"));
+}
+
 // The first record of the part template at the engine's display factor, read once a commit.
 const host::StringList& CommitTemplateRecord(RouteCommitRun& run, const std::wstring& templateName)
 {
@@ -505,7 +520,6 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
         ChoicesOf(palette).Round() ? run.roundLengthText : run.rectLengthText;
     if (!length.empty())
         ReplaceItem(list, L"S304", length);
-    SetVariantTexts(palette, object, list);
     if (object.piece) {
         DuctCore_SetAttrS402(list, engine.routeCommit.slopeDirection);
         NameAfterDivision(palette, list);
@@ -514,6 +528,8 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
     } else {
         SetFittingItems(run, object, list);
     }
+    SetHandoverItemsOfDivision(palette, object, list);
+    SetVariantTexts(palette, object, list);
     DuctCore_SetAttrBD1(list, engine.busDuctRoute);
     (void)hostutil::WriteXDataStrings(object.id, kxcomn::kAttributeApp, list, true);
     if (object.piece) {

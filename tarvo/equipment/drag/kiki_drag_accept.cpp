@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/common/routines/handover_items.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/ui/variablepart/pattern_choice.h"
 #include "tarvo/common/progparts/custom_part_numbers.h"
@@ -264,6 +265,12 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         tarvo::equipment::WriteFittingRecords(
             tarvo::equipment::ReadFittingRecordSource(palette, located),
             tarvo::duct::PartState().sizeTable, list);
+    // Its own table gives the part's category and middle-class code, a part placed on a route
+    // takes those it lacks, and the system and line number, from the route; the area item is added.
+    const host::StringList route =
+        located.IsNull() ? host::StringList{}
+                         : hostutil::XDataStrings(located, L"KX_ATTR").value_or(host::StringList{});
+    tarvo::SetHandoverItems(list, tarvo::HandoverValuesLacking(list, route), {});
     TruncateHeight(list);
     // The texts the variable-part command hands over: the customer variant's S100, S117 and
     // S002, and a pending request's equipment number.

@@ -19,6 +19,7 @@
 #include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/special_parts.h"
+#include "tarvo/common/routines/handover_items.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -418,6 +419,10 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
             FillLastSi02(placed.back(), values.si02Text);
         if (!values.lineNumber.empty())
             access->UseLineNumber(*palette, values.lineNumber);
+        // A piece's SSP1 follows its size; a fitting's S120 its port sizes.
+        const bool piece = kind == kRecordRoutePiece || kind == kRecordRiser;
+        tarvo::SetHandoverItems(rows, tarvo::ReadHandoverValuesOfTable(access->RouteTable(*palette)),
+                                piece ? size : RowValue(rows, L"SSP1"));
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);
         access->ShowCommittedSize(*palette, size, access->HeightText(*palette));
     }

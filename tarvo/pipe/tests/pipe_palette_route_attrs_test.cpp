@@ -74,7 +74,7 @@ TEST_F(PipePaletteRouteAttrsTest, EachChangeRefreshesOnlyItsOwnAttributes)
     palette.m_routeAttrRows.clear();
     Rechoose(ids::kClassificationList);
     EXPECT_EQ(RowIds(), std::vector<std::wstring>{L"S501"});
-    EXPECT_EQ(Value(L"S501"), L"KX01");
+    EXPECT_EQ(Value(L"S501"), L"P01");
     ASSERT_FALSE(palette.m_routeAttrRows.empty());
     EXPECT_EQ(host::Split(palette.m_routeAttrRows.front(), L"|")[1], L"鋼管");
 

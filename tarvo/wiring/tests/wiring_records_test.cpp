@@ -104,7 +104,7 @@ TEST_F(WiringRecordsTest, ANewPieceTakesTheWireTablesLinkAndRecordWithThePalette
     ASSERT_TRUE(wiring::WritePartRecords(bend, {kWireTable, L"2700", L"", L"", 500}, std::nullopt, false));
     EXPECT_EQ(Attribute(bend, L"S304"), L"0");
     EXPECT_EQ(Attribute(bend, L"S002"), L"VVF1.6-2C");
-    EXPECT_EQ(Attribute(bend, L"S501"), L"0");
+    EXPECT_EQ(Attribute(bend, L"S501"), L"E01") << "the use's category";
     EXPECT_TRUE(Strings(bend, L"KX_REPORT").empty());
     EXPECT_NE(Strings(bend, L"KX_ATTR").front().find(L"0.8"), std::wstring::npos);
 }

@@ -11,7 +11,9 @@ cover exactly the five straight stretches (the first run cut by the tee, the run
 the run on from it with its short piece at the reducer, the branch), with one elbow, one reducer
 and one tee; the reducer shows its single-line symbol (a closed outline across the run on the
 route's layer, wider at its 50 end than at its 40 end); every part's link, attribute rows, layer and connection points, the pieces' notes
-and the one anonymous group of the route are checked. The drawing's picture must show ink where
+and the one anonymous group of the route are checked, with the items the hand-over reads (the
+use's category, middle-class code, system, line number, the empty area item; a piece's SSP1 its
+S120, a fitting's S120 its port sizes). The drawing's picture must show ink where
 the drawing has it and each text drawn; the other pictures must not be blank. One line per
 problem; exit 0 when there is none, 1 otherwise.
 """
@@ -69,6 +71,10 @@ OUTSIDE_DIAMETERS = {"50": "60.5", "40": "48.6"}
 LINK_HEAD = ["1", "給水", "鋼管", "KX01", "SGP"]
 # $P01: the display factor of the drawing scale 1:100.
 EVERYWHERE = {"S401": "2500", "$TCB": "COP", "S040": "SGP", "$P01": "1"}
+# What the hand-over reads, from the use's route table (鋼管.csv): the take-off's category and
+# middle-class code, the system and line number of the NF export, the area item (empty until an
+# area is applied).
+HANDOVER = {"S501": "P01", "S502": "P010", "S008": "CW1", "S037": "1", "S966": ""}
 # A piece's link field 5: its single-line linetype, the use's (鋼管.pro), in any case. The
 # branch, started on a pick of the first run, takes that run's own line style (its reference's
 # ByLayer) as current, and so records it.
@@ -232,7 +238,7 @@ def check_records(doc, parts, problems):
             problems.append(f"{where}: KX_LINK ends with {fields[-1] if fields else None}, "
                             "not 0")
         attrs = duct.attributes(ref)
-        for key, value in EVERYWHERE.items():
+        for key, value in {**EVERYWHERE, **HANDOVER}.items():
             if attrs.get(key) != value:
                 problems.append(f"{where}: KX_ATTR {key} {attrs.get(key)}, not {value}")
         kind = fitting_kind(name)
@@ -240,9 +246,10 @@ def check_records(doc, parts, problems):
             if len(fields) < 6 or fields[5] != "01":
                 problems.append(f"{where}: KX_LINK field 5 "
                                 f"{fields[5] if len(fields) > 5 else None}, not 01")
-            if attrs.get("SSP1") != FITTINGS[kind]:
-                problems.append(f"{where}: KX_ATTR SSP1 {attrs.get('SSP1')}, not "
-                                f"{FITTINGS[kind]}")
+            for key in ("SSP1", "S120"):
+                if attrs.get(key) != FITTINGS[kind]:
+                    problems.append(f"{where}: KX_ATTR {key} {attrs.get(key)}, not "
+                                    f"{FITTINGS[kind]}")
         else:
             linetype = fields[5] if len(fields) > 5 else None
             ends = duct.world_points(doc, ref, "_KX_LENGTH")
@@ -252,6 +259,8 @@ def check_records(doc, parts, problems):
                 problems.append(f"{where}: KX_LINK field 5 {linetype}, not "
                                 f"{'the run' if branch else 'the use'}'s linetype {wanted}")
             size = attrs.get("S120")
+            if attrs.get("SSP1") != size:
+                problems.append(f"{where}: KX_ATTR SSP1 {attrs.get('SSP1')}, not its size {size}")
             wanted = OUTSIDE_DIAMETERS.get(size)
             if wanted is not None and attrs.get("$P40") != wanted:
                 problems.append(f"{where}: KX_ATTR $P40 {attrs.get('$P40')}, not {wanted} "

@@ -25,6 +25,9 @@ CHECK = Path(__file__).resolve().parent / "pipe_route.py"
 WORK = (Path(sys.argv.pop(1)) if len(sys.argv) > 1
         else Path(tempfile.mkdtemp(prefix="pipe-route-check-")))
 
+# The items the hand-over reads, as the water pipe's use gives them.
+HANDOVER = {"S501": "P01", "S502": "P010", "S008": "CW1", "S037": "1", "S966": ""}
+
 # The route: (name, connection points, length points, size or SSP1), the blocks' points given in
 # world coordinates about the insertion point (a piece's first length point, a fitting's centre).
 # A fitting's ports stand 300 from its centre; a piece's length points at the fittings' centres.
@@ -122,7 +125,8 @@ def write_drawing(path):
                 nx - at[0], ny + dy - at[1])})
         length = math.floor(math.dist(*lengths) + 0.5)
         items = {"S401": "2500", "S120": size, "S304": str(length),
-                 "S040": "SGP", "SSP1": size, "$P40": OUTSIDE[size], "$TCB": "COP", "$P01": "1"}
+                 "S040": "SGP", "SSP1": size, "$P40": OUTSIDE[size], "$TCB": "COP", "$P01": "1",
+                 **HANDOVER}
         ref.set_xdata("KX_LINK", [(1000, link_record(False, branch=name == "RT-6"))])
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record("鋼管", items)])
         refs.append(ref)
@@ -132,7 +136,7 @@ def write_drawing(path):
             # The single-line symbol: a triangle 160 across, its base on the 50 side.
             block.add_lwpolyline(REDUCER_SYMBOL, close=True, dxfattribs={"layer": LAYER})
         items = {"S401": "2500", "S120": ssp, "SSP1": ssp, "S040": "SGP", "$TCB": "COP",
-                 "$P01": "1"}
+                 "$P01": "1", **HANDOVER}
         ref.set_xdata("KX_LINK", [(1000, link_record(True))])
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record("配管部品/ねじ込み", items)])
         refs.append(ref)
@@ -232,6 +236,13 @@ class PipeRouteCheckTest(unittest.TestCase):
              "S120 50, not 40"),
             ("another outside diameter", set_attr("RT-5", "$P40", "60.5"), "$P40 60.5, not 48.6"),
             ("another height", set_attr("RT-1", "S401", "2550"), "KX_ATTR S401 2550"),
+            ("a piece of another system", set_attr("RT-2", "S008", "SA1"), "S008 SA1, not CW1"),
+            ("a fitting without its take-off code", set_attr("RBT9-1", "S502", ""),
+             "S502 , not P010"),
+            ("a piece's SSP1 not its size", set_attr("RT-5", "SSP1", "50"),
+             "SSP1 50, not its size 40"),
+            ("a reducer's S120 not its sizes", set_attr("RBRD-1", "S120", "50"),
+             "S120 50, not 50x40"),
             ("another height reference", set_attr("RBL9-1", "$TCB", "TOP"), "$TCB TOP"),
             ("a reducer of other sizes", set_attr("RBRD-1", "SSP1", "50x50"),
              "SSP1 50x50, not 50x40"),

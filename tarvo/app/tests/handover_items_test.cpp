@@ -1,0 +1,114 @@
+// The hand-over items every drawn part carries: the use's category, middle-class code, system and
+// line number set or appended, the area item added empty (an applied area kept), and S120 and
+// SSP1 holding one size, a fitting's every port size in SSP1.
+#include "tarvo/common/routines/handover_items.h"
+
+#include "tarvo/common/records/attribute_values.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+using Items = std::map<std::wstring, std::optional<std::wstring>>;
+
+const HandoverValues kDuctUse{L"A01", L"D010", L"SA1", L"1"};
+const HandoverValues kPipeUse{L"P01", L"P010", L"CW1", L"1"};
+const HandoverValues kWiringUse{L"E01", L"E010", L"", L""};
+
+std::optional<std::wstring> Item(const host::StringList& list, const wchar_t* id)
+{
+    return AttributeValue(list, id);
+}
+
+TEST(HandoverItemsTest, EveryKindOfPartCarriesTheItems)
+{
+    struct Case {
+        const char* name;
+        host::StringList rows;
+        HandoverValues values;
+        std::wstring size;
+        Items expected;
+    };
+    const Case cases[] = {
+        {"rectangular duct piece: no S120, its SSP1 left as its sizes are in S121/S122",
+         {L"4|角ダクト|1.00|", L"S121|400|6|1|2|1|", L"S122|300|6|1|3|1|", L"S501||1|1|7|1|",
+          L"SSP1||1|0|8|0|"},
+         kDuctUse,
+         L"",
+         {{L"S501", L"A01"}, {L"S502", L"D010"}, {L"S008", L"SA1"}, {L"S037", L"1"},
+          {L"S966", L""}, {L"S120", std::nullopt}, {L"SSP1", L""}}},
+        {"duct elbow: its port sizes in SSP1",
+         {L"2|角ダクト継手|1.00|", L"S303|SA|1|1|4|1|", L"SSP1|400x300|1|0|8|0|"},
+         kDuctUse,
+         L"400x300",
+         {{L"S501", L"A01"}, {L"S502", L"D010"}, {L"S008", L"SA1"}, {L"S037", L"1"},
+          {L"S966", L""}, {L"S120", std::nullopt}, {L"SSP1", L"400x300"}}},
+        {"pipe reducer: both sizes in S120 and SSP1",
+         {L"3|S|1.00|", L"S120|50|1|1|3|1|", L"SSP1|50x40|1|1|4|1|", L"S966|-|2|1|17|1|"},
+         kPipeUse,
+         L"50x40",
+         {{L"S501", L"P01"}, {L"S502", L"P010"}, {L"S008", L"CW1"}, {L"S037", L"1"},
+          {L"S966", L"-"}, {L"S120", L"50x40"}, {L"SSP1", L"50x40"}}},
+        {"pipe tee: its three sizes",
+         {L"1|T|1.00|", L"S120|50x50x50|1|1|3|1|"},
+         kPipeUse,
+         L"50x50x50",
+         {{L"S501", L"P01"}, {L"S966", L""}, {L"S120", L"50x50x50"}, {L"SSP1", L"50x50x50"}}},
+        {"pipe piece after a reducer: SSP1 follows S120, the table's KX01 replaced",
+         {L"3|鋼管|1.00|", L"S501|KX01|0|0|1|1|", L"S120|40|0|0|6|1|", L"SSP1|50|0|0|11|1|"},
+         kPipeUse,
+         L"40",
+         {{L"S501", L"P01"}, {L"S502", L"P010"}, {L"S008", L"CW1"}, {L"S037", L"1"},
+          {L"S966", L""}, {L"S120", L"40"}, {L"SSP1", L"40"}}},
+        {"wiring piece: no system or line number of its own",
+         {L"2|配線|1.00|", L"S002|VVF1.6-2C|0|0|5|1|", L"S501|0|0|0|6|1|"},
+         kWiringUse,
+         L"",
+         {{L"S501", L"E01"}, {L"S502", L"E010"}, {L"S008", std::nullopt},
+          {L"S037", std::nullopt}, {L"S966", L""}, {L"SSP1", std::nullopt}}},
+        {"equipment: its own table's codes kept, an applied area kept",
+         {L"3|ポンプ|1.00|", L"S501|P01|1|0|1|1|", L"S502|K010|1|0|1|1|", L"S966|1F-A|2|1|1|1|"},
+         {},
+         L"",
+         {{L"S501", L"P01"}, {L"S502", L"K010"}, {L"S008", std::nullopt},
+          {L"S966", L"1F-A"}, {L"S120", std::nullopt}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::StringList rows = c.rows;
+        SetHandoverItems(rows, c.values, c.size);
+        for (const auto& [id, value] : c.expected)
+            EXPECT_EQ(Item(rows, id.c_str()), value) << std::string(id.begin(), id.end());
+        EXPECT_EQ(rows.front().substr(0, rows.front().find(L'|')), std::to_wstring(rows.size() - 1))
+            << "the header counts the rows";
+    }
+}
+
+TEST(HandoverItemsTest, AnEmptyListStaysEmpty)
+{
+    host::StringList rows;
+    SetHandoverItems(rows, kPipeUse, L"50");
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST(HandoverItemsTest, APartOnARouteTakesWhatItLacksFromTheRoute)
+{
+    const host::StringList valve{L"3|GV|1.00|", L"S501||1|1|1|1|", L"S502|P020|1|1|2|1|"};
+    const host::StringList piece{L"4|鋼管|1.00|", L"S501|P01|9|1|1|1|", L"S502|P010|1|1|2|1|",
+                                 L"S008|CW1|9|1|99|1|", L"S037|2|1|1|99|1|"};
+    const HandoverValues values = HandoverValuesLacking(valve, piece);
+    EXPECT_EQ(values.category, L"P01");
+    EXPECT_EQ(values.midCode, L"") << "the valve's own code wins";
+    EXPECT_EQ(values.system, L"CW1");
+    EXPECT_EQ(values.line, L"2");
+    EXPECT_TRUE(HandoverValuesLacking(valve, {}).category.empty());
+    EXPECT_TRUE(ReadHandoverValuesOfTable(L"no such table.csv").category.empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
