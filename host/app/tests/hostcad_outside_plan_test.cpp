@@ -183,7 +183,7 @@ TEST(HostcadInsert, SaysWhyANameOrFileCannotBeInserted)
     };
     const Case cases[] = {
         {"nosuch", "INSERT: nosuch: no such block in the drawing and no such drawing file."},
-        {"broken", "INSERT: broken.dxf cannot be read: broken.dxf:8: group 10: not a number"},
+        {"broken", "broken.dxf cannot be read: "},
         {"../../../../../../../etc/hosts", "leads outside the folders drawings are read from"},
         {"*Model_Space", "INSERT: *Model_Space is a layout, not a block."},
     };

@@ -50,24 +50,58 @@ std::optional<ObjectId> ExistingBlock(const Database& db, const std::wstring& na
     return *id;
 }
 
-// The drawing file a name stands for: as given, else with ".dxf" added, each taken from the
-// current folder, then from the open drawing's folder. nullopt when none exists.
-std::optional<std::filesystem::path> FindDrawingFile(const Database& db, const std::wstring& given)
+// Where a drawing file a name stands for was looked for: found, or refused as leading outside
+// the folders drawings are read from (found stays empty then).
+struct DrawingFileLookup {
+    std::optional<std::filesystem::path> found;
+    bool outside = false;
+};
+
+std::optional<std::filesystem::path> ExistingFile(const std::wstring& path)
+{
+    if (auto found = FindCaseless(path); found && std::filesystem::is_regular_file(*found))
+        return found;
+    return std::nullopt;
+}
+
+// The drawing file a name stands for: as given, else with ".dxf" added; a relative name is looked
+// up beside the open drawing first, then in the folders drawings are read from (the current and
+// the start folder), whatever folder an earlier command left current. A name beside the drawing
+// is taken when it climbs out of no folder (no "..") or leads to a place below the host root; a
+// name that climbs outside the root is refused wherever it would be found.
+DrawingFileLookup FindDrawingFile(const Database& db, const std::wstring& given)
 {
     StringList tries{given};
     if (!FileNameDot(given))
         tries.push_back(given + L".dxf");
+    DrawingFileLookup lookup;
     const std::filesystem::path drawingFolder = ToPath(db.FileName()).parent_path();
-    for (const std::wstring& name : tries) {
-        if (auto found = FindCaseless(name); found && std::filesystem::is_regular_file(*found))
-            return found;
-        if (drawingFolder.empty() || ToPath(name).is_absolute())
-            continue;
-        const std::wstring beside = PathToText(drawingFolder / NormalizePath(name));
-        if (auto found = FindCaseless(beside); found && std::filesystem::is_regular_file(*found))
-            return found;
+    if (!drawingFolder.empty() && !ToPath(given).is_absolute()) {
+        for (const std::wstring& name : tries) {
+            const std::wstring beside = PathToText(drawingFolder / NormalizePath(name));
+            auto found = ExistingFile(beside);
+            if (!found)
+                continue;
+            if (StaysBelowRoot(name) || ResolvesBelowRoot(PathToText(*found))) {
+                lookup.found = std::move(found);
+                return lookup;
+            }
+            lookup.outside = true;
+        }
     }
-    return std::nullopt;
+    for (const std::wstring& name : tries) {
+        if (!ResolvesBelowRoot(name)) {
+            // A plain name from a current folder outside the root is not looked for there; only
+            // a name that climbs out ("..", an absolute path) is refused as leading outside.
+            lookup.outside = lookup.outside || !StaysBelowRoot(name);
+            continue;
+        }
+        if (auto found = ExistingFile(name)) {
+            lookup.found = std::move(found);
+            return lookup;
+        }
+    }
+    return lookup;
 }
 
 // Makes the drawing file the block blockName: its model space becomes the definition, its
@@ -75,26 +109,27 @@ std::optional<std::filesystem::path> FindDrawingFile(const Database& db, const s
 std::optional<ObjectId> BlockFromFile(Database& db, const std::wstring& blockName,
                                       const std::wstring& file)
 {
-    if (!ResolvesBelowRoot(file)) {
+    const DrawingFileLookup lookup = FindDrawingFile(db, file);
+    if (!lookup.found && lookup.outside) {
         Fail(Format(L"%s leads outside the folders drawings are read from; name a drawing "
                     L"inside them.",
                     file));
         return std::nullopt;
     }
-    const auto path = FindDrawingFile(db, file);
-    if (!path) {
+    if (!lookup.found) {
         Fail(Format(L"%s: no such block in the drawing and no such drawing file.", file));
         return std::nullopt;
     }
-    auto read = dxf::Read(*path);
+    const std::filesystem::path& path = *lookup.found;
+    auto read = dxf::Read(path);
     if (!read) {
-        Fail(Format(L"%s cannot be read: %s", PathToText(*path), read.error().message));
+        Fail(Format(L"%s cannot be read: %s", PathToText(path), read.error().message));
         return std::nullopt;
     }
     dxf::LogReadWarnings(read->warnings);
     auto block = db.Insert(blockName, read->db);
     if (!block) {
-        Fail(Format(L"%s cannot become the block %s: %s", PathToText(*path), blockName,
+        Fail(Format(L"%s cannot become the block %s: %s", PathToText(path), blockName,
                     block.error().message));
         return std::nullopt;
     }

@@ -14,6 +14,7 @@
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/app/setup/frame_place.h"
 #include "tarvo/app/setup/scale_dim_style.h"
 #include "tarvo/common/section/section_control.h"
 
@@ -23,6 +24,7 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/drawing_extents.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/polyline2d.h"
@@ -33,6 +35,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+#include "host/geom/extents.h"
 #include "host/geom/scale3d.h"
 
 #include <optional>
@@ -133,6 +136,23 @@ std::wstring LinkSectionScale(const std::wstring& scale)
         record[0] = scale;
     (void)hostutil::WriteXDataStrings(linkedFrame, kFrameBlockName, record);
     return scale;
+}
+
+// Where the new frame goes: a remade frame stays where the old one lay; a first frame goes round
+// the drawing's content when that lies away from the frame's place at the origin. reference is
+// the new frame at the origin at its scale.
+host::Point3d NewFramePlace(host::Database& db, bool hadFrame, host::ObjectId oldFrame,
+                            const host::BlockReference& reference, double scale)
+{
+    if (hadFrame) {
+        auto old = db.OpenForRead<host::BlockReference>(oldFrame);
+        return old ? old->Position() : host::Point3d{};
+    }
+    const auto content = host::ModelSpaceExtents(db);
+    const auto frameBox = host::GeomExtentsBestFit(reference);
+    if (!content || !frameBox)
+        return {};
+    return FramePlace(*content, *frameBox, scale);
 }
 
 // The default project of a new frame: the customer's current project, else DEF_PROJECT when
@@ -293,6 +313,8 @@ void MakeDrawingFrameWith(const FrameValues& values, host::ObjectId& frame, Fram
             reference != nullptr) {
             const double factor = host::WtoF(scale);
             (void)reference->SetScaleFactors(host::Scale3d{factor, factor, factor});
+            (void)reference->SetPosition(
+                NewFramePlace(*db, hadFrame, oldFrame, *reference, factor));
             std::unique_ptr<host::Entity> entity = std::move(reference);
             host::ObjectId made;
             if (hostutil::AddToModelSpace(entity, made) == hostutil::EntityAdding::Added ||

@@ -36,7 +36,9 @@ inline constexpr wchar_t kFrameBlockName[] = L"KX_WAKU";
 
 // Makes (or remakes) the drawing frame with its records; frame receives the new frame's id, the
 // null id when none was made. The new frame is made before the old one goes: when the frame
-// drawing cannot be read or inserted, the old frame and its records stay as they were.
+// drawing cannot be read or inserted, the old frame and its records stay as they were. A remade
+// frame takes the old frame's place; a first frame goes where FramePlace puts it (round a plan
+// lying away from the origin, else at the origin).
 void MakeDrawingFrame(const FrameValues& values, host::ObjectId& frame, FrameKind kind);
 
 // Makes the side database (a frame drawing) the block blockName of the working drawing, frees it,

@@ -4,10 +4,12 @@
 #include "tarvo/app/setup/drawing_frame.h"
 
 #include "setup_fixture.h"
+#include "hostutil/entities_core.h"
 #include "tarvo/app/setup/scale_dim_style.h"
 
 #include "host/db/annotation_scale.h"
 #include "host/db/dim_style_record.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/layer_record.h"
 #include "host/editor/sysvars.h"
@@ -132,6 +134,55 @@ TEST_F(DrawingFrameTest, RemakingKeepsTheProjectAndLeavesOneFrameOfTheBlockName)
     auto block = db.OpenForRead<host::BlockRecord>(reference->BlockRecordId());
     EXPECT_EQ(block->Name(), L"KX_WAKU");
     EXPECT_FALSE(HasRecord(db, L"BLOCK", L"KX_WAKU_1")) << "the staging name is gone";
+}
+
+// Where the frame goes (A1 at 1:100: 84100 x 59400 from its lower-left corner, a grid of 1000):
+// round a plan lying away from the origin, else at the origin as always.
+TEST_F(DrawingFrameTest, AFirstFrameHoldsAPlanLyingAwayFromTheOriginAndARemadeOneStaysPut)
+{
+    struct Case {
+        const char* what;
+        host::Point3d low, high;  // the content's box; low == high: none
+        host::Point3d place;
+    };
+    const Case cases[] = {
+        {"no content: the origin", {}, {}, {}},
+        {"content at the origin: the origin", {0, 0, 0}, {6000, 4000, 0}, {}},
+        {"content straddling the frame's border: the origin", {-5000, -3000, 0},
+         {90000, 20000, 0}, {}},
+        {"content round the origin: the origin", {-20000, -20000, 0}, {20000, 20000, 0}, {}},
+        {"a plan at 100000,50000: its corner", {100000, 50000, 0}, {118000, 58000, 0},
+         {100000, 50000, 0}},
+        {"a plan off the grid: its corner rounded down", {100456.5, 50999, 0}, {118000, 58000, 0},
+         {100000, 50000, 0}},
+        {"a plan below and left of the origin: rounded down", {-150200, -90001, 0},
+         {-140000, -80000, 0}, {-151000, -91000, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        host::Document& doc = NewDrawing();
+        host::Database& db = doc.GetDatabase();
+        if (!c.low.IsEqualTo(c.high)) {
+            std::unique_ptr<host::Entity> line = std::make_unique<host::Line>(c.low, c.high);
+            host::ObjectId id;
+            ASSERT_EQ(hostutil::AddToModelSpace(line, id), hostutil::EntityAdding::Added);
+        }
+        const host::ObjectId frame = Make(L"A1", L"100");
+        ASSERT_FALSE(frame.IsNull());
+        {
+            auto reference = db.OpenForRead<host::BlockReference>(frame);
+            ASSERT_TRUE(reference);
+            EXPECT_TRUE(reference->Position().IsEqualTo(c.place))
+                << reference->Position().x << "," << reference->Position().y;
+        }
+        // The frame dialog's remake at another scale keeps the frame where it lies.
+        const host::ObjectId remade = Make(L"A3", L"200", FrameKind::Dialog);
+        ASSERT_FALSE(remade.IsNull());
+        auto reference = db.OpenForRead<host::BlockReference>(remade);
+        EXPECT_TRUE(reference->Position().IsEqualTo(c.place)) << "remade in its place";
+    }
 }
 
 TEST_F(DrawingFrameTest, AFailedInsertOrAnUnreadablePaperLeavesTheOldFrameAndItsRecords)

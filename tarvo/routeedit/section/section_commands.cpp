@@ -5,15 +5,26 @@
 #include "tarvo/routeedit/section/section_mark_command.h"
 #include "tarvo/routeedit/section/section_with_plan.h"
 
+#include "hostutil/current_layer_scope.h"
+
 #include <utility>
 
 namespace tarvo {
 namespace {
 
+// A section draws on its own layers and opens the route palettes it needs, which make their
+// layers current: the user's current layer comes back when the command ends, however it ends.
+template <SectionCommandRoutine Run>
+void KeepingCurrentLayer()
+{
+    const hostutil::CurrentLayerScope keep;
+    Run();
+}
+
 constexpr std::pair<std::wstring_view, SectionCommandRoutine> kSectionCommands[] = {
-    {L"KX_SECTION_MARK", &SectionMarkCommand},
-    {L"KX_SECTION_WITH", &SectionWithCommand},
-    {L"KX_BOX_SECTION", &BoxSectionCommand},
+    {L"KX_SECTION_MARK", &KeepingCurrentLayer<&SectionMarkCommand>},
+    {L"KX_SECTION_WITH", &KeepingCurrentLayer<&SectionWithCommand>},
+    {L"KX_BOX_SECTION", &KeepingCurrentLayer<&BoxSectionCommand>},
 };
 
 }  // namespace
