@@ -2,6 +2,7 @@
 
 #include "AddIn/KXCeq/exchange_state.h"
 #include "AddIn/KXCeq/export/export_tables.h"
+#include "AddIn/KXCeq/records/duct_size_keys.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
@@ -244,6 +245,8 @@ private:
             r.xScale = number;
         } else if (r.kind == kDuctElement) {
             SetDuctSize(key, number);
+            if (StandardDuctSizeKey(key) != nullptr)
+                r.ductSizes.emplace_back(key, value);
             AddShapeParameters(key, value);
         }
     }

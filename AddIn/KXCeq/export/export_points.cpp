@@ -2,6 +2,7 @@
 
 #include "AddIn/KXCeq/exchange_state.h"
 #include "AddIn/KXCeq/export/fitting_parameters.h"
+#include "AddIn/KXCeq/export/own_sizes.h"
 #include "AddIn/KXCeq/export/part_directions.h"
 #include "AddIn/KXCeq/records/number_texts.h"
 #include "AddIn/KXCeq/records/port_linking.h"
@@ -107,8 +108,10 @@ void CeqExport_PrepareRecords(ExchangeState& state)
         list.cursor = record;
         CeqExport_LookupOutputClass(state);
         CeqExport_SetFittingParameters(state);
+        AddOwnDuctSizes(*record);
         CeqExport_LookupPipeMaterial(state);
         CeqExport_SetBasePointText(state);
+        UseOwnPipeSizes(*record);
         PrepareRecordPoints(*record);
         // A straight pipe hands its material size to the fittings its ends are linked to.
         if (record->kind == kPipeElement && IsStraightPiece(*record))

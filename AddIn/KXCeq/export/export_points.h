@@ -18,9 +18,9 @@ std::wstring ExportPointText(ExportElementRecord& record, int i);
 // The point texts, end sizes and middle point of one record (look-ups already run).
 void PrepareRecordPoints(ExportElementRecord& record);
 
-// For each record in list order: the output class, the fitting parameters, the pipe material,
-// the base point, the point texts and the directions; then, over the list, the end links and
-// the elbow heights. The cursor ends empty.
+// For each record in list order: the output class, the fitting parameters with a duct's own
+// sizes, the pipe material, the base point, a pipe's own end sizes, the point texts and the
+// directions; then, over the list, the end links and the elbow heights. The cursor ends empty.
 void CeqExport_PrepareRecords(ExchangeState& state);
 // The point step under the name the export driver calls it by.
 inline void PrepareExportPoints(ExchangeState& state)

@@ -6,11 +6,16 @@
 #include "AddIn/KXCeq/exchange_state.h"
 #include "AddIn/KXCeq/export/export_tables.h"
 #include "AddIn/KXCeq/import/reference_records.h"
+#include "AddIn/KXCeq/import/size_texts.h"
+#include "AddIn/KXCeq/records/duct_size_keys.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <optional>
+#include <vector>
 
 namespace kxceq::import_dxf {
 namespace {
@@ -123,23 +128,22 @@ public:
             }
             if (line.starts_with(L"S503|") && !e.codeText.empty())
                 return Cp932(WithSecondField(line, e.codeText));
+            if (auto size = DuctSizeItem(line, e.parameterList))
+                return Cp932(WithSecondField(line, *size));
             const std::size_t colon = line.find(L':');
             if (colon != std::wstring::npos && line.find(L'|') == std::wstring::npos &&
                 !e.parameterList.empty()) {
                 std::wstring pairs;
-                if (DuctShapeRow(m_partName, pairs) == 0 && !pairs.empty())
-                    if (auto value = ShapeValue(pairs, line.substr(0, colon), e.parameterList))
-                        return Cp932(line.substr(0, colon + 1) + host::Format(L"%lf", *value));
+                if (DuctShapeRow(m_partName, pairs) != 0)
+                    pairs.clear();
+                if (auto value = SizeParameterValue(pairs, line.substr(0, colon), e.parameterList))
+                    return Cp932(line.substr(0, colon + 1) + host::Format(L"%lf", *value));
             }
             return pair.value;
         }
         if (e.kind == kPipeElement && !e.parameterList.empty()) {
-            if (line.starts_with(L"S120|")) {
-                const std::size_t comma = e.parameterList.find(L',');
-                const std::wstring first =
-                    comma == std::wstring::npos ? std::wstring() : e.parameterList.substr(0, comma);
-                return Cp932(L"S120|" + first + L"|1|1|7|1|");
-            }
+            if (line.starts_with(L"S120|"))
+                return Cp932(L"S120|" + PipeSizes(line, e.parameterList) + L"|1|1|7|1|");
             if (line.starts_with(L"S401|"))
                 return Cp932(WithSecondField(line, e.elevationText));
             if (line.starts_with(L"$P01"))
@@ -154,6 +158,59 @@ public:
         const std::size_t second = line.find(L'|', first + 1);
         return line.substr(0, first + 1) + value +
                (second == std::wstring::npos ? std::wstring() : line.substr(second));
+    }
+
+    // A duct's size item (S121 width, S122 height, S120 diameter) from the CEQ's WA, HA or DA.
+    static std::optional<std::wstring> DuctSizeItem(const std::wstring& line,
+                                                    const std::wstring& parameters)
+    {
+        static const wchar_t* const kItems[][2] = {
+            {L"S121|", L"WA"}, {L"S122|", L"HA"}, {L"S120|", L"DA"}};
+        for (const auto& item : kItems) {
+            if (line.starts_with(item[0]))
+                return EntryValue(parameters, item[1]);
+        }
+        return std::nullopt;
+    }
+
+    // A pipe's S120 from the CEQ's end sizes, as many as the item named: a fitting's "50x40"
+    // names both its ends, a straight piece's or a valve's "50" one size. The first end's size
+    // (empty without one) when the item named none.
+    static std::wstring PipeSizes(const std::wstring& line, const std::wstring& parameters)
+    {
+        const host::StringList fields = host::Split(line, L"|");
+        const std::wstring own = fields.size() > 1 ? fields[1] : std::wstring();
+        const std::vector<std::wstring> ends = EntryEndSizes(parameters);
+        const std::size_t named =
+            std::min<std::size_t>(std::count(own.begin(), own.end(), L'x') + 1, ends.size());
+        std::wstring sizes;
+        for (std::size_t i = 0; i < named; ++i)
+            sizes += (i == 0 ? L"" : L"x") + ends[i];
+        return sizes;
+    }
+
+    // The CEQ value of a duct parameter: through the shape row's pairs ("W1/WA|H1/HA") when the
+    // row pairs the parameter, else under its standard key unless the row pairs another one to
+    // that key. The export writes a part's sizes the same way.
+    static std::optional<double> SizeParameterValue(const std::wstring& pairs,
+                                                    const std::wstring& key,
+                                                    const std::wstring& parameters)
+    {
+        bool paired = false, keyTaken = false;
+        const wchar_t* standard = StandardDuctSizeKey(key);
+        for (const std::wstring& entry : host::Split(pairs, L"|")) {
+            const std::size_t slash = entry.find(L'/');
+            if (slash == std::wstring::npos)
+                continue;
+            paired = paired || entry.substr(0, slash) == key;
+            keyTaken = keyTaken || (standard != nullptr && entry.substr(slash + 1) == standard);
+        }
+        if (paired)
+            return ShapeValue(pairs, key, parameters);
+        if (standard == nullptr || keyTaken)
+            return std::nullopt;
+        const auto value = EntryValue(parameters, standard);
+        return value ? std::optional<double>(std::wcstod(value->c_str(), nullptr)) : std::nullopt;
     }
 
     // The CEQ value of a parameter line's key through the shape row's pairs ("W1/WA|H1/HA").

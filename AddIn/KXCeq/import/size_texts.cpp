@@ -2,6 +2,8 @@
 
 #include "AddIn/KXCeq/records/number_texts.h"
 
+#include "host/base/text.h"
+
 namespace kxceq {
 
 std::wstring AttributeNumber(std::wstring text)
@@ -56,6 +58,24 @@ std::wstring PipeEndSizes(const std::wstring& sizeText, int ends)
         rest = semicolon == std::wstring::npos ? std::wstring() : rest.substr(semicolon + 1);
     }
     return joined;
+}
+
+std::optional<std::wstring> EntryValue(const std::wstring& sizeText, const std::wstring& key)
+{
+    const std::wstring start = key + L"=";
+    for (const std::wstring& entry : host::Split(sizeText, L";", false)) {
+        if (entry.starts_with(start))
+            return AttributeNumber(entry.substr(start.size()));
+    }
+    return std::nullopt;
+}
+
+std::vector<std::wstring> EntryEndSizes(const std::wstring& sizeText)
+{
+    std::vector<std::wstring> sizes;
+    for (const std::wstring& entry : host::Split(sizeText, L";", false))
+        sizes.push_back(AttributeNumber(entry.substr(0, entry.find(L','))));
+    return sizes;
 }
 
 PipeSizePair PipeSizeValues(const std::wstring& sizeText)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kxceq {
 
@@ -25,6 +26,14 @@ struct PipeSizePair {
     std::wstring first, second;
 };
 PipeSizePair PipeSizeValues(const std::wstring& sizeText);
+
+// The value of the entry "KEY=value" whose key is exactly key (not a plain text search), in the
+// attribute form; nullopt when no entry has that key.
+std::optional<std::wstring> EntryValue(const std::wstring& sizeText, const std::wstring& key);
+
+// A pipe's end sizes, one per entry: each entry's text before its first "," (its whole text
+// without one), in the attribute form. "50,;40,;" gives 50 and 40.
+std::vector<std::wstring> EntryEndSizes(const std::wstring& sizeText);
 
 // The attribute form of a number text.
 std::wstring AttributeNumber(std::wstring text);

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kxceq {
 
@@ -108,11 +110,15 @@ struct ExportElementRecord {
     // Filled by the export DXF reader.
     std::wstring partName;        // the route key: a pipe's two link fields "a|b", a duct's part
     std::wstring s503;            // S503: the connection size
-    std::wstring sizeText;        // SSP1: sizes joined by "x"; the point step takes them in turn
+    // SSP1: sizes joined by "x", until the record preparation puts the part's own S120 in its
+    // place (a pipe); the point step takes them in turn.
+    std::wstring sizeText;
     std::wstring parameterLines;  // "LA=500\nWA=600\n...": fitting parameters, each ending "\n"
     int parameterLineCount = 0;
     double la = 0.0, ha = 0.0, wa = 0.0;  // SSL0, SSH0, SSW0
     double w1 = 0.0, h1 = 0.0, w2 = 0.0, h2 = 0.0, r2 = 0.0, w3 = 0.0, w4 = 0.0, r4 = 0.0;
+    // The size parameters of KX_DUCTPARA (W1 to W4, H1 to H3, D1, D2) as read, in their order.
+    std::vector<std::pair<std::wstring, std::wstring>> ductSizes;
     double armAngle = 0.0;  // ARM1, degrees
     int verticalDuct = 0;   // 複線PG is 立ﾀﾞｸﾄ
     int linkRead = 0;
