@@ -233,7 +233,7 @@ TEST_F(PartsConnectScriptTest, PortsWhoseLinesDoNotMeetAreJoinedThroughTwoBends)
 }
 
 // The route parts of a saved drawing (all but the equipment) as ezdxf reads them, one line each,
-// sorted: the part's drawing kind and element name, its height, its insertion point, rotation and
+// sorted: the part's element kind (RT a straight piece, RB... a fitting) and its table, its height, its insertion point, rotation and
 // scale, and the geometry its block draws there (rounded to 0.01); handles and block names left
 // out.
 std::string RouteGeometry(const fs::path& saved, const fs::path& work)
@@ -255,6 +255,9 @@ std::string RouteGeometry(const fs::path& saved, const fs::path& work)
                "    if rows[0][1].startswith('KK'):\n"
                "        continue\n"
                "    ids = {x[0]: x[1] for x in rows[1:] if len(x) > 1}\n"
+               "    record = doc.blocks.get(e.dxf.name).block_record\n"
+               "    element = [v for c, v in record.get_xdata('KX_ELEMENT')]"
+               " if record.has_xdata('KX_ELEMENT') else ['']\n"
                "    parts = []\n"
                "    for v in e.virtual_entities():\n"
                "        t = v.dxftype()\n"
@@ -267,7 +270,7 @@ std::string RouteGeometry(const fs::path& saved, const fs::path& work)
                "        else:\n"
                "            parts.append(t + ' ' + v.dxf.layer)\n"
                "    out.append('%s %s S401=%s at %s rot %.2f scale %.2f,%.2f layer %s | %s' % (\n"
-               "        rows[0][0], rows[0][1], ids.get('S401', ''), r(e.dxf.insert), e.dxf.rotation,\n"
+               "        element[0].split('-')[0], rows[0][1], ids.get('S401', ''), r(e.dxf.insert), e.dxf.rotation,\n"
                "        e.dxf.xscale, e.dxf.yscale, e.dxf.layer, ' ; '.join(sorted(parts))))\n"
                "print('\\n'.join(sorted(out)))\n");
     const fs::path listed = work / (saved.stem().string() + ".txt");
@@ -298,11 +301,11 @@ TEST_F(PartsConnectScriptTest, TheConnectedRouteIsTheRouteDrawnByHandThroughItsV
             "@save \"" + drawn.string() + "\"\n");
     ASSERT_EQ(byHand.exitCode, 0) << byHand.out << byHand.err;
     const std::string expected = RouteGeometry(drawn, Root());
-    // The hand-drawn route has its pieces (kind 11) and its bends.
+    // The hand-drawn route has its straight pieces (elements RT-...) and its bends.
     std::size_t pieces = 0;
     std::istringstream lines(expected);
     for (std::string line; std::getline(lines, line);)
-        pieces += line.starts_with("11 ") ? 1 : 0;
+        pieces += line.starts_with("RT ") ? 1 : 0;
     ASSERT_GE(pieces, 2u) << expected;
     EXPECT_EQ(RouteGeometry(connected, Root()), expected) << run.out << "\n" << byHand.out;
 }
