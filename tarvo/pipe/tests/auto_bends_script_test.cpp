@@ -219,7 +219,7 @@ TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort
                    "    element = [v for c, v in record.get_xdata('KX_ELEMENT')]"
                    " if record.has_xdata('KX_ELEMENT') else ['']\n"
                    "    kind = 'gasket' if 'GSKT' in ids else 'flange' if ids.get('CTYP') == 'RF'"
-                   " else 'piece' if element[0].startswith('RT-') else 'other'\n"
+                   " else 'piece' if element[0].startswith('RT') else 'other'\n"
                    "    points = [v.dxf.location for v in e.virtual_entities()\n"
                    "              if v.dxftype() == 'POINT' and v.dxf.layer == '_KX_CONNECT']\n"
                    "    print(kind, len(points), ' '.join('%f %f' % (p.x, p.y) for p in points))\n");

@@ -301,11 +301,11 @@ TEST_F(PartsConnectScriptTest, TheConnectedRouteIsTheRouteDrawnByHandThroughItsV
             "@save \"" + drawn.string() + "\"\n");
     ASSERT_EQ(byHand.exitCode, 0) << byHand.out << byHand.err;
     const std::string expected = RouteGeometry(drawn, Root());
-    // The hand-drawn route has its straight pieces (elements RT-...) and its bends.
+    // The hand-drawn route has its straight pieces (elements RT and RTM) and its bends.
     std::size_t pieces = 0;
     std::istringstream lines(expected);
     for (std::string line; std::getline(lines, line);)
-        pieces += line.starts_with("RT ") ? 1 : 0;
+        pieces += line.starts_with("RT") ? 1 : 0;
     ASSERT_GE(pieces, 2u) << expected;
     EXPECT_EQ(RouteGeometry(connected, Root()), expected) << run.out << "\n" << byHand.out;
 }
