@@ -159,6 +159,40 @@ TEST_F(PlotImageLoadTest, PickupOfThreeThousandSystemsSaysSoAndWritesNoList)
     EXPECT_FALSE(fs::exists(m_root / "data" / "Drawings" / "many.csv"));
 }
 
+// A duct piece without its shape is left out of the list: the box and the command line name it,
+// and the script stops there with hostcad's failure; the list holds the other duct.
+TEST_F(PlotImageLoadTest, APickupThatLeavesPartsOutSaysSoAndFailsTheScript)
+{
+    std::wstring handle;
+    {
+        kxcomn_test::RouteDrawingBuilder drawing;
+        for (double y : {0.0, 1000.0}) {
+            kxcomn_test::PartSpec spec;
+            spec.name = L"RT-DUCT";
+            spec.at = {0.0, y, 0.0};
+            spec.connectMarks = spec.lengthMarks = {{0, 0, 0}, {4000, 0, 0}};
+            spec.linkRecord = L"2|角ダクト|給気|SA|";
+            spec.attributes = {{L"S121", L"500"}, {L"S122", L"300"}, {L"S401", L"2800"}};
+            if (y == 0.0)
+                spec.attributes.push_back({L"S016", L"KAKU"});
+            const host::ObjectId id = drawing.Place(spec);
+            if (y != 0.0)
+                handle = id.GetHandle().ToText();
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing.Db(), m_root / "data" / "Drawings" / "shapeless.dxf"));
+    }
+    const auto run = Run("@open \"data/Drawings/shapeless.dxf\"\nKX_OUTPUTPICKUP\nZOOM E\n");
+    EXPECT_NE(run.exitCode, 0) << run.out;
+    const std::string told = "拾い出しリストに出力しなかった部材が 1 個あります。";
+    EXPECT_NE(run.out.find("message box \"\" (warning): " + told), std::string::npos) << run.out;
+    const std::string named = "ダクトの形状 (S016) が未設定です: 1 個 (" +
+                              std::string(handle.begin(), handle.end()) + " 角ダクト)";
+    EXPECT_NE(run.out.find(named), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ZOOM"), std::string::npos) << "the script stops at the pick-up";
+    const std::string list = Read(m_root / "data" / "Drawings" / "shapeless.csv");
+    EXPECT_NE(list.find("500,300"), std::string::npos) << list;
+}
+
 // The wiring information check needs the legend check dialog's colour: typed before
 // KX_WIREHANREI it says so; on a drawing of pipes and ducts only it finds nothing to check.
 TEST_F(PlotImageLoadTest, TheWiringInformationCheckWantsTheDialogAndWiring)
