@@ -77,6 +77,44 @@ bool WriteTiff(const RasterSource& source, const std::filesystem::path& path, do
     return ok;
 }
 
+// Ink for a bilevel picture: a pixel with any channel below this is black, so that light
+// colours (yellow lines) stay visible on the white sheet.
+constexpr unsigned char kBilevelInkBelow = 224;
+
+bool WriteTiffCcittG4(const RasterSource& source, const std::filesystem::path& path, double dpi)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    if (tiff == nullptr)
+        return false;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(source.width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(source.height));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(tiff, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(source.height));
+    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(dpi));
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
+    std::vector<Rgba> pixels(static_cast<std::size_t>(source.width));
+    std::vector<unsigned char> row((static_cast<std::size_t>(source.width) + 7) / 8);
+    bool ok = true;
+    for (int y = 0; y < source.height && ok; ++y) {
+        ok = source.read(y, pixels);
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < source.width && ok; ++x) {
+            const Rgba& p = pixels[static_cast<std::size_t>(x)];
+            if (std::min({p.r, p.g, p.b}) < kBilevelInkBelow)
+                row[static_cast<std::size_t>(x) / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        }
+        ok = ok && TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
 struct JpegErrors {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -166,6 +204,9 @@ Status WriteThroughTemporary(const RasterSource& source, const WholeBitmap& whol
     switch (kind) {
         case RasterFileKind::Tiff:
             written = WriteTiff(source, temporary, dpi);
+            break;
+        case RasterFileKind::TiffCcittG4:
+            written = WriteTiffCcittG4(source, temporary, dpi);
             break;
         case RasterFileKind::Jpeg:
             written = WriteJpeg(source, temporary, dpi);

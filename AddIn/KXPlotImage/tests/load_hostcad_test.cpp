@@ -10,6 +10,7 @@
 #include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <filesystem>
 #include <algorithm>
@@ -331,14 +332,69 @@ TEST_F(PlotImageJobTest, AMissingPlotStyleTableWithoutSourceIsNamed)
     EXPECT_EQ(run.out.find("monochrome.ctb", at), std::string::npos) << "only the missing one";
 }
 
-TEST_F(PlotImageJobTest, WiringWithoutALegendKeepsTheDialogOpenWithItsWarning)
+TEST_F(PlotImageJobTest, WiringWithoutALegendKeepsTheDialogOpenWithItsWarningWhenPickedUp)
 {
-    // The cancel after the warning reaches the dialog only while it is still open.
-    const auto run = Run("@open \"data/Drawings/pickup_wiring_plan.dxf\"\nKX_PLOTIMAGE\n"
-                         "@ui #200 1 click\n@ui #200 2 click\n");
+    // On a layout tab the pick-up is ticked: the cancel after the warning reaches the dialog
+    // only while it is still open.
+    const std::string open = "@open \"data/Drawings/pickup_wiring_plan.dxf\"\n";
+    auto run = Run(open + "SETVAR CTAB Layout1\nKX_PLOTIMAGE\n@ui #200 1 click\n@ui #216 1 click\n"
+                   "@ui #200 2 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("凡例要素が定義されていません。"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("印刷ジョブの進行状況"), std::string::npos) << "nothing plotted";
+
+    // The model tab picks nothing up: the legends are not wanted and the plot is made.
+    const fs::path image = m_root / "wiring.tif";
+    run = Run(open + "KX_PLOTIMAGE\n@ui #200 1 click\n@file save \"" + image.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("凡例要素が定義されていません。"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(image)) << run.out;
+}
+
+// The plan lying at 100000,50000 with a window zoomed round it: the model tab's plot shows that
+// view (印刷領域=1 in the sample settings), the plan filling the sheet, as the dialog's format
+// says: a bilevel TIFF compressed with CCITT Group 4, read back with libtiff.
+TEST_F(PlotImageJobTest, TheModelTabPlotsTheViewAsABilevelGroup4Tiff)
+{
+    const fs::path image = m_root / "plan.tif";
+    const auto run = Run("@open \"data/Drawings/handover_plan.dxf\"\n"
+                         "ZOOM W 99500,49500 118500,58500\nKX_PLOTIMAGE\n@ui #200 1 click\n"
+                         "@file save \"" + image.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    TIFF* tiff = TIFFOpen(image.string().c_str(), "r");
+    ASSERT_NE(tiff, nullptr) << run.out;
+    std::uint32_t width = 0, height = 0;
+    std::uint16_t bits = 0, samples = 0, compression = 0, photometric = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    EXPECT_EQ(width, 6622u);
+    EXPECT_EQ(height, 4677u);
+    EXPECT_EQ(bits, 1);
+    EXPECT_EQ(samples, 1);
+    EXPECT_EQ(compression, COMPRESSION_CCITTFAX4);
+    EXPECT_EQ(photometric, PHOTOMETRIC_MINISWHITE);
+    // The ink box (1 bits are black) and how much of the sheet is ink.
+    std::vector<unsigned char> row(static_cast<std::size_t>(TIFFScanlineSize(tiff)));
+    std::uint32_t left = width, right = 0, top = height, bottom = 0;
+    std::uint64_t black = 0;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        ASSERT_EQ(TIFFReadScanline(tiff, row.data(), y, 0), 1);
+        for (std::uint32_t x = 0; x < width; ++x)
+            if (row[x / 8] & (0x80 >> (x % 8))) {
+                ++black;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    TIFFClose(tiff);
+    ASSERT_GT(black, 0u) << "no ink";
+    EXPECT_GE(right - left, width * 3 / 4) << "the plan spans the sheet: " << left << ".." << right;
+    EXPECT_GE(bottom - top, height / 2) << top << ".." << bottom;
+    EXPECT_LT(black, std::uint64_t{width} * height / 10) << "dark lines on a white sheet";
 }
 
 }  // namespace
