@@ -81,7 +81,7 @@ void AppendPlotFields(const PlotSettings& plot, CodedList& out)
     out.push_back({6, std::wstring()});
     const double reals[] = {plot.leftMargin, plot.bottomMargin, plot.rightMargin, plot.topMargin,
                             plot.paperWidth, plot.paperHeight, plot.originX, plot.originY,
-                            0.0, 0.0, 0.0, 0.0};
+                            plot.windowMinX, plot.windowMinY, plot.windowMaxX, plot.windowMaxY};
     const int realCodes[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141};
     for (int i = 0; i < 12; ++i)
         out.push_back({realCodes[i], reals[i]});
@@ -115,6 +115,10 @@ void ReadPlotFields(const DxfSection& section, PlotSettings& plot)
     plot.paperHeight = section.Real(45).value_or(0.0);
     plot.originX = section.Real(46).value_or(0.0);
     plot.originY = section.Real(47).value_or(0.0);
+    plot.windowMinX = section.Real(48).value_or(0.0);
+    plot.windowMinY = section.Real(49).value_or(0.0);
+    plot.windowMaxX = section.Real(140).value_or(0.0);
+    plot.windowMaxY = section.Real(141).value_or(0.0);
     plot.customNumerator = section.Real(142).value_or(1.0);
     plot.customDenominator = section.Real(143).value_or(1.0);
     const int flags = section.Int(70).value_or(0);

@@ -28,6 +28,8 @@ struct PlotSettings {
     bool modelType = false;  // model-space page setup
     double paperWidth = 0.0, paperHeight = 0.0;  // mm
     double leftMargin = 0.0, bottomMargin = 0.0, rightMargin = 0.0, topMargin = 0.0;
+    // The area a Window plot shows, in the layout's units (lower-left and upper-right corners).
+    double windowMinX = 0.0, windowMinY = 0.0, windowMaxX = 0.0, windowMaxY = 0.0;
 
     friend bool operator==(const PlotSettings&, const PlotSettings&) = default;
 };

@@ -66,6 +66,15 @@ Status ReadConfigurationLine(const std::wstring& file, int number, const std::ws
             return Status::InvalidInput;
         }
         out.format = word->format;
+    } else if (key == L"compression") {
+        if (EqualCaseless(value, L"LZW")) {
+            out.compression = TiffCompression::Lzw;
+        } else if (EqualCaseless(value, L"CCITT-G4")) {
+            out.compression = TiffCompression::CcittG4;
+        } else {
+            fault = FaultIn(file, number, L"compression: expected LZW or CCITT-G4");
+            return Status::InvalidInput;
+        }
     } else if (key == L"plot-to-file") {
         out.plotToFile = WtoI(value);
     } else if (key == L"media") {

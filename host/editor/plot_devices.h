@@ -5,6 +5,7 @@
 // A plotter configuration is a small text file of our own (UTF-8, "#" comment lines):
 //   format = TIFF                 TIFF, JPEG, BMP, DWF, or PAPER for a printer
 //   plot-to-file = 2              2: plots only to a file; 1: to paper
+//   compression = CCITT-G4        TIFF only: LZW (colour, the default) or CCITT-G4 (bilevel)
 //   media = <canonical> | <displayed name> | <width> | <height>   pixels (mm for paper)
 // The device "なし" (none) is built in: it has no media and plots nowhere.
 #pragma once
@@ -25,6 +26,7 @@ namespace host {
 inline constexpr wchar_t kNoPlotDevice[] = L"なし";
 
 enum class RasterFormat { None, Tiff, Jpeg, Bmp, Dwf, Paper };
+enum class TiffCompression { Lzw, CcittG4 };
 
 struct PlotMedia {
     std::wstring canonicalName;
@@ -36,6 +38,7 @@ struct PlotterConfiguration {
     std::wstring deviceName;  // "<name>.pc3", or kNoPlotDevice
     RasterFormat format = RasterFormat::None;
     int plotToFile = 0;  // 2: file only
+    TiffCompression compression = TiffCompression::Lzw;
     std::vector<PlotMedia> media;
 };
 

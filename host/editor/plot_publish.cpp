@@ -7,8 +7,11 @@
 #include "host/db/layout.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/plot_devices.h"
+#include "host/editor/view.h"
 #include "host/ui/canvas.h"
 #include "host/ui/raster_files.h"
 
@@ -76,6 +79,21 @@ Extents2d LimitsOf(const Database& db)
     if (lowPoint == nullptr || highPoint == nullptr)
         return {};
     return Extents2d(Point2d(lowPoint->x, lowPoint->y), Point2d(highPoint->x, highPoint->y));
+}
+
+// The model area the current view of db's document shows (a plan view: display coordinates are
+// world coordinates); nullopt when db is not the current document's drawing or the view is turned.
+std::optional<Extents2d> ShownArea(const Database& db)
+{
+    const Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr || &doc->GetDatabase() != &db)
+        return std::nullopt;
+    const ViewParams view = CurrentView();
+    if (view.direction.x != 0.0 || view.direction.y != 0.0 || view.twistRad != 0.0)
+        return std::nullopt;
+    const Point2d centre(view.center.x + view.target.x, view.center.y + view.target.y);
+    return Extents2d(Point2d(centre.x - view.width / 2, centre.y - view.height / 2),
+                     Point2d(centre.x + view.width / 2, centre.y + view.height / 2));
 }
 
 // Where the plot area lies on the image: scaled by the settings (or fitted), then centred or
@@ -150,10 +168,12 @@ void DrawPlot(const Database& db, const SpaceContents& contents, const PlotPlace
     }
 }
 
-std::optional<RasterFileKind> FileKindOf(RasterFormat format)
+std::optional<RasterFileKind> FileKindOf(const PlotterConfiguration& config)
 {
-    switch (format) {
-    case RasterFormat::Tiff: return RasterFileKind::Tiff;
+    switch (config.format) {
+    case RasterFormat::Tiff:
+        return config.compression == TiffCompression::CcittG4 ? RasterFileKind::TiffCcittG4
+                                                              : RasterFileKind::Tiff;
     case RasterFormat::Jpeg: return RasterFileKind::Jpeg;
     case RasterFormat::Bmp: return RasterFileKind::Bmp;
     default: return std::nullopt;
@@ -197,6 +217,13 @@ Extents2d PlotArea(const Database& db, ObjectId layout, const PlotSettings& sett
             return Extents2d(Point2d(0, 0), Point2d(settings.paperWidth, settings.paperHeight));
         return LimitsOf(db);
     }
+    if (settings.plotType == PlotType::Window && settings.windowMaxX > settings.windowMinX &&
+        settings.windowMaxY > settings.windowMinY)
+        return Extents2d(Point2d(settings.windowMinX, settings.windowMinY),
+                         Point2d(settings.windowMaxX, settings.windowMaxY));
+    if (settings.plotType == PlotType::Display && !contents.paper)
+        if (const auto shown = ShownArea(db))
+            return *shown;
     ObjectIdList drawn = contents.entities;
     drawn.insert(drawn.end(), contents.viewports.begin(), contents.viewports.end());
     return DrawnExtents(db, drawn);
@@ -239,7 +266,7 @@ Status PlotToFile(const Database& db, const PlotRequest& request, std::wstring* 
     const auto config = ReadPlotterConfiguration(settings.deviceName);
     if (!config)
         return Refuse(reason, Status::InvalidInput, config.error().message);
-    const auto kind = FileKindOf(config->format);
+    const auto kind = FileKindOf(*config);
     if (!kind)
         return Refuse(reason, Status::Unsupported,
                       settings.deviceName + L": the device writes no raster file here");

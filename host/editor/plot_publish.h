@@ -37,8 +37,10 @@ struct PlotRequest {
 HOST_API SizePx PlotMediaPixels(const PlotSettings& settings);
 
 // The area of the layout that the settings' plot type shows, in the layout's own units: the
-// sheet (paper layouts) or the drawing limits (model) for Layout and Limits, the drawn extents
-// for the others. Empty when nothing is there.
+// sheet (paper layouts) or the drawing limits (model) for Layout and Limits, the settings' window
+// for Window, the current view of the drawing's document for Display on the model layout, the
+// drawn extents for the others (and for a window or view that encloses nothing). Empty when
+// nothing is there.
 HOST_API Extents2d PlotArea(const Database& db, ObjectId layout, const PlotSettings& settings);
 
 // Media units per drawing unit at which the plot area just fits the medium; 0 when it cannot.

@@ -50,28 +50,75 @@ bool ReadRgbRow(const RasterSource& source, int y, std::vector<Rgba>& pixels,
     return true;
 }
 
-bool WriteTiff(const RasterSource& source, const std::filesystem::path& path, double dpi)
+// How a TIFF holds its pixels.
+struct TiffLayout {
+    int samples, bits, photometric, compression;
+    std::uint32_t rowsPerStrip;
+};
+
+// A TIFF opened for writing with the picture's size, layout and resolution; null when it cannot
+// be made.
+TIFF* OpenTiff(const RasterSource& source, const std::filesystem::path& path, double dpi,
+               const TiffLayout& layout)
 {
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     if (tiff == nullptr)
-        return false;
+        return nullptr;
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(source.width));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(source.height));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, layout.samples);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.bits);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, layout.photometric);
+    TIFFSetField(tiff, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 64);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, layout.rowsPerStrip);
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(dpi));
     TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
+    return tiff;
+}
+
+bool WriteTiff(const RasterSource& source, const std::filesystem::path& path, double dpi)
+{
+    TIFF* tiff = OpenTiff(source, path, dpi, {3, 8, PHOTOMETRIC_RGB, COMPRESSION_LZW, 64});
+    if (tiff == nullptr)
+        return false;
     std::vector<Rgba> pixels(static_cast<std::size_t>(source.width));
     std::vector<unsigned char> row(static_cast<std::size_t>(source.width) * 3);
     bool ok = true;
     for (int y = 0; y < source.height && ok; ++y) {
         ok = ReadRgbRow(source, y, pixels, row) &&
              TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
+// Ink for a bilevel picture: a pixel with any channel below this is black, so that light
+// colours (yellow lines) stay visible on the white sheet.
+constexpr unsigned char kBilevelInkBelow = 224;
+
+bool WriteTiffCcittG4(const RasterSource& source, const std::filesystem::path& path, double dpi)
+{
+    // Group 4 codes each row against the one above: one strip for the whole picture.
+    TIFF* tiff = OpenTiff(source, path, dpi,
+                          {1, 1, PHOTOMETRIC_MINISWHITE, COMPRESSION_CCITTFAX4,
+                           static_cast<std::uint32_t>(source.height)});
+    if (tiff == nullptr)
+        return false;
+    std::vector<Rgba> pixels(static_cast<std::size_t>(source.width));
+    std::vector<unsigned char> row((static_cast<std::size_t>(source.width) + 7) / 8);
+    bool ok = true;
+    for (int y = 0; y < source.height && ok; ++y) {
+        ok = source.read(y, pixels);
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < source.width && ok; ++x) {
+            const Rgba& p = pixels[static_cast<std::size_t>(x)];
+            if (std::min({p.r, p.g, p.b}) < kBilevelInkBelow)
+                row[static_cast<std::size_t>(x) / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        }
+        ok = ok && TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) == 1;
     }
     TIFFClose(tiff);
     return ok;
@@ -166,6 +213,9 @@ Status WriteThroughTemporary(const RasterSource& source, const WholeBitmap& whol
     switch (kind) {
         case RasterFileKind::Tiff:
             written = WriteTiff(source, temporary, dpi);
+            break;
+        case RasterFileKind::TiffCcittG4:
+            written = WriteTiffCcittG4(source, temporary, dpi);
             break;
         case RasterFileKind::Jpeg:
             written = WriteJpeg(source, temporary, dpi);

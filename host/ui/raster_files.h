@@ -13,9 +13,12 @@ namespace host {
 
 class Canvas;
 
-enum class RasterFileKind { Tiff, Jpeg, Bmp };
+// TiffCcittG4: a bilevel TIFF (1 bit, 0 white) compressed with CCITT Group 4, every pixel that is
+// not near white black.
+enum class RasterFileKind { Tiff, Jpeg, Bmp, TiffCcittG4 };
 
-// Writes the bitmap's colours (alpha dropped) as 8-bit RGB at dotsPerInch. The error names the
+// Writes the bitmap's colours (alpha dropped) as 8-bit RGB at dotsPerInch (bilevel for
+// TiffCcittG4). The error names the
 // path and the reason; InvalidInput for an empty bitmap.
 HOST_API Status WriteRasterFile(const Bitmap& image, RasterFileKind kind,
                                 const std::filesystem::path& path, double dotsPerInch = 200.0);

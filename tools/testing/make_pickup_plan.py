@@ -14,8 +14,7 @@ at S401 2500, construction class SC01 "01" (給水), kind S040 "SGP".
              KK-MASU (SBNM 雨水桝) at (6000,6000); a pipe leaves the pit's centre to (6000,9000); a
              riser RBS-02 in a pipe shaft (SC03 PS, S401 2500, S304 -2500) stands on (0,6000)
   loop       a closed square of four 50 pipes, (9000,0)-(11000,2000), no free end
-  duct       RT-DUCT 500 x 300 (S016 KAKU) (9000,6000)-(13000,6000); a duct piece without S016
-             and S041 beside it, left out
+  duct       RT-DUCT 500 x 300 (S016 KAKU) (9000,6000)-(13000,6000)
 Two layouts S1 and S2 each hold one model viewport at 1/100 on an A1 sheet.
 
 Run: /usr/bin/python3 tools/testing/make_pickup_plan.py data/Drawings/pickup_plan.dxf
@@ -104,8 +103,6 @@ def ducts(doc, msp):
     piece(doc, msp, "RT-DUCT", (9000, 6000), (13000, 6000), 2, "DUCT",
           [("SC01", "01"), ("STYP", "1"), ("S016", "KAKU"), ("S121", "500"), ("S122", "300"),
            ("S401", "2800")])
-    piece(doc, msp, "RT-DUCT", (9000, 7000), (13000, 7000), 2, "DUCT",
-          [("SC01", "01"), ("S121", "500"), ("S122", "300"), ("S401", "2800")])
 
 
 def layouts(doc):

@@ -1,6 +1,7 @@
 #include "AddIn/KXPlotImage/app/addin_state.h"
 
 #include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/pickup/left_out_parts.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/plot/plot_image_state.h"
 #include "AddIn/KXPlotImage/ui/legend_check_dialog.h"
@@ -30,6 +31,7 @@ void ResetProcessState()
     ClearWiringRows();
     WiringCircuits().clear();
     ResetPlotImageState();
+    LeftOutParts().clear();
 }
 
 }  // namespace kxplot

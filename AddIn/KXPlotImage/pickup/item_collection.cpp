@@ -2,6 +2,7 @@
 
 #include "AddIn/KXPlotImage/app/addin_state.h"
 #include "AddIn/KXPlotImage/pickup/joins.h"
+#include "AddIn/KXPlotImage/pickup/left_out_parts.h"
 #include "AddIn/KXPlotImage/pickup/pickup_geometry.h"
 #include "AddIn/KXPlotImage/util/library_calls.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
@@ -195,8 +196,10 @@ bool PickItem(host::ObjectId id, const std::wstring& name, int routeKind, double
     item.object = id;
 
     const auto insert = PartInsertPoint(id);
-    if (!insert)
+    if (!insert) {
+        NoteLeftOut(id, kNoInsertPoint);
         return false;
+    }
     bool pointItem = false;
     if (riser) {
         item.startX = insert->x;
@@ -231,8 +234,10 @@ bool PickItem(host::ObjectId id, const std::wstring& name, int routeKind, double
         SplitSizes(attributes[L"SSP1"], item);
     } else {
         const auto ends = PieceEnds(id, state.equipmentOrigins);
-        if (!ends)
+        if (!ends) {
+            NoteLeftOut(id, kNoPieceEnds);
             return false;
+        }
         item.startX = ends->first.x;
         item.startY = ends->first.y;
         item.endX = ends->second.x;
@@ -258,8 +263,10 @@ bool PickItem(host::ObjectId id, const std::wstring& name, int routeKind, double
         }
         case 2: {
             const int shape = DuctShape(attributes[L"S016"], attributes[L"S041"]);
-            if (shape == -1)
+            if (shape == -1) {
+                NoteLeftOut(id, kNoDuctShape);
                 return false;
+            }
             item.className = L"ダクト項目";
             item.classCode = 200;
             item.routeCode = 20;

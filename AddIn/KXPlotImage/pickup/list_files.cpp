@@ -1,6 +1,7 @@
 #include "AddIn/KXPlotImage/pickup/list_files.h"
 
 #include "AddIn/KXPlotImage/pickup/layout_lists.h"
+#include "AddIn/KXPlotImage/pickup/sheet_frame.h"
 
 #include "AddIn/KXPlotImage/util/pickup_utilities.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
@@ -145,7 +146,7 @@ int ScaleDenominator(double drawingScale)
 }
 
 std::wstring DrawingListRow(const PickupItem& source, int system, const PickupSettings& settings,
-                            double drawingScale)
+                            double drawingScale, const host::Point3d& frameOrigin)
 {
     const bool riser = source.riserMark != 0;
     if (source.riserMark == 1 &&
@@ -155,13 +156,13 @@ std::wstring DrawingListRow(const PickupItem& source, int system, const PickupSe
         return {};
     PickupItem item = source;
     const bool debug = settings.debugDrawing == 1;
-    if (!debug) {
-        const double offsetY = 34.0 - settings.offsetYStored;
+    if (!debug)
         for (auto [x, y] : {std::pair{&item.startX, &item.startY}, std::pair{&item.endX, &item.endY}}) {
-            *x = *x + settings.offsetX * drawingScale;
-            *y = (594.0 - offsetY) * drawingScale - *y;
+            const host::Point3d sheet =
+                ListSheetPoint({*x, *y, 0.0}, settings, drawingScale, frameOrigin);
+            *x = sheet.x;
+            *y = sheet.y;
         }
-    }
     const bool pointForm = riser || item.IsPointItem();
     const int riserColumn = riser ? 1 : item.riserMark;
     const std::wstring ends =
@@ -199,7 +200,8 @@ int WriteDrawingList(const std::wstring& path)
     for (std::size_t system = 0; system < state.outputOrder.size(); ++system)
         for (int item : state.outputOrder[system])
             text += DrawingListRow(state.items[static_cast<std::size_t>(item)],
-                                   static_cast<int>(system), state.settings, state.drawingScale);
+                                   static_cast<int>(system), state.settings, state.drawingScale,
+                                   state.frameOrigin);
     if (state.wiringPresent) {
         state.routeRowsWritten = true;
         state.openListText = std::move(text);

@@ -20,9 +20,10 @@ std::wstring PickupBaseName(const std::wstring& outputPath);
 int ScaleDenominator(double drawingScale);
 
 // The row of an item of written system `system`; empty when the riser rules leave it out.
-// Coordinates are shifted into the sheet frame unless the debug switch is on.
+// Coordinates are sheet coordinates from the frame at frameOrigin (ListSheetPoint) unless the
+// debug switch is on.
 std::wstring DrawingListRow(const PickupItem& item, int system, const PickupSettings& settings,
-                            double drawingScale);
+                            double drawingScale, const host::Point3d& frameOrigin);
 
 // The whole drawing list of the pick-up state's written systems (in image mode the rows kept
 // for the per-layout lists instead, nothing written). With the debug switch the

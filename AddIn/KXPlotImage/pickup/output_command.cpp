@@ -6,9 +6,11 @@
 #include "AddIn/KXPlotImage/legend/legend_tables.h"
 #include "AddIn/KXPlotImage/pickup/item_collection.h"
 #include "AddIn/KXPlotImage/pickup/layout_lists.h"
+#include "AddIn/KXPlotImage/pickup/left_out_parts.h"
 #include "AddIn/KXPlotImage/pickup/layout_utilities.h"
 #include "AddIn/KXPlotImage/pickup/list_files.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
+#include "AddIn/KXPlotImage/pickup/sheet_frame.h"
 #include "AddIn/KXPlotImage/pickup/system_walk.h"
 #include "AddIn/KXPlotImage/plot/plot_image_state.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_systems.h"
@@ -123,6 +125,8 @@ void OutputPickupCommand()
         return;
     PickupState& state = Pickup();
     ClearPickupRecords();
+    LeftOutParts().clear();
+    state.frameOrigin = FrameOrigin(doc->GetDatabase());
     // List mode: the settings are read here, as the plot command reads them in image mode.
     if (!state.imageMode)
         ReadPickupSettings(PickupSettingsFile(), true);
@@ -171,6 +175,7 @@ void OutputPickupCommand()
     }
     if (state.imageMode)
         (void)WriteLayoutLists(base + L".csv", PlotImage().chosenLayouts);
+    (void)TellLeftOutParts();
 }
 
 }  // namespace kxplot

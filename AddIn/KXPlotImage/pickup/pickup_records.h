@@ -121,6 +121,7 @@ struct PickupState {
     PickupSettings settings;
     std::wstring floorName, floorLevel;
     double drawingScale = 1.0;
+    host::Point3d frameOrigin{};  // the drawing frame's insertion point: list coordinates start there
     std::wstring drawingNumber, multiple = L"1", comment;  // 図番, 倍数, コメント
     std::wstring outputPath;
     bool imageMode = false;

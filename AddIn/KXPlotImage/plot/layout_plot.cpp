@@ -15,6 +15,7 @@
 #include "host/editor/layout_manager.h"
 #include "host/editor/plot_devices.h"
 #include "host/editor/plot_publish.h"
+#include "host/editor/view.h"
 #include "host/ui/dialogs.h"
 
 #include <iterator>
@@ -63,6 +64,29 @@ bool SetPaper(host::PlotSettings& copy, const std::wstring& paperName)
     return false;
 }
 
+// The model tab without the pick-up: the area the plot settings name (印刷領域: 1 the current
+// view, 2 the drawing extents, 3 the limits) fitted to the medium and centred on it.
+void FitModelArea(const host::Database& db, const PlotImageState& state, host::PlotSettings& copy)
+{
+    copy.plotType = ModelPlotType(state.plotArea);
+    if (copy.plotType == host::PlotType::Window) {
+        const host::ViewParams view = host::CurrentView();
+        const double x = view.center.x + view.target.x, y = view.center.y + view.target.y;
+        copy.windowMinX = x - view.width / 2;
+        copy.windowMinY = y - view.height / 2;
+        copy.windowMaxX = x + view.width / 2;
+        copy.windowMaxY = y + view.height / 2;
+    }
+    const double fitted = host::FittedPlotScale(db, state.plotLayout, copy);
+    if (!(fitted > 0.0))
+        copy.plotType = host::PlotType::Extents;  // a view or limits round nothing: the drawing
+    copy.useStandardScale = false;
+    copy.customNumerator = fitted > 0.0 ? fitted : host::FittedPlotScale(db, state.plotLayout, copy);
+    copy.customDenominator = 1.0;
+    copy.centred = true;
+    copy.originX = copy.originY = 0.0;
+}
+
 // Steps 3.3 and 3.4: scale and origin for the model tab or a layout tab.
 void PlaceOnMedia(const host::Database& db, PlotImageState& state, host::PlotSettings& copy,
                   const host::PlotSettings& layoutOwn)
@@ -83,12 +107,7 @@ void PlaceOnMedia(const host::Database& db, PlotImageState& state, host::PlotSet
             copy.originX = offsets.offsetX * dots;
             copy.originY = offsets.offsetYStored * dots;
         } else {
-            (void)host::ScaleToFit(db, state.plotLayout, copy);
-            const double ratio = copy.customNumerator / copy.customDenominator;
-            copy.useStandardScale = false;
-            copy.customNumerator = ratio;
-            copy.customDenominator = 1.0;
-            copy.originX = copy.originY = 0.0;
+            FitModelArea(db, state, copy);
         }
         return;
     }
@@ -157,6 +176,15 @@ void CopyNamedLayout(PlotImageState& state, const std::wstring& layoutName)
 }
 
 }  // namespace layout_plot_local
+
+host::PlotType ModelPlotType(int plotArea)
+{
+    switch (plotArea) {
+        case 1: return host::PlotType::Window;
+        case 3: return host::PlotType::Limits;
+        default: return host::PlotType::Extents;
+    }
+}
 
 double DotsPerMm(double widthPx, double heightPx)
 {

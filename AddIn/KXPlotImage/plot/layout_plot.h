@@ -10,6 +10,10 @@
 
 namespace kxplot {
 
+// What a model-tab plot without the pick-up shows by the setting 印刷領域: 1 the current view
+// (plotted as the window it shows), 3 the limits, any other the drawing extents.
+host::PlotType ModelPlotType(int plotArea);
+
 // Dots per millimetre of a raster paper by its size in pixels (each side truncated after adding
 // 0.01): the 10 to 600 dpi A1 sizes, any other 400 dpi.
 double DotsPerMm(double widthPx, double heightPx);

@@ -33,7 +33,7 @@ struct PlotImageState {
     host::StringList plotStyles;
     bool scaleLineweights = false;
     std::wstring defaultPlotter, defaultPaperSize;  // read, used by nothing
-    int plotArea = 2;                               // likewise: the raster plot fits the extents
+    int plotArea = 2;  // what a model-tab plot shows: 1 the current view, 2 extents, 3 limits
     std::wstring currentTab;
     bool modelTab = false;
     std::wstring drawingFolder;

@@ -10,6 +10,7 @@
 #include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <filesystem>
 #include <algorithm>
@@ -159,6 +160,40 @@ TEST_F(PlotImageLoadTest, PickupOfThreeThousandSystemsSaysSoAndWritesNoList)
     EXPECT_FALSE(fs::exists(m_root / "data" / "Drawings" / "many.csv"));
 }
 
+// A duct piece without its shape is left out of the list: the box and the command line name it,
+// and the script stops there with hostcad's failure; the list holds the other duct.
+TEST_F(PlotImageLoadTest, APickupThatLeavesPartsOutSaysSoAndFailsTheScript)
+{
+    std::wstring handle;
+    {
+        kxcomn_test::RouteDrawingBuilder drawing;
+        for (double y : {0.0, 1000.0}) {
+            kxcomn_test::PartSpec spec;
+            spec.name = L"RT-DUCT";
+            spec.at = {0.0, y, 0.0};
+            spec.connectMarks = spec.lengthMarks = {{0, 0, 0}, {4000, 0, 0}};
+            spec.linkRecord = L"2|角ダクト|給気|SA|";
+            spec.attributes = {{L"S121", L"500"}, {L"S122", L"300"}, {L"S401", L"2800"}};
+            if (y == 0.0)
+                spec.attributes.push_back({L"S016", L"KAKU"});
+            const host::ObjectId id = drawing.Place(spec);
+            if (y != 0.0)
+                handle = id.GetHandle().ToText();
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing.Db(), m_root / "data" / "Drawings" / "shapeless.dxf"));
+    }
+    const auto run = Run("@open \"data/Drawings/shapeless.dxf\"\nKX_OUTPUTPICKUP\nZOOM E\n");
+    EXPECT_NE(run.exitCode, 0) << run.out;
+    const std::string told = "拾い出しリストに出力しなかった部材が 1 個あります。";
+    EXPECT_NE(run.out.find("message box \"\" (warning): " + told), std::string::npos) << run.out;
+    const std::string named = "ダクトの形状 (S016) が未設定です: 1 個 (" +
+                              std::string(handle.begin(), handle.end()) + " 角ダクト)";
+    EXPECT_NE(run.out.find(named), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ZOOM"), std::string::npos) << "the script stops at the pick-up";
+    const std::string list = Read(m_root / "data" / "Drawings" / "shapeless.csv");
+    EXPECT_NE(list.find("500,300"), std::string::npos) << list;
+}
+
 // The wiring information check needs the legend check dialog's colour: typed before
 // KX_WIREHANREI it says so; on a drawing of pipes and ducts only it finds nothing to check.
 TEST_F(PlotImageLoadTest, TheWiringInformationCheckWantsTheDialogAndWiring)
@@ -297,14 +332,69 @@ TEST_F(PlotImageJobTest, AMissingPlotStyleTableWithoutSourceIsNamed)
     EXPECT_EQ(run.out.find("monochrome.ctb", at), std::string::npos) << "only the missing one";
 }
 
-TEST_F(PlotImageJobTest, WiringWithoutALegendKeepsTheDialogOpenWithItsWarning)
+TEST_F(PlotImageJobTest, WiringWithoutALegendKeepsTheDialogOpenWithItsWarningWhenPickedUp)
 {
-    // The cancel after the warning reaches the dialog only while it is still open.
-    const auto run = Run("@open \"data/Drawings/pickup_wiring_plan.dxf\"\nKX_PLOTIMAGE\n"
-                         "@ui #200 1 click\n@ui #200 2 click\n");
+    // On a layout tab the pick-up is ticked: the cancel after the warning reaches the dialog
+    // only while it is still open.
+    const std::string open = "@open \"data/Drawings/pickup_wiring_plan.dxf\"\n";
+    auto run = Run(open + "SETVAR CTAB Layout1\nKX_PLOTIMAGE\n@ui #200 1 click\n@ui #216 1 click\n"
+                   "@ui #200 2 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("凡例要素が定義されていません。"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("印刷ジョブの進行状況"), std::string::npos) << "nothing plotted";
+
+    // The model tab picks nothing up: the legends are not wanted and the plot is made.
+    const fs::path image = m_root / "wiring.tif";
+    run = Run(open + "KX_PLOTIMAGE\n@ui #200 1 click\n@file save \"" + image.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("凡例要素が定義されていません。"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(image)) << run.out;
+}
+
+// The plan lying at 100000,50000 with a window zoomed round it: the model tab's plot shows that
+// view (印刷領域=1 in the sample settings), the plan filling the sheet, as the dialog's format
+// says: a bilevel TIFF compressed with CCITT Group 4, read back with libtiff.
+TEST_F(PlotImageJobTest, TheModelTabPlotsTheViewAsABilevelGroup4Tiff)
+{
+    const fs::path image = m_root / "plan.tif";
+    const auto run = Run("@open \"data/Drawings/handover_plan.dxf\"\n"
+                         "ZOOM W 99500,49500 118500,58500\nKX_PLOTIMAGE\n@ui #200 1 click\n"
+                         "@file save \"" + image.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    TIFF* tiff = TIFFOpen(image.string().c_str(), "r");
+    ASSERT_NE(tiff, nullptr) << run.out;
+    std::uint32_t width = 0, height = 0;
+    std::uint16_t bits = 0, samples = 0, compression = 0, photometric = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    EXPECT_EQ(width, 6622u);
+    EXPECT_EQ(height, 4677u);
+    EXPECT_EQ(bits, 1);
+    EXPECT_EQ(samples, 1);
+    EXPECT_EQ(compression, COMPRESSION_CCITTFAX4);
+    EXPECT_EQ(photometric, PHOTOMETRIC_MINISWHITE);
+    // The ink box (1 bits are black) and how much of the sheet is ink.
+    std::vector<unsigned char> row(static_cast<std::size_t>(TIFFScanlineSize(tiff)));
+    std::uint32_t left = width, right = 0, top = height, bottom = 0;
+    std::uint64_t black = 0;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        ASSERT_EQ(TIFFReadScanline(tiff, row.data(), y, 0), 1);
+        for (std::uint32_t x = 0; x < width; ++x)
+            if (row[x / 8] & (0x80 >> (x % 8))) {
+                ++black;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    TIFFClose(tiff);
+    ASSERT_GT(black, 0u) << "no ink";
+    EXPECT_GE(right - left, width * 3 / 4) << "the plan spans the sheet: " << left << ".." << right;
+    EXPECT_GE(bottom - top, height / 2) << top << ".." << bottom;
+    EXPECT_LT(black, std::uint64_t{width} * height / 10) << "dark lines on a white sheet";
 }
 
 }  // namespace

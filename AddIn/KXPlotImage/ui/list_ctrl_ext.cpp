@@ -4,6 +4,7 @@
 
 #include "kxcomn/ui/in_place_editors.h"
 
+#include "host/base/text.h"
 #include "host/db/system_registry.h"
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"

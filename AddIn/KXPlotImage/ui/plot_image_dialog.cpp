@@ -113,8 +113,10 @@ void RebuildLegendElements()
 }
 
 // Steps 1 to 4: the legends of the check-target drawings. False, with the warning shown, when
-// the drawing has wiring but no legend was found.
-bool CollectLegends(host::Window& dialog)
+// the drawing has wiring, no legend was found and the pick-up would leave that wiring out: the
+// legends name wire specs for the pick-up only, so a plot without it, or a pick-up that writes
+// wiring without a spec (配線仕様未設定処理フラグ=1), goes on.
+bool CollectLegends(host::Window& dialog, bool pickup)
 {
     WireLegendState& legend = LegendState();
     legend.legendEntries.clear();
@@ -127,7 +129,7 @@ bool CollectLegends(host::Window& dialog)
                                                  legend.legendTargetDrawings[i]));
     if (!legend.legendEntries.empty()) {
         (void)ReadLegendTexts();
-    } else if (Pickup().wiringPresent) {
+    } else if (Pickup().wiringPresent && pickup && Pickup().settings.wiringNoSpecFlag != 1) {
         (void)host::ShowMessageBox(dialog.Handle(), L"凡例要素が定義されていません。　", L"",
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
         return false;
@@ -271,7 +273,7 @@ bool PlotImageDlg::Plot()
         return false;
     {
         host::DocumentLock lock(*doc);
-        if (!CollectLegends(*this))
+        if (!CollectLegends(*this, m_pickup))
             return false;
     }
     PlotImageState& state = PlotImage();

@@ -1,9 +1,12 @@
 #include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
 
+#include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/pickup/left_out_parts.h"
 #include "AddIn/KXPlotImage/pickup/list_files.h"
 #include "AddIn/KXPlotImage/pickup/pickup_geometry.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/pickup/row_runs.h"
+#include "AddIn/KXPlotImage/pickup/sheet_frame.h"
 #include "AddIn/KXPlotImage/util/library_calls.h"
 #include "AddIn/KXPlotImage/util/pickup_utilities.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
@@ -175,6 +178,22 @@ void ShiftedRowLine(const WirePickupRow& row, double distance, host::Point3d& st
     end = {row.end.x + dx, row.end.y + dy, row.end.z};
 }
 
+namespace wire_pickup_rows_local {
+
+// A piece whose row has no wire spec is left out of the list unless the setting asks for such
+// rows (the per-layout lists never hold them); the debug list shows every row.
+void NoteUnnamedWiring(host::ObjectId piece)
+{
+    const PickupState& pickup = Pickup();
+    const PickupSettings& settings = pickup.settings;
+    if (settings.debugDrawing == 1 || (!pickup.imageMode && settings.wiringNoSpecFlag == 1))
+        return;
+    NoteLeftOut(piece, LegendState().legendElements.empty() ? kNoWireSpecNoLegend : kNoWireSpec);
+}
+
+}  // namespace wire_pickup_rows_local
+using namespace wire_pickup_rows_local;
+
 int WriteWiringPickupRows(const std::wstring& path)
 {
     PickupState& pickup = Pickup();
@@ -207,6 +226,8 @@ int WriteWiringPickupRows(const std::wstring& path)
                 row.straight = item.straight;
                 rows.push_back(row);
                 item.visited = 1;
+                if (row.spec.empty())
+                    NoteUnnamedWiring(item.block);
             }
         }
 
@@ -262,11 +283,9 @@ int WriteWiringPickupRows(const std::wstring& path)
             }
             if (row.spec.empty() && settings.wiringNoSpecFlag != 1)
                 continue;
-            const auto image = [&](const host::Point3d& p) {
-                return host::Point3d(p.x + settings.offsetX * scale,
-                                     560.0 * scale - p.y + settings.offsetYStored * scale, p.z);
-            };
-            text += L"000," + RowColumns(item, row, length, image(a), image(b));
+            text += L"000," + RowColumns(item, row, length,
+                                         ListSheetPoint(a, settings, scale, pickup.frameOrigin),
+                                         ListSheetPoint(b, settings, scale, pickup.frameOrigin));
         }
         if (debug)
             DrawDebugPolyline(debugStarts, debugEnds, debugExits);

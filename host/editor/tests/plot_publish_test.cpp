@@ -14,6 +14,7 @@
 #include "host/db/layout.h"
 #include "host/db/open.h"
 #include "host/editor/layout_manager.h"
+#include "host/editor/view.h"
 #include "host/editor/tests/document_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace host {
@@ -118,6 +120,7 @@ TEST_F(PlotPublishTest, AFaultyConfigurationIsNamedByFileLineAndField)
         {"format = GIF\n", L":1: format"},
         {"# comment\n\nsize = 3\n", L":3: unknown key size"},
         {"format TIFF\n", L":1: expected key = value"},
+        {"format = TIFF\ncompression = ZIP\n", L":2: compression"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -170,6 +173,73 @@ TEST_F(PlotPublishTest, CtabNamesTheCurrentLayoutAndTakesOnlyLayoutsOfTheDrawing
     EXPECT_EQ(SetCurrentLayout(L"MODEL"), Status::Ok);
     EXPECT_EQ(GetVarInt(L"TILEMODE"), 1);
     EXPECT_EQ(LayoutNames(Db()), (StringList{L"Model", L"Layout1"})) << "in dictionary order";
+}
+
+// The area a plot shows by its type: a window, the current view (on the model layout), the
+// extents; a window round nothing shows the extents.
+TEST_F(PlotPublishTest, TheAreaFollowsTheWindowOrTheCurrentView)
+{
+    (void)AddTo(Db().ModelSpaceId(), std::make_unique<Line>(Point3d(0, 0, 0), Point3d(100, 50, 0)));
+    (void)AddTo(Db().ModelSpaceId(),
+                std::make_unique<Line>(Point3d(100000, 50000, 0), Point3d(118000, 58000, 0)));
+    ViewParams view = CurrentView();
+    view.center = {109000, 54000};
+    view.width = 20000;
+    view.height = 10000;
+    ASSERT_EQ(SetCurrentView(view), Status::Ok);
+    struct Case {
+        PlotType type;
+        double window[4];
+        double area[4];
+    } const cases[] = {
+        {PlotType::Window, {99500, 49500, 118500, 58500}, {99500, 49500, 118500, 58500}},
+        {PlotType::Display, {}, {99000, 49000, 119000, 59000}},
+        {PlotType::Extents, {}, {0, 0, 118000, 58000}},
+        {PlotType::Window, {5, 5, 5, 5}, {0, 0, 118000, 58000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        PlotSettings settings = RasterSettings(L"TIFF.pc3");
+        settings.plotType = c.type;
+        settings.windowMinX = c.window[0], settings.windowMinY = c.window[1];
+        settings.windowMaxX = c.window[2], settings.windowMaxY = c.window[3];
+        const Extents2d area = PlotArea(Db(), ModelLayout(), settings);
+        ASSERT_TRUE(area.IsValid());
+        EXPECT_DOUBLE_EQ(area.Min().x, c.area[0]);
+        EXPECT_DOUBLE_EQ(area.Min().y, c.area[1]);
+        EXPECT_DOUBLE_EQ(area.Max().x, c.area[2]);
+        EXPECT_DOUBLE_EQ(area.Max().y, c.area[3]);
+    }
+}
+
+TEST_F(PlotPublishTest, ACcittG4TiffDeviceWritesABilevelGroup4File)
+{
+    WriteConfig("G4", std::string(kTiffConfig) + "compression = CCITT-G4\n");
+    const auto config = ReadPlotterConfiguration(L"G4.pc3");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->compression, TiffCompression::CcittG4);
+    EXPECT_EQ(ReadPlotterConfiguration(L"TIFF.pc3")->compression, TiffCompression::Lzw);
+    (void)AddTo(Db().ModelSpaceId(), std::make_unique<Line>(Point3d(0, 0, 0), Point3d(100, 50, 0)));
+    PlotRequest request{ModelLayout(), RasterSettings(L"G4.pc3"), m_root / "g4.tif", L"a.dxf", {}};
+    ASSERT_EQ(ScaleToFit(Db(), request.layout, request.settings), Status::Ok);
+    ASSERT_EQ(PlotToFile(Db(), request), Status::Ok);
+    // The first IFD of a little-endian TIFF: BitsPerSample (258) 1, Compression (259) 4.
+    const std::string bytes = Bytes(request.file);
+    ASSERT_EQ(bytes.substr(0, 4), std::string("II*\0", 4));
+    std::uint32_t ifd = 0;
+    std::memcpy(&ifd, bytes.data() + 4, 4);
+    std::uint16_t count = 0;
+    std::memcpy(&count, bytes.data() + ifd, 2);
+    std::map<std::uint16_t, std::uint16_t> tags;
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::uint16_t tag = 0, value = 0;
+        std::memcpy(&tag, bytes.data() + ifd + 2 + 12 * i, 2);
+        std::memcpy(&value, bytes.data() + ifd + 2 + 12 * i + 8, 2);
+        tags[tag] = value;
+    }
+    EXPECT_EQ(tags[258], 1);
+    EXPECT_EQ(tags[259], 4);
+    EXPECT_EQ(tags[262], 0) << "0 is white";
 }
 
 TEST_F(PlotPublishTest, EachRasterDeviceWritesItsFormatAtTheMediumsSize)
