@@ -804,13 +804,18 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
         return ParseHeldKey(args, true);
     if (name == L"@release")
         return ParseHeldKey(args, false);
+    if (name == L"@fails") {
+        if (auto error = args.Finish())
+            return *error;
+        return ScriptAction{ExpectedFailure{}};
+    }
     return Error{Status::InvalidInput, L"unknown directive " +
                                            PrintableExcerpt(tokens.front().raw) +
                                            L" (expected @pick, @window, @crossing, @fence, "
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
                                            L"@save, @close, @activate, @picture, @load, @wait, "
-                                           L"@hold or @release)"};
+                                           L"@hold, @release or @fails)"};
 }
 
 }  // namespace host::script

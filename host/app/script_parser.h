@@ -82,10 +82,16 @@ struct ModuleLoadRequest {
     std::wstring file{};
 };
 
+// "@fails": the next step that fails is the one the script expects to fail (a command that
+// leaves parts out of its list, say): its problem goes to the transcript and the script goes on.
+// A script whose steps after it do not fail before the next @fails or the script's end fails
+// itself. Kept by the script runner.
+struct ExpectedFailure {};
+
 // What one script token or directive asks for: an input event for the queue, or something the
 // runner does itself.
-using ScriptAction =
-    std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest, ModuleLoadRequest>;
+using ScriptAction = std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest,
+                                  ModuleLoadRequest, ExpectedFailure>;
 
 struct ScriptEvent {
     ScriptAction action{};
@@ -110,8 +116,8 @@ Result<std::vector<ScriptEvent>> ParseScriptText(std::wstring_view text, std::ws
 std::filesystem::path ScriptOutputPath(const std::wstring& file);
 
 // Pushes events from index `from` on to InputQueue::Get(), in order, each with its source line,
-// up to the first one the queue cannot hold (a ContextMenuRequest, WindowPictureRequest or
-// ModuleLoadRequest). Returns that event's index, or events.size() when every event from `from`
+// up to the first one the queue cannot hold (a ContextMenuRequest, WindowPictureRequest,
+// ModuleLoadRequest or ExpectedFailure). Returns that event's index, or events.size() when every event from `from`
 // on was pushed. An @save to a relative name saves where ScriptOutputPath puts it; an @new
 // template is taken under the host root. A runner pushes, lets the
 // command loop take what is queued, performs the request, then calls again from the index after

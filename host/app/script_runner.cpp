@@ -118,9 +118,10 @@ std::optional<std::size_t> ScriptEventTakenAt(const std::vector<ScriptEvent>& ev
 
 // Lets the command loop take the queued input, events[..stop) of the script (stop moves on when
 // a menu tracked meanwhile takes pictures). An answer left at
-// the command prompt when only answers follow it is input left over.
+// the command prompt when only answers follow it is input left over. The first step that fails
+// while a failure is expected (@fails, at `expected`) is told in the transcript and passed.
 std::wstring RunQueued(const std::vector<ScriptEvent>& events, const std::size_t& stop,
-                       TranscriptEcho& echo)
+                       TranscriptEcho& echo, std::optional<SourceLine>& expected)
 {
     auto& queue = InputQueue::Get();
     for (;;) {
@@ -137,8 +138,20 @@ std::wstring RunQueued(const std::vector<ScriptEvent>& events, const std::size_t
         const std::optional<std::size_t> taken = ScriptEventTakenAt(events, stop, step.where);
         if (taken && IsAnswer(events[*taken]) && OnlyAnswersFrom(events, *taken))
             return At(step.where, L"input left over: " + PrintableExcerpt(events[*taken].written));
+        if (expected) {
+            Transcript::Get().AddLine(L"expected failure: " + At(step.where, step.problem));
+            echo.Flush();
+            expected.reset();
+            continue;
+        }
         return At(step.where, step.problem);
     }
+}
+
+// The @fails before this point that no failing step answered.
+std::wstring UnmetFailure(const std::optional<SourceLine>& expected)
+{
+    return expected ? At(*expected, L"@fails: no step after it failed") : std::wstring{};
 }
 
 // The pop-up menu being tracked while a picture is taken, drawn over the window.
@@ -363,12 +376,21 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
     std::size_t next = 0;
     std::size_t stop = 0;
     std::wstring trackingProblem;
+    std::optional<SourceLine> expectedFailure;  // the @fails no failing step has answered yet
     // A menu tracked when all input before the next request has been taken waits for what
     // follows it in the script: pictures standing there show the window with the menu open,
     // then the input after them is queued and answers the menu.
-    // A modal dialog that has taken all input before such pictures waits for them alike.
+    // A modal dialog that has taken all input before such pictures waits for them alike, and
+    // for an @fails standing before the dialog's step that fails.
     const auto pictureWhileWaiting = [&](const TrackedMenu& tracked, const Dialog* waiting) {
         while (trackingProblem.empty() && InputQueue::Get().IsEmpty() && stop < events.size()) {
+            if (std::holds_alternative<ExpectedFailure>(events[stop].action)) {
+                trackingProblem = UnmetFailure(expectedFailure);
+                expectedFailure = events[stop].where;
+                if (trackingProblem.empty())
+                    stop = PushScript(events, stop + 1);
+                continue;
+            }
             const auto* picture = std::get_if<WindowPictureRequest>(&events[stop].action);
             if (picture == nullptr)
                 return;
@@ -396,7 +418,7 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
         const bool last = stop == events.size();
         if (last)
             (void)InputQueue::Get().TakeRanOut();
-        std::wstring problem = RunQueued(events, stop, echo);
+        std::wstring problem = RunQueued(events, stop, echo, expectedFailure);
         if (!trackingProblem.empty())
             problem = trackingProblem;
         // The last of the script's input taken while a prompt or drag went on asking: the
@@ -407,10 +429,16 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
         if (stop < events.size() && problem.empty()) {
             problem = std::visit(
                 [&](const auto& request) -> std::wstring {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(request)>, InputEvent>)
+                    using Request = std::decay_t<decltype(request)>;
+                    if constexpr (std::is_same_v<Request, InputEvent>) {
                         return {};  // PushScript stops only at the runner's own requests
-                    else
+                    } else if constexpr (std::is_same_v<Request, ExpectedFailure>) {
+                        std::wstring unmet = UnmetFailure(expectedFailure);
+                        expectedFailure = events[stop].where;
+                        return unmet;
+                    } else {
                         return CarryOut(request, events[stop].where);
+                    }
                 },
                 events[stop].action);
         }
@@ -420,7 +448,7 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
             return problem;
         }
         if (stop == events.size())
-            return {};
+            return UnmetFailure(expectedFailure);
         next = stop + 1;
     }
 }

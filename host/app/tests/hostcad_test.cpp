@@ -126,6 +126,46 @@ TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
     }
 }
 
+// @fails passes the first failing step after it, told in the transcript; a second failure, or
+// none before the next @fails or the end, fails the script.
+TEST(Hostcad, PassesTheOneFailureAScriptExpects)
+{
+    const fs::path dir = OutputDir("expected-failure");
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* told;  // after "<file>:"
+    };
+    const Case cases[] = {
+        {"@fails\nNOSUCHCOMMAND\nLINE 0,0 10,0\n\n", 0,
+         ":2: unknown command \"NOSUCHCOMMAND\""},
+        {"LINE 0,0 10,0\n\n@fails\n", 1, ":3: @fails: no step after it failed"},
+        {"@fails\nLINE 0,0 10,0\n\n@fails\nNOSUCHCOMMAND\n", 1,
+         ":1: @fails: no step after it failed"},
+        {"@fails\nNOSUCHCOMMAND\nLINE 0,0 10,0\n\nNOSUCHCOMMAND\n", 1,
+         ":5: unknown command \"NOSUCHCOMMAND\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path script = dir / "expecting.scr";
+        WriteFile(script, c.script);
+        const fs::path saved = dir / "expecting.dxf";
+        fs::remove(saved);
+        const HostcadRun run =
+            RunHostcad({"--script", script.string(), "--save-as", saved.string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+        EXPECT_NE(run.out.find(script.string() + c.told), std::string::npos) << run.out;
+        EXPECT_EQ(fs::exists(saved), c.exitCode == 0);
+    }
+    const fs::path script = dir / "expecting.scr";
+    WriteFile(script, cases[0].script);
+    const HostcadRun run =
+        RunHostcad({"--script", script.string(), "--save-as", (dir / "told.dxf").string()});
+    EXPECT_NE(run.out.find("expected failure: " + script.string() + ":2: unknown command"),
+              std::string::npos)
+        << run.out;
+}
+
 // A held key is no answer of its own: it neither waits for a prompt nor is left over.
 TEST(Hostcad, HeldKeysAreNoInputOfTheirOwn)
 {

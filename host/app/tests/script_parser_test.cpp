@@ -165,6 +165,7 @@ struct Describe {
                (e.checkFit ? L" fit" : L"");
     }
     std::wstring operator()(const ModuleLoadRequest& e) const { return L"load " + Quote(e.file); }
+    std::wstring operator()(const ExpectedFailure&) const { return L"expect a failure"; }
     std::wstring operator()(const KeyTransition& e) const
     {
         wchar_t code[16];
@@ -364,6 +365,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@new Template\\..kx\\kx.dxf", L"new \"Template\\..kx\\kx.dxf\""},
         {L"@load Tarvo.arx", L"load \"Tarvo.arx\""},
         {L"@LOAD \"Kx Steps.arx\"", L"load \"Kx Steps.arx\""},
+        {L"@fails", L"expect a failure"},
         {L"@save", L"save"},
         {L"@save \"b.dxf\"", L"save \"b.dxf\""},
         {L"@save copy \"b.dxf\"", L"save \"b.dxf\" copy"},
@@ -395,7 +397,7 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@foo 1",
          L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
          L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
-         L"@new, @save, @close, @activate, @picture, @load, @wait, @hold or @release)"},
+         L"@new, @save, @close, @activate, @picture, @load, @wait, @hold, @release or @fails)"},
         {L"@hold",
          L"a.scr:1: @hold: missing argument: expected a key like Z, 5, F11, SHIFT, CTRL, ALT, "
          L"TAB, SPACE, LEFT or a code like 0x5A"},
@@ -537,6 +539,7 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@load C:Tarvo.arx",
          L"a.scr:1: @load: expected a module's file name like Tarvo.arx, got \"C:Tarvo.arx\""},
         {L"@load Tarvo.arx now", L"a.scr:1: @load: expected nothing more, got \"now\""},
+        {L"@fails now", L"a.scr:1: @fails: expected nothing more, got \"now\""},
         {L"@save a.dxf b.dxf", L"a.scr:1: @save: expected nothing more, got \"b.dxf\""},
         {L"@save copy",
          L"a.scr:1: @save: missing argument: expected a drawing like \"a.dxf\" to save the copy "
