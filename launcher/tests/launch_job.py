@@ -22,7 +22,7 @@ process id the log gives. Then:
   the folder list and that loader list but no script or template, and its hostcad, too, takes the
   hand-over file;
 - a start with the host missing leaves the launcher's hand-over file in place, and that file is
-  the bytes and mode tools/testing/handover.py writes for the jobs.
+  the bytes and mode tools/testing/edition_file.py writes for the jobs.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import os
@@ -39,7 +39,7 @@ TOOLS = Path(__file__).resolve().parents[2] / "tools"
 sys.path[:0] = [str(TOOLS), str(TOOLS / "testing")]
 
 import audit_dxf  # noqa: E402
-import handover  # noqa: E402
+import edition_file  # noqa: E402
 from run_example import module_path  # noqa: E402
 
 try:
@@ -187,7 +187,7 @@ def main(kxce: str, hostcad: str, data: str, build_dir: str, out_dir: str) -> in
         if pid:
             problems += check_output((out / "launch_output.txt").read_text(encoding="utf-8",
                                                                            errors="replace"))
-            if handover.path(root).exists():
+            if edition_file.path(root).exists():
                 problems.append("the hand-over file is still there: Tarvo.arx did not take it")
             problems += check_records(root, launcher, pid)
             problems += check_drawing(out)
@@ -208,7 +208,7 @@ def main(kxce: str, hostcad: str, data: str, build_dir: str, out_dir: str) -> in
             loader_list = root / "System" / "acad.rx"
             if not loader_list.exists() or loader_list.read_bytes() != b"Tarvo.arx":
                 problems.append(f"STARTUP ON: {loader_list} not written naming Tarvo.arx")
-            if handover.path(root).exists():
+            if edition_file.path(root).exists():
                 problems.append("STARTUP ON: the hand-over file is still there")
             if (out / "start.dxf").exists():
                 problems.append("STARTUP ON: the start-up script ran")
@@ -216,12 +216,12 @@ def main(kxce: str, hostcad: str, data: str, build_dir: str, out_dir: str) -> in
         # The host gone: the launcher's hand-over file stays, as the jobs' own is written.
         (root / "drive-c" / "hostcad" / "hostcad").unlink()
         launch(launcher, work, out, env)
-        left = handover.path(root)
+        left = edition_file.path(root)
         if not left.exists():
             problems.append(f"{left}: not left by a start whose host is missing")
-        elif left.read_bytes() != handover.content() or (left.stat().st_mode & 0o777) != handover.MODE:
+        elif left.read_bytes() != edition_file.content() or (left.stat().st_mode & 0o777) != edition_file.MODE:
             problems.append(f"{left}: {left.read_bytes()!r} mode {left.stat().st_mode & 0o777:o}, "
-                            f"the jobs' file is {handover.content()!r} mode {handover.MODE:o}")
+                            f"the jobs' file is {edition_file.content()!r} mode {edition_file.MODE:o}")
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -35,7 +35,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import audit_dxf  # noqa: E402
-import handover  # noqa: E402
+import edition_file  # noqa: E402
 import job_extents  # noqa: E402
 import png_ink  # noqa: E402
 import undo_examples  # noqa: E402
@@ -75,8 +75,8 @@ def module_path(build_dir: str) -> str:
 
 
 def write_handover(root: Path) -> None:
-    """The launcher's hand-over file naming the main settings file (tools/testing/handover.py)."""
-    handover.write(root, SETTINGS_FILE)
+    """The launcher's hand-over file naming the main settings file (tools/testing/edition_file.py)."""
+    edition_file.write(root, SETTINGS_FILE)
 
 
 def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,

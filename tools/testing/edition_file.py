@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The launcher's hand-over file, written for jobs that start hostcad without the launcher.
 
-Usage: handover.py HOST_ROOT [SETTINGS_FILE]
+Usage: edition_file.py HOST_ROOT [SETTINGS_FILE]
 The launcher kxce leaves Kx_Edition.ekx in the user's temporary folder (the host root's Temp/):
 one line, the main settings file's bare name (ASCII) and CR LF, a regular file only the user may
 read or write (mode 0600). The main plug-in takes it only so, reads the name and deletes the file.
