@@ -27,7 +27,7 @@ using Items = std::map<std::wstring, std::optional<std::wstring>>;
 
 const HandoverValues kDuctUse{L"A01", L"D010", L"SA1", L"1", L"角ダクト"};
 const HandoverValues kPipeUse{L"P01", L"P010", L"CW1", L"1", L"配管"};
-const HandoverValues kWiringUse{L"E01", L"E010", L"", L""};
+const HandoverValues kWiringUse{L"E01", L"E010", L"", L"", L""};
 
 std::optional<std::wstring> Item(const host::StringList& list, const wchar_t* id)
 {
@@ -173,14 +173,14 @@ TEST(HandoverItemsTest, TheSampleDefinitionFilesHaveARowForEveryKindThePalettesD
         SCOPED_TRACE(c.folder.string());
         std::set<std::wstring> defined;
         const std::filesystem::path definition =
-            data / "System/Report" / (std::wstring(c.code) + L".csv");
+            data / "System/Report" / host::ToPath(std::wstring(c.code) + L".csv");
         for (const host::StringList& row : SampleRows(definition))
             if (!row.empty())
                 defined.insert(row[0]);
         ASSERT_FALSE(defined.empty()) << "the definition file is read";
         for (const wchar_t* drawn : c.drawn)
-            EXPECT_FALSE(TableEstimateName(c.folder / drawn).empty())
-                << std::filesystem::path(drawn).string() << " names no estimate name";
+            EXPECT_FALSE(TableEstimateName(c.folder / host::ToPath(drawn)).empty())
+                << host::ToPath(drawn).string() << " names no estimate name";
         for (const auto& entry : std::filesystem::directory_iterator(c.folder)) {
             if (entry.path().extension() != ".csv")
                 continue;
