@@ -1,24 +1,33 @@
 // The hand-over items every drawn part carries: the use's category, middle-class code, system and
-// line number set or appended, the area item added empty (an applied area kept), and S120 and
-// SSP1 holding one size, a fitting's every port size in SSP1.
+// line number set or appended, its pieces' estimate name where a part has none, the area item
+// added empty (an applied area kept), and S120 and SSP1 holding one size, a fitting's every port
+// size in SSP1. And the sample library: every part table the palettes draw names its estimate
+// name, and the take-off's definition file of its middle class has a row for it.
 #include "tarvo/common/routines/handover_items.h"
 
 #include "tarvo/common/records/attribute_values.h"
 
+#include "kxcomn/data/tables.h"
+
+#include "host/base/paths.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
 
 using Items = std::map<std::wstring, std::optional<std::wstring>>;
 
-const HandoverValues kDuctUse{L"A01", L"D010", L"SA1", L"1"};
-const HandoverValues kPipeUse{L"P01", L"P010", L"CW1", L"1"};
-const HandoverValues kWiringUse{L"E01", L"E010", L"", L""};
+const HandoverValues kDuctUse{L"A01", L"D010", L"SA1", L"1", L"角ダクト"};
+const HandoverValues kPipeUse{L"P01", L"P010", L"CW1", L"1", L"配管"};
+const HandoverValues kWiringUse{L"E01", L"E010", L"", L"", L""};
 
 std::optional<std::wstring> Item(const host::StringList& list, const wchar_t* id)
 {
@@ -41,13 +50,15 @@ TEST(HandoverItemsTest, EveryKindOfPartCarriesTheItems)
          kDuctUse,
          L"",
          {{L"S501", L"A01"}, {L"S502", L"D010"}, {L"S008", L"SA1"}, {L"S037", L"1"},
-          {L"S966", L""}, {L"S120", std::nullopt}, {L"SSP1", L""}}},
-        {"duct elbow: its port sizes in SSP1",
-         {L"2|角ダクト継手|1.00|", L"S303|SA|1|1|4|1|", L"SSP1|400x300|1|0|8|0|"},
+          {L"SNAM", L"角ダクト"}, {L"S966", L""}, {L"S120", std::nullopt}, {L"SSP1", L""}}},
+        {"duct elbow: its port sizes in SSP1, its own estimate name kept",
+         {L"3|角ダクト継手|1.00|", L"S303|SA|1|1|4|1|", L"SSP1|400x300|1|0|8|0|",
+          L"SNAM|エルボ９０゜|1|1|99|1|"},
          kDuctUse,
          L"400x300",
          {{L"S501", L"A01"}, {L"S502", L"D010"}, {L"S008", L"SA1"}, {L"S037", L"1"},
-          {L"S966", L""}, {L"S120", std::nullopt}, {L"SSP1", L"400x300"}}},
+          {L"SNAM", L"エルボ９０゜"}, {L"S966", L""}, {L"S120", std::nullopt},
+          {L"SSP1", L"400x300"}}},
         {"pipe reducer: both sizes in S120 and SSP1",
          {L"3|S|1.00|", L"S120|50|1|1|3|1|", L"SSP1|50x40|1|1|4|1|", L"S966|-|2|1|17|1|"},
          kPipeUse,
@@ -59,18 +70,21 @@ TEST(HandoverItemsTest, EveryKindOfPartCarriesTheItems)
          kPipeUse,
          L"50x50x50",
          {{L"S501", L"P01"}, {L"S966", L""}, {L"S120", L"50x50x50"}, {L"SSP1", L"50x50x50"}}},
-        {"pipe piece after a reducer: SSP1 follows S120, the table's KX01 replaced",
-         {L"3|鋼管|1.00|", L"S501|KX01|0|0|1|1|", L"S120|40|0|0|6|1|", L"SSP1|50|0|0|11|1|"},
+        {"pipe piece after a reducer: SSP1 follows S120, the table's KX01 replaced, an empty "
+         "estimate name filled",
+         {L"4|鋼管|1.00|", L"S501|KX01|0|0|1|1|", L"S120|40|0|0|6|1|", L"SSP1|50|0|0|11|1|",
+          L"SNAM||1|1|12|1|"},
          kPipeUse,
          L"40",
          {{L"S501", L"P01"}, {L"S502", L"P010"}, {L"S008", L"CW1"}, {L"S037", L"1"},
-          {L"S966", L""}, {L"S120", L"40"}, {L"SSP1", L"40"}}},
+          {L"SNAM", L"配管"}, {L"S966", L""}, {L"S120", L"40"}, {L"SSP1", L"40"}}},
         {"wiring piece: no system or line number of its own",
          {L"2|配線|1.00|", L"S002|VVF1.6-2C|0|0|5|1|", L"S501|0|0|0|6|1|"},
          kWiringUse,
          L"",
          {{L"S501", L"E01"}, {L"S502", L"E010"}, {L"S008", std::nullopt},
-          {L"S037", std::nullopt}, {L"S966", L""}, {L"SSP1", std::nullopt}}},
+          {L"S037", std::nullopt}, {L"SNAM", std::nullopt}, {L"S966", L""},
+          {L"SSP1", std::nullopt}}},
         {"equipment: its own table's codes kept, an applied area kept",
          {L"3|ポンプ|1.00|", L"S501|P01|1|0|1|1|", L"S502|K010|1|0|1|1|", L"S966|1F-A|2|1|1|1|"},
          {},
@@ -99,15 +113,82 @@ TEST(HandoverItemsTest, AnEmptyListStaysEmpty)
 TEST(HandoverItemsTest, APartOnARouteTakesWhatItLacksFromTheRoute)
 {
     const host::StringList valve{L"3|GV|1.00|", L"S501||1|1|1|1|", L"S502|P020|1|1|2|1|"};
-    const host::StringList piece{L"4|鋼管|1.00|", L"S501|P01|9|1|1|1|", L"S502|P010|1|1|2|1|",
-                                 L"S008|CW1|9|1|99|1|", L"S037|2|1|1|99|1|"};
+    const host::StringList piece{L"5|鋼管|1.00|", L"S501|P01|9|1|1|1|", L"S502|P010|1|1|2|1|",
+                                 L"S008|CW1|9|1|99|1|", L"S037|2|1|1|99|1|",
+                                 L"SNAM|配管|1|1|99|1|"};
     const HandoverValues values = HandoverValuesLacking(valve, piece);
     EXPECT_EQ(values.category, L"P01");
     EXPECT_EQ(values.midCode, L"") << "the valve's own code wins";
     EXPECT_EQ(values.system, L"CW1");
     EXPECT_EQ(values.line, L"2");
+    EXPECT_EQ(values.name, L"") << "the piece's estimate name does not name the valve";
     EXPECT_TRUE(HandoverValuesLacking(valve, {}).category.empty());
     EXPECT_TRUE(ReadHandoverValuesOfTable(L"no such table.csv").category.empty());
+}
+
+// The rows of a "|" table of the sample library (comment lines dropped by the reader).
+std::vector<host::StringList> SampleRows(const std::filesystem::path& file)
+{
+    std::vector<host::StringList*> owned;
+    std::vector<host::StringList> rows;
+    if (KxComn_ReadConfigFile(host::PathToText(file).c_str(), owned, 0, nullptr, L"|", 0) == 0)
+        for (const host::StringList* row : owned)
+            if (row != nullptr)
+                rows.push_back(*row);
+    KxComn_RemoveAllFree(owned);
+    return rows;
+}
+
+// The SNAM value of a part table (rows "name|group|ID|value|..."); empty when it has none.
+std::wstring TableEstimateName(const std::filesystem::path& file)
+{
+    for (const host::StringList& row : SampleRows(file))
+        if (row.size() > 3 && row[2] == L"SNAM")
+            return row[3];
+    return {};
+}
+
+TEST(HandoverItemsTest, TheSampleDefinitionFilesHaveARowForEveryKindThePalettesDraw)
+{
+    const std::filesystem::path data = std::filesystem::path(KX_SOURCE_ROOT) / "data";
+    const std::filesystem::path parts = data / "Parts";
+    const struct {
+        std::filesystem::path folder;
+        const wchar_t* code;
+        std::vector<const wchar_t*> drawn;  // tables the palettes draw from: they must name the part
+    } cases[] = {
+        {parts / "経路部品/ダクト継手/角ダクト継手", L"D010",
+         {L"エルボ９０゜.csv", L"エルボ４５゜.csv", L"Ｔ字管.csv", L"レジューサ.csv", L"拡大縮小.csv"}},
+        {parts / "経路部品/ダクト継手/丸ダクト継手", L"D010",
+         {L"エルボ９０゜.csv", L"Ｔ字管.csv", L"レジューサ.csv"}},
+        {parts / "経路部品/配管部品/ねじ込み", L"P010", {L"L.csv", L"45L.csv", L"T.csv", L"S.csv"}},
+        {parts / "経路部品/配管部品/溶接", L"P010", {L"L.csv", L"T.csv", L"S.csv"}},
+        {parts / "経路部品/配管部品/冷媒管", L"P010", {L"L.csv"}},
+        {parts / "経路部品/配管部品/Valves", L"P010", {L"GV.csv"}},
+        {parts / "経路/ダクト/角ダクト/給気", L"D010", {L"給気.csv"}},
+        {parts / "経路/ダクト/丸ダクト/給気", L"D010", {L"給気.csv"}},
+        {parts / "経路/配管/給水/鋼管", L"P010", {L"鋼管.csv"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        std::set<std::wstring> defined;
+        const std::filesystem::path definition =
+            data / "System/Report" / host::ToPath(std::wstring(c.code) + L".csv");
+        for (const host::StringList& row : SampleRows(definition))
+            if (!row.empty())
+                defined.insert(row[0]);
+        ASSERT_FALSE(defined.empty()) << "the definition file is read";
+        for (const wchar_t* drawn : c.drawn)
+            EXPECT_FALSE(TableEstimateName(c.folder / host::ToPath(drawn)).empty())
+                << host::ToPath(drawn).string() << " names no estimate name";
+        for (const auto& entry : std::filesystem::directory_iterator(c.folder)) {
+            if (entry.path().extension() != ".csv")
+                continue;
+            const std::wstring name = TableEstimateName(entry.path());
+            if (!name.empty())
+                EXPECT_TRUE(defined.contains(name)) << entry.path().filename().string();
+        }
+    }
 }
 
 }  // namespace

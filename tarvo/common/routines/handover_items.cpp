@@ -15,6 +15,7 @@ constexpr wchar_t kCategoryId[] = L"S501";
 constexpr wchar_t kMidCodeId[] = L"S502";
 constexpr wchar_t kSystemId[] = L"S008";
 constexpr wchar_t kLineId[] = L"S037";
+constexpr wchar_t kNameId[] = L"SNAM";
 constexpr wchar_t kAreaId[] = L"S966";
 constexpr wchar_t kSizeId[] = L"S120";
 constexpr wchar_t kPortSizesId[] = L"SSP1";
@@ -43,7 +44,8 @@ void SetOrAppend(host::StringList& list, const std::wstring& id, const std::wstr
 
 HandoverValues ReadHandoverValues(const std::function<std::wstring(const std::wstring&)>& valueOf)
 {
-    return {valueOf(kCategoryId), valueOf(kMidCodeId), valueOf(kSystemId), valueOf(kLineId)};
+    return {valueOf(kCategoryId), valueOf(kMidCodeId), valueOf(kSystemId), valueOf(kLineId),
+            valueOf(kNameId)};
 }
 
 HandoverValues ReadHandoverValuesOfTable(const std::wstring& tableFile)
@@ -65,11 +67,13 @@ HandoverValues ReadHandoverValuesOfTable(const std::wstring& tableFile)
 
 HandoverValues HandoverValuesLacking(const host::StringList& list, const host::StringList& carried)
 {
-    return ReadHandoverValues([&list, &carried](const std::wstring& id) {
+    HandoverValues values = ReadHandoverValues([&list, &carried](const std::wstring& id) {
         return AttributeValue(list, id).value_or(L"").empty()
                    ? AttributeValue(carried, id).value_or(L"")
                    : std::wstring();
     });
+    values.name.clear();
+    return values;
 }
 
 void SetHandoverItems(host::StringList& list, const HandoverValues& values,
@@ -88,6 +92,8 @@ void SetHandoverItems(host::StringList& list, const HandoverValues& values,
     for (const auto& item : given)
         if (!item.value.empty())
             SetOrAppend(list, item.id, item.value, item.type, 1);
+    if (!values.name.empty() && AttributeValue(list, kNameId).value_or(L"").empty())
+        SetOrAppend(list, kNameId, values.name, 1, 1);
     if (!AttributeValue(list, kAreaId))
         SetOrAppend(list, kAreaId, L"", 2, 1);
     if (!size.empty()) {

@@ -466,16 +466,19 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
 }
 
 // The hand-over items from the division's table; a round piece's SSP1 follows its S120, a
-// fitting's S120 (where it has one) its port sizes.
+// fitting's S120 (where it has one) its port sizes. The division's estimate name names its
+// pieces; a fitting's comes from the fitting's own table.
 void SetHandoverItemsOfDivision(const CDuctView& palette, const CommittedObject& object,
                                 host::StringList& list)
 {
     const PaletteChoices choices = ChoicesOf(palette);
-    const HandoverValues values = ReadHandoverValues([&choices](const std::wstring& id) {
+    HandoverValues values = ReadHandoverValues([&choices](const std::wstring& id) {
         std::wstring value;
         (void)DuctCore_ReadRoutePartsTable(choices.shape, choices.division, id, value);
         return value;
     });
+    if (!object.piece)
+        values.name.clear();
     SetHandoverItems(list, values, AttrItemValue(list, object.piece ? L"S120" : L"SSP1"));
 }
 

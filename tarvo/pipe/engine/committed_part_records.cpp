@@ -419,10 +419,14 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
             FillLastSi02(placed.back(), values.si02Text);
         if (!values.lineNumber.empty())
             access->UseLineNumber(*palette, values.lineNumber);
-        // A piece's SSP1 follows its size; a fitting's S120 its port sizes.
+        // A piece's SSP1 follows its size; a fitting's S120 its port sizes. The route's estimate
+        // name names its pieces; a fitting's comes from the fitting's own table.
         const bool piece = kind == kRecordRoutePiece || kind == kRecordRiser;
-        tarvo::SetHandoverItems(rows, tarvo::ReadHandoverValuesOfTable(access->RouteTable(*palette)),
-                                piece ? size : RowValue(rows, L"SSP1"));
+        tarvo::HandoverValues handover =
+            tarvo::ReadHandoverValuesOfTable(access->RouteTable(*palette));
+        if (!piece)
+            handover.name.clear();
+        tarvo::SetHandoverItems(rows, handover, piece ? size : RowValue(rows, L"SSP1"));
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);
         access->ShowCommittedSize(*palette, size, access->HeightText(*palette));
     }
