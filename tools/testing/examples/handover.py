@@ -142,19 +142,36 @@ def check_takeoff(out, parts, problems):
     if not lines:
         problems.append("handover.csv: no quantity line")
         return
-    metres = sum(float(row[10]) for row in lines if row[9] == "m" and row[10])
+    lengths = [float(row[10]) for row in lines if row[9] == "m" and row[10]]
+    metres = sum(lengths)
     drawn = sum(float(p.attrs.get("S304", "0") or 0) for p in parts
                 if p.piece and p.kind in (PIPE, WIRING)) / 1000.0
-    # Each line rounds its length up to a tenth of a metre.
-    if not drawn - 0.05 <= metres <= drawn + 0.1 * len(lines):
+    # Each line gives its length to a tenth of a metre.
+    if abs(metres - drawn) > 0.05 * len(lengths) + 1e-6:
         problems.append(f"handover.csv: {metres:.1f} m of pipes and wiring, the pieces "
                         f"{drawn:.1f} m")
+    # The pipe's pieces by size: each size's lines hold its pieces' length.
+    by_size = {}
+    for part in parts:
+        if part.piece and part.kind == PIPE:
+            size = part.attrs.get("S120", "")
+            by_size[size] = by_size.get(size, 0.0) + float(part.attrs.get("S304", "0") or 0)
+    for size, length in sorted(by_size.items()):
+        listed = [float(row[10]) for row in lines if row[2] == "配管" and row[4] == f"{size}mm"]
+        if abs(sum(listed) - length / 1000.0) > 0.05 * max(len(listed), 1) + 1e-6:
+            problems.append(f"handover.csv: pipe {size}: {sum(listed):.1f} m, the pieces "
+                            f"{length / 1000.0:.1f} m")
+    # Every fitting and the valve, of the duct and the pipe, counted once.
     counted = sum(int(float(row[10])) for row in lines if row[9] == "個" and row[10])
-    fittings = [p for p in parts if not p.piece and p.kind == PIPE]
-    if counted < len(fittings):
+    fittings = [p for p in parts if not p.piece and p.kind in (PIPE, DUCT)]
+    if counted != len(fittings):
         problems.append(f"handover.csv: {counted} fittings counted, {len(fittings)} drawn")
-    if not any(row[9] == "㎡" for row in lines):
-        problems.append("handover.csv: no duct line in square metres")
+    # The duct's pieces by size, in square metres.
+    for size in sorted({(p.attrs.get("S121", ""), p.attrs.get("S122", "")) for p in parts
+                        if p.piece and p.kind == DUCT}):
+        if not any(row[9] == "㎡" and row[5:7] == [f"{size[0]}mm", f"{size[1]}mm"]
+                   for row in lines):
+            problems.append(f"handover.csv: no duct line of {size[0]} x {size[1]}")
     for line in log_lines(out / "handover.log", problems):
         problems.append(f"handover.log: {line}")
 
@@ -219,7 +236,7 @@ def check_ceq(out, problems):
         problems.append(f"imported.dxf: part {extra} not exported")
 
 
-def check_pickup(out, problems, sheet):
+def check_pickup(out, parts, problems, sheet):
     listed = sorted(out.glob("handover_plan*.csv"))
     listed = [p for p in listed if not p.name.startswith("handover_plan_")]
     if not listed:
@@ -227,8 +244,13 @@ def check_pickup(out, problems, sheet):
         return
     rows = csv_rows(listed[0], problems)
     body = rows[2:]
-    if not any(len(row) > 1 and "配線" in row[1] for row in body):
-        problems.append(f"{listed[0].name}: no wiring row")
+    # A wiring row's route code (column 16) is 30; pipes' 10, ducts' 20.
+    wiring = [row for row in body if len(row) > 15 and row[15] == "30"]
+    wiring_pieces = [p for p in parts if p.kind == WIRING and p.piece
+                     and float(p.attrs.get("S304", "0") or 0) > 0]
+    if not wiring or len(wiring) > len(wiring_pieces):
+        problems.append(f"{listed[0].name}: {len(wiring)} wiring rows, the plan "
+                        f"{len(wiring_pieces)} wiring pieces")
     width, height = sheet
     for number, row in enumerate(body, 3):
         for x_text, y_text in zip(row[17:25:2], row[18:25:2]):
@@ -279,7 +301,7 @@ def main(out):
         check_frame(drawn, problems)
         check_takeoff(out, parts, problems)
         check_nf(out, parts, problems)
-        check_pickup(out, problems, sheet_size(drawn))
+        check_pickup(out, parts, problems, sheet_size(drawn))
     if plan is not None:
         check_area_takeoff(out, parts_of(plan), problems)
     check_ceq(out, problems)
