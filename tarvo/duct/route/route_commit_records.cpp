@@ -34,6 +34,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/routines/handover_items.h"
+#include "tarvo/common/routines/line_numbers.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/part_symbol_code.h"
 
@@ -467,11 +468,13 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
 
 // The hand-over items from the division's table; a round piece's SSP1 follows its S120, a
 // fitting's S120 (where it has one) its port sizes. The division's estimate name names its
-// pieces; a fitting's comes from the fitting's own table.
-void SetHandoverItemsOfDivision(const CDuctView& palette, const CommittedObject& object,
+// pieces; a fitting's comes from the fitting's own table. A commit draws one new line (a route
+// start or a branch off a tee), so its parts take the next line number free for the system rather
+// than the table's fixed one, which would give every run of the use the same number.
+void SetHandoverItemsOfDivision(RouteCommitRun& run, const CommittedObject& object,
                                 host::StringList& list)
 {
-    const PaletteChoices choices = ChoicesOf(palette);
+    const PaletteChoices choices = ChoicesOf(*run.palette);
     HandoverValues values = ReadHandoverValues([&choices](const std::wstring& id) {
         std::wstring value;
         (void)DuctCore_ReadRoutePartsTable(choices.shape, choices.division, id, value);
@@ -479,6 +482,11 @@ void SetHandoverItemsOfDivision(const CDuctView& palette, const CommittedObject&
     });
     if (!object.piece)
         values.name.clear();
+    if (!values.system.empty()) {
+        if (run.lineNumber.empty())
+            run.lineNumber = NextLineNumber(LineNumbersOfSystem(values.system));
+        values.line = run.lineNumber;
+    }
     SetHandoverItems(list, values, AttrItemValue(list, object.piece ? L"S120" : L"SSP1"));
 }
 
@@ -531,7 +539,7 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
     } else {
         SetFittingItems(run, object, list);
     }
-    SetHandoverItemsOfDivision(palette, object, list);
+    SetHandoverItemsOfDivision(run, object, list);
     SetVariantTexts(palette, object, list);
     DuctCore_SetAttrBD1(list, engine.busDuctRoute);
     (void)hostutil::WriteXDataStrings(object.id, kxcomn::kAttributeApp, list, true);

@@ -20,6 +20,7 @@
 #include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/common/routines/handover_items.h"
+#include "tarvo/common/routines/line_numbers.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -58,6 +59,7 @@ using tarvo::pipe::PartAttribute;
 constexpr int kRecordRoutePiece = 1;
 constexpr int kRecordRiser = 7;
 constexpr int kRecordReducer = 8;
+constexpr int kRecordTee = 3;
 
 const wchar_t* RecordReferenceText(int reference)
 {
@@ -337,6 +339,26 @@ std::wstring PipeComn_PartLinkRecord(CPipeView* palette, int kind, int viewNumbe
     return key;
 }
 
+// The use's hand-over values; the line number follows the part's place on its run: the table's
+// fixed value would give every run of the use one number, which the NF export refuses.
+tarvo::HandoverValues HandoverValuesOf(int kind, const host::ObjectIdList& placed,
+                                       const std::wstring& routeTable)
+{
+    tarvo::HandoverValues values = tarvo::ReadHandoverValuesOfTable(routeTable);
+    if (values.system.empty())
+        return values;
+    tarvo::PipeLinePlace place;
+    if (!placed.empty()) {
+        place.previousNumber = PartAttribute(placed.back(), L"S037");
+        place.previousIsTee = PipeComn_GetPartKind(placed.back()) == kRecordTee;
+    }
+    place.isTee = kind == kRecordTee;
+    values.line = tarvo::PipeLineNumber(place, [&values] {
+        return tarvo::NextLineNumber(tarvo::LineNumbersOfSystem(values.system));
+    });
+    return values;
+}
+
 void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& placed,
                                CPipeView* palette)
 {
@@ -423,7 +445,7 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         // name names its pieces; a fitting's comes from the fitting's own table.
         const bool piece = kind == kRecordRoutePiece || kind == kRecordRiser;
         tarvo::HandoverValues handover =
-            tarvo::ReadHandoverValuesOfTable(access->RouteTable(*palette));
+            HandoverValuesOf(kind, placed, access->RouteTable(*palette));
         if (!piece)
             handover.name.clear();
         tarvo::SetHandoverItems(rows, handover, piece ? size : RowValue(rows, L"SSP1"));
