@@ -28,4 +28,12 @@ private:
     host::ObjectId m_layer;
 };
 
+// A command routine run with the user's current layer kept around it.
+template <void (*Run)()>
+void KeepingCurrentLayer()
+{
+    const CurrentLayerScope keep;
+    Run();
+}
+
 }  // namespace hostutil

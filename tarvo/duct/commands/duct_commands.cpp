@@ -12,14 +12,20 @@
 #include "tarvo/duct/commands/route_length_fix.h"
 #include "tarvo/duct/commands/tee_direction_command.h"
 
+#include "hostutil/current_layer_scope.h"
+
 namespace tarvo::duct {
 namespace {
+
+using hostutil::KeepingCurrentLayer;
 
 struct DuctCommand {
     const wchar_t* name;
     DuctCommandRoutine run;
 };
 
+// The hopper incline and the linked sections draw on their own layers and open the duct palette
+// hidden for its state, which makes its layer current: the user's layer comes back at their end.
 constexpr DuctCommand kDuctCommands[] = {
     {L"KX_VIEW_DUCT", &DuctView_OpenDuctPalette},
     {L"KX_VIEW_BUSDUCT", &DuctView_OpenBusDuctPalette},
@@ -28,7 +34,7 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_MAKE_DUCT", &DuctView_MakeDuctRoute},
     {L"KX_VIEW_DUCT_S2", &DuctView_ApplyHandedOverPart},
     {L"KX_DUCT_HEIGHT", &DuctView_PickHeight},
-    {L"KX_DUCTHOPPER_INCLINE", &DuctView_HopperIncline},
+    {L"KX_DUCTHOPPER_INCLINE", &KeepingCurrentLayer<&DuctView_HopperIncline>},
     {L"KX_DUCT_SLOPE_REFRESH3D", &DuctView_SlopeRefresh3D},
     {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
     {L"KX_CHGE_MULTI", &ChangeToDoubleLineCommand},
@@ -37,8 +43,8 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_DUCT_HIGHT", &ChgeComn_DuctHeightDifference},
     {L"KX_DUCT_DIRCHG", &DuctView_ChangeTeeDirection},
     {L"KX_DUCT_CHANGE", &DuctView_ChangeRoute},
-    {L"KX_DUCT_CONST", &DuctView_MakeLinkedSections},
-    {L"KX_DUCT_RECONST", &DuctView_RebuildLinkedSections},
+    {L"KX_DUCT_CONST", &KeepingCurrentLayer<&DuctView_MakeLinkedSections>},
+    {L"KX_DUCT_RECONST", &KeepingCurrentLayer<&DuctView_RebuildLinkedSections>},
     {L"KX_DUCT_CURSEC", &DuctView_SectionOfLastRoute},
     {L"KX_DUCT_SEIKIKOUPARTS", &DuctView_PlaceAirOutletFittings},
 };

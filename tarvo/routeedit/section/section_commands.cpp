@@ -12,15 +12,10 @@
 namespace tarvo {
 namespace {
 
+using hostutil::KeepingCurrentLayer;
+
 // A section draws on its own layers and opens the route palettes it needs, which make their
 // layers current: the user's current layer comes back when the command ends, however it ends.
-template <SectionCommandRoutine Run>
-void KeepingCurrentLayer()
-{
-    const hostutil::CurrentLayerScope keep;
-    Run();
-}
-
 constexpr std::pair<std::wstring_view, SectionCommandRoutine> kSectionCommands[] = {
     {L"KX_SECTION_MARK", &KeepingCurrentLayer<&SectionMarkCommand>},
     {L"KX_SECTION_WITH", &KeepingCurrentLayer<&SectionWithCommand>},
