@@ -334,6 +334,14 @@ TEST_F(PlotImageJobTest, AMissingPlotStyleTableWithoutSourceIsNamed)
 
 TEST_F(PlotImageJobTest, WiringWithoutALegendKeepsTheDialogOpenWithItsWarningWhenPickedUp)
 {
+    // The pick-up set to leave wiring without a wire spec out (the sample writes it).
+    const fs::path ini = m_root / "data" / "System" / "Custom" / "Pickup" / "KXPLOTIMAGE.INI";
+    std::string text = Read(ini);
+    const std::string flag = "配線仕様未設定処理フラグ=";
+    const std::size_t at = text.find(flag);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + flag.size(), 1, "0");
+    std::ofstream(ini, std::ios::binary) << text;
     // On a layout tab the pick-up is ticked: the cancel after the warning reaches the dialog
     // only while it is still open.
     const std::string open = "@open \"data/Drawings/pickup_wiring_plan.dxf\"\n";

@@ -34,9 +34,11 @@ host::Point3d FramePlace(const host::Extents3d& content, const host::Extents3d& 
 {
     if (!content.IsValid() || !frameAtOrigin.IsValid() || OverlapInPlan(content, frameAtOrigin))
         return {};
+    // Half a grid step off the content at least, so that no part of the plan lies on the
+    // frame's edge (where a pick at the plan's edge would take the frame).
     const double grid = FrameGrid(scale);
-    return host::Point3d(RoundDown(content.Min().x, grid) - frameAtOrigin.Min().x,
-                         RoundDown(content.Min().y, grid) - frameAtOrigin.Min().y, 0.0);
+    return host::Point3d(RoundDown(content.Min().x - grid / 2, grid) - frameAtOrigin.Min().x,
+                         RoundDown(content.Min().y - grid / 2, grid) - frameAtOrigin.Min().y, 0.0);
 }
 
 }  // namespace tarvo

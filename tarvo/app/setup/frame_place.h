@@ -15,7 +15,7 @@ double FrameGrid(double scale);
 // drawing whose content (the frame not counted) is content. The origin when the content is empty
 // or overlaps that box (lies in the frame's place, in part or whole); otherwise the point that
 // brings the box's lower-left corner to the content's lower-left corner, rounded down to the
-// scale's grid.
+// scale's grid with half a grid step between them at least.
 host::Point3d FramePlace(const host::Extents3d& content, const host::Extents3d& frameAtOrigin,
                          double scale);
 

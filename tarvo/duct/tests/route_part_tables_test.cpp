@@ -146,7 +146,7 @@ TEST_F(RoutePartTablesTest, TheRoutePartsTableGivesTheValueAfterTheName)
         {"S501 of the sample", L"角ダクト", L"一般", L"S501", 0, L"A01"},
         {"S016 of the sample", L"角ダクト", L"一般", L"S016", 0, L"KAKU"},
         {"a name the table lacks", L"角ダクト", L"一般", L"S999", -1, L""},
-        {"a table without S501", L"角ダクト", L"排気", L"S501", -1, L""},
+        {"S501 of another division", L"角ダクト", L"排気", L"S501", 0, L"A02"},
         {"no such table", L"角ダクト", L"高圧", L"S501", -1, L""},
         {"a name with ..", L"角ダクト", L"一般\\..\\一般", L"S501", -1, L""},
         {"a folder that goes up", L"..\\ダクト\\角ダクト", L"一般", L"S501", -1, L""},
@@ -164,6 +164,11 @@ TEST_F(RoutePartTablesTest, TheRoutePartsTableGivesTheValueAfterTheName)
     std::wstring value = L"old";
     EXPECT_EQ(DuctCore_ReadRoutePartsTable(L"角ダクト", L"一般", L"S501", value), -1)
         << "- is empty";
+    EXPECT_EQ(value, L"");
+    WriteTable("角ダクト/一般/一般.csv", L"一般|角ダクト|S016|KAKU|0|0|3|1|\n");
+    value = L"old";
+    EXPECT_EQ(DuctCore_ReadRoutePartsTable(L"角ダクト", L"一般", L"S501", value), -1)
+        << "a table without S501";
     EXPECT_EQ(value, L"");
 }
 

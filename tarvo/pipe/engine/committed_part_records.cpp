@@ -442,11 +442,12 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         if (!values.lineNumber.empty())
             access->UseLineNumber(*palette, values.lineNumber);
         // A piece's SSP1 follows its size; a fitting's S120 its port sizes. The route's estimate
-        // name names its pieces; a fitting's comes from the fitting's own table.
+        // name names its pieces; a fitting's comes from the fitting's own table, and a gas
+        // pipe's SNAM is its gas material, taken over from the part before it below.
         const bool piece = kind == kRecordRoutePiece || kind == kRecordRiser;
         tarvo::HandoverValues handover =
             HandoverValuesOf(kind, placed, access->RouteTable(*palette));
-        if (!piece)
+        if (!piece || !access->GasRows(*palette).empty())
             handover.name.clear();
         tarvo::SetHandoverItems(rows, handover, piece ? size : RowValue(rows, L"SSP1"));
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);

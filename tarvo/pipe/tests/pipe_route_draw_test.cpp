@@ -213,6 +213,8 @@ TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
     const host::ObjectId source = drawn[0];
     host::StringList rows;
     ASSERT_EQ(hostutil::ReadXDataStrings(source, L"KX_ATTR", rows), hostutil::XDataRead::Found);
+    // The piece's estimate name becomes its gas material.
+    std::erase_if(rows, [](const std::wstring& row) { return row.starts_with(L"SNAM|"); });
     rows.push_back(L"SNAM|CU,ﾊﾟｲﾌﾟ/CU-50|6|0|99|1|");
     ASSERT_EQ(hostutil::WriteXDataStrings(source, L"KX_ATTR", rows), hostutil::XDataWrite::Written);
     // The gas table knows copper pipe of 50 only; the palette's size is another.
