@@ -19,6 +19,8 @@
 #include "host/base/text.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,22 @@ namespace {
 constexpr std::size_t kProfileFields = 3;
 constexpr int kProfileHeaderLines = 2;
 constexpr wchar_t kProfileLeft[] = L"; the line weight and linetype stay as they are";
+
+// A row of a parts table with fewer fields than the table's first row was cut short (a copy broken
+// off mid-write): said once, naming the file and row, since the values after the cut are missing.
+void WarnCutRows(const std::wstring& path)
+{
+    const std::vector<host::StringList>& rows =
+        tarvo::duct::MemoParsedRows(path, L"parts table rows", tarvo::duct::ReadRowTable);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].size() < rows.front().size())
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: %d fields, where the table's rows have %d: "
+                                              L"the row is cut short",
+                                              path, static_cast<int>(i + 1),
+                                              static_cast<int>(rows[i].size()),
+                                              static_cast<int>(rows.front().size())));
+    }
+}
 
 }  // namespace
 
@@ -138,6 +156,7 @@ int tarvo::duct::ReadRouteTableField(const std::wstring& routeFolder, const std:
     const host::StringList& fields = tarvo::duct::MemoFlatTable(*path);
     if (fields.empty())
         return -1;
+    WarnCutRows(*path);
     value = CAttributeData().GetValueAtt(&fields, name);
     return value.empty() ? -1 : 0;
 }

@@ -172,6 +172,29 @@ TEST_F(RoutePartTablesTest, TheRoutePartsTableGivesTheValueAfterTheName)
     EXPECT_EQ(value, L"");
 }
 
+// A table whose last row was cut short names the file and the row; a whole table says nothing.
+TEST_F(RoutePartTablesTest, ARowCutShortIsSaid)
+{
+    kxcomn::ResetDataWarnings();
+    host::Transcript::Get().Clear();
+    WriteTable("角ダクト/一般/一般.csv",
+               L"一般|角ダクト|S016|KAKU|0|0|1|1|\n一般|角ダクト|S501|A01|0|0|2|1|\n");
+    std::wstring value;
+    EXPECT_EQ(DuctCore_ReadRoutePartsTable(L"角ダクト", L"一般", L"S501", value), 0);
+    EXPECT_EQ(value, L"A01");
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        EXPECT_EQ(line.find(L"cut short"), std::wstring::npos) << "a whole table";
+    WriteTable("角ダクト/一般/一般.csv",
+               L"一般|角ダクト|S016|KAKU|0|0|1|1|\n一般|角ダクト|S501|A0");
+    (void)DuctCore_ReadRoutePartsTable(L"角ダクト", L"一般", L"S016", value);
+    std::wstring said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        said += line + L"\n";
+    EXPECT_NE(said.find(L"一般.csv:2: 4 fields, where the table's rows have 9: the row is cut short"),
+              std::wstring::npos)
+        << host::ToUtf8(said);
+}
+
 TEST_F(RoutePartTablesTest, WithoutTheStandardPartsSettingNoTableIsRead)
 {
     UseSettingsText("", "", L"Other.ini");
