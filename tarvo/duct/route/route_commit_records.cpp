@@ -468,9 +468,10 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
 
 // The hand-over items from the division's table; a round piece's SSP1 follows its S120, a
 // fitting's S120 (where it has one) its port sizes. The division's estimate name names its
-// pieces; a fitting's comes from the fitting's own table. A commit draws one new line (a route
-// start or a branch off a tee), so its parts take the next line number free for the system rather
-// than the table's fixed one, which would give every run of the use the same number.
+// pieces; a fitting's comes from the fitting's own table. A route started anew (at a free point
+// or as a branch off a tee) is a new line: its parts take the next line number free for the
+// system rather than the table's fixed one, which would give every run of the use the same
+// number; the later legs of the route keep its number.
 void SetHandoverItemsOfDivision(RouteCommitRun& run, const CommittedObject& object,
                                 host::StringList& list)
 {
@@ -483,9 +484,10 @@ void SetHandoverItemsOfDivision(RouteCommitRun& run, const CommittedObject& obje
     if (!object.piece)
         values.name.clear();
     if (!values.system.empty()) {
-        if (run.lineNumber.empty())
-            run.lineNumber = NextLineNumber(LineNumbersOfSystem(values.system));
-        values.line = run.lineNumber;
+        std::wstring& line = DuctEngine().route.LineNumber;
+        if (line.empty())
+            line = NextLineNumber(LineNumbersOfSystem(values.system));
+        values.line = line;
     }
     SetHandoverItems(list, values, AttrItemValue(list, object.piece ? L"S120" : L"SSP1"));
 }

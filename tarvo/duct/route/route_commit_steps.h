@@ -62,8 +62,6 @@ struct RouteCommitRun {
     // walk reads the templates of its few parts again for the parts around them, and no template
     // changes while it runs.
     std::map<std::pair<std::wstring, double>, host::StringList> templateRecords;
-    // The line number (S037) the commit's parts take, chosen at its first part.
-    std::wstring lineNumber;
 };
 
 // One object the walk put into the drawing (a null id: nothing was added).

@@ -161,6 +161,9 @@ struct DuctRouteState {
     double OffsetStartDistance = 0.0;
     host::ObjectIdList EvenConnectObjects;  // the two objects of the palette's even connection
     host::Point3d RouteEndPoint;  // the corner a located route's end is moved to by the route-end callback
+    // The line number (S037) of the route's parts, taken by its first commit: the palette
+    // commits a run leg by leg, and the legs of one route are one line.
+    std::wstring LineNumber;
 };
 
 // Starts the record for a new route: every field back to its load value except the four Last*
