@@ -1,9 +1,9 @@
 // The hand-over items of a drawn part's KX_ATTR list.
 #include "tarvo/common/routines/handover_items.h"
 
+#include "tarvo/common/records/attribute_table_record.h"
 #include "tarvo/common/records/attribute_values.h"
 
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 
@@ -50,17 +50,7 @@ HandoverValues ReadHandoverValues(const std::function<std::wstring(const std::ws
 
 HandoverValues ReadHandoverValuesOfTable(const std::wstring& tableFile)
 {
-    CAttributeData table;
-    table.InitData(0);
-    table.m_dScale = 1.0;
-    (void)table.ReadData2(tableFile, 0);
-    kxcomn::StringListArray lists;
-    (void)table.WriteData(table.m_attTable, lists);
-    table.FreeData(0);
-    host::StringList record;
-    if (!lists.empty() && lists.front() != nullptr)
-        record = *lists.front();
-    (void)table.WriteDataFree(lists);
+    const host::StringList record = FirstAttrTableRecord(tableFile, 1.0);
     return ReadHandoverValues(
         [&record](const std::wstring& id) { return AttributeValue(record, id).value_or(L""); });
 }

@@ -79,23 +79,6 @@ void CopyListedAttrValues(host::StringList& target, const host::StringList& sour
     }
 }
 
-host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale, double level)
-{
-    CAttributeData table;
-    table.InitData(0);
-    table.m_dScale = scale;
-    table.m_dHeight = level;
-    (void)table.ReadData2(tableFile, 0);
-    kxcomn::StringListArray lists;
-    (void)table.WriteData(table.m_attTable, lists);
-    table.FreeData(0);
-    host::StringList record;
-    if (!lists.empty() && lists.front() != nullptr)
-        record = *lists.front();
-    (void)table.WriteDataFree(lists);
-    return record;
-}
-
 bool ElevationItemsKept()
 {
     const DuctOptionSwitches& options = DuctOptions();

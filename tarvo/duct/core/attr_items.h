@@ -4,6 +4,8 @@
 // call. Main thread only.
 #pragma once
 
+#include "tarvo/common/records/attribute_table_record.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -54,10 +56,8 @@ int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d
 
 namespace tarvo::duct {
 
-// The first record (header and items) of a part attribute table file read at scale, its S401
-// items at level; empty when the file gives none.
-host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale,
-                                      double level = 0.0);
+// The first record of a part attribute table file (tarvo/common/records).
+using tarvo::FirstAttrTableRecord;
 
 // For each ID of ids that source has an item of, the value of that item into the item of the same
 // ID of target; an item target lacks stays missing. The part attribute list takes the route's
