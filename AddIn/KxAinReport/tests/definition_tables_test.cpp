@@ -211,7 +211,7 @@ TEST_F(TableTest, TheSampleDataHoldsTheTablesTheTakeOffReads)
     EXPECT_EQ(firstColumns(DefinitionTable::MemberKinds, 0),
               (host::StringList{L"P010", L"D010", L"R010", L"E010", L"E030", L"E040", L"K010"}));
     EXPECT_EQ(firstColumns(DefinitionTable::WireKinds, 1),
-              (host::StringList{L"IV", L"IVF", L"HIVE", L"CV"}));
+              (host::StringList{L"IV", L"IVF", L"HIVE", L"CV", L"VVF"}));
     EXPECT_EQ(firstColumns(DefinitionTable::ConduitMaterials, 0),
               (host::StringList{L"GP", L"CP", L"PF"}));
     for (const wchar_t* id : {L"ST01", L"ST02", L"S50A", L"S501"}) {

@@ -1,8 +1,10 @@
 // The hand-over items every drawn part carries: the use's category, middle-class code, system and
 // line number set or appended, its pieces' estimate name where a part has none, the area item
 // added empty (an applied area kept), and S120 and SSP1 holding one size, a fitting's every port
-// size in SSP1. And the sample library: every part table the palettes draw names its estimate
-// name, and the take-off's definition file of its middle class has a row for it.
+// size in SSP1, the take-off's work classes and code unset. And the sample library: every part
+// table the palettes draw names its estimate name, and the take-off's and the area take-off's
+// definition files of its middle class have a row for it; the area take-off's tables name every
+// category, middle class and wire kind a use hands.
 #include "tarvo/common/routines/handover_items.h"
 
 #include "tarvo/common/records/attribute_values.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -50,7 +53,8 @@ TEST(HandoverItemsTest, EveryKindOfPartCarriesTheItems)
          kDuctUse,
          L"",
          {{L"S501", L"A01"}, {L"S502", L"D010"}, {L"S008", L"SA1"}, {L"S037", L"1"},
-          {L"SNAM", L"角ダクト"}, {L"S966", L""}, {L"S120", std::nullopt}, {L"SSP1", L""}}},
+          {L"SNAM", L"角ダクト"}, {L"S966", L""}, {L"S120", std::nullopt}, {L"SSP1", L""},
+          {L"ST01", L"-"}, {L"ST02", L"-"}, {L"S50A", L"-"}, {L"S315", L"-"}}},
         {"duct elbow: its port sizes in SSP1, its own estimate name kept",
          {L"3|角ダクト継手|1.00|", L"S303|SA|1|1|4|1|", L"SSP1|400x300|1|0|8|0|",
           L"SNAM|エルボ９０゜|1|1|99|1|"},
@@ -85,12 +89,15 @@ TEST(HandoverItemsTest, EveryKindOfPartCarriesTheItems)
          {{L"S501", L"E01"}, {L"S502", L"E010"}, {L"S008", std::nullopt},
           {L"S037", std::nullopt}, {L"SNAM", std::nullopt}, {L"S966", L""},
           {L"SSP1", std::nullopt}}},
-        {"equipment: its own table's codes kept, an applied area kept",
-         {L"3|ポンプ|1.00|", L"S501|P01|1|0|1|1|", L"S502|K010|1|0|1|1|", L"S966|1F-A|2|1|1|1|"},
+        {"equipment: its own table's codes kept, an applied area and work classes kept, an "
+         "empty take-off code unset",
+         {L"5|ポンプ|1.00|", L"S501|P01|1|0|1|1|", L"S502|K010|1|0|1|1|", L"S966|1F-A|2|1|1|1|",
+          L"ST02|13|9|1|4|1|", L"S315||2|1|9|1|"},
          {},
          L"",
          {{L"S501", L"P01"}, {L"S502", L"K010"}, {L"S008", std::nullopt},
-          {L"S966", L"1F-A"}, {L"S120", std::nullopt}}},
+          {L"S966", L"1F-A"}, {L"S120", std::nullopt}, {L"ST01", L"-"}, {L"ST02", L"13"},
+          {L"S315", L"-"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,13 +178,21 @@ TEST(HandoverItemsTest, TheSampleDefinitionFilesHaveARowForEveryKindThePalettesD
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder.string());
+        // The quantity take-off's definition file and the area take-off's name table.
         std::set<std::wstring> defined;
-        const std::filesystem::path definition =
-            data / "System/Report" / host::ToPath(std::wstring(c.code) + L".csv");
-        for (const host::StringList& row : SampleRows(definition))
-            if (!row.empty())
-                defined.insert(row[0]);
-        ASSERT_FALSE(defined.empty()) << "the definition file is read";
+        for (const char* folder : {"System/Report", "System/拾い"}) {
+            std::set<std::wstring> names;
+            const std::filesystem::path definition =
+                data / folder / host::ToPath(std::wstring(c.code) + L".csv");
+            for (const host::StringList& row : SampleRows(definition))
+                if (!row.empty())
+                    names.insert(row[0]);
+            ASSERT_FALSE(names.empty()) << definition.string() << " is read";
+            if (defined.empty())
+                defined = names;
+            else
+                EXPECT_EQ(names, defined) << definition.string() << " names other parts";
+        }
         for (const wchar_t* drawn : c.drawn)
             EXPECT_FALSE(TableEstimateName(c.folder / host::ToPath(drawn)).empty())
                 << host::ToPath(drawn).string() << " names no estimate name";
@@ -189,6 +204,62 @@ TEST(HandoverItemsTest, TheSampleDefinitionFilesHaveARowForEveryKindThePalettesD
                 EXPECT_TRUE(defined.contains(name)) << entry.path().filename().string();
         }
     }
+}
+
+// The first column of every row of a sample table whose leading columns are given.
+std::set<std::wstring> Codes(const std::filesystem::path& file, const std::wstring& id = {})
+{
+    std::set<std::wstring> codes;
+    for (const host::StringList& row : SampleRows(file)) {
+        if (id.empty() && !row.empty())
+            codes.insert(row[0]);
+        else if (!id.empty() && row.size() > 2 && row[0] == id)
+            codes.insert(row[1]);
+    }
+    return codes;
+}
+
+// The value of an item of a part table (rows "name|group|ID|value|..."); empty when it has none.
+std::wstring TableValue(const std::filesystem::path& file, const wchar_t* id)
+{
+    for (const host::StringList& row : SampleRows(file))
+        if (row.size() > 3 && row[2] == id)
+            return row[3];
+    return {};
+}
+
+TEST(HandoverItemsTest, TheAreaTakeOffTablesNameEveryCodeTheUsesHand)
+{
+    const std::filesystem::path data = std::filesystem::path(KX_SOURCE_ROOT) / "data";
+    const std::filesystem::path parameters = data / "Parts/属性IDパラメータ.csv";
+    const std::filesystem::path takeOff = data / "System/拾い";
+    const std::set<std::wstring> categories = Codes(parameters, L"S501");
+    const std::set<std::wstring> midCodes = Codes(takeOff / "中分類名称コードテーブル.csv");
+    std::set<std::wstring> wireKinds;
+    for (const host::StringList& row : SampleRows(takeOff / "電線種別.csv"))
+        if (row.size() > 1)
+            wireKinds.insert(row[1]);
+    for (const wchar_t* id : {L"ST01", L"ST02", L"S50A"})
+        EXPECT_TRUE(Codes(parameters, id).contains(L"-"))
+            << "the unset work class has a name: " << host::ToPath(id).string();
+    int uses = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(data / "Parts/経路")) {
+        if (entry.path().extension() != ".csv" || TableValue(entry.path(), L"S502").empty())
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        ++uses;
+        EXPECT_TRUE(categories.contains(TableValue(entry.path(), L"S501")));
+        EXPECT_TRUE(midCodes.contains(TableValue(entry.path(), L"S502")));
+        const std::wstring wire = TableValue(entry.path(), L"S002");
+        if (!wire.empty())
+            EXPECT_TRUE(std::any_of(wireKinds.begin(), wireKinds.end(),
+                                    [&wire](const std::wstring& kind) {
+                                        return wire.starts_with(kind);
+                                    }))
+                << "the wire kind of " << host::ToPath(wire).string() << " has a name";
+    }
+    EXPECT_GE(uses, 10) << "the duct, pipe and wiring uses are read";
 }
 
 }  // namespace

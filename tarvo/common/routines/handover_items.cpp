@@ -19,6 +19,14 @@ constexpr wchar_t kNameId[] = L"SNAM";
 constexpr wchar_t kAreaId[] = L"S966";
 constexpr wchar_t kSizeId[] = L"S120";
 constexpr wchar_t kPortSizesId[] = L"SSP1";
+constexpr wchar_t kUnset[] = L"-";
+// The take-off's work classes (large, middle), work subject and take-off code: the palettes give
+// no value of their own, so a part carries them unset ("-", a code the parameter table names)
+// until the user sets them, and the area take-off reads every one.
+constexpr struct {
+    const wchar_t* id;
+    int type;
+} kUnsetTakeOffItems[] = {{L"ST01", 9}, {L"ST02", 9}, {L"S50A", 9}, {L"S315", 2}};
 
 // The header's count ("count|part name|scale|") follows the rows the list holds.
 void Recount(host::StringList& list)
@@ -86,6 +94,9 @@ void SetHandoverItems(host::StringList& list, const HandoverValues& values,
         SetOrAppend(list, kNameId, values.name, 1, 1);
     if (!AttributeValue(list, kAreaId))
         SetOrAppend(list, kAreaId, L"", 2, 1);
+    for (const auto& item : kUnsetTakeOffItems)
+        if (AttributeValue(list, item.id).value_or(L"").empty())
+            SetOrAppend(list, item.id, kUnset, item.type, 1);
     if (!size.empty()) {
         (void)SetAttributeValue(list, kSizeId, size);
         SetOrAppend(list, kPortSizesId, size, 1, 0);

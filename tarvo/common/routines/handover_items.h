@@ -32,10 +32,11 @@ HandoverValues ReadHandoverValuesOfTable(const std::wstring& tableFile);
 HandoverValues HandoverValuesLacking(const host::StringList& list, const host::StringList& carried);
 
 // Sets the given values in the list (header element first), appending the items it lacks (the
-// estimate name only where the part has none: a fitting's own table names it); adds
-// S966 empty when missing (an area already applied is kept); and, when size is not empty, makes
-// S120 (where the list has it) and SSP1 hold it: a piece's size, or a fitting's port sizes as
-// "50x40" or "50x50x50".
+// estimate name only where the part has none: a fitting's own table names it); adds S966 empty
+// when missing (an area already applied is kept); sets the take-off's work classes ST01 and
+// ST02, work subject S50A and take-off code S315 to "-" (unset) where the part has no value;
+// and, when size is not empty, makes S120 (where the list has it) and SSP1 hold it: a piece's
+// size, or a fitting's port sizes as "50x40" or "50x50x50".
 void SetHandoverItems(host::StringList& list, const HandoverValues& values,
                       const std::wstring& size);
 

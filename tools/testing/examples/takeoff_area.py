@@ -40,8 +40,8 @@ PIECES = 12  # the eleven cut pieces and the turned duct
 # three levels above the area (their titles "その他"), then per area in the order of their titles
 # (the pieces outside with the empty title first, then 事務エリア) its title line and per
 # discipline its number, its middle classification and each piece in list order with its serial
-# number, name, five attribute columns, height and length in metres (one digit, rounded up from
-# a tenth), each group closed by its sub-total. Serial numbers follow the list, so the pieces
+# number, name, five attribute columns (its size), height and length in metres (one digit,
+# rounded up from a tenth), each group closed by its sub-total. Serial numbers follow the list, so the pieces
 # outside the area take 1 to 8 and those inside 9 to 12.
 ALL = "すべて"
 HEADER = [["工事区分（大）", f" {ALL}"], ["工事区分（中）", f" {ALL}"], ["工事科目", f" {ALL}"],
@@ -58,27 +58,31 @@ def subtotal(metres):
     return ["小計"] + [""] * 9 + [metres, "m"]
 
 
-NONE = ["", "", "", "", ""]
+# The attribute columns the take-off name tables (拾い/D010.csv, P010.csv) give each piece: its
+# size; the wire's kind and size from its specification.
+ROUND = ["300", "", "", "", ""]
+SQUARE = ["600", "400", "", "", ""]
+PIPE = ["50", "", "", "", ""]
 WIRE = ["IV", "2.0", "", "", ""]
 OUTSIDE = [
     [], ["[1]", "", "給気"], ["", "", "(ダクト)"],
-    piece(1, "丸ダクト", NONE, 2700, "2.0"), subtotal("2.0"),
-    piece(2, "角ダクト", NONE, 2700, "3.0"), piece(3, "角ダクト", NONE, 2700, "2.0"),
-    piece(4, "角ダクト", NONE, 2700, "2.0"), subtotal("7.0"),
+    piece(1, "丸ダクト", ROUND, 2700, "2.0"), subtotal("2.0"),
+    piece(2, "角ダクト", SQUARE, 2700, "3.0"), piece(3, "角ダクト", SQUARE, 2700, "2.0"),
+    piece(4, "角ダクト", SQUARE, 2700, "2.0"), subtotal("7.0"),
     [], ["[1]", "", "電灯"], ["", "", "(電線)"],
     piece(5, "ビニル絶縁電線", WIRE, 3200, "2.0"), piece(6, "ビニル絶縁電線", WIRE, 3200, "2.0"),
     subtotal("4.0"),
     [], ["[1]", "", "給水"], ["", "", "(配管)"],
-    piece(7, "配管", NONE, 2500, "2.0"), piece(8, "配管", NONE, 2500, "2.0"), subtotal("4.0"),
+    piece(7, "配管", PIPE, 2500, "2.0"), piece(8, "配管", PIPE, 2500, "2.0"), subtotal("4.0"),
 ]
 INSIDE = [
     [], ["[1]", "", "給気"], ["", "", "(ダクト)"],
-    piece(9, "丸ダクト", NONE, 2700, "4.0"), subtotal("4.0"),
-    piece(10, "角ダクト", NONE, 2700, "4.0"), subtotal("4.0"),
+    piece(9, "丸ダクト", ROUND, 2700, "4.0"), subtotal("4.0"),
+    piece(10, "角ダクト", SQUARE, 2700, "4.0"), subtotal("4.0"),
     [], ["[1]", "", "電灯"], ["", "", "(電線)"],
     piece(11, "ビニル絶縁電線", WIRE, 3200, "4.0"), subtotal("4.0"),
     [], ["[1]", "", "給水"], ["", "", "(配管)"],
-    piece(12, "配管", NONE, 2500, "4.0"), subtotal("4.0"),
+    piece(12, "配管", PIPE, 2500, "4.0"), subtotal("4.0"),
 ]
 GOLDEN = HEADER + [[]] + OUTSIDE + [[ROOM]] + INSIDE
 
