@@ -12,8 +12,22 @@
 #include "host/ui/window_handle.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace host {
+
+namespace {
+
+// A document is named by its full path: a command that moves the current folder later (a folder
+// tree, a file dialog) must not make its name lead elsewhere.
+std::filesystem::path FullPath(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? path : full;
+}
+
+}  // namespace
 
 DocumentManagerReactor::~DocumentManagerReactor()
 {
@@ -135,8 +149,9 @@ Document* DocumentManager::Adopt(Database db)
     return doc;
 }
 
-Result<Document*> DocumentManager::Open(const std::filesystem::path& path)
+Result<Document*> DocumentManager::Open(const std::filesystem::path& given)
 {
+    const std::filesystem::path path = FullPath(given);
     auto read = dxf::Read(path);
     if (!read)
         return read.error();
@@ -181,8 +196,9 @@ Result<std::size_t> DocumentManager::Save(Document& doc)
     return SaveAs(doc, ToPath(name));  // through UTF-8: the locale may not know the name's letters
 }
 
-Result<std::size_t> DocumentManager::SaveAs(Document& doc, const std::filesystem::path& path)
+Result<std::size_t> DocumentManager::SaveAs(Document& doc, const std::filesystem::path& given)
 {
+    const std::filesystem::path path = FullPath(given);
     auto& db = doc.GetDatabase();
     const auto name = PathToText(path);
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnBeginSave(db, name); });

@@ -15,6 +15,7 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
@@ -146,7 +147,7 @@ bool IsXrefDrawingOpen()
     std::vector<std::filesystem::path> open;
     for (const host::Document* document : host::DocumentManager::Get().All()) {
         std::error_code error;
-        const auto file = std::filesystem::weakly_canonical(document->FileName(), error);
+        const auto file = std::filesystem::weakly_canonical(host::ToPath(document->FileName()), error);
         if (!error && !document->FileName().empty())
             open.push_back(file);
     }

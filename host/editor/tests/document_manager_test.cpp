@@ -87,6 +87,28 @@ TEST_F(DocumentManagerTest, SaveOpenAndCloseTellTheirReactors)
                                            L"current plan.dxf", L"activated plan.dxf"}));
 }
 
+// A drawing opened or saved under a relative name keeps leading to its file when the current
+// folder moves afterwards (a folder tree moves it): it is saved where it was opened.
+TEST_F(DocumentManagerTest, ARelativeNameLeadsToTheSameFileAfterTheFolderMoves)
+{
+    const auto dir = DocumentOutputDir("RelativeName");
+    std::filesystem::create_directories(dir / "plans");
+    std::filesystem::create_directories(dir / "elsewhere");
+    const auto was = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    const bool saved = bool(Manager().SaveAs(Doc(), "plans/plan.dxf"));
+    auto opened = Manager().Open("plans/plan.dxf");
+    std::filesystem::current_path(dir / "elsewhere");
+    const bool savedAgain = opened && bool(Manager().Save(**opened));
+    const std::wstring name = opened ? (*opened)->FileName() : std::wstring();
+    std::filesystem::current_path(was);
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(savedAgain);
+    EXPECT_EQ(ToPath(name), dir / "plans" / "plan.dxf");
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "plans"));
+}
+
 TEST_F(DocumentManagerTest, OpenReportsAMissingFile)
 {
     auto opened = Manager().Open(DocumentOutputDir("OpenMissing") / "nothing.dxf");
