@@ -4,6 +4,7 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -39,9 +40,11 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/color.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
 #include "host/ui/dialogs.h"
@@ -244,6 +247,19 @@ bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::P
     return true;
 }
 
+// A new piece shows the route's line, the drawing's current linetype and line weight (those of
+// the palette's use), as its records name them: a route started on it takes them over from it.
+void TakeCurrentLine(host::ObjectId piece)
+{
+    auto reference = host::OpenForWrite<host::Entity>(piece);
+    if (!reference)
+        return;
+    if (const std::wstring linetype = KxComn_GetCurCeltype(); !linetype.empty())
+        (void)reference->SetLinetype(linetype);
+    if (const int weight = host::WtoI(KxComn_GetCurLineWeight()); host::IsValidLineWeight(weight))
+        (void)reference->SetLineWeight(static_cast<host::LineWeight>(weight));
+}
+
 // Steps 8 to 12 for a preview line: a straight route piece.
 void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
 {
@@ -287,6 +303,7 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     (void)PipeComn_Carry3DRecords(line, piece);
     (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
+    TakeCurrentLine(piece);
     // With bend covers the drag's angles follow the piece.
     if (BendCoverOn(run.palette))
         run.drag->drag->SetAngle(std::atan2(end.y - start.y, end.x - start.x) * 180.0 /
@@ -341,6 +358,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
     (void)PipeComn_Carry3DRecords(mark, piece);
     (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
+    TakeCurrentLine(piece);
     if (run.outPoint != nullptr)
         *run.outPoint = end;
     CommittedPart part;

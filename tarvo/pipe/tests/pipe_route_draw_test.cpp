@@ -8,6 +8,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -586,7 +587,10 @@ TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKin
         int lineFlag;
         host::LineWeight weight;
     };
-    const Case cases[] = {{0, static_cast<host::LineWeight>(25)}, {1, host::LineWeight::ByLayer}};
+    // The palette makes the pair of its switch's kind the drawing's current line.
+    KxComn_SetCurLineWeight(L"50", 0);
+    const Case cases[] = {{0, static_cast<host::LineWeight>(25)},
+                          {1, static_cast<host::LineWeight>(50)}};
     double y = 0.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lineFlag);
@@ -603,7 +607,9 @@ TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKin
         ASSERT_EQ(placed.size(), 1u);
         auto piece = host::OpenForRead<host::Entity>(placed[0]);
         ASSERT_TRUE(piece);
-        EXPECT_EQ(piece->GetLineWeight(), c.weight) << "the switch is on: only a single-line piece";
+        EXPECT_EQ(piece->GetLineWeight(), c.weight)
+            << "the switch is on: a single-line piece takes the single-line pair, a double-line "
+               "one the current line";
         y += 1000.0;
     }
 }

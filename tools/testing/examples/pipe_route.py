@@ -75,11 +75,10 @@ EVERYWHERE = {"S401": "2500", "$TCB": "COP", "S040": "SGP", "$P01": "1"}
 # middle-class code, the system and line number of the NF export, the area item (empty until an
 # area is applied).
 HANDOVER = {"S501": "P01", "S502": "P010", "S008": "CW1", "S037": "1", "S966": ""}
-# A piece's link field 5: its single-line linetype, the use's (鋼管.pro), in any case. The
-# branch, started on a pick of the first run, takes that run's own line style (its reference's
-# ByLayer) as current, and so records it.
-USE_LINETYPE = "CONTINUOUS"
-BRANCH_X, BRANCH_LINETYPE = 3000.0, "BYLAYER"
+# A piece's link fields 5 and 6 (a fitting's 6 and 7, after its view number): the single-line
+# linetype and line weight of the use (鋼管.pro), the linetype in any case, on every piece and
+# fitting, the branch started on a pick of the first run as well as the run.
+USE_LINETYPE, USE_WEIGHT = "CONTINUOUS", "25"
 ROUTE_LAYER = "_KX_配管_給水"
 SIZE_NOTE_LAYER, HEIGHT_NOTE_LAYER = "_KX_経路サイズ", "_KX_高さ"
 NOTE_LAYERS = {SIZE_NOTE_LAYER, HEIGHT_NOTE_LAYER}
@@ -246,18 +245,20 @@ def check_records(doc, parts, problems):
             if len(fields) < 6 or fields[5] != "01":
                 problems.append(f"{where}: KX_LINK field 5 "
                                 f"{fields[5] if len(fields) > 5 else None}, not 01")
+            if len(fields) < 8 or fields[7] != USE_WEIGHT:
+                problems.append(f"{where}: KX_LINK field 7 "
+                                f"{fields[7] if len(fields) > 7 else None}, not the use's line "
+                                f"weight {USE_WEIGHT}")
             for key in ("SSP1", "S120"):
                 if attrs.get(key) != FITTINGS[kind]:
                     problems.append(f"{where}: KX_ATTR {key} {attrs.get(key)}, not "
                                     f"{FITTINGS[kind]}")
         else:
             linetype = fields[5] if len(fields) > 5 else None
-            ends = duct.world_points(doc, ref, "_KX_LENGTH")
-            branch = bool(ends) and all(abs(p[0] - BRANCH_X) < 0.5 and p[1] < 0.5 for p in ends)
-            wanted = BRANCH_LINETYPE if branch else USE_LINETYPE
-            if linetype is None or linetype.upper() != wanted:
-                problems.append(f"{where}: KX_LINK field 5 {linetype}, not "
-                                f"{'the run' if branch else 'the use'}'s linetype {wanted}")
+            weight = fields[6] if len(fields) > 6 else None
+            if linetype is None or linetype.upper() != USE_LINETYPE or weight != USE_WEIGHT:
+                problems.append(f"{where}: KX_LINK fields 5 and 6 {linetype} {weight}, not the "
+                                f"use's linetype and line weight {USE_LINETYPE} {USE_WEIGHT}")
             size = attrs.get("S120")
             if attrs.get("SSP1") != size:
                 problems.append(f"{where}: KX_ATTR SSP1 {attrs.get('SSP1')}, not its size {size}")

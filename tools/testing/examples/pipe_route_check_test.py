@@ -87,10 +87,11 @@ def attribute_record(name, items):
                                              enumerate(items.items(), 1)]
 
 
-def link_record(fitting, branch=False):
-    linetype = "ByLayer" if branch else "Continuous"
-    fields = ["1", "給水", "鋼管", "KX01", "SGP", "01" if fitting else linetype, "CONTINUOUS",
-              "25", "CONTINUOUS", "30", "0"]
+def link_record(fitting):
+    # A fitting's view number, then its single-line linetype (a piece's the use's, as the drawing
+    # names it) and line weight, the double-line pair and the line flag.
+    line = ["01", "CONTINUOUS"] if fitting else ["Continuous"]
+    fields = ["1", "給水", "鋼管", "KX01", "SGP"] + line + ["25", "CONTINUOUS", "30", "0"]
     return "|".join(fields) + "|"
 
 
@@ -127,7 +128,7 @@ def write_drawing(path):
         items = {"S401": "2500", "S120": size, "S304": str(length),
                  "S040": "SGP", "SSP1": size, "$P40": OUTSIDE[size], "$TCB": "COP", "$P01": "1",
                  **HANDOVER}
-        ref.set_xdata("KX_LINK", [(1000, link_record(False, branch=name == "RT-6"))])
+        ref.set_xdata("KX_LINK", [(1000, link_record(False))])
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record("鋼管", items)])
         refs.append(ref)
     for name, connects, at, ssp in FITTINGS:
@@ -270,9 +271,13 @@ class PipeRouteCheckTest(unittest.TestCase):
             ("a fitting of another view", set_link_field("RBL9-1", 5, "02"),
              "field 5 02, not 01"),
             ("a link of another route kind", set_link_field("RT-1", 0, "2"), "KX_LINK 2|給水"),
-            ("a link not ending in 0", set_link_field("RT-4", 10, "1"), "ends with 1, not 0"),
+            ("a link not ending in 0", set_link_field("RT-4", 9, "1"), "ends with 1, not 0"),
             ("a piece of another linetype", set_link_field("RT-2", 5, "HIDDEN2"),
-             "field 5 HIDDEN2, not the use's linetype CONTINUOUS"),
+             "fields 5 and 6 HIDDEN2 25, not the use's linetype and line weight CONTINUOUS 25"),
+            ("the branch's piece of another line weight", set_link_field("RT-6", 6, "-1"),
+             "fields 5 and 6 Continuous -1, not the use's"),
+            ("a fitting of another line weight", set_link_field("RBT9-1", 7, "-1"),
+             "field 7 -1, not the use's line weight 25"),
             ("the drawing scale as display factor", set_attr("RBT9-1", "$P01", "100"),
              "KX_ATTR $P01 100, not 1"),
             ("a part on another layer",
