@@ -185,8 +185,12 @@ void CAinArea::OnSetInformation()
                              host::MessageBoxIcon::Question) != host::kIdYes)
         return;
     const std::filesystem::path drawing = host::ToPath(doc->FileName());
-    if (!host::DocumentManager::Get().SaveAs(*doc, drawing))
+    // A drawing that cannot be saved gets no working copy: said with the save's reason.
+    if (auto saved = host::DocumentManager::Get().SaveAs(*doc, drawing); !saved) {
+        (void)host::ShowMessageBox(host::MainFrame().Handle(), saved.error().message, L"",
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
         return;
+    }
     const auto copy = AreaWorkingCopyPath(drawing);
     if (!copy)
         return;
