@@ -53,6 +53,8 @@ OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
 # The joint number an elbow and a tee carry after the "/" of SSCL: the table kind their section
 # drawings are looked up by.
 JOINT_NUMBERS = {"L": "2", "T": "4", "S": "8"}
+# The fitting kind the NF export types a fitting by (SBNM).
+KIND_NAMES = {"L": "ELL", "45L": "ELL", "T": "TEE", "S": "RD"}
 # Double-line section drawings (view 05, the joint seen from the side with one leg running away
 # from the viewer) below the route-parts index: the run leg or legs to their ports and a circle
 # round the leg seen end-on, whose port lies at the centre.
@@ -103,6 +105,8 @@ def table_rows(single: str, double: str, owner=None):
              ("SSP1", "", "1"), ("S040", "", "1"))
     if part in JOINT_NUMBERS:
         items += (("SSCL", "/" + JOINT_NUMBERS[part], "1"),)
+    if part in KIND_NAMES:
+        items += (("SBNM", KIND_NAMES[part], "1"),)
     return [[part, folder, name, value, kind, "0" if number <= 2 else "1", str(number), "0", ""]
             for number, (name, value, kind) in enumerate(items, 1)]
 
