@@ -10,6 +10,7 @@ connection points, "13" a hidden outline, "3" a centre line and one fine line on
 Usage: make_pipe_fitting_fixtures.py [ROOT]   (ROOT: the repository, default the current folder)
 """
 import math
+import shutil
 import sys
 from pathlib import Path
 
@@ -52,6 +53,8 @@ OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
 # The joint number an elbow and a tee carry after the "/" of SSCL: the table kind their section
 # drawings are looked up by.
 JOINT_NUMBERS = {"L": "2", "T": "4", "S": "8"}
+# The fitting kind the NF export types a fitting by (SBNM).
+KIND_NAMES = {"L": "ELL", "45L": "ELL", "T": "TEE", "S": "RD"}
 # Double-line section drawings (view 05, the joint seen from the side with one leg running away
 # from the viewer) below the route-parts index: the run leg or legs to their ports and a circle
 # round the leg seen end-on, whose port lies at the centre.
@@ -76,6 +79,13 @@ SECTION_SHAPES = {("S", "05"): "S-end"}
 # with or places at a size change: the tee of a 50 run reworked to 65 on its run (65x50x65) and
 # the reducer from 65 to 50 against the piece that keeps its size.
 REWORK_PLAN = {"T": ["T65x50x65-01"], "S": ["S65x50-01"]}
+# The plan drawings the NF export reads a fitting's port heights from, below the route-parts
+# index: a single-line fitting's SSNM with view 01, a double-line one's SDNM with its size. They
+# are the drawings the pipe palette and the pipe-parts palette place (fittings folder and
+# 配管部材), so the export finds the ports it placed: by target below the index, source below
+# 経路部品.
+EXPORT_PLAN = {"単線/L-01.dxf": "配管継手/単線/L-01.dxf", "単線/T-01.dxf": "配管継手/単線/T-01.dxf",
+               "単線/RD-01.dxf": "配管継手/単線/RD-01.dxf", "GVD50-01.dxf": "配管部材/GV/GVD-01.dxf"}
 
 
 def write_table(path: Path, rows):
@@ -95,6 +105,8 @@ def table_rows(single: str, double: str, owner=None):
              ("SSP1", "", "1"), ("S040", "", "1"))
     if part in JOINT_NUMBERS:
         items += (("SSCL", "/" + JOINT_NUMBERS[part], "1"),)
+    if part in KIND_NAMES:
+        items += (("SBNM", KIND_NAMES[part], "1"),)
     return [[part, folder, name, value, kind, "0" if number <= 2 else "1", str(number), "0", ""]
             for number, (name, value, kind) in enumerate(items, 1)]
 
@@ -154,6 +166,12 @@ def write_section_drawing(path: Path, shape: str, reach: float = REAL_REACH):
     doc.saveas(path)
 
 
+def copy_export_plan_drawings(root: Path):
+    parts = root / "data" / "Parts" / "経路部品"
+    for target, source in EXPORT_PLAN.items():
+        shutil.copyfile(parts / source, parts / "配管部品" / target)
+
+
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     index = root / "data" / "Parts" / "経路部品" / "配管部品"
@@ -191,6 +209,7 @@ def main():
         write_section_drawing(index / "単線" / f"{name}.dxf", shape, PAPER_REACH)
     for name in ("単線立管-01", "単線実寸立管-01"):
         write_drawing(index / "その他部品" / f"{name}.dxf", "piece")
+    copy_export_plan_drawings(root)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "ductform/query/connection_points.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -110,21 +111,33 @@ void Turn45Elbow(std::vector<host::Point3d>& points, int a)
     points[1].z = height(first);
 }
 
-// The next-to-last field of the first KX_LINK string; -1 without the record.
+// The last field of the first KX_LINK string, a fitting's single/double-line flag: the item before
+// the empty one that the record's closing "|" leaves, as the pipe engine tells a part's line
+// kind; -1 without the record.
 double LinkFieldBeforeLast(host::ObjectId block)
 {
     host::StringList strings;
     if (hostutil::ReadXDataStrings(block, L"KX_LINK", strings) != hostutil::XDataRead::Found ||
         strings.empty())
         return -1.0;
-    host::StringList fields = host::Split(strings.front(), L"|");
-    if (!fields.empty() && fields.back().empty())
-        fields.pop_back();  // the record ends in "|"
-    return fields.size() >= 2 ? host::WtoF(fields[fields.size() - 2]) : -1.0;
+    const host::StringList items = host::Split(strings.front(), L"|");
+    return items.size() >= 2 ? host::WtoF(items[items.size() - 2]) : -1.0;
+}
+
+// Whether the part is drawn from its double-line drawing (SDNM and its size) rather than its
+// single-line one (SSNM).
+bool DrawnDoubleLine(host::ObjectId block, const std::wstring& partName)
+{
+    return partName.starts_with(L"RTM") ||
+           (!partName.starts_with(L"RT") && LinkFieldBeforeLast(block) != 0.0) ||
+           CAttributeData().GetValueAttID(block, L"$PP1") == L"1";
 }
 
 // The connection points of the drawing file, read through a temporary reference at the origin.
-std::vector<host::Point3d> PointsOfDrawing(const std::wstring& file, const std::wstring& partName)
+// The drawing is made a block as parts are, its code layers mapped to the program's, so its
+// connection points lie on the connection layer as those of the placed part do.
+std::vector<host::Point3d> PointsOfDrawing(const std::wstring& file, const std::wstring& partName,
+                                           bool doubleLine)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
@@ -137,7 +150,7 @@ std::vector<host::Point3d> PointsOfDrawing(const std::wstring& file, const std::
     if (ApiComn_SpaceBlockName(name.data(), 4) != 0)
         return {};
     const std::wstring blockName(name.data());
-    if (hostutil::MakeBlockFromFile(file, blockName) != hostutil::FileBlockMaking::Made)
+    if (CAcadDxf(file, 1, 0, 0).MakeBlock(blockName, false, doubleLine ? 1 : 0, false) != 0)
         return {};
     std::vector<host::Point3d> points;
     std::optional<host::ObjectId> reference;
@@ -186,9 +199,7 @@ std::wstring PartDrawingFile(host::ObjectId block)
     CAttributeData attributes;
     const auto attribute = [&](const wchar_t* id) { return attributes.GetValueAttID(block, id); };
     const std::wstring partName = PipePartName(block);
-    const bool bySize = partName.starts_with(L"RTM") ||
-                        (!partName.starts_with(L"RT") && LinkFieldBeforeLast(block) != 0.0) ||
-                        attribute(L"$PP1") == L"1";
+    const bool bySize = DrawnDoubleLine(block, partName);
     const std::wstring symbol = attribute(bySize ? L"SDNM" : L"SSNM");
     const auto folder = hostutil::ReadEnvText(NfQry_SettingsFileName(), Text(text_id::kSettingsSection),
                                               L"経路部品索引");
@@ -216,7 +227,9 @@ std::vector<host::Point3d> PartDrawingOffsets(const NfPipeOffsetInput& input)
     const std::wstring file = PartDrawingFile(input.block);
     if (file.empty())
         return {};
-    std::vector<host::Point3d> points = PointsOfDrawing(file, PipePartName(input.block));
+    const std::wstring partName = PipePartName(input.block);
+    std::vector<host::Point3d> points =
+        PointsOfDrawing(file, partName, DrawnDoubleLine(input.block, partName));
     for (host::Point3d& p : points)
         p.z = HeightForAttitude(p, input.attitude);
     if (CAttributeData().GetValueAttID(input.block, L"$P03") == L"45L")
