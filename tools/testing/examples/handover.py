@@ -20,6 +20,7 @@ One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import csv
 import io
+import re
 import sys
 from pathlib import Path
 
@@ -181,7 +182,9 @@ def check_area_takeoff(out, parts, problems):
     if [AREA] not in rows:
         problems.append(f"handover_area.csv: no area line {AREA}")
     numbered = [row for row in rows if len(row) == 12 and row[0].isdigit()]
-    pieces = [p for p in parts if p.kind in (PIPE, DUCT, WIRING)]
+    # Every duct and pipe part has its row, and every wiring piece (the wiring's end symbols
+    # are counted with their pieces).
+    pieces = [p for p in parts if p.kind in (PIPE, DUCT) or (p.kind == WIRING and p.piece)]
     if len(numbered) < len(pieces):
         problems.append(f"handover_area.csv: {len(numbered)} numbered rows, the working copy "
                         f"{len(pieces)} parts")
@@ -193,18 +196,29 @@ def check_area_takeoff(out, parts, problems):
             problems.append(f"handover_plan_Area.log: {line}")
 
 
+# An NF line file's name ends in its line number: "<drawing>_<system> -001.csv" for a duct line
+# (the system padded, a blank before the dash), "<drawing>_<system>-0001.csv" for a pipe line.
+NF_LINE = re.compile(r"^handover_plan_.*?( ?)-0*(\d+)\.csv$")
+
+
 def check_nf(out, parts, problems):
-    written = {path.name for path in out.glob("handover_plan_*.csv")}
+    lines = {DUCT: set(), PIPE: set()}
+    for path in out.glob("handover_plan_*.csv"):
+        named = NF_LINE.match(path.name)
+        if named:
+            lines[DUCT if named.group(1) else PIPE].add(int(named.group(2)))
     for part in parts:
         if part.kind not in (PIPE, DUCT) or not part.piece:
             continue
         line = part.attrs.get("S037", "")
         system = part.attrs.get("S008", "")
-        if not line or not system:
+        if not line.isdigit() or not system:
             problems.append(f"{part}: line number {line!r}, system {system!r}")
             continue
-        if not any(name.endswith(f"-{int(line):04d}.csv") or line in name for name in written):
-            problems.append(f"{part}: no NF file of line {line} among {sorted(written)}")
+        if int(line) not in lines[part.kind]:
+            problems.append(f"{part}: no NF file of its line {line} among the "
+                            f"{'duct' if part.kind == DUCT else 'pipe'} lines "
+                            f"{sorted(lines[part.kind])}")
 
 
 def part_sizes(parts):
