@@ -55,6 +55,9 @@ OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
 JOINT_NUMBERS = {"L": "2", "T": "4", "S": "8"}
 # The fitting kind the NF export types a fitting by (SBNM).
 KIND_NAMES = {"L": "ELL", "45L": "ELL", "T": "TEE", "S": "RD"}
+# The estimate name the take-offs list a fitting under (SNAM), kept and shown on the part.
+ESTIMATE_NAMES = {"L": "エルボ", "45L": "エルボ４５゜", "T": "チーズ", "Y": "Ｙ字管", "X": "クロス",
+                  "S": "レジューサ", "SE": "偏心レジューサ"}
 # Double-line section drawings (view 05, the joint seen from the side with one leg running away
 # from the viewer) below the route-parts index: the run leg or legs to their ports and a circle
 # round the leg seen end-on, whose port lies at the centre.
@@ -94,9 +97,14 @@ def write_table(path: Path, rows):
     path.write_bytes(text.encode("cp932"))
 
 
-def table_rows(single: str, double: str, owner=None):
+def table_rows(single: str, double: str, owner=None, kind=None):
     if not owner:
-        return [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+        # The older two-row form, read with its first two fields as the part and folder: the
+        # kind's row names them so.
+        rows = [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+        if kind in KIND_NAMES:
+            rows.append(["SSNM", single, "SBNM", KIND_NAMES[kind], "1", "0", "99", "0", ""])
+        return rows
     # The part's attribute rows (part, folder, ID, value, type, input, number, display): its
     # drawing folders, and what a fitting drawn on a route fills in: height, size, port sizes and
     # material.
@@ -105,10 +113,14 @@ def table_rows(single: str, double: str, owner=None):
              ("SSP1", "", "1"), ("S040", "", "1"))
     if part in JOINT_NUMBERS:
         items += (("SSCL", "/" + JOINT_NUMBERS[part], "1"),)
-    if part in KIND_NAMES:
-        items += (("SBNM", KIND_NAMES[part], "1"),)
-    return [[part, folder, name, value, kind, "0" if number <= 2 else "1", str(number), "0", ""]
+    rows = [[part, folder, name, value, kind, "0" if number <= 2 else "1", str(number), "0", ""]
             for number, (name, value, kind) in enumerate(items, 1)]
+    # The estimate name, input and shown, and the kind, neither, after the numbered rows.
+    if part in ESTIMATE_NAMES:
+        rows.append([part, folder, "SNAM", ESTIMATE_NAMES[part], "1", "1", "99", "1", ""])
+    if part in KIND_NAMES:
+        rows.append([part, folder, "SBNM", KIND_NAMES[part], "1", "0", "99", "0", ""])
+    return rows
 
 
 def write_drawing(path: Path, shape: str, reach: float = REAL_REACH):
@@ -185,7 +197,7 @@ def main():
                      ["80", "2"]])
     for name, drawing in WELDED_ONLY.items():
         write_table(index / "溶接" / f"{name}.csv",
-                    table_rows(f"単線/{drawing}", f"複線/{drawing}"))
+                    table_rows(f"単線/{drawing}", f"複線/{drawing}", kind=drawing))
     for name, drawing in OTHER_TABLES.items():
         write_table(index / "その他部品" / f"{name}.csv",
                     table_rows(f"その他部品/{drawing}", f"その他部品/{drawing}"))
