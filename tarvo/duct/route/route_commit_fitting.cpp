@@ -4,6 +4,7 @@
 
 #include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_rise.h"
+#include "tarvo/duct/route/route_tee_line_numbers.h"
 #include "tarvo/duct/state/route_commit_state.h"
 
 #include "tarvo/duct/core/attr_items.h"
@@ -272,6 +273,10 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
                                  static_cast<std::ptrdiff_t>(std::min(*committedAt + n,
                                                                       committed.size())),
                              lines[n]);
+    }
+    if (tee && lines.size() == 2) {
+        run.teeOnRun = part;
+        run.teeLineNumber = NumberRunBeyondTee(part, lines);
     }
     DuctCore_Draw3DListInPlan(lines, k3DChangedObject, 0);
 }

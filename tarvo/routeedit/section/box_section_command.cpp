@@ -20,6 +20,7 @@
 #include "host/editor/selection.h"
 #include "host/editor/command_line.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/messages.h"
 
 #include <string>
 
