@@ -1,6 +1,7 @@
 // The line numbers around a tee put into a drawn run.
 #include "tarvo/duct/route/route_tee_line_numbers.h"
 
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
@@ -10,10 +11,14 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "hostutil/xdata_core.h"
 
 #include <cmath>
+#include <cwchar>
+#include <numbers>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -23,6 +28,7 @@ namespace tarvo::duct {
 namespace {
 
 constexpr double kSamePoint = 0.5;  // the NF export's tolerance for parts that meet
+constexpr double kAlongArm = 0.7;   // cosine of the widest angle a piece lies off an arm
 
 bool Meet(const host::Point3d& a, const host::Point3d& b)
 {
@@ -99,7 +105,8 @@ void NumberRun(host::ObjectId start, const host::Point3d& entry, host::ObjectId 
 
 }  // namespace
 
-std::wstring NumberRunBeyondTee(host::ObjectId tee, const host::ObjectIdList& split)
+std::wstring NumberRunBeyondTee(host::ObjectId tee, const host::StringList& teePara,
+                               const host::ObjectIdList& split)
 {
     const std::vector<host::Point3d> ports = ConnectPointsOf(tee);
     if (ports.size() < 3 || split.size() != 2)
@@ -109,15 +116,34 @@ std::wstring NumberRunBeyondTee(host::ObjectId tee, const host::ObjectIdList& sp
     const std::wstring runNumber = AttributeValue(attributes, L"S037").value_or(L"");
     if (system.empty() || system == L"-")
         return {};
-    // The split piece at the tee's first port stays on the traced line with the tee; where the
-    // branch meets that port, either piece may keep the run's number and the second moves on.
+    // The tee's first port is its first arm turned by its double-line angle, whichever block
+    // (single or double line) stands for it now: the export reads the double-line one.
+    const host::Point3d centre = RuleComn_getInsertPos(tee);
+    std::optional<double> firstArm;
+    std::wstring arm;
+    std::wstring turn;
+    if (DuctCore_FindParaValue(teePara, L"ARM1:", arm) == 0 &&
+        DuctCore_FindParaValue(teePara, L"複線角度:", turn) == 0)
+        firstArm = (std::wcstod(arm.c_str(), nullptr) + std::wcstod(turn.c_str(), nullptr)) *
+                   std::numbers::pi / 180.0;
+    else
+        firstArm = std::atan2(ports.front().y - centre.y, ports.front().x - centre.x);
+    // The split piece along the first arm stays on the traced line with the tee; where the
+    // branch leaves by that arm, either piece may keep the run's number and the second moves on.
     std::size_t beyond = 1;
     bool teeOnRun = false;
-    for (std::size_t n = 0; n < split.size(); ++n)
-        if (HasPointAt(ConnectPointsOf(split[n]), ports.front())) {
+    for (std::size_t n = 0; n < split.size(); ++n) {
+        const std::vector<host::Point3d> ends = ConnectPointsOf(split[n]);
+        if (ends.size() < 2)
+            continue;
+        const double dx = (ends[0].x + ends[1].x) / 2 - centre.x;
+        const double dy = (ends[0].y + ends[1].y) / 2 - centre.y;
+        const double along = dx * std::cos(*firstArm) + dy * std::sin(*firstArm);
+        if (along > kAlongArm * std::hypot(dx, dy)) {
             beyond = 1 - n;
             teeOnRun = true;
         }
+    }
     const std::vector<host::Point3d> farPiece = ConnectPointsOf(split[beyond]);
     host::Point3d entry = ports.front();
     for (const host::Point3d& port : ports)

@@ -4,17 +4,20 @@
 // it was split from. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <string>
 
 namespace tarvo::duct {
 
-// The run's piece split in two around the tee (split: the two new pieces). Every part of the run
-// beyond the tee (the split piece that does not meet the tee's first port, and what follows it
-// through pieces and two-port fittings up to the next junction or an open end) takes the next
-// line number free for the run's system. The tee's own number comes back: the run's where a split
-// piece meets its first port; empty where the branch does, the tee then being the branch's.
-std::wstring NumberRunBeyondTee(host::ObjectId tee, const host::ObjectIdList& split);
+// The run's piece split in two around the tee (teePara: its KX_DUCTPARA list; split: the two
+// new pieces). Every part of the run beyond the tee (the split piece off the tee's first arm,
+// and what follows it through pieces and two-port fittings up to the next junction or an open
+// end) takes the next line number free for the run's system. The tee's own number comes back:
+// the run's where a split piece lies along its first arm; empty where the branch leaves by it,
+// the tee then being the branch's.
+std::wstring NumberRunBeyondTee(host::ObjectId tee, const host::StringList& teePara,
+                               const host::ObjectIdList& split);
 
 }  // namespace tarvo::duct
