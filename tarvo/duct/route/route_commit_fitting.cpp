@@ -4,6 +4,7 @@
 
 #include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_rise.h"
+#include "tarvo/duct/route/route_tee_line_numbers.h"
 #include "tarvo/duct/state/route_commit_state.h"
 
 #include "tarvo/duct/core/attr_items.h"
@@ -219,8 +220,8 @@ void RewriteHeightNote(host::ObjectId line, const std::wstring& level)
 
 // The route line rebuilt at the new part: cut back to it, or split around it. The new lines take
 // the old one's place in the route piece list and in the committed-part list.
-void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t referenceIndex,
-                      bool mode4)
+void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, int position,
+                      std::size_t referenceIndex, bool mode4)
 {
     host::ObjectIdList& route = *run.route;
     const host::ObjectId reference = route[referenceIndex];
@@ -273,6 +274,12 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
                                                                       committed.size())),
                              lines[n]);
     }
+    if (tee && lines.size() == 2) {
+        run.teeOnRun = part;
+        run.teeLineNumber = NumberRunBeyondTee(
+            part, DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(position))],
+            lines);
+    }
     DuctCore_Draw3DListInPlan(lines, k3DChangedObject, 0);
 }
 
@@ -308,7 +315,7 @@ void JoinToRouteLine(RouteCommitRun& run, host::ObjectId part, const std::wstrin
     if (ClosesEquipmentRise(run, part, name, position))
         replace = false;
     if (replace)
-        ReplaceRouteLine(run, part, referenceIndex, mode4);
+        ReplaceRouteLine(run, part, position, referenceIndex, mode4);
 }
 
 }  // namespace

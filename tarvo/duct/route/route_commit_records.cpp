@@ -471,7 +471,8 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
 // pieces; a fitting's comes from the fitting's own table. A route started anew (at a free point
 // or as a branch off a tee) is a new line: its parts take the next line number free for the
 // system rather than the table's fixed one, which would give every run of the use the same
-// number; the later legs of the route keep its number.
+// number; the later legs of the route keep its number. A tee put into a drawn run takes the
+// number of the traced line it joins.
 void SetHandoverItemsOfDivision(RouteCommitRun& run, const CommittedObject& object,
                                 host::StringList& list)
 {
@@ -483,7 +484,9 @@ void SetHandoverItemsOfDivision(RouteCommitRun& run, const CommittedObject& obje
     });
     if (!object.piece)
         values.name.clear();
-    if (!values.system.empty()) {
+    if (!values.system.empty() && object.id == run.teeOnRun && !run.teeLineNumber.empty()) {
+        values.line = run.teeLineNumber;
+    } else if (!values.system.empty()) {
         std::wstring& line = DuctEngine().route.LineNumber;
         if (line.empty())
             line = NextLineNumber(LineNumbersOfSystem(values.system));

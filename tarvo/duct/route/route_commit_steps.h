@@ -62,6 +62,10 @@ struct RouteCommitRun {
     // walk reads the templates of its few parts again for the parts around them, and no template
     // changes while it runs.
     std::map<std::pair<std::wstring, double>, host::StringList> templateRecords;
+    // A tee put into a drawn run and the line number it takes there (that of the traced line it
+    // joins); an empty number leaves it the route's.
+    host::ObjectId teeOnRun;
+    std::wstring teeLineNumber;
 };
 
 // One object the walk put into the drawing (a null id: nothing was added).
