@@ -72,9 +72,11 @@ LINK_HEAD = ["1", "給水", "鋼管", "KX01", "SGP"]
 # $P01: the display factor of the drawing scale 1:100.
 EVERYWHERE = {"S401": "2500", "$TCB": "COP", "S040": "SGP", "$P01": "1"}
 # What the hand-over reads, from the use's route table (鋼管.csv): the take-off's category and
-# middle-class code, the system and line number of the NF export, the area item (empty until an
-# area is applied).
-HANDOVER = {"S501": "P01", "S502": "P010", "S008": "CW1", "S037": "1", "S966": ""}
+# middle-class code, the system of the NF export, the area item (empty until an area is applied).
+HANDOVER = {"S501": "P01", "S502": "P010", "S008": "CW1", "S966": ""}
+# The NF export's line numbers: the run (its tee among it) is line 1, the branch drawn from the
+# tee down to (3000,-3000) a line of its own, 2.
+RUN_LINE, BRANCH_LINE, BRANCH_X = "1", "2", 3000.0
 # A piece's link fields 5 and 6 (a fitting's 6 and 7, after its view number): the single-line
 # linetype and line weight of the use (鋼管.pro), the linetype in any case, on every piece and
 # fitting, the branch started on a pick of the first run as well as the run.
@@ -240,6 +242,11 @@ def check_records(doc, parts, problems):
         for key, value in {**EVERYWHERE, **HANDOVER}.items():
             if attrs.get(key) != value:
                 problems.append(f"{where}: KX_ATTR {key} {attrs.get(key)}, not {value}")
+        on_branch = (name.startswith("RT") and abs(ref.dxf.insert.x - BRANCH_X) < MEET
+                     and ref.dxf.insert.y < -MEET)
+        line = BRANCH_LINE if on_branch else RUN_LINE
+        if attrs.get("S037") != line:
+            problems.append(f"{where}: KX_ATTR S037 {attrs.get('S037')}, not {line}")
         kind = fitting_kind(name)
         if kind is not None:
             if len(fields) < 6 or fields[5] != "01":
