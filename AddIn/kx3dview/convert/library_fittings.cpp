@@ -69,13 +69,20 @@ void InsulationValues(const Ckx2dparts& part, std::wstring& s458, std::wstring& 
 }
 
 // The name of the fitting's table: its part-name attribute, else its fitting code. The duct and
-// pipe routes write no part-name attribute on the fittings they draw; the code, "複線PG" of the
-// duct route's KX_DUCTPARA or of a program part's KX_PROG_PARTS, names the fitting's kind.
+// pipe routes write no part-name attribute of a fitting table on the fittings they draw (a pipe
+// fitting's SBNM is its kind for the NF export, ELL or TEE, which names no table); the code,
+// "複線PG" of the duct route's KX_DUCTPARA or of a program part's KX_PROG_PARTS, names the
+// fitting's kind.
 std::wstring FittingTableName(const Ckx2dparts& part)
 {
-    if (std::wstring name = part.attribute(Env().ductName); !name.empty())
-        return name;
-    return part.parameter(L"複線PG");
+    const std::wstring code = part.parameter(L"複線PG");
+    if (std::wstring name = part.attribute(Env().ductName); !name.empty()) {
+        const bool namesATable =
+            IsSafeRelativeName(name) && FileExists(Env().ductdir + name + L".csv");
+        if (namesATable || code.empty())
+            return name;
+    }
+    return code;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
 
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -74,7 +75,8 @@ void SayDeepCopiesLeftOut(std::size_t deepest, std::wstring_view what)
 {
     const host::Database* db = host::WorkingDatabase();
     const std::wstring file = db != nullptr ? db->FileName() : std::wstring();
-    std::wstring drawing = std::filesystem::path(file).filename().wstring();
+    // Through the host's conversion: the name may hold letters the locale does not know.
+    std::wstring drawing = host::PathToText(host::ToPath(file).filename());
     if (drawing.empty())
         drawing = L"the drawing";
     WarnDataOnce(drawing + L": parts lie exactly on identical parts, up to " +
