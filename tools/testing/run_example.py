@@ -268,15 +268,18 @@ def job_data_hooks(name: str, checks: Path = EXAMPLE_CHECKS):
 def keep_job_files(hooks, root: Path, out: Path) -> list:
     """Copies the KEPT_FILES of the job's data copy into OUT_DIR; one problem per missing file.
     A name with wildcards (fnmatch's) keeps every file it matches, and is missing when none does:
-    files whose names the run makes up, such as one per line of an export."""
+    files whose names the run makes up, such as one per line of an export. The files named in
+    MAYBE_KEPT_FILES are copied when the run wrote them (a log written only when there is
+    something to log)."""
     problems = []
-    for relative in getattr(hooks, "KEPT_FILES", ()):
+    for relative, required in ([(name, True) for name in getattr(hooks, "KEPT_FILES", ())] +
+                               [(name, False) for name in getattr(hooks, "MAYBE_KEPT_FILES", ())]):
         matched = (sorted(path for path in root.glob(relative) if path.is_file())
                    if any(mark in relative for mark in "*?[") else [root / relative])
         kept = [source for source in matched if source.is_file()]
         for source in kept:
             shutil.copy2(source, out / source.name)
-        if not kept:
+        if not kept and required:
             problems.append(f"{Path(relative).name}: the job left no {relative} in its data")
     return problems
 

@@ -435,7 +435,8 @@ class JobDataOutsideTheRunner(unittest.TestCase):
 
 class KeptFiles(unittest.TestCase):
     """The files a check names in KEPT_FILES come out of the job's data copy: by name, or every
-    file a pattern matches; a name or a pattern that finds no file is a problem."""
+    file a pattern matches; a name or a pattern that finds no file is a problem, but for those
+    named in MAYBE_KEPT_FILES."""
 
     def test_names_and_patterns(self):
         with tempfile.TemporaryDirectory() as scratch:
@@ -454,10 +455,16 @@ class KeptFiles(unittest.TestCase):
                 with self.subTest(kept=kept):
                     for old in out.iterdir():
                         old.unlink()
-                    hooks = mock.Mock(KEPT_FILES=kept)
+                    hooks = mock.Mock(KEPT_FILES=kept, MAYBE_KEPT_FILES=[])
                     problems = run_example.keep_job_files(hooks, root, out)
                     self.assertEqual(sorted(p.name for p in out.iterdir()), copied)
                     self.assertEqual(len(problems), missing)
+            # A file kept when written is no problem when it is not.
+            for old in out.iterdir():
+                old.unlink()
+            hooks = mock.Mock(KEPT_FILES=[], MAYBE_KEPT_FILES=["NF/other.txt", "NF/none.log"])
+            self.assertEqual(run_example.keep_job_files(hooks, root, out), [])
+            self.assertEqual(sorted(p.name for p in out.iterdir()), ["other.txt"])
 
 
 if __name__ == "__main__":

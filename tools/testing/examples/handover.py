@@ -41,9 +41,10 @@ import nf_export_job  # noqa: E402
 
 NF_FOLDER = nf_export_job.NF_FOLDER
 # What the job's data copy holds after the run that the check reads: the NF files of both
-# exports, the area take-off's log beside its working copy, and the pick-up list beside the plan.
-KEPT_FILES = (str(NF_FOLDER / "handover_plan_*.csv"), "Drawings/handover_plan_Area.log",
-              "Drawings/handover_plan*.csv")
+# exports and the pick-up list beside the plan; the area take-off's log beside its working copy,
+# written only when it has a line.
+KEPT_FILES = (str(NF_FOLDER / "handover_plan_*.csv"), "Drawings/handover_plan*.csv")
+MAYBE_KEPT_FILES = ("Drawings/handover_plan_Area.log",)
 PLAN_LAYERS = ("A-WALL", "A-DOOR", "A-ANNO", "A-FURN")
 FRAME_BLOCK = "KX_WAKU"
 AREA = "事務エリア"
