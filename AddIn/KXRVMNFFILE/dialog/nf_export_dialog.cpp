@@ -199,16 +199,16 @@ void CKXNFDlg::OnOutput()
         (void)SaveValues(false);
     if (kxrvmnf::HighlightsProblems(code))
         (void)MarkProblems(1, code);
-    const host::ObjectIdList leftOut = kxrvmnf::LeavesElementsOut(code)
-                                           ? NfExport_ProblemEntities(m_problems, code)
-                                           : host::ObjectIdList();
+    const bool refused = kxrvmnf::RefusesOverElements(code);
+    const host::ObjectIdList leftOut =
+        refused ? NfExport_ProblemEntities(m_problems, code) : host::ObjectIdList();
     const std::wstring message =
         kxrvmnf::ResultMessageNaming(code, m_kind, m_duplicatedLine, leftOut);
     (void)host::ShowMessageBox(Handle(), message, L"", host::MessageBoxButtons::Ok,
                                code == 0 ? host::MessageBoxIcon::Information
                                          : host::MessageBoxIcon::Warning);
-    // The elements left out are told on the command line too, and a script stops here.
-    if (!leftOut.empty())
+    // A refusal over elements is told on the command line too, and a script stops here.
+    if (refused)
         kxcomn::FailRunWith(message);
 }
 

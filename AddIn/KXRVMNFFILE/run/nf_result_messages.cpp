@@ -59,11 +59,16 @@ bool LeavesElementsOut(int code)
     return code <= -8 && code >= -13;
 }
 
+bool RefusesOverElements(int code)
+{
+    return code == -6 || LeavesElementsOut(code);
+}
+
 std::wstring ResultMessageNaming(int code, int category, int duplicatedLine,
                                  const host::ObjectIdList& leftOut)
 {
     std::wstring message = ResultMessage(code, category, duplicatedLine);
-    if (LeavesElementsOut(code) && !leftOut.empty())
+    if (RefusesOverElements(code) && !leftOut.empty())
         message += L"\n対象の要素: " + kxcomn::CountAndFirstParts(leftOut);
     return message;
 }

@@ -17,8 +17,11 @@ bool HighlightsProblems(int code);
 // Whether the code refuses the export over elements it had to leave out for what their
 // attributes lack or hold: -8 to -13. A script stops at such a run.
 bool LeavesElementsOut(int code);
-// The message of the code, and for a code that leaves elements out the line naming them:
-// "対象の要素: 2 個（2E8 RBL-15、4FB RBL-34）".
+// Whether the code refuses the export over elements of the drawing: those above, and -6, a line
+// number two lines carry, which writes no file. A script stops at such a run.
+bool RefusesOverElements(int code);
+// The message of the code, and for a code that refuses the export over elements the line naming
+// them: "対象の要素: 2 個（2E8 RBL-15、4FB RBL-34）".
 std::wstring ResultMessageNaming(int code, int category, int duplicatedLine,
                                  const host::ObjectIdList& leftOut);
 

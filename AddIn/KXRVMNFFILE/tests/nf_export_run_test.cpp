@@ -310,6 +310,7 @@ TEST(NfResultMessages, EveryCodeShowsItsMessage)
         EXPECT_EQ(kxrvmnf::ResultMessage(c.code, c.category, 7), c.message);
         EXPECT_EQ(kxrvmnf::HighlightsProblems(c.code), c.highlights);
         EXPECT_EQ(kxrvmnf::LeavesElementsOut(c.code), c.highlights && c.code != -6);
+        EXPECT_EQ(kxrvmnf::RefusesOverElements(c.code), c.highlights);
     }
 }
 
