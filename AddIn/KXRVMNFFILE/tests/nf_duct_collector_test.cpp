@@ -244,8 +244,11 @@ TEST_F(NfDuctCollector, TheMissingNumberRefusalNamesTheDuctsLeftOut)
               L"ﾗｲﾝ番号が未設定、あるいは4桁以上です。\n3桁以内のﾗｲﾝ番号を設定してください。"
               L"\n対象の要素: 2 個（" +
                   kxcomn::PartLabel(unnumbered) + L"、" + kxcomn::PartLabel(tooLong) + L"）");
-    EXPECT_EQ(kxrvmnf::ResultMessageNaming(-6, 1, 3, leftOut), kxrvmnf::ResultMessage(-6, 1, 3))
-        << "a duplicated number leaves no element out";
+    EXPECT_EQ(kxrvmnf::ResultMessageNaming(-6, 1, 3, leftOut),
+              kxrvmnf::ResultMessage(-6, 1, 3) + L"\n対象の要素: 2 個（" +
+                  kxcomn::PartLabel(unnumbered) + L"、" + kxcomn::PartLabel(tooLong) + L"）")
+        << "a duplicated number names the parts of its lines";
+    EXPECT_EQ(kxrvmnf::ResultMessageNaming(-6, 1, 3, {}), kxrvmnf::ResultMessage(-6, 1, 3));
 }
 
 }  // namespace nf_duct_collector_test

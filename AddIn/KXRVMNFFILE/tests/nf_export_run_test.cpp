@@ -239,7 +239,10 @@ TEST_F(NfExportRun, ADuplicatedLineNumberHighlightsOnlyTheEntitiesOfTheReturnedC
                      host::MakeWParam(kxrvmnf::export_dialog::kOutput, host::notify::kButtonClicked));
     const auto& boxes = host::Transcript::Get().MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, L"ﾗｲﾝ番号 [1] が重複しているため、出力できませんでした。");
+    // The refusal names the parts of the lines that carry the number.
+    EXPECT_TRUE(boxes[0].text.starts_with(
+        L"ﾗｲﾝ番号 [1] が重複しているため、出力できませんでした。\n対象の要素: "))
+        << host::ToUtf8(boxes[0].text);
     int duplicated = 0;
     for (const NfProblem& problem : dialog.Problems()) {
         EXPECT_EQ(host::IsHighlighted(problem.entity), problem.code == -6) << problem.code;
