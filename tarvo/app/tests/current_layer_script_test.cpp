@@ -2,6 +2,7 @@
 // plug-in on a copy of the sample installation: each leaves the layer current that was current
 // before it, so the next block the user inserts lands where the user put it.
 #include "tarvo/app/tests/sample_installation_job.h"
+#include "tarvo/app/tests/section_from_points_job.h"
 
 #include "host/db/database.h"
 #include "host/db/layer_record.h"
@@ -61,18 +62,8 @@ TEST_F(CurrentLayerScriptTest, ACommandDrawingOnItsOwnLayersLeavesTheUsersLayerC
         std::string command;
     };
     const Case cases[] = {
-        {"the section from points (KX_SECTION_WITH)", "sections_plan.dxf", R"(KX_SECTION_WITH
-@ui #541 265 select "↑"
-@ui #541 270 set "4000"
-@ui #541 1 click
-@window -3000,-5000 9000,5000
-
--2000,-5000
-8000,-5000
-0,-5000
-0,-10000
-@esc
-)"},
+        {"the section from points (KX_SECTION_WITH)", "sections_plan.dxf",
+         kSectionFromPointsJob},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 // the drawing beside the open one is found, right after @open and after a section, and a name
 // climbing out of the installation is still refused.
 #include "tarvo/app/tests/sample_installation_job.h"
+#include "tarvo/app/tests/section_from_points_job.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -21,19 +22,6 @@ namespace {
 
 using InsertBesideDrawingScriptTest = SampleInstallationJobTest;
 
-// The section through the sections plan from points: direction ↑, heights up to 4000.
-constexpr char kSection[] = R"(KX_SECTION_WITH
-@ui #541 265 select "↑"
-@ui #541 270 set "4000"
-@ui #541 1 click
-@window -3000,-5000 9000,5000
-
--2000,-5000
-8000,-5000
-0,-5000
-0,-10000
-@esc
-)";
 
 // The block names of the model-space references of the saved drawing.
 std::vector<std::wstring> ReferencedBlocks(const fs::path& drawing)
@@ -61,7 +49,7 @@ TEST_F(InsertBesideDrawingScriptTest, ABareNameIsTheDrawingBesideTheOpenOneWhate
     const Case cases[] = {
         {"right after @open", "", "ceiling_diffuser", true, nullptr},
         {"with its extension", "", "ceiling_diffuser.dxf", true, nullptr},
-        {"after a section", kSection, "ceiling_diffuser", true, nullptr},
+        {"after a section", kSectionFromPointsJob, "ceiling_diffuser", true, nullptr},
         {"a name climbing out of the installation", "", "../../../../../../../etc/hosts", false,
          "leads outside the folders drawings are read from"},
         {"no such drawing: not taken for one leading outside", "", "no_such_drawing", false,

@@ -4,8 +4,7 @@
 // Shift held. The NF export traces a line from an open end and lets a level tee join only the
 // line that meets its first port, so the run on the tee's two sides and the branch are three
 // lines; each must carry one number (S037) of its own, or the export refuses the drawing.
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
+#include "tarvo/app/tests/sample_installation_job.h"
 
 #include "kxcomn/data/attribute_data.h"
 
@@ -70,36 +69,13 @@ bool Meet(const host::Point3d& a, const host::Point3d& b)
     return std::abs(a.x - b.x) <= 0.5 && std::abs(a.y - b.y) <= 0.5;
 }
 
-class TeeLineNumbersScriptTest : public TarvoTest {
+class TeeLineNumbersScriptTest : public SampleInstallationJobTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        data = Root() / "root" / "data";
-        fs::create_directories(data.parent_path());
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", data, fs::copy_options::recursive);
-        fs::create_directories(Root() / "root" / "out");
-    }
-    host::test::HostcadRun Run()
-    {
-        WriteBytes(data / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "root" / "job.scr", kJob);
-        // The settings name their folders relative to the folder that holds the root.
-        const fs::path was = fs::current_path();
-        fs::current_path(Root() / "root");
-        host::test::HostcadRun run = host::test::RunHostcad(
-            {"--root", data.string(), "--load", KX_TARVO_MODULE_PATH, "--script",
-             (Root() / "root" / "job.scr").string(), "--save-as",
-             (Root() / "root" / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
-        fs::current_path(was);
-        return run;
-    }
     // The parts of the supply system, read back with the drawing reader.
     std::vector<SavedPart> Read()
     {
         std::vector<SavedPart> parts;
-        auto read = host::dxf::Read(Root() / "root" / "out" / "after.dxf");
+        auto read = host::dxf::Read(Root() / "out" / "after.dxf");
         EXPECT_TRUE(read);
         if (!read)
             return parts;
@@ -134,7 +110,6 @@ protected:
         }
         return parts;
     }
-    fs::path data;
 };
 
 // The lines the export traces: parts meeting at a port are on one line, except that a tee (three
@@ -168,7 +143,7 @@ std::vector<int> TracedLines(const std::vector<SavedPart>& parts)
 
 TEST_F(TeeLineNumbersScriptTest, TheRunOnBothSidesOfTheBranchTeeAndTheBranchAreThreeNumberedLines)
 {
-    const host::test::HostcadRun run = Run();
+    const host::test::HostcadRun run = Run(kJob, Root() / "out" / "after.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
     const std::vector<SavedPart> parts = Read();
     // Four pieces (the first leg split by the tee), the elbow and the tee.
