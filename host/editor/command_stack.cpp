@@ -56,10 +56,12 @@ CommandStack& CommandStack::Get()
 {
     static CommandStack stack;
     // The host's own commands are there from the first use on; the flag is set first because
-    // adding them asks for the stack again.
+    // adding them asks for the stack again. They are the host's whoever asks first: filed under a
+    // plug-in that touches the list while it loads, its unload would take them away.
     static bool hostCommandsAdded = false;
     if (!hostCommandsAdded) {
         hostCommandsAdded = true;
+        const detail::ServingModule servingHost(ThisModule());
         commands::AddAllHostCommands(stack);
         detail::RegisterEditorRegistryEntries();
     }

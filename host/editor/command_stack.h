@@ -47,7 +47,8 @@ struct CommandSpec {
     ContextMenuSource* menu = nullptr;
     // The module the command belongs to; its commands go when it is unloaded (UnloadPlugIn).
     // Left null, Add fills it: the plug-in whose entry or command the host is running, else the
-    // module that holds the command's function.
+    // module that holds the command's function. The host's own commands are always the host's,
+    // even when a plug-in is the first to ask for the stack.
     ModuleHandle owner{};
 };
 
