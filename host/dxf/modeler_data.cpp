@@ -1,7 +1,10 @@
 // Solid bodies in drawing files (see modeler_data.h).
 #include "host/dxf/modeler_data.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/db/symbol_table.h"
 #include "host/solid/acis_body.h"
 #include "host/solid/solid_model.h"
 
@@ -73,6 +76,28 @@ private:
 bool KeepsBodiesApart(std::wstring_view version)
 {
     return version >= std::wstring_view(L"AC1027");
+}
+
+std::size_t SolidsWithBodyLostIn(const Database& db, std::wstring_view version)
+{
+    if (KeepsBodiesApart(version))
+        return 0;
+    std::size_t lost = 0;
+    auto table = db.OpenForRead<SymbolTable>(db.BlockTableId());
+    if (!table)
+        return 0;
+    for (ObjectId blockId : table->Records()) {
+        auto block = db.OpenForRead<BlockRecord>(blockId);
+        if (!block)
+            continue;
+        for (ObjectId id : block->EntityIds()) {
+            auto solid = db.OpenForRead<Solid3d>(id);
+            if (solid && solid->Model() == nullptr && !solid->KeptBinaryBody().empty() &&
+                !solid->HasKeptTextBody())
+                ++lost;
+        }
+    }
+    return lost;
 }
 
 CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,

@@ -30,6 +30,11 @@ struct ModelerRecord {
 // True when the version keeps solid bodies in the ACDSDATA section.
 bool KeepsBodiesApart(std::wstring_view version);
 
+// The solids of another program in the drawing whose body the version cannot hold: before
+// AC1027 a body only in the binary form (files of that version keep the text form only, and the
+// binary form does not turn into it). None from AC1027 on.
+std::size_t SolidsWithBodyLostIn(const Database& db, std::wstring_view version);
+
 // The entity fields of a modelled solid: its own, with the text body inserted when the version
 // keeps it in the entity; otherwise the solid is added to apart, for its binary body.
 CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,

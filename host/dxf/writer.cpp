@@ -546,6 +546,22 @@ bool IsDrawingTemplateOrDwg(const std::filesystem::path& path)
     return EqualCaseless(ext, L".dwg") || EqualCaseless(ext, L".dwt");
 }
 
+// A save that would drop the bodies of solids of another program is refused before anything is
+// written, so the file saved before stays as it was.
+std::optional<Error> LostBodiesRefusal(const Database& db, const WriteOptions& options,
+                                       const std::wstring& name)
+{
+    const std::size_t lost = SolidsWithBodyLostIn(db, options.version);
+    if (lost == 0)
+        return std::nullopt;
+    return Error{Status::Unsupported,
+                 Format(L"%s%zu solid%s of another program %s only a binary body, which DXF %s "
+                        L"cannot hold: not saved (save as AC1027 or later)",
+                        name.empty() ? L"" : (name + L": ").c_str(), lost,
+                        lost == 1 ? L"" : L"s", lost == 1 ? L"has" : L"have",
+                        options.version.c_str())};
+}
+
 Status CheckOptions(const WriteOptions& options)
 {
     if (options.version != L"AC1032" && options.version != L"AC1027" &&
@@ -651,6 +667,8 @@ Result<std::string> WriteText(const Database& db, const WriteOptions& options)
     if (Status s = CheckOptions(options); s != Status::Ok)
         return Error{s, L"DXF version " + options.version + L" cannot be written"};
     return Guarded(Result<std::string>(Status::Error), [&]() -> Result<std::string> {
+        if (auto refused = LostBodiesRefusal(db, options, {}))
+            return *refused;
         return AssembledText(db, options, {});
     });
 }
@@ -665,6 +683,8 @@ Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
         return Error{s, name + L": DXF version " + options.version + L" cannot be written"};
     return Guarded(Result<std::size_t>(Status::WriteFailed, name + L": cannot be written"),
                    [&]() -> Result<std::size_t> {
+        if (auto refused = LostBodiesRefusal(db, options, name))
+            return *refused;
         // The target is checked before the drawing becomes text, so a refused save costs little.
         AtomicFile file;
         if (Status s = file.Begin(path); !Succeeded(s))

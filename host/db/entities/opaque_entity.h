@@ -68,8 +68,14 @@ public:
     // solid with a model has none (SetModel drops it).
     const std::string& KeptBinaryBody() const { return m_keptBinaryBody; }
     Status SetKeptBinaryBody(std::string body);
+    // True when the solid has no model but a body another program wrote in the text form (the
+    // 1 and 3 groups of files before AC1027) among its kept groups.
+    bool HasKeptTextBody() const;
+    // The vertex points of a solid without a model: those of its kept binary body, else of its
+    // kept text body; empty for a modelled solid or one without a body.
+    const std::vector<Point3d>& KeptBodyPoints() const;
 
-    // The model's box, else the kept groups'.
+    // The model's box, else the box of the kept body's points, else the kept groups'.
     Result<Extents3d> GeomExtents() const override;
     // Moves, turns or uniformly scales the model; NotApplicable for another matrix or a solid
     // without a model.
@@ -92,6 +98,8 @@ private:
     mutable std::shared_ptr<const std::vector<std::pair<int, int>>> m_wireSides;
     mutable bool m_lookedForStoredModel = false;
     std::string m_keptBinaryBody;
+    // KeptBodyPoints, read on first use (a body is read again only when it changes).
+    mutable std::shared_ptr<const std::vector<Point3d>> m_keptBodyPoints;
 };
 
 // The extension-dictionary key of a solid's exact model (an XRECORD of 1 and 3 text groups).

@@ -6,6 +6,7 @@
 #include "host/db/dxf_record.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/solid_wire_edges.h"
+#include "host/solid/body_points.h"
 #include "host/solid/solid_model.h"
 
 #include <algorithm>
@@ -119,6 +120,32 @@ std::optional<SolidModel> ModelFromRecord(const CodedList& data)
     return std::move(*model);
 }
 
+// The text body among a foreign solid's kept groups: a 1 group starts a line, a 3 group goes on
+// with it; each line decoded from the files' swapped form.
+std::string KeptTextBody(const CodedList& groups)
+{
+    std::string text;
+    std::wstring line;
+    bool any = false;
+    auto endLine = [&] {
+        if (any)
+            text += DecodedBodyLine(line) + '\n';
+        line.clear();
+    };
+    for (const CodedValue& g : groups) {
+        const auto* part = std::get_if<std::wstring>(&g.value);
+        if (part == nullptr || (g.code != 1 && g.code != 3))
+            continue;
+        if (g.code == 1) {
+            endLine();
+            any = true;
+        }
+        line += *part;
+    }
+    endLine();
+    return text;
+}
+
 }  // namespace solid3d_steps
 
 namespace state {
@@ -137,7 +164,7 @@ Solid3d::Solid3d(SolidModel model) : m_model(std::make_shared<const SolidModel>(
 Solid3d::Solid3d(const Solid3d& other)
     : KeptGroupsEntity(other), m_model(other.m_model), m_wireSides(other.m_wireSides),
       m_lookedForStoredModel(other.m_lookedForStoredModel),
-      m_keptBinaryBody(other.m_keptBinaryBody)
+      m_keptBinaryBody(other.m_keptBinaryBody), m_keptBodyPoints(other.m_keptBodyPoints)
 {
 }
 Solid3d::~Solid3d() = default;
@@ -180,6 +207,7 @@ Status Solid3d::SetModel(SolidModel model)
     m_wireSides.reset();
     m_groups.clear();
     m_keptBinaryBody.clear();
+    m_keptBodyPoints.reset();
     return IsDatabaseResident() ? StoreModel() : Status::Ok;
 }
 
@@ -190,7 +218,30 @@ Status Solid3d::SetKeptBinaryBody(std::string body)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_keptBinaryBody = std::move(body);
+    m_keptBodyPoints.reset();
     return Status::Ok;
+}
+
+bool Solid3d::HasKeptTextBody() const
+{
+    return Model() == nullptr &&
+           std::any_of(m_groups.begin(), m_groups.end(), [](const CodedValue& g) {
+               return g.code == 1 && std::holds_alternative<std::wstring>(g.value);
+           });
+}
+
+const std::vector<Point3d>& Solid3d::KeptBodyPoints() const
+{
+    static const std::vector<Point3d> none;
+    if (Model() != nullptr)
+        return none;
+    if (m_keptBodyPoints == nullptr) {
+        m_keptBodyPoints = std::make_shared<const std::vector<Point3d>>(
+            !m_keptBinaryBody.empty()
+                ? BinaryBodyPoints(m_keptBinaryBody)
+                : TextBodyPoints(solid3d_steps::KeptTextBody(m_groups)));
+    }
+    return *m_keptBodyPoints;
 }
 
 bool Solid3d::RecordsHistory() const
@@ -213,6 +264,12 @@ Result<Extents3d> Solid3d::GeomExtents() const
 {
     if (const SolidModel* model = Model())
         return model->GetExtents();
+    if (const std::vector<Point3d>& points = KeptBodyPoints(); !points.empty()) {
+        Extents3d box;
+        for (const Point3d& p : points)
+            box.AddPoint(p);
+        return box;
+    }
     return KeptGroupsEntity::GeomExtents();
 }
 
