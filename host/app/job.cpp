@@ -274,12 +274,16 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
     std::vector<ModuleHandle> loaded;
     if (!LoadModules(line, loaded))
         return JobExit::LoadFailed;
-    // What the plug-ins queued while they started and met the drawing runs before any script,
-    // as at a command line that has just become free.
-    for (const PromptStep& step : RunCommandPromptUntilIdle()) {
-        Complain(L"after loading the modules: " + step.problem);
-        echo.Flush();
-        return JobExit::ScriptFailed;
+    // What the plug-ins queued while they started and met the drawing runs first, as at a
+    // command line that has just become free: with a script, as the script's first steps, so
+    // that a dialog it opens (the installation check at start-up) waits for the script's
+    // answers and pictures as the user sees it; without one, before the drawing is written.
+    if (scripts.empty()) {
+        for (const PromptStep& step : RunCommandPromptUntilIdle()) {
+            Complain(L"after loading the modules: " + step.problem);
+            echo.Flush();
+            return JobExit::ScriptFailed;
+        }
     }
     echo.Flush();
     const auto pictureBefore = WrittenAt(line.render);

@@ -437,7 +437,14 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
                         expectedFailure = events[stop].where;
                         return unmet;
                     } else {
-                        return CarryOut(request, events[stop].where);
+                        std::wstring failed = CarryOut(request, events[stop].where);
+                        // A request of the runner's own (a picture, a load) is a step too.
+                        if (!failed.empty() && expectedFailure) {
+                            Transcript::Get().AddLine(L"expected failure: " + failed);
+                            expectedFailure.reset();
+                            return {};
+                        }
+                        return failed;
                     }
                 },
                 events[stop].action);

@@ -144,6 +144,9 @@ TEST(Hostcad, PassesTheOneFailureAScriptExpects)
          ":1: @fails: no step after it failed"},
         {"@fails\nNOSUCHCOMMAND\nLINE 0,0 10,0\n\nNOSUCHCOMMAND\n", 1,
          ":5: unknown command \"NOSUCHCOMMAND\""},
+        // A picture of a window that is not shown is a step that fails too.
+        {"@fails\n@picture \"Layers\" layers.png\nLINE 0,0 10,0\n\n", 0,
+         ":2: @picture: no shown window \"Layers\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

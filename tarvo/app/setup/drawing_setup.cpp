@@ -298,8 +298,12 @@ void RunDrawingSetup()
         KxceComn_AttachWiringReactors();
     // The set-up belongs to opening the drawing: the user's first undo does not take it back.
     host::ForgetUndoHistory(db);
-    // Last, on the drawing as it is set up: a faulty installation is told at every set-up.
-    RunDiagnosisWithOwnTexts();
+    // Last, on the drawing as it is set up, and only at the first set-up: a faulty installation
+    // is told once, not for every drawing the user opens.
+    if (!state.installationChecked) {
+        state.installationChecked = true;
+        RunDiagnosisWithOwnTexts();
+    }
 }
 
 void MakeFrameForAddin()

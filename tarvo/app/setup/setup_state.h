@@ -1,6 +1,7 @@
 // What the drawing set-up remembers between drawings for as long as the plug-in is loaded: the
-// first-run flag, the document whose modification state it holds, whether the latest set-up found
-// no frame, the drawing scale, the frame's handle and the add-in modules waiting to be loaded.
+// first-run flag, whether the installation was checked, the document whose modification state it
+// holds, whether the latest set-up found no frame, the drawing scale, the frame's handle and the
+// add-in modules waiting to be loaded.
 // Main thread only.
 #pragma once
 
@@ -24,6 +25,9 @@ struct SetupState {
     double currentScale = 1.0;
     // Handle text of the frame of the latest set-up.
     std::wstring frameHandle;
+    // True once the installation check ran: it runs at the first set-up only, so a faulty
+    // installation is told once, and a repaired one is seen at the next start.
+    bool installationChecked = false;
     // ARX add-ins waiting to be loaded; after the first run one empty entry, the first-drawing
     // marker that KX_INIT reads.
     std::vector<std::wstring> addinModules;
