@@ -7,7 +7,6 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/files/project_file.h"
-#include "tarvo/flexduct/kduct/flex_route_forms.h"
 #include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/flexduct/route/kduct_route_undo.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
@@ -109,16 +108,6 @@ void KDuctCore_PrepareRouteDrag()
     engine.lastDisplayFactor = setup.dragScale;
     RuleComn_SetScale(setup.dragScale);
     setup.dataRoot = partsFolder + routeFolder + L"\\";
-}
-
-void KDuctCore_TakePaletteSizes(const CKDuctView& palette)
-{
-    using namespace tarvo::duct::flex;
-    const KDuctPaletteValues values = KDuctCore_ReadPaletteValues(palette);
-    const FlexSize size = values.diameter > 0 ? FlexSize{0, 0, values.diameter}
-                                              : FlexSize{values.width, values.depth, 0};
-    KDuctEngineState& engine = KDuctEngine();
-    engine.shown = engine.current = engine.runA = size;
 }
 
 void KDuctCore_TakeShapeSelection(const CKDuctView& palette)

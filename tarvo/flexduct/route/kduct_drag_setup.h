@@ -17,10 +17,6 @@
 // route rules get too, and the data root becomes "<standard parts><route folder>\".
 void KDuctCore_PrepareRouteDrag();
 
-// The palette's sizes become the engine's (end 1, end 2 and the run): the diameter of a round
-// size, else width and height. Taken at the route start, so that the fittings a plain drag
-// commits carry the route's size.
-void KDuctCore_TakePaletteSizes(const CKDuctView& palette);
 // The engine's startShapeSel := the selection of the palette's shape list, which the drag-mode
 // flag follows. Taken at the route start and after each committed segment.
 void KDuctCore_TakeShapeSelection(const CKDuctView& palette);
