@@ -271,7 +271,7 @@ TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTh
         EXPECT_EQ(attr("$P0K"), "1");
         EXPECT_EQ(attr("STYP"), "フレキシブルダクト");
         EXPECT_EQ(attr("SZAI"), "アルミ");
-        EXPECT_EQ(attr("S458"), "(none)") << "no code in the attribute-ID table";
+        EXPECT_EQ(attr("S458"), "アルミ") << "no code in the attribute-ID table: the text";
         if (part.element.rfind("RT", 0) == 0) {
             EXPECT_EQ(attr("S402"), "0.0");
             EXPECT_EQ(attr("S120"), "150");
