@@ -8,6 +8,7 @@
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/core/flex_connect45_state.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/symbols/flex_junction_sets.h"
 #include "tarvo/flexduct/symbols/flex_leg_sets.h"
 #include "tarvo/flexduct/symbols/flex_rework_wrappers.h"
@@ -446,6 +447,36 @@ TEST_F(FlexPreviewTest, OnePieceListPerKind)
         EXPECT_EQ(Tags(), row.tags);
         EXPECT_EQ(duct::flex::KDuctEngine().previewKind, row.kind);
     }
+}
+
+// The palette's shape list reaches the tee of a branch through the drag-mode flag: its first
+// entry makes a direct branch, any other a forked one; a round tee keeps its table by its arms
+// either way. A plan start at a part puts the list back on its first entry.
+TEST_F(FlexPreviewTest, TheShapeListTakenByTheDragMakesTheBranchDirectOrForked)
+{
+    struct Row {
+        int selection;
+        const wchar_t* form;
+    };
+    const Row rows[] = {{0, L"直付二又:直付"}, {1, L"直付二又:二又"}, {0, L"直付二又:直付"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.selection);
+        palette_.m_shapeSelection = row.selection;
+        KDuctCore_TakeShapeSelection(palette_);
+        EXPECT_EQ(duct::flex::KDuctEngine().startShapeSel, row.selection);
+        DrawAtCorner(1);
+        ASSERT_EQ(Tags(), std::vector<std::wstring>{L"TXX"});
+        EXPECT_NE(Text(0).find(L"Ｔ字管.csv"), std::wstring::npos) << Text(0);
+        const host::StringList& list = duct::flex::KDuctEngine().paraLists[0];
+        EXPECT_NE(std::find(list.begin(), list.end(), row.form), list.end())
+            << (list.empty() ? L"(empty)" : list.front());
+    }
+    palette_.m_shapeSelection = 1;
+    CKDuctView_EnableShapeList(palette_, 0);
+    KDuctCore_TakeShapeSelection(palette_);
+    EXPECT_EQ(palette_.m_shapeSelection, 0);
+    EXPECT_EQ(palette_.m_shapeName, L"Shape1");
+    EXPECT_EQ(duct::flex::KDuctEngine().startShapeSel, 0);
 }
 
 TEST_F(FlexPreviewTest, EveryPartsFolderPathNamesATableOfTheFlexibleDuctParts)

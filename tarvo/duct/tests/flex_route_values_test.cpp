@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,20 +107,43 @@ protected:
     }
 };
 
-TEST_F(FlexRouteValues, TheS458SetterTakesTheTableCodeOrNothing)
+TEST_F(FlexRouteValues, TheS458SetterTakesTheTableCodeElseTheText)
 {
-    WriteBytes(Installation() / "Parts" / "属性IDパラメータ.csv", "S458|07|ALUMI\nS458||KAMI\n");
-    host::StringList record{L"0|RT-001|1.00|"};
-    std::wstring name = L"alumi";
-    KDuctCore_SetAttrS458(name, record);
-    EXPECT_EQ(record.back(), L"S458|07|9|1|99|1|") << "the code of the table row";
-    EXPECT_EQ(name, L"07") << "the name becomes the code";
-    for (const wchar_t* unknown : {L"布", L"kami"}) {
-        std::wstring other = unknown;
-        KDuctCore_SetAttrS458(other, record);
-        EXPECT_EQ(other, unknown) << "no row or an empty code: the name stays";
+    struct Case {
+        const char* table;  // nullptr: no table file
+        const wchar_t* name;
+        host::StringList record;
+        host::StringList expected;
+        const wchar_t* nameAfter;
+    };
+    const host::StringList head{L"0|RT-001|1.00|"};
+    const auto with = [&](std::initializer_list<std::wstring> items) {
+        host::StringList list = head;
+        list.insert(list.end(), items);
+        return list;
+    };
+    const Case cases[] = {
+        {"S458|07|ALUMI\n", L"alumi", head, with({L"S458|07|9|1|99|1|"}), L"07"},
+        {"S458|07|ALUMI\nS458||KAMI\n", L"アルミ", head, with({L"S458|アルミ|9|1|99|1|"}),
+         L"アルミ"},
+        {"S458|07|ALUMI\nS458||KAMI\n", L"kami", head, with({L"S458|kami|9|1|99|1|"}), L"kami"},
+        {"", L"アルミ", head, with({L"S458|アルミ|9|1|99|1|"}), L"アルミ"},
+        {nullptr, L"アルミ", head, with({L"S458|アルミ|9|1|99|1|"}), L"アルミ"},
+        {"S458|07|ALUMI\n", L"alumi", with({L"S458|old|9|0|12|1|", L"S401|2500|6|1|99|1|"}),
+         with({L"S458|07|9|0|12|1|", L"S401|2500|6|1|99|1|"}), L"07"},
+        {"", L"布", with({L"S458|old|9|1|99|1|"}), with({L"S458|布|9|1|99|1|"}), L"布"},
+    };
+    const auto table = Installation() / "Parts" / "属性IDパラメータ.csv";
+    for (const Case& c : cases) {
+        std::filesystem::remove(table);
+        if (c.table != nullptr)
+            WriteBytes(table, c.table);
+        std::wstring name = c.name;
+        host::StringList record = c.record;
+        KDuctCore_SetAttrS458(name, record);
+        EXPECT_EQ(record, c.expected) << "table " << (c.table ? c.table : "(none)");
+        EXPECT_EQ(name, c.nameAfter);
     }
-    EXPECT_EQ(record, (host::StringList{L"0|RT-001|1.00|", L"S458|07|9|1|99|1|"}));
 }
 
 TEST(KDuctAttrSetters, AppendToAnEmptyListAndKeepAnItemsOwnFields)

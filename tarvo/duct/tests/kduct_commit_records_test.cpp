@@ -306,7 +306,7 @@ TEST_F(KDuctCommitRecordsTest, APieceWithoutSymbolsTakesThePaletteHeightAndTheFl
     EXPECT_EQ(Attr(piece, L"S304"), L"1000");
     EXPECT_EQ(Attr(piece, L"STYP"), L"フレキシブルダクト");
     EXPECT_EQ(Attr(piece, L"SZAI"), L"アルミ");
-    EXPECT_EQ(Attr(piece, L"S458"), L"") << "no code in the attribute-ID table: not written";
+    EXPECT_EQ(Attr(piece, L"S458"), L"アルミ") << "no code in the attribute-ID table: the text";
     EXPECT_EQ(Attr(piece, L"S013"), KxComn_GetCurCeltype());
     EXPECT_EQ(NameField(piece), L"フレキ") << "the use name";
 
@@ -408,7 +408,7 @@ TEST_F(KDuctCommitRecordsTest, ASymbolTakesTheUseTableTheDetailFactorAndTheNextP
     Write(elbow, kFittingTemplate, false, 0);
 
     EXPECT_EQ(Attr(elbow, L"$P01"), L"1") << "the default detail factor";
-    EXPECT_EQ(Attr(elbow, L"S458"), L"") << "no code in the attribute-ID table: not written";
+    EXPECT_EQ(Attr(elbow, L"S458"), L"アルミ") << "no code in the attribute-ID table: the text";
     EXPECT_EQ(Attr(elbow, L"$P0K"), L"1");
     EXPECT_EQ(Attr(elbow, L"S303"), L"SA");
     EXPECT_EQ(Attr(elbow, L"S501"), L"") << "\"-\" in the use table";

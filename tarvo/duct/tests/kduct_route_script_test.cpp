@@ -153,11 +153,25 @@ protected:
     // pictured. hostcad's output.
     std::string DrawRoute(const fs::path& saved, const fs::path& picture)
     {
+        std::string points;
+        for (const char* point : {"3000,0", "6000,0", "6000,3000"})
+            points += AcceptedPoint(point);
+        return DrawRoute(points, saved, picture);
+    }
+
+    // A point moved to, clicked, and the route list printed after it.
+    static std::string AcceptedPoint(const char* point)
+    {
+        return std::string("@move ") + point + "\n@click " + point + "\n'KXTEST_KATOU_ROUTE\n";
+    }
+
+    // The route from 0,0 on through the script's points (and whatever else it holds).
+    std::string DrawRoute(const std::string& points, const fs::path& saved,
+                          const fs::path& picture)
+    {
         std::string script = std::string("KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"") +
                              kScriptPieceTemplateTag + "\"\nKX_MAKE_KATOU\n@move 0,0\n@click 0,0\n";
-        for (const char* point : {"3000,0", "6000,0", "6000,3000"})
-            script += std::string("@move ") + point + "\n@click " + point +
-                      "\n'KXTEST_KATOU_ROUTE\n";
+        script += points;
         script += "@key ESC\n@picture drawing \"" + picture.string() + "\"\n";
         WriteBytes(Root() / "job.scr", script);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
@@ -170,6 +184,17 @@ protected:
         return result.out;
     }
 };
+
+// The shape selection the drag holds at each route list printed.
+std::vector<int> ShapeSelections(const std::string& output)
+{
+    const std::regex line("KXTEST_KATOU: route [^\\n]* shape (\\d+)");
+    std::vector<int> selections;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line);
+         it != std::sregex_iterator(); ++it)
+        selections.push_back(std::stoi((*it)[1].str()));
+    return selections;
+}
 
 // The route list after each accepted point: "route n parts NAME ... undo n", and the undo list's
 // length at each.
@@ -271,7 +296,7 @@ TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTh
         EXPECT_EQ(attr("$P0K"), "1");
         EXPECT_EQ(attr("STYP"), "フレキシブルダクト");
         EXPECT_EQ(attr("SZAI"), "アルミ");
-        EXPECT_EQ(attr("S458"), "(none)") << "no code in the attribute-ID table";
+        EXPECT_EQ(attr("S458"), "アルミ") << "no code in the attribute-ID table: the text";
         if (part.element.rfind("RT", 0) == 0) {
             EXPECT_EQ(attr("S402"), "0.0");
             EXPECT_EQ(attr("S120"), "150");
@@ -280,6 +305,21 @@ TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTh
             EXPECT_EQ(attr("$P01"), "1");
         }
     }
+}
+
+// The shape list chosen while a segment is dragged reaches the drag when that segment is
+// committed, not before: the route list printed after each point shows the selection the drag
+// holds.
+TEST_F(KDuctRouteScriptTest, ACommittedSegmentTakesTheShapeListChosenDuringItsDrag)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const std::string choose1 = "'KXTEST_KATOU_SHAPE\n1\n'KXTEST_KATOU_ROUTE\n";
+    const std::string choose0 = "'KXTEST_KATOU_SHAPE\n0\n'KXTEST_KATOU_ROUTE\n";
+    const std::string points = AcceptedPoint("3000,0") + choose1 + AcceptedPoint("3000,3000") +
+                               choose0 + AcceptedPoint("6000,3000");
+    const std::string output = DrawRoute(points, out / "shape.dxf", out / "shape.png");
+    EXPECT_EQ(ShapeSelections(output), (std::vector<int>{0, 0, 1, 1, 0})) << output;
 }
 
 TEST_F(KDuctRouteScriptTest, AnUndoneSegmentInASectionTakesItsCounterpartInThePlanWithIt)

@@ -50,9 +50,10 @@ void KDuctCore_SetAttrSVNO(const std::wstring& value, host::StringList& record)
 
 void KDuctCore_SetAttrS458(std::wstring& name, host::StringList& record)
 {
+    // Without a code in the table the material text itself is the item's value: the part keeps
+    // the user's material either way.
     std::wstring code;
-    if (!DuctCore_LookupAttrParameter(L"S458", name, code) || code.empty())
-        return;
-    name = code;
-    tarvo::duct::SetOrAppendAttr(record, L"S458", Trimmed(code), L"S458|%s|9|1|99|1|");
+    if (DuctCore_LookupAttrParameter(L"S458", name, code) && !code.empty())
+        name = code;
+    tarvo::duct::SetOrAppendAttr(record, L"S458", Trimmed(name), L"S458|%s|9|1|99|1|");
 }

@@ -19,6 +19,6 @@ void KDuctCore_SetAttrS402(double value, host::StringList& record);
 // The text as given, not trimmed: "SVNO|%s|1|1|99|0|".
 void KDuctCore_SetAttrSVNO(const std::wstring& value, host::StringList& record);
 // The code the attribute-ID parameter table (属性IDパラメータ.csv) gives S458 for name, trimmed:
-// "S458|%s|9|1|99|1|"; name becomes the code. Without a table, a row or a code, name and record
-// stay as they are.
+// "S458|%s|9|1|99|1|"; name becomes the code. Without a table, a row or a code the item gets
+// name itself and name stays as it is.
 void KDuctCore_SetAttrS458(std::wstring& name, host::StringList& record);

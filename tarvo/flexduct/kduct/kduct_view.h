@@ -49,6 +49,7 @@ public:
     host::Point3d m_planEndPoint;
     std::wstring m_sizeTablePath;  // read by the route start
     std::wstring m_shapeName;         // box 11025: "Shape1" names its first entry
+    int m_shapeSelection = 0;         // box 11025: the selected entry (0 the first)
     int m_heightMode = 0;             // button 11015: the height-reference mode 0 to 4
     std::wstring m_heightModeCaption; // button 11015: 上, 中 or 下
 

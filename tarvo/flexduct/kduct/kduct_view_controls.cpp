@@ -38,6 +38,10 @@ void CKDuctView_EnableControls(CKDuctView& palette, int mode, int flag)
 void CKDuctView_EnableShapeList(CKDuctView& palette, int mode)
 {
     palette.m_shapeListMode = mode;
+    if (mode == 0) {
+        palette.m_shapeName = L"Shape1";
+        palette.m_shapeSelection = 0;
+    }
     KDuctApplyControls(palette, KDuctControlChange::ShapeList);
 }
 

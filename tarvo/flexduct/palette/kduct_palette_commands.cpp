@@ -132,6 +132,7 @@ void CKDuctPaletteWindow::OnSelectionChange(int controlId)
             break;
         case ids::kShapeList:
             m_strShape = m_shapeName = text;
+            m_shapeSelection = std::max(0, ctl::Selection(list));
             m_shapeIndex = -1;
             m_sideAlignCounter = 0;
             break;

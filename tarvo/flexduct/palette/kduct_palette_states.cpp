@@ -39,6 +39,7 @@ void CKDuctPaletteWindow::ApplyShapeListMode(int mode)
     if (mode == 0) {
         ctl::Select(list, 0);
         m_strShape = m_shapeName = L"Shape1";
+        m_shapeSelection = 0;
         ctl::Enable(list, false);
     } else if (mode == 1) {
         ctl::Enable(list, true);

@@ -106,6 +106,7 @@ void CKDuctPaletteWindow::ApplyKind()
             SelectNumber(ids::kDiameterList, m_strSizeD, diameter);
         ctl::Select(Item(ids::kShapeList), 0);
         m_strShape = m_shapeName = L"Shape1";
+        m_shapeSelection = 0;
         ctl::Select(Item(ids::kReferenceList), 1);
         ctl::Enable(Item(ids::kReferenceList), false);
         m_strAlignment = L"中心";

@@ -195,6 +195,7 @@ bool CKDuctPaletteWindow::OnInit()
     SetButtonIcons();
     AddTips();
     m_shapeName = m_strShape = L"Shape1";
+    m_shapeSelection = 0;
 
     // The line-type table, the stub flag and the reducer switches.
     const std::wstring system = SystemFolder();

@@ -110,6 +110,11 @@ void KDuctCore_PrepareRouteDrag()
     setup.dataRoot = partsFolder + routeFolder + L"\\";
 }
 
+void KDuctCore_TakeShapeSelection(const CKDuctView& palette)
+{
+    tarvo::duct::flex::KDuctEngine().startShapeSel = palette.m_shapeSelection;
+}
+
 int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector)
 {
     auto reference = host::OpenForWrite<host::BlockReference>(id);

@@ -17,6 +17,10 @@
 // route rules get too, and the data root becomes "<standard parts><route folder>\".
 void KDuctCore_PrepareRouteDrag();
 
+// The engine's startShapeSel := the selection of the palette's shape list, which the drag-mode
+// flag follows. Taken at the route start and after each committed segment.
+void KDuctCore_TakeShapeSelection(const CKDuctView& palette);
+
 // The route start: fixes the route's start at a located part or an accepted point, primes the
 // drag state from the part and the palette and replaces itself by the segment callback. 1 when
 // nothing was taken (a pointer move before the first point, a locked layer, no rubber band);

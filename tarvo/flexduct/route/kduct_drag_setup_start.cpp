@@ -523,6 +523,7 @@ int CompleteStart(dragdata& data, CKDuctView& palette, KDuctDragState& state,
     state.previousDiameter = state.startDiameter = TextNumber(palette.m_strSizeD);
     state.previousWidth = state.startWidth = TextNumber(palette.m_strSizeW);
     state.previousDepth = state.startDepth = TextNumber(palette.m_strSizeH);
+    KDuctCore_TakeShapeSelection(palette);
     ReplaceFirstKDuctRouteCallback(&KDuctCore_RouteSegmentCallback);
     palette.m_dragBasePoint = start;
     data.drag->SetBasePoint(start);

@@ -157,6 +157,7 @@ int AcceptSegmentPoint(dragdata& drag, host::ObjectIdList& routeParts, CKDuctVie
     state.rectangularTarget =
         hasTarget && KDuctCore_IsRectangularRoutePiece(state.locatedTarget) == 1;
     (void)KDuctCore_CommitRoute(&drag, routeParts, &palette, 1, &drag.point, 1);
+    KDuctCore_TakeShapeSelection(palette);
     state.rectangularTarget = false;
     state.riserFlag = 0;
     state.equipmentStart = false;

@@ -6,7 +6,8 @@ Usage: flexible_duct.py OUT_DIR
 flexible_duct.dxf must audit clean and hold the route as block references of flexible-duct parts
 (route kind 2 in KX_LINK, "$P0K" "1" in KX_ATTR), all in one anonymous group: each part's
 KX_LINK is "2|丸ダクト|フレキ|..." and its KX_ATTR has S120 150 and S401 2500 (the palette's FL
-with the centre as the height reference, which the round duct takes). The parts' connection points
+with the centre as the height reference, which the round duct takes) and S458 アルミ (the
+material). The parts' connection points
 (_KX_CONNECT) meet within 0.5 but the free ends (0,0) and (4000,3000). flexible_duct.png shows the
 route framed (its ink box where the drawing's extents fall), palette.png the palette (ink) and
 palette_open.png the palette with its section row (ink, taller at the same width). One
@@ -34,7 +35,7 @@ route = example_checks.load_example_check("duct-route")
 
 NAME = "flexible_duct"
 LINK_HEAD = "2|丸ダクト|フレキ|"
-EXPECTED_ATTRS = {"$P0K": "1", "S120": "150", "S401": "2500"}
+EXPECTED_ATTRS = {"$P0K": "1", "S120": "150", "S401": "2500", "S458": "アルミ"}
 FREE_ENDS = [(0.0, 0.0), (4000.0, 3000.0)]
 INK_SLACK_PX = 3.0
 WHITE = (255, 255, 255)

@@ -9,9 +9,11 @@
 // as the palette's buttons and the fitting preview would; the transparent 'KXTEST_KATOU_PEEK
 // prints the rubber band, the reducer offset and the number of previews:
 //   KXTEST_KATOU: band x,y -> x,y offset o previews n
-// and the transparent 'KXTEST_KATOU_ROUTE prints the route drawn so far, its part list (each
-// part's name) and the number of parts in the undo list:
-//   KXTEST_KATOU: route n parts NAME NAME ... undo n
+// the transparent 'KXTEST_KATOU_SHAPE asks for the entry of the shape list to select, as a pick
+// in the palette's list would; and the transparent 'KXTEST_KATOU_ROUTE prints the route drawn so
+// far, its part list (each part's name), the number of parts in the undo list and the shape
+// selection the drag holds:
+//   KXTEST_KATOU: route n parts NAME NAME ... undo n shape n
 // For a route drawn in a linked section: KXTEST_KATOU_PLAN makes the current drawing the section
 // "A" of the open drawing whose file name ends with the name it asks for, printing
 //   KXTEST_KATOU: paired | no plan drawing
@@ -25,6 +27,7 @@
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/flexduct/route/kduct_drag_setup.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/section/section_control.h"
@@ -180,15 +183,26 @@ void SetPreviewTag()
         Palette().m_previewTag = tag.value;
 }
 
+void SelectShapeDuringDrag()
+{
+    const auto selection = host::PromptInt({.prompt = L"Shape entry: "});
+    if (selection.status != host::Status::Normal || selection.value < 0)
+        return;
+    CKDuctView& palette = Palette();
+    palette.m_shapeSelection = selection.value;
+    palette.m_shapeName = selection.value == 0 ? L"Shape1" : L"Shape3";
+}
+
 void PrintRouteDuringDrag()
 {
     const CKDuctView& palette = Palette();
     std::wstring names;
     for (const host::ObjectId id : palette.m_routePartIds)
         names += L" " + tarvo::duct::PartNameOf(id);
-    host::Print(host::Format(L"\nKXTEST_KATOU: route %d parts%s undo %d\n",
+    host::Print(host::Format(L"\nKXTEST_KATOU: route %d parts%s undo %d shape %d\n",
                              static_cast<int>(palette.m_routePartIds.size()), names.c_str(),
-                             static_cast<int>(palette.m_undoIds.size())));
+                             static_cast<int>(palette.m_undoIds.size()),
+                             tarvo::duct::flex::KDuctEngine().startShapeSel));
 }
 
 host::Document*& PlanDocument()
@@ -267,6 +281,7 @@ tarvo_test::TestCommandApp& App()
          {L"KXTEST_KATOU_TAG", host::CommandFlags::Modal, SetPreviewTag},
          {L"KXTEST_KATOU_SET", host::CommandFlags::Transparent, SetDuringDrag},
          {L"KXTEST_KATOU_PEEK", host::CommandFlags::Transparent, PeekDuringDrag},
+         {L"KXTEST_KATOU_SHAPE", host::CommandFlags::Transparent, SelectShapeDuringDrag},
          {L"KXTEST_KATOU_ROUTE", host::CommandFlags::Transparent, PrintRouteDuringDrag},
          {L"KXTEST_KATOU_PLAN", host::CommandFlags::Modal, PairWithPlan},
          {L"KXTEST_KATOU_LINKLAST", host::CommandFlags::Transparent, LinkLastPartToPlan},
