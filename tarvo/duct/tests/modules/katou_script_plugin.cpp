@@ -1,5 +1,5 @@
 // Tarvo.arx for the scripted flexible-duct route drag: the plug-in's own code and start-up with
-// five test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
+// eight test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
 // command draws from (丸ダクト フレキ アルミ, D 150, FL 2500) and reads the reducer switches of the
 // settings, as the palette windows do when they open; KXTEST_KATOU_TAG asks for the palette's
 // preview tag (the attribute template the route's pieces are recorded from), which the palette
