@@ -14,6 +14,15 @@ namespace {
 
 constexpr wchar_t kSectionMarkCommand[] = L"KX_SECTION_MARK";
 
+// The letter and scale the dialog shows: the view's title and letter take them, as the mark
+// made from them would.
+void KeepLetterAndScale(const CSecWith& dialog)
+{
+    auto& texts = tarvo::section::PipeSections().markTexts;
+    texts[1] = dialog.m_values.letter;
+    texts[2] = dialog.m_values.scale;
+}
+
 }  // namespace
 
 SectionWithStart RunSectionWithDialog(SectionWithChoices& choices)
@@ -26,9 +35,8 @@ SectionWithStart RunSectionWithDialog(SectionWithChoices& choices)
     choices.ceiling = dialog.m_values.ceiling;
     choices.textSize = dialog.m_values.textSize;
     if (answer == tarvo::section_with::kMakeMarkResult) {
+        KeepLetterAndScale(dialog);
         auto& texts = tarvo::section::PipeSections().markTexts;
-        texts[1] = dialog.m_values.letter;
-        texts[2] = dialog.m_values.scale;
         texts[3] = dialog.m_leftSymbolPath;
         texts[4] = dialog.m_rightSymbolPath;
         (void)ApiComn_sendCommand(kSectionMarkCommand, true, true, false);
@@ -36,7 +44,9 @@ SectionWithStart RunSectionWithDialog(SectionWithChoices& choices)
     }
     if (answer == tarvo::section_with::kFromMarkResult)
         return SectionWithStart::FromMark;  // the mark's own record gives letter and scale
-    if (answer == host::kIdOk && !(choices.lowerRange == 0.0 && choices.upperRange == 0.0))
+    if (answer == host::kIdOk && !(choices.lowerRange == 0.0 && choices.upperRange == 0.0)) {
+        KeepLetterAndScale(dialog);
         return SectionWithStart::FromPoints;
+    }
     return SectionWithStart::Ended;
 }

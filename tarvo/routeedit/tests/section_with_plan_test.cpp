@@ -8,6 +8,7 @@
 #include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/routeedit/section/section_mark_command.h"
 #include "tarvo/routeedit/section/section_marks.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 #include "tarvo/routeedit/section/section_with_exports.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -344,6 +346,126 @@ TEST_F(SectionWithPlanTest, ASectionFromPointsDrawsTheLevelLinesAndThePipes)
     for (host::ObjectId pipe : {p1, p4})
         EXPECT_FALSE(PlaneHandleOf(pipe).empty()) << "drawn in section";
     EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty()) << "no view to place";
+}
+
+// Every way of starting a section gives its view the letter and the scale chosen for it: the
+// picked mark's own, the dialog's for a section from points, and the dialog's for a mark it had
+// made. The title drawing's "A-A 1:50" keeps what stands before "1:" and its "A" is the letter.
+TEST_F(SectionWithPlanTest, EveryStartTitlesTheViewWithItsLetterAndScale)
+{
+    (void)Duct({2000, -500, 0}, {2000, 3000, 0});
+    // The duct unit's piece, which joins the view of a section-with run as the real unit's do.
+    SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        const host::Point3d at = drawing.origin + host::Vector3d(2000, 2500, 0);
+        auto piece = space->AppendEntity(std::make_unique<host::Line>(at, at + host::Vector3d(400, 0, 0)));
+        if (piece && section::PipeSections().sectionWithRun)
+            section::PipeSections().sectionWithPieces.push_back(*piece);
+    };
+    const auto click = [](int control) {
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = control,
+                            .verb = host::UiVerb::Click});
+    };
+    const auto choose = [](int control, const wchar_t* value) {
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = control,
+                            .verb = host::UiVerb::Select,
+                            .value = std::wstring(value)});
+    };
+    const auto selectPlan = [] {
+        Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+        Push(host::EnterKey{});
+    };
+    const auto sectionOfMark = [&](host::ObjectId mark) {
+        click(section_with::kFromMarkButton);
+        Push(host::PickByHandle{{KxceComn_GetHandleStringById(mark)}});
+        selectPlan();
+        Push(host::TypedText{L"3000,-8000"});
+    };
+    const auto newMarks = [&](const host::ObjectIdList& before) {
+        host::ObjectIdList marks;
+        for (host::ObjectId id : References())
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                if (host::OpenForRead<host::BlockReference>(id)->Layer() == section::kSectionMarkLayer)
+                    marks.push_back(id);
+        return marks;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> start;  // what the user does up to the last KX_SECTION_WITH's input
+        std::set<std::wstring> titleTexts;
+    };
+    const Case cases[] = {
+        {"a picked mark, its own letter and scale",
+         [&] {
+             const host::ObjectId first =
+                 MakeSectionMark(Mark("断面記号左.dxf"), {-500, -1000, 0}, L"C", 0, 0, 1);
+             const host::ObjectId second =
+                 MakeSectionMark(Mark("断面記号右.dxf"), {6500, -1000, 0}, L"C", 0, 0, 1);
+             ASSERT_EQ(LinkSectionMarks(first, second, 0, L"C", L"100"), 0);
+             choose(section_with::kLetterCombo, L"B");
+             choose(section_with::kMarkScaleCombo, L"30");
+             sectionOfMark(first);
+         },
+         {L"C", L"A-A 1:100"}},
+        {"picked points, the dialog's letter and scale",
+         [&] {
+             choose(section_with::kLetterCombo, L"B");
+             choose(section_with::kMarkScaleCombo, L"100");
+             click(host::kIdOk);
+             selectPlan();
+             for (const wchar_t* point : {L"0,0", L"6000,0", L"0,0", L"0,-10000", L"3000,-8000"})
+                 Push(host::TypedText{point});
+         },
+         {L"B", L"A-A 1:100"}},
+        {"a mark the dialog made, the dialog's letter and scale",
+         [&] {
+             choose(section_with::kLetterCombo, L"C");
+             choose(section_with::kMarkScaleCombo, L"30");
+             click(section_with::kMakeMarkButton);
+             SectionWithCommand();
+             (void)host::TakeSentText(*host::DocumentManager::Get().Current());
+             const host::ObjectIdList before = References();
+             for (const wchar_t* point : {L"-500,-1000", L"6500,-1000", L"3000,0"})
+                 Push(host::TypedText{point});
+             SectionMarkCommand();
+             (void)host::TakeSentText(*host::DocumentManager::Get().Current());
+             const host::ObjectIdList marks = newMarks(before);
+             ASSERT_EQ(marks.size(), 2u) << "the mark pair";
+             sectionOfMark(marks[0]);
+         },
+         {L"C", L"A-A 1:30"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        section::ResetPipeSectionState();
+        c.start();
+        const host::ObjectIdList before = References();
+        SectionWithCommand();
+        EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "every answer taken";
+        host::InputQueue::Get().Clear();
+        std::vector<std::set<std::wstring>> titles;
+        for (host::ObjectId id : References()) {
+            if (std::find(before.begin(), before.end(), id) != before.end())
+                continue;
+            auto view = host::OpenForRead<host::BlockReference>(id);
+            auto block = host::OpenForRead<host::BlockRecord>(view->BlockRecordId());
+            for (host::ObjectId member : block->EntityIds()) {
+                auto title = host::OpenForRead<host::BlockReference>(member);
+                if (!title || title->Layer() != section::kSectionMarkLayer)
+                    continue;
+                std::set<std::wstring> texts;
+                auto drawing = host::OpenForRead<host::BlockRecord>(title->BlockRecordId());
+                for (host::ObjectId text : drawing->EntityIds())
+                    if (auto found = host::OpenForRead<host::Text>(text))
+                        texts.insert(found->TextString());
+                titles.push_back(texts);
+            }
+        }
+        ASSERT_EQ(titles.size(), 1u) << "one view with one title";
+        EXPECT_EQ(titles[0], c.titleTexts);
+    }
 }
 
 TEST_F(SectionWithPlanTest, AnArbitraryDirectionTakesMinusTheAngleGiven)

@@ -1,6 +1,7 @@
 // The section dialog as the user answers it: 断面記号作成 stores the chosen letter, scale and the
 // system folder's mark drawings and queues KX_SECTION_MARK; OK with both display ranges 0 ends;
-// OK and 生成（記号） say how the section is made; cancel ends.
+// OK (keeping the letter and scale for the view's title) and 生成（記号） say how the section is
+// made; cancel ends.
 #include "tarvo/routeedit/section/section_with_start.h"
 
 #include "tarvo/pipe/common/pipe_section_state.h"
@@ -109,7 +110,12 @@ TEST_F(SectionWithStartTest, TheOtherAnswersSayHowTheSectionIsMade)
         if (c.start == SectionWithStart::FromPoints)
             EXPECT_EQ(choices.letter, L"F");
         EXPECT_EQ(Sent(), L"<nothing>");
-        EXPECT_TRUE(section::PipeSections().markTexts[1].empty());
+        // A section from points is titled with the letter and scale the dialog shows.
+        const auto& texts = section::PipeSections().markTexts;
+        const bool titled = c.start == SectionWithStart::FromPoints;
+        EXPECT_EQ(texts[1], titled ? L"A" : L"");
+        EXPECT_EQ(texts[2], titled ? L"10" : L"");
+        section::ResetPipeSectionState();
     }
 }
 
