@@ -22,6 +22,7 @@ struct PipeSectionState {
     host::ObjectIdList runPieces;          // every piece of the current run
     host::ObjectIdList sectionWithPieces;  // gathered into the view of a section-with run
     bool sectionWithRun = false;           // set once the section-with body has its line
+    bool markMode = false;                 // the section-with run is made from a mark
     std::vector<host::Point3d> sectionLine;
     host::ObjectIdList markIds;
     // Mark angle text, section letter, scale text, first and second mark drawing.

@@ -266,9 +266,11 @@ host::ObjectId PlaceSectionView()
                     (void)entity->TransformBy(host::Matrix3d::Translation(offset));
         }
     }
+    // A view made from a mark carries its floor line and is drawn to the mark's scale; one made
+    // from points stays at full size beside the level lines drawn for it in the drawing.
     double drawingScale = 1.0;
     (void)KxComn_GetScale(&drawingScale);
-    double markScale = host::WtoF(state.markTexts[2]);
+    double markScale = state.markMode ? host::WtoF(state.markTexts[2]) : 0.0;
     if (markScale <= 0.0)
         markScale = drawingScale;
     const double factor = drawingScale > 0.0 ? markScale / drawingScale : 1.0;

@@ -245,6 +245,7 @@ bool FromMark(SectionWithRun& run)
     run.planBase = p0;
     run.sectionBase = host::Point3d();
     state.sectionWithRun = true;
+    state.markMode = true;
     state.sectionLine.insert(state.sectionLine.end(), {p0, p1});
     state.markIds.insert(state.markIds.end(), ids.begin(), ids.end());
     return true;
@@ -701,5 +702,6 @@ void SectionWithCommand()
         state.sectionLine.clear();
         state.markIds.clear();
         state.sectionWithRun = false;
+        state.markMode = false;
     }
 }

@@ -210,15 +210,21 @@ TEST_F(SectionViewPlacementTest, ThePlacedPiecesAndTheirPlanObjectsNameEachOther
     EXPECT_EQ(GetSectionOfPlanObject(riser), placedOfRiser[0]);
 }
 
-TEST_F(SectionViewPlacementTest, ThePlacementIsScaledByTheMarkScaleOverTheDrawingScale)
+// A view from points stays at full size: its level lines lie in the drawing, not in the view.
+TEST_F(SectionViewPlacementTest, AMarksViewIsScaledByTheMarkScaleOverTheDrawingScale)
 {
-    section::PipeSections().markTexts[2] = L"100";
-    Answer(L"0,0");
-    const host::ObjectId view = PlaceSectionView();
-    auto reference = host::OpenForRead<host::BlockReference>(view);
-    ASSERT_TRUE(reference);
-    EXPECT_NEAR(reference->ScaleFactors().sx, 2, 1e-12);
-    EXPECT_NEAR(reference->ScaleFactors().sz, 2, 1e-12);
+    for (const bool fromMark : {true, false}) {
+        SCOPED_TRACE(fromMark ? "from a mark" : "from points");
+        section::PipeSections().sectionWithPieces = {AddLine({0, 2500, 0}, {6000, 2500, 0})};
+        section::PipeSections().markTexts[2] = L"100";
+        section::PipeSections().markMode = fromMark;
+        Answer(L"0,0");
+        const host::ObjectId view = PlaceSectionView();
+        auto reference = host::OpenForRead<host::BlockReference>(view);
+        ASSERT_TRUE(reference);
+        EXPECT_NEAR(reference->ScaleFactors().sx, fromMark ? 2 : 1, 1e-12);
+        EXPECT_NEAR(reference->ScaleFactors().sz, fromMark ? 2 : 1, 1e-12);
+    }
 }
 
 TEST_F(SectionViewPlacementTest, CancellingKeepsThePiecesAndLeavesNoViewBlock)

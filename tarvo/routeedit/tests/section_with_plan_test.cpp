@@ -395,6 +395,7 @@ TEST_F(SectionWithPlanTest, EveryStartTitlesTheViewWithItsLetterAndScale)
         const char* name;
         std::function<void()> start;  // what the user does up to the last KX_SECTION_WITH's input
         std::set<std::wstring> titleTexts;
+        double viewScale;  // a mark's view to its scale over the drawing's 50
     };
     const Case cases[] = {
         {"a picked mark, its own letter and scale",
@@ -408,7 +409,7 @@ TEST_F(SectionWithPlanTest, EveryStartTitlesTheViewWithItsLetterAndScale)
              choose(section_with::kMarkScaleCombo, L"30");
              sectionOfMark(first);
          },
-         {L"C", L"A-A 1:100"}},
+         {L"C", L"A-A 1:100"}, 2},
         {"picked points, the dialog's letter and scale",
          [&] {
              choose(section_with::kLetterCombo, L"B");
@@ -418,7 +419,7 @@ TEST_F(SectionWithPlanTest, EveryStartTitlesTheViewWithItsLetterAndScale)
              for (const wchar_t* point : {L"0,0", L"6000,0", L"0,0", L"0,-10000", L"3000,-8000"})
                  Push(host::TypedText{point});
          },
-         {L"B", L"A-A 1:100"}},
+         {L"B", L"A-A 1:100"}, 1},
         {"a mark the dialog made, the dialog's letter and scale",
          [&] {
              choose(section_with::kLetterCombo, L"C");
@@ -435,7 +436,7 @@ TEST_F(SectionWithPlanTest, EveryStartTitlesTheViewWithItsLetterAndScale)
              ASSERT_EQ(marks.size(), 2u) << "the mark pair";
              sectionOfMark(marks[0]);
          },
-         {L"C", L"A-A 1:30"}},
+         {L"C", L"A-A 1:30"}, 0.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,6 +447,7 @@ TEST_F(SectionWithPlanTest, EveryStartTitlesTheViewWithItsLetterAndScale)
         EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "every answer taken";
         host::InputQueue::Get().Clear();
         std::vector<std::set<std::wstring>> titles;
+        std::optional<double> viewScale;
         for (host::ObjectId id : References()) {
             if (std::find(before.begin(), before.end(), id) != before.end())
                 continue;
@@ -461,10 +463,13 @@ TEST_F(SectionWithPlanTest, EveryStartTitlesTheViewWithItsLetterAndScale)
                     if (auto found = host::OpenForRead<host::Text>(text))
                         texts.insert(found->TextString());
                 titles.push_back(texts);
+                viewScale = view->ScaleFactors().sx;
             }
         }
         ASSERT_EQ(titles.size(), 1u) << "one view with one title";
         EXPECT_EQ(titles[0], c.titleTexts);
+        EXPECT_NEAR(viewScale.value_or(0), c.viewScale, 1e-12);
+        EXPECT_FALSE(section::PipeSections().markMode) << "cleared with the run";
     }
 }
 
