@@ -158,11 +158,27 @@ void WidenLeft(host::Extents3d& extents, double margin)
     extents.AddPoint(host::Point3d(corner.x - margin, corner.y, corner.z));
 }
 
-// The red base line from -planRightX to planRightX and "FL±0" right-aligned at the left edge
-// of the (widened) extents plus the margin.
+// Whether the section already labels level 0 on the level-text layer: the ladder's "FL±0", or
+// that of an earlier base line.
+bool HasLevelZeroLabel(const host::Database& db)
+{
+    const std::wstring label = LoadText(res::kSectionLevelZero);
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return false;
+    for (host::ObjectId id : space->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id))
+            if (text->Layer() == kSectionTextLayer && text->TextString() == label)
+                return true;
+    return false;
+}
+
+// The red base line from -planRightX to planRightX and, unless level 0 is labelled already,
+// "FL±0" right-aligned at the left edge of the (widened) extents plus the margin.
 void DrawSectionMark(host::Database& db, const host::Extents3d& extents, double planRightX,
                      double margin)
 {
+    const bool labelled = HasLevelZeroLabel(db);
     const double scale = KxComn_GetGlobalScale();
     auto line = std::make_unique<host::Line>(host::Point3d(-planRightX, 0, 0),
                                              host::Point3d(planRightX, 0, 0));
@@ -181,7 +197,8 @@ void DrawSectionMark(host::Database& db, const host::Extents3d& extents, double 
         (void)entity->SetLineWeight(host::LineWeight::W000);
     }
     AppendMarkEntity(db, std::move(line));
-    AppendMarkEntity(db, std::move(text));
+    if (!labelled)
+        AppendMarkEntity(db, std::move(text));
 }
 
 // The palette's linked-drawing target: the part's counterpart in the section and its point.

@@ -8,7 +8,8 @@ reference whose KX_LINK record begins with route kind "1" between x 0 and 6000 a
 pipe-sections.dxf, the linked section (the job's drawing), must hold the level ladder (lines on
 _KX_SECTION_MLINE besides the base line) and the section mark: a red (colour 1) line on
 _KX_SECTION_MLINE from -X to X, X > 0 the plan's right end, and a red "FL±0" text on
-_KX_SECTION_MTEXT, right-aligned. Each plan pipe piece must be linked with KX_PLANE to a section
+_KX_SECTION_MTEXT, right-aligned, the ladder's and the base line's one label of level 0: every level
+is labelled once. Each plan pipe piece must be linked with KX_PLANE to a section
 piece (a block reference of the section) that links back to it and runs from x 0 to 6000 above
 the base line. The elbow at the pipe's bend (6000,-2000), a block reference whose KX_ATTR names
 the elbow drawing "/L", must be linked likewise to a section piece standing at x 6000 at the pipe's
@@ -89,6 +90,13 @@ def check_section(path: Path, problems: list) -> None:
              and e.dxf.get("halign", 0) == RIGHT]
     if not marks:
         problems.append(f"{path.name}: no red right-aligned FL±0 on {TEXT_LAYER}")
+    labels = {}
+    for e in space.query("TEXT"):
+        if e.dxf.layer == TEXT_LAYER:
+            labels[e.dxf.text] = labels.get(e.dxf.text, 0) + 1
+    repeated = sorted(f"{text} x{count}" for text, count in labels.items() if count > 1)
+    if repeated:
+        problems.append(f"{path.name}: levels labelled more than once: {', '.join(repeated)}")
 
 
 def is_elbow(ref):
