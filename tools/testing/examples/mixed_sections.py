@@ -9,7 +9,9 @@ piece's block is named after its plan piece followed by "SEC" ("RT-DSEC-", "RT-R
 its KX_LINK is the plan piece's (route kind 2, 4 and 2), its KX_PLANE names its plan piece and the
 letter "A", its KX_REPORT is "0", and the plan piece's KX_PLANE names the piece back. The three
 pieces lie one above the other in the order of their levels (the rack at 3500 over the duct at
-2500 over the flexible duct at 1500), all three along the same x. The picture shows ink. One line
+2500 over the flexible duct at 1500), all three along the same x. The placed view's title, from
+the shipped title drawing, reads "A-A 1:50" and its letter "A": the letter and scale chosen in the
+dialog. The picture shows ink. One line
 per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -30,6 +32,7 @@ import png_ink  # noqa: E402
 NAME = "mixed_sections"
 PLAN = {"3D": ("RT-DSEC-", "2"), "47": ("RT-RSEC-", "4"), "51": ("RT-FSEC-", "2")}
 ORDER = ("47", "3D", "51")  # highest level first
+TITLE_LAYER = "_KX_断面記号"
 
 
 def xdata_strings(entity, app):
@@ -56,6 +59,19 @@ def pieces_in_views(doc):
                 if original.dxf.name == inner.dxf.name and len(xdata_strings(original, "KX_PLANE")) >= 2:
                     found[original.dxf.handle] = (original, tuple(inner.dxf.insert))
     return found
+
+
+def view_titles(doc):
+    """The texts of each title (an INSERT on the section mark layer) in a placed view, sorted."""
+    titles = []
+    for ref in doc.modelspace().query("INSERT"):
+        view = doc.blocks.get(ref.dxf.name) if ref.dxf.name.startswith("*") else None
+        for member in view.query("INSERT") if view is not None else ():
+            if member.dxf.layer != TITLE_LAYER:
+                continue
+            title = doc.blocks.get(member.dxf.name)
+            titles.append(sorted(t.dxf.text for t in title.query("TEXT")) if title else [])
+    return titles
 
 
 def main(out):
@@ -102,6 +118,9 @@ def main(out):
             problems.append(f"pieces from the top {ordered}, expected {list(ORDER)}")
         if max(xs.values()) - min(xs.values()) > 1.0:
             problems.append(f"pieces start at x {sorted(xs.values())}, expected one x")
+    titles = view_titles(doc)
+    if titles != [["A", "A-A 1:50"]]:
+        problems.append(f"view titles {titles}, expected one with the letter A and A-A 1:50")
     if png_ink.ink_box(out / f"{NAME}.png") is None:
         problems.append(f"{NAME}.png shows no ink")
     return problems
