@@ -165,16 +165,21 @@ TEST_F(PipeSectionsTest, ASingleSectionGetsTheRedBaseLineAndFlZeroAtItsLeftEdge)
 
     const auto lines = OnLayer<host::Line>(*section, kSectionLineLayer);
     const auto texts = OnLayer<host::Text>(*section, kSectionTextLayer);
-    // The ladder draws its own lines and "FL±0": the mark is the red line and the red text.
+    // The ladder draws its own lines and "FL±0": the mark is the red line, which takes the
+    // ladder's label instead of a second one.
     host::ObjectId baseLine, zeroText;
+    int zeroLabels = 0;
     for (host::ObjectId id : lines)
         if (host::OpenForRead<host::Line>(id)->ColorIndex() == 1)
             baseLine = id;
     for (host::ObjectId id : texts)
-        if (host::OpenForRead<host::Text>(id)->ColorIndex() == 1)
+        if (auto label = host::OpenForRead<host::Text>(id); label->TextString() == L"FL±0") {
             zeroText = id;
+            ++zeroLabels;
+        }
     ASSERT_FALSE(baseLine.IsNull());
     ASSERT_FALSE(zeroText.IsNull());
+    EXPECT_EQ(zeroLabels, 1) << "level 0 labelled once";
     const double planRightX = host::DrawingExtentsMax(plan->GetDatabase()).x;
     auto line = host::OpenForRead<host::Line>(baseLine);
     EXPECT_DOUBLE_EQ(line->StartPoint()->x, -planRightX);
@@ -182,8 +187,7 @@ TEST_F(PipeSectionsTest, ASingleSectionGetsTheRedBaseLineAndFlZeroAtItsLeftEdge)
     auto text = host::OpenForRead<host::Text>(zeroText);
     EXPECT_EQ(text->TextString(), L"FL±0");
     EXPECT_EQ(text->HorizontalMode(), host::TextHorzMode::Right);
-    // The drawn extents begin at x 100: the text stands there, the view reaches g further left.
-    EXPECT_DOUBLE_EQ(text->AlignmentPoint().x, 100.0);
+    EXPECT_EQ(text->ColorIndex(), 1);
     EXPECT_DOUBLE_EQ(text->AlignmentPoint().y, 0.0);
 }
 
@@ -210,9 +214,9 @@ TEST_F(PipeSectionsTest, AllSectionsModeAddsNoMarkAndGrowsTheRunningExtents)
     EXPECT_EQ(marks(), 0);
     ASSERT_TRUE(Sections().extents.IsValid());
     EXPECT_DOUBLE_EQ(Sections().extents.Max().y, 2500.0);
-    // The same parts in single-section mode get the line and the text.
+    // The same parts in single-section mode get the line; level 0 keeps the ladder's label.
     PipeComn_RebuildSections({pipe}, nullptr, nullptr, nullptr, false, false);
-    EXPECT_EQ(marks(), 2);
+    EXPECT_EQ(marks(), 1);
 }
 
 TEST_F(PipeSectionsTest, TheSectionIsLockedMadeCurrentWorkedRegeneratedRestoredAndUnlocked)
