@@ -10,6 +10,8 @@
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
+#include "host/base/format.h"
+#include "host/base/modules.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -155,8 +157,8 @@ host::ObjectId RoutePartOfDiameter(const wchar_t* diameter)
     return part;
 }
 
-// An elbow the generator leaves without rows, or with nothing to draw, is answered as not made
-// (no reference), the reason said once however often it is asked for; what it can draw is made.
+// A bend that does not fit the pipe is answered as not made (no reference), the reason said once
+// however often it is asked for; an empty block left without anything to draw is taken back.
 TEST_F(ProgElbowsTest, AnElbowTheGeneratorCannotDrawIsAnsweredAsNotMade)
 {
     kxcomn::ResetDataWarnings();
@@ -172,9 +174,9 @@ TEST_F(ProgElbowsTest, AnElbowTheGeneratorCannotDrawIsAnsweredAsNotMade)
     };
     const Case cases[] = {
         {"radius 58 on the route part's 139.8 pipe, double-line", kElbowDrawing, true, &wide,
-         false, L"the bend radius 58 is less than half the diameter"},
+         false, L"the bend radius 58 is not more than half the diameter"},
         {"the same single-line", kElbowDrawing, false, &wide, false,
-         L"the bend radius 58 is less than half the diameter"},
+         L"the bend radius 58 is not more than half the diameter"},
         {"a single-line elbow without its drawing: rows but nothing to draw", kMissingDrawing,
          false, &narrow, false, nullptr},
         {"radius 58 on a 60.5 pipe", kElbowDrawing, true, &narrow, true, nullptr},
@@ -203,6 +205,75 @@ TEST_F(ProgElbowsTest, AnElbowTheGeneratorCannotDrawIsAnsweredAsNotMade)
             EXPECT_EQ(ProblemsSaying(c.said), 1u) << "said once, naming the radius";
     }
     EXPECT_EQ(ProblemsSaying(L"the elbow is not drawn"), 1u);
+}
+
+// The side views' single-line elbows: the X variant draws views 7 to 12 and, turned, 13 to 16,
+// the Y variant 17 and 18; each is drawn beside the plug-in module, as the host runs it.
+TEST_F(ProgElbowsTest, ASingleLineSideViewElbowIsDrawnWithItsRowsWithOrWithoutALevelChange)
+{
+    const fs::path folder = Installation() / "Parts" / "配管部品" / "その他部品";
+    for (int view = 7; view <= 18; ++view)
+        fs::copy_file(folder / "RBS-01.dxf",
+                      folder / host::ToUtf8(host::Format(L"RBL-%02d.dxf", view)),
+                      fs::copy_options::overwrite_existing);
+    auto plugIn = host::LoadModule(KX_TARVO_STUB_PATH);
+    ASSERT_TRUE(plugIn);
+    struct Case {
+        int view;
+        const wchar_t* code;
+        int drawnView;  // as the generator drew it, recorded so
+    };
+    const Case cases[] = {
+        {7, L"複線PG:LJD420X", 1},  {8, L"複線PG:LJD420X", 2},  {9, L"複線PG:LJD420X", 3},
+        {10, L"複線PG:LJD420X", 4}, {11, L"複線PG:LJD420X", 5}, {12, L"複線PG:LJD420X", 6},
+        {13, L"複線PG:LJD420Y", 2}, {14, L"複線PG:LJD420Y", 1}, {15, L"複線PG:LJD420Y", 6},
+        {16, L"複線PG:LJD420Y", 5}, {17, L"複線PG:LJD420Y", 5}, {18, L"複線PG:LJD420Y", 6},
+    };
+    std::unique_ptr<host::BlockReference> drawing;
+    ASSERT_EQ(PipeComn_InsertPartFile(drawing, L"C:\\kx\\Parts\\配管部品\\その他部品\\RBS-01.dxf", L"RB", {0, 0, 0}, true, 0,
+                                      nullptr),
+              0);
+    for (const bool generated : {false, true}) {
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\配管部品",
+                        generated ? "PROG_PARTS_SINGLE=ON" : "");
+        for (const Case& c : cases)
+            for (const bool levelChange : {false, true}) {
+                SCOPED_TRACE(host::ToUtf8(host::Format(L"view %d, level change %d, generated %d",
+                                                       c.view, levelChange, generated)));
+                ElbowPaletteValues palette = BentElbows();
+                if (levelChange)
+                    palette.levelChange[1] = 300.0;
+                std::unique_ptr<host::BlockReference> made;
+                const std::wstring path =
+                    host::Format(L"C:\\kx\\Parts\\配管部品\\その他部品\\RBL-%02d.dxf", c.view);
+                ASSERT_EQ(Insert(palette, path, L"RB90L", made, false), 0);
+                ASSERT_NE(made, nullptr);
+                const host::StringList expected = {
+                    L"D1:60.500000", L"D2:60.500000", L"L1:0", L"L2:0", L"B:0", L"R2:31.000000",
+                    L"A2:90", c.code, host::Format(L"VsNo:%d", c.drawnView), L"材質:0"};
+                EXPECT_EQ(ProgParts(*made), expected);
+                // Generated: the generator's view in place of the drawing's own members, which
+                // otherwise stay.
+                if (generated)
+                    EXPECT_NE(MemberCount(*made), MemberCount(*drawing));
+                else
+                    EXPECT_EQ(MemberCount(*made), MemberCount(*drawing));
+            }
+    }
+    EXPECT_EQ(host::DataProblemsReported(), std::vector<std::wstring>{}) << "nothing to say";
+    // A bend of radius 31 on a 139.8 pipe cannot be drawn in a side view either: said once.
+    kxcomn::ResetDataWarnings();
+    const host::ObjectId wide = RoutePartOfDiameter(L"139.8");
+    for (int time = 0; time < 2; ++time) {
+        std::unique_ptr<host::BlockReference> made;
+        EXPECT_EQ(pipe::InsertPartProgElbow(BentElbows(), made,
+                                            L"C:\\kx\\Parts\\配管部品\\その他部品\\RBL-07.dxf",
+                                            L"RB90L", {10, 20, 0}, true, false, &wide),
+                  pipe::kElbowNotMade);
+        EXPECT_EQ(made, nullptr);
+    }
+    EXPECT_EQ(ProblemsSaying(L"the bend radius 31 is not more than half the diameter"), 1u);
+    EXPECT_EQ(host::UnloadModule(*plugIn), host::Status::Ok);
 }
 
 TEST_F(ProgElbowsTest, TheAngleRowFollowsTheViewThePrefixAndTheLevelChange)
@@ -311,3 +382,4 @@ TEST_F(ProgElbowsTest, AFreeElbowIsRebuiltForItsAngleAndKeepsItsPlace)
 
 }  // namespace
 }  // namespace tarvo::testing::prog_elbows_test
+

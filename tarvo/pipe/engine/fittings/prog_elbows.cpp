@@ -99,19 +99,20 @@ bool MadeAnElbow(const host::BlockReference& reference)
            !rows.empty();
 }
 
-// Says once why the round-elbow generator drew no elbow for the drawing.
-void SayElbowNotMade(const std::wstring& path, double diameter, double radius, int view,
-                     bool doubleLine)
+// The round-elbow generator draws a bend only outside the pipe: a radius not above half the
+// diameter cannot be drawn in any view.
+bool BendFitsPipe(double diameter, double radius)
 {
-    if (radius < diameter / 2.0)
-        kxcomn::WarnDataOnce(host::Format(
-            L"%s: bent elbow of outer diameter %.15g: the bend radius %.15g is less than half the "
-            L"diameter; the elbow is not drawn",
-            path.c_str(), diameter, radius));
-    else
-        kxcomn::WarnDataOnce(host::Format(
-            L"%s: the %s bent elbow of view %d cannot be drawn; the elbow is not drawn",
-            path.c_str(), doubleLine ? L"double-line" : L"single-line", view));
+    return radius > diameter / 2.0;
+}
+
+// Says once why the round-elbow generator drew no elbow for the drawing.
+void SayElbowNotMade(const std::wstring& path, double diameter, double radius)
+{
+    kxcomn::WarnDataOnce(host::Format(
+        L"%s: bent elbow of outer diameter %.15g: the bend radius %.15g is not more than half the "
+        L"diameter; the elbow is not drawn",
+        path.c_str(), diameter, radius));
 }
 
 // Takes back the block made for an elbow that was not made.
@@ -227,13 +228,14 @@ int InsertPartProgElbow(const std::optional<ElbowPaletteValues>& palette,
     Regenerate(*reference, rows, view, doubleLine);
     if (MadeAnElbow(*reference))
         return 0;
-    // Without a diameter there is no bend to generate: a drawing inserted stands as drawn.
-    if (diameter <= 0.0 && inserted == 0)
+    // Any other refusal of the generator leaves the drawing as drawn: only a bend that does not
+    // fit the pipe cannot be drawn at all.
+    if (inserted == 0 && (diameter <= 0.0 || BendFitsPipe(diameter, radius)))
         return 0;
-    // Neither rows nor members: a block answered as made would be drawn as nothing, or as the
-    // drawing's straight members where a bend was asked for.
+    // A block answered as made would be drawn as nothing, or as the drawing's straight members
+    // where a bend was asked for.
     if (inserted == 0)
-        SayElbowNotMade(path, diameter, radius, view, doubleLine);
+        SayElbowNotMade(path, diameter, radius);
     else
         EraseDefinition(reference->BlockRecordId());
     reference.reset();

@@ -31,8 +31,8 @@ struct ElbowPaletteValues {
     std::wstring optionText;             // comma-separated option words
 };
 
-// The answer of an insertion whose bent elbow the round-elbow generator could not draw (a bend
-// radius below half the diameter, a view it cannot draw); the reason is said once.
+// The answer of an insertion whose bent elbow cannot be drawn in any view: a bend radius not
+// above half the pipe's diameter; the reason is said once.
 inline constexpr int kElbowNotMade = -5;
 
 // The bend radius of the radius text at the diameter: at least the whole part of half the
@@ -71,9 +71,10 @@ int SetFreeElbowParams(const ElbowPaletteValues& palette, host::BlockReference& 
 // Inserts the drawing at point as a new block named from prefix (PipeComn_InsertPartFile) into
 // reference (made, not in the drawing). While the pipe palette draws bent elbows and the prefix
 // holds an "L", the block becomes a programmed elbow for the drawing's view (an empty block when
-// the drawing could not be inserted) and the result is 0; when the generator leaves no elbow
-// (no rows recorded, or nothing to draw) reference is emptied and the result is the insertion's
-// failure, or kElbowNotMade with the reason said; otherwise the insertion's result.
+// the drawing could not be inserted) and the result is 0. When the generator leaves no elbow
+// (no rows recorded, or nothing to draw), an inserted drawing stands as drawn (result 0) unless
+// the bend does not fit the pipe (kElbowNotMade, the reason said); without a drawing reference
+// is emptied and the result is the insertion's failure. Otherwise the insertion's result.
 int PipeComn_InsertPartProgElbow(std::unique_ptr<host::BlockReference>& reference,
                                  const std::wstring& path, const std::wstring& prefix,
                                  const host::Point3d& point, bool flag, bool doubleLine,
