@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""The sample tables under data/ carry the keys the programs read from them: one list of table
+files and the keys each must carry, the area kinds' first item (the one an area hands to the
+parts inside it) S966, and every equipment list's double-line drawing (SSDNM) beside it.
+
+Run: /usr/bin/python3 tools/testing/sample_table_keys_test.py
+"""
+import re
+import unittest
+from pathlib import Path
+
+DATA = Path(__file__).resolve().parents[2] / "data"
+AREAS = Path("System/区画設定")
+EQUIPMENT = Path("Parts/機器")
+
+# The table files and the keys each must carry.
+REQUIRED_KEYS = [
+    *[(AREAS / f"{kind}.csv", ("S966", "KUKU")) for kind in ("事務室", "会議室", "廊下", "倉庫")],
+    (AREAS / "事務エリア.csv", ("S966",)),
+    *[(AREAS / "Custom/標準" / f"{kind}.csv", ("S966", "KUKU")) for kind in ("事務室", "会議室", "廊下")],
+    *[(EQUIPMENT / name, ("SSNM", "SSDNM")) for name in (
+        "ポンプ/P100.csv", "ポンプ/PUMP-A.csv", "空調機器/ファン/FAN.csv", "空調機器/ファン/PDAMPER.csv",
+        "空調機器/ファン/AC-B.csv", "空調機器/AC-A.csv", "換気機器/FAN-B.csv", "照明/LT-A.csv",
+        "照明/PLT-B.csv", "箱型機器/BOX.csv", "可変機器/VP-1.csv")],
+]
+
+ITEM_ID = re.compile(r"[A-Z][A-Z0-9]{3,4}")
+
+
+def items(path):
+    """(key, value) of each row of a "|" table in CP932; a row's key is its third field when it
+    starts with the two name columns, else its first."""
+    rows = []
+    for line in path.read_bytes().decode("cp932").splitlines():
+        fields = line.split("|")
+        if len(fields) > 3 and ITEM_ID.fullmatch(fields[2]):
+            rows.append((fields[2], fields[3]))
+        elif len(fields) > 1:
+            rows.append((fields[0], fields[1]))
+    return rows
+
+
+def equipment_lists():
+    return sorted(p for p in (DATA / EQUIPMENT).rglob("*.csv") if p.name != "ソート順定義.csv")
+
+
+class SampleTableKeys(unittest.TestCase):
+    def test_each_table_carries_its_keys(self):
+        for relative, keys in REQUIRED_KEYS:
+            with self.subTest(table=str(relative)):
+                path = DATA / relative
+                self.assertTrue(path.is_file(), f"{relative} is missing")
+                found = [key for key, _ in items(path)]
+                for key in keys:
+                    self.assertIn(key, found, f"{relative} has no {key} row")
+
+    def test_every_area_kind_hands_its_title_as_s966(self):
+        # 区画種類.csv: number|kind|colour|
+        kinds = [row.split("|")[1] for row in
+                 (DATA / AREAS / "区画種類.csv").read_bytes().decode("cp932").splitlines() if row]
+        self.assertTrue(kinds)
+        folders = [DATA / AREAS, *sorted(p for p in (DATA / AREAS / "Custom").iterdir() if p.is_dir())]
+        files = [DATA / AREAS / f"{kind}.csv" for kind in kinds]
+        files += [p for folder in folders[1:] for p in sorted(folder.glob("*.csv"))]
+        for path in files:
+            with self.subTest(kind=str(path.relative_to(DATA))):
+                rows = [(key, value) for key, value in items(path) if key != "COLR"]
+                self.assertTrue(rows, "the kind has no item")
+                self.assertEqual(rows[0], ("S966", path.stem), "the first item is the area's S966 title")
+
+    def test_every_equipment_list_names_a_double_line_drawing_beside_it(self):
+        lists = equipment_lists()
+        self.assertGreaterEqual(len(lists), 10)
+        for path in lists:
+            with self.subTest(table=str(path.relative_to(DATA))):
+                values = dict(items(path))
+                self.assertIn("SSNM", values)
+                name = values.get("SSDNM", "")
+                self.assertTrue(name, "no SSDNM row")
+                # A name beginning with P is a parametric code, drawn without a drawing file.
+                if not name.startswith("P"):
+                    self.assertTrue(list(path.parent.glob(f"{name}-*.dxf")),
+                                    f"no drawing {name}-<view>.dxf beside the list")
+
+
+if __name__ == "__main__":
+    unittest.main()
