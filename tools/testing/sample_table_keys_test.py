@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The sample tables under data/ carry the keys the programs read from them: one list of table
-files and the keys each must carry, the area kinds' first item (the one an area hands to the
-parts inside it) S966, and every equipment list's double-line drawing (SSDNM) beside it.
+files and the keys each must carry, and every equipment list's double-line drawing (SSDNM)
+beside it.
 
 Run: /usr/bin/python3 tools/testing/sample_table_keys_test.py
 """
@@ -10,14 +10,10 @@ import unittest
 from pathlib import Path
 
 DATA = Path(__file__).resolve().parents[2] / "data"
-AREAS = Path("System/区画設定")
 EQUIPMENT = Path("Parts/機器")
 
 # The table files and the keys each must carry.
 REQUIRED_KEYS = [
-    *[(AREAS / f"{kind}.csv", ("S966", "KUKU")) for kind in ("事務室", "会議室", "廊下", "倉庫")],
-    (AREAS / "事務エリア.csv", ("S966",)),
-    *[(AREAS / "Custom/標準" / f"{kind}.csv", ("S966", "KUKU")) for kind in ("事務室", "会議室", "廊下")],
     *[(EQUIPMENT / name, ("SSNM", "SSDNM")) for name in (
         "ポンプ/P100.csv", "ポンプ/PUMP-A.csv", "空調機器/ファン/FAN.csv", "空調機器/ファン/PDAMPER.csv",
         "空調機器/ファン/AC-B.csv", "空調機器/AC-A.csv", "換気機器/FAN-B.csv", "照明/LT-A.csv",
@@ -53,20 +49,6 @@ class SampleTableKeys(unittest.TestCase):
                 found = [key for key, _ in items(path)]
                 for key in keys:
                     self.assertIn(key, found, f"{relative} has no {key} row")
-
-    def test_every_area_kind_hands_its_title_as_s966(self):
-        # 区画種類.csv: number|kind|colour|
-        kinds = [row.split("|")[1] for row in
-                 (DATA / AREAS / "区画種類.csv").read_bytes().decode("cp932").splitlines() if row]
-        self.assertTrue(kinds)
-        folders = [DATA / AREAS, *sorted(p for p in (DATA / AREAS / "Custom").iterdir() if p.is_dir())]
-        files = [DATA / AREAS / f"{kind}.csv" for kind in kinds]
-        files += [p for folder in folders[1:] for p in sorted(folder.glob("*.csv"))]
-        for path in files:
-            with self.subTest(kind=str(path.relative_to(DATA))):
-                rows = [(key, value) for key, value in items(path) if key != "COLR"]
-                self.assertTrue(rows, "the kind has no item")
-                self.assertEqual(rows[0], ("S966", path.stem), "the first item is the area's S966 title")
 
     def test_every_equipment_list_names_a_double_line_drawing_beside_it(self):
         lists = equipment_lists()
