@@ -88,23 +88,20 @@ constexpr char kBoxEquipmentLayers[] = "System/機器画層.csv";
 INSTANTIATE_TEST_SUITE_P(
     Files, BoxDataFileFaultsHostcadTest,
     ::testing::Values(
-        // A use whose product file cannot be used gives no connect shape; without a shape's
-        // drawing, its pit sizes or its pit, the box command has no pit to place and the job
-        // stops with its points left over.
+        // A use whose product file cannot be used selects no connect shape, and a shape without
+        // its drawing is not listed: the palette keeps its first shape, the round 丸, and the job
+        // draws round pits. Without the chosen shape's pit sizes or its pit, the box command has
+        // no pit to place and the job stops with its points left over.
         DamagedFileCase{"ProductFileMissing", kBoxProduct, Removed(),
-                        "雨水桝.pro: not found; the line weight and linetype stay as they are",
-                        false, true},
+                        "雨水桝.pro: not found; the line weight and linetype stay as they are"},
         DamagedFileCase{"ProductFileEmpty", kBoxProduct, Emptied(),
                         "雨水桝.pro: no product row of product|line weight|linetype; the line "
-                        "weight and linetype stay as they are",
-                        false, true},
+                        "weight and linetype stay as they are"},
         DamagedFileCase{"ProductLineWeightAWord", kBoxProduct, Replaced("|13|", "|abc|"),
                         "雨水桝.pro:3: field 2 (line weight): \"abc\" is no line weight; the line "
-                        "weight and linetype stay as they are",
-                        false, true},
+                        "weight and linetype stay as they are"},
         DamagedFileCase{"ProductLineWeightOverflowing", kBoxProduct, Replaced("|13|", "|1e999|"),
-                        "雨水桝.pro:3: field 2 (line weight): \"1e999\" is no line weight", false,
-                        true},
+                        "雨水桝.pro:3: field 2 (line weight): \"1e999\" is no line weight"},
         DamagedFileCase{"KindTableMissing", kBoxKindTable, Removed(),
                         "雨水桝.csv: not found; the use 雨水桝 is not listed", true},
         DamagedFileCase{"KindTableAFolder", kBoxKindTable, FolderInstead(),
@@ -137,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "VU100.dxf: not found; the pipe of size 100 is drawn with the plain route "
                         "mark of its outer diameter"},
         DamagedFileCase{"ShapeDrawingMissing", kBoxShapeDrawing, Removed(),
-                        "角.dxf: not found; the connect shape 角 that", false, true},
+                        "角.dxf: not found; the connect shape 角 that"},
         DamagedFileCase{"ShapeDrawingAFolder", kBoxShapeDrawing, FolderInstead(),
-                        "角.dxf: is a folder, not a file; it is taken as missing", false, true},
+                        "角.dxf: is a folder, not a file; it is taken as missing"},
         DamagedFileCase{"PitSizesMissing", kBoxShapeSizes, Removed(),
                         "角.siz: not found; the connect shape lists no pit size", false, true},
         DamagedFileCase{"PitSizesEmpty", kBoxShapeSizes, Emptied(),
