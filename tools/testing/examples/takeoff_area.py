@@ -59,7 +59,7 @@ def subtotal(metres):
 
 
 # The attribute columns the take-off name tables (拾い/D010.csv, P010.csv) give each piece: its
-# size; the wire's kind and size from its specification.
+# size; the wire's kind and size from its wire type.
 ROUND = ["300", "", "", "", ""]
 SQUARE = ["600", "400", "", "", ""]
 PIPE = ["50", "", "", "", ""]
