@@ -116,12 +116,41 @@ std::optional<std::size_t> ScriptEventTakenAt(const std::vector<ScriptEvent>& ev
     return onLine[onLine.size() - stillQueued - 1];
 }
 
+// The @fails of a script run: the one no failing step has answered yet.
+class ExpectedFailures {
+public:
+    // An @fails at where; the problem of an earlier one still unanswered, else empty.
+    std::wstring Expect(const SourceLine& where)
+    {
+        std::wstring unmet = Unmet();
+        m_pending = where;
+        return unmet;
+    }
+    // Whether problem is the failure expected: then it is told in the transcript and answered.
+    bool Pass(const std::wstring& problem)
+    {
+        if (!m_pending)
+            return false;
+        Transcript::Get().AddLine(L"expected failure: " + problem);
+        m_pending.reset();
+        return true;
+    }
+    // The problem of an @fails no failing step answered; empty when none.
+    std::wstring Unmet() const
+    {
+        return m_pending ? At(*m_pending, L"@fails: no step after it failed") : std::wstring{};
+    }
+
+private:
+    std::optional<SourceLine> m_pending;
+};
+
 // Lets the command loop take the queued input, events[..stop) of the script (stop moves on when
 // a menu tracked meanwhile takes pictures). An answer left at
 // the command prompt when only answers follow it is input left over. The first step that fails
-// while a failure is expected (@fails, at `expected`) is told in the transcript and passed.
+// while a failure is expected (@fails) is told in the transcript and passed.
 std::wstring RunQueued(const std::vector<ScriptEvent>& events, const std::size_t& stop,
-                       TranscriptEcho& echo, std::optional<SourceLine>& expected)
+                       TranscriptEcho& echo, ExpectedFailures& expected)
 {
     auto& queue = InputQueue::Get();
     for (;;) {
@@ -138,21 +167,15 @@ std::wstring RunQueued(const std::vector<ScriptEvent>& events, const std::size_t
         const std::optional<std::size_t> taken = ScriptEventTakenAt(events, stop, step.where);
         if (taken && IsAnswer(events[*taken]) && OnlyAnswersFrom(events, *taken))
             return At(step.where, L"input left over: " + PrintableExcerpt(events[*taken].written));
-        if (expected) {
-            Transcript::Get().AddLine(L"expected failure: " + At(step.where, step.problem));
+        const std::wstring problem = At(step.where, step.problem);
+        if (expected.Pass(problem)) {
             echo.Flush();
-            expected.reset();
             continue;
         }
-        return At(step.where, step.problem);
+        return problem;
     }
 }
 
-// The @fails before this point that no failing step answered.
-std::wstring UnmetFailure(const std::optional<SourceLine>& expected)
-{
-    return expected ? At(*expected, L"@fails: no step after it failed") : std::wstring{};
-}
 
 // The pop-up menu being tracked while a picture is taken, drawn over the window.
 struct TrackedMenu {
@@ -376,7 +399,7 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
     std::size_t next = 0;
     std::size_t stop = 0;
     std::wstring trackingProblem;
-    std::optional<SourceLine> expectedFailure;  // the @fails no failing step has answered yet
+    ExpectedFailures expected;
     // A menu tracked when all input before the next request has been taken waits for what
     // follows it in the script: pictures standing there show the window with the menu open,
     // then the input after them is queued and answers the menu.
@@ -385,8 +408,7 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
     const auto pictureWhileWaiting = [&](const TrackedMenu& tracked, const Dialog* waiting) {
         while (trackingProblem.empty() && InputQueue::Get().IsEmpty() && stop < events.size()) {
             if (std::holds_alternative<ExpectedFailure>(events[stop].action)) {
-                trackingProblem = UnmetFailure(expectedFailure);
-                expectedFailure = events[stop].where;
+                trackingProblem = expected.Expect(events[stop].where);
                 if (trackingProblem.empty())
                     stop = PushScript(events, stop + 1);
                 continue;
@@ -418,7 +440,7 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
         const bool last = stop == events.size();
         if (last)
             (void)InputQueue::Get().TakeRanOut();
-        std::wstring problem = RunQueued(events, stop, echo, expectedFailure);
+        std::wstring problem = RunQueued(events, stop, echo, expected);
         if (!trackingProblem.empty())
             problem = trackingProblem;
         // The last of the script's input taken while a prompt or drag went on asking: the
@@ -433,18 +455,11 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
                     if constexpr (std::is_same_v<Request, InputEvent>) {
                         return {};  // PushScript stops only at the runner's own requests
                     } else if constexpr (std::is_same_v<Request, ExpectedFailure>) {
-                        std::wstring unmet = UnmetFailure(expectedFailure);
-                        expectedFailure = events[stop].where;
-                        return unmet;
+                        return expected.Expect(events[stop].where);
                     } else {
-                        std::wstring failed = CarryOut(request, events[stop].where);
                         // A request of the runner's own (a picture, a load) is a step too.
-                        if (!failed.empty() && expectedFailure) {
-                            Transcript::Get().AddLine(L"expected failure: " + failed);
-                            expectedFailure.reset();
-                            return {};
-                        }
-                        return failed;
+                        std::wstring failed = CarryOut(request, events[stop].where);
+                        return !failed.empty() && expected.Pass(failed) ? std::wstring{} : failed;
                     }
                 },
                 events[stop].action);
@@ -455,7 +470,7 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
             return problem;
         }
         if (stop == events.size())
-            return UnmetFailure(expectedFailure);
+            return expected.Unmet();
         next = stop + 1;
     }
 }

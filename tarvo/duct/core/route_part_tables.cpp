@@ -29,12 +29,12 @@ constexpr std::size_t kProfileFields = 3;
 constexpr int kProfileHeaderLines = 2;
 constexpr wchar_t kProfileLeft[] = L"; the line weight and linetype stay as they are";
 
-// A row of a parts table with fewer fields than the table's first row was cut short (a copy broken
-// off mid-write): said once, naming the file and row, since the values after the cut are missing.
-void WarnCutRows(const std::wstring& path)
+// The rows of a parts table, each row with fewer fields than the table's first row said once,
+// naming the file and row: it was cut short (a copy broken off mid-write), and the values after
+// the cut are missing. A RowParser: it runs when the table is read, not at every look-up.
+std::vector<host::StringList> ReadRowsSayingCutOnes(const std::wstring& path)
 {
-    const std::vector<host::StringList>& rows =
-        tarvo::duct::MemoParsedRows(path, L"parts table rows", tarvo::duct::ReadRowTable);
+    std::vector<host::StringList> rows = tarvo::duct::ReadRowTable(path);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].size() < rows.front().size())
             kxcomn::WarnDataOnce(host::Format(L"%s:%d: %d fields, where the table's rows have %d: "
@@ -43,6 +43,7 @@ void WarnCutRows(const std::wstring& path)
                                               static_cast<int>(rows[i].size()),
                                               static_cast<int>(rows.front().size())));
     }
+    return rows;
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ int tarvo::duct::ReadRouteTableField(const std::wstring& routeFolder, const std:
     const host::StringList& fields = tarvo::duct::MemoFlatTable(*path);
     if (fields.empty())
         return -1;
-    WarnCutRows(*path);
+    (void)tarvo::duct::MemoParsedRows(*path, L"parts table rows", ReadRowsSayingCutOnes);
     value = CAttributeData().GetValueAtt(&fields, name);
     return value.empty() ? -1 : 0;
 }
