@@ -1,14 +1,14 @@
 #!/usr/bin/python3
 """Writes takeoff_area_floor.dxf and the architectural plan takeoff_area_plan.dxf it references,
 the floor on which take-off areas are drawn, traced, applied and checked; with --zones it writes
-takeoff_zone_floor.dxf instead, the same floor whose parts carry an empty S966 item in place of
-KUKU, the attribute the area kind 事務エリア gives and the take-off's エリア level reads.
+takeoff_zone_floor.dxf instead, the same floor whose parts carry only the empty S966 item, the
+attribute the area kind 事務エリア gives and the take-off's エリア level reads.
 
 The floor: the frame KX_WAKU (scale 1:100, A1) with the floor record KX_FLOOR "1F", "3000", and
 the plan attached as the external reference PLAN at (1000, 10000), turned by 90 degrees. Its
 parts are made as make_takeoff_floor.py makes them (a reference to an anonymous block named by
 KX_ELEMENT, with KX_LINK and KX_ATTR; route pieces with connection and length points at both
-ends); every part carries an empty KUKU item, the attribute the first four sample area kinds give:
+ends); every part carries empty S966 and KUKU items, the attributes the sample area kinds give:
   RT-DUCT   square 600 x 400, S401 2700, from (-5000, 12000) along x for 8000
   RT-DUCTR  round 300, S401 2700, from (-5000, 13500) along x for 6000, ending on a wall
   RT-PIPE   50, S401 2500, from (-5000, 14800) along x for 8000
@@ -76,7 +76,7 @@ def plan():
     return doc
 
 
-def floor(area_id="KUKU"):
+def floor(area_ids=("S966", "KUKU")):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH):
         doc.layers.add(name)
@@ -90,8 +90,8 @@ def floor(area_id="KUKU"):
     frame.set_xdata("KX_WAKU", [(1000, "100"), (1000, "A1")])
     frame.set_xdata("KX_FLOOR", [(1000, "1F"), (1000, "3000")])
 
-    area = (area_id, "")
-    duct = (area, ("S501", "A01"), ("S502", "D010"))
+    area = tuple((item, "") for item in area_ids)
+    duct = (*area, ("S501", "A01"), ("S502", "D010"))
     place(doc, msp, "RT-DUCT", (-5000, 12000), 2, "DUCT", [
         *duct, ("SNAM", "角ダクト"), ("S016", "KAKU"), ("S121", "600"), ("S122", "400"),
         ("S304", "8000"), ("S401", "2700")], run=8000)
@@ -99,17 +99,17 @@ def floor(area_id="KUKU"):
         *duct, ("SNAM", "丸ダクト"), ("S016", "MARU"), ("S120", "300"), ("S304", "6000"),
         ("S401", "2700")], run=6000)
     place(doc, msp, "RT-PIPE", (-5000, 14800), 1, "PIPE", [
-        area, ("S501", "P01"), ("S502", "P010"), ("SNAM", "配管"), ("S120", "50"),
+        *area, ("S501", "P01"), ("S502", "P010"), ("SNAM", "配管"), ("S120", "50"),
         ("S304", "8000"), ("S401", "2500")], run=8000)
     place(doc, msp, "RT-WIRE", (-5000, 15750), 3, "WIRE", [
-        area, ("S501", "E01"), ("S502", "E010"), ("S002", "IV2.0"), ("S304", "8000"),
+        *area, ("S501", "E01"), ("S502", "E010"), ("S002", "IV2.0"), ("S304", "8000"),
         ("S401", "3200")], run=8000)
     turned = place(doc, msp, "RT-DUCT", (9000, 2000), 2, "DUCT", [
         *duct, ("SNAM", "角ダクト"), ("S016", "KAKU"), ("S121", "600"), ("S122", "400"),
         ("S304", "3000"), ("S401", "2700")], run=3000)
     turned.dxf.rotation = 30.0
     place(doc, msp, "KK-PUMP", (-2500, 14200), 0, "EQUIP", [
-        area, ("S501", "P01"), ("S502", "K010"), ("SNAM", "ポンプ"), ("S401", "500")],
+        *area, ("S501", "P01"), ("S502", "K010"), ("SNAM", "ポンプ"), ("S401", "500")],
         outline=[(-300, -300), (300, -300), (300, 300), (-300, 300)])
 
     doc.add_xref_def(PLAN_FILE, PLAN_NAME)
@@ -121,7 +121,7 @@ def floor(area_id="KUKU"):
 def main(folder, zones=False):
     folder = Path(folder)
     if zones:
-        floor("S966").saveas(folder / "takeoff_zone_floor.dxf")
+        floor(("S966",)).saveas(folder / "takeoff_zone_floor.dxf")
         return
     plan().saveas(folder / PLAN_FILE)
     floor().saveas(folder / "takeoff_area_floor.dxf")

@@ -23,7 +23,7 @@ constexpr char kApplyTraceOffice[] = "KX_AIN_REPORT_AREA_CREATE\n@pick -1000,131
 struct SavedPiece {
     double x = 0;          // the reference's position
     std::wstring length;   // S304
-    std::wstring area;     // KUKU
+    std::wstring area;     // S966
 };
 
 class AreaApplyLoadTest : public AreaLoadTest {
@@ -46,7 +46,7 @@ protected:
             reference.Close();
             CAttributeData attributes;
             rows[std::round(at.y)].push_back(
-                {at.x, attributes.GetValueAttID(id, L"S304"), attributes.GetValueAttID(id, L"KUKU")});
+                {at.x, attributes.GetValueAttID(id, L"S304"), attributes.GetValueAttID(id, L"S966")});
         }
         for (auto& [y, row] : rows)
             std::sort(row.begin(), row.end(),

@@ -171,14 +171,14 @@ TEST_F(AreaBuildTest, AnAreaIsAnAnonymousBlockWithOutlineAndHatchOnItsLayerAndRe
 
     const auto attribute = ReadAreaAttribute(area);
     ASSERT_TRUE(attribute);
-    EXPECT_EQ(attribute->id, L"KUKU");
+    EXPECT_EQ(attribute->id, L"S966");
     EXPECT_EQ(attribute->value, L"事務室");
     EXPECT_DOUBLE_EQ(attribute->band.upper, kNoUpperLimit) << "KUET －";
     EXPECT_DOUBLE_EQ(attribute->band.lower, 1000);
 }
 
-// The attribute an area hands is the first item of its kind's file; 事務エリア hands S966, the
-// attribute the take-off groups its areas by.
+// The attribute an area hands is the first item of its kind's file: every sample kind hands S966,
+// the attribute the take-off groups its areas by (KUKU follows it for drawings that hold it).
 TEST_F(AreaBuildTest, EachSampleKindHandsTheFirstAttributeOfItsFile)
 {
     struct Case {
@@ -187,8 +187,8 @@ TEST_F(AreaBuildTest, EachSampleKindHandsTheFirstAttributeOfItsFile)
         double lower;
     };
     const Case cases[] = {
-        {L"事務室", L"KUKU", 1000},
-        {L"倉庫", L"KUKU", kNoLowerLimit},
+        {L"事務室", L"S966", 1000},
+        {L"倉庫", L"S966", kNoLowerLimit},
         {L"事務エリア", L"S966", 1000},
     };
     const std::vector<host::Point3d> closed = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}};

@@ -171,8 +171,9 @@ TEST_F(AutoAreaRoomsTest, TheSampleDatabaseGivesItsKindsAndTheirRoomTable)
     const RoomKindFile office =
         ReadRoomKindFile(AutoAreaKindPath(custom, L"標準", L"事務室"), L'|');
     EXPECT_EQ(office.colour, 3);
-    ASSERT_EQ(office.records.size(), 4u);
-    EXPECT_EQ(office.records.front(), L"KUKU|事務室|1|0|1|1|");
+    ASSERT_EQ(office.records.size(), 5u);
+    EXPECT_EQ(office.records.front(), L"S966|事務室|1|0|1|1|");
+    EXPECT_EQ(office.records[1], L"KUKU|事務室|1|0|1|1|");
     const auto table = ReadRoomKinds(AutoAreaLinkInfoPath(custom, L"標準"), {L"会議室", L"倉庫"});
     ASSERT_TRUE(table);
     EXPECT_EQ(KindIndexes(kinds, *table)[0],

@@ -7,8 +7,8 @@ takeoff_area_apply.dxf must audit clean and hold one area (element name KUKAKU-<
 whose outline has the room's corners (-3000,10000), (1000,10000), (1000,16000), (-3000,16000).
 Its parts, by the y of their position: the square duct (12000), the pipe (14800) and the wiring
 (15750) in three pieces from x -5000, -3000 and 1000 of S304 2000, 4000 and 2000 (written
-"%lf"), the middle one alone with KUKU 事務室; the round duct (13500) in two, from -5000 and
--3000, the second with KUKU 事務室; the pump (14200) with an empty KUKU; the turned duct (2000)
+"%lf"), the middle one alone with S966 事務室; the round duct (13500) in two, from -5000 and
+-3000, the second with S966 事務室; the pump (14200) with an empty S966; the turned duct (2000)
 unchanged. Each piece's route line (the first line of its block, moved by the reference) must
 run from its position along x for its S304. before.png and after.png must show ink and differ.
 One line per problem; exit 0 when there is none, 1 otherwise.
@@ -58,7 +58,7 @@ def check_area(doc, areas, problems):
         problems.append(f"{len(areas)} areas, not 1")
         return
     insert = areas[0]
-    if attribute(insert, "KUKU") != "事務室":
+    if attribute(insert, "S966") != "事務室":
         problems.append("the area is not of 事務室")
     outline = next((e for e in doc.blocks.get(insert.dxf.name) if e.dxftype() == "LWPOLYLINE"), None)
     if outline is None:
@@ -107,7 +107,7 @@ def check_drawing(path, problems):
     check_area(doc, areas, problems)
     for y, expected in ROWS.items():
         got = sorted(rows.get(y, []), key=lambda e: e.dxf.insert.x)
-        seen = [(round(e.dxf.insert.x), attribute(e, "S304"), attribute(e, "KUKU")) for e in got]
+        seen = [(round(e.dxf.insert.x), attribute(e, "S304"), attribute(e, "S966")) for e in got]
         if seen != expected:
             problems.append(f"row y={y}: {seen}, not {expected}")
             continue
