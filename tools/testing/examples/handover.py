@@ -9,8 +9,8 @@ area take-off's working copy, where the runs are cut at the area's edges. Checke
 - the quantity take-off (handover.csv) has a quantity line for every kind of part drawn: the
   pipe's pieces by size with their lengths, the duct's, the wiring's, the fittings and the valve
   counted; its log has no line;
-- the area take-off sheet (handover_area.csv) holds the area 事務エリア with the pieces inside it
-  under it, every piece with its name and size (none その他); its log has no error line;
+- the area take-off sheet (handover_area.csv) holds the area 事務室, a standard kind, with the
+  pieces inside it under it, every piece with its name and size (none その他); its log has no error line;
 - the NF files hold every duct and pipe line number the parts carry;
 - the CEQ file holds an entry for every part, and the drawing imported from it (imported.dxf)
   holds the same parts with the same sizes as the drawing exported (exchange.bak);
@@ -47,7 +47,7 @@ KEPT_FILES = (str(NF_FOLDER / "handover_plan_*.csv"), "Drawings/handover_plan*.c
 MAYBE_KEPT_FILES = ("Drawings/handover_plan_Area.log",)
 PLAN_LAYERS = ("A-WALL", "A-DOOR", "A-ANNO", "A-FURN")
 FRAME_BLOCK = "KX_WAKU"
-AREA = "事務エリア"
+AREA = "事務室"
 PIPE, DUCT, WIRING = "1", "2", "3"
 
 
