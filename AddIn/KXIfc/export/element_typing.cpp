@@ -260,10 +260,10 @@ int TypePart(CIfcText& model, const host::StringList& element, host::ObjectId pa
     name = EncodeStepText(name);
     const std::wstring& id = element[element_desc::kId];
     const std::wstring& owner = element[element_desc::kOwnerHistory];
-    const std::wstring record = host::Format(
-        L"%s= IFC%s('%s', %s, '%s', '', $, %s, %s, $);", id, r[property_field::kEntity],
-        element[element_desc::kGlobalId], owner, name, element[element_desc::kPlacement],
-        element[element_desc::kRepresentation]);
+    const std::wstring record =
+        host::Format(L"%s= IFC%s('%s', %s, '%s', '', $, %s, %s, $);", id,
+                     r[property_field::kEntity], element[element_desc::kGlobalId], owner, name,
+                     element[element_desc::kPlacement], element[element_desc::kRepresentation]);
     const std::wstring& lineText = element[element_desc::kLineIndex];
     const int line = host::WtoI(lineText);
     if (lineText.empty())

@@ -176,7 +176,8 @@ std::array<double, 3> ColourOf(host::ObjectId entity)
     return {rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0};
 }
 
-bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsScratchPath)
+bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsScratchPath,
+                   PartsWithoutElement missing)
 {
     // The settings name folders the Windows way ("data\System"); the text model takes real paths.
     const std::wstring path = host::PathToText(host::NormalizePath(windowsPath));
@@ -207,7 +208,9 @@ bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsS
     for (const ExportGroup& group : groups)
         if (!group.layers.empty())
             MergeGroup(model, group, progress);
-    const host::StringList modelless = WriteModellessParts(model, PartsWithoutElement(exported));
+    const host::StringList modelless = missing == PartsWithoutElement::Write
+                                           ? WriteModellessParts(model, ModellessPartsOf(exported))
+                                           : host::StringList{};
     (void)AddSpatialStructure(model, elements, modelless);
 
     if (!scratchPath.empty())

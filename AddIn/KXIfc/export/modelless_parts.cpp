@@ -5,7 +5,6 @@
 #include "AddIn/KXIfc/ifctext/ifc_text.h"
 #include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/routines/entity_records.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -91,8 +90,8 @@ std::optional<PartBox> BoxOfPart(host::ObjectId part, const host::StringList& at
 std::pair<std::wstring, std::wstring> WriteBox(CIfcText& model, const FileFrame& frame,
                                                const PartBox& box)
 {
-    const std::wstring corner = Append(
-        model, host::Format(L"IFCCARTESIANPOINT((%s,%s,%s));", Real(box.x), Real(box.y), Real(box.z)));
+    const std::wstring corner = Append(model, host::Format(L"IFCCARTESIANPOINT((%s,%s,%s));",
+                                                           Real(box.x), Real(box.y), Real(box.z)));
     const std::wstring axes = Append(model, host::Format(L"IFCAXIS2PLACEMENT3D(%s,$,$);", corner));
     const std::wstring placement =
         Append(model, host::Format(L"IFCLOCALPLACEMENT(%s,%s);", frame.elementPlacement, axes));
@@ -106,9 +105,8 @@ std::pair<std::wstring, std::wstring> WriteBox(CIfcText& model, const FileFrame&
     const std::wstring origin = Append(model, L"IFCCARTESIANPOINT((0.,0.,0.));");
     const std::wstring world = Append(model, host::Format(L"IFCAXIS2PLACEMENT3D(%s,$,$);", origin));
     const std::wstring up = Append(model, L"IFCDIRECTION((0.,0.,1.));");
-    const std::wstring solid =
-        Append(model, host::Format(L"IFCEXTRUDEDAREASOLID(%s,%s,%s,%s);", profile, world, up,
-                                   Real(box.dz)));
+    const std::wstring solid = Append(model, host::Format(L"IFCEXTRUDEDAREASOLID(%s,%s,%s,%s);",
+                                                          profile, world, up, Real(box.dz)));
     const std::wstring shape =
         Append(model, host::Format(L"IFCSHAPEREPRESENTATION(%s,'Body','SweptSolid',(%s));",
                                    frame.context, solid));
@@ -148,7 +146,7 @@ std::optional<PartBox> ModellessBox(double minX, double minY, double maxX, doubl
     return box;
 }
 
-host::ObjectIdList PartsWithoutElement(const std::set<std::wstring>& exported)
+host::ObjectIdList ModellessPartsOf(const std::set<std::wstring>& exported)
 {
     host::ObjectIdList parts;
     host::Database* db = host::WorkingDatabase();
@@ -188,8 +186,8 @@ host::StringList WriteModellessParts(CIfcText& model, const host::ObjectIdList& 
             continue;
         const auto [placement, product] = WriteBox(model, *frame, *box);
         const std::wstring id = L"#" + std::to_wstring(model.TakeEntityNumber());
-        const host::StringList element = {L"", frame->owner, placement, product,
-                                          id,  CIfcText::NewGlobalId(), L""};
+        const host::StringList element = {
+            L"", frame->owner, placement, product, id, CIfcText::NewGlobalId(), L""};
         if (TypePart(model, element, part, index) < 0) {
             // Sets may already refer to the element: it is written all the same, as a proxy.
             model.AppendNewLine(host::Format(

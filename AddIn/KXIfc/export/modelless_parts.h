@@ -30,7 +30,7 @@ std::optional<PartBox> ModellessBox(double minX, double minY, double maxX, doubl
 
 // The program parts of model space (a KX_ATTR and a KX_LINK record, a part name of a part class,
 // an equipment, pipe or duct route kind) whose handle is not in exported, in drawing order.
-host::ObjectIdList PartsWithoutElement(const std::set<std::wstring>& exported);
+host::ObjectIdList ModellessPartsOf(const std::set<std::wstring>& exported);
 
 // Writes each part's element (placement, box body, sets, type) after the file's records; the ids
 // of the elements written, in order. Nothing when the file has no owner history, representation

@@ -14,28 +14,33 @@ using Kind = ExportPartKind;
 
 // A pipe part's own word for what it is (SBNM), as the parts tables give it.
 constexpr std::pair<std::wstring_view, Kind> kKindBySbnm[] = {
-    {L"ELL", Kind::Elbow}, {L"TEE", Kind::Tee},         {L"RD", Kind::Reducer},
-    {L"V", Kind::Valve},   {L"CPL", Kind::Fitting},     {L"UN", Kind::Fitting},
-    {L"FL", Kind::Fitting}, {L"G", Kind::Fitting},
+    {L"ELL", Kind::Elbow},   {L"TEE", Kind::Tee},    {L"RD", Kind::Reducer}, {L"V", Kind::Valve},
+    {L"CPL", Kind::Fitting}, {L"UN", Kind::Fitting}, {L"FL", Kind::Fitting}, {L"G", Kind::Fitting},
 };
 
 // Part-name prefixes, the longer before the shorter they begin with. "RBS" alone is a riser
 // (a vertical piece); "RBSL"/"RBST" are the elbows and tees of a rise.
 constexpr std::pair<std::wstring_view, Kind> kKindByName[] = {
-    {L"RT", Kind::Straight},    {L"RBHP", Kind::Reducer},  {L"RBRD", Kind::Reducer},
-    {L"RBR", Kind::Reducer},    {L"RBVA", Kind::Reducer},  {L"RBVB", Kind::Reducer},
-    {L"RBVC", Kind::Reducer},   {L"RBVD", Kind::Reducer},  {L"RBSL", Kind::Elbow},
-    {L"RBST", Kind::Tee},       {L"RBSX", Kind::Cross},    {L"RBS", Kind::Straight},
-    {L"RB45L", Kind::Elbow},    {L"RB90L", Kind::Elbow},   {L"RB45T", Kind::Tee},
-    {L"RBL", Kind::Elbow},      {L"RBT", Kind::Tee},       {L"RBX", Kind::Cross},
+    {L"RT", Kind::Straight},  {L"RBHP", Kind::Reducer}, {L"RBRD", Kind::Reducer},
+    {L"RBR", Kind::Reducer},  {L"RBVA", Kind::Reducer}, {L"RBVB", Kind::Reducer},
+    {L"RBVC", Kind::Reducer}, {L"RBVD", Kind::Reducer}, {L"RBSL", Kind::Elbow},
+    {L"RBST", Kind::Tee},     {L"RBSX", Kind::Cross},   {L"RBS", Kind::Straight},
+    {L"RB45L", Kind::Elbow},  {L"RB90L", Kind::Elbow},  {L"RB45T", Kind::Tee},
+    {L"RBL", Kind::Elbow},    {L"RBT", Kind::Tee},      {L"RBX", Kind::Cross},
     {L"RBC", Kind::Cross},
 };
 
 // A duct fitting's single-line drawing program (KX_DUCTPARA "単線PG"): a word it contains.
 constexpr std::pair<std::wstring_view, Kind> kKindByDuctProgram[] = {
-    {L"Elbow", Kind::Elbow},     {L"Cheese", Kind::Tee},          {L"Cross", Kind::Cross},
-    {L"Hopper", Kind::Reducer},  {L"Reducer", Kind::Reducer},     {L"SquareCircle", Kind::Reducer},
-    {L"Damper", Kind::Valve},    {L"StandDuct", Kind::Straight},
+    {L"Elbow", Kind::Elbow},    {L"Cheese", Kind::Tee},         {L"Cross", Kind::Cross},
+    {L"Hopper", Kind::Reducer}, {L"Reducer", Kind::Reducer},    {L"SquareCircle", Kind::Reducer},
+    {L"Damper", Kind::Valve},   {L"StandDuct", Kind::Straight},
+};
+
+constexpr std::pair<Kind, const wchar_t*> kKindWords[] = {
+    {Kind::Straight, L"Straight"}, {Kind::Elbow, L"Elbow"},         {Kind::Tee, L"Tee"},
+    {Kind::Cross, L"Cross"},       {Kind::Reducer, L"Reducer"},     {Kind::Valve, L"Valve"},
+    {Kind::Fitting, L"Fitting"},   {Kind::Equipment, L"Equipment"},
 };
 
 struct KindTyping {
@@ -93,16 +98,9 @@ ExportPartKind PartKindOf(int routeKind, std::wstring_view partName,
 
 const wchar_t* PartKindWord(ExportPartKind kind)
 {
-    switch (kind) {
-        case Kind::Straight: return L"Straight";
-        case Kind::Elbow: return L"Elbow";
-        case Kind::Tee: return L"Tee";
-        case Kind::Cross: return L"Cross";
-        case Kind::Reducer: return L"Reducer";
-        case Kind::Valve: return L"Valve";
-        case Kind::Fitting: return L"Fitting";
-        case Kind::Equipment: return L"Equipment";
-    }
+    for (const auto& [known, word] : kKindWords)
+        if (known == kind)
+            return word;
     return L"Fitting";
 }
 
@@ -110,8 +108,18 @@ host::StringList DefaultTypingRow(int routeKind, const std::wstring& code, Expor
                                   const host::StringList& attributes)
 {
     if (routeKind == 0 || kind == Kind::Equipment)
-        return {code, L"", L"ENERGYCONVERSIONDEVICE", L"UNITARYEQUIPMENTTYPE", L".NOTDEFINED.",
-                L"EquipmentData", L"Equipment", L"Equipment", L"", L"", L"", L"SNAM"};
+        return {code,
+                L"",
+                L"ENERGYCONVERSIONDEVICE",
+                L"UNITARYEQUIPMENTTYPE",
+                L".NOTDEFINED.",
+                L"EquipmentData",
+                L"Equipment",
+                L"Equipment",
+                L"",
+                L"",
+                L"",
+                L"SNAM"};
     const bool duct = routeKind == 2;
     const KindTyping* typing = &kRouteTyping[std::size(kRouteTyping) - 1];
     for (const KindTyping& row : kRouteTyping)

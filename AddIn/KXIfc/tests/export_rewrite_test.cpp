@@ -1,7 +1,8 @@
 // The export rewrite on files in the form the host's IFC export writes: per-part layers merged
 // by route kind with the parts' colours, a part with two model references keeping its own layer,
 // the frame left out of the storey, a drawing without program parts getting only the spatial
-// structure, and the targets it may or may not write.
+// structure, a part without a 3D model written as its own element, and the targets it may or may
+// not write.
 #include "value_fixture.h"
 
 #include "AddIn/KXIfc/export/export_rewrite.h"
@@ -192,6 +193,15 @@ TEST_F(ExportRewriteTest, APartWithoutA3DModelIsWrittenAsItsOwnTypedElementInThe
     ASSERT_TRUE(std::regex_search(ifc, contained, std::regex(R"(IFCRELCONTAINEDINSPATIALSTRUCTURE\('[^']*',#5,\$,\$,\(([^)]*)\))")));
     EXPECT_EQ(contained[1].str(), "#22," + fitting[1].str());
     (void)elbow;
+
+    // A file the user chose (KX_IFC_AA) gets no elements for the drawing's parts it lacks.
+    const auto chosen = Write({{duct, L"a"}});
+    const auto scratch = root / "System" / "qzw.ifc";
+    ASSERT_TRUE(kxifc::RewriteExport(host::PathToText(chosen), host::PathToText(scratch),
+                                     kxifc::PartsWithoutElement::Leave));
+    const std::string rewritten = Bytes(scratch);
+    EXPECT_EQ(Count(rewritten, "IFCFLOWSEGMENT("), 1u);
+    EXPECT_EQ(Count(rewritten, "IFCFLOWFITTING("), 0u);
 }
 
 TEST_F(ExportRewriteTest, AReadOnlyFileIsNotRewritten)

@@ -17,7 +17,8 @@ TEST(ModellessBoxTest, ThePlanExtentsAndTheCrossSizeAboutTheHeight)
     const std::vector<Case> cases = {
         {"a fitting's plan, its size about its height", 100, 200, 400, 500, 2500, 50,
          Box{100, 200, 2475, 300, 300, 50}},
-        {"no size: the plan's smaller side", 0, 0, 300, 100, 1000, 0, Box{0, 0, 950, 300, 100, 100}},
+        {"no size: the plan's smaller side", 0, 0, 300, 100, 1000, 0,
+         Box{0, 0, 950, 300, 100, 100}},
         {"a plan drawn as a line: as wide as high", 0, 0, 1000, 0, 2500, 60,
          Box{0, -30, 2470, 1000, 60, 60}},
         {"a line and no size: the line's length", 0, 0, 0, 80, 0, 0, Box{-40, 0, -40, 80, 80, 80}},

@@ -37,7 +37,8 @@ import ifc_part_counts  # noqa: E402
 
 
 def web_ifc_reading(ifc: Path):
-    node_path = os.environ.get("NODE_PATH") or str(Path.home() / ".cache" / "kx-node" / "node_modules")
+    node_path = (os.environ.get("NODE_PATH") or
+                 str(Path.home() / ".cache" / "kx-node" / "node_modules"))
     run = subprocess.run(["node", str(READER), str(ifc)], capture_output=True, text=True,
                          env=dict(os.environ, NODE_PATH=node_path), check=False)
     if run.returncode != 0:
@@ -65,8 +66,9 @@ def main(out: Path) -> list:
     if len(reading["storeys"]) != 1:
         problems.append(f"plan.ifc: {len(reading['storeys'])} storeys, not one")
     elif set(reading["storeys"][0]["contains"]) != placed:
-        problems.append(f"plan.ifc: the storey contains {sorted(reading['storeys'][0]['contains'])},"
-                        f" not the parts' elements {sorted(placed)}")
+        contains = sorted(reading["storeys"][0]["contains"])
+        problems.append(f"plan.ifc: the storey contains {contains}, not the parts' elements "
+                        f"{sorted(placed)}")
     return problems
 
 
