@@ -1,11 +1,13 @@
 #include "AddIn/KXIfc/export/element_typing.h"
 
+#include "AddIn/KXIfc/export/part_kinds.h"
 #include "AddIn/KXIfc/export/property_sets.h"
 #include "AddIn/KXIfc/ifctext/ifc_text.h"
 #include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/routines/entity_records.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 
@@ -14,6 +16,7 @@
 #include "host/db/database.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace kxifc {
@@ -80,7 +83,15 @@ struct PartValues {
     host::StringList attributes;
     host::StringList ductPara;
     int rootType = -1;
+    std::wstring kindWord;  // PartKindWord of the part
 };
+
+std::wstring PartNameOf(host::ObjectId part)
+{
+    std::array<wchar_t, 260> name{};
+    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
+                                                           : std::wstring{};
+}
 
 std::wstring ConditionValue(const PartValues& part, const std::wstring& source,
                             const std::wstring& key)
@@ -91,6 +102,8 @@ std::wstring ConditionValue(const PartValues& part, const std::wstring& source,
         return DuctParaValue(part.ductPara, key);
     if (source == L"KX_ELEMENT")
         return std::to_wstring(part.rootType);
+    if (source == L"KX_PART")
+        return part.kindWord;
     return {};
 }
 
@@ -180,6 +193,14 @@ int TypeElement(CIfcText& model, const host::StringList& element, host::ObjectId
     const host::ObjectId part = PartOfElement(element);
     if (part.IsNull() || FindModelReference(part, reference) != 0)
         return -1;
+    return TypePart(model, element, part, index);
+}
+
+int TypePart(CIfcText& model, const host::StringList& element, host::ObjectId part,
+             PropertyRecordIndex* index)
+{
+    if (element.size() < element_desc::kSize || part.IsNull())
+        return -1;
     PartValues values;
     values.attributes = hostutil::XDataStrings(part, L"KX_ATTR").value_or(host::StringList{});
     values.ductPara = hostutil::XDataStrings(part, L"KX_DUCTPARA").value_or(host::StringList{});
@@ -190,6 +211,9 @@ int TypeElement(CIfcText& model, const host::StringList& element, host::ObjectId
     if (!kind)
         return -1;
     values.rootType = KxComn_GetRootType(part, nullptr);
+    const ExportPartKind partKind =
+        PartKindOf(routeKind, PartNameOf(part), values.attributes, values.ductPara);
+    values.kindWord = PartKindWord(partKind);
 
     const host::StringList* row = nullptr;
     const auto& table = model.PropertyTable();
@@ -201,9 +225,11 @@ int TypeElement(CIfcText& model, const host::StringList& element, host::ObjectId
         if (table[i][property_field::kKind] == kind->code && RowMatches(table[i], values))
             row = &table[i];
     }
-    if (row == nullptr)
-        return routeKind;
-    const host::StringList& r = *row;
+    // A part the table has no row for is typed by its kind all the same: a route part left a
+    // proxy would reach the receiving program as an unknown object.
+    const host::StringList fallback =
+        DefaultTypingRow(routeKind, kind->code, partKind, values.attributes);
+    const host::StringList& r = row != nullptr ? *row : fallback;
 
     host::StringList extras(r.begin() + property_field::kExtra1,
                             r.begin() + property_field::kExtra1 + 3);
@@ -224,16 +250,26 @@ int TypeElement(CIfcText& model, const host::StringList& element, host::ObjectId
         r.size() > property_field::kNameAttribute && !r[property_field::kNameAttribute].empty()
             ? r[property_field::kNameAttribute]
             : std::wstring(L"SNAM");
-    const std::wstring name = EncodeStepText(AttrValueFromArray(values.attributes, nameAttribute));
+    // Every element carries a name: the row's attribute, else the part's estimate name, else
+    // its kind.
+    std::wstring name = AttrValueFromArray(values.attributes, nameAttribute);
+    if (name.empty())
+        name = AttrValueFromArray(values.attributes, L"SNAM");
+    if (name.empty())
+        name = values.kindWord;
+    name = EncodeStepText(name);
     const std::wstring& id = element[element_desc::kId];
     const std::wstring& owner = element[element_desc::kOwnerHistory];
-    const int line = host::WtoI(element[element_desc::kLineIndex]);
-    if (line >= 0 && static_cast<std::size_t>(line) < model.LineCount())
-        model.SetLineAt(static_cast<std::size_t>(line), host::Format(L"%s= IFC%s('%s', %s, '%s', '', $, %s, %s, $);", id,
-                                           r[property_field::kEntity],
-                                           element[element_desc::kGlobalId], owner, name,
-                                           element[element_desc::kPlacement],
-                                           element[element_desc::kRepresentation]));
+    const std::wstring record =
+        host::Format(L"%s= IFC%s('%s', %s, '%s', '', $, %s, %s, $);", id,
+                     r[property_field::kEntity], element[element_desc::kGlobalId], owner, name,
+                     element[element_desc::kPlacement], element[element_desc::kRepresentation]);
+    const std::wstring& lineText = element[element_desc::kLineIndex];
+    const int line = host::WtoI(lineText);
+    if (lineText.empty())
+        model.AppendNewLine(record);
+    else if (line >= 0 && static_cast<std::size_t>(line) < model.LineCount())
+        model.SetLineAt(static_cast<std::size_t>(line), record);
     const std::wstring typeId = NextTypingId(model);
     model.AppendNewLine(host::Format(L"%s= IFC%s('%s', %s, '', '', $, $, $, $, $, %s);", typeId,
                                      r[property_field::kTypeEntity], CIfcText::NewGlobalId(), owner,

@@ -160,7 +160,7 @@ void RewriteChosenIfcFile()
     const auto chosen = AskIfcFile(false, L"読込");
     if (!chosen)
         return;
-    (void)RewriteExport(*chosen, scratch);
+    (void)RewriteExport(*chosen, scratch, PartsWithoutElement::Leave);
 }
 
 }  // namespace kxifc

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXIfc/app/strings.h"
 #include "AddIn/KXIfc/export/element_typing.h"
+#include "AddIn/KXIfc/export/modelless_parts.h"
 #include "AddIn/KXIfc/export/property_sets.h"
 #include "AddIn/KXIfc/export/spatial_structure.h"
 #include "AddIn/KXIfc/ifctext/ifc_text.h"
@@ -14,6 +15,7 @@
 #include "host/ui/aci_colors.h"
 
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace kxifc {
@@ -35,10 +37,13 @@ std::wstring ReferenceAt(const std::wstring& line, std::size_t n)
     return n < references.size() ? references[n] : std::wstring{};
 }
 
-// Types every element; the drawing frame's element leaves the list.
+constexpr std::wstring_view kModelLayerPrefix = L"_KX_3D";
+
+// Types every element; the drawing frame's element leaves the list. exported receives the
+// handle of each part whose 3D model the host wrote, typed or not.
 void TypeElements(CIfcText& model, std::vector<std::size_t>& elements,
                   const std::vector<std::size_t>& layers, std::array<ExportGroup, 3>& groups,
-                  CProgressWnd& progress)
+                  CProgressWnd& progress, std::set<std::wstring>& exported)
 {
     PropertyRecordIndex index;
     for (std::size_t i = 0; i < elements.size();) {
@@ -76,6 +81,9 @@ void TypeElements(CIfcText& model, std::vector<std::size_t>& elements,
         }
         if (!layer)
             continue;
+        const std::wstring layerName = QuotedText(model.LineAt(*layer));
+        if (layerName.starts_with(kModelLayerPrefix))
+            exported.insert(layerName.substr(kModelLayerPrefix.size()));
         const host::StringList element = {model.LineAt(*layer), references[0], references[1],
                                           references[2], EntityIdOf(record), QuotedText(record),
                                           std::to_wstring(line)};
@@ -168,7 +176,8 @@ std::array<double, 3> ColourOf(host::ObjectId entity)
     return {rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0};
 }
 
-bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsScratchPath)
+bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsScratchPath,
+                   PartsWithoutElement missing)
 {
     // The settings name folders the Windows way ("data\System"); the text model takes real paths.
     const std::wstring path = host::PathToText(host::NormalizePath(windowsPath));
@@ -194,11 +203,15 @@ bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsS
         ExportGroup{L"KX_DUCT", res::kConvertingDucts, {}, {}},
         ExportGroup{L"KX_EQUIPMENT", res::kConvertingEquipment, {}, {}},
     };
-    TypeElements(model, elements, layers, groups, progress);
+    std::set<std::wstring> exported;
+    TypeElements(model, elements, layers, groups, progress, exported);
     for (const ExportGroup& group : groups)
         if (!group.layers.empty())
             MergeGroup(model, group, progress);
-    (void)AddSpatialStructure(model, elements);
+    const host::StringList modelless = missing == PartsWithoutElement::Write
+                                           ? WriteModellessParts(model, ModellessPartsOf(exported))
+                                           : host::StringList{};
+    (void)AddSpatialStructure(model, elements, modelless);
 
     if (!scratchPath.empty())
         return model.SaveIfcText(scratchPath);

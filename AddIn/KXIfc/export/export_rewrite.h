@@ -10,10 +10,16 @@
 
 namespace kxifc {
 
+// What the rewrite does with the drawing's parts the file holds no element for (their 3D model
+// is not built yet): writes them as elements of their own (a file the export just wrote of the
+// working drawing), or leaves them out (a file chosen by the user, maybe of another drawing).
+enum class PartsWithoutElement { Write, Leave };
+
 // Rewrites the file: to scratchPath when one is given (the file stays as it is), else back to
 // the file itself, and only when that could be replaced (a read-only file stays untouched).
 // false when the file could not be read or the result could not be written.
-bool RewriteExport(const std::wstring& path, const std::wstring& scratchPath = {});
+bool RewriteExport(const std::wstring& path, const std::wstring& scratchPath = {},
+                   PartsWithoutElement missing = PartsWithoutElement::Write);
 
 // The entity's colour index through the host's colour table, each component 0-1; all 0 when it
 // cannot be opened.

@@ -27,19 +27,28 @@ std::wstring NextSpatialId(CIfcText& model)
 
 }  // namespace
 
-int AddSpatialStructure(CIfcText& model, const std::vector<std::size_t>& elements)
+int AddSpatialStructure(CIfcText& model, const std::vector<std::size_t>& elements,
+                        const host::StringList& added)
 {
     const auto projectLine = FirstLineWith(model, L"IFCPROJECT");
     const auto buildingLine = FirstLineWith(model, L"IFCBUILDING");
     const auto aggregateLine = FirstLineWith(model, L"IFCRELAGGREGATES");
     std::vector<std::size_t> placements;
     model.CollectLines(L"IFCLOCALPLACEMENT", placements);
-    if (!projectLine || !buildingLine || placements.size() < 2 || elements.empty())
+    if (!projectLine || !buildingLine || placements.size() < 2 ||
+        (elements.empty() && added.empty()))
         return -1;
 
-    host::StringList references;
-    ReferencesOf(model.LineAt(elements.front()), references);
-    const std::wstring owner = references.empty() ? std::wstring{} : references.front();
+    std::wstring owner;
+    if (!elements.empty()) {
+        host::StringList references;
+        ReferencesOf(model.LineAt(elements.front()), references);
+        owner = references.empty() ? std::wstring{} : references.front();
+    } else {
+        std::vector<std::size_t> owners;
+        model.CollectLines(L"IFCOWNERHISTORY(", owners);
+        owner = owners.empty() ? std::wstring{} : EntityIdOf(model.LineAt(owners.front()));
+    }
     const std::wstring placement1 = EntityIdOf(model.LineAt(placements[0]));
     const std::wstring placement2 = EntityIdOf(model.LineAt(placements[1]));
     const std::wstring project = EntityIdOf(model.LineAt(*projectLine));
@@ -49,6 +58,11 @@ int AddSpatialStructure(CIfcText& model, const std::vector<std::size_t>& element
         if (!contained.empty())
             contained += L",";
         contained += EntityIdOf(model.LineAt(element));
+    }
+    for (const std::wstring& id : added) {
+        if (!contained.empty())
+            contained += L",";
+        contained += id;
     }
 
     constexpr wchar_t kAggregate[] = L"%s= %s('%s',%s,$,$,%s,(%s));";

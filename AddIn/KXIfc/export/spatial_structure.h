@@ -3,6 +3,8 @@
 // exported elements into that storey. The host's own aggregation record is deleted.
 #pragma once
 
+#include "host/base/text.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -10,9 +12,11 @@ namespace kxifc {
 
 class CIfcText;
 
-// elements: line indexes of the exported element records, in file order. 0 when the six records
-// were appended; -1 (nothing changed) without a project or building line, with fewer than two
-// local placements or without elements.
-int AddSpatialStructure(CIfcText& model, const std::vector<std::size_t>& elements);
+// elements: line indexes of the exported element records, in file order; added: the ids of
+// elements the rewrite appended, contained after them. 0 when the six records were appended; -1
+// (nothing changed) without a project or building line, with fewer than two local placements or
+// without any element.
+int AddSpatialStructure(CIfcText& model, const std::vector<std::size_t>& elements,
+                        const host::StringList& added = {});
 
 }  // namespace kxifc

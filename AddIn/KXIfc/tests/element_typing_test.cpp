@@ -100,26 +100,30 @@ TEST_F(ElementTypingTest, EachPartTakesTheFirstRowOfItsKindWhoseConditionsHold)
         std::wstring entity;  // the proxy's new entity; empty: left as it was
         std::vector<std::wstring> sets;
         std::wstring typeRecord;  // type entity and predefined type
+        std::wstring name;        // the element's name
     };
     const std::vector<Case> cases = {
         {"rectangular duct", 2, {{L"S016", L"KAKU"}, {L"SNAM", L"RD1"}, {L"W", L"300"}}, 2,
-         L"FLOWSEGMENT", {L"Common", L"DuctCommon", L"RectDuct"}, L"DUCTSEGMENTTYPE RIGIDSEGMENT"},
+         L"FLOWSEGMENT", {L"Common", L"DuctCommon", L"RectDuct"}, L"DUCTSEGMENTTYPE RIGIDSEGMENT",
+         L"RD1"},
         {"round duct: kind M", 2, {{L"S016", L"MARU"}, {L"SNAM", L"CD1"}}, 2, L"FLOWFITTING",
-         {L"Common", L"DuctCommon", L"RoundDuct"}, L"DUCTFITTINGTYPE BEND"},
-        {"duct of another shape: no row", 2, {{L"S016", L"OVAL"}}, 2, L"", {}, L""},
+         {L"Common", L"DuctCommon", L"RoundDuct"}, L"DUCTFITTINGTYPE BEND", L"CD1"},
+        {"duct of another shape: no row, typed by its kind", 2, {{L"S016", L"OVAL"}}, 2,
+         L"FLOWFITTING", {L"Common", L"DuctCommon"}, L"DUCTFITTINGTYPE .NOTDEFINED.", L"Fitting"},
         {"pipe not steel: PipeCommon once", 1, {{L"MAT", L"COPPER"}, {L"SNAM", L"P1"}}, 1,
-         L"PIPESEGMENT", {L"Common", L"PipeCommon"}, L"PIPESEGMENTTYPE RIGIDSEGMENT"},
+         L"PIPESEGMENT", {L"Common", L"PipeCommon"}, L"PIPESEGMENTTYPE RIGIDSEGMENT", L"P1"},
         {"steel pipe, literal alternative", 1, {{L"MAT", L"*A"}}, 1, L"PIPEFITTING",
-         {L"Common", L"PipeCommon", L"PipeBend"}, L"PIPEFITTINGTYPE BEND"},
+         {L"Common", L"PipeCommon", L"PipeBend"}, L"PIPEFITTINGTYPE BEND", L"Fitting"},
         {"steel pipe, second alternative", 1, {{L"MAT", L"B"}}, 1, L"PIPEFITTING",
-         {L"Common", L"PipeCommon", L"PipeBend"}, L"PIPEFITTINGTYPE BEND"},
+         {L"Common", L"PipeCommon", L"PipeBend"}, L"PIPEFITTINGTYPE BEND", L"Fitting"},
         {"whole '!' text holds", 1, {{L"MAT", L"!STEEL"}}, 1, L"PIPESEGMENT",
-         {L"Common", L"PipeCommon"}, L"PIPESEGMENTTYPE RIGIDSEGMENT"},
-        {"steel pipe, no alternative", 1, {{L"MAT", L"STEEL"}}, 1, L"", {}, L""},
+         {L"Common", L"PipeCommon"}, L"PIPESEGMENTTYPE RIGIDSEGMENT", L"Fitting"},
+        {"steel pipe, no alternative: typed by its kind", 1, {{L"MAT", L"STEEL"}}, 1,
+         L"FLOWFITTING", {L"Common", L"PipeCommon"}, L"PIPEFITTINGTYPE .NOTDEFINED.", L"Fitting"},
         {"equipment by part type", 0, {{L"TAG", L"PUMP-1"}, {L"MAKER", L"Ebara"}}, 0,
-         L"FLOWMOVINGDEVICE", {L"Common", L"EquipmentData"}, L"PUMPTYPE CIRCULATOR"},
-        {"no link record", std::nullopt, {{L"S016", L"KAKU"}}, -1, L"", {}, L""},
-        {"link kind 4", 4, {}, -1, L"", {}, L""},
+         L"FLOWMOVINGDEVICE", {L"Common", L"EquipmentData"}, L"PUMPTYPE CIRCULATOR", L"PUMP-1"},
+        {"no link record", std::nullopt, {{L"S016", L"KAKU"}}, -1, L"", {}, L"", L""},
+        {"link kind 4", 4, {}, -1, L"", {}, L"", L""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -140,12 +144,7 @@ TEST_F(ElementTypingTest, EachPartTakesTheFirstRowOfItsKindWhoseConditionsHold)
         host::ObjectId expectedReference;
         ASSERT_EQ(kxifc::FindModelReference(part, expectedReference), 0);
         EXPECT_EQ(reference, expectedReference) << c.what;
-        const auto attributes = host::StringList{};
-        std::wstring name;
-        for (const auto& [id, value] : c.attributes)
-            if (id == (c.kind == 0 ? L"TAG" : L"SNAM"))
-                name = value;
-        EXPECT_EQ(after, L"#40= IFC" + c.entity + L"('0123456789abcdefghijkl', #5, '" + name +
+        EXPECT_EQ(after, L"#40= IFC" + c.entity + L"('0123456789abcdefghijkl', #5, '" + c.name +
                              L"', '', $, #20, #30, $);")
             << c.what;
         const auto& added = model.NewLines();
@@ -215,6 +214,80 @@ TEST_F(ElementTypingTest, AShortRowIsSkippedWithOneMessage)
         EXPECT_EQ(kxifc::TypeElement(model, element, reference), 1);
     }
     EXPECT_EQ(std::count(model.Messages().begin(), model.Messages().end(), message), 1);
+}
+
+TEST_F(ElementTypingTest, EveryPartKindTakesItsClassTypeNameAndSets)
+{
+    // A table with rows for two kinds only: the rows win, every other part is typed by its kind.
+    const auto ifc = root / "System" / "IFC";
+    WriteFile(ifc / "Property.csv",
+              L"K|elbow|FLOWFITTING|DUCTFITTINGTYPE|.BEND.|RectDuct|Duct|Elbow|SA|KX_PART|Elbow\n"
+              L"P|steel|FLOWSEGMENT|PIPESEGMENTTYPE|.RIGIDSEGMENT.|PipeCommon|Pipe|Straight|SGP|"
+              L"KX_PART,KX_ATTR:MAT|Straight,SGP\n");
+    WriteFile(ifc / "Common.csv", L"Category|[1]|0\nPart|[2]|0\nSystemCode|[3]|0\n");
+    struct Case {
+        const wchar_t* name;
+        int routeKind;
+        Attributes attributes;
+        std::wstring entity;
+        std::wstring type;  // type entity and predefined type
+        std::vector<std::wstring> sets;
+        std::wstring part;  // the Common set's Part
+        std::wstring elementName;
+    };
+    const Attributes duct = {{L"S016", L"KAKU"}, {L"S303", L"SA"}};
+    const auto with = [](Attributes a, Attributes more) {
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {L"RTM-1", 2, with(duct, {{L"SNAM", L"DUCT"}}), L"FLOWSEGMENT",
+         L"DUCTSEGMENTTYPE .RIGIDSEGMENT.", {L"Common", L"DuctCommon"}, L"Straight", L"DUCT"},
+        {L"RBL-2", 2, with(duct, {{L"SNAM", L"ELBOW"}}), L"FLOWFITTING", L"DUCTFITTINGTYPE .BEND.",
+         {L"Common", L"DuctCommon", L"RectDuct"}, L"Elbow", L"ELBOW"},
+        {L"RBT-3", 2, duct, L"FLOWFITTING", L"DUCTFITTINGTYPE .JUNCTION.",
+         {L"Common", L"DuctCommon"}, L"Tee", L"Tee"},
+        {L"RBHP-4", 2, duct, L"FLOWFITTING", L"DUCTFITTINGTYPE .TRANSITION.",
+         {L"Common", L"DuctCommon"}, L"Reducer", L"Reducer"},
+        {L"RT-5", 1, {{L"MAT", L"SGP"}, {L"SNAM", L"PIPE"}}, L"FLOWSEGMENT",
+         L"PIPESEGMENTTYPE .RIGIDSEGMENT.", {L"Common", L"PipeCommon"}, L"Straight", L"PIPE"},
+        {L"RBL9-6", 1, {{L"MAT", L"SGP"}, {L"SBNM", L"ELL"}}, L"FLOWFITTING",
+         L"PIPEFITTINGTYPE .BEND.", {L"Common", L"PipeCommon"}, L"Elbow", L"Elbow"},
+        {L"RBT9-7", 1, {{L"SBNM", L"TEE"}}, L"FLOWFITTING", L"PIPEFITTINGTYPE .JUNCTION.",
+         {L"Common", L"PipeCommon"}, L"Tee", L"Tee"},
+        {L"RBRD-8", 1, {{L"SBNM", L"RD"}}, L"FLOWFITTING", L"PIPEFITTINGTYPE .TRANSITION.",
+         {L"Common", L"PipeCommon"}, L"Reducer", L"Reducer"},
+        {L"RB-9", 1, {{L"SBNM", L"V"}, {L"SNAM", L"GV"}}, L"FLOWCONTROLLER",
+         L"VALVETYPE .NOTDEFINED.", {L"Common", L"PipeCommon"}, L"Valve", L"GV"},
+        {L"KK-10", 0, {{L"SNAM", L"AHU"}}, L"ENERGYCONVERSIONDEVICE",
+         L"UNITARYEQUIPMENTTYPE .NOTDEFINED.", {L"Common", L"EquipmentData"}, L"Equipment",
+         L"AHU"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        const host::ObjectId part = Part(c.name, c.routeKind, c.attributes);
+        kxifc::CIfcText model;
+        host::StringList element;
+        LoadProxy(model, element, part);
+        host::ObjectId reference;
+        ASSERT_EQ(kxifc::TypeElement(model, element, reference), c.routeKind);
+        EXPECT_EQ(model.LineAt(std::stoul(element[6])),
+                  L"#40= IFC" + c.entity + L"('0123456789abcdefghijkl', #5, '" + c.elementName +
+                      L"', '', $, #20, #30, $);");
+        EXPECT_EQ(SetNames(model), c.sets);
+        const auto& added = model.NewLines();
+        ASSERT_GE(added.size(), 2u);
+        const auto words = host::Split(c.type, L" ");
+        EXPECT_TRUE(std::regex_match(added[added.size() - 2],
+                                     std::wregex(LR"(#\d+= IFC)" + words[0] + LR"(\('.{22}', #5, '', '', \$, \$, \$, \$, \$, \.)" +
+                                                 words[1].substr(1, words[1].size() - 2) + LR"(\.\);)")))
+            << host::ToUtf8(added[added.size() - 2]);
+        const std::wstring partValue =
+            L"IFCPROPERTYSINGLEVALUE('Part',$,IFCTEXT('" + c.part + L"'),$);";
+        EXPECT_EQ(std::count_if(added.begin(), added.end(),
+                                [&](const std::wstring& line) { return line.ends_with(partValue); }),
+                  1);
+    }
 }
 
 TEST(ConditionTest, ExpectedValueForms)

@@ -1,7 +1,8 @@
 // The export rewrite on files in the form the host's IFC export writes: per-part layers merged
 // by route kind with the parts' colours, a part with two model references keeping its own layer,
 // the frame left out of the storey, a drawing without program parts getting only the spatial
-// structure, and the targets it may or may not write.
+// structure, a part without a 3D model written as its own element, and the targets it may or may
+// not write.
 #include "value_fixture.h"
 
 #include "AddIn/KXIfc/export/export_rewrite.h"
@@ -29,7 +30,7 @@ std::wstring GlobalIdOf(int n)
 }
 
 // Records as the host writes them: owner history #5, project, building and two placements, one
-// aggregation; then per layer its proxies (shape, product shape, proxy), colour, shading, style
+// aggregation, the representation context; then per layer its proxies (shape, product shape, proxy), colour, shading, style
 // and layer record.
 std::wstring HostIfc(const std::vector<HostProxy>& proxies)
 {
@@ -39,7 +40,8 @@ std::wstring HostIfc(const std::vector<HostProxy>& proxies)
                         L"#7= IFCLOCALPLACEMENT($,$);\n"
                         L"#8= IFCBUILDING('0000000000000000000008',#5,'B',$,$,#7,$,$,.ELEMENT.,$,$,$);\n"
                         L"#9= IFCLOCALPLACEMENT(#7,$);\n"
-                        L"#10= IFCRELAGGREGATES('0000000000000000000010',#5,$,$,#6,(#8));\n";
+                        L"#10= IFCRELAGGREGATES('0000000000000000000010',#5,$,$,#6,(#8));\n"
+                        L"#11= IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,$,$);\n";
     int n = 20;
     for (const HostProxy& proxy : proxies) {
         const int shape = n, product = n + 1, element = n + 2, colour = n + 3;
@@ -153,6 +155,53 @@ TEST_F(ExportRewriteTest, WithoutProgramPartsOnlyTheSpatialStructureIsAdded)
     EXPECT_EQ(Count(after, "IFCPRESENTATIONLAYERWITHSTYLE("), 2u);
     EXPECT_EQ(Count(after, "IFCBUILDINGELEMENTPROXY("), 2u);
     EXPECT_EQ(Count(after, "\n#"), Count(before, "\n#") - 1 + 6);
+}
+
+TEST_F(ExportRewriteTest, APartWithoutA3DModelIsWrittenAsItsOwnTypedElementInTheStorey)
+{
+    WriteFile(root / "System" / "IFC" / "PipeCommon.csv", L"Size|KX_ATTR:S120|0\n");
+    const std::wstring duct = Duct(4);
+    // A pipe elbow of nominal size 50 at height 2500 whose plan runs from (100,200) to (1100,200),
+    // and a wiring part: neither has a 3D model.
+    const host::ObjectId elbow =
+        Piece(L"RBL9-1", 1, {{L"SBNM", L"ELL"}, {L"S401", L"2500"}, {L"S120", L"50x50"}}, {},
+              {{100, 200, 0}, {1100, 200, 0}}, {100, 200, 0});
+    (void)Piece(L"RT-W1", 3, {{L"S401", L"2400"}});
+    const auto file = Write({{duct, L"a"}, {L"WAKU", L"KX_WAKU"}});
+    ASSERT_TRUE(kxifc::RewriteExport(host::PathToText(file)));
+    const std::string ifc = Bytes(file);
+
+    EXPECT_EQ(Count(ifc, "IFCFLOWSEGMENT("), 1u) << "the duct, once";
+    std::smatch fitting;
+    ASSERT_TRUE(std::regex_search(ifc, fitting, std::regex(R"(\n(#\d+)= IFCFLOWFITTING\('.{22}', #5, 'Elbow', '', \$, (#\d+), (#\d+), \$\);)")))
+        << ifc;
+    EXPECT_EQ(Count(ifc, "IFCFLOWFITTING("), 1u) << "the wiring part is left out";
+    // Its body: a box over its plan, 50 high about its height, placed on the host's element
+    // placement, in the host's representation context.
+    std::smatch placement;
+    ASSERT_TRUE(std::regex_search(ifc, placement, std::regex("\n" + fitting[2].str() + R"(= IFCLOCALPLACEMENT\(#9,(#\d+)\);)")));
+    std::smatch axes;
+    ASSERT_TRUE(std::regex_search(ifc, axes, std::regex("\n" + placement[1].str() + R"(= IFCAXIS2PLACEMENT3D\((#\d+),\$,\$\);)")));
+    std::smatch corner;
+    ASSERT_TRUE(std::regex_search(ifc, corner, std::regex("\n" + axes[1].str() + R"(= IFCCARTESIANPOINT\(\(([-\d.]+),([-\d.]+),([-\d.]+)\)\);)")));
+    EXPECT_DOUBLE_EQ(std::stod(corner[3].str()), 2475.0);
+    EXPECT_NE(ifc.find(",50.);"), std::string::npos) << "the extrusion depth";
+    EXPECT_NE(ifc.find("IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',"), std::string::npos);
+    EXPECT_NE(ifc.find("IFCPIPEFITTINGTYPE('"), std::string::npos);
+    EXPECT_NE(ifc.find("IFCPROPERTYSINGLEVALUE('Size',$,IFCTEXT('50x50'),$);"), std::string::npos);
+    std::smatch contained;
+    ASSERT_TRUE(std::regex_search(ifc, contained, std::regex(R"(IFCRELCONTAINEDINSPATIALSTRUCTURE\('[^']*',#5,\$,\$,\(([^)]*)\))")));
+    EXPECT_EQ(contained[1].str(), "#22," + fitting[1].str());
+    (void)elbow;
+
+    // A file the user chose (KX_IFC_AA) gets no elements for the drawing's parts it lacks.
+    const auto chosen = Write({{duct, L"a"}});
+    const auto scratch = root / "System" / "qzw.ifc";
+    ASSERT_TRUE(kxifc::RewriteExport(host::PathToText(chosen), host::PathToText(scratch),
+                                     kxifc::PartsWithoutElement::Leave));
+    const std::string rewritten = Bytes(scratch);
+    EXPECT_EQ(Count(rewritten, "IFCFLOWSEGMENT("), 1u);
+    EXPECT_EQ(Count(rewritten, "IFCFLOWFITTING("), 0u);
 }
 
 TEST_F(ExportRewriteTest, AReadOnlyFileIsNotRewritten)

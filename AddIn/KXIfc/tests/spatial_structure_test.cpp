@@ -133,4 +133,29 @@ TEST(SpatialStructureTest, SixRecordsNumberedOnAndTheHostAggregationDeleted)
     }
 }
 
+TEST(SpatialStructureTest, ElementsTheRewriteAddedAreContainedAfterTheHostsOwn)
+{
+    struct Case {
+        const char* what;
+        bool withHostElements;
+        std::wstring contained;
+    };
+    const std::vector<Case> cases = {
+        {"after the host's elements", true, L"(#7,#9,#12,#200,#201)"},
+        {"alone, the owner history from its record", false, L"(#200,#201)"},
+    };
+    for (const Case& c : cases) {
+        LoadedIfc loaded;
+        Load(loaded, kHostRecords);
+        std::vector<std::size_t> elements;
+        if (c.withHostElements)
+            loaded.model.CollectLines(L"IFCBUILDINGELEMENTPROXY(", elements);
+        ASSERT_EQ(kxifc::AddSpatialStructure(loaded.model, elements, {L"#200", L"#201"}), 0)
+            << c.what;
+        const std::wstring containment = loaded.model.NewLines().back();
+        EXPECT_NE(containment.find(L",#5,$,$," + c.contained + L",#104);"), std::wstring::npos)
+            << c.what << ": " << host::ToUtf8(containment);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/polyface_mesh.h"
+#include "host/db/entities/polygon_mesh.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -93,10 +95,12 @@ std::string IfcReal(double value)
     return s;
 }
 
-bool HoldsSolid(const BlockRecord& block)
+// A block with a 3D body: a solid, or a mesh (some 3D models are faceted meshes, not solids).
+bool HoldsBody(const BlockRecord& block)
 {
     for (const ObjectId id : block.EntityIds())
-        if (auto entity = OpenForRead<Solid3d>(id))
+        if (OpenForRead<Solid3d>(id) || OpenForRead<PolygonMesh>(id) ||
+            OpenForRead<PolyfaceMesh>(id))
             return true;
     return false;
 }
@@ -112,7 +116,7 @@ std::vector<IfcProxyItem> CollectProxyItems(const Database& db)
         if (!reference)
             continue;
         auto block = OpenForRead<BlockRecord>(reference->BlockRecordId());
-        if (!block || !HoldsSolid(*block))
+        if (!block || !HoldsBody(*block))
             continue;
         const auto box = reference->GeomExtents();
         if (!box || !box->IsValid())

@@ -1,8 +1,8 @@
 // The host's IFC export: model space written as an IFC2X3 text (ISO 10303-21). Project and
 // building with their owner history, units and context; every 3D block reference (one whose
-// block holds a solid) as a building-element proxy shaped by an extruded box of its extents;
-// one presentation layer per drawing layer of those references, with its colour. No site, no
-// storey and no containment: the plug-ins that rewrite the file add their own.
+// block holds a solid or a mesh) as a building-element proxy shaped by an extruded box of its
+// extents; one presentation layer per drawing layer of those references, with its colour. No
+// site, no storey and no containment: the plug-ins that rewrite the file add their own.
 #pragma once
 
 #include "host/base/status.h"

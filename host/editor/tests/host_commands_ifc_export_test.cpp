@@ -5,6 +5,7 @@
 #include "host/base/atomic_file.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/polygon_mesh.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/solid/solid_model.h"
@@ -170,6 +171,32 @@ TEST_F(IfcExportCommandTest, TwoReferencesOnTwoLayersGiveTheRecordsTheRewriteRea
     }
     EXPECT_EQ(colourOfLayer, (std::map<std::string, std::string>{
                                  {"DUCT-A", "$,1.,0.,0."}, {"DUCT-B", "$,0.,0.,1."}}));
+}
+
+TEST_F(IfcExportCommandTest, AMeshModelIsExportedAsABoxOfItsExtentsLikeASolid)
+{
+    ObjectId block;
+    {
+        DocumentLock lock(Doc());
+        auto table = OpenForWrite<SymbolTable>(Db().BlockTableId());
+        auto added = table->Add(std::make_unique<BlockRecord>(L"MESH"));
+        ASSERT_TRUE(added);
+        block = *added;
+    }
+    // A 2 x 2 mesh rising from (0,0,0) to (200,100,30).
+    auto mesh = std::make_unique<PolygonMesh>();
+    ASSERT_EQ(mesh->Set(2, 2, {{0, 0, 0}, {0, 100, 0}, {200, 0, 30}, {200, 100, 30}}), Status::Ok);
+    Append(std::move(mesh), block);
+    AddReference(block, {1000, 2000, 2500}, L"0");
+    const auto records = IfcRecords(Export(OutputPath("mesh.ifc")));
+    ASSERT_EQ(CountOf(records, "IFCBUILDINGELEMENTPROXY"), 1u);
+    bool corner = false, depth = false;
+    for (const IfcRecord& r : records) {
+        corner = corner || (r.name == "IFCCARTESIANPOINT" && r.params == "(1000.,2000.,2500.)");
+        depth = depth || (r.name == "IFCEXTRUDEDAREASOLID" && r.params.ends_with(",30."));
+    }
+    EXPECT_TRUE(corner) << "the box's lowest corner";
+    EXPECT_TRUE(depth) << "the box's height";
 }
 
 TEST_F(IfcExportCommandTest, EscapeAtAnyPromptWritesNothing)

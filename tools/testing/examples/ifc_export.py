@@ -8,6 +8,9 @@ IfcSite "Default Site" and one IfcBuildingStorey that contains every typed eleme
 else (the drawing frame KX_WAKU stays a proxy outside it); the typed elements' "Pset_BE-Bridge_*"
 sets hold exactly the rows of AddIn/KXIfc/tests/data/ifc_src_expected.txt. Element names are
 compared raw, as the file writes them (web-ifc reads "\\X\\" escapes in a code page of its own).
+Per IFC class (entity and type) the file holds one element per part of the saved drawing by the
+part's kind (tools/testing/ifc_part_counts.py): segments, fittings, controllers, equipment; each
+named, typed and with its common set, and no proxy but the frame.
 The saved drawing holds the sample drawing's entities on their layers and no part layer
 "_KX_3D..." (the export's layers are undone). One line per problem; exit 0 when there is none.
 """
@@ -22,6 +25,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[2]
+sys.path.insert(0, str(HERE.parent))
 SOURCE = ROOT / "data" / "Drawings" / "ifc_src.dxf"
 EXPECTED = ROOT / "AddIn" / "KXIfc" / "tests" / "data" / "ifc_src_expected.txt"
 READER = ROOT / "tools" / "testing" / "ifc_spatial_psets.js"
@@ -32,6 +36,8 @@ try:
 except ImportError:
     print("ifc_export: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
+
+import ifc_part_counts  # noqa: E402
 
 
 def step_text(text: str) -> str:
@@ -73,11 +79,12 @@ def expected_rows() -> Counter:
     return rows
 
 
-def ifc_problems(ifc: Path) -> list:
+def ifc_problems(ifc: Path, saved: Path) -> list:
     reading, error = web_ifc_reading(ifc)
     if reading is None:
         return [f"plan.ifc: web-ifc did not read it: {error}"]
-    problems = []
+    problems = ifc_part_counts.class_problems(ezdxf.readfile(saved), reading["elements"],
+                                              "plan.ifc")
     if reading["sites"] != ["Default Site"]:
         problems.append(f"plan.ifc: sites {reading['sites']}, not one 'Default Site'")
     elements = reading["elements"]
@@ -143,7 +150,7 @@ def main(out: Path) -> list:
     problems = [f"{p.name} is missing" for p in (ifc, saved) if not p.is_file()]
     if problems:
         return problems
-    return ifc_problems(ifc) + drawing_problems(saved)
+    return ifc_problems(ifc, saved) + drawing_problems(saved)
 
 
 if __name__ == "__main__":
