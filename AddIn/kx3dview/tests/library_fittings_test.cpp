@@ -228,8 +228,7 @@ TEST_F(LibraryFittingsTest, AnElbowWhereThePipeDropsStandsUprightAndRisesToTheUp
     } const cases[] = {
         {"the elbow of the drop", drop, L"pipe_elbow_upright.kxx", 2200, L"600.000000"},
         {"an elbow in plan", plan, L"pipe_elbow.kxx", 2800, L""},
-        {"an upright elbow without its pipes", alone, L"pipe_elbow_upright.kxx", 2800,
-         L"0.000000"},
+        {"an upright elbow without its pipes", alone, L"pipe_elbow_upright.kxx", 2800, L"0.000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
