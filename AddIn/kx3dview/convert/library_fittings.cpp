@@ -11,13 +11,16 @@
 #include "host/base/numbers.h"
 #include "host/base/result.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace kx3d {
 
 namespace {
 
 constexpr double kFittingPi = 3.141592653589793;
+constexpr double kUprightCornerMatch = 0.5;  // a connection point at the elbow's corner, in plan
 
 // The four part files that have a variant for fittings turned in 3D.
 constexpr std::pair<const wchar_t*, const wchar_t*> kRotatedVariants[] = {
@@ -38,6 +41,16 @@ std::wstring RotatedVariant(const std::wstring& name)
         return FileExists(Env().parts3ddir + lower) ? lower : name;
     }
     return name;
+}
+
+// The part file of an elbow standing upright: the upright variant of a plan elbow's file; empty
+// for a file that has none.
+std::wstring UprightVariant(const std::wstring& name)
+{
+    if (!host::EqualCaseless(name, L"pipe_elbow.kxx"))
+        return {};
+    const std::wstring variant = L"pipe_elbow_upright.kxx";
+    return FileExists(Env().parts3ddir + variant) ? variant : std::wstring();
 }
 
 // S458 and S475 of the fitting, or of the first neighbour that has one of them.
@@ -83,6 +96,34 @@ std::wstring FittingTableName(const Ckx2dparts& part)
             return name;
     }
     return code;
+}
+
+// A pipe elbow of a rise or a drop (views 5 and 6) is built by the upright variant of its part
+// definition; it stands at the height of the pipe its level leg joins, and its rise goes up the
+// corner to the pipe that meets it there: the plan draws the bend and the rise as one part.
+// Without those pipes it keeps its own height and has no rise.
+void PlaceUprightPipeElbow(Ckx2dparts& part)
+{
+    const std::wstring& view = part.shapeParameters[kPlanRepresentationKey];
+    if (view != L"5" && view != L"6")
+        return;
+    const std::wstring variant = UprightVariant(part.shapeName);
+    if (variant.empty())
+        return;
+    part.shapeName = variant;
+    const Ckx2dparts::ConnectInfo* level = nullptr;
+    const Ckx2dparts::ConnectInfo* corner = nullptr;
+    for (const Ckx2dparts::ConnectInfo& c : part.connections) {
+        if (c.connectedHandle.empty())
+            continue;
+        const bool atCorner = std::hypot(c.worldPoint.x - part.position.x,
+                                         c.worldPoint.y - part.position.y) < kUprightCornerMatch;
+        (atCorner ? corner : level) = &c;
+    }
+    if (level != nullptr)
+        part.position.z = level->worldPoint.z;
+    const double rise = corner != nullptr ? corner->worldPoint.z - part.position.z : 0.0;
+    part.shapeParameters[L"RISE"] = NumberText(std::max(rise, 0.0));
 }
 
 }  // namespace
@@ -161,8 +202,14 @@ bool Ckx2dparts::convTugite()
         version = host::WtoI(svno);
         shapeParameters[env.ductVersion] = svno;
     } else if (isPipePart() && linkFields.size() >= 6) {
-        version = host::WtoI(linkFields[5]);
+        // A pipe fitting's link names the view its drawing is of (an elbow's hand, a rise or a
+        // drop). The part definition builds the solid in that view, as it does a duct fitting in
+        // its plan representation, so the placement takes the current part data's and does not
+        // turn it again.
+        shapeParameters[kPlanRepresentationKey] = std::to_wstring(host::WtoI(linkFields[5]));
+        version = 1;
         shapeParameters[env.ductVersion] = L"";
+        PlaceUprightPipeElbow(*this);
     } else if (hasParameter(L"VsNo")) {
         version = host::WtoI(parameter(L"VsNo"));
         shapeParameters[env.ductVersion] = parameter(L"VsNo");

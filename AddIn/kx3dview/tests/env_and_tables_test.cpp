@@ -63,8 +63,12 @@ TEST_F(EnvTest, TheSampleSettingsGiveEveryValue)
     EXPECT_EQ(env.dwgdir, parts + L"/KX3D/dwg/");
     EXPECT_EQ(env.connectLayer, L"_KX_CONNECT");
     EXPECT_EQ(env.centerLayer, L"_KX_CENTER");
-    ASSERT_EQ(env.versions.size(), 3u);
+    // Versions 1 to 6: the current data, version 2 a quarter turn, the views of rises, drops and
+    // vertical bends (3 to 6) the current data again.
+    ASSERT_EQ(env.versions.size(), 7u);
     EXPECT_EQ(env.versions[1].matrix, kx3d::Cvers().matrix);
+    for (std::size_t version = 3; version <= 6; ++version)
+        EXPECT_EQ(env.versions[version].matrix, kx3d::Cvers().matrix) << version;
     EXPECT_DOUBLE_EQ(env.versions[2].matrix[1], -1);
     EXPECT_DOUBLE_EQ(env.versions[2].matrix[4], 1);
     EXPECT_DOUBLE_EQ(env.versions[2].matrix[0], 0);

@@ -137,11 +137,14 @@ TEST_F(LibraryFittingsTest, VersionAndRotationComeFromTheRecord)
     EXPECT_EQ(byView.version, 5);
     EXPECT_EQ(byView.shapeParameters[L"DV"], L"5");
 
+    // A pipe fitting's link names its view, which its part definition is built in; the
+    // placement is the current data's.
     spec = Elbow();
-    spec.link = {L"1", L"a", L"b", L"c", L"d", L"9"};
+    spec.link = {L"1", L"a", L"b", L"c", L"d", L"06"};
     Ckx2dparts pipe = Loaded(AddPart(spec));
     ASSERT_TRUE(pipe.convTugite());
-    EXPECT_EQ(pipe.version, 9);
+    EXPECT_EQ(pipe.version, 1);
+    EXPECT_EQ(pipe.shapeParameters[kPlanRepresentationKey], L"6");
     EXPECT_EQ(pipe.shapeParameters[L"DV"], L"");
 }
 
@@ -179,6 +182,62 @@ TEST_F(LibraryFittingsTest, AFittingWithoutAPartNameIsNamedByItsFittingCode)
         ASSERT_TRUE(part.convTugite());
         EXPECT_EQ(part.shapeName, c.shape);
         EXPECT_EQ(part.version, c.version);
+    }
+}
+
+// Where a pipe run drops, the palette draws one elbow in view 6 at the corner: the lower pipe
+// leaves its level leg, the upper pipe ends at the corner. Its solid is the upright variant of the
+// elbow, standing at the lower pipe's height and rising to the upper one's; an elbow in plan, or
+// one without its pipes, keeps its file, its height and no rise.
+TEST_F(LibraryFittingsTest, AnElbowWhereThePipeDropsStandsUprightAndRisesToTheUpperPipe)
+{
+    UseMainPlugIn();
+    std::ofstream(m_folder / "duct" / "LJD420.csv") << "pipe_elbow.kxx\n";
+    std::ofstream(m_folder / "parts" / "pipe_elbow_upright.kxx") << "";
+    const auto pipe = [](double x, const wchar_t* z) {
+        PartSpec spec = testing_parts::SpecOf({L"1", L"給水", L"鋼管", L"KX01", L"SGP"},
+                                              {{L"S401", z}, {L"S120", L"15"}, {L"S304", L"2900"}});
+        spec.partName = L"RT";
+        spec.at = {x, 4000, 0};
+        spec.connections = {{0, 0, 0}, {2900, 0, 0}};
+        return spec;
+    };
+    const auto elbow = [](const wchar_t* view) {
+        PartSpec spec;
+        spec.link = {L"1", L"給水", L"鋼管", L"KX01", L"SGP", view, L"CONTINUOUS", L"25"};
+        spec.attributes = {{L"S401", L"2800"}, {L"S120", L"15x15"}};
+        spec.progParts = {L"D1:21.700000", L"R2:100.000000", L"A2:90.000000", L"複線PG:LJD420",
+                          L"DV:6"};
+        spec.at = {9000, 4000, 0};
+        spec.connections = {{100, 0, 0}, {0, 0, 0}};
+        return spec;
+    };
+    const std::wstring upper = AddPart(pipe(6100, L"2800"));
+    const std::wstring lower = AddPart(pipe(9100, L"2200"));
+    const std::wstring drop = AddPart(elbow(L"06"));
+    const std::wstring plan = AddPart(elbow(L"01"));
+    const std::wstring alone = AddPart(elbow(L"06"));
+    for (const std::wstring& fitting : {drop, plan})
+        Link(fitting, {lower, upper});
+    struct Case {
+        const char* what;
+        std::wstring handle;
+        const wchar_t* shape;
+        double z;
+        const wchar_t* rise;
+    } const cases[] = {
+        {"the elbow of the drop", drop, L"pipe_elbow_upright.kxx", 2200, L"600.000000"},
+        {"an elbow in plan", plan, L"pipe_elbow.kxx", 2800, L""},
+        {"an upright elbow without its pipes", alone, L"pipe_elbow_upright.kxx", 2800, L"0.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ckx2dparts part = Loaded(c.handle);
+        ASSERT_TRUE(part.convTugite());
+        EXPECT_EQ(part.shapeName, c.shape);
+        EXPECT_EQ(part.version, 1);
+        EXPECT_DOUBLE_EQ(part.position.z, c.z);
+        EXPECT_EQ(part.shapeParameters[L"RISE"], c.rise);
     }
 }
 

@@ -113,9 +113,11 @@ PlantExpectation ExpectedOf(const Ckx2dparts& part)
     const bool fitting = part.hasParameter(L"複線PG");
     if (kind == L"0")  // the pump P100: its parameters, sized from its attributes
         return {L"equipment parameters", L"", {{L"S011", L"P100"}, {L"S401", L"600.000000"}}};
-    if (kind == L"1" && fitting)  // the steel pipe's elbows, SGP 15A
+    if (kind == L"1" && fitting)  // the steel pipe's elbows, SGP 15A; the one of the drop upright
         return {L"library fitting",
-                L"pipe_elbow.kxx",
+                part.linkFields.size() > 5 && part.linkFields[5] == L"06"
+                    ? L"pipe_elbow_upright.kxx"
+                    : L"pipe_elbow.kxx",
                 {{L"D1", L"21.700000"}, {L"D2", L"21.700000"}, {L"R2", L"100.000000"}}};
     if (kind == L"1")  // the pipe pieces and the riser, its material in its link: SGP 15A
         return {L"straight piece", L"直管/chokkan_01.kxx", {{L"W1", L"21.7"}}};

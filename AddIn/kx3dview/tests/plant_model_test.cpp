@@ -279,11 +279,11 @@ public:
     std::optional<host::DocumentLock> m_lock;
 };
 
-// Under the sample settings 20 of the drawing's 24 plan parts convert (the three rack bends of
-// versions without a placement and the pump, whose equipment names no shape file, do not): each
-// that does has its one "_KX_3D<handle>" reference, also after the connection pass has refitted
-// the rack pieces between their neighbours; the others have none. The drawing audits
-// clean in an independent reader with every solid loading.
+// Under the sample settings 23 of the drawing's 24 plan parts convert (the pump, whose equipment
+// names no shape file, does not): each has its one "_KX_3D<handle>" reference, also after the
+// connection pass has refitted the rack pieces between their neighbours; the pump has none. The
+// drawing audits clean in an independent reader with every solid loading: one a part, and the
+// rise of the elbow where the pipe run drops beside that elbow's bend.
 TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
 {
     // The main plug-in that drew the plant answers its parts' links.
@@ -306,8 +306,8 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else
             refused.push_back(handle);
     }
-    EXPECT_EQ(built.size(), 20u);
-    EXPECT_EQ(refused.size(), 4u);
+    EXPECT_EQ(built.size(), 23u);
+    EXPECT_EQ(refused.size(), 1u);
     const auto referencesOf = [&](const std::wstring& handle) -> std::size_t {
         auto block = blockRecordByName(Db(), L"_KX_3D" + handle, host::OpenMode::Read);
         return block ? block->BlockReferenceIds().size() : 0;
@@ -327,9 +327,8 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
     const auto flagged = std::count_if(built.begin(), built.end(),
                                        [](const Ckx2dparts& part) { return part.connectionPass; });
     EXPECT_EQ(flagged, 6);
-    // The rack riser between the two bends that did not convert finds no 3D block to meet and
-    // keeps its first model.
-    EXPECT_EQ(connectionPass(context, built), 5);
+    // The rack riser meets the 3D blocks of the bends on either side.
+    EXPECT_EQ(connectionPass(context, built), 6);
     expectEveryBuiltPartReferencedOnce();
 
     // The drawing as an independent reader reads it.
@@ -349,7 +348,7 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else if (word == "reference" && line.find("_KX_3D") != std::string::npos)
             ++references3d;
     }
-    EXPECT_EQ(solids, 20);
+    EXPECT_EQ(solids, 24);
     EXPECT_EQ(references3d, built.size());
 }
 

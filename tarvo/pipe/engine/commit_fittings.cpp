@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_attribute_files.h"
+#include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -265,9 +266,12 @@ host::ObjectId PipeComn_CommitPreviewFitting(const host::BlockReference& preview
     (void)PipeComn_PutOnRouteLayer(id);
     JoinToPrevious(id, placed, palette);
     part.id = id;
-    // A fitting's rows come from the attribute file of its drawing.
-    if (!part.file.empty())
+    // A fitting's rows come from the attribute file of its drawing; its link keeps the view the
+    // drawing is of (an elbow's hand, a rise or a drop), which the attribute file does not name.
+    if (!part.file.empty()) {
+        part.view = kxcomn::PartDrawingNamesOf(part.file).viewNumber.value_or(part.view);
         part.file = kxcomn::AttributeFileName(part.file);
+    }
     PipeComn_WritePartRecords(part, placed, palette);
     SetPortSizes(id, part.sizeWord);
     PipeComn_FinishCommittedPart(nullptr, placed, palette, id);

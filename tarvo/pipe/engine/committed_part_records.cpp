@@ -371,7 +371,7 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         part.file.empty() ? host::StringList{} : tarvo::duct::FirstAttrTableRecord(part.file, 1.0);
     // Without attribute rows the link names only the product and the material.
     const std::wstring link = rows.empty() ? ProductAndMaterial(palette)
-                                           : PipeComn_PartLinkRecord(palette, kind, 1, part.lineFlag);
+                                           : PipeComn_PartLinkRecord(palette, kind, part.view, part.lineFlag);
     if (!rows.empty() && palette != nullptr && reads != nullptr && access != nullptr) {
         const std::wstring paletteSize = reads->SizeText(*palette);
         const bool inputsSectionMode = PipeComn_InLinkedSection();

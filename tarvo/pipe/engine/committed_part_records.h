@@ -16,6 +16,7 @@ struct CommittedPart {
     host::ObjectId id;
     std::wstring tag;       // "RT", "RTM", fitting tags, "COVER"
     std::wstring file;      // the part's drawing, or the route table of a piece
+    int view = 1;           // a fitting's view: the number its drawing's name ends in
     std::wstring sizeWord;  // empty: the palette's size
     int lineFlag = 0;       // 1 double-line
     std::wstring flagText;  // the preview text after its last "|"

@@ -6,7 +6,10 @@ Usage: plant.py OUT_DIR
 In plant.dxf the drawing must audit clean and hold, as plan parts (references with KX_LINK):
   the pipe run: four straight pieces of steel pipe (link kind 1, S040 SGP) at FL 2800 but the
     last at FL 2200, with fittings at (6000,0), (6000,4000) and (9000,4000), and the riser at
-    (0,6000) (S304 0);
+    (0,6000) (S304 0); each fitting's link field 5 is the view of its drawing, the view number
+    ("VsNo:") of the programmed elbow's record KX_PROG_PARTS on its block, in two digits: the
+    elbow at (6000,0) turns left (02), the one at (6000,4000) right (01), the one at (9000,4000)
+    takes the run down (06);
   the duct: straight pieces and the elbow LJD120 (複線PG) at (6000,-6000), all link kind 2, KAKU,
     400 x 300 at FL 2700;
   the rack: link kind 4 pieces and fittings of the main beam (field 1 "0"), one piece sloped by
@@ -30,6 +33,7 @@ except ImportError:
 NAME = "plant"
 SAMPLE = Path(__file__).resolve().parents[3] / "data" / "Drawings" / "plant.dxf"
 PIPE_FITTINGS = [(6000, 0), (6000, 4000), (9000, 4000)]
+ELBOW_VIEWS = {(6000, 0): "02", (6000, 4000): "01", (9000, 4000): "06"}
 
 
 def xdata_strings(entity, app):
@@ -64,6 +68,24 @@ def plan_parts(doc):
             at = (round(e.dxf.insert.x), round(e.dxf.insert.y))
             parts.append((link[0].split("|"), at, rows_of(e), para_of(e)))
     return parts
+
+
+def elbow_view_problems(doc):
+    """Each pipe fitting's link view against its programmed elbow's view."""
+    problems = []
+    for e in doc.modelspace().query("INSERT"):
+        link = xdata_strings(e, "KX_LINK")
+        fields = link[0].split("|") if link else []
+        if not fields or fields[0] != "1" or "S304" in rows_of(e):
+            continue
+        at = (round(e.dxf.insert.x), round(e.dxf.insert.y))
+        record = doc.blocks.get(e.dxf.name).block_record
+        views = [v for v in xdata_strings(record, "KX_PROG_PARTS") if v.startswith("VsNo:")]
+        own = f"{int(views[0][5:]):02d}" if views else None
+        if len(fields) < 6 or fields[5] != own or own != ELBOW_VIEWS.get(at):
+            problems.append(f"the pipe fitting at {at}: link view {fields[5:6]}, its elbow's view "
+                            f"{own}, expected {ELBOW_VIEWS.get(at)}")
+    return problems
 
 
 def number(text):
@@ -144,7 +166,7 @@ def main(out_dir):
     if auditor.has_errors:
         problems.append(f"{path}: the audit finds {len(auditor.errors)} errors")
     parts = plan_parts(doc)
-    for found in (pipe_problems(parts), duct_problems(parts), rack_problems(parts),
+    for found in (pipe_problems(parts), elbow_view_problems(doc), duct_problems(parts), rack_problems(parts),
                   pump_problems(parts)):
         problems += [f"{path}: {line}" for line in found]
     try:
