@@ -11,7 +11,8 @@ _KX_CONNECT (and on _KX_LENGTH for straight pieces), KX_LINK "<kind>|P|0|" and K
 drawings have the frame KX_WAKU at the origin with KX_PROJECT "PJ1|0|0" and KX_FLOOR "2F" (the
 sample project PJ1, whose system table names SA1 and RA1).
 
-nf_duct.dxf, system SA1 (S008), rectangular 400 x 300 at SELV/SELD 2700 unless said:
+nf_duct.dxf, system SA1 (S008), rectangular 400 x 300 at SELV/SELD 2700 on a floor at S401 0
+unless said:
   line 1 (S037 1): straight (0,0)-(2000,0); LJD120 elbow, ports (2000,0) and (2300,300);
     straight (2300,300)-(2300,2300); LJD141 tee in the run, run ports (2300,2300) and
     (2300,2900), branch (2600,2600); LJD111 to round 250, ports (2300,2900) and (2300,3300);
@@ -109,8 +110,9 @@ def fitting_para(code, orientation, parameters):
 
 
 def duct_attributes(line, extra=()):
+    # S401, the floor's height, is 0: SELV stays SELD + S401 when the export recomputes it.
     attributes = [("S016", "KAKU"), ("S121", "400"), ("S122", "300"), ("S008", "SA1"),
-                  ("S037", str(line)), ("SELV", "2700"), ("SELD", "2700")]
+                  ("S037", str(line)), ("SELV", "2700"), ("SELD", "2700"), ("S401", "0")]
     for key, value in extra:
         attributes = [(k, v) for k, v in attributes if k != key] + [(key, value)]
     return attributes
@@ -138,7 +140,7 @@ def duct_drawing(out: Path):
     # A round duct's elevation is its centre: the transition's, 2700 + 300 / 2.
     piece(doc, "RT-0003", (2300, 3300), (2300, 5300), 2,
           [("S016", "MARU"), ("S120", "250"), ("S008", "SA1"), ("S037", "1"), ("SELV", "2850"),
-           ("SELD", "2850")])
+           ("SELD", "2850"), ("S401", "0")])
     part_at(doc, "KK-OUT1", (2300, 5000), [(2300, 5000)], 0, grille_attributes(1, 2850))
     piece(doc, "RT-0004", (2600, 2600), (4600, 2600), 2,
           duct_attributes(2, [("S121", "300")]))
