@@ -18,7 +18,7 @@ int ConvertDuctLines(CKXNFDlg& dialog, NfLineTable& lines)
 {
     if (const int collected = NfCollect_Ducts(dialog); collected != 0)
         return collected;
-    NfDuct_PlaceInLineTees();
+    PlaceInLineTees();
     NfDuct_TreatOutlets();
     std::vector<int> starts;
     if (!NfDuct_FindStartElements(starts))

@@ -52,7 +52,9 @@ void PlaceInRun(NfDuctElement& tee, const std::vector<host::Point3d>& ports)
 
 }  // namespace nf_inline_tees_detail
 
-void NfDuct_PlaceInLineTees()
+namespace kxrvmnf {
+
+void PlaceInLineTees()
 {
     using namespace nf_inline_tees_detail;
     for (int tee = 0; tee < ExportElementCount(); ++tee) {
@@ -71,9 +73,11 @@ void NfDuct_PlaceInLineTees()
     }
 }
 
-bool NfDuct_IsInLineTee(int element)
+bool IsInLineTee(int element)
 {
     using namespace nf_inline_tees_detail;
     return kxrvmnf::IsExportElement(element) &&
            ExportElement(element).shapeProgram == kBranchTee && ExportElement(element).attached == 0;
 }
+
+}  // namespace kxrvmnf

@@ -4,11 +4,15 @@
 // before and after it, and its branch (the third point) leaves as a line of its own.
 #pragma once
 
+namespace kxrvmnf {
+
 // Re-places every branch tee that stands on no duct and whose first two connection points, apart
 // in plan, each meet an end of another element in plan: start and end at those two points at the
 // captured end height, branch point at the third, middle halfway between start and end. Such a
 // tee is no longer attached, so the tracing passes through it. Other tees are left as they are.
-void NfDuct_PlaceInLineTees();
+void PlaceInLineTees();
 
 // Whether the element is a branch tee placed in the run (an LJD141 that is not attached).
-bool NfDuct_IsInLineTee(int element);
+bool IsInLineTee(int element);
+
+}  // namespace kxrvmnf

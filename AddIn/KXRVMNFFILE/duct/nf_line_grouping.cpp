@@ -105,7 +105,7 @@ bool NfDuct_FindStartElements(std::vector<int>& starts)
         } else if (kind == kPartKind) {
             if (!NfDuct_OutletOnAnyOther(i))
                 starts.push_back(i);
-        } else if (ExportElement(i).shapeProgram == L"LJD141" && !NfDuct_IsInLineTee(i)) {
+        } else if (ExportElement(i).shapeProgram == L"LJD141" && !kxrvmnf::IsInLineTee(i)) {
             BranchTeeStarts(i, starts);
         } else if (kind == kFittingKind) {
             // A branch tee in the run starts a line as any fitting does: when it stands alone.
