@@ -4,7 +4,6 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 #include "AddIn/KXRVMNFFILE/services/nf_geometry.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 
@@ -76,8 +75,8 @@ void PlaceInLineTees()
 bool IsInLineTee(int element)
 {
     using namespace nf_inline_tees_detail;
-    return kxrvmnf::IsExportElement(element) &&
-           ExportElement(element).shapeProgram == kBranchTee && ExportElement(element).attached == 0;
+    return kxrvmnf::IsExportElement(element) && ExportElement(element).shapeProgram == kBranchTee &&
+           ExportElement(element).attached == 0;
 }
 
 }  // namespace kxrvmnf

@@ -173,9 +173,9 @@ TEST_F(NfDuctLines, ABranchTeeBetweenTwoPiecesOnNoDuctIsAMemberOfTheRun)
         const int branch = Duct({2300, y + 300, 3000}, {2300, y + 2000, 3000}, 300);
         const int tee = Tee({2300, y, 3000}, 1);
         Element(tee).end = {2600, y, 3000};
-        Element(tee).entity = Fitting(L"LJD141", {2300, y, 0},
-                                      {{2000, y, 0}, {2600, y, 0}, {2300, y + 300, 0}},
-                                      FittingPara(L"LJD141", 1, {L"L2:300"}));
+        Element(tee).entity =
+            Fitting(L"LJD141", {2300, y, 0}, {{2000, y, 0}, {2600, y, 0}, {2300, y + 300, 0}},
+                    FittingPara(L"LJD141", 1, {L"L2:300"}));
         if (under >= 0)
             Element(under).entity = Straight({1000, y, 0}, {4000, y, 0});
         kxrvmnf::PlaceInLineTees();

@@ -193,8 +193,10 @@ TEST_F(ContextRoutinesTest, PreparingABlockDrawingListsTheLayersItsReferencesUse
     const Case cases[] = {
         {"a reference on a layer", {{L"VALVE", nullptr, L"PIPE"}}, {L"PIPE"}},
         {"two references on one layer are listed once",
-         {{L"VALVE", nullptr, L"PIPE"}, {L"VALVE", nullptr, L"PIPE"}}, {L"PIPE"}},
-        {"a nested one", {{L"INNER", L"OUTER", L"NESTED"}, {L"OUTER", nullptr, L"PLACED"}},
+         {{L"VALVE", nullptr, L"PIPE"}, {L"VALVE", nullptr, L"PIPE"}},
+         {L"PIPE"}},
+        {"a nested one",
+         {{L"INNER", L"OUTER", L"NESTED"}, {L"OUTER", nullptr, L"PLACED"}},
          {L"NESTED", L"PLACED"}},
         {"an anonymous one", {{L"*U1", nullptr, L"ANON"}}, {}},
     };

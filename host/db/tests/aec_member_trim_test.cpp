@@ -191,8 +191,7 @@ TEST(AecMemberTrim, ACutEndsTheLengthenedBodyOnThePlane)
     const Case cases[] = {
         {"the start at x 100", AecMember::kTrimStart, {100, 0, 0}, 100, 1050, 0, 50},
         {"the end at x 900", AecMember::kTrimEnd, {900, 0, 0}, -50, 900, 50, 0},
-        {"the end beyond its offset, at x 1200", AecMember::kTrimEnd, {1200, 0, 0}, -50, 1200, 50,
-         0},
+        {"the end past its offset, x 1200", AecMember::kTrimEnd, {1200, 0, 0}, -50, 1200, 50, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
