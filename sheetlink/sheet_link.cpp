@@ -143,7 +143,9 @@ bool CSheetLink::Save()
             return true;
         std::wstring why;
         if (!host::Succeeded(m_impl->workbook->Save(&why))) {
+            // The caller learns of a refused save as of a refused open: the book was not written.
             host::LogLine(why);
+            SetLastError(4);
             return false;
         }
         return true;

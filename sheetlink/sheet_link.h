@@ -38,7 +38,7 @@ public:
     bool OpenSheet(std::wstring_view name); // letter case ignored
     bool CloseSheet();                      // always true
     bool Close();                           // closes the book unsaved; false when refused
-    bool Save();                            // false when refused (a legacy .xls book)
+    bool Save();  // false with error 4 when refused (a legacy .xls book) or the write fails
     bool Quit();                            // always true
     int GetLastError() const;
 

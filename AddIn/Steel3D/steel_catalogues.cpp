@@ -4,6 +4,7 @@
 #include "kxcomn/data/tables.h"
 
 #include <cwchar>
+#include <utility>
 
 namespace steel3d {
 
@@ -14,16 +15,19 @@ int CatalogueOrderNumber(const std::wstring& text)
     return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
 }
 
-// For i = 1 .. n, the first record (of width fields, its number the last) numbered i; take
-// receives the index of the record's first field.
+// For i = 1 .. the number of whole records, the first record (of width fields, its number the
+// last) numbered i; take receives the record.
 template <typename Take>
-void TakeInCatalogueOrder(const host::StringList& fields, std::size_t width, Take take)
+void TakeInCatalogueOrder(const CatalogueRows& rows, std::size_t width, Take take)
 {
-    const std::size_t records = fields.size() / width;  // those that have their number
-    for (std::size_t i = 1; i <= records; ++i) {
-        for (std::size_t r = 0; r < records; ++r) {
-            if (CatalogueOrderNumber(fields[r * width + width - 1]) == static_cast<int>(i)) {
-                take(r * width);
+    std::vector<const host::StringList*> records;
+    for (const host::StringList& row : rows)
+        if (row.size() >= width)
+            records.push_back(&row);
+    for (std::size_t i = 1; i <= records.size(); ++i) {
+        for (const host::StringList* record : records) {
+            if (CatalogueOrderNumber((*record)[width - 1]) == static_cast<int>(i)) {
+                take(*record);
                 break;
             }
         }
@@ -49,28 +53,32 @@ host::StringList* CatalogueListOfKind(SteelCatalogues& lists, const std::wstring
 
 }  // namespace
 
-void SortCatalogueNames(const host::StringList& fields, host::StringList& names)
+void SortCatalogueNames(const CatalogueRows& rows, host::StringList& names)
 {
-    TakeInCatalogueOrder(fields, 2, [&](std::size_t first) { names.push_back(fields[first]); });
+    TakeInCatalogueOrder(rows, 2,
+                         [&](const host::StringList& record) { names.push_back(record[0]); });
 }
 
-void SortPipeCatalogue(const host::StringList& fields, host::StringList& names,
+void SortPipeCatalogue(const CatalogueRows& rows, host::StringList& names,
                        host::StringList& diameters)
 {
-    TakeInCatalogueOrder(fields, 3, [&](std::size_t first) {
-        names.push_back(fields[first]);
-        diameters.push_back(fields[first + 1]);
+    TakeInCatalogueOrder(rows, 3, [&](const host::StringList& record) {
+        names.push_back(record[0]);
+        diameters.push_back(record[1]);
     });
 }
 
-host::StringList ReadSteelCatalogue(const std::wstring& kindName)
+CatalogueRows ReadSteelCatalogue(const std::wstring& kindName)
 {
-    host::StringList fields;
     const std::wstring path =
         Steel3D_State().catalogueFolder + L"\\" + kindName + L"\\" + kindName + L".odr";
-    if (KxComn_ReadConfigFile(path.c_str(), fields, 0, nullptr, L"|", 0) != 0)
-        fields.clear();
-    return fields;
+    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return {};
+    for (host::StringList& row : *rows)
+        if (row.size() > 1 && row.back().empty())
+            row.pop_back();
+    return std::move(*rows);
 }
 
 void LoadSteelCatalogues(SteelCatalogues& lists, std::span<const wchar_t* const> kinds)
@@ -80,11 +88,11 @@ void LoadSteelCatalogues(SteelCatalogues& lists, std::span<const wchar_t* const>
         host::StringList* names = CatalogueListOfKind(lists, kind);
         if (names == nullptr)
             continue;
-        const host::StringList fields = ReadSteelCatalogue(kind);
+        const CatalogueRows rows = ReadSteelCatalogue(kind);
         if (names == &lists.pipeNames)
-            SortPipeCatalogue(fields, lists.pipeNames, lists.pipeDiameters);
+            SortPipeCatalogue(rows, lists.pipeNames, lists.pipeDiameters);
         else
-            SortCatalogueNames(fields, *names);
+            SortCatalogueNames(rows, *names);
     }
 }
 

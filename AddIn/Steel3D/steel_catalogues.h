@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace steel3d {
 
@@ -20,17 +21,21 @@ struct SteelCatalogues {
     host::StringList angleNames;     // Ｌ形鋼
 };
 
-// Appends the names of a (name, order number) catalogue's flat field list ordered by number:
-// for i = 1 .. the number of whole records, the first record numbered i. Numbers outside that
-// range and repeated numbers are never taken; fields short of a whole record at the end are left.
-void SortCatalogueNames(const host::StringList& fields, host::StringList& names);
+// A catalogue's records, one a line, each its fields in order.
+using CatalogueRows = std::vector<host::StringList>;
+
+// Appends the names of a (name, order number) catalogue ordered by number: for i = 1 .. the
+// number of whole records, the first record numbered i. Numbers outside that range and repeated
+// numbers are never taken; a line short of a whole record is left.
+void SortCatalogueNames(const CatalogueRows& rows, host::StringList& names);
 // The same for (name, outer diameter, order number) records, into two parallel lists.
-void SortPipeCatalogue(const host::StringList& fields, host::StringList& names,
+void SortPipeCatalogue(const CatalogueRows& rows, host::StringList& names,
                        host::StringList& diameters);
 
-// The fields of the kind's catalogue "<kind>\<kind>.odr" below the steel catalogue folder, cut at
-// "|"; empty when the file is missing or holds no field.
-host::StringList ReadSteelCatalogue(const std::wstring& kindName);
+// The records of the kind's catalogue "<kind>\<kind>.odr" below the steel catalogue folder, one a
+// line cut at "|"; a line ending in "|" loses the empty field after it, so that it never shifts
+// the lines after it. Empty when the file is missing or holds no data line.
+CatalogueRows ReadSteelCatalogue(const std::wstring& kindName);
 
 // Empties lists, then reads the catalogue of each kind named, in the order given, into its list
 // ("パイプ" into the pipe names and diameters); a missing catalogue leaves its list empty, a name

@@ -112,7 +112,7 @@ TEST(SheetLinkLifeCycle, DestroyingAnObjectWithAChangedBookSavesNothing)
     EXPECT_EQ(FileBytes(host::ToPath(book)), before);
 }
 
-TEST(SheetLinkLifeCycle, ALegacyXlsBookIsReadButNeverSaved)
+TEST(SheetLinkLifeCycle, ALegacyXlsBookIsReadButItsSaveFailsWithError4)
 {
     const std::wstring book = CopyOfFixture("list.xls");
     const std::string before = FileBytes(host::ToPath(book));
@@ -124,8 +124,14 @@ TEST(SheetLinkLifeCycle, ALegacyXlsBookIsReadButNeverSaved)
     ASSERT_TRUE(link.GetData(L"A,C", &lines, L','));
     EXPECT_EQ(*lines, (std::vector<std::wstring>{L"Code,Qty", L"P1,3", L"P2,2.5", L"P3,-0.125", L"P4,10"}));
     ASSERT_TRUE(link.PutData(L"A1", L"changed"));
+    ASSERT_EQ(link.GetLastError(), 0);
     EXPECT_FALSE(link.Save());
+    EXPECT_EQ(link.GetLastError(), 4);
     EXPECT_EQ(FileBytes(host::ToPath(book)), before);
+    // A later save that succeeds leaves the number of the failure.
+    ASSERT_TRUE(link.Open(CopyOfFixture("list.xlsx")));
+    EXPECT_TRUE(link.Save());
+    EXPECT_EQ(link.GetLastError(), 4);
 }
 
 }  // namespace

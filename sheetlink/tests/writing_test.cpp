@@ -196,6 +196,7 @@ TEST_F(SheetLinkWriting, SaveOfAnUnwritableBookFailsAndKeepsTheFile)
     const std::string before = sheetlink::testing::FileBytes(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_FALSE(m_link.Save());
+    EXPECT_EQ(m_link.GetLastError(), 4);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     EXPECT_EQ(sheetlink::testing::FileBytes(path), before);
 }

@@ -3,7 +3,7 @@
 end to start in plan and in height, so the duct export writes one file per line; drawn as
 make_nf_route_dxf.py draws its parts (the frame KX_WAKU of project PJ1 on floor 2F).
 
-Rectangular 400 x 300 at SELV/SELD 2700:
+Rectangular 400 x 300 at SELV/SELD 2700 on a floor at S401 0:
   line 1 (S037 1): straight (0,0)-(2000,0); LJD120 elbow of 90 degrees, ports (2000,0) and
     (2300,300), inserted at (2300,0); straight (2300,300)-(2300,2300).
   line 2 (S037 2): a lone straight 300 x 300 (5000,0)-(7000,0).

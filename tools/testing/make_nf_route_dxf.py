@@ -11,13 +11,16 @@ _KX_CONNECT (and on _KX_LENGTH for straight pieces), KX_LINK "<kind>|P|0|" and K
 drawings have the frame KX_WAKU at the origin with KX_PROJECT "PJ1|0|0" and KX_FLOOR "2F" (the
 sample project PJ1, whose system table names SA1 and RA1).
 
-nf_duct.dxf, system SA1 (S008), rectangular 400 x 300 at SELV/SELD 2700 unless said:
+nf_duct.dxf, system SA1 (S008), rectangular 400 x 300 at SELV/SELD 2700 on a floor at S401 0
+unless said:
   line 1 (S037 1): straight (0,0)-(2000,0); LJD120 elbow, ports (2000,0) and (2300,300);
-    straight (2300,300)-(2300,2300); LJD141 tee, run ports (2300,2300) and (2300,2900), branch
-    (2600,2600); LJD111 to round 250, ports (2300,2900) and (2300,3300); round straight 250
-    (2300,3300)-(2300,5300); a grille at (2300,5600).
+    straight (2300,300)-(2300,2300); LJD141 tee in the run, run ports (2300,2300) and
+    (2300,2900), branch (2600,2600); LJD111 to round 250, ports (2300,2900) and (2300,3300);
+    round straight 250 (2300,3300)-(2300,5300) at SELV/SELD 2850 (its centre on the
+    transition's); a grille on its side at (2300,5000), SELV 2850.
   line 2 (S037 2): straight 300 x 300 (2600,2600)-(4600,2600) off the tee's branch; a vertical
-    piece RBS-S01 at (4600,2600) rising 1500 from SELD 2700; a grille at (4600,3000).
+    piece RBS-S01 at (4600,2600) rising 1500 from the straight's centre (SELD 2700, S401 150); a
+    grille on the straight's side at (4000,2600), SELV 2850.
 nf_pipe.dxf, S401/SELV 3000:
   system SA1 line 7: flange (0,0)-(20,0); pipe 100 to (2000,0); reducer 100x80 to (2200,0);
     pipe 80 to (3900,0); elbow to (4000,100); pipe 80 to (4000,2000); tee, run to (4000,2200),
@@ -107,17 +110,18 @@ def fitting_para(code, orientation, parameters):
 
 
 def duct_attributes(line, extra=()):
+    # S401, the floor's height, is 0: SELV stays SELD + S401 when the export recomputes it.
     attributes = [("S016", "KAKU"), ("S121", "400"), ("S122", "300"), ("S008", "SA1"),
-                  ("S037", str(line)), ("SELV", "2700"), ("SELD", "2700")]
+                  ("S037", str(line)), ("SELV", "2700"), ("SELD", "2700"), ("S401", "0")]
     for key, value in extra:
         attributes = [(k, v) for k, v in attributes if k != key] + [(key, value)]
     return attributes
 
 
-def grille_attributes(line):
+def grille_attributes(line, level=2700):
     return [("SNAM", "制気口"), ("SSW0", "300"), ("SSL0", "600"), ("SSH0", "150"), ("DLOC", "0"),
             ("PMSK", "0"), ("PMSD", "2"), ("SPNM", "VHS-50.300"), ("S002", "VHS"),
-            ("S008", "SA1"), ("S037", str(line)), ("SELV", "2700")]
+            ("S008", "SA1"), ("S037", str(line)), ("SELV", str(level))]
 
 
 def duct_drawing(out: Path):
@@ -133,15 +137,16 @@ def duct_drawing(out: Path):
     part_at(doc, "RBL-LJD111", (2300, 3100), [(2300, 2900), (2300, 3300)], 2,
             duct_attributes(1),
             fitting_para("LJD111", 1, ["W1:400", "H1:300", "L2:400", "D2:250", "S2:0", "Z2:0"]))
+    # A round duct's elevation is its centre: the transition's, 2700 + 300 / 2.
     piece(doc, "RT-0003", (2300, 3300), (2300, 5300), 2,
-          [("S016", "MARU"), ("S120", "250"), ("S008", "SA1"), ("S037", "1"), ("SELV", "2700"),
-           ("SELD", "2700")])
-    part_at(doc, "KK-OUT1", (2300, 5600), [(2300, 5300)], 0, grille_attributes(1))
+          [("S016", "MARU"), ("S120", "250"), ("S008", "SA1"), ("S037", "1"), ("SELV", "2850"),
+           ("SELD", "2850"), ("S401", "0")])
+    part_at(doc, "KK-OUT1", (2300, 5000), [(2300, 5000)], 0, grille_attributes(1, 2850))
     piece(doc, "RT-0004", (2600, 2600), (4600, 2600), 2,
           duct_attributes(2, [("S121", "300")]))
     part_at(doc, "RBS-S01", (4600, 2600), [(4600, 2600)], 2,
-            duct_attributes(2, [("S121", "300"), ("S304", "1500"), ("S401", "100")]))
-    part_at(doc, "KK-OUT2", (4600, 3000), [(4600, 2900)], 0, grille_attributes(2))
+            duct_attributes(2, [("S121", "300"), ("S304", "1500"), ("S401", "150")]))
+    part_at(doc, "KK-OUT2", (4000, 2600), [(4000, 2600)], 0, grille_attributes(2, 2850))
     doc.saveas(out)
 
 

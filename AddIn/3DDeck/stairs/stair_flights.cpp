@@ -235,6 +235,14 @@ int ParseStairMember(const std::wstring& name, double& h, double& b)
     return h > 0.5 && b > 0.5 ? 0 : -1;
 }
 
+bool StairSlopeInRange(double slopeDeg)
+{
+    // 45 itself is in range: a run as long as its rise (the defaults' upper deck) gives it, and
+    // atan2 may land a hair beside it.
+    constexpr double kSlopeToleranceDeg = 1e-9;
+    return slopeDeg >= 30 - kSlopeToleranceDeg && slopeDeg <= 45 + kSlopeToleranceDeg;
+}
+
 std::optional<double> StairTreadDepth(double slopeDeg, double riser)
 {
     static constexpr std::array<std::array<double, 3>, 6> kDepths = {{{335, 365, 400},
@@ -243,10 +251,11 @@ std::optional<double> StairTreadDepth(double slopeDeg, double riser)
                                                                       {260, 280, 305},
                                                                       {240, 260, 280},
                                                                       {220, 240, 260}}};
-    if (slopeDeg < 30 || slopeDeg >= 45) {
+    if (!StairSlopeInRange(slopeDeg)) {
         return std::nullopt;
     }
-    const auto band = static_cast<std::size_t>((slopeDeg - 30) / 2.5);
+    // Bands of 2.5 degrees from 30; 45 takes the last band's row (42.5 to 45).
+    const auto band = static_cast<std::size_t>(std::max(0.0, slopeDeg - 30) / 2.5);
     const std::size_t column = riser < 180 ? 0 : riser < 200 ? 1 : 2;
     return kDepths[std::min<std::size_t>(band, 5)][column];
 }
@@ -280,8 +289,8 @@ int BuildStairs(int decks, const std::vector<host::Point3d>& corners,
             floors[j] = corners[(j - 1) * 4].z;
         }
         const double slope = std::atan2(top - floors[j], length) * flight_detail::kDeg;
-        // 45 itself has no tread depth: refused here so that no flight is left half built.
-        if (slope < 30 || slope >= 45) {
+        // Refused here so that no flight is left half built.
+        if (!StairSlopeInRange(slope)) {
             if (record.level >= 1 && record.level <= kMostStageLevels) {
                 flight_detail::StairWarning(
                     L"%d段目のステージ下側階段の角度 ( %.1lf°) が適用外です。　", record.level,

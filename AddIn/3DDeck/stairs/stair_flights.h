@@ -16,7 +16,10 @@ namespace deck {
 // above 0.5. H 100 and B 50 when the name gives none.
 int ParseStairMember(const std::wstring& name, double& h, double& b);
 
-// The tread depth for a slope (degrees) and riser; none at 45 degrees or more, or below 30.
+// Whether a flight of this slope (degrees) can be built: 30 to 45 inclusive.
+bool StairSlopeInRange(double slopeDeg);
+// The tread depth for a slope (degrees) and riser, 45 degrees with the row of 42.5 to 45; none
+// outside 30 to 45.
 std::optional<double> StairTreadDepth(double slopeDeg, double riser);
 
 // The steps of a rise: treads (the landing plate not counted) and the riser they take.

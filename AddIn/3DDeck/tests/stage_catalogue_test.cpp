@@ -48,10 +48,9 @@ TEST_F(StageMemberListTest, OffersTheStyledEntriesInTheirOrderNumbersOrder)
         {"9 of three left out", L"Ｈ形鋼", L"A|1\r\nB|9\r\nC|2\r\n", allStyles, {L"A", L"C"}},
         {"# skipped, END ends", L"Ｈ形鋼", L"# B|1\r\nA|1\r\nC|2\r\nend\r\nD|3\r\n", allStyles,
          {L"A", L"C"}},
-        // Kept as the catalogue format is: the empty field after "A|1|" makes "2" the next
-        // entry's name and "C" its number, so B and C are lost.
-        {"a line ending in | shifts the later entries", L"Ｈ形鋼", L"A|1|\r\nB|2\r\nC|3\r\n",
-         allStyles, {L"A"}},
+        // Each line gives its own name and number; the empty field after "A|1|" is ignored.
+        {"a line ending in | keeps the later entries", L"Ｈ形鋼", L"A|1|\r\nB|2\r\nC|3\r\n",
+         allStyles, {L"A", L"B", L"C"}},
         {"an entry without a template style is not offered", L"Ｈ形鋼",
          L"A|1\r\nB|2\r\nC|3\r\n", {L"C", L"A"}, {L"A", L"C"}},
         {"styles compare case included", L"Ｃ形鋼", L"a|1\r\nB|2\r\n", {L"A", L"B"}, {L"B"}},

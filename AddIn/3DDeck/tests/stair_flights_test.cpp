@@ -35,6 +35,7 @@ std::vector<Point3d> DeckCorners(double z)
 struct StairsDrawn {
     std::vector<const host::AecStructuralMember*> members;
     std::vector<double> treadTops;  // each tread solid's highest z, in the order made
+    std::vector<double> treadRuns;  // each tread solid's extent along x (the flights run along x)
 };
 
 class StairFlightsTest : public steel3d::test::SteelTest {
@@ -89,8 +90,11 @@ protected:
             const host::DbObject* object = host::OpenForRead<host::DbObject>(id).get();
             if (const auto* member = host::Cast<host::AecStructuralMember>(object))
                 drawn.members.push_back(member);
-            else if (const auto* solid = host::Cast<host::Solid3d>(object))
+            else if (const auto* solid = host::Cast<host::Solid3d>(object)) {
                 drawn.treadTops.push_back(solid->GeomExtents()->Max().z);
+                drawn.treadRuns.push_back(solid->GeomExtents()->Max().x -
+                                          solid->GeomExtents()->Min().x);
+            }
         }
         return drawn;
     }
@@ -112,8 +116,8 @@ TEST(StairStepsTest, TreadDepthAndRisersFollowTheSlope)
         std::optional<double> depth;
     };
     const Case depths[] = {{slope, 200, 400}, {slope, 179, 335}, {slope, 180, 365},
-                           {32.5, 200, 365},  {44.9, 199, 240},  {45, 200, std::nullopt},
-                           {29.9, 200, std::nullopt}};
+                           {32.5, 200, 365},  {44.9, 199, 240},  {45, 200, 260},
+                           {45, 179, 220},    {45.1, 200, std::nullopt}, {29.9, 200, std::nullopt}};
     for (const Case& c : depths)
         EXPECT_EQ(deck::StairTreadDepth(c.slope, c.riser), c.depth) << c.slope << " " << c.riser;
     const auto a = deck::StairStepsOf(1500, 200);
@@ -147,7 +151,7 @@ TEST(StairStepsTest, StairMemberNamesGiveTheirSizes)
 TEST_F(StairFlightsTest, EachDeckGetsAFlightWhoseSlopeIsInRange)
 {
     const std::wstring refusedLevel2 = L"2段目のステージ下側階段の角度 ( 46.1°) が適用外です。　";
-    const std::wstring refusedLevel1 = L"1段目のステージ下側階段の角度 ( 45.0°) が適用外です。　";
+    const std::wstring refusedLevel1 = L"1段目のステージ下側階段の角度 ( 45.1°) が適用外です。　";
     struct Case {
         const char* what;
         std::vector<double> tops;  // deck tops, level 1 first, placed at z 0
@@ -220,7 +224,17 @@ TEST_F(StairFlightsTest, EachDeckGetsAFlightWhoseSlopeIsInRange)
          }},
         {"rise 2600 on level 2 refused with its level", {1500, 4100}, {3900, -50, 0}, [] {}, -1,
          0, {}, refusedLevel2, [](const StairsDrawn&) {}},
-        {"a slope of 45 refused before anything is built", {2500}, {3900, -50, 0}, [] {}, -1, 0,
+        {"a slope of exactly 45 is built, with the last band's treads", {2500}, {3900, -50, 0},
+         [] {}, 0, 4, {}, L"",
+         [](const StairsDrawn& d) {
+             const double riser = deck::Stage().riserHeight.value;
+             const auto steps = deck::StairStepsOf(2500, riser);
+             ASSERT_EQ(d.treadRuns.size(), static_cast<std::size_t>(steps.treads) + 1);
+             const double lastBand = riser < 180 ? 220 : riser < 200 ? 240 : 260;
+             for (std::size_t k = 0; k + 1 < d.treadRuns.size(); ++k)
+                 EXPECT_NEAR(d.treadRuns[k], lastBand, 1e-6) << "tread " << k;
+         }},
+        {"a slope of 45.1 refused before anything is built", {2509}, {3900, -50, 0}, [] {}, -1, 0,
          {}, refusedLevel1, [](const StairsDrawn&) {}},
     };
     for (const Case& c : cases) {

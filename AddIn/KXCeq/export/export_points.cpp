@@ -54,15 +54,15 @@ std::wstring ExportPointText(ExportElementRecord& record, int i)
     double z = record.z;
     if (i == 2 && record.verticalDuct != 0)
         z += host::WtoF(record.lengthText);
-    const std::wstring xText = CoordinateText(L"%0.4lf", x);
-    const std::wstring yText = CoordinateText(L"%0.4lf", y);
-    const std::wstring zText = CoordinateText(L"%lf", z);
+    // The computed numbers go back unrounded: a straight piece's midpoint is printed from them
+    // with all its decimals, the texts alone are rounded.
     if (i <= 2) {
-        port.x = host::WtoF(xText);
-        port.y = host::WtoF(yText);
-        port.z = host::WtoF(zText);
+        port.x = x;
+        port.y = y;
+        port.z = z;
     }
-    return xText + L"," + yText + L"," + zText;
+    return CoordinateText(L"%0.4lf", x) + L"," + CoordinateText(L"%0.4lf", y) + L"," +
+           CoordinateText(L"%lf", z);
 }
 
 void PrepareRecordPoints(ExportElementRecord& record)

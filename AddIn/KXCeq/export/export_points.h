@@ -12,7 +12,8 @@ struct ExportElementRecord;
 
 // The point text of point i (1 to 4) of the record: its block position scaled, turned by the
 // rotation and moved to the insertion point; x and y "%0.4lf", z the insertion z (point 2 of a
-// vertical duct: plus the S304 height), all cleaned. Points 1 and 2 keep their world position.
+// vertical duct: plus the S304 height), all cleaned. Points 1 and 2 keep their world position,
+// the numbers unrounded.
 std::wstring ExportPointText(ExportElementRecord& record, int i);
 
 // The point texts, end sizes and middle point of one record (look-ups already run).

@@ -4,7 +4,11 @@
 #include "AddIn/KXCeq/export/fitting_parameters.h"
 #include "AddIn/KXCeq/tests/ceq_test_support.h"
 
+#include "host/base/numbers.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kxceq_test {
 namespace {
@@ -33,6 +37,49 @@ TEST_F(ExportPreparation, PointTexts)
     r.lengthText = L"500";
     r.ports[1] = {.present = 1};
     EXPECT_EQ(kxceq::ExportPointText(r, 2), L"1000.0,2000.0,800.0");
+}
+
+// Points 1 and 2 of a turned and scaled piece keep their world numbers unrounded; only the texts
+// have four decimals. The straight piece's midpoint is then printed from those numbers.
+TEST_F(ExportPreparation, PointsKeepTheirComputedNumbersUnrounded)
+{
+    struct Case {
+        const char* what;
+        double rotationDeg;
+        double scale;
+    };
+    const Case cases[] = {
+        {"turned 30 degrees", 30, 1},
+        {"scaled 1.5", 0, 1.5},
+        {"turned 37 degrees and scaled 0.7", 37, 0.7},
+    };
+    const double pi = std::acos(-1.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportElementRecord r;
+        r.kindCode = L"A10";
+        r.x = 1000.123456;
+        r.y = 2000;
+        r.z = 300.5;
+        r.rotation = c.rotationDeg;
+        r.xScale = c.scale;
+        r.ports[0] = {.present = 1, .x = 0, .y = 0};
+        r.ports[1] = {.present = 1, .x = 1234.56789, .y = 0};
+        const double theta = c.rotationDeg * pi / 180;
+        const double endX = 1000.123456 + 1234.56789 * c.scale * std::cos(theta);
+        const double endY = 2000 + 1234.56789 * c.scale * std::sin(theta);
+        kxceq::PrepareRecordPoints(r);
+        EXPECT_NEAR(r.ports[0].x, 1000.123456, 1e-9);
+        EXPECT_NEAR(r.ports[1].x, endX, 1e-9);
+        EXPECT_NEAR(r.ports[1].y, endY, 1e-9);
+        EXPECT_EQ(r.ports[1].z, 300.5);
+        // The text keeps its four decimals; the midpoint its six, from the unrounded numbers.
+        const auto firstNumber = [](const std::wstring& text) {
+            return host::WtoF(text.substr(0, text.find(L',')));
+        };
+        EXPECT_NEAR(firstNumber(r.ports[1].pointText), endX, 0.5e-4);
+        EXPECT_NEAR(firstNumber(r.midpointText), (1000.123456 + endX) / 2, 0.5e-6);
+    }
 }
 
 TEST_F(ExportPreparation, AStraightPipeWithOnePointGetsItsTopAsPointTwo)

@@ -5,6 +5,7 @@
 #include "AddIn/KXRVMNFFILE/dialog/nf_export_dialog.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_duct_heights.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_duct_line_file.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_inline_tees.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_line_finishing.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_line_grouping.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_port_frames.h"
@@ -17,6 +18,7 @@ int ConvertDuctLines(CKXNFDlg& dialog, NfLineTable& lines)
 {
     if (const int collected = NfCollect_Ducts(dialog); collected != 0)
         return collected;
+    PlaceInLineTees();
     NfDuct_TreatOutlets();
     std::vector<int> starts;
     if (!NfDuct_FindStartElements(starts))

@@ -2,6 +2,7 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_line_grouping.h"
 
 #include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_inline_tees.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_line_tracing.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_neighbours.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
@@ -104,9 +105,10 @@ bool NfDuct_FindStartElements(std::vector<int>& starts)
         } else if (kind == kPartKind) {
             if (!NfDuct_OutletOnAnyOther(i))
                 starts.push_back(i);
-        } else if (ExportElement(i).shapeProgram == L"LJD141") {
+        } else if (ExportElement(i).shapeProgram == L"LJD141" && !kxrvmnf::IsInLineTee(i)) {
             BranchTeeStarts(i, starts);
         } else if (kind == kFittingKind) {
+            // A branch tee in the run starts a line as any fitting does: when it stands alone.
             if (FreeEnd(i, 0) && FreeEnd(i, 1))
                 starts.push_back(i);
         }

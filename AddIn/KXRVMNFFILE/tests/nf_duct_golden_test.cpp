@@ -144,26 +144,43 @@ TEST_F(NfDuctGolden, SlicerReadsEveryRecordOfTheLineFilesBack)
     EXPECT_EQ(fields.count("DUCT02 value3=200.000"), 3u) << "the length of each straight";
 }
 
-// The route drawing nf_duct.dxf puts its branch tee LJD141 in the run. A branch tee stands on a
-// duct's side and is never a neighbour, so the run falls apart at it, and the pieces after it
-// open lines of their own that carry line number 1 again: the export stops with -6.
-TEST_F(NfDuctGolden, TheRouteDrawingsInLineTeeSplitsLineOneIntoLinesOfOneNumber)
+// The route drawing nf_duct.dxf puts its branch tee LJD141 in the run, between two run pieces
+// and on no duct. The run goes on through the tee, an element of line 1 like any fitting, and its
+// branch leaves as line 2 of its own: the drawing exports with result 0.
+TEST_F(NfDuctGolden, TheRouteDrawingsLineOneRunsThroughItsInLineTee)
 {
     Open("nf_duct.dxf");
     kxrvmnf::NfLineTable table;
-    EXPECT_EQ(kxrvmnf::ConvertDuctLines(*m_dialog, table), -6);
-    EXPECT_EQ(m_dialog->DuplicatedLineNumber(), 1);
-    ASSERT_GE(table.LineCount(), 2);
-    // The run up to the tee: straight, elbow, straight.
-    const auto& elements = kxrvmnf::ExportData().elements;
-    std::wstring kinds;
-    for (const int m : table.Line(0))
-        kinds += elements[static_cast<std::size_t>(m)].nfKind;
-    EXPECT_EQ(kinds, L"DUCTELBWDUCT");
-    // Every element of line 1 is listed, the tee and the grille too; none of line 2.
-    EXPECT_EQ(m_dialog->Problems().size(), 7u);
-    for (const NfProblem& problem : m_dialog->Problems())
-        EXPECT_EQ(problem.code, -6);
+    ASSERT_EQ(kxrvmnf::ConvertDuctLines(*m_dialog, table), 0);
+    EXPECT_TRUE(m_dialog->Problems().empty());
+    const auto& data = kxrvmnf::ExportData();
+    ASSERT_EQ(table.LineCount(), 2);
+    std::vector<std::wstring> kinds, numbers;
+    for (int line = 0; line < table.LineCount(); ++line) {
+        std::wstring k, n;
+        for (const int m : table.Line(line)) {
+            k += data.elements[static_cast<std::size_t>(m)].nfKind + L" ";
+            n += data.names[static_cast<std::size_t>(m)].lineNumber + L" ";
+        }
+        kinds.push_back(k);
+        numbers.push_back(n);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::wstring>{L"DUCT ELBW DUCT BTEE TRAN CRDT DMCR ",
+                                               L"DUCT DUCT DMCR "}));
+    EXPECT_EQ(numbers, (std::vector<std::wstring>{L"001 001 001 001 001 001 001 ",
+                                                  L"002 002 002 "}));
+    // The tee joins the straight before it and the transition after it end to start; its branch
+    // point is where line 2 leaves.
+    const std::vector<int>& first = table.Line(0);
+    const NfDuctElement& tee = data.elements[static_cast<std::size_t>(first[3])];
+    EXPECT_EQ(tee.attached, 0);
+    EXPECT_NEAR(tee.start.y, 2300.0, 0.5);
+    EXPECT_NEAR(tee.end.y, 2900.0, 0.5);
+    EXPECT_NEAR(tee.branch.x, 2600.0, 0.5);
+    EXPECT_NEAR(tee.branch.y, 2600.0, 0.5);
+    for (std::size_t j = 0; j < first.size(); ++j)
+        EXPECT_EQ(data.elements[static_cast<std::size_t>(first[j])].number, static_cast<int>(j) + 1)
+            << "numbered along the line through the tee";
 }
 
 // The line fixtures: two lone ducts numbered 7 stop the export with -6 after the lines are

@@ -3,9 +3,11 @@
 // order, the depth-first trace with its junction rule, and the bounds of the neighbour list and
 // the line table.
 #include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_inline_tees.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_line_grouping.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_line_tracing.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_plan_grid.h"
+#include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_duct_fixture.h"
 
@@ -18,6 +20,7 @@ namespace nf_duct_lines_test {
 using host::ObjectId;
 using host::Point3d;
 using nf_duct_test::Attributes;
+using nf_duct_test::FittingPara;
 using Lines = std::vector<std::vector<int>>;
 
 class NfDuctLines : public nf_duct_test::NfDuctFixture {
@@ -139,6 +142,54 @@ TEST_F(NfDuctLines, BranchTeeFollowsItsDuctInEveryLine)
     EXPECT_EQ(Link(duct).sideTeeCount, 1);
     EXPECT_EQ(Link(tee).sideTees, std::vector<int>{duct}) << "a tee's entry 0 is its duct";
     EXPECT_EQ(Link(tee).sideTeeCount, 0);
+}
+
+// A branch tee is placed in the run only when it stands on no duct and both of its run ports
+// meet other elements' ends: then the run is traced through it and its branch is left to a line
+// of its own. A tee on a duct's side stays attached after it.
+TEST_F(NfDuctLines, ABranchTeeBetweenTwoPiecesOnNoDuctIsAMemberOfTheRun)
+{
+    struct Case {
+        const char* what;
+        bool ductUnder;   // a straight duct runs under the tee's reference point
+        bool pieceAfter;  // a duct starts at the tee's second run port
+        bool inRun;
+    };
+    const Case cases[] = {
+        {"between two pieces on no duct", false, true, true},
+        {"on a duct's side", true, true, false},
+        {"a run port that meets nothing", false, false, false},
+    };
+    double y = 0;  // each case drawn apart from the others
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxrvmnf::ResetExportData();
+        y += 10000;
+        // The run along x at height 3000, the tee's run ports at x 2000 and 2600, its branch
+        // 300 off the run at x 2300.
+        const int before = Duct({0, y, 3000}, {2000, y, 3000});
+        const int under = c.ductUnder ? Duct({1000, y, 3000}, {4000, y, 3000}) : -1;
+        const int after = c.pieceAfter ? Duct({2600, y, 3000}, {5000, y, 3000}) : -1;
+        const int branch = Duct({2300, y + 300, 3000}, {2300, y + 2000, 3000}, 300);
+        const int tee = Tee({2300, y, 3000}, 1);
+        Element(tee).end = {2600, y, 3000};
+        Element(tee).entity =
+            Fitting(L"LJD141", {2300, y, 0}, {{2000, y, 0}, {2600, y, 0}, {2300, y + 300, 0}},
+                    FittingPara(L"LJD141", 1, {L"L2:300"}));
+        if (under >= 0)
+            Element(under).entity = Straight({1000, y, 0}, {4000, y, 0});
+        kxrvmnf::PlaceInLineTees();
+        EXPECT_EQ(kxrvmnf::IsInLineTee(tee), c.inRun);
+        if (!c.inRun) {
+            EXPECT_EQ(Element(tee).attached, 1);
+            continue;
+        }
+        EXPECT_EQ(Element(tee).start.x, 2000);
+        EXPECT_EQ(Element(tee).end.x, 2600);
+        EXPECT_EQ(Element(tee).branch.y, y + 300);
+        EXPECT_EQ(Element(tee).start.z, 3000) << "the run's height";
+        EXPECT_EQ(Build(), (Lines{{before, tee, after}, {branch}}));
+    }
 }
 
 TEST_F(NfDuctLines, TwelveTeesOnOneDuctAreAllListedInOrder)

@@ -231,8 +231,8 @@ TEST_F(NfExportRun, AFailedRunShowsItsWarningAndSavesNothing)
 
 TEST_F(NfExportRun, ADuplicatedLineNumberHighlightsOnlyTheEntitiesOfTheReturnedCode)
 {
-    // The duct fixtures drawing has two lone ducts numbered 1.
-    OpenCopy("nf_duct.dxf", "nf_duct.dxf");
+    // The line fixtures drawing has two lone ducts numbered 7.
+    OpenCopy("nf_duct_line_fixtures.dxf", "nf_duct.dxf");
     CKXNFDlg& dialog = Dialog(1);
     host::Transcript::Get().Clear();
     (void)host::Send(dialog.Handle(), host::msg::kCommand,
@@ -241,7 +241,7 @@ TEST_F(NfExportRun, ADuplicatedLineNumberHighlightsOnlyTheEntitiesOfTheReturnedC
     ASSERT_EQ(boxes.size(), 1u);
     // The refusal names the parts of the lines that carry the number.
     EXPECT_TRUE(boxes[0].text.starts_with(
-        L"ﾗｲﾝ番号 [1] が重複しているため、出力できませんでした。\n対象の要素: "))
+        L"ﾗｲﾝ番号 [7] が重複しているため、出力できませんでした。\n対象の要素: "))
         << host::ToUtf8(boxes[0].text);
     int duplicated = 0;
     for (const NfProblem& problem : dialog.Problems()) {

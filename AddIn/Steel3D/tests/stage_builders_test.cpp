@@ -404,5 +404,56 @@ TEST_F(StageBuildersTest, EachBuilderLeavesWhatItsCaseSays)
     }
 }
 
+// The end offsets change the member's body: it runs from start - start offset to end + end
+// offset along its axis, and its extents with it. The member lies along +x from 0 to 1000.
+TEST_F(StageBuildersTest, EndOffsetsLengthenOrShortenTheMembersBody)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        double distance;
+        double minX, maxX;
+    };
+    const Case cases[] = {
+        {"mode 1: the start reaches 30 beyond", 1, 30, -30, 1000},
+        {"mode 1: the start stops 30 short", 1, -30, 30, 1000},
+        {"mode 2: the end reaches 40 beyond", 2, 40, 0, 1040},
+        {"mode 2: the end stops 40 short", 2, -40, 0, 960},
+        {"mode 3, 50: start short, end beyond", 3, 50, 50, 1050},
+        {"mode 3, -50: start beyond, end short", 3, -50, -50, 950},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectId id;
+        ASSERT_EQ(Steel3D_MakeMember({0, 0, 0}, {1000, 0, 0}, 0, 0, L"丸鋼", L"RBφ16", id), 0);
+        ASSERT_EQ(Steel3D_SetMemberEndOffsets(c.mode, id, c.distance), 0);
+        auto member = host::OpenForRead<host::AecStructuralMember>(id);
+        ASSERT_TRUE(member);
+        auto box = member->GeomExtents();
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->Min().x, c.minX, 1e-9);
+        EXPECT_NEAR(box->Max().x, c.maxX, 1e-9);
+        ExpectAxis(*member, {0, 0, 0}, {1000, 0, 0});
+    }
+}
+
+// The stairs' stringers: offsets set, then both ends cut at planes across the run. The body
+// ends on the planes and keeps no offset.
+TEST_F(StageBuildersTest, CutsAfterEndOffsetsEndTheBodyOnTheirPlanes)
+{
+    const host::ObjectId id = SlantedMember();
+    ASSERT_EQ(Steel3D_SetMemberEndOffsets(3, id, 50), 0);
+    ASSERT_TRUE(Steel3D_CutMemberByPlane(id, {0, 0, 0}, {1, 0, 0}, 1));
+    ASSERT_TRUE(Steel3D_CutMemberByPlane(id, {1000, 0, 1000}, {1, 0, 0}, 2));
+    auto member = host::OpenForRead<host::AecStructuralMember>(id);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->StartOffset(), 0.0);
+    EXPECT_EQ(member->EndOffset(), 0.0);
+    EXPECT_NEAR(member->BodyStart().x, 0, 1e-9);
+    EXPECT_NEAR(member->BodyStart().z, 0, 1e-9);
+    EXPECT_NEAR(member->BodyEnd().x, 1000, 1e-9);
+    EXPECT_NEAR(member->BodyEnd().z, 1000, 1e-9);
+}
+
 }  // namespace
 }  // namespace steel3d::test

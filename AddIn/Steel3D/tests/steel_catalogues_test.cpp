@@ -14,11 +14,11 @@ using steel3d::test::SteelTest;
 TEST(SteelCatalogueOrder, NamesFollowTheirNumbersAndNumbersOutOfRangeAreDropped)
 {
     host::StringList names = {L"first"};
-    steel3d::SortCatalogueNames({L"A", L"2", L"B", L"1", L"C", L"5"}, names);
+    steel3d::SortCatalogueNames({{L"A", L"2"}, {L"B", L"1"}, {L"C", L"5"}}, names);
     EXPECT_EQ(names, (host::StringList{L"first", L"B", L"A"}));
 
     host::StringList repeated;
-    steel3d::SortCatalogueNames({L"A", L"1", L"B", L"1", L"C", L"2"}, repeated);
+    steel3d::SortCatalogueNames({{L"A", L"1"}, {L"B", L"1"}, {L"C", L"2"}}, repeated);
     EXPECT_EQ(repeated, (host::StringList{L"A", L"C"}));
 }
 
@@ -26,8 +26,8 @@ TEST(SteelCatalogueOrder, PipeNamesAndDiametersStayParallel)
 {
     host::StringList names;
     host::StringList diameters;
-    steel3d::SortPipeCatalogue({L"50A", L"60.5", L"2", L"25A", L"34.0", L"1", L"9A", L"9.9", L"7"},
-                               names, diameters);
+    steel3d::SortPipeCatalogue(
+        {{L"50A", L"60.5", L"2"}, {L"25A", L"34.0", L"1"}, {L"9A", L"9.9", L"7"}}, names, diameters);
     EXPECT_EQ(names, (host::StringList{L"25A", L"50A"}));
     EXPECT_EQ(diameters, (host::StringList{L"34.0", L"60.5"}));
 }
@@ -70,6 +70,11 @@ TEST_F(SteelCatalogueFileTest, EachFileGivesItsKindsListOrNothing)
          {L"C-100x50x5x7.5"},
          {}},
         {"a short pipe row is left", L"パイプ", L"25A|34.0|1\r\n50A|60.5\r\n", {L"25A"}, {L"34.0"}},
+        // Each line is its own record: the empty field after a final "|" is dropped.
+        {"a line ending in | keeps the lines after it", L"Ｈ形鋼", L"A|1|\r\nB|2\r\nC|3|\r\n",
+         {L"A", L"B", L"C"}, {}},
+        {"a pipe line ending in |", L"パイプ", L"25A|34.0|1|\r\n50A|60.5|2\r\n", {L"25A", L"50A"},
+         {L"34.0", L"60.5"}},
         {"pipes keep their diameters",
          L"パイプ",
          L"50A|60.5|2\r\n25A|34.0|1\r\n",

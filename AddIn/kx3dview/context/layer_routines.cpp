@@ -104,13 +104,7 @@ void PrepareBlockDrawing(host::Database& db, host::StringList& names)
     host::ObjectIdList blocks;
     if (auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId()))
         blocks = table->Records();
-    for (host::ObjectId block : blocks) {
-        host::ObjectIdList entities;
-        if (auto record = host::OpenForRead<host::BlockRecord>(block))
-            entities = record->EntityIds();
-        for (host::ObjectId id : entities)
-            PutOnLayerZero(db, id);
-    }
+    // The references' layers are read first: moving every entity to "0" moves them too.
     for (host::ObjectId block : blocks) {
         host::ObjectIdList references;
         {
@@ -124,6 +118,13 @@ void PrepareBlockDrawing(host::Database& db, host::StringList& names)
             if (reference && !Listed(names, reference->Layer()))
                 names.push_back(reference->Layer());
         }
+    }
+    for (host::ObjectId block : blocks) {
+        host::ObjectIdList entities;
+        if (auto record = host::OpenForRead<host::BlockRecord>(block))
+            entities = record->EntityIds();
+        for (host::ObjectId id : entities)
+            PutOnLayerZero(db, id);
     }
 }
 

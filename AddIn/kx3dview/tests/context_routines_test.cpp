@@ -34,6 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace kx3d {
 namespace {
 
@@ -169,15 +173,62 @@ TEST_F(ContextRoutinesTest, PreparingABlockDrawingColoursEntitiesAndListsOnlyNam
     auto b = host::OpenForRead<host::Entity>(coloured);
     EXPECT_EQ(b->Layer(), L"0");
     EXPECT_EQ(b->ColorIndex(), 5);
-    a.Close();
-    b.Close();
+}
 
-    // A named block's reference names its layer (on "0" by then), once.
-    const host::ObjectId named = AddBlock(L"VALVE");
-    Append(std::make_unique<host::BlockReference>(host::Point3d{}, named));
-    Append(std::make_unique<host::BlockReference>(host::Point3d{5, 0, 0}, named));
-    PrepareBlockDrawing(Db(), names);
-    EXPECT_EQ(names, host::StringList{L"0"});
+// The layers the named blocks' references use are listed as they were before every entity is
+// moved to "0": a reference in model space, one nested in another block's definition, and none
+// for an anonymous block's reference. Each layer once.
+TEST_F(ContextRoutinesTest, PreparingABlockDrawingListsTheLayersItsReferencesUsedBeforeTheMove)
+{
+    struct Reference {
+        const wchar_t* block;
+        const wchar_t* inside;  // the block whose definition holds it; null: model space
+        const wchar_t* layer;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Reference> references;
+        host::StringList names;  // sorted
+    };
+    const Case cases[] = {
+        {"a reference on a layer", {{L"VALVE", nullptr, L"PIPE"}}, {L"PIPE"}},
+        {"two references on one layer are listed once",
+         {{L"VALVE", nullptr, L"PIPE"}, {L"VALVE", nullptr, L"PIPE"}},
+         {L"PIPE"}},
+        {"a nested one",
+         {{L"INNER", L"OUTER", L"NESTED"}, {L"OUTER", nullptr, L"PLACED"}},
+         {L"NESTED", L"PLACED"}},
+        {"an anonymous one", {{L"*U1", nullptr, L"ANON"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::map<std::wstring, host::ObjectId> blocks;
+        const auto block = [&](const wchar_t* name) {
+            auto [it, added] = blocks.try_emplace(name);
+            if (added) {
+                it->second = AddBlock(name);
+                Append(ALine(), it->second);
+            }
+            return it->second;
+        };
+        std::vector<host::ObjectId> placed;
+        for (const Reference& r : c.references) {
+            const host::ObjectId of = block(r.block);
+            const host::ObjectId in = r.inside != nullptr ? block(r.inside) : host::ObjectId{};
+            ASSERT_TRUE(host::FindOrAddLayer(Db(), r.layer));
+            auto reference = std::make_unique<host::BlockReference>(host::Point3d{}, of);
+            ASSERT_EQ(reference->SetLayer(r.layer), host::Status::Ok);
+            placed.push_back(Append(std::move(reference), in));
+        }
+        host::StringList names;
+        PrepareBlockDrawing(Db(), names);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names);
+        for (const host::ObjectId id : placed)
+            EXPECT_EQ(host::OpenForRead<host::Entity>(id)->Layer(), L"0") << "moved all the same";
+    }
 }
 
 TEST_F(ContextRoutinesTest, TheSeparateDocumentIsOpenUntilItIsClosedAndStaysClosed)

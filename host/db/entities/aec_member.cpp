@@ -157,13 +157,29 @@ Status AecMember::SetSectionFromStyle(bool fromStyle)
     return Status::Ok;
 }
 
+Point3d AecMember::BodyStart() const
+{
+    const Vector3d axis = m_end - m_start;
+    if (axis.IsZeroLength())
+        return m_start;
+    return m_start - axis.Normal() * m_startOffset;
+}
+
+Point3d AecMember::BodyEnd() const
+{
+    const Vector3d axis = m_end - m_start;
+    if (axis.IsZeroLength())
+        return m_end;
+    return m_end + axis.Normal() * m_endOffset;
+}
+
 Result<Extents3d> AecMember::GeomExtents() const
 {
     std::vector<std::unique_ptr<Entity>> edges;
     if (Explode(edges) != Status::Ok) {
         if (m_damaged)
             return Status::InvalidInput;
-        return Extents3d(m_start, m_end);
+        return Extents3d(BodyStart(), BodyEnd());
     }
     Extents3d box;
     for (const auto& edge : edges) {
@@ -178,8 +194,14 @@ Status AecMember::TransformBy(const Matrix3d& m)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
+    const double before = Length();
     m_start = m * m_start;
     m_end = m * m_end;
+    // The offsets are lengths along the axis: they scale with it.
+    if (before > 0.0) {
+        m_startOffset *= Length() / before;
+        m_endOffset *= Length() / before;
+    }
     return Status::Ok;
 }
 
@@ -188,9 +210,12 @@ Status AecMember::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     const Vector3d axis = m_end - m_start;
     if (m_damaged || axis.IsZeroLength())
         return Status::NotApplicable;
+    const Point3d bodyStart = BodyStart(), bodyEnd = BodyEnd();
+    if ((bodyEnd - bodyStart).DotProduct(axis) <= 0.0)
+        return Status::NotApplicable;  // offsets that overlap leave no body
     const MemberFrame frame = RolledFrame(FrameOfAxis(axis.Normal()), m_rollRad);
-    const auto first = SectionCorners(m_start, frame, m_justification, m_width, m_depth);
-    const auto last = SectionCorners(m_end, frame, m_justification, m_width, m_depth);
+    const auto first = SectionCorners(bodyStart, frame, m_justification, m_width, m_depth);
+    const auto last = SectionCorners(bodyEnd, frame, m_justification, m_width, m_depth);
     auto add = [&](const Point3d& from, const Point3d& to) {
         auto line = std::make_unique<Line>(from, to);
         geometry::CopyEntityProperties(*this, *line);
@@ -201,7 +226,7 @@ Status AecMember::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     for (const auto* corners : {&first, &last})
         for (std::size_t i = 0; i < 4; ++i)
             add((*corners)[i], (*corners)[(i + 1) % 4]);
-    add(m_start, m_end);
+    add(bodyStart, bodyEnd);
     return Status::Ok;
 }
 

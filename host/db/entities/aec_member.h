@@ -67,9 +67,14 @@ public:
     bool SectionFromStyle() const { return m_sectionFromStyle; }
     Status SetSectionFromStyle(bool fromStyle);
     // How far the member reaches beyond its start and beyond its end along its axis (negative:
-    // short of it); 0 by default. The axis points stay where they are set.
+    // short of it); 0 by default. The axis points stay where they are set; the body runs from
+    // BodyStart to BodyEnd.
     double StartOffset() const { return m_startOffset; }
     double EndOffset() const { return m_endOffset; }
+    // The ends of the member's body: start - start offset and end + end offset along the axis
+    // direction (the axis points themselves for a zero-length axis).
+    Point3d BodyStart() const;
+    Point3d BodyEnd() const;
     // InvalidInput for a value that is not finite.
     Status SetStartOffset(double offset);
     Status SetEndOffset(double offset);
@@ -77,10 +82,11 @@ public:
     static constexpr int kTrimStart = 1;
     static constexpr int kTrimEnd = 2;
     static constexpr int kTrimNearerEnd = 16;
-    // Moves the selected axis end to where the axis line meets the plane through point with the
-    // normal (aec_member_trim.cpp). NotApplicable for an axis parallel to the plane or a damaged
-    // member, InvalidInput for a zero normal, an unknown selector, or a cut that would leave no
-    // length.
+    // Cuts the body at the plane through point with the normal (aec_member_trim.cpp): the selected
+    // axis end moves to where the axis line meets the plane and that end's offset becomes 0, so
+    // the body ends on the plane. NotApplicable for an axis parallel to the plane or a damaged
+    // member, InvalidInput for a zero normal, an unknown selector, or a cut that would leave the
+    // body no length.
     Status TrimByPlane(const Point3d& point, const Vector3d& normal, int endSelector);
     // A member read from a file whose axis or justification could not be taken: it keeps its
     // fields for writing back, answers no geometry and explodes into nothing.
@@ -94,8 +100,9 @@ public:
 
     Result<Extents3d> GeomExtents() const override;
     Status TransformBy(const Matrix3d& m) override;
-    // The box's four long edges, the four edges of the start section, the four of the end
-    // section, then the axis: 13 lines. NotApplicable for a damaged member or a zero-length axis.
+    // The body's box: its four long edges, the four edges of the start section, the four of the
+    // end section, then the body's axis: 13 lines. NotApplicable for a damaged member, a
+    // zero-length axis or offsets that leave the body no length.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     void AppendDxfFields(CodedList& out) const override;

@@ -50,12 +50,15 @@ Status AecMember::TrimByPlane(const Point3d& point, const Vector3d& normal, int 
     // The nearer end is the one the axis reaches the plane closer to: t near 0 is the start.
     const bool cutStart = endSelector == kTrimStart ||
                           (endSelector == kTrimNearerEnd && std::abs(t) <= std::abs(1.0 - t));
-    const Point3d& kept = cutStart ? m_end : m_start;
-    if (kept.DistanceTo(hit) == 0.0)
+    // The body keeps its other end; it must still run from the cut towards it.
+    const Point3d kept = cutStart ? BodyEnd() : BodyStart();
+    const Vector3d left = cutStart ? kept - hit : hit - kept;
+    if (left.DotProduct(axis) <= 0.0)
         return Status::InvalidInput;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     (cutStart ? m_start : m_end) = hit;
+    (cutStart ? m_startOffset : m_endOffset) = 0.0;
     return Status::Ok;
 }
 

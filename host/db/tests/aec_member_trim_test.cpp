@@ -2,6 +2,7 @@
 // end, and what the cut refuses.
 #include "host/db/entities/aec_member.h"
 #include "host/db/tests/aec_member_test_support.h"
+#include "host/db/entities/line.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,90 @@ TEST(AecMemberTrim, EndOffsetsAreKeptAndOnlyFiniteOnesTaken)
     EXPECT_EQ(member->EndOffset(), 50.0);
     test::ExpectMemberPoint(member->Start(), {0, 0, 0});
     test::ExpectMemberPoint(member->End(), {1000, 0, 0});
+}
+
+// The body runs from start - start offset to end + end offset along the axis: a positive offset
+// reaches beyond its end, a negative one stops short of it. The member runs along +x from 0 to
+// 1000 with a middle-centred section 150 wide and 300 deep.
+TEST(AecMemberTrim, EndOffsetsMoveTheBodysEndsAndItsExtents)
+{
+    struct Case {
+        const char* what;
+        double startOffset, endOffset;
+        double minX, maxX;  // the body's extents along the axis
+    };
+    const Case cases[] = {
+        {"none", 0, 0, 0, 1000},
+        {"start beyond", 50, 0, -50, 1000},
+        {"start short", -50, 0, 50, 1000},
+        {"end beyond", 0, 50, 0, 1050},
+        {"end short", 0, -50, 0, 950},
+        {"both beyond", 30, 40, -30, 1040},
+        {"both short", -30, -40, 30, 960},
+        {"start short, end beyond (the steel plug-ins' mode 3)", -50, 50, 50, 1050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = TestMember({0, 0, 0}, {1000, 0, 0}, 5);
+        ASSERT_EQ(member->SetStartOffset(c.startOffset), Status::Ok);
+        ASSERT_EQ(member->SetEndOffset(c.endOffset), Status::Ok);
+        test::ExpectMemberPoint(member->BodyStart(), {c.minX, 0, 0});
+        test::ExpectMemberPoint(member->BodyEnd(), {c.maxX, 0, 0});
+        auto box = member->GeomExtents();
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->Min().x, c.minX, 1e-9);
+        EXPECT_NEAR(box->Max().x, c.maxX, 1e-9);
+        EXPECT_NEAR(box->Min().y, -75, 1e-9);
+        EXPECT_NEAR(box->Max().z, 150, 1e-9);
+        std::vector<std::unique_ptr<Entity>> parts;
+        ASSERT_EQ(member->Explode(parts), Status::Ok);
+        ASSERT_EQ(parts.size(), 13u);
+        const auto& axis = static_cast<const Line&>(*parts.back());
+        EXPECT_NEAR(axis.Start().x, c.minX, 1e-9);
+        EXPECT_NEAR(axis.End().x, c.maxX, 1e-9);
+        // The axis points stay where they were set.
+        test::ExpectMemberPoint(member->Start(), {0, 0, 0});
+        test::ExpectMemberPoint(member->End(), {1000, 0, 0});
+    }
+}
+
+TEST(AecMemberTrim, OffsetsThatLeaveNoBodyExplodeIntoNothing)
+{
+    auto member = TestMember({0, 0, 0}, {1000, 0, 0}, 5);
+    ASSERT_EQ(member->SetStartOffset(-600), Status::Ok);
+    ASSERT_EQ(member->SetEndOffset(-400), Status::Ok);
+    std::vector<std::unique_ptr<Entity>> parts;
+    EXPECT_EQ(member->Explode(parts), Status::NotApplicable);
+    EXPECT_TRUE(parts.empty());
+}
+
+// A cut works on the body: the body's end lands on the plane whatever the offset of that end
+// was, and the other end keeps its offset.
+TEST(AecMemberTrim, ACutEndsTheLengthenedBodyOnThePlane)
+{
+    struct Case {
+        const char* what;
+        int selector;
+        Point3d planePoint;
+        double bodyStartX, bodyEndX;
+        double startOffset, endOffset;
+    };
+    const Case cases[] = {
+        {"the start at x 100", AecMember::kTrimStart, {100, 0, 0}, 100, 1050, 0, 50},
+        {"the end at x 900", AecMember::kTrimEnd, {900, 0, 0}, -50, 900, 50, 0},
+        {"the end past its offset, x 1200", AecMember::kTrimEnd, {1200, 0, 0}, -50, 1200, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = TestMember({0, 0, 0}, {1000, 0, 0}, 5);
+        ASSERT_EQ(member->SetStartOffset(50), Status::Ok);
+        ASSERT_EQ(member->SetEndOffset(50), Status::Ok);
+        ASSERT_EQ(member->TrimByPlane(c.planePoint, {1, 0, 0}, c.selector), Status::Ok);
+        EXPECT_NEAR(member->BodyStart().x, c.bodyStartX, 1e-9);
+        EXPECT_NEAR(member->BodyEnd().x, c.bodyEndX, 1e-9);
+        EXPECT_EQ(member->StartOffset(), c.startOffset);
+        EXPECT_EQ(member->EndOffset(), c.endOffset);
+    }
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ def kept_files(line_files) -> tuple:
 
 def line_file_problems(name: str, written: Path, golden: Path) -> list:
     """The file against the golden one laid out for the drawing as it was before the export.
-    The main plug-in recomputes every element's SELV from its floor level before the export (the
-    sample drawings have none), so heights may differ: records, names, numbers and widths must be
-    the golden ones, and the line record whole."""
+    The main plug-in recomputes every element's SELV from its floor level (S401) before the export
+    and empties it where a drawing has none, so heights may differ: records, names, numbers and
+    widths must be the golden ones, and the line record whole."""
     got = written.read_bytes().decode("cp932").split("\r\n")
     want = golden.read_bytes().decode("cp932").split("\r\n")
     if len(got) != len(want):
@@ -72,22 +72,25 @@ def line_file_problems(name: str, written: Path, golden: Path) -> list:
 
 
 def export_problems(out: Path, job: str, line_files, keyword: str, category: str,
-                    first_field: str, source: str, tolerance: bool = True) -> list:
+                    first_field: str, source: str, tolerance: bool = True,
+                    later_files=()) -> list:
     """Every check of one category's export in a job's output folder: the NF files against their
-    goldens, one converter run with the keyword per file, the category's 18 keys (and with
-    tolerance the tolerance 25) in NF前回値.ini, and the saved drawing auditing clean with as many
-    entities as its source."""
+    goldens, one converter run with the keyword per file (then per file of later_files, names of
+    files a later export of the job wrote, which the caller checks), the category's 18 keys (and
+    with tolerance the tolerance 25) in NF前回値.ini, and the saved drawing auditing clean with as
+    many entities as its source."""
     problems = []
     for name, golden in line_files:
         if not (out / name).is_file():
             problems.append(f"{name}: not written")
         else:
             problems += line_file_problems(name, out / name, GOLDENS / golden)
+    converted = [name for name, _ in line_files] + list(later_files)
     calls = converter_calls(out / "converter_calls.txt")
     calls = [call for call in calls if call[0] == keyword]
-    if len(calls) != len(line_files):
+    if len(calls) != len(converted):
         problems.append(f"converter runs: {calls}")
-    for call, (name, _) in zip(calls, line_files):
+    for call, name in zip(calls, converted):
         if len(call) != 3 or Path(call[1]).name != name or Path(call[2]).name != "[Convert]" + name:
             problems.append(f"converter run for {name}: {call}")
     values = previous_values(out / "NF前回値.ini", "ＮＦファイル")

@@ -9,12 +9,13 @@ The saved drawing stage_stairs.dxf must audit clean in ezdxf (an independent rea
   side (side A): per side two rails (top at 1000, mid at 500 above the deck), side A's ending at
   the opening's edge 1000 from the corner, and posts 1000 high at the corners, the opening's edge
   and 1, 2, 1 and 2 along sides A to D;
-- the flight beside the front side, 50 away, rising 2500 from the floor over the run of 3000 to
-  its landing at the deck's right end: 39.8 degrees, so treads of 305 (the stairs table's row for
-  37.5 to 40 degrees and risers of 200 or more), 2500 / 200 = 12.5 giving twelve folded treads and
-  the landing plate at risers of 2500 / 13; two stringers from the foot to the top of the run; its
-  handrail posts 1150 high at 0, 1000, 2000 and 3000 along the run on both stringer lines and one
-  at the landing's end.
+- the flight beside the front side, 50 away, rising 2500 from the floor over the default run of
+  2500 to its landing at the deck's right end: 45 degrees, so treads of 260 (the stairs table's
+  last row, 42.5 to 45 degrees, and risers of 200 or more), 2500 / 200 = 12.5 giving twelve folded
+  treads and the landing plate at risers of 2500 / 13; two stringers from the foot to the top of
+  the run, whose bodies (the axis ends moved by the end offsets) end on the cut planes there; its
+  handrail posts 1150 high at thirds of the run on both stringer lines and one at the landing's
+  end.
 The pictures after the stage, after the handrails and at the end (stage_stairs.png) must be
 framed on the stage, and the stairs dialog's picture must not be blank. One line per problem;
 exit 0 when there is none, 1 otherwise.
@@ -47,8 +48,8 @@ INSET, OPENING, RAIL_TOP, RAIL_MID = 50.0, 1000.0, 1000.0, 500.0
 SIDE_POSTS = {"A": 1, "B": 2, "C": 1, "D": 2}
 # The flight: gap to the deck, stair width, stringer width (C-100x50x5x7.5), run, landing, rise.
 GAP, STAIR_WIDTH, STRINGER_WIDTH = 50.0, 700.0, 50.0
-RUN, LANDING, RISE = 3000.0, 800.0, 2500.0
-TREAD_DEPTH, TREAD_THICKNESS, FOLD = 305.0, 4.5, 30.0
+RUN, LANDING, RISE = 2500.0, 800.0, 2500.0
+TREAD_DEPTH, TREAD_THICKNESS, FOLD = 260.0, 4.5, 30.0
 FOLDED_TREADS = 12
 STAIR_RAIL_HEIGHT = 1150.0
 STAIR_POST_GAPS = 2  # posts between the ends of the run
@@ -60,7 +61,8 @@ def near(a: float, b: float, tolerance: float = TOL) -> bool:
 
 
 def members_of(doc) -> list:
-    """(start, end) of each structural member."""
+    """(start, end) of each structural member's body: its axis ends (10, 11) moved along the axis
+    by its start and end offsets (42 beyond the start, 43 beyond the end)."""
     found = []
     for entity in doc.modelspace():
         if entity.dxftype() != "AECSTRUCTURALMEMBER":
@@ -69,7 +71,14 @@ def members_of(doc) -> list:
         for subclass in entity.xtags.subclasses:
             for tag in subclass:
                 tags.setdefault(tag.code, tag.value)
-        found.append((tuple(tags.get(10, (0, 0, 0))), tuple(tags.get(11, (0, 0, 0)))))
+        start, end = tuple(tags.get(10, (0, 0, 0))), tuple(tags.get(11, (0, 0, 0)))
+        length = math.dist(start, end)
+        if length > 0:
+            unit = [(e - s) / length for s, e in zip(start, end)]
+            before, beyond = float(tags.get(42, 0.0)), float(tags.get(43, 0.0))
+            start = tuple(s - u * before for s, u in zip(start, unit))
+            end = tuple(e + u * beyond for e, u in zip(end, unit))
+        found.append((start, end))
     return found
 
 
@@ -171,9 +180,10 @@ def stairs_problems(drawing: Path, members: list, treads: list) -> list:
             if not (near(box[4], inner - STRINGER_WIDTH / 2, 1e-2)
                     and near(box[1], inner - STRINGER_WIDTH / 2 - STAIR_WIDTH, 1e-2)):
                 problems.append(f"{drawing}: tread {s} spans y {box[1]:.2f} to {box[4]:.2f}")
+    # The stringers' bodies end on the cut planes at the foot and the top of the run.
     stringers = [m for m in members if not is_upright(m)
-                 and sorted((m[0][0], m[1][0])) == [foot, top]
-                 and sorted((m[0][2], m[1][2])) == [0.0, RISE]]
+                 and all(near(a, b) for a, b in zip(sorted((m[0][0], m[1][0])), (foot, top)))
+                 and all(near(a, b) for a, b in zip(sorted((m[0][2], m[1][2])), (0.0, RISE)))]
     lines = sorted(round(m[0][1], 3) for m in stringers)
     if lines != sorted([round(inner, 3), round(outer, 3)]):
         problems.append(f"{drawing}: stringers on the lines {lines}, not {inner} and {outer}")

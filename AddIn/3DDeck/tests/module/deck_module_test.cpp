@@ -302,9 +302,10 @@ TEST_F(DeckHostcad, TheStairsButtonBuildsAFlightBesideEveryDeckPicked)
         << "the stairs values written back";
 }
 
-// Only the upper deck picked: its flight would rise 2500 from the floor over the run of 2500, a
-// slope of 45 degrees, which the stairs refuse before anything is built; the stairs dialog opens
-// again with the values as they were, and its cancel ends the flow with the drawing as it was.
+// Only the upper deck picked, with the run shortened to 2490: its flight would rise 2500 from the
+// floor, a slope of 45.1 degrees, steeper than the stairs build (45 itself is built), refused
+// before anything is built; the stairs dialog opens again with the values as they were, and its
+// cancel ends the flow with the drawing as it was.
 TEST_F(DeckHostcad, AStairsRunTooSteepShowsTheStairsDialogAgainAndLeavesTheDrawingAsItWas)
 {
     const fs::path stage = m_root / "stage.dxf";
@@ -315,12 +316,13 @@ TEST_F(DeckHostcad, AStairsRunTooSteepShowsTheStairsDialogAgainAndLeavesTheDrawi
 
     const fs::path saved = m_root / "refused.dxf";
     run = Run(std::string(kPlaceTwoLevelStage) +
-                  "KX_3DDECK\n@ui #102 133 click\n@ui #130 205 click\n@pick 6000,4750\n\n"
+                  "KX_3DDECK\n@ui #102 133 click\n@ui #130 201 select \"階段長さ\"\n"
+                  "@key \"2490\"\n@key enter\n@ui #130 205 click\n@pick 6000,4750\n\n"
                   "6800,3900\n@picture #130 stairs-again.png\n@ui #130 2 click\n",
               {"--save-as", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(
-        run.out.find(host::ToUtf8(L"2段目のステージ下側階段の角度 ( 45.0°) が適用外です。　")),
+        run.out.find(host::ToUtf8(L"2段目のステージ下側階段の角度 ( 45.1°) が適用外です。　")),
         std::string::npos)
         << run.out;
     EXPECT_TRUE(fs::exists(m_root / "stairs-again.png")) << "the stairs dialog again\n" << run.out;
