@@ -44,6 +44,9 @@ int KxDragPalette_Text(const host::Window* owner, int field, std::wstring* text)
         case kDragPaletteShapeText: *text = access->ShapeText(); return 1;
         case kDragPaletteSizeText: *text = access->SizeText(); return 1;
         case kDragPaletteSecondText: *text = access->SecondText(); return 1;
+        case kDragPaletteConnectShapeText:
+            *text = access->ConnectShapeText();
+            return 1;
         default: return 0;
         }
     });
@@ -71,6 +74,13 @@ int KxDragPalette_Number(const host::Window* owner, int field, double* value) no
         case kDragPaletteDrawingState: *value = access->DrawingState(); return 1;
         case kDragPaletteCursorStart: *value = access->CursorStart() ? 1.0 : 0.0; return 1;
         case kDragPaletteZeroHeight: *value = access->ZeroHeight() ? 1.0 : 0.0; return 1;
+        case kDragPaletteRiserStyle: {
+            const std::optional<int> style = access->RiserStyle();
+            if (!style)
+                return 0;
+            *value = *style;
+            return 1;
+        }
         default: return 0;
         }
     });
@@ -90,6 +100,8 @@ int KxDragPalette_SetNumber(const host::Window* owner, int field, double value) 
         case kDragPaletteRiseAxisZ: axis.z = value; break;
         case kDragPaletteHeight: access->SetHeight(value); return 1;
         case kDragPaletteTickRiseCheck: access->TickRiseCheck(); return 1;
+        case kDragPaletteRiserStyle:
+            return access->SetRiserStyle(static_cast<int>(value)) ? 1 : 0;
         default: return 0;
         }
         access->SetRiseAxis(axis);

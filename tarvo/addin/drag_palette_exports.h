@@ -17,6 +17,7 @@ enum KxDragPaletteField : int {
     kDragPaletteShapeText = 0,
     kDragPaletteSizeText = 1,
     kDragPaletteSecondText = 2,
+    kDragPaletteConnectShapeText = 3,
     kDragPaletteRiseAngle = 10,  // radians
     kDragPaletteRiseAxisX = 11,
     kDragPaletteRiseAxisY = 12,
@@ -29,6 +30,7 @@ enum KxDragPaletteField : int {
     kDragPaletteDrawingState = 19,         // read only: 1 a 45-degree rise, 2 a drop, else 0
     kDragPaletteCursorStart = 20,          // read only, 0 or 1
     kDragPaletteZeroHeight = 21,           // read only, 0 or 1
+    kDragPaletteRiserStyle = 22,           // only a palette that keeps one answers it
 };
 
 extern "C" {

@@ -17,6 +17,7 @@ using RemovePartFn = int (*)(const host::Window*, host::ObjectId) noexcept;
 constexpr int kShapeText = 0;
 constexpr int kSizeText = 1;
 constexpr int kSecondText = 2;
+constexpr int kConnectShapeText = 3;
 constexpr int kHeightListId = 15;
 constexpr int kContinuesFromPrevious = 16;
 constexpr int kPlacementPending = 17;
@@ -28,6 +29,13 @@ double NumberOf(NumberFn get, const host::Window* owner, int field)
 {
     double value = 0.0;
     return get(owner, field, &value) == 1 ? value : 0.0;
+}
+
+// Only a palette that keeps the field answers it.
+std::optional<double> AnsweredNumberOf(NumberFn get, const host::Window* owner, int field)
+{
+    double value = 0.0;
+    return get(owner, field, &value) == 1 ? std::optional<double>(value) : std::nullopt;
 }
 
 std::wstring TextOf(TextFn get, const host::Window* owner, int field)
@@ -51,6 +59,7 @@ PaletteRefs ReadPalette(const host::Window* owner)
     refs.shape = TextOf(text, owner, kShapeText);
     refs.size = TextOf(text, owner, kSizeText);
     refs.second = TextOf(text, owner, kSecondText);
+    refs.connectShape = TextOf(text, owner, kConnectShapeText);
     refs.riseAngle = NumberOf(number, owner, static_cast<int>(PaletteField::RiseAngle));
     refs.riseAxis = {NumberOf(number, owner, static_cast<int>(PaletteField::RiseAxisX)),
                      NumberOf(number, owner, static_cast<int>(PaletteField::RiseAxisY)),
@@ -62,6 +71,9 @@ PaletteRefs ReadPalette(const host::Window* owner)
     refs.drawingState = static_cast<int>(NumberOf(number, owner, kDrawingState));
     refs.cursorStart = NumberOf(number, owner, kCursorStart) != 0.0;
     refs.zeroHeight = NumberOf(number, owner, kZeroHeight) != 0.0;
+    if (const auto style =
+            AnsweredNumberOf(number, owner, static_cast<int>(PaletteField::RiserStyle)))
+        refs.riserStyle = static_cast<int>(*style);
     return refs;
 }
 

@@ -6,6 +6,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -21,6 +22,7 @@ enum class PaletteField : int {
     RiseAxisZ = 13,
     Height = 14,
     TickRiseCheck = 18,
+    RiserStyle = 22,
 };
 
 // What the companion reads of the owning palette at each point, step and preview.
@@ -30,6 +32,8 @@ struct PaletteRefs {
     std::wstring shape;
     std::wstring size;
     std::wstring second;
+    // A square duct's connect shape ("Shape1" mounted directly, "Shape2" on a two-way junction).
+    std::wstring connectShape;
     double riseAngle = 0.0;
     host::Vector3d riseAxis{};
     double height = 0.0;
@@ -42,6 +46,9 @@ struct PaletteRefs {
     int drawingState = 0;
     bool cursorStart = false;
     bool zeroHeight = false;
+    // How a route drawn from a riser joins it (pipe: 0 centre, 1 top, 2 bottom; duct: 0 up, 1
+    // the middle, 2 down, 3 and 4 a square duct down); nullopt for a palette without one.
+    std::optional<int> riserStyle;
 
     host::ObjectId Newest() const { return parts.empty() ? host::ObjectId{} : parts.back(); }
     // The part before the newest; null with fewer than two.

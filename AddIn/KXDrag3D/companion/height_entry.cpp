@@ -2,10 +2,11 @@
 
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/option/number_text.h"
-
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"
@@ -27,10 +28,79 @@ constexpr int kBranchKind = 3;
 constexpr int kBoxBelowCursor = 12;
 constexpr int kBoxWidth = 80;
 constexpr int kBoxHeight = 18;
+constexpr wchar_t kSquareDuct[] = L"角ダクト";
+constexpr wchar_t kJunctionConnectShape[] = L"Shape2";
+// Riser styles as the height from a picked riser decides them: the route leaves the riser at
+// its top or at its bottom; for duct commands also the palette's styles of those ends.
+constexpr int kLeavesAtTop = 1;
+constexpr int kLeavesAtBottom = 2;
+constexpr int kDuctUp = 0;
+constexpr int kDuctMiddle = 1;
+constexpr int kSquareDuctDownOnJunction = 3;
+constexpr int kSquareDuctDownDirect = 4;
+constexpr int kPipeCentre = 0;
 
 bool IsCableRackRow(int row)
 {
     return row == 4 || row == 5;
+}
+
+bool IsDuctRow(int row)
+{
+    return row == 2 || row == 3;
+}
+
+double AttributeNumber(host::ObjectId id, const wchar_t* attribute)
+{
+    CAttributeData attributes;
+    return std::wcstod(attributes.GetValueAttID(id, attribute).c_str(), nullptr);
+}
+
+// The parts joined to the riser in its route group.
+host::ObjectIdList ConnectedParts(host::ObjectId riser)
+{
+    int kind = 0;
+    if (RootComn_GetBlockRootKind(riser, kind) != 0 || kind < 0)
+        kind = 0;
+    host::ObjectIdList connected;
+    (void)RuleComn_getGroupRootIDs(riser, connected, 0, kind);
+    return connected;
+}
+
+// A duct palette's style for a route leaving a riser at its top or bottom: up, or down (a
+// square duct down by its connect shape).
+int DuctRiserStyle(int leaves, const PaletteRefs& palette)
+{
+    if (leaves == kLeavesAtTop)
+        return kDuctUp;
+    if (palette.shape == kSquareDuct)
+        return palette.connectShape == kJunctionConnectShape ? kSquareDuctDownOnJunction
+                                                             : kSquareDuctDownDirect;
+    return leaves;
+}
+
+// The riser style of a route drawn from the riser standing at height foot with length rise
+// (S401, S304): with one part joined to it, the route leaves at the end away from that part,
+// whose height goes into height; otherwise it joins the riser's middle and height stays.
+int RiserStyleFromJoin(const CKxDrag3D& companion, host::ObjectId riser, double foot, double rise,
+                       double& height)
+{
+    const bool duct = IsDuctRow(companion.Row());
+    const host::ObjectIdList connected = ConnectedParts(riser);
+    if (connected.size() != 1)
+        return duct ? kDuctMiddle : kPipeCentre;
+    const double otherEnd = foot + rise;  // below the foot when rise < 0
+    const double joined = AttributeNumber(connected.front(), L"S401");
+    int leaves = 0;
+    double from = foot;
+    if (std::abs(otherEnd - joined) > std::abs(foot - joined)) {
+        leaves = rise <= 0 ? kLeavesAtBottom : kLeavesAtTop;
+        from = otherEnd;
+    } else {
+        leaves = rise >= 0 ? kLeavesAtBottom : kLeavesAtTop;
+    }
+    height = from;
+    return duct ? DuctRiserStyle(leaves, companion.Palette()) : leaves;
 }
 
 // Cable racks: the height is not entered while the drag's pieces end at a branch (the walk from
@@ -131,9 +201,8 @@ void HeightFromPickedPart(CKxDrag3D& companion, dragdata& data)
     host::ObjectId source;
     if (KXComn_isKX3DID(companion.PickedBlock(), &source, nullptr) != 0 || source.IsNull())
         return;
-    CAttributeData attributes;
-    const double a = std::wcstod(attributes.GetValueAttID(source, L"S401").c_str(), nullptr);
-    const double b = std::wcstod(attributes.GetValueAttID(source, L"S304").c_str(), nullptr);
+    const double a = height_entry::AttributeNumber(source, L"S401");
+    const double b = height_entry::AttributeNumber(source, L"S304");
     const double d = a + b;
     double e = (d + a) / 2.0;
     if (data.drag != nullptr) {
@@ -141,6 +210,10 @@ void HeightFromPickedPart(CKxDrag3D& companion, dragdata& data)
         const host::Matrix3d view = data.drag->GetVMatrix();
         if (std::abs(view(2, 0)) == 1.0 || std::abs(view(2, 1)) == 1.0)
             e = data.samplePoint.z;
+    }
+    if (companion.Palette().riserStyle) {
+        const int style = height_entry::RiserStyleFromJoin(companion, source, a, b, e);
+        (void)companion.SetPaletteField(PaletteField::RiserStyle, static_cast<double>(style));
     }
     height_entry::WritePaletteHeight(companion, static_cast<int>(std::trunc(e)));
     companion.ClearStartOnSymbol();

@@ -18,7 +18,9 @@ double SnapHeight(double base, double z, double step);
 void SampleHeight(CKxDrag3D& companion, dragdata& data);
 
 // Instead of the height sample after a start on a route symbol: the picked 3D block's source
-// gives the height (its middle, or the cursor's in a side view) into the palette's height.
+// gives the height (its middle, or the cursor's in a side view) into the palette's height. A
+// palette that keeps a riser style also gets the style of the riser's end away from the one
+// part joined to it, and the height of that end; with no part or several joined, the middle.
 void HeightFromPickedPart(CKxDrag3D& companion, dragdata& data);
 
 // Writes number into the palette's height as the number-text rule gives it (REALACCURACY) and

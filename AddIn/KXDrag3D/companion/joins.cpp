@@ -42,6 +42,17 @@ constexpr int kNoFootColour = 1;
 constexpr double kProbeLength = 1000.0;
 constexpr double kSteepExtra = 1.8;
 constexpr wchar_t kDimensionMark[] = L"DIM";
+// The drag's flags that leave the branch foot where it falls, off the length steps.
+constexpr int kUnsnappedFootFlags = 0x80 | 0x400;
+// The palette's drawing states of a 45-degree rising or dropping piece: a placement step of its
+// own, in which neither the readout nor the branch snapping helps.
+constexpr int kRisingPieceState = 1;
+constexpr int kDroppingPieceState = 2;
+
+bool PlacesSlopedPiece(const PaletteRefs& palette)
+{
+    return palette.drawingState == kRisingPieceState || palette.drawingState == kDroppingPieceState;
+}
 
 bool IsPipeRow(int row)
 {
@@ -349,7 +360,8 @@ void SampleDistanceReadout(CKxDrag3D& companion, dragdata& data)
         return;
     }
     const int kind = KxComn_GetRootType(last, nullptr);
-    if (kind != kSegmentKind && kind != kRiserSymbolKind) {
+    if ((kind != kSegmentKind && kind != kRiserSymbolKind) ||
+        PlacesSlopedPiece(companion.Palette())) {
         state.readoutShownAtPrevious = false;
         return;
     }
@@ -360,7 +372,9 @@ void SampleDistanceReadout(CKxDrag3D& companion, dragdata& data)
         const host::Point3d raw(data.samplePoint.x, data.samplePoint.y, 0.0);
         if (const auto foot =
                 FootOn(host::Point3d(p0.x, p0.y, 0.0), host::Point3d(p1.x, p1.y, 0.0), raw)) {
-            const host::Point3d f = SnapFoot(p0, p1, *foot, drag->m_deltaX);
+            const host::Point3d f = (drag->Get3DMode() & kUnsnappedFootFlags) != 0
+                                        ? *foot
+                                        : SnapFoot(p0, p1, *foot, drag->m_deltaX);
             const double t0 = Direction(p0, p1);
             const double across = t0 + std::numbers::pi / 2.0;
             const host::Point3d probe =

@@ -49,7 +49,8 @@ void DrawJoinPreview(CKxDrag3D& companion, dragdata& data);
 void FinishJoinAtStep(CKxDrag3D& companion, dragdata& data);
 
 // The distance readout of a sample: with Shift held after a straight piece, the start snapped
-// along it and the distances to its ends in the readout.
+// along it (left where it falls under the drag's flags 0x80 and 0x400) and the distances to its
+// ends in the readout. Nothing while the palette places a 45-degree rising or dropping piece.
 void SampleDistanceReadout(CKxDrag3D& companion, dragdata& data);
 
 }  // namespace kxdrag3d

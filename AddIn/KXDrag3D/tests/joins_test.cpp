@@ -1,8 +1,9 @@
 // Joins in 3D and branch distances: Joint asks again on a 3D block of the wrong route kind and on
 // a plain block, Ejoin keeps a dimension copy it did not mark, the angle marks only off the +X
 // direction, the pieces to the foot on the joined route and up to its height, red pieces
-// without a foot, the foot snapped from the nearer end, the steeper dimension offset, and no
-// readout with Shift after a route symbol.
+// without a foot, the foot snapped from the nearer end (not under the drag's flags 0x80 and
+// 0x400), the steeper dimension offset, and no readout with Shift after a route symbol or while
+// the palette places a 45-degree piece.
 #include "AddIn/KXDrag3D/companion/joins.h"
 
 #include "AddIn/KXDrag3D/companion/companion.h"
@@ -84,6 +85,7 @@ protected:
             refs.parts = m_parts;
             refs.size = L"100";
             refs.height = 2000;
+            refs.drawingState = m_drawingState;
             return refs;
         };
         m_companion = std::make_unique<CKxDrag3D>(sources, kxdrag3d::ParseRoute3dOption(L"ON"));
@@ -138,6 +140,7 @@ protected:
     std::unique_ptr<kxcomn_test::RouteDrawingBuilder> m_builder;
     fs::path m_root;
     host::ObjectIdList m_parts;
+    int m_drawingState = 0;  // the palette's
     CDrag m_drag;
     dragdata& m_data = m_drag.Data();  // the drag's own record, as its notifications carry
     std::unique_ptr<CKxDrag3D> m_companion;
@@ -307,6 +310,52 @@ TEST_F(JoinsTest, ShiftShowsTheBranchDistancesOnlyAfterAStraightPiece)
         const auto* line = host::Cast<host::Line>(m_data.entities.back());
         EXPECT_TRUE(line->StartPoint()->IsEqualTo(Point3d(200, 0, 0)));
         EXPECT_TRUE(line->EndPoint()->IsEqualTo(Point3d(200, 500, 0))) << "its length kept";
+        m_companion->End(m_data);
+        m_companion.reset();
+    }
+}
+
+TEST_F(JoinsTest, TheBranchFootSnapsUnlessTheDragsFlagsSayNotAndASlopedPieceHasNoReadout)
+{
+    struct Case {
+        const char* name;
+        int dragFlags;
+        int drawingState;
+        bool readout;
+        double footX;  // the drag's base point after the sample (it starts at 0)
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"snapped to the length step", 0, 0, true, 200, L"(200.00 ⇔ 800.00)"},
+        {"flag 0x80: the foot where it falls", 0x80, 0, true, 249, L"(249.00 ⇔ 751.00)"},
+        {"flag 0x400: the foot where it falls", 0x400, 0, true, 249, L"(249.00 ⇔ 751.00)"},
+        {"other flags still snap", 0x100, 0, true, 200, L"(200.00 ⇔ 800.00)"},
+        {"a rising 45-degree piece: nothing", 0, 1, false, 0, L""},
+        {"a dropping 45-degree piece: nothing", 0x80, 2, false, 0, L""},
+        {"another drawing state snaps", 0, 3, true, 200, L"(200.00 ⇔ 800.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_parts = {m_builder->Piece(L"RT-001", Point3d(0, 0, 0), Point3d(1000, 0, 0), 1)};
+        m_drawingState = c.drawingState;
+        CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE");
+        m_drag.Set3DMode(c.dragFlags);
+        m_drag.SetDelta(100, 100);
+        m_drag.SetBasePoint(Point3d(0, 0, 0));
+        m_drag.RemoveAll(1);
+        m_drag.Append(new host::Line(Point3d(0, 0, 0), Point3d(0, 500, 0)));
+        m_drag.m_readout.clear();
+        m_data.samplePoint = Point3d(249, 300, 0);
+        companion.ReadOwnerPalette();
+        host::PressKey(host::kVirtualKeyShift);
+        kxdrag3d::SampleDistanceReadout(companion, m_data);
+        host::ReleaseKey(host::kVirtualKeyShift);
+        EXPECT_EQ(companion.step3d.readoutShownAtPrevious, c.readout);
+        EXPECT_EQ(m_drag.m_readout, c.text);
+        EXPECT_TRUE(m_drag.GetBasePoint().IsEqualTo(Point3d(c.footX, 0, 0)));
+        const auto* line = host::Cast<host::Line>(m_data.entities.back());
+        EXPECT_TRUE(line->StartPoint()->IsEqualTo(Point3d(c.footX, 0, 0)));
+        EXPECT_TRUE(line->EndPoint()->IsEqualTo(Point3d(c.footX, 500, 0))) << "its length kept";
         m_companion->End(m_data);
         m_companion.reset();
     }

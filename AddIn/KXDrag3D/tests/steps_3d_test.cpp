@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +105,9 @@ protected:
             refs.bound = true;
             refs.parts = m_parts;
             refs.height = m_paletteHeight;
+            refs.shape = m_shape;
+            refs.connectShape = m_connectShape;
+            refs.riserStyle = m_riserStyle;
             return refs;
         };
         sources.setPaletteNumber = [this](const host::Window*, PaletteField field, double value) {
@@ -182,14 +186,15 @@ protected:
                 return true;
         return false;
     }
-    std::vector<double> HeightsWritten() const
+    std::vector<double> Written(PaletteField which) const
     {
-        std::vector<double> heights;
+        std::vector<double> values;
         for (const auto& [field, value] : m_written)
-            if (field == PaletteField::Height)
-                heights.push_back(value);
-        return heights;
+            if (field == which)
+                values.push_back(value);
+        return values;
     }
+    std::vector<double> HeightsWritten() const { return Written(PaletteField::Height); }
     void Sample(double z)
     {
         m_data.samplePoint = Point3d(500, 0, z);
@@ -207,6 +212,8 @@ protected:
     std::unique_ptr<kxcomn_test::RouteDrawingBuilder> m_builder;
     host::ObjectIdList m_parts;
     double m_paletteHeight = 0.0;
+    std::wstring m_shape, m_connectShape;
+    std::optional<int> m_riserStyle;
     std::vector<std::pair<PaletteField, double>> m_written;
     CDrag m_drag;
     dragdata& m_data = m_drag.Data();  // the drag's own record, as its notifications carry
@@ -542,6 +549,91 @@ TEST_F(Steps3dTest, AStartOnARouteSymbolTakesTheSymbolsHeight)
         Sample(2471.6);
         EXPECT_EQ(HeightsWritten().size(), 1u);
     }
+}
+
+TEST_F(Steps3dTest, AStartOnARiserTakesTheEndAwayFromItsOneJoinedPartAndItsRiserStyle)
+{
+    struct Case {
+        const char* name;
+        bool duct;                // else a pipe
+        int rise;                 // the riser's S304; it stands at 1000
+        std::vector<int> joined;  // heights of the parts joined to its ends
+        const wchar_t* shape;
+        const wchar_t* connectShape;
+        double height;
+        double style;
+    };
+    const Case cases[] = {
+        {"pipe joined at the foot: the top", false, 2000, {1000}, L"", L"", 3000, 1},
+        {"pipe joined at the top: the foot", false, 2000, {3000}, L"", L"", 1000, 2},
+        {"falling, joined at the foot: below", false, -2000, {1000}, L"", L"", -1000, 2},
+        {"falling, joined below: the foot", false, -2000, {-1000}, L"", L"", 1000, 1},
+        {"round duct up", true, 2000, {1000}, L"丸ダクト", L"Shape1", 3000, 0},
+        {"round duct down", true, 2000, {3000}, L"丸ダクト", L"Shape1", 1000, 2},
+        {"square duct up", true, 2000, {1000}, L"角ダクト", L"Shape2", 3000, 0},
+        {"square duct down on a junction", true, 2000, {3000}, L"角ダクト", L"Shape2", 1000, 3},
+        {"square duct down directly", true, 2000, {3000}, L"角ダクト", L"Shape1", 1000, 4},
+        {"pipe, nothing joined: middle", false, 2000, {}, L"", L"", 2000, 0},
+        {"duct, nothing joined: middle", true, 2000, {}, L"丸ダクト", L"Shape1", 2000, 1},
+        {"pipe joined twice: middle", false, 2000, {1000, 3000}, L"", L"", 2000, 0},
+        {"another height is no join", true, 2000, {1500}, L"丸ダクト", L"Shape1", 2000, 1},
+    };
+    m_riserStyle = 7;
+    double x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_shape = c.shape;
+        m_connectShape = c.connectShape;
+        CKxDrag3D& companion = Companion(c.duct ? L"KX_MAKE_DUCT" : L"KX_MAKE_PIPE");
+        m_written.clear();
+        const int kind = c.duct ? 2 : 1;
+        const host::ObjectId riser =
+            m_builder->Piece(L"RBS-001", Point3d(x, 0, 0), Point3d(x + 100, 0, 0), kind,
+                             {{L"S401", L"1000"}, {L"S304", std::to_wstring(c.rise)}});
+        host::ObjectIdList members{riser};
+        double side = -1;  // the parts join its two ends in turn
+        for (const int height : c.joined) {
+            const double end = side < 0 ? x : x + 100;
+            members.push_back(m_builder->Piece(L"RT-001", Point3d(end + side * 1000, 0, 0),
+                                               Point3d(end, 0, 0), kind,
+                                               {{L"S401", std::to_wstring(height)}}));
+            side = -side;
+        }
+        (void)m_builder->Group(L"*", members);
+        x += 10000;
+        m_data.locate.id =
+            host::OpenForRead<host::BlockRecord>(Block3d(riser, Point3d(0, 0, 1000), 100))
+                ->BlockReferenceIds(true)
+                .front();
+        companion.Steps().Start3dDrawingFrom(companion, m_data);
+        ASSERT_EQ(companion.StartOnSymbol(), 1);
+        m_data.locate.id = {};
+        Sample(0);
+        EXPECT_EQ(HeightsWritten(), std::vector<double>{c.height});
+        EXPECT_EQ(Written(PaletteField::RiserStyle), std::vector<double>{c.style});
+        m_companion->End(m_data);
+        m_companion = nullptr;
+        kxdrag3d::ResetAddInState();
+    }
+}
+
+TEST_F(Steps3dTest, APaletteWithoutARiserStyleKeepsTheRisersMiddleWhateverIsJoined)
+{
+    CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE");
+    const host::ObjectId riser = m_builder->Piece(L"RBS-001", Point3d(0, 0, 0), Point3d(100, 0, 0),
+                                                  1, {{L"S401", L"1000"}, {L"S304", L"2000"}});
+    const host::ObjectId joined = m_builder->Piece(L"RT-001", Point3d(-1000, 0, 0),
+                                                   Point3d(0, 0, 0), 1, {{L"S401", L"1000"}});
+    (void)m_builder->Group(L"*", {riser, joined});
+    m_data.locate.id =
+        host::OpenForRead<host::BlockRecord>(Block3d(riser, Point3d(0, 0, 1000), 100))
+            ->BlockReferenceIds(true)
+            .front();
+    companion.Steps().Start3dDrawingFrom(companion, m_data);
+    m_data.locate.id = {};
+    Sample(0);
+    EXPECT_EQ(HeightsWritten(), std::vector<double>{2000});
+    EXPECT_TRUE(Written(PaletteField::RiserStyle).empty());
 }
 
 }  // namespace

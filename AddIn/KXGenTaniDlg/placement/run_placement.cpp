@@ -41,9 +41,9 @@ std::wstring StandardPartsFolderText()
 // The part of one row: its table, drawing, name, block scale and look.
 struct RowPart {
     std::wstring table;
-    std::wstring drawing;
+    std::wstring drawing;   // the part file: column 6 with the view suffix
     std::wstring viewCode;  // the two digits of the view suffix
-    double blockScale = 0;
+    double blockScale = 0;  // 0 leaves the symbol's own scale
     std::wstring layer;
     std::wstring colourText;
 };
@@ -59,9 +59,7 @@ RowPart PartOfRow(const UnitRateRow& row, const std::wstring& partsFolder,
     const std::wstring value =
         ScaleValueForDrawingScale(ReadAttributeFromTable(part.table, L"SSCL"), drawingScale);
     part.blockScale = host::WtoF(value) * drawingScale * 0.01;
-    const auto slash = part.table.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? L"" : part.table.substr(0, slash);
-    part.drawing = folder + L"\\" + name + viewSuffix + L".dxf";
+    part.drawing = partsFolder + row[6] + viewSuffix + L".dxf";
     part.viewCode = viewSuffix.size() == 3 ? viewSuffix.substr(1) : std::wstring();
     std::array<std::wstring, 5> settings;
     if (GentaniBar().LookupLayerSettings(name, settings, false) == 1) {
@@ -80,21 +78,25 @@ void Pose(host::BlockReference& ref, const host::Point3d& at, double blockScale,
     (void)ref.SetRotationRad(rotationRad);
 }
 
-// The first part of a row, built from its drawing, styled, posed and appended; null on failure.
-host::ObjectId BuildFirstPart(const RowPart& part, const PlacementRequest& request,
+// The first part of a row: its symbol made by the bar, styled, posed and appended; null on
+// failure. A part whose table fixes the symbol scale takes the bar's, into part.blockScale.
+host::ObjectId BuildFirstPart(RowPart& part, const PlacementRequest& request,
                               const host::Point3d& at, double rotationRad)
 {
+    CGentaniJob01& bar = GentaniBar();
+    bar.m_partFile = part.drawing;
+    bar.m_partTable = part.table;
+    bar.m_equipmentLayer = part.layer;
     host::Entity* made = nullptr;
-    if (KxComn_makeDxfEntity2(&made, part.drawing.c_str(), L"KK", host::Point3d{}, 0) != 0 ||
-        made == nullptr)
+    if (bar.MakePartSymbol(&made) != 0 || made == nullptr)
         return {};
     std::unique_ptr<host::Entity> entity(made);
     auto* ref = host::Cast<host::BlockReference>(entity.get());
     if (ref == nullptr)
         return {};
+    if (bar.m_scaleFixed)
+        part.blockScale = bar.m_symbolScale;
     (void)ref->SetLineWeight(gblComn_kikiLineWeight);
-    if (!part.layer.empty())
-        (void)ref->SetLayer(part.layer);
     if (!part.colourText.empty())
         (void)ref->SetColorIndex(host::WtoI(part.colourText));
     Pose(*ref, at, part.blockScale, rotationRad);
@@ -196,7 +198,7 @@ host::ObjectIdList RunPlacement(host::ObjectId section, const PlacementRequest& 
     std::size_t point = 0;
     for (std::size_t r = 0; r < rowIndexes.size() && point != static_cast<std::size_t>(total); ++r) {
         const UnitRateRow& row = request.rows[rowIndexes[r]];
-        const RowPart part = PartOfRow(row, partsFolder, request.viewSuffix);
+        RowPart part = PartOfRow(row, partsFolder, request.viewSuffix);
         for (std::size_t c = 0; c < row.size(); ++c)
             bar.m_currentRow[c] = row[c];
         bar.m_count = counts[r].count;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -54,6 +55,17 @@ public:
     host::Point3d m_baseCorner{};            // the bar's base corner
     host::Point3d m_oppositeCorner{};        // the stored opposite corner
     GentaniLayerSettings m_layerSettings;    // the last layer settings looked up
+    // The part being placed: the layer it goes on (empty keeps the symbol's own), its drawing
+    // and attribute table, and what its symbol was last made with: the two digits of the
+    // drawing's "-NN" variant, its folder below the standard parts, and the symbol scale with
+    // whether the part fixes it (0 until a table without a scale sets 1.0).
+    std::wstring m_equipmentLayer;
+    std::wstring m_partFile;
+    std::wstring m_partTable;
+    std::wstring m_variantCode;
+    std::wstring m_relativeFolder;
+    double m_symbolScale = 0.0;
+    bool m_scaleFixed = false;
 
     // The corners of a section block's axis-aligned extents in drawing coordinates (p1 lower
     // left, p2 upper right, p3 lower right, p4 upper left) and, for a 4-vertex outline, its
@@ -67,6 +79,11 @@ public:
     // main settings file names: 1 when a row matched, else 0. See layer_settings.cpp.
     int LookupLayerSettings(const std::wstring& partName, std::array<std::wstring, 5>& texts,
                             bool isRoute);
+    // The plan symbol of the current part, not yet in the drawing (placement/part_symbol.cpp):
+    // from the symbol drawing its table names, on the equipment layer, its members in their
+    // single-line display, and the program's code layers erased from the drawing. The result of
+    // KxComn_makeDxfEntity2: 0 with *entity made (the caller owns it), else nothing made.
+    int MakePartSymbol(host::Entity** entity);
     // The placement frame and grid of the current section from the placement rectangle's base
     // corner, opposite corner and angle (geometry/placement_frame.cpp).
     void LayOutGrid();

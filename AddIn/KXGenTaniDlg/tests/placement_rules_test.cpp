@@ -145,11 +145,13 @@ TEST_F(PartFiles, SymbolDrawingComesFromTheTableNames)
         EXPECT_EQ(host::NormalizePath(symbol.path), host::NormalizePath(c.drawing));
         EXPECT_EQ(symbol.variant, L"01");
         EXPECT_EQ(symbol.scaleFixed, c.scaleFixed);
+        EXPECT_TRUE(symbol.tableRead);
     }
     const gentani::SymbolDrawing unreadable =
         gentani::ChooseSymbolDrawing(part, Folder() + L"\\none.csv");
     EXPECT_EQ(unreadable.path, part);
     EXPECT_TRUE(unreadable.scaleFixed);
+    EXPECT_FALSE(unreadable.tableRead);
 }
 
 }  // namespace

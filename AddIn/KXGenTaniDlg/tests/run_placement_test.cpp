@@ -8,6 +8,7 @@
 #include "AddIn/KXGenTaniDlg/placement/run_placement.h"
 #include "AddIn/KXGenTaniDlg/records/section_records.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/paths.h"
@@ -131,6 +132,84 @@ TEST_F(RunPlacementTest, PlacesTheCountOnTheGridWithTheirRecords)
     // The copies carry the row's $P10 value as their unit-rate record.
     EXPECT_EQ(Read(placed[1], gentani::kUnitRateApp), (host::StringList{L"P10値"}));
     Save("placed.dxf");
+}
+
+// A part whose table names its symbol drawing (SSNM with SDNM) and no scale: the symbol comes
+// from that drawing at scale 1.0 whatever the drawing scale, in its single-line display, and the
+// library's code layers it brought along are erased again.
+TEST_F(RunPlacementTest, APartNamingItsSymbolDrawingIsPlacedFromItAtScaleOne)
+{
+    const fs::path lights = Folder() / "Parts" / "機器" / "照明";
+    std::ofstream(lights / "LT-S.csv") << "x|x|SSNM|LT-SYM|1|0|1|1|\n"
+                                          "x|x|SDNM|LT-SYM|1|0|1|1|\n";
+    WritePartDrawing(lights / "LT-S-01.dxf");
+    {
+        host::Database symbol = host::Database::CreateDefault();
+        auto space = host::OpenForWrite<host::BlockRecord>(symbol.ModelSpaceId());
+        const struct {
+            const wchar_t* layer;
+            XY end;
+        } lines[] = {{L"1", {100, 0}}, {L"2", {0, 100}}, {L"8", {-100, 0}}};
+        for (const auto& line : lines) {
+            auto made = std::make_unique<host::Line>(At({0, 0}), At(line.end));
+            ASSERT_EQ(made->SetLayer(line.layer), host::Status::Ok);
+            ASSERT_TRUE(space->AppendEntity(std::move(made)));
+        }
+        space.Close();
+        ASSERT_EQ(host::dxf::Write(symbol, lights / "LT-SYM-01.dxf").status(), host::Status::Ok);
+    }
+    KxComn_SetScale(50);  // a scale list would give half size here
+    gentani::PlacementRequest request = Request(L"10");
+    request.rows[0][6] = L"機器\\照明\\LT-S";
+    const host::ObjectIdList placed = gentani::RunPlacement(m_section, request);
+    ASSERT_EQ(placed.size(), 3u);
+    for (const host::ObjectId id : placed) {
+        auto ref = host::OpenForRead<host::BlockReference>(id);
+        ASSERT_TRUE(ref);
+        EXPECT_DOUBLE_EQ(ref->ScaleFactors().sx, 1.0);
+    }
+    EXPECT_TRUE(gentani::GentaniBar().m_scaleFixed);
+    EXPECT_EQ(gentani::GentaniBar().m_variantCode, L"01");
+    // The symbol drawing's members, not the part file's outline: the single line of layer "1"
+    // on the reference's layer, the double line of "2" gone, the one of "8" on the program's layer.
+    auto ref = host::OpenForRead<host::BlockReference>(placed[0]);
+    auto block = host::OpenForRead<host::BlockRecord>(ref->BlockRecordId());
+    ASSERT_TRUE(block);
+    std::vector<std::pair<std::wstring, XY>> members;
+    for (const host::ObjectId member : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(member))
+            members.emplace_back(line->Layer(), XY{line->EndPoint()->x, line->EndPoint()->y});
+    EXPECT_EQ(members, (std::vector<std::pair<std::wstring, XY>>{{ref->Layer(), {100, 0}},
+                                                                 {KXMAINTE_LAYER, {-100, 0}}}));
+    auto layers = host::OpenForRead<host::SymbolTable>(host::WorkingDatabase()->LayerTableId());
+    for (const wchar_t* code : {L"1", L"2", L"8"})
+        EXPECT_FALSE(layers->Has(code)) << host::ToUtf8(code);
+}
+
+TEST_F(RunPlacementTest, WithoutSdnmThePartFileItselfGivesTheSymbol)
+{
+    const fs::path lights = Folder() / "Parts" / "機器" / "照明";
+    std::ofstream(lights / "LT-N.csv") << "x|x|SSNM|LT-A|1|0|1|1|\n"
+                                          "x|x|SSCL|1.0,0.5,0.3|1|0|1|1|\n";
+    {
+        host::Database part = host::Database::CreateDefault();
+        auto space = host::OpenForWrite<host::BlockRecord>(part.ModelSpaceId());
+        ASSERT_TRUE(space->AppendEntity(std::make_unique<host::Line>(At({0, 0}), At({0, 70}))));
+        space.Close();
+        ASSERT_EQ(host::dxf::Write(part, lights / "LT-N-01.dxf").status(), host::Status::Ok);
+    }
+    gentani::PlacementRequest request = Request(L"10");
+    request.rows[0][6] = L"機器\\照明\\LT-N";
+    const host::ObjectIdList placed = gentani::RunPlacement(m_section, request);
+    ASSERT_EQ(placed.size(), 3u);
+    auto ref = host::OpenForRead<host::BlockReference>(placed[0]);
+    EXPECT_NEAR(ref->ScaleFactors().sx, 0.5, 1e-9) << "its scale list at scale 100";
+    EXPECT_FALSE(gentani::GentaniBar().m_scaleFixed);
+    auto block = host::OpenForRead<host::BlockRecord>(ref->BlockRecordId());
+    ASSERT_TRUE(block);
+    const host::ObjectIdList members = block->EntityIds();
+    ASSERT_EQ(members.size(), 1u) << "the part file's one line, not LT-A's outline";
+    EXPECT_TRUE(host::OpenForRead<host::Line>(members[0])->EndPoint()->IsEqualTo(At({0, 70})));
 }
 
 TEST_F(RunPlacementTest, HatchesOfThePartBlockBecomeLinesOfWeightZero)

@@ -227,6 +227,10 @@ double RouteTextAngle(double angleDeg)
         t -= 180.0;
     if (t >= 360.0)
         t -= 360.0;
+    // The turn above leaves the pieces drawn toward the upper left below 0; the same direction
+    // within the turn keeps the whole-degree conversions of the texts from rounding it off.
+    if (t < 0.0)
+        t += 360.0;
     return t;
 }
 

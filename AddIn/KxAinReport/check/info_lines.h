@@ -62,8 +62,9 @@ std::vector<std::wstring> WireTexts(const AttributeLookUp& value, const InfoRun&
 // The modes a run writes for an entity of this part name and ETAT value.
 std::vector<int> InfoModesOf(const std::wstring& partName, int etat, bool switchMode);
 
-// The text angle of a route piece at angle a (degrees): rounded, upright (90 < t <= 270 turned
-// by 180) and below 360.
+// The text angle of a route piece whose direction is angleDeg, in [0, 360): rounded half up to
+// a whole degree, turned by 180 when 90 < t <= 270 so that the text reads upright, then brought
+// into [0, 360) (a piece at 120 degrees gives 300, at 360 gives 0).
 double RouteTextAngle(double angleDeg);
 
 }  // namespace kxreport

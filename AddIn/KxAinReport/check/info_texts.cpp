@@ -28,11 +28,6 @@ namespace kxreport {
 
 namespace {
 
-struct Placement {
-    host::Point3d p1, p2, p3;
-    double angle = 0.0;  // degrees
-};
-
 host::Point3d Towards(const host::Point3d& from, double distance, double angleDeg)
 {
     const double a = ApiComn_ConvToRadian(angleDeg);
@@ -104,26 +99,6 @@ std::optional<double> RouteOffset(host::ObjectId entity, int kind, const Attribu
     }
 }
 
-std::optional<Placement> PlaceBesideRoute(host::ObjectId entity, const AttributeLookUp& value,
-                                          const InfoRun& run, double gs)
-{
-    const int kind = LinkKindOf(entity);
-    if (kind == 0)
-        return std::nullopt;
-    host::Point3d a, b;
-    if (RuleComn_rootPoint(entity, a, b, false) != 0)
-        return std::nullopt;
-    const auto d = RouteOffset(entity, kind, value, run, gs);
-    if (!d)
-        return std::nullopt;
-    Placement placement;
-    placement.angle = RouteTextAngle(RootComn_Get2PointAngle(a, b));
-    const host::Point3d m = Middle(a, b);
-    placement.p1 = Towards(m, *d, placement.angle + 90);
-    placement.p2 = Towards(m, *d, placement.angle + 270);
-    return placement;
-}
-
 std::optional<double> LargestCircleRadius(host::ObjectId entity)
 {
     host::ObjectId block;
@@ -149,9 +124,9 @@ void AppendCheckEntity(std::unique_ptr<host::Entity> entity, const wchar_t* laye
     (void)ApiComn_AddEntity(entity.release(), &added);
 }
 
-std::optional<Placement> PlaceBesideSymbol(host::ObjectId entity, const InfoLines& lines,
-                                           const AttributeLookUp& value, const InfoRun& run,
-                                           double gs)
+std::optional<InfoPlacement> PlaceBesideSymbol(host::ObjectId entity, const InfoLines& lines,
+                                               const AttributeLookUp& value, const InfoRun& run,
+                                               double gs)
 {
     const int kind = LinkKindOf(entity);
     if ((lines.line1.empty() && lines.line2.empty()) || !MainTextMakerFound() || kind == 0)
@@ -176,11 +151,11 @@ std::optional<Placement> PlaceBesideSymbol(host::ObjectId entity, const InfoLine
     const host::Point3d q1 = Towards(at, *e, 45), q2 = Towards(q1, w, 45);
     const host::Point3d n = Middle(q1, q2);
     AppendCheckEntity(std::make_unique<host::Line>(q1, q2), kReportCheckLayer);
-    return Placement{Towards(n, 0.5 * gs, 135), Towards(n, 0.5 * gs, 315), {}, 45.0};
+    return InfoPlacement{Towards(n, 0.5 * gs, 135), Towards(n, 0.5 * gs, 315), {}, 45.0};
 }
 
-std::optional<Placement> PlaceBesidePart(host::ObjectId entity, const InfoLines& lines,
-                                         const InfoRun& run, double gs)
+std::optional<InfoPlacement> PlaceBesidePart(host::ObjectId entity, const InfoLines& lines,
+                                             const InfoRun& run, double gs)
 {
     if ((lines.line1.empty() && lines.line2.empty() && lines.line3.empty()) ||
         !MainTextMakerFound())
@@ -189,7 +164,7 @@ std::optional<Placement> PlaceBesidePart(host::ObjectId entity, const InfoLines&
     const host::Point3d at = RuleComn_getInsertPos(entity);
     const host::Point3d b = Towards(at, 3 * gs, 225), c = Towards(b, w, 225);
     const host::Point3d d = Middle(b, c);
-    Placement placement{Towards(d, 0.5 * gs, 135), Towards(d, 0.5 * gs, 315), at, 45.0};
+    InfoPlacement placement{Towards(d, 0.5 * gs, 135), Towards(d, 0.5 * gs, 315), at, 45.0};
     std::vector<host::Point3d> corners;
     {
         auto opened = host::OpenForRead<host::Entity>(entity);
@@ -235,6 +210,27 @@ int SwitchJustification(int position)
 
 }  // namespace
 
+std::optional<InfoPlacement> PlaceBesideRoute(host::ObjectId entity, const AttributeLookUp& value,
+                                              const InfoRun& run, double gs)
+{
+    const int kind = LinkKindOf(entity);
+    if (kind == 0)
+        return std::nullopt;
+    host::Point3d a, b;
+    if (RuleComn_rootPoint(entity, a, b, false) != 0)
+        return std::nullopt;
+    const auto d = RouteOffset(entity, kind, value, run, gs);
+    if (!d)
+        return std::nullopt;
+    InfoPlacement placement;
+    // RootComn_Get2PointAngle gives the direction from its second point to its first.
+    placement.angleDeg = RouteTextAngle(RootComn_Get2PointAngle(b, a));
+    const host::Point3d m = Middle(a, b);
+    placement.p1 = Towards(m, *d, placement.angleDeg + 90);
+    placement.p2 = Towards(m, *d, placement.angleDeg + 270);
+    return placement;
+}
+
 int EtatValueOf(host::ObjectId entity)
 {
     CAttributeData attributes;
@@ -256,7 +252,7 @@ int WriteInfoTexts(host::ObjectId entity, int mode, const InfoRun& run)
     if (!lines)
         return -1;
     const double gs = KxComn_GetGlobalScale();
-    std::optional<Placement> placement;
+    std::optional<InfoPlacement> placement;
     if (mode == kInfoRoute)
         placement = PlaceBesideRoute(entity, value, run, gs);
     else if (mode == kInfoSymbol)
@@ -267,9 +263,9 @@ int WriteInfoTexts(host::ObjectId entity, int mode, const InfoRun& run)
         return -1;
     if (MainTextMakerFound()) {
         if (!lines->line1.empty())
-            WriteText(placement->p1, lines->line1, placement->angle, 8, run, kReportCheckLayer);
+            WriteText(placement->p1, lines->line1, placement->angleDeg, 8, run, kReportCheckLayer);
         if (!lines->line2.empty())
-            WriteText(placement->p2, lines->line2, placement->angle, 2, run, kReportCheckLayer);
+            WriteText(placement->p2, lines->line2, placement->angleDeg, 2, run, kReportCheckLayer);
         if (run.switchMode && !lines->line3.empty())
             WriteText(placement->p3, lines->line3, 0.0, SwitchJustification(run.switchPosition),
                       run, kSwitchLayer);
@@ -277,9 +273,9 @@ int WriteInfoTexts(host::ObjectId entity, int mode, const InfoRun& run)
     if (kind == 3) {
         host::Point3d at = placement->p1;
         for (const std::wstring& wire : WireTexts(value, run)) {
-            at = Towards(at, 0.75 * gs + run.textHeight, placement->angle + 90);
+            at = Towards(at, 0.75 * gs + run.textHeight, placement->angleDeg + 90);
             if (!wire.empty() && MainTextMakerFound())
-                WriteText(at, wire, placement->angle, 8, run, kReportCheckLayer);
+                WriteText(at, wire, placement->angleDeg, 8, run, kReportCheckLayer);
         }
     }
     return 0;

@@ -6,6 +6,20 @@
 
 namespace kxreport {
 
+namespace {
+
+// The decimals code of a file output with no choice made.
+constexpr int kUnchosenDecimals = 0;
+
+// Digits 1 to 3 and the unchosen code write a metre quantity; any other code leaves the length
+// as it is and writes no text.
+bool WritesMetres(int digits)
+{
+    return digits >= kUnchosenDecimals && digits <= 3;
+}
+
+}  // namespace
+
 int MillimetreQuantity(double lengthMm)
 {
     return static_cast<int>(lengthMm + 0.99);
@@ -13,6 +27,8 @@ int MillimetreQuantity(double lengthMm)
 
 double MetreQuantity(double lengthMm, int digits)
 {
+    if (!WritesMetres(digits))
+        return lengthMm;
     const double metres = std::fabs(lengthMm) / 1000.0;
     double scale = 0;
     double lift = 0;
@@ -28,6 +44,8 @@ double MetreQuantity(double lengthMm, int digits)
 
 std::wstring MetreText(double value, int digits)
 {
+    if (!WritesMetres(digits))
+        return {};
     switch (digits) {
         case 1: return host::Format(L"%.1lf", value);
         case 2: return host::Format(L"%.2lf", value);

@@ -8,6 +8,7 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
+#include "host/base/result.h"
 #include "host/base/text.h"
 
 namespace kxreport {
@@ -58,12 +59,32 @@ bool ReadTakeOffRows(const std::wstring& path, TableRows& out)
     return true;
 }
 
-// The rows of a table; the attribute-ID tables of the standard-parts folder through the
-// library's reader of them. False when the table cannot be read (or holds no row).
-bool ReadDefinitionRows(const std::wstring& path, TableFolder folder, TableRows& out)
+// The rows of the attribute-parameter table: every line is a row, a leading "#" included, since
+// an attribute ID may begin with one; false when it cannot be read (or holds no row).
+bool ReadParameterRows(const std::wstring& path, TableRows& out)
+{
+    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|',
+                                  kxcomn::TableRules{.endLine = true, .comments = false});
+    if (!rows) {
+        if (rows.status() != host::Status::FileNotFound)
+            host::LogLine(rows.error().message);
+        return false;
+    }
+    if (rows->empty())
+        return false;
+    out = std::move(*rows);
+    return true;
+}
+
+// The rows of a table; the attribute-title table through the library's reader of ID tables.
+// False when the table cannot be read (or holds no row).
+bool ReadDefinitionRows(const std::wstring& path, DefinitionTable table, TableFolder folder,
+                        TableRows& out)
 {
     if (folder == TableFolder::TakeOff)
         return ReadTakeOffRows(path, out);
+    if (table == DefinitionTable::AttributeParameters)
+        return ReadParameterRows(path, out);
     TableRows rows = kxcomn::ReadIdTable(path);
     if (rows.empty())
         return false;
@@ -99,7 +120,7 @@ int LoadDefinitionTables()
                                                                                : work.takeOffFolder;
         const std::wstring path = host::Format(L"%s\\%s", folder, LoadText(file.fileNameId));
         if (!definition_tables_local::ReadDefinitionRows(
-                path, file.folder, work.tables[static_cast<std::size_t>(file.table)])) {
+                path, file.table, file.folder, work.tables[static_cast<std::size_t>(file.table)])) {
             (void)WriteErrorLog(LoadText(res::kTableReadFailed) + L"\n", path);
             return 1;
         }

@@ -384,7 +384,32 @@ TEST(QuantityTextTest, RoundedUpFromATenthOfTheLastDigit)
     };
     for (const Case& c : cases)
         EXPECT_EQ(LengthQuantityText(c.length, c.unit, c.digits), c.text) << c.length;
-    EXPECT_DOUBLE_EQ(MetreQuantity(1234, 9), 1.234) << "another code leaves the length as it is";
+}
+
+TEST(QuantityTextTest, EachDecimalsCodeGivesItsQuantityAndText)
+{
+    struct Case {
+        int digits;
+        double length;
+        double quantity;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {0, 1234.56, 1.23456, L"1.235"},  // no choice made: metres, unrounded
+        {1, 1234.56, 1.3f, L"1.3"},
+        {2, 1234.56, 1.24f, L"1.24"},
+        {3, 1234.56, 1.235f, L"1.235"},
+        {4, 1234.56, 1234.56, L""},  // the length unchanged, and no text
+        {4, -1234.56, -1234.56, L""},
+        {7, 1234.56, 1234.56, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.digits << ", " << c.length << " mm");
+        EXPECT_DOUBLE_EQ(MetreQuantity(c.length, c.digits), c.quantity);
+        EXPECT_EQ(MetreText(MetreQuantity(c.length, c.digits), c.digits), c.text);
+        EXPECT_EQ(LengthQuantityText(c.length, 0, c.digits), c.text);
+    }
+    EXPECT_EQ(LengthQuantityText(1234.56, 1, 4), L"1235") << "millimetres keep their text";
 }
 
 TEST(ZolmNamesTest, KeysCheckedAgainstTheCodeTableAndSplitBySize)

@@ -2,6 +2,7 @@
 // error log: the line with its Japan-time stamp, the log's name beside the document, and the
 // customer variant that logs nothing.
 #include "AddIn/KxAinReport/takeoff/error_log.h"
+#include "AddIn/KxAinReport/takeoff/name_lookups.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 
 #include "host/ui/clock.h"
@@ -47,6 +48,38 @@ TEST_F(TableTest, FiveTablesLoadFromTheFoldersOfTheMainSettings)
     EXPECT_EQ(DefinitionRows(DefinitionTable::WireKinds)[1],
               (host::StringList{L"可とう電線", L"IVF"}));
     EXPECT_TRUE(work.ciNetOutput);
+}
+
+TEST_F(TableTest, AHashRowIsAnIdInTheParameterTableAndACommentInTheTakeOffFolders)
+{
+    const struct {
+        DefinitionTable table;
+        const char* file;
+        bool kept;
+    } cases[] = {
+        {DefinitionTable::AttributeParameters, "ok/Parts/属性IDパラメータ.csv", true},
+        {DefinitionTable::MemberKinds, "ok/System/拾い/中分類名称コードテーブル.csv", false},
+        {DefinitionTable::WireKinds, "ok/System/拾い/電線種別.csv", false},
+        {DefinitionTable::ConduitMaterials, "ok/System/拾い/管路材名称.csv", false},
+    };
+    for (const auto& c : cases)
+        std::ofstream(m_root / fs::path(reinterpret_cast<const char8_t*>(c.file)),
+                      std::ios::binary | std::ios::app)
+            << "#S77|01|X\r\n";
+    LoadMainStub();
+    ASSERT_EQ(LoadDefinitionTables(), 0);
+    const host::StringList hashRow{L"#S77", L"01", L"X"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TableRows& rows = DefinitionRows(c.table);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), hashRow), c.kept ? 1 : 0);
+        for (const host::StringList& row : rows)
+            if (row != hashRow)
+                EXPECT_FALSE(!row.empty() && row[0].starts_with(L"#")) << host::ToUtf8(row[0]);
+    }
+    std::wstring name;
+    EXPECT_EQ(ParameterName(L"#S77", L"01", name), 0);
+    EXPECT_EQ(name, L"X");
 }
 
 TEST_F(TableTest, TheCiNetSwitchNeedsOnAndNoMorvanCustomer)

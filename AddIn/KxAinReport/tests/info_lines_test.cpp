@@ -156,6 +156,7 @@ TEST(InfoLines, ModesByPartNameAndTheTextAngle)
     EXPECT_EQ(RouteTextAngle(90.0), 90.0);
     EXPECT_EQ(RouteTextAngle(359.6), 0.0);
     EXPECT_EQ(RouteTextAngle(30.4), 30.0);
+    EXPECT_EQ(RouteTextAngle(135.5), 316.0) << "turned below 0, brought back within the turn";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct FakeState {
     int drawingState = 0;
     bool cursorStart = false;
     bool zeroHeight = false;
+    std::optional<int> riserStyle;
     host::ObjectIdList parts{host::ObjectId::Make(1, 7)};
 };
 
@@ -45,6 +47,7 @@ public:
     std::wstring ShapeText() const override { return L"角ダクト"; }
     std::wstring SizeText() const override { return L"300"; }
     std::wstring SecondText() const override { return L"500"; }
+    std::wstring ConnectShapeText() const override { return L"Shape2"; }
     double Height() const override { return m_state.height; }
     void SetHeight(double height) override { m_state.height = height; }
     int HeightListId() const override { return 406; }
@@ -52,6 +55,14 @@ public:
     int DrawingState() const override { return m_state.drawingState; }
     bool CursorStart() const override { return m_state.cursorStart; }
     bool ZeroHeight() const override { return m_state.zeroHeight; }
+    std::optional<int> RiserStyle() const override { return m_state.riserStyle; }
+    bool SetRiserStyle(int style) override
+    {
+        if (!m_state.riserStyle)
+            return false;
+        m_state.riserStyle = style;
+        return true;
+    }
 
 private:
     FakeState& m_state;
@@ -86,9 +97,10 @@ TEST_F(DragPaletteExportsTest, TheOwningPaletteAnswersItsPartsTextsAndNumbers)
         int field;
         const wchar_t* text;
     };
-    for (const TextCase& c : {TextCase{kDragPaletteShapeText, L"角ダクト"},
-                              TextCase{kDragPaletteSizeText, L"300"},
-                              TextCase{kDragPaletteSecondText, L"500"}}) {
+    for (const TextCase& c :
+         {TextCase{kDragPaletteShapeText, L"角ダクト"}, TextCase{kDragPaletteSizeText, L"300"},
+          TextCase{kDragPaletteSecondText, L"500"},
+          TextCase{kDragPaletteConnectShapeText, L"Shape2"}}) {
         std::wstring text;
         EXPECT_EQ(KxDragPalette_Text(m_palette, c.field, &text), 1);
         EXPECT_EQ(text, c.text);
@@ -144,6 +156,21 @@ TEST_F(DragPaletteExportsTest, TheRiseFieldsAndTheHeightAreSetOnThePalette)
     EXPECT_EQ(axisY, 1.0);
     EXPECT_EQ(height, 2500.0);
     EXPECT_EQ(m_state.ticks, 1);
+}
+
+TEST_F(DragPaletteExportsTest, TheRiserStyleIsReadAndSetOnlyOnAPaletteThatKeepsOne)
+{
+    double style = -1.0;
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteRiserStyle, &style), 0);
+    EXPECT_EQ(style, -1.0) << "nothing read";
+    EXPECT_EQ(KxDragPalette_SetNumber(m_palette, kDragPaletteRiserStyle, 2.0), 0);
+    EXPECT_FALSE(m_state.riserStyle);
+
+    m_state.riserStyle = 1;
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteRiserStyle, &style), 1);
+    EXPECT_EQ(style, 1.0);
+    EXPECT_EQ(KxDragPalette_SetNumber(m_palette, kDragPaletteRiserStyle, 4.0), 1);
+    EXPECT_EQ(m_state.riserStyle, 4);
 }
 
 TEST_F(DragPaletteExportsTest, APartIsTakenOutOfTheDrawnPartsOnlyWhenItIsThere)

@@ -11,6 +11,7 @@
 #include "host/ui/window_handle.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tarvo {
@@ -30,6 +31,9 @@ public:
     virtual std::wstring ShapeText() const { return {}; }
     virtual std::wstring SizeText() const { return {}; }
     virtual std::wstring SecondText() const { return {}; }
+    // The connect shape of a square duct ("Shape1" mounted directly, "Shape2" on a two-way
+    // junction); empty elsewhere.
+    virtual std::wstring ConnectShapeText() const { return {}; }
     // The rise angle (radians) and axis a follower keeps in the palette for the route.
     virtual double RiseAngle() const { return m_riseAngle; }
     virtual void SetRiseAngle(double radians) { m_riseAngle = radians; }
@@ -51,6 +55,11 @@ public:
     virtual bool CursorStart() const { return false; }
     // Whether the palette draws at height 0 whatever its height box shows.
     virtual bool ZeroHeight() const { return false; }
+    // How a route drawn from a riser joins it (pipe: 0 centre, 1 top, 2 bottom; duct: 0 up,
+    // 1 and 2 the middle or down, 3 and 4 a square duct down); nullopt for a palette without
+    // one, which also refuses the set.
+    virtual std::optional<int> RiserStyle() const { return std::nullopt; }
+    virtual bool SetRiserStyle(int /*style*/) { return false; }
 
 private:
     double m_riseAngle = 0.0;

@@ -54,6 +54,11 @@ public:
         return palette->m_strDivision == kSquareDuctShape ? palette->m_strSizeW
                                                           : palette->m_strSizeD;
     }
+    std::wstring ConnectShapeText() const override
+    {
+        const CDuctView* palette = DuctPalette();
+        return palette != nullptr ? palette->m_strConnectShape : std::wstring{};
+    }
     int HeightListId() const override { return kDuctHeightList; }
     void TickRiseCheck() override
     {
@@ -79,6 +84,19 @@ public:
     }
     // A system drawing keeps every duct at height 0.
     bool ZeroHeight() const override { return Settings().keitouMode; }
+    std::optional<int> RiserStyle() const override
+    {
+        const CDuctView* palette = DuctPalette();
+        return palette != nullptr ? std::optional<int>(palette->m_nRiserStyle) : std::nullopt;
+    }
+    bool SetRiserStyle(int style) override
+    {
+        CDuctView* palette = DuctPalette();
+        if (palette == nullptr)
+            return false;
+        palette->m_nRiserStyle = style;
+        return true;
+    }
 };
 
 }  // namespace

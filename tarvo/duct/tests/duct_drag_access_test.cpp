@@ -1,6 +1,6 @@
 // The duct palette's drag access answers the state of the route being drawn: a 45-degree rise or
 // drop the palette's buttons started, whether the route began at a point of its own, and the
-// system drawing's height 0.
+// system drawing's height 0; its riser style is read and set, its connect shape read.
 #include "duct_palette_window_fixture.h"
 
 #include "hostutil/drag/drag.h"
@@ -63,12 +63,27 @@ TEST_F(DuctDragAccessTest, TheRouteStateIsTheRunningDrags)
     palette->m_pDrag = nullptr;
 }
 
+TEST_F(DuctDragAccessTest, TheRiserStyleAndConnectShapeAreThePalettes)
+{
+    CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
+    ASSERT_NE(palette, nullptr);
+    const auto access = duct::MakeDuctDragAccess();
+    palette->m_nRiserStyle = 2;
+    palette->m_strConnectShape = L"Shape2";
+    EXPECT_EQ(access->RiserStyle(), 2);
+    EXPECT_EQ(access->ConnectShapeText(), L"Shape2");
+    EXPECT_TRUE(access->SetRiserStyle(4));
+    EXPECT_EQ(palette->m_nRiserStyle, 4);
+}
+
 TEST_F(DuctDragAccessTest, WithoutAPaletteNothingIsDrawn)
 {
     const auto access = duct::MakeDuctDragAccess();
     duct::DuctEngine().route.StartObject = {};
     EXPECT_EQ(access->DrawingState(), 0);
     EXPECT_FALSE(access->CursorStart());
+    EXPECT_FALSE(access->RiserStyle());
+    EXPECT_FALSE(access->SetRiserStyle(1));
 }
 
 }  // namespace

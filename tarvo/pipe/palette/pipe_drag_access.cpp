@@ -79,6 +79,20 @@ public:
     }
     // A system drawing keeps every pipe at height 0.
     bool ZeroHeight() const override { return Settings().keitouMode; }
+    // Where the route joins a riser: 0 centre, 1 top, 2 bottom.
+    std::optional<int> RiserStyle() const override
+    {
+        const CPipeView* palette = LivePipePalette();
+        return palette != nullptr ? std::optional<int>(palette->m_nRiserConnection) : std::nullopt;
+    }
+    bool SetRiserStyle(int style) override
+    {
+        CPipeView* palette = LivePipePalette();
+        if (palette == nullptr)
+            return false;
+        palette->m_nRiserConnection = style;
+        return true;
+    }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The pipe palette's drag access answers the state of the route being drawn: the slope the
-// route goes on along, whether it began at a point of its own, and the system drawing's height 0.
+// route goes on along, whether it began at a point of its own, and the system drawing's height 0;
+// its riser style (where the route joins a riser) is read and set.
 #include "tarvo/pipe/tests/pipe_palette_fixture.h"
 
 #include "hostutil/drag/drag.h"
@@ -56,12 +57,24 @@ TEST_F(PipeDragAccessTest, TheRouteStateIsTheRunningDrags)
     palette.m_pDrag = nullptr;
 }
 
+TEST_F(PipeDragAccessTest, TheRiserStyleIsWhereThePaletteJoinsARiser)
+{
+    CPipeView& palette = OpenPalette();
+    const auto access = pipe::MakePipeDragAccess();
+    palette.m_nRiserConnection = 1;
+    EXPECT_EQ(access->RiserStyle(), 1);
+    EXPECT_TRUE(access->SetRiserStyle(2));
+    EXPECT_EQ(palette.m_nRiserConnection, 2);
+}
+
 TEST_F(PipeDragAccessTest, WithoutAPaletteNothingIsDrawn)
 {
     const auto access = pipe::MakePipeDragAccess();
     PipeDrag().m_startPartID = {};
     EXPECT_EQ(access->DrawingState(), 0);
     EXPECT_FALSE(access->CursorStart());
+    EXPECT_FALSE(access->RiserStyle());
+    EXPECT_FALSE(access->SetRiserStyle(1));
 }
 
 }  // namespace
