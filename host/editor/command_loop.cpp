@@ -77,9 +77,12 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
         frameIndex = doc->Frames().size() - 1;
         if (!session)
             DocumentManager::Get().PushLock(*doc, LockMode::AutoWrite, spec.globalName);
-        // What a command typed at the prompt changes is undone as one step.
-        if (!nested)
+        // What a command typed at the prompt changes is undone as one step; it ends the
+        // follow-up of an undo command before it.
+        if (!nested) {
+            EndUndoFollowUp(doc->GetDatabase());
             BeginUndoStep(doc->GetDatabase());
+        }
     }
     // Files looked at while the command runs are looked at once, until the host changes one.
     BeginFileCheckRound();
