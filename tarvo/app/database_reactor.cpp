@@ -19,6 +19,7 @@
 #include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/routeedit/edit/part_block_repairs.h"
+#include "tarvo/app/host_edit_model3d.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/section/leader_annotations.h"
@@ -429,6 +430,7 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database& db, const host::
     CKXEditorReactor* editor = Editor();
     if (editor == nullptr || ActiveIsSectionDocument())
         return;
+    tarvo::NoteForModel3d(*editor, db, object);
     const auto* reference = host::Cast<host::BlockReference>(&object);
     if (reference == nullptr || ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) != 0)
         return;
@@ -458,6 +460,7 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
             EraseInPlan(object);
         return;
     }
+    tarvo::NoteForModel3d(*editor, db, object);
     static const std::array<const wchar_t*, 8> kRouteDrawing = {
         L"KX_MAKE_PIPE",  L"KX_ROOT_PIPE",  L"KX_MAKE_DUCT",  L"KX_ROOT_DUCT",
         L"KX_MAKE_CRACK", L"KX_ROOT_CRACK", L"KX_MAKE_KATOU", L"KX_ROOT_KATOU"};

@@ -13,6 +13,7 @@
 #include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/erase_repair.h"
 #include "tarvo/app/history_bar_hooks.h"
+#include "tarvo/app/host_edit_model3d.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/plugin_settings.h"
@@ -505,6 +506,7 @@ void CKXEditorReactor::EndCommand(std::wstring_view globalName)
     }
     mirroredParts.clear();
     RunPendingReactorWork();
+    tarvo::ReportEditedPartsToModel3d(*this);
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         EndRouteCommandWatch(static_cast<int>(host::Status::Normal));
@@ -533,6 +535,8 @@ void CKXEditorReactor::OnCommandCancelled(std::wstring_view globalName)
     ApplyAnnotationScales();
     wiringLinkCopies.clear();
     mirroredParts.clear();
+    // What a cancelled edit moved before the cancel is followed as well.
+    tarvo::ReportEditedPartsToModel3d(*this);
     m_saveInProgress = 0;
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())

@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""Checks what tools/testing/jobs/model3d-host-edits.scr leaves in its output folder: the 3D
+model following the host's MOVE, ROTATE and MIRROR of plan parts with real-time updates on, and
+undo and redo taking the parts and their 3D blocks back and forth together.
+
+Usage: model3d-host-edits.py OUT_DIR
+Every drawing saved must audit clean. After each edit the edited part's 3D block "_KX_3D" +
+handle has exactly one reference whose solids, loaded through ezdxf's ACIS reader (an independent
+reader), span the world box it spanned before the edit carried by the edit (moved by 0,500;
+turned 90 degrees about 0,6000; mirrored about x = 2000), within 1, and the other parts' 3D blocks
+have not moved. undone.dxf must be start.dxf again and redone.dxf mirrored.dxf, as
+undo_examples.py compares drawings (entities, blocks, layers, groups, extended data, handles left
+out). One line per problem; exit 0 when there is none, 1 otherwise.
+"""
+import math
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(HERE.parent))
+sys.path.insert(0, str(HERE.parents[1]))
+
+try:
+    import ezdxf  # noqa: F401 (model3d_live reads the drawings through it)
+except ImportError:
+    print("model3d-host-edits: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+import audit_dxf  # noqa: E402
+import model3d_live  # noqa: E402
+import undo_examples  # noqa: E402
+
+NAME = "model3d-host-edits"
+PARTS = ("4AB", "289", "100")
+
+
+def moved(point):
+    return (point[0], point[1] + 500.0, point[2])
+
+
+def turned(point):
+    x, y = point[0], point[1] - 6000.0
+    return (-y, x + 6000.0, point[2])
+
+
+def mirrored(point):
+    return (4000.0 - point[0], point[1], point[2])
+
+
+def unchanged(point):
+    return tuple(point)
+
+
+# Each edit: the drawing before it, the drawing after it, the part it edits and where it takes a
+# point.
+EDITS = (
+    ("start.dxf", "moved.dxf", "4AB", moved),
+    ("moved.dxf", "rotated.dxf", "289", turned),
+    ("rotated.dxf", "mirrored.dxf", "100", mirrored),
+)
+
+
+def carried(box, carry):
+    """The box round the eight corners of box carried by carry."""
+    corners = [carry((x, y, z)) for x in (box[0][0], box[1][0]) for y in (box[0][1], box[1][1])
+               for z in (box[0][2], box[1][2])]
+    return (tuple(min(c[i] for c in corners) for i in range(3)),
+            tuple(max(c[i] for c in corners) for i in range(3)))
+
+
+def edit_problems(out, before_name, after_name, edited) -> list:
+    problems = []
+    before, after = (model3d_live.ezdxf.readfile(out / n) for n in (before_name, after_name))
+    for handle in PARTS:
+        carry = edited if handle == EDITS_BY_PART[before_name] else unchanged
+        count_before, box_before = model3d_live.model_box(before, handle)
+        count_after, box_after = model3d_live.model_box(after, handle)
+        if count_before != 1 or count_after != 1:
+            problems.append(f"{after_name}: _KX_3D{handle}: {count_before} references before, "
+                            f"{count_after} after; one each expected")
+        elif box_before is None or box_after is None:
+            problems.append(f"{after_name}: _KX_3D{handle}: its solids do not load")
+        elif not model3d_live.close(box_after, carried(box_before, carry)):
+            problems.append(f"{after_name}: _KX_3D{handle} spans {box_after}, "
+                            f"{carried(box_before, carry)} expected")
+    return problems
+
+
+EDITS_BY_PART = {before: part for before, _, part, _ in EDITS}
+
+
+def main(out_dir) -> list:
+    out = Path(out_dir)
+    names = ["start.dxf"] + [after for _, after, _, _ in EDITS] + ["undone.dxf", "redone.dxf"]
+    problems = [f"{n}: not saved" for n in names if not (out / n).is_file()]
+    if problems:
+        return problems
+    for name in names:
+        problems += [f"{name}: {p}" for p in audit_dxf.audit(out / name)]
+    for before_name, after_name, _, carry in EDITS:
+        problems += edit_problems(out, before_name, after_name, carry)
+    problems += [f"after UNDO 3: {line}"
+                 for line in undo_examples.differences(out / "start.dxf", out / "undone.dxf")]
+    problems += [f"after REDO: {line}"
+                 for line in undo_examples.differences(out / "mirrored.dxf", out / "redone.dxf")]
+    return problems
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    found = main(sys.argv[1])
+    for line in found:
+        print(f"{NAME}: {line}")
+    sys.exit(1 if found else 0)
