@@ -430,7 +430,7 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database& db, const host::
     CKXEditorReactor* editor = Editor();
     if (editor == nullptr || ActiveIsSectionDocument())
         return;
-    tarvo::NoteForModel3d(*editor, db, object);
+    tarvo::NoteForModel3d(*editor, object);
     const auto* reference = host::Cast<host::BlockReference>(&object);
     if (reference == nullptr || ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) != 0)
         return;
@@ -460,7 +460,6 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
             EraseInPlan(object);
         return;
     }
-    tarvo::NoteForModel3d(*editor, db, object);
     static const std::array<const wchar_t*, 8> kRouteDrawing = {
         L"KX_MAKE_PIPE",  L"KX_ROOT_PIPE",  L"KX_MAKE_DUCT",  L"KX_ROOT_DUCT",
         L"KX_MAKE_CRACK", L"KX_ROOT_CRACK", L"KX_MAKE_KATOU", L"KX_ROOT_KATOU"};

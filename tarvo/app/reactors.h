@@ -66,10 +66,7 @@ public:
     host::ObjectIdList annotatedObjects;  // "_KX_" texts appended or changed, once each
     host::ObjectIdList supportGroups;     // groups of erased duct supports, once each
     host::ObjectIdList phnErasedParts;    // erased parts with $PHN "1", once each
-    // Plan parts a host edit or an undo changed, once each, and the handles of plan parts whose
-    // 3D blocks the undo put back with them (host_edit_model3d.h).
-    host::ObjectIdList editedParts;
-    host::StringList restored3dParts;
+    host::ObjectIdList editedParts;       // plan parts a host edit changed (host_edit_model3d.h)
 
 private:
     // The command end; cancelled runs it for a cancelled copy, whose blocks still need their
