@@ -10,7 +10,9 @@ reader), span the world box it spanned before the edit carried by the edit (move
 turned 90 degrees about 0,6000; mirrored about x = 2000), within 1, and the other parts' 3D blocks
 have not moved. undone.dxf must be start.dxf again and redone.dxf mirrored.dxf, as
 undo_examples.py compares drawings (entities, blocks, layers, groups, extended data, handles left
-out). One line per problem; exit 0 when there is none, 1 otherwise.
+out). On the plan off the origin, exactly one of the drawn duct's parts with a 3D block stands
+500 further north in plan-moved.dxf, its 3D block moved with it and the others' not, and
+plan-undone.dxf is plan-start.dxf again. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
 import sys
@@ -91,9 +93,38 @@ def edit_problems(out, before_name, after_name, edited) -> list:
 EDITS_BY_PART = {before: part for before, _, part, _ in EDITS}
 
 
+def parts_with_models(doc) -> list:
+    """The handles of the plan parts that have a 3D block."""
+    return [e.dxf.handle for e in doc.modelspace().query("INSERT")
+            if not e.dxf.name.startswith("_KX_3D") and "_KX_3D" + e.dxf.handle in doc.blocks]
+
+
+def plan_problems(out) -> list:
+    start, moved_doc = (model3d_live.ezdxf.readfile(out / n)
+                        for n in ("plan-start.dxf", "plan-moved.dxf"))
+    handles = parts_with_models(start)
+    followed = [h for h in handles if model3d_live.close(
+        [model3d_live.part_position(moved_doc, h)], [moved(model3d_live.part_position(start, h))])]
+    problems = [] if len(followed) == 1 else [
+        f"plan-moved.dxf: {len(followed)} of the parts {handles} moved by 0,500; one expected"]
+    for handle in handles:
+        carry = moved if handle in followed else unchanged
+        count_before, box_before = model3d_live.model_box(start, handle)
+        count_after, box_after = model3d_live.model_box(moved_doc, handle)
+        if count_before != 1 or count_after != 1 or box_before is None or box_after is None:
+            problems.append(f"plan-moved.dxf: _KX_3D{handle}: {count_before} references before, "
+                            f"{count_after} after, or solids that do not load")
+        elif not model3d_live.close(box_after, carried(box_before, carry)):
+            problems.append(f"plan-moved.dxf: _KX_3D{handle} spans {box_after}, "
+                            f"{carried(box_before, carry)} expected")
+    return problems + [f"plan-undone.dxf: after U: {line}" for line in undo_examples.differences(
+        out / "plan-start.dxf", out / "plan-undone.dxf")]
+
+
 def main(out_dir) -> list:
     out = Path(out_dir)
     names = ["start.dxf"] + [after for _, after, _, _ in EDITS] + ["undone.dxf", "redone.dxf"]
+    names += ["plan-start.dxf", "plan-moved.dxf", "plan-undone.dxf"]
     problems = [f"{n}: not saved" for n in names if not (out / n).is_file()]
     if problems:
         return problems
@@ -105,7 +136,7 @@ def main(out_dir) -> list:
                  for line in undo_examples.differences(out / "start.dxf", out / "undone.dxf")]
     problems += [f"after REDO: {line}"
                  for line in undo_examples.differences(out / "mirrored.dxf", out / "redone.dxf")]
-    return problems
+    return problems + plan_problems(out)
 
 
 if __name__ == "__main__":
