@@ -36,8 +36,8 @@ HOST_API void SetUndoMark(Database& db);
 // so that U then REDO gives back the drawing as it was before the U, and UNDO 1 after an undo
 // takes back one step of the user's. Steps begun meanwhile (BeginUndoStep) are part of it.
 HOST_API void BeginUndoFollowUp(Database& db);
-// Ends the follow-up, as the next command typed at the prompt does before it begins its step;
-// nothing when none runs.
+// Ends the follow-up, as the command loop does once the undo command and the reactors told of
+// its end have run; nothing when none runs.
 HOST_API void EndUndoFollowUp(Database& db);
 
 // Drops every undo and redo step and any open group: the drawing as it stands is where undo goes

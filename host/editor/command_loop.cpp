@@ -77,12 +77,9 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
         frameIndex = doc->Frames().size() - 1;
         if (!session)
             DocumentManager::Get().PushLock(*doc, LockMode::AutoWrite, spec.globalName);
-        // What a command typed at the prompt changes is undone as one step; it ends the
-        // follow-up of an undo command before it.
-        if (!nested) {
-            EndUndoFollowUp(doc->GetDatabase());
+        // What a command typed at the prompt changes is undone as one step.
+        if (!nested)
             BeginUndoStep(doc->GetDatabase());
-        }
     }
     // Files looked at while the command runs are looked at once, until the host changes one.
     BeginFileCheckRound();
@@ -119,6 +116,10 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
     if (doc != nullptr) {
         if (!session)
             DocumentManager::Get().PopLock(*doc, spec.globalName);
+        // The plug-ins' replies to an undo command end with it: what is changed afterwards, as
+        // by a palette between commands, is the user's own again.
+        if (!nested)
+            EndUndoFollowUp(doc->GetDatabase());
         // The selection a command used is spent unless the command keeps it for redrawing.
         if (!nested && HasFlag(spec.flags, CommandFlags::UsePickSet) &&
             !HasFlag(spec.flags, CommandFlags::Redraw))

@@ -80,8 +80,8 @@ struct UndoLog {
     std::vector<std::size_t> redoBatches;
     int groupDepth = 0;
     bool restoring = false;  // undoing: the changes it makes are not kept
-    // An undo command typed at the prompt has run: until the next command begins its step, the
-    // changes go into a follow-up step and leave the redo steps as they are.
+    // An undo command typed at the prompt runs, its end told to the reactors: the changes go into
+    // a follow-up step and leave the redo steps as they are.
     bool followingUp = false;
 };
 

@@ -186,5 +186,19 @@ TEST_F(UndoPluginRepliesTest, ANewCommandAfterTheUndoStillDropsTheRedo)
     EXPECT_EQ(Drawing(), (std::vector<std::wstring>{L"line 1,1", L"line 7,1", L"text lines: 2"}));
 }
 
+// A change made between commands after the undo (a palette's, say) is the user's own: it drops
+// what can be redone and stays.
+TEST_F(UndoPluginRepliesTest, AChangeBetweenCommandsAfterTheUndoIsTheUsers)
+{
+    for (int x = 1; x <= 2; ++x)
+        DrawLine(x);
+    Run({L"U"});
+    EXPECT_EQ(RedoStepCount(Db()), 1U);
+    (void)AddLine({8, 0, 0}, {8, 1, 0});
+    EXPECT_EQ(RedoStepCount(Db()), 0U);
+    Run({L"REDO"});
+    EXPECT_EQ(Drawing(), (std::vector<std::wstring>{L"line 1,1", L"line 8,1", L"text lines: 2"}));
+}
+
 }  // namespace
 }  // namespace host::testing
