@@ -506,10 +506,11 @@ void CKXEditorReactor::EndCommand(std::wstring_view globalName)
     }
     mirroredParts.clear();
     RunPendingReactorWork();
-    tarvo::ReportEditedPartsToModel3d(*this);
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         EndRouteCommandWatch(static_cast<int>(host::Status::Normal));
+    // Last: the repairs above may change the edited parts again.
+    tarvo::ReportEditedPartsToModel3d(*this);
     ForgetNameUnlessNested();
 }
 
@@ -535,12 +536,12 @@ void CKXEditorReactor::OnCommandCancelled(std::wstring_view globalName)
     ApplyAnnotationScales();
     wiringLinkCopies.clear();
     mirroredParts.clear();
-    // What a cancelled edit moved before the cancel is followed as well.
-    tarvo::ReportEditedPartsToModel3d(*this);
     m_saveInProgress = 0;
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         EndRouteCommandWatch(static_cast<int>(host::Status::Cancel));
+    // What a cancelled edit moved before the cancel is followed as well.
+    tarvo::ReportEditedPartsToModel3d(*this);
     ForgetNameUnlessNested();
 }
 
