@@ -8,7 +8,9 @@ Every drawing saved must audit clean. After each edit the edited part's 3D block
 handle has exactly one reference whose solids, loaded through ezdxf's ACIS reader (an independent
 reader), span the world box it spanned before the edit carried by the edit (moved by 0,500;
 turned 90 degrees about 0,6000; mirrored about x = 2000), within 1, and the other parts' 3D blocks
-have not moved. undone.dxf must be start.dxf again and redone.dxf mirrored.dxf, as
+have not moved. In copied.dxf one new part has a 3D block of its own, spanning that of the
+duct piece 519 moved by 1000,0; in erased.dxf the pipe 289 and its 3D block reference are gone. undone.dxf must be
+start.dxf again and redone.dxf erased.dxf, as
 undo_examples.py compares drawings (entities, blocks, layers, groups, extended data, handles left
 out). On the plan off the origin, exactly one of the drawn duct's parts with a 3D block stands
 500 further north in plan-moved.dxf, its 3D block moved with it and the others' not, and
@@ -62,6 +64,8 @@ EDITS = (
     ("moved.dxf", "rotated.dxf", "289", turned),
     ("rotated.dxf", "mirrored.dxf", "100", mirrored),
 )
+# The drawings the copy and the erasure leave.
+AFTER_EDITS = ("copied.dxf", "erased.dxf")
 
 
 def carried(box, carry):
@@ -91,6 +95,26 @@ def edit_problems(out, before_name, after_name, edited) -> list:
 
 
 EDITS_BY_PART = {before: part for before, _, part, _ in EDITS}
+
+
+def copy_and_erase_problems(out) -> list:
+    before, copied, erased = (model3d_live.ezdxf.readfile(out / n)
+                              for n in ("mirrored.dxf", "copied.dxf", "erased.dxf"))
+    problems = []
+    new = [h for h in parts_with_models(copied) if h not in parts_with_models(before)]
+    _, source = model3d_live.model_box(before, "519")
+    if len(new) != 1:
+        problems.append(f"copied.dxf: {len(new)} new parts with a 3D block; one expected")
+    else:
+        count, box = model3d_live.model_box(copied, new[0])
+        if count != 1 or box is None or source is None or not model3d_live.close(
+                box, carried(source, lambda p: (p[0] + 1000.0, p[1], p[2]))):
+            problems.append(f"copied.dxf: the copy's 3D block _KX_3D{new[0]} spans {box}; "
+                            f"519's moved by 1000,0 expected")
+    count, _ = model3d_live.model_box(erased, "289")
+    if count != 0 or "289" in [e.dxf.handle for e in erased.modelspace().query("INSERT")]:
+        problems.append("erased.dxf: the pipe 289 or its 3D block reference is still there")
+    return problems
 
 
 def parts_with_models(doc) -> list:
@@ -123,7 +147,8 @@ def plan_problems(out) -> list:
 
 def main(out_dir) -> list:
     out = Path(out_dir)
-    names = ["start.dxf"] + [after for _, after, _, _ in EDITS] + ["undone.dxf", "redone.dxf"]
+    names = ["start.dxf"] + [after for _, after, _, _ in EDITS] + list(AFTER_EDITS)
+    names += ["undone.dxf", "redone.dxf"]
     names += ["plan-start.dxf", "plan-moved.dxf", "plan-undone.dxf"]
     problems = [f"{n}: not saved" for n in names if not (out / n).is_file()]
     if problems:
@@ -132,10 +157,11 @@ def main(out_dir) -> list:
         problems += [f"{name}: {p}" for p in audit_dxf.audit(out / name)]
     for before_name, after_name, _, carry in EDITS:
         problems += edit_problems(out, before_name, after_name, carry)
-    problems += [f"after UNDO 3: {line}"
+    problems += copy_and_erase_problems(out)
+    problems += [f"after UNDO 5: {line}"
                  for line in undo_examples.differences(out / "start.dxf", out / "undone.dxf")]
     problems += [f"after REDO: {line}"
-                 for line in undo_examples.differences(out / "mirrored.dxf", out / "redone.dxf")]
+                 for line in undo_examples.differences(out / "erased.dxf", out / "redone.dxf")]
     return problems + plan_problems(out)
 
 
