@@ -1,7 +1,8 @@
 // The editor reactor: the command in progress, the program objects collected while a host command
 // runs and their repair when it ends (own block definitions for copies, pasted scales, wiring
-// links, mirrored parts, the repair after ERASE), palettes closed or hidden at a command start,
-// document switching blocked during plug-in commands, the save clean-up and the history file.
+// links, mirrored parts, the repair after ERASE, the 3D view told of the parts host edits
+// changed), palettes closed or hidden at a command start, document switching blocked during
+// plug-in commands, the save clean-up and the history file.
 #include "hostutil/blocks.h"
 #include "hostutil/commands.h"
 #include "hostutil/xdata.h"
