@@ -31,9 +31,35 @@ UndoLog& Log(DatabaseImpl& db)
     return *db.undoLog;
 }
 
+// While an undo command's follow-up runs, changes are kept even when everything was undone: the
+// next redo takes them back.
 bool Recording(const DatabaseImpl& db)
 {
-    return db.undoLog != nullptr && !db.undoLog->restoring && !db.undoLog->steps.empty();
+    const UndoLog* log = db.undoLog.get();
+    return log != nullptr && !log->restoring && (!log->steps.empty() || log->followingUp);
+}
+
+// A change made anew: what undo took back can no longer be put back on top of it.
+void DropRedo(UndoLog& log)
+{
+    log.redoSteps.clear();
+    log.redoBatches.clear();
+}
+
+// The step a change is kept in: while an undo command's follow-up runs, the follow-up step (begun
+// by its first change), which leaves what can be redone; else the last step, and what undo took
+// back can no longer be redone.
+UndoStep& StepForChange(UndoLog& log)
+{
+    if (!log.followingUp) {
+        DropRedo(log);
+        return log.steps.back();
+    }
+    if (log.steps.empty() || !log.steps.back().followUp) {
+        log.steps.emplace_back();
+        log.steps.back().followUp = true;
+    }
+    return log.steps.back();
 }
 
 // Objects whose copies leave out the objects they list: putting such a copy back would lose
@@ -216,6 +242,27 @@ UndoStep Restore(DatabaseImpl& db, UndoStep& step)
     return inverse;
 }
 
+// Whether a step of the user's (one that changed something, no follow-up) is left to undo.
+bool HasUserStep(const UndoLog& log)
+{
+    return std::any_of(log.steps.begin(), log.steps.end(),
+                       [](const UndoStep& step) { return !step.followUp && !step.Empty(); });
+}
+
+// Takes back the follow-up step at the end of the history and drops it: it is not redone. False,
+// with the step left, when an object of it is open.
+bool TakeBackFollowUp(DatabaseImpl& db)
+{
+    UndoLog& log = Log(db);
+    if (AnyOpen(db, log.steps.back()))
+        return false;
+    log.restoring = true;
+    (void)Restore(db, log.steps.back());
+    log.restoring = false;
+    log.steps.pop_back();
+    return true;
+}
+
 // Undoes the last step that changed something, dropping empty steps before it; reachedMark
 // tells that a mark was passed. With stopAtMark, passing a mark on an empty step ends there.
 // False when nothing was undone: no step left, a mark reached first, or an object of the step
@@ -223,14 +270,21 @@ UndoStep Restore(DatabaseImpl& db, UndoStep& step)
 bool UndoLast(DatabaseImpl& db, bool stopAtMark, bool& reachedMark)
 {
     UndoLog& log = Log(db);
-    while (!log.steps.empty() && log.steps.back().Empty()) {
-        const bool marked = log.steps.back().marked;
-        log.steps.pop_back();
-        if (marked) {
-            reachedMark = true;
-            if (stopAtMark)
-                return false;
+    for (;;) {
+        while (!log.steps.empty() && log.steps.back().Empty()) {
+            const bool marked = log.steps.back().marked;
+            log.steps.pop_back();
+            if (marked) {
+                reachedMark = true;
+                if (stopAtMark)
+                    return false;
+            }
         }
+        if (log.steps.empty() || !log.steps.back().followUp)
+            break;
+        // A follow-up goes back only with a step of the user's below it.
+        if (!HasUserStep(log) || !TakeBackFollowUp(db))
+            return false;
     }
     if (log.steps.empty() || AnyOpen(db, log.steps.back()))
         return false;
@@ -248,7 +302,18 @@ bool UndoLast(DatabaseImpl& db, bool stopAtMark, bool& reachedMark)
 bool RedoLast(DatabaseImpl& db)
 {
     UndoLog& log = Log(db);
-    if (log.redoSteps.empty() || AnyOpen(db, log.redoSteps.back()))
+    if (log.redoSteps.empty())
+        return false;
+    // The redo steps put back the drawing as undo left it: the plug-ins' replies go first (an
+    // unmarked empty step, begun by the redo command itself, lies above them).
+    while (!log.steps.empty() && !log.steps.back().marked &&
+           (log.steps.back().followUp || log.steps.back().Empty())) {
+        if (!log.steps.back().followUp)
+            log.steps.pop_back();
+        else if (!TakeBackFollowUp(db))
+            return false;
+    }
+    if (AnyOpen(db, log.redoSteps.back()))
         return false;
     log.restoring = true;
     UndoStep undo = Restore(db, log.redoSteps.back());
@@ -256,13 +321,6 @@ bool RedoLast(DatabaseImpl& db)
     log.redoSteps.pop_back();
     log.steps.push_back(std::move(undo));
     return true;
-}
-
-// A change made anew: what undo took back can no longer be put back on top of it.
-void DropRedo(UndoLog& log)
-{
-    log.redoSteps.clear();
-    log.redoBatches.clear();
 }
 
 // Notes that an undo command took back count steps, which one REDO puts back together.
@@ -278,8 +336,7 @@ void RecordUndoChange(DatabaseImpl& db, const DbObject& object)
 {
     if (!Recording(db))
         return;
-    DropRedo(*db.undoLog);
-    UndoStep& step = db.undoLog->steps.back();
+    UndoStep& step = StepForChange(*db.undoLog);
     if (KeepsFirstStateOnly(object) && !step.keptSlots.insert(object.Id().Slot()).second)
         return;  // the step's first state of the object is the one undo goes back to
     UndoEntry entry;
@@ -299,8 +356,7 @@ void RecordUndoAdd(DatabaseImpl& db, std::uint32_t slot)
         return;
     UndoEntry entry;
     entry.slot = slot;
-    DropRedo(*db.undoLog);
-    UndoStep& step = db.undoLog->steps.back();
+    UndoStep& step = StepForChange(*db.undoLog);
     step.keptSlots.insert(slot);
     step.entries.push_back(std::move(entry));
 }
@@ -309,14 +365,13 @@ void RecordUndoHeaderVar(DatabaseImpl& db, std::wstring_view name)
 {
     if (!Recording(db) || !db.undoRecording)
         return;
-    UndoStep& step = db.undoLog->steps.back();
+    UndoStep& step = StepForChange(*db.undoLog);
     for (const HeaderVarEntry& kept : step.headerVars)
         if (kept.name == name)
             return;  // the step's first value is the one undo goes back to
     HeaderVarEntry entry{std::wstring(name), std::nullopt};
     if (const auto found = db.headerVars.find(name); found != db.headerVars.end())
         entry.before = found->second;
-    DropRedo(*db.undoLog);
     step.headerVars.push_back(std::move(entry));
 }
 
@@ -325,7 +380,7 @@ void RecordUndoHeaderVar(DatabaseImpl& db, std::wstring_view name)
 void BeginUndoStep(Database& db)
 {
     detail::UndoLog& log = detail::Log(db.Internals());
-    if (log.groupDepth > 0)
+    if (log.groupDepth > 0 || log.followingUp)
         return;
     if (!log.steps.empty() && log.steps.back().Empty() && !log.steps.back().marked)
         return;
@@ -359,8 +414,20 @@ void SetUndoMark(Database& db)
 {
     detail::UndoLog& log = detail::Log(db.Internals());
     log.groupDepth = 0;
+    log.followingUp = false;  // a mark begins the user's own work again
     BeginUndoStep(db);
     log.steps.back().marked = true;
+}
+
+void BeginUndoFollowUp(Database& db)
+{
+    detail::Log(db.Internals()).followingUp = true;
+}
+
+void EndUndoFollowUp(Database& db)
+{
+    if (const auto& log = db.Internals().undoLog)
+        log->followingUp = false;
 }
 
 void ForgetUndoHistory(Database& db)
@@ -369,6 +436,7 @@ void ForgetUndoHistory(Database& db)
     log.steps.clear();
     detail::DropRedo(log);
     log.groupDepth = 0;
+    log.followingUp = false;
 }
 
 bool IsUndoing(const Database& db)
@@ -383,7 +451,7 @@ std::size_t UndoStepCount(const Database& db)
     std::size_t count = 0;
     if (log != nullptr)
         for (const detail::UndoStep& step : log->steps)
-            count += step.Empty() ? 0 : 1;
+            count += step.Empty() || step.followUp ? 0 : 1;
     return count;
 }
 

@@ -29,6 +29,17 @@ HOST_API int UndoGroupDepth(const Database& db);
 // Puts a mark after what has been done so far and begins a new step.
 HOST_API void SetUndoMark(Database& db);
 
+// An undo command typed at the prompt (UNDO, U, REDO, MREDO) begins its follow-up: what changes
+// from then until EndUndoFollowUp (the plug-ins' replies: their command-end and object reactors)
+// is kept in a step of its own, not in the user's last step, and leaves what can be redone. That
+// step is no step of the user's: the next undo or redo takes it back first and does not redo it,
+// so that U then REDO gives back the drawing as it was before the U, and UNDO 1 after an undo
+// takes back one step of the user's. Steps begun meanwhile (BeginUndoStep) are part of it.
+HOST_API void BeginUndoFollowUp(Database& db);
+// Ends the follow-up, as the command loop does once the undo command and the reactors told of
+// its end have run; nothing when none runs.
+HOST_API void EndUndoFollowUp(Database& db);
+
 // Drops every undo and redo step and any open group: the drawing as it stands is where undo goes
 // back to. For work that belongs to opening the drawing (a plug-in's set-up of a drawing just
 // opened or made), which the user does not take back, as with the host's own start-up. What the
@@ -40,7 +51,7 @@ HOST_API void ForgetUndoHistory(Database& db);
 // change made then would be kept by no step.
 HOST_API bool IsUndoing(const Database& db);
 
-// Steps that can be undone (those that changed something).
+// Steps that can be undone (those that changed something; follow-ups do not count).
 HOST_API std::size_t UndoStepCount(const Database& db);
 
 // Undoes the last count steps that changed something, closing any open group first. Objects

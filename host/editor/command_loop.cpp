@@ -116,6 +116,10 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
     if (doc != nullptr) {
         if (!session)
             DocumentManager::Get().PopLock(*doc, spec.globalName);
+        // The plug-ins' replies to an undo command end with it: what is changed afterwards, as
+        // by a palette between commands, is the user's own again.
+        if (!nested)
+            EndUndoFollowUp(doc->GetDatabase());
         // The selection a command used is spent unless the command keeps it for redrawing.
         if (!nested && HasFlag(spec.flags, CommandFlags::UsePickSet) &&
             !HasFlag(spec.flags, CommandFlags::Redraw))

@@ -19,6 +19,7 @@
 #include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/routeedit/edit/part_block_repairs.h"
+#include "tarvo/app/host_edit_model3d.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/section/leader_annotations.h"
@@ -429,6 +430,7 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database& db, const host::
     CKXEditorReactor* editor = Editor();
     if (editor == nullptr || ActiveIsSectionDocument())
         return;
+    tarvo::NoteForModel3d(*editor, object);
     const auto* reference = host::Cast<host::BlockReference>(&object);
     if (reference == nullptr || ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) != 0)
         return;

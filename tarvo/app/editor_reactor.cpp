@@ -1,7 +1,8 @@
 // The editor reactor: the command in progress, the program objects collected while a host command
 // runs and their repair when it ends (own block definitions for copies, pasted scales, wiring
-// links, mirrored parts, the repair after ERASE), palettes closed or hidden at a command start,
-// document switching blocked during plug-in commands, the save clean-up and the history file.
+// links, mirrored parts, the repair after ERASE, the 3D view told of the parts host edits
+// changed), palettes closed or hidden at a command start, document switching blocked during
+// plug-in commands, the save clean-up and the history file.
 #include "hostutil/blocks.h"
 #include "hostutil/commands.h"
 #include "hostutil/xdata.h"
@@ -13,6 +14,7 @@
 #include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/erase_repair.h"
 #include "tarvo/app/history_bar_hooks.h"
+#include "tarvo/app/host_edit_model3d.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/plugin_settings.h"
@@ -508,6 +510,8 @@ void CKXEditorReactor::EndCommand(std::wstring_view globalName)
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         EndRouteCommandWatch(static_cast<int>(host::Status::Normal));
+    // Last: the repairs above may change the edited parts again.
+    tarvo::ReportEditedPartsToModel3d(*this);
     ForgetNameUnlessNested();
 }
 
@@ -537,6 +541,8 @@ void CKXEditorReactor::OnCommandCancelled(std::wstring_view globalName)
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         EndRouteCommandWatch(static_cast<int>(host::Status::Cancel));
+    // What a cancelled edit moved before the cancel is followed as well.
+    tarvo::ReportEditedPartsToModel3d(*this);
     ForgetNameUnlessNested();
 }
 

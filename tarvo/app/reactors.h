@@ -66,6 +66,7 @@ public:
     host::ObjectIdList annotatedObjects;  // "_KX_" texts appended or changed, once each
     host::ObjectIdList supportGroups;     // groups of erased duct supports, once each
     host::ObjectIdList phnErasedParts;    // erased parts with $PHN "1", once each
+    host::ObjectIdList editedParts;       // plan parts a host edit changed (host_edit_model3d.h)
 
 private:
     // The command end; cancelled runs it for a cancelled copy, whose blocks still need their

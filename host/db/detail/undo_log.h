@@ -65,6 +65,9 @@ struct UndoStep {
     std::unordered_set<std::uint32_t> keptSlots;
     std::vector<HeaderVarEntry> headerVars;
     bool marked = false;  // a mark was set where this step begins
+    // What plug-ins changed in reply to an undo command (undo_history.h, BeginUndoFollowUp): no
+    // step of the user's; taken back, and not kept for redo, before the next undo or redo.
+    bool followUp = false;
     bool Empty() const { return entries.empty() && headerVars.empty(); }
 };
 
@@ -77,6 +80,9 @@ struct UndoLog {
     std::vector<std::size_t> redoBatches;
     int groupDepth = 0;
     bool restoring = false;  // undoing: the changes it makes are not kept
+    // An undo command typed at the prompt runs, its end told to the reactors: the changes go into
+    // a follow-up step and leave the redo steps as they are.
+    bool followingUp = false;
 };
 
 // Keeps object as it is now, before the first change of a write open. Does nothing while no

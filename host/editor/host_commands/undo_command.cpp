@@ -4,6 +4,8 @@
 #include "host/db/database.h"
 #include "host/db/undo_history.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
 #include "host/editor/prompts.h"
@@ -11,6 +13,15 @@
 namespace host::commands {
 
 namespace {
+
+// An undo command typed at the prompt begins its follow-up: the plug-ins' replies to it stay out
+// of the user's steps. One run inside another command leaves that command's changes where they go.
+void BeginFollowUpIfTyped(Database& db)
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc != nullptr && doc->Frames().size() == 1)
+        BeginUndoFollowUp(db);
+}
 
 // What an undo or redo of asked steps that did done of them says ("undo"/"undone" or
 // "redo"/"redone").
@@ -54,6 +65,7 @@ void RunUndo()
         } else if (answer.keyword == L"Mark") {
             SetUndoMark(*db);
         } else if (answer.keyword == L"Back") {
+            BeginFollowUpIfTyped(*db);
             const Status s = UndoBackToMark(*db);
             if (s == Status::KeyNotFound)
                 Print(L"Everything has been undone.");
@@ -66,19 +78,24 @@ void RunUndo()
     }
     const std::size_t asked =
         answer.status == Status::Normal ? static_cast<std::size_t>(answer.value) : 1;
+    BeginFollowUpIfTyped(*db);
     ReportUndone(asked, UndoSteps(*db, asked));
 }
 
 void RunU()
 {
-    if (Database* db = WritableDrawing())
+    if (Database* db = WritableDrawing()) {
+        BeginFollowUpIfTyped(*db);
         ReportUndone(1, UndoSteps(*db, 1));
+    }
 }
 
 void RunRedo()
 {
-    if (Database* db = WritableDrawing())
+    if (Database* db = WritableDrawing()) {
+        BeginFollowUpIfTyped(*db);
         ReportRedone(1, RedoLastUndo(*db));
+    }
 }
 
 void RunMRedo()
@@ -93,6 +110,7 @@ void RunMRedo()
     const auto answer = PromptInt(options);
     if (Ended(answer.status))
         return;
+    BeginFollowUpIfTyped(*db);
     if (answer.status == Status::Keyword) {
         const std::size_t all = RedoStepCount(*db);
         if (answer.keyword == L"All")
