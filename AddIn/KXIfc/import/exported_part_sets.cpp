@@ -159,9 +159,18 @@ void AddDuctNames(host::StringList& list)
     Add(list, fitting, L"ra", angle.empty() ? std::wstring(L"90") : angle);
 }
 
+// A pipe's codes make the rebuild draw it as a straight piece between its first two points, so
+// only a straight piece (or one the export names no part of) gets them: a pipe fitting without
+// codes stays an imported object rather than coming back as a pipe.
+bool IsStraightPipe(const host::StringList& list)
+{
+    const std::wstring part = TextIn(list, kCommon, L"Part");
+    return part.empty() || Same(part, L"Straight");
+}
+
 void AddPipeNames(host::StringList& list, const PipeMaterialRows& materials)
 {
-    if (!RangeOf(list, kPipeCommon))
+    if (!RangeOf(list, kPipeCommon) || !IsStraightPipe(list))
         return;
     if (!ValueIn(list, kPipeCommon, L"large_material_code"))
         if (const auto codes =
