@@ -111,6 +111,41 @@ constexpr DuctKind kDuctKinds[] = {
     {L"Elbow", true, 11001},
 };
 
+// A part's own set, named as BE-Bridge names the set of its kind, where its Part is not told.
+struct OwnSetKind {
+    const wchar_t* set;  // after "Pset_BE-Bridge_"
+    int pattern;
+};
+
+constexpr OwnSetKind kOwnSetKinds[] = {
+    {L"RectangularDuctStraight", 3001},
+    {L"CircularDuctStraight", 13001},
+    {L"RectangularDuctElbow", 1001},
+    {L"CircularDuctElbow", 11001},
+};
+
+std::optional<int> PatternOfOwnSet(const host::StringList& list)
+{
+    for (const std::wstring& element : list) {
+        if (!IsSetName(element))
+            continue;
+        const std::wstring_view name = std::wstring_view(element).substr(kBeBridgePrefix.size());
+        for (const OwnSetKind& kind : kOwnSetKinds)
+            if (Same(name, kind.set))
+                return kind.pattern;
+    }
+    return std::nullopt;
+}
+
+// A fitting parameter of the rebuild's name, unless it has no value or the export wrote that
+// name itself (a set of BE-Bridge's own names: its value stands).
+void AddParameter(host::StringList& list, std::wstring_view set, std::wstring_view name,
+                  const std::wstring& value)
+{
+    if (!value.empty() && AnyValue(list, name).empty())
+        Add(list, set, name, value);
+}
+
 // A size of the export: the number of the text, with a unit letter after it ("50A") dropped.
 std::wstring SizeNumber(const std::wstring& text)
 {
@@ -125,7 +160,9 @@ void AddDuctNames(host::StringList& list)
     if (ValueIn(list, kDuctCommon, L"large_pattern_number"))
         return;  // a BE-Bridge duct: its own numbers
     const std::wstring shape = TextIn(list, kDuctCommon, L"Shape");
-    const auto pattern = ExportedDuctPattern(TextIn(list, kCommon, L"Part"), shape);
+    auto pattern = ExportedDuctPattern(TextIn(list, kCommon, L"Part"), shape);
+    if (!pattern)
+        pattern = PatternOfOwnSet(list);
     if (!pattern)
         return;
     Add(list, kDuctCommon, L"large_pattern_number", std::to_wstring(*pattern / 1000));
@@ -140,23 +177,22 @@ void AddDuctNames(host::StringList& list)
     if (circular) {
         const std::wstring diameter = SizeNumber(TextIn(list, kDuctCommon, L"Diameter"));
         const std::wstring size = diameter.empty() ? width : diameter;
-        Add(list, fitting, L"da", size);
-        Add(list, fitting, L"db", size);
+        AddParameter(list, fitting, L"da", size);
+        AddParameter(list, fitting, L"db", size);
     } else {
-        Add(list, fitting, L"wa", width);
-        Add(list, fitting, L"ha", height);
+        AddParameter(list, fitting, L"wa", width);
+        AddParameter(list, fitting, L"ha", height);
     }
     if (*pattern == 3001 || *pattern == 13001) {
-        Add(list, fitting, L"spal", L"1");  // the section upright: its width level
+        AddParameter(list, fitting, L"spal", L"1");  // the section upright: its width level
         return;
     }
     if (!circular) {
-        Add(list, fitting, L"wb", width);
-        Add(list, fitting, L"hb", height);
-        if (!radius.empty())
-            Add(list, fitting, L"ri", radius);
+        AddParameter(list, fitting, L"wb", width);
+        AddParameter(list, fitting, L"hb", height);
+        AddParameter(list, fitting, L"ri", radius);
     }
-    Add(list, fitting, L"ra", angle.empty() ? std::wstring(L"90") : angle);
+    AddParameter(list, fitting, L"ra", angle.empty() ? std::wstring(L"90") : angle);
 }
 
 // A pipe's codes make the rebuild draw it as a straight piece between its first two points, so
