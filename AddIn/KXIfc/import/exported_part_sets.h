@@ -31,8 +31,9 @@ std::optional<host::StringList> MaterialCodesOfText(const PipeMaterialRows& tabl
 // what the rebuild reads but the export's own names only imply: data_class from SetKind; for a
 // duct of a known kind (by its Part, else by its own set's BE-Bridge name, such as
 // RectangularDuctElbow) its pattern numbers and use in DuctCommon and its sizes as a fitting set
-// of the rebuild's names (a parameter the export wrote under the rebuild's name keeps its value); for a straight pipe the material codes of its Material (by the table)
-// and its nominal size from Size ("50A" is 50), none for a pipe fitting. A name the list already holds is kept as it is, so a
+// of the rebuild's names (a parameter the export wrote under the rebuild's name keeps its value);
+// for a straight pipe the material codes of its Material (by the table) and its nominal size from
+// Size ("50A" is 50), none for a pipe fitting. A name the list already holds is kept as it is, so a
 // BE-Bridge file comes through unchanged; a list without the export's names is left alone.
 void AddRebuildNamesOfExportedSets(host::StringList& list, const PipeMaterialRows& materials);
 
