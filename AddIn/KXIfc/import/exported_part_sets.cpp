@@ -264,3 +264,20 @@ void AddRebuildNamesOfExportedSets(host::StringList& list, const PipeMaterialRow
 }
 
 }  // namespace kxifc
+
+namespace kxifc {
+
+bool ExportedPartRebuildable(const host::StringList& list)
+{
+    using namespace exported_part_sets_steps;
+    if (!ValueIn(list, kCommon, L"SetKind") && !ValueIn(list, kCommon, L"Category"))
+        return true;  // BE-Bridge's own names: the rebuild decides
+    const std::wstring dataClass = TextIn(list, kCommon, L"data_class");
+    if (Same(dataClass, L"D"))
+        return ValueIn(list, kDuctCommon, L"large_pattern_number").has_value();
+    if (Same(dataClass, L"P"))
+        return ValueIn(list, kPipeCommon, L"large_material_code").has_value();
+    return true;
+}
+
+}  // namespace kxifc

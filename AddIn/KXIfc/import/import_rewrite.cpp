@@ -191,7 +191,8 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
                 }
             }
             AddRebuildNamesOfExportedSets(properties, materials);
-            if (!properties.empty() && IsRebuildDataClass(properties, option)) {
+            if (!properties.empty() && IsRebuildDataClass(properties, option) &&
+                ExportedPartRebuildable(properties)) {
                 if (elevation != 0)
                     ShiftPlacementHeights(properties, elevation);
                 ImportLists().rebuildList.push_back(std::move(properties));

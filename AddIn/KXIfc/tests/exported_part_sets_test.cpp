@@ -276,4 +276,34 @@ TEST(ExportedPartSets, DuctKindsAndMaterialTextsByTable)
     EXPECT_FALSE(kxifc::MaterialCodesOfText(materials, L""));
 }
 
+TEST(ExportedPartSets, APartOfTheExportTheRebuildCannotMakeStaysForTheHostImport)
+{
+    struct Rebuildable {
+        const char* name;
+        host::StringList list;
+        bool rebuilt;
+    };
+    const Rebuildable cases[] = {
+        {"a straight duct", {kCommon, L"Part", L"Straight", L"SetKind", L"D", kDuctCommon}, true},
+        {"a duct damper", {kCommon, L"Part", L"Damper", L"SetKind", L"D", kDuctCommon}, false},
+        {"a pipe of a named material",
+         {kCommon, L"SetKind", L"P", kPipeCommon, L"Material", L"SGP"},
+         true},
+        {"a pipe of another material",
+         {kCommon, L"SetKind", L"P", kPipeCommon, L"Material", L"SUS"},
+         false},
+        {"a pipe elbow", {kCommon, L"Part", L"Elbow", L"SetKind", L"P", kPipeCommon}, false},
+        {"equipment", {kCommon, L"SetKind", L"K"}, true},
+        {"a BE-Bridge pipe without codes: the rebuild decides",
+         {kCommon, L"data_class", L"P", kPipeCommon},
+         true},
+    };
+    for (const Rebuildable& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::StringList list = c.list;
+        kxifc::AddRebuildNamesOfExportedSets(list, SampleMaterials());
+        EXPECT_EQ(kxifc::ExportedPartRebuildable(list), c.rebuilt);
+    }
+}
+
 }  // namespace
