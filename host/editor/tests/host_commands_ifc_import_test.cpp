@@ -175,6 +175,43 @@ TEST(IfcImportReaderTest, ABodySweptFromARectangleOrFacetedGivesItsBox)
     }
 }
 
+TEST(IfcImportReaderTest, ASolidsPositionAndItsProfilesPlacementTurnTheBoxsSides)
+{
+    struct Case {
+        const char* what;
+        const char* solidX;    // the solid position's reference direction
+        const char* profileX;  // the profile placement's reference direction
+        Vector3d xSide;
+        Vector3d centre;
+    };
+    const Case cases[] = {
+        {"nothing turned", "1.,0.,0.", "1.,0.", {1, 0, 0}, {100, 0, 0}},
+        {"the solid turned 90 degrees", "0.,1.,0.", "1.,0.", {0, 1, 0}, {0, 100, 0}},
+        {"the profile turned 90 degrees", "1.,0.,0.", "0.,1.", {0, 1, 0}, {100, 0, 0}},
+        {"both turned 90 degrees", "0.,1.,0.", "0.,1.", {-1, 0, 0}, {0, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::string body =
+            std::string("#11= IFCDIRECTION((") + c.solidX + "));\n" +
+            "#12= IFCAXIS2PLACEMENT3D(#1,#2,#11);\n" + "#13= IFCDIRECTION((" + c.profileX +
+            "));\n" + "#14= IFCCARTESIANPOINT((100.,0.));\n" +
+            "#15= IFCAXIS2PLACEMENT2D(#14,#13);\n" +
+            "#20= IFCRECTANGLEPROFILEDEF(.AREA.,$,#15,600.,400.);\n" +
+            "#21= IFCEXTRUDEDAREASOLID(#20,#12,#2,300.);\n" +
+            "#22= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#21));\n" +
+            "#23= IFCPRODUCTDEFINITIONSHAPE($,$,(#22));\n";
+        auto read = commands::ReadIfcImportObjects(ProductWithBody(body, "#23"));
+        ASSERT_TRUE(read) << c.what << ": " << ToUtf8(read.error().message);
+        ASSERT_EQ(read->size(), 1u) << c.what;
+        const auto& box = read->front().body;
+        ASSERT_TRUE(box) << c.what;
+        EXPECT_TRUE(box->xSide.IsEqualTo(c.xSide)) << c.what << ": " << box->xSide.x << ","
+                                                    << box->xSide.y;
+        EXPECT_TRUE(box->centre.IsEqualTo(c.centre)) << c.what;
+        EXPECT_TRUE(box->sweep.IsEqualTo(Vector3d(0, 0, 300))) << c.what;
+    }
+}
+
 TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
 {
     struct Case {
