@@ -177,11 +177,11 @@ TEST_F(TakeBeBridgeSet, ASetOfTheSuitesExportPassesTheCheckByItsMaterialText)
                  {"a material it does not name", L"SUS", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto text = Numbered(IfcOf(
-            "material.ifc", {L"#5= IFCFLOWSEGMENT('g',$,'run',$,$,$,$,$);",
-                             L"#10= IFCPROPERTYSINGLEVALUE('Material',$,IFCTEXT('" + c.material +
-                                 L"'),$);",
-                             L"#20= IFCPROPERTYSET('s',#1,'Pset_BE-Bridge_PipeCommon',$,(#10));"}));
+        auto text = Numbered(
+            IfcOf("material.ifc",
+                  {L"#5= IFCFLOWSEGMENT('g',$,'run',$,$,$,$,$);",
+                   L"#10= IFCPROPERTYSINGLEVALUE('Material',$,IFCTEXT('" + c.material + L"'),$);",
+                   L"#20= IFCPROPERTYSET('s',#1,'Pset_BE-Bridge_PipeCommon',$,(#10));"}));
         std::vector<std::size_t> sets, values;
         text.CollectLines(L"IFCPROPERTYSET", sets);
         text.CollectLines(L"IFCPROPERTYSINGLEVALUE", values);

@@ -191,22 +191,21 @@ TEST(IfcImportReaderTest, ASolidsPositionAndItsProfilesPlacementTurnTheBoxsSides
         {"both turned 90 degrees", "0.,1.,0.", "0.,1.", {-1, 0, 0}, {0, 100, 0}},
     };
     for (const Case& c : cases) {
-        const std::string body =
-            std::string("#11= IFCDIRECTION((") + c.solidX + "));\n" +
-            "#12= IFCAXIS2PLACEMENT3D(#1,#2,#11);\n" + "#13= IFCDIRECTION((" + c.profileX +
-            "));\n" + "#14= IFCCARTESIANPOINT((100.,0.));\n" +
-            "#15= IFCAXIS2PLACEMENT2D(#14,#13);\n" +
-            "#20= IFCRECTANGLEPROFILEDEF(.AREA.,$,#15,600.,400.);\n" +
-            "#21= IFCEXTRUDEDAREASOLID(#20,#12,#2,300.);\n" +
-            "#22= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#21));\n" +
-            "#23= IFCPRODUCTDEFINITIONSHAPE($,$,(#22));\n";
+        const std::string body = std::string("#11= IFCDIRECTION((") + c.solidX + "));\n" +
+                                 "#12= IFCAXIS2PLACEMENT3D(#1,#2,#11);\n" + "#13= IFCDIRECTION((" +
+                                 c.profileX + "));\n" + "#14= IFCCARTESIANPOINT((100.,0.));\n" +
+                                 "#15= IFCAXIS2PLACEMENT2D(#14,#13);\n" +
+                                 "#20= IFCRECTANGLEPROFILEDEF(.AREA.,$,#15,600.,400.);\n" +
+                                 "#21= IFCEXTRUDEDAREASOLID(#20,#12,#2,300.);\n" +
+                                 "#22= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#21));\n" +
+                                 "#23= IFCPRODUCTDEFINITIONSHAPE($,$,(#22));\n";
         auto read = commands::ReadIfcImportObjects(ProductWithBody(body, "#23"));
         ASSERT_TRUE(read) << c.what << ": " << ToUtf8(read.error().message);
         ASSERT_EQ(read->size(), 1u) << c.what;
         const auto& box = read->front().body;
         ASSERT_TRUE(box) << c.what;
-        EXPECT_TRUE(box->xSide.IsEqualTo(c.xSide)) << c.what << ": " << box->xSide.x << ","
-                                                    << box->xSide.y;
+        EXPECT_TRUE(box->xSide.IsEqualTo(c.xSide))
+            << c.what << ": " << box->xSide.x << "," << box->xSide.y;
         EXPECT_TRUE(box->centre.IsEqualTo(c.centre)) << c.what;
         EXPECT_TRUE(box->sweep.IsEqualTo(Vector3d(0, 0, 300))) << c.what;
     }
@@ -327,7 +326,9 @@ std::string TurnedObjects(double storeyDeg, double objectDeg)
            "#2= IFCDIRECTION((0.,0.,1.));\n"
            "#3= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
            "#4= IFCCARTESIANPOINT((0.,0.,3000.));\n"
-           "#5= " + direction(storeyDeg) + ";\n"
+           "#5= " +
+           direction(storeyDeg) +
+           ";\n"
            "#6= IFCAXIS2PLACEMENT3D(#4,#2,#5);\n"
            "#7= IFCLOCALPLACEMENT($,#6);\n"
            "#8= IFCBUILDINGSTOREY('s',$,'1F',$,$,#7,$,$,.ELEMENT.,3000.);\n"
@@ -335,7 +336,9 @@ std::string TurnedObjects(double storeyDeg, double objectDeg)
            "#10= IFCAXIS2PLACEMENT3D(#9,$,$);\n"
            "#11= IFCLOCALPLACEMENT(#7,#10);\n"
            "#12= IFCCARTESIANPOINT((500.,0.,0.));\n"
-           "#13= " + direction(objectDeg) + ";\n"
+           "#13= " +
+           direction(objectDeg) +
+           ";\n"
            "#14= IFCAXIS2PLACEMENT3D(#12,#2,#13);\n"
            "#15= IFCLOCALPLACEMENT(#11,#14);\n"
            "#16= IFCCARTESIANPOINT((0.,0.));\n"
@@ -404,8 +407,8 @@ TEST_F(IfcImportCommandTest, ObjectsTurnedInTheFileAreDrawnTurnedAsTheirPlacemen
         EXPECT_NEAR(box.extents.Max().y - box.extents.Min().y, 600 * s0 + 400 * c0, 1e-6);
         const Drawn& valve = members[1];
         EXPECT_TRUE(valve.start.IsEqualTo(at));
-        EXPECT_TRUE(valve.end.IsEqualTo(
-            at + Vector3d(100 * std::cos(turnRad), 100 * std::sin(turnRad), 0)))
+        EXPECT_TRUE(
+            valve.end.IsEqualTo(at + Vector3d(100 * std::cos(turnRad), 100 * std::sin(turnRad), 0)))
             << valve.end.x << "," << valve.end.y;
     }
 }
