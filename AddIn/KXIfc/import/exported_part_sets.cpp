@@ -4,6 +4,7 @@
 #include "AddIn/KXIfc/import/property_set_ops.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <cwctype>
 
 namespace kxifc {
@@ -155,6 +156,14 @@ std::wstring SizeNumber(const std::wstring& text)
     return text.substr(0, end);
 }
 
+// A duct's size: its number when above 0 (a size the export could not read comes as "0"), else
+// the empty text.
+std::wstring DuctSize(const std::wstring& text)
+{
+    const std::wstring number = SizeNumber(text);
+    return std::wcstod(number.c_str(), nullptr) > 0 ? number : std::wstring();
+}
+
 void AddDuctNames(host::StringList& list)
 {
     if (ValueIn(list, kDuctCommon, L"large_pattern_number"))
@@ -168,14 +177,14 @@ void AddDuctNames(host::StringList& list)
     Add(list, kDuctCommon, L"large_pattern_number", std::to_wstring(*pattern / 1000));
     Add(list, kDuctCommon, L"small_pattern_number", std::to_wstring(*pattern % 1000));
     Add(list, kDuctCommon, L"use", L"1");  // supply, when the export wrote none
-    const std::wstring width = SizeNumber(TextIn(list, kDuctCommon, L"Width"));
-    const std::wstring height = SizeNumber(TextIn(list, kDuctCommon, L"Height"));
+    const std::wstring width = DuctSize(TextIn(list, kDuctCommon, L"Width"));
+    const std::wstring height = DuctSize(TextIn(list, kDuctCommon, L"Height"));
     const std::wstring radius = SizeNumber(AnyValue(list, L"Radius"));
     const std::wstring angle = SizeNumber(AnyValue(list, L"Angle"));
     const bool circular = *pattern >= 11000;
     const wchar_t* fitting = circular ? kCircleFitting : kRectangleFitting;
     if (circular) {
-        const std::wstring diameter = SizeNumber(TextIn(list, kDuctCommon, L"Diameter"));
+        const std::wstring diameter = DuctSize(TextIn(list, kDuctCommon, L"Diameter"));
         const std::wstring size = diameter.empty() ? width : diameter;
         AddParameter(list, fitting, L"da", size);
         AddParameter(list, fitting, L"db", size);
@@ -273,8 +282,9 @@ bool ExportedPartRebuildable(const host::StringList& list)
     if (!ValueIn(list, kCommon, L"SetKind") && !ValueIn(list, kCommon, L"Category"))
         return true;  // BE-Bridge's own names: the rebuild decides
     const std::wstring dataClass = TextIn(list, kCommon, L"data_class");
-    if (Same(dataClass, L"D"))
-        return ValueIn(list, kDuctCommon, L"large_pattern_number").has_value();
+    if (Same(dataClass, L"D"))  // its kind and its size: a width or a diameter
+        return ValueIn(list, kDuctCommon, L"large_pattern_number").has_value() &&
+               (!AnyValue(list, L"wa").empty() || !AnyValue(list, L"da").empty());
     if (Same(dataClass, L"P"))
         return ValueIn(list, kPipeCommon, L"large_material_code").has_value();
     return true;

@@ -38,7 +38,8 @@ std::optional<host::StringList> MaterialCodesOfText(const PipeMaterialRows& tabl
 void AddRebuildNamesOfExportedSets(host::StringList& list, const PipeMaterialRows& materials);
 
 // Whether the rebuild can make the part: false for a list in the export's names (SetKind or
-// Category in Common) whose duct has no pattern numbers or whose pipe has no material codes after
+// Category in Common) whose duct has no pattern numbers or no width or diameter (wa or da), or
+// whose pipe has no material codes after
 // AddRebuildNamesOfExportedSets, so that such a part stays in the file for the host's import
 // instead of being taken out and lost; true for any other list.
 bool ExportedPartRebuildable(const host::StringList& list);

@@ -284,7 +284,19 @@ TEST(ExportedPartSets, APartOfTheExportTheRebuildCannotMakeStaysForTheHostImport
         bool rebuilt;
     };
     const Rebuildable cases[] = {
-        {"a straight duct", {kCommon, L"Part", L"Straight", L"SetKind", L"D", kDuctCommon}, true},
+        {"a straight duct",
+         {kCommon, L"Part", L"Straight", L"SetKind", L"D", kDuctCommon, L"Width", L"400"},
+         true},
+        {"a straight duct the export gave no size",
+         {kCommon, L"Part", L"Straight", L"SetKind", L"D", kDuctCommon},
+         false},
+        {"a duct whose size the export wrote as 0",
+         {kCommon, L"Part", L"Straight", L"SetKind", L"D", kDuctCommon, L"Width", L"0", L"Height",
+          L"0"},
+         false},
+        {"a round duct the export gave no diameter",
+         {kCommon, L"Part", L"Straight", L"SetKind", L"D", kDuctCommon, L"Shape", L"Circular"},
+         false},
         {"a duct damper", {kCommon, L"Part", L"Damper", L"SetKind", L"D", kDuctCommon}, false},
         {"a pipe of a named material",
          {kCommon, L"SetKind", L"P", kPipeCommon, L"Material", L"SGP"},
