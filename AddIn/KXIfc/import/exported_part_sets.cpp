@@ -3,9 +3,10 @@
 #include "AddIn/KXIfc/import/material_codes.h"
 #include "AddIn/KXIfc/import/property_set_ops.h"
 
+#include "host/base/text.h"
+
 #include <algorithm>
 #include <cwchar>
-#include <cwctype>
 
 namespace kxifc {
 
@@ -21,22 +22,14 @@ constexpr wchar_t kCircleFitting[] = L"Pset_BE-Bridge_DuctCircleFitting";
 constexpr std::size_t kMaterialTextField = 7;
 constexpr std::size_t kCodeFields = 6;
 
-std::wstring Upper(std::wstring_view text)
-{
-    std::wstring out(text);
-    for (wchar_t& c : out)
-        c = static_cast<wchar_t>(std::towupper(c));
-    return out;
-}
-
 bool Same(std::wstring_view a, std::wstring_view b)
 {
-    return Upper(a) == Upper(b);
+    return host::EqualCaseless(a, b);
 }
 
 bool IsSetName(std::wstring_view element)
 {
-    return Upper(element).starts_with(Upper(kBeBridgePrefix));
+    return host::StartsWithCaseless(element, kBeBridgePrefix);
 }
 
 // The first element of the set and the one past its last pair; none when the list lacks it.
@@ -151,7 +144,7 @@ void AddParameter(host::StringList& list, std::wstring_view set, std::wstring_vi
 std::wstring SizeNumber(const std::wstring& text)
 {
     std::size_t end = 0;
-    while (end < text.size() && (std::iswdigit(text[end]) || text[end] == L'.'))
+    while (end < text.size() && ((text[end] >= L'0' && text[end] <= L'9') || text[end] == L'.'))
         ++end;
     return text.substr(0, end);
 }
