@@ -1,15 +1,15 @@
 #!/usr/bin/python3
-"""Checks what examples/ifc_round_trip.scr leaves: drawn.dxf, the palette-drawn duct (two
-straight pieces round an elbow) and pipe; round_trip.ifc, their IFC export; round_trip.dxf, the
+"""Checks what examples/ifc_round_trip.scr leaves: drawn.dxf, the palette-drawn ducts (two
+straight pieces round an elbow, and a round duct) and pipe; round_trip.ifc, their IFC export; round_trip.dxf, the
 drawing the import of that file made and saved.
 
 Usage: ifc_round_trip.py OUT_DIR
 round_trip.ifc, read by web-ifc, holds no duct or pipe part as a proxy. round_trip.dxf audits
 clean, holds no AEC object (every exported part was rebuilt) and holds the parts of drawn.dxf
 again, compared part by part: the same kind (route kind, straight piece or fitting, duct shape),
-the same sizes (S121 and S122 of a duct, S120 of a pipe), the same height (S401) and the same
-connection points within 1 mm; parts that meet at a point in drawn.dxf meet there again, and each
-route is one group. One line per problem; exit 0 when there is none, 1 otherwise.
+the same sizes (S121 and S122 of a rectangular duct, S120 of a round duct or a pipe), the same height (S401) and the same
+connection points within 1 mm; parts that meet at a point in drawn.dxf meet there again, and the
+parts of one drawn route (one group) lie in one group again, those of two routes in two. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import json
 import math
@@ -39,13 +39,14 @@ CONNECT_LAYERS = ("_KX_CONNECT", "KX_CONECT")
 
 # The sample set tables of the export are written for data/Drawings/ifc_src.dxf, whose hand-made
 # parts keep their sizes in W and H, their material in MAT and their size in SIZE; the palette's
-# parts keep them in S121, S122, S330 and S120, their elbow's radius in R2, and their straight
-# duct's system in S303. The job's tables read those: (table, row as shipped, row for the palette).
+# parts keep them in S121, S122, S330 and S120 (a round duct's diameter too), their elbow's radius
+# in R2, and their straight duct's system in S303. The job's tables read those: (table, row as
+# shipped, row for the palette).
 TABLE_ROWS = (
     ("Property.csv", "KX_ATTR:S016,KX_ATTR:S121|KAKU,*SA", "KX_ATTR:S016,KX_ATTR:S303|KAKU,*SA"),
     ("Property.csv", "|KX_ELEMENT|2&3\r\n", "|KX_ELEMENT|2&3&14&23\r\n"),
     ("DuctCommon.csv", "Width|KX_ATTR:W\r\n", "Width|KX_ATTR:S121\r\n"),
-    ("DuctCommon.csv", "Height|KX_ATTR:H\r\n", "Height|KX_ATTR:S122\r\n"),
+    ("DuctCommon.csv", "Height|KX_ATTR:H\r\n", "Height|KX_ATTR:S122\r\nDiameter|KX_ATTR:S120\r\n"),
     ("PipeCommon.csv", "Material|KX_ATTR:MAT|", "Material|KX_ATTR:S330|"),
     ("PipeCommon.csv", "Size|KX_ATTR:SIZE|", "Size|KX_ATTR:S120|"),
     ("RectangularDuctElbow.csv", "Radius|KX_DUCTPARA:R\r\n", "Radius|KX_DUCTPARA:R2\r\n"),
@@ -94,7 +95,8 @@ class Part:
             number(self.items.get("S304")) in (None, 0.0)
         self.kind = (link[0], "fitting" if fitting else "straight",
                      self.items.get("S016", "") if link[0] == "2" else "")
-        keys = ("S121", "S122") if link[0] == "2" else ("S120",)
+        rectangular = link[0] == "2" and self.items.get("S016") != "MARU"
+        keys = ("S121", "S122") if rectangular else ("S120",)
         self.sizes = tuple(number(self.items.get(key)) for key in keys)
         self.height = number(self.items.get("S401"))
         self.points = [(p.dxf.location.x, p.dxf.location.y) for p in entity.virtual_entities()
@@ -147,7 +149,16 @@ def matched(drawn: list, back: list) -> tuple:
     return found, problems
 
 
-def link_problems(drawn: list, back: list, found: list, doc) -> list:
+def group_of(doc) -> dict:
+    """Handle -> the name of the group holding the entity."""
+    groups = {}
+    for name, group in doc.groups:
+        for entity in group:
+            groups.setdefault(entity.dxf.handle, name)
+    return groups
+
+
+def link_problems(drawn: list, back: list, found: list, drawn_doc, doc) -> list:
     problems = []
     for i, j in sorted(meetings(drawn)):
         if found[i] is None or found[j] is None:
@@ -155,14 +166,19 @@ def link_problems(drawn: list, back: list, found: list, doc) -> list:
         pair = tuple(sorted((found[i], found[j])))
         if pair not in meetings(back):
             problems.append(f"the drawn {drawn[i]} and {drawn[j]} meet; imported they do not")
-    groups = {}
-    for name, group in doc.groups:
-        for entity in group:
-            groups.setdefault(entity.dxf.handle, name)
-    for kind in ("1", "2"):
-        names = {groups.get(b.handle) for b in back if b.kind[0] == kind}
-        if len(names) > 1 or None in names:
-            problems.append(f"route kind {kind}: its imported parts lie in groups {names}, not one")
+    # parts of one drawn route lie in one group again, parts of two routes in two
+    drawn_groups, back_groups = group_of(drawn_doc), group_of(doc)
+    for i in range(len(drawn)):
+        for j in range(i + 1, len(drawn)):
+            if found[i] is None or found[j] is None:
+                continue
+            one_route = drawn_groups.get(drawn[i].handle) == drawn_groups.get(drawn[j].handle)
+            a, b = back[found[i]], back[found[j]]
+            grouped = back_groups.get(a.handle) is not None and \
+                back_groups.get(a.handle) == back_groups.get(b.handle)
+            if one_route != grouped:
+                problems.append(f"{a} and {b}: {'one group' if grouped else 'not one group'}, "
+                                f"drawn {'as one route' if one_route else 'as two routes'}")
     return problems
 
 
@@ -188,10 +204,11 @@ def main(out: Path) -> list:
     left = sorted({e.dxftype() for e in doc.modelspace() if e.dxftype().startswith("AEC")})
     if left:
         problems.append(f"round_trip.dxf: AEC objects left (parts not rebuilt): {left}")
-    drawn, back = route_parts(ezdxf.readfile(drawn_path)), route_parts(doc)
+    drawn_doc = ezdxf.readfile(drawn_path)
+    drawn, back = route_parts(drawn_doc), route_parts(doc)
     found, part_problems = matched(drawn, back)
     problems += [f"round_trip.dxf: {p}" for p in part_problems]
-    problems += [f"round_trip.dxf: {p}" for p in link_problems(drawn, back, found, doc)]
+    problems += [f"round_trip.dxf: {p}" for p in link_problems(drawn, back, found, drawn_doc, doc)]
     return problems
 
 
