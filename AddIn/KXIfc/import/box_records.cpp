@@ -4,6 +4,7 @@
 #include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/import/import_options.h"
 #include "AddIn/KXIfc/import/import_state.h"
+#include "AddIn/KXIfc/import/placement_system.h"
 #include "AddIn/KXIfc/import/storey_elevation.h"
 #include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/tables.h"
@@ -15,6 +16,8 @@
 #include <cwchar>
 #include <cwctype>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 namespace kxifc {
 
@@ -323,6 +326,105 @@ bool AddListedObjects(const CIfcText& text, host::StringList& candidates)
     return true;
 }
 
+// The numbers of a point's or a direction's record, as a vector; fallback without the record.
+host::Vector3d VectorOf(const CIfcText& text, const std::wstring& ref,
+                        const host::Vector3d& fallback)
+{
+    const long long index = text.FindEntityLine(ref);
+    if (index < 0)
+        return fallback;
+    const host::StringList fields =
+        CommaFields(BareParameters(text.LineAt(static_cast<std::size_t>(index))));
+    if (fields.size() < 2)
+        return fallback;
+    const auto at = [&](std::size_t n) {
+        return n < fields.size() ? std::wcstod(fields[n].c_str(), nullptr) : 0.0;
+    };
+    return {at(0), at(1), at(2)};
+}
+
+// The system of an IFCAXIS2PLACEMENT3D record (location, axis, reference direction); the
+// identity for anything else.
+host::Matrix3d AxisSystemOf(const CIfcText& text, const std::wstring& ref)
+{
+    const long long index = text.FindEntityLine(ref);
+    if (index < 0)
+        return {};
+    const std::wstring line = text.LineAt(static_cast<std::size_t>(index));
+    if (!Has(line, L"IFCAXIS2PLACEMENT3D"))
+        return {};
+    // "$" leaves a reference out: the axis and the reference direction are told by their records
+    host::StringList fields = CommaFields(ParameterText(line));
+    auto refAt = [&](std::size_t n) {
+        return n < fields.size() ? Trim(fields[n]) : std::wstring();
+    };
+    const host::Vector3d at = VectorOf(text, refAt(0), {});
+    return PlacementSystem(host::Point3d::kOrigin + at, VectorOf(text, refAt(1), {0, 0, 1}),
+                           VectorOf(text, refAt(2), {1, 0, 0}));
+}
+
+// The local placements of the spatial structure (site, building, storey, space): the storey's
+// elevation stands for them.
+std::set<std::wstring> SpatialPlacements(const CIfcText& text)
+{
+    std::set<std::wstring> placements;
+    for (std::size_t n = 0; n < text.LineCount(); ++n) {
+        const std::wstring line = text.LineAt(n);
+        const std::size_t open = line.find(L'(');
+        const std::size_t equals = line.find(L'=');
+        if (open == std::wstring::npos || equals == std::wstring::npos || equals > open)
+            continue;
+        const std::wstring entity =
+            Upper(Trim(std::wstring_view(line).substr(equals + 1, open - equals - 1)));
+        if (entity != L"IFCSITE" && entity != L"IFCBUILDING" && entity != L"IFCBUILDINGSTOREY" &&
+            entity != L"IFCSPACE")
+            continue;
+        host::StringList refs;
+        ReferencesOf(line, refs);
+        for (const std::wstring& ref : refs) {
+            const long long index = text.FindEntityLine(ref);
+            if (index >= 0 &&
+                Has(text.LineAt(static_cast<std::size_t>(index)), L"IFCLOCALPLACEMENT"))
+                placements.insert(ref);
+        }
+    }
+    return placements;
+}
+
+// The placement of an object placed inside other objects' placements below the spatial
+// structure, as "x,y,z,axis,reference direction": its own placement turned and moved by each of
+// theirs, up to the first placement of the spatial structure. None when the object is placed
+// straight in the spatial structure: its own placement's text is kept as it is.
+std::optional<std::wstring> NestedPlacement(const CIfcText& text, const std::wstring& placement,
+                                            const std::set<std::wstring>& spatial)
+{
+    host::Matrix3d system;
+    int depth = 0;
+    for (std::wstring ref = placement; !ref.empty() && !spatial.contains(ref) && depth < 64;
+         ++depth) {
+        const long long index = text.FindEntityLine(ref);
+        if (index < 0)
+            break;
+        const std::wstring line = text.LineAt(static_cast<std::size_t>(index));
+        if (!Has(line, L"IFCLOCALPLACEMENT"))
+            break;
+        const host::StringList fields = CommaFields(ParameterText(line));
+        if (fields.size() < 2)
+            break;
+        system = AxisSystemOf(text, Trim(fields[1])) * system;
+        ref = Trim(fields[0]) == L"$" ? std::wstring() : Trim(fields[0]);
+    }
+    if (depth < 2)
+        return std::nullopt;
+    host::Point3d origin;
+    host::Vector3d x, y, z;
+    system.CoordSystem(origin, x, y, z);
+    wchar_t out[320];
+    std::swprintf(out, 320, L"%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", origin.x, origin.y, origin.z,
+                  z.x, z.y, z.z, x.x, x.y, x.z);
+    return std::wstring(out);
+}
+
 // x, y and z + elevation, then the remaining fields.
 std::wstring RaisedPlacement(const std::wstring& placement, double elevation)
 {
@@ -357,6 +459,7 @@ bool CollectBoxRecords(CIfcText& text, const StoreyElevations& elevations,
     const bool layerOther = option.find(L"LayerOther") != std::wstring::npos;
     const bool arbitrary = option.find(L"ArbitraryClosedProFileDef") != std::wstring::npos;
     ImportState& lists = ImportLists();
+    const std::set<std::wstring> spatial = SpatialPlacements(text);
 
     bool removed = false;
     int group = 1;
@@ -398,6 +501,8 @@ bool CollectBoxRecords(CIfcText& text, const StoreyElevations& elevations,
             removed = true;
         }
         host::StringList record = walk.record;
+        if (const auto nested = NestedPlacement(text, refs[refs.size() - 2], spatial))
+            record[4] = *nested;
         if (const auto elevation = elevations.Of(object))
             record[4] = RaisedPlacement(record[4], *elevation);
         const std::wstring solidPlacement = record[1];

@@ -5,7 +5,8 @@
 //
 // Record fields: 0 depth and extrusion direction ("d,x,y,z"); 1 and 2 the profile (rectangle X
 // and Y; "0" and the radius; "0,first,end" twice for vertices of the profile point store);
-// 3 object placement (location, axis, reference direction: nine numbers); 4 group key
+// 3 object placement (location, axis, reference direction: nine numbers; an object placed inside
+// other objects' placements below the storey has theirs applied, turns included); 4 group key
 // "G<n>,#<representation>"; 5 placement of the solid in the object; 6-8 red, green, blue ("-1"
 // when none); 9 layer ("_IFC_OTHER" when none).
 #pragma once

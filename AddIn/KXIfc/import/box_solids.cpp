@@ -3,6 +3,7 @@
 #include "AddIn/KXIfc/import/box_records.h"
 #include "AddIn/KXIfc/import/import_options.h"
 #include "AddIn/KXIfc/import/import_state.h"
+#include "AddIn/KXIfc/import/placement_system.h"
 #include "AddIn/KXIfc/ui/progress_window.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -56,21 +57,6 @@ host::Vector3d VectorAt(const std::vector<double>& n, std::size_t at, host::Vect
     if (n.size() < at + 3)
         return fallback;
     return {n[at], n[at + 1], n[at + 2]};
-}
-
-// The system whose origin is at, z along axis and x along refDir made perpendicular to z.
-host::Matrix3d PlacementSystem(const host::Point3d& at, host::Vector3d axis, host::Vector3d refDir)
-{
-    if (axis.Length() == 0)
-        axis = {0, 0, 1};
-    axis = axis.Normal();
-    host::Vector3d x = refDir - axis * refDir.DotProduct(axis);
-    if (x.Length() < 1e-12)
-        x = host::Matrix3d::PlaneToWorld(axis) * host::Vector3d{1, 0, 0};
-    x = x.Normal();
-    const host::Vector3d y = axis.CrossProduct(x);
-    return host::Matrix3d::AlignCoordSys(host::Point3d::kOrigin, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
-                                         at, x, y, axis);
 }
 
 // The profile region of fields 1 and 2; none skips the record.

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXIfc/ifctext/ifc_text.h"
 #include "AddIn/KXIfc/import/box_records.h"
+#include "AddIn/KXIfc/import/exported_part_sets.h"
 #include "AddIn/KXIfc/import/import_options.h"
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/material_codes.h"
@@ -141,6 +142,9 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
     if (option.find(L"LMSCodeCheck") != std::wstring::npos)
         table = ReadPipeMaterialRows(ImportMaterialTablePath());
     outcome.messages.insert(outcome.messages.end(), table.messages.begin(), table.messages.end());
+    // the suite's own export names a pipe's material, which this table gives the codes of
+    const PipeMaterialRows materials =
+        table.rows.empty() ? ReadPipeMaterialRows(ImportMaterialTablePath()) : table;
 
     const auto relationsByObject = RelationsByObject(text, lines.relations);
     const StoreyElevations elevations(text, lines.containments, lines.storeys);
@@ -186,7 +190,9 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
                     removed.push_back(lines.relations[later]);
                 }
             }
-            if (!properties.empty() && IsRebuildDataClass(properties, option)) {
+            AddRebuildNamesOfExportedSets(properties, materials);
+            if (!properties.empty() && IsRebuildDataClass(properties, option) &&
+                ExportedPartRebuildable(properties)) {
                 if (elevation != 0)
                     ShiftPlacementHeights(properties, elevation);
                 ImportLists().rebuildList.push_back(std::move(properties));

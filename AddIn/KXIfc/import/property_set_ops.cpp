@@ -1,6 +1,7 @@
 #include "AddIn/KXIfc/import/property_set_ops.h"
 
 #include "AddIn/KXIfc/ifctext/ifc_text.h"
+#include "AddIn/KXIfc/import/exported_part_sets.h"
 #include "AddIn/KXIfc/import/material_codes.h"
 #include "AddIn/KXIfc/import/property_set_reader.h"
 
@@ -148,7 +149,8 @@ bool TakeBeBridgeSet(CIfcText& text, host::StringList& out,
         if (!table.rows.empty() && SameNoCase(name, L"Pset_BE-Bridge_PipeCommon") &&
             !MaterialCodesKnown(table, ValueAfter(set, L"large_material_code"),
                                 ValueAfter(set, L"middle_material_code"),
-                                ValueAfter(set, L"small_material_code"))) {
+                                ValueAfter(set, L"small_material_code")) &&
+            !MaterialCodesOfText(table, ValueAfter(set, L"Material"))) {
             if (restoreLine >= 0) {
                 const auto restore = static_cast<std::size_t>(restoreLine);
                 const std::wstring marked = text.LineAt(restore);

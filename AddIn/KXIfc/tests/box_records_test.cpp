@@ -206,6 +206,51 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
     }
 }
 
+TEST_F(BoxRecords, AnObjectPlacedInsideAnotherPlacementIsTurnedAndMovedByIt)
+{
+    // The box's placement (1000, 2000) lies in a group placement at (500, 0) on the storey,
+    // turned by the angle given; the storey's 3000. raises the result.
+    struct Case {
+        const char* name;
+        const wchar_t* groupX;  // the group's reference direction
+        const wchar_t* placement;
+    };
+    const Case cases[] = {
+        {"turned 90 degrees", L"0.,1.,0.",
+         L"-1500.000000,1000.000000,3000.000000,0.000000,0.000000,1.000000,0.000000,1.000000,"
+         L"0.000000"},
+        {"turned 30 degrees", L"0.8660254037844387,0.5,0.",
+         L"366.025404,2232.050808,3000.000000,0.000000,0.000000,1.000000,0.866025,0.500000,"
+         L"0.000000"},
+        {"not turned", L"1.,0.,0.",
+         L"1500.000000,2000.000000,3000.000000,0.000000,0.000000,1.000000,1.000000,0.000000,"
+         L"0.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kxifc::ResetImportState();
+        std::map<int, std::wstring> records = BoxText();
+        records[40] = L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))";
+        records[10] = L"IFCLOCALPLACEMENT(#15,#9)";
+        records[15] = L"IFCLOCALPLACEMENT(#6,#17)";
+        records[16] = L"IFCCARTESIANPOINT((500.,0.,0.))";
+        records[17] = L"IFCAXIS2PLACEMENT3D(#16,#2,#18)";
+        records[18] = std::wstring(L"IFCDIRECTION((") + c.groupX + L"))";
+        std::vector<std::wstring> lines;
+        for (const auto& [n, text] : records)
+            lines.push_back(L"#" + std::to_wstring(n) + L"= " + text + L";");
+        auto text = Numbered(IfcOf("nested.ifc", lines));
+        std::vector<std::size_t> containments, storeys;
+        text.CollectLines(L"IFCRELCONTAINEDINSPATIALSTRUCTURE", containments);
+        text.CollectLines(L"IFCBUILDINGSTOREY", storeys);
+        EXPECT_TRUE(kxifc::CollectBoxRecords(
+            text, kxifc::StoreyElevations(text, containments, storeys), {L"#50"}));
+        const auto& boxes = kxifc::ImportLists().boxList;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0][3], c.placement);
+    }
+}
+
 TEST_F(BoxRecords, TheBoxListOfTheSettingsLimitsTheRepresentations)
 {
     std::map<int, std::wstring> records = BoxText();

@@ -215,6 +215,71 @@ TEST_F(ImportRewrite, TheMaterialCheckKeepsAnUnknownPipeSetAndItsObject)
               (host::StringList{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_FlexibleSegment"}));
 }
 
+TEST_F(ImportRewrite, ThePartsTheSuiteExportedAreTakenByTheirSetsWhateverTheirIfcClass)
+{
+    // one exported part: its class, its Common set's Category and Part, its second set
+    struct Case {
+        const char* name;
+        std::wstring object;
+        std::wstring category, part;
+        std::wstring secondSet;  // the set and its properties, "#30"...
+        bool taken;
+    };
+    const std::wstring duct =
+        L"#30= IFCPROPERTYSINGLEVALUE('Width',$,IFCTEXT('400'),$);\n"
+        L"#31= IFCPROPERTYSINGLEVALUE('Height',$,IFCTEXT('300'),$);\n"
+        L"#32= IFCPROPERTYSET('d',#5,'Pset_BE-Bridge_DuctCommon',$,(#30,#31));";
+    const std::wstring pipe =
+        L"#30= IFCPROPERTYSINGLEVALUE('Material',$,IFCTEXT('SGP'),$);\n"
+        L"#31= IFCPROPERTYSINGLEVALUE('Size',$,IFCTEXT('50A'),$);\n"
+        L"#32= IFCPROPERTYSET('d',#5,'Pset_BE-Bridge_PipeCommon',$,(#30,#31));";
+    const Case cases[] = {
+        {"a duct written as a proxy", L"IFCBUILDINGELEMENTPROXY('g',#5,'duct',$,$,$,$,$,$)",
+         L"Duct", L"Straight", duct, true},
+        {"a duct written as a flow segment", L"IFCFLOWSEGMENT('g',#5,'duct',$,$,$,$,$)", L"Duct",
+         L"Straight", duct, true},
+        {"an elbow written as a flow fitting", L"IFCFLOWFITTING('g',#5,'elbow',$,$,$,$,$)", L"Duct",
+         L"Elbow", duct, true},
+        {"a pipe written as a flow segment", L"IFCFLOWSEGMENT('g',#5,'pipe',$,$,$,$,$)", L"Pipe",
+         L"Straight", pipe, true},
+        {"a valve written as a flow controller: no rebuild makes it, so it stays",
+         L"IFCFLOWCONTROLLER('g',#5,'valve',$,$,$,$,$)", L"Pipe", L"Valve", pipe, false},
+        {"a damper the rebuild has no kind for stays", L"IFCFLOWCONTROLLER('g',#5,'vd',$,$,$,$,$)",
+         L"Duct", L"Damper", duct, false},
+    };
+    SystemFile("IFC/ImportPipeMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管|SGP|-\nEND\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kxifc::ResetImportState();
+        const fs::path picked = IfcOf(
+            "exported.ifc",
+            {L"#10= " + c.object + L";",
+             L"#20= IFCPROPERTYSINGLEVALUE('Category',$,IFCTEXT('" + c.category + L"'),$);",
+             L"#21= IFCPROPERTYSINGLEVALUE('Part',$,IFCTEXT('" + c.part + L"'),$);",
+             L"#22= IFCPROPERTYSINGLEVALUE('SetKind',$,IFCTEXT('" +
+                 std::wstring(c.category == L"Duct" ? L"D" : L"P") + L"'),$);",
+             L"#23= IFCPROPERTYSINGLEVALUE('connecting_point_1',$,IFCTEXT('0,0,2850,0'),$);",
+             L"#24= IFCPROPERTYSINGLEVALUE('connecting_point_2',$,IFCTEXT('900,0,2850,0'),$);",
+             L"#25= IFCPROPERTYSET('c',#5,'Pset_BE-Bridge_Common',$,(#20,#21,#22,#23,#24));",
+             L"#26= IFCRELDEFINESBYPROPERTIES('r',#5,$,$,(#10),#25);", c.secondSet,
+             L"#33= IFCRELDEFINESBYPROPERTIES('r',#5,$,$,(#10),#32);"});
+        const fs::path copy = WorkingCopyOf(picked);
+        ASSERT_FALSE(Rewrite(copy, picked).damaged);
+        const auto& entries = kxifc::ImportLists().rebuildList;
+        EXPECT_EQ(entries.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(Holds(copy, "#10"), !c.taken) << "the object leaves only when it is rebuilt";
+        EXPECT_EQ(Holds(copy, "#25"), !c.taken) << "and its sets with it";
+        if (!c.taken || entries.empty())
+            continue;
+        EXPECT_EQ(ValueOf(entries[0], L"data_class"), c.category == L"Duct" ? L"D" : L"P");
+        EXPECT_EQ(ValueOf(entries[0], L"connecting_point_2"), L"900,0,2850,0");
+        if (c.category == L"Duct")
+            EXPECT_EQ(ValueOf(entries[0], L"wa"), L"400");
+        else
+            EXPECT_EQ(ValueOf(entries[0], L"large_material_code"), L"A");
+    }
+}
+
 TEST_F(ImportRewrite, AFileWithoutRelationsOrBoxTableStaysByteForByte)
 {
     const fs::path picked = IfcOf(

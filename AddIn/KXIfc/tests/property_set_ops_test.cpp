@@ -164,6 +164,35 @@ TEST_F(TakeBeBridgeSet, SetsLeaveTheTextUnlessTheirMaterialCodesAreUnknown)
     }
 }
 
+TEST_F(TakeBeBridgeSet, ASetOfTheSuitesExportPassesTheCheckByItsMaterialText)
+{
+    // the export names the material, not its codes: a row naming that material lets it pass
+    const std::vector<host::StringList> table{
+        {L"-", L"S040", L"*", L"A", L"10", L"01", L"給水\\鋼管", L"SGP", L"-"}};
+    const struct {
+        const char* name;
+        std::wstring material;
+        bool taken;
+    } cases[] = {{"a material the table names", L"SGP", true},
+                 {"a material it does not name", L"SUS", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto text = Numbered(
+            IfcOf("material.ifc",
+                  {L"#5= IFCFLOWSEGMENT('g',$,'run',$,$,$,$,$);",
+                   L"#10= IFCPROPERTYSINGLEVALUE('Material',$,IFCTEXT('" + c.material + L"'),$);",
+                   L"#20= IFCPROPERTYSET('s',#1,'Pset_BE-Bridge_PipeCommon',$,(#10));"}));
+        std::vector<std::size_t> sets, values;
+        text.CollectLines(L"IFCPROPERTYSET", sets);
+        text.CollectLines(L"IFCPROPERTYSINGLEVALUE", values);
+        std::vector<unsigned> handled;
+        host::StringList list;
+        EXPECT_EQ(kxifc::TakeBeBridgeSet(text, list, sets, values, L"#20", handled,
+                                         kxifc::PipeMaterialRows{table, {}}, -1),
+                  c.taken);
+    }
+}
+
 TEST_F(TakeBeBridgeSet, AShortRowOfTheMaterialTableNeverMatchesAndIsNotedOnce)
 {
     SystemFile("IFC/PipeComnMaterial.csv",

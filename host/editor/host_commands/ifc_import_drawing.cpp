@@ -8,14 +8,29 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
+#include <cmath>
+
 namespace host::commands {
 
 namespace ifc_import_drawing_detail {
 
 // Every imported object stands as a member at its placement, its entity name as its style, so
-// that the reference drawing shows where the objects are and keeps what they carry: a body swept
-// from a rectangle as that box, any other object as a short member.
+// that the reference drawing shows where the objects are and how they are turned, and keeps what
+// they carry: a body swept from a rectangle as that box, any other object as a short member along
+// its placement's x axis.
 constexpr double kStandInLength = 100.0;
+
+// The turn about the axis that puts a member's width along side: a member's unturned width lies
+// level and square to its axis, or along x for an upright axis (the member's own rule).
+double RollOfSide(const Vector3d& axis, const Vector3d& side)
+{
+    const Vector3d along = axis.Normal();
+    const Vector3d level(-along.y, along.x, 0.0);
+    const Vector3d width = level.IsZeroLength() ? Vector3d::kXAxis : level.Normal();
+    const Vector3d up = along.CrossProduct(width).Normal();
+    const double roll = std::atan2(side.DotProduct(up), side.DotProduct(width));
+    return std::abs(roll) < 1e-12 ? 0.0 : roll;
+}
 
 Status AddStandIns(Database& db, const std::vector<IfcImportedObject>& objects,
                    std::wstring& reason)
@@ -29,13 +44,15 @@ Status AddStandIns(Database& db, const std::vector<IfcImportedObject>& objects,
     for (const IfcImportedObject& object : objects) {
         auto member = std::make_unique<AecStructuralMember>();
         if (object.body) {
-            const Point3d base = object.location + object.body->centre;
-            (void)member->SetAxis(base, base + object.body->sweep);
+            const Point3d base = object.placement * (Point3d::kOrigin + object.body->centre);
+            const Vector3d sweep = object.placement * object.body->sweep;
+            (void)member->SetAxis(base, base + sweep);
             (void)member->SetSection(object.body->xDim, object.body->yDim);
             (void)member->SetJustification(AecMember::kMiddleCentre);  // the box about its axis
+            (void)member->SetRoll(RollOfSide(sweep, object.placement * object.body->xSide));
         } else {
-            (void)member->SetAxis(object.location,
-                                  object.location + Vector3d(kStandInLength, 0, 0));
+            const Vector3d along = object.placement * Vector3d::kXAxis;
+            (void)member->SetAxis(object.location, object.location + along * kStandInLength);
             (void)member->SetSection(kStandInLength, kStandInLength);
         }
         (void)member->SetStyleName(object.entity);

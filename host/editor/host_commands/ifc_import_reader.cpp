@@ -288,16 +288,49 @@ Vector3d LocationOf(const StepRecords& records, const StepValue* placement)
     return at;
 }
 
-Vector3d PlacementOffset(const StepRecords& records, const StepRecord& placement, int depth = 0)
+// An IFCDIRECTION's ratios (two or three) as a unit vector; fallback when absent or zero.
+Vector3d DirectionOf(const StepRecords& records, const StepValue* value, const Vector3d& fallback)
+{
+    const StepRecord* direction = value != nullptr ? Find(records, *value) : nullptr;
+    const StepValue* ratios = direction != nullptr ? Param(*direction, 0) : nullptr;
+    if (ratios == nullptr || ratios->kind != StepValue::Kind::List || ratios->items.size() < 2)
+        return fallback;
+    const Vector3d d(ratios->items[0].number, ratios->items[1].number,
+                     ratios->items.size() > 2 ? ratios->items[2].number : 0.0);
+    return d.IsZeroLength() ? fallback : d.Normal();
+}
+
+// The system of an IFCAXIS2PLACEMENT3D: its location, z along its axis, x along its reference
+// direction made square to z (IFC's rule; a reference direction along the axis falls back to
+// the axis's own x). A 2D placement or none turns nothing.
+Matrix3d AxisPlacementSystem(const StepRecords& records, const StepValue* placement)
+{
+    const Vector3d at = LocationOf(records, placement);
+    const StepRecord* axis = placement != nullptr ? Find(records, *placement) : nullptr;
+    if (axis == nullptr || axis->entity != "IFCAXIS2PLACEMENT3D")
+        return Matrix3d::Translation(at);
+    const Vector3d z = DirectionOf(records, Param(*axis, 1), Vector3d::kZAxis);
+    const Vector3d ref = DirectionOf(records, Param(*axis, 2), Vector3d::kXAxis);
+    Vector3d x = ref - z * ref.DotProduct(z);
+    if (x.Length() < 1e-9)
+        x = Matrix3d::PlaneToWorld(z) * Vector3d::kXAxis;
+    x = x.Normal();
+    return Matrix3d::AlignCoordSys(Point3d::kOrigin, Vector3d::kXAxis, Vector3d::kYAxis,
+                                   Vector3d::kZAxis, Point3d::kOrigin + at, x, z.CrossProduct(x),
+                                   z);
+}
+
+// A local placement's system in the file's: its relative placement inside its parent's.
+Matrix3d PlacementSystem(const StepRecords& records, const StepRecord& placement, int depth = 0)
 {
     if (depth > 64)  // a cycle of placements
-        return Vector3d();
-    Vector3d offset = LocationOf(records, Param(placement, 1));
+        return Matrix3d();
+    const Matrix3d own = AxisPlacementSystem(records, Param(placement, 1));
     if (const StepRecord* parent =
             Param(placement, 0) ? Find(records, placement.params[0]) : nullptr;
         parent != nullptr && parent->entity == "IFCLOCALPLACEMENT")
-        offset = offset + PlacementOffset(records, *parent, depth + 1);
-    return offset;
+        return PlacementSystem(records, *parent, depth + 1) * own;
+    return own;
 }
 
 std::optional<double> NumberParam(const StepRecord& record, std::size_t index)
@@ -321,21 +354,22 @@ std::optional<IfcImportedBox> ExtrudedRectangle(const StepRecords& records, cons
     const auto depth = NumberParam(solid, 3);
     if (!xDim || !yDim || !depth || *xDim <= 0 || *yDim <= 0 || *depth <= 0)
         return std::nullopt;
-    Vector3d direction(0, 0, 1);
-    if (const StepRecord* given = Param(solid, 2) ? Find(records, solid.params[2]) : nullptr)
-        if (const StepValue* ratios = Param(*given, 0); ratios != nullptr &&
-                                                        ratios->kind == StepValue::Kind::List &&
-                                                        ratios->items.size() == 3) {
-            const Vector3d d(ratios->items[0].number, ratios->items[1].number,
-                             ratios->items[2].number);
-            if (!d.IsZeroLength())
-                direction = d.Normal();
-        }
+    // the direction and the profile lie in the solid's position, which may turn them
+    const Matrix3d position = AxisPlacementSystem(records, Param(solid, 1));
+    const Vector3d direction = DirectionOf(records, Param(solid, 2), Vector3d::kZAxis);
+    const StepRecord* profilePlacement =
+        Param(*profile, 2) ? Find(records, profile->params[2]) : nullptr;
+    const Vector3d profileX =
+        profilePlacement != nullptr
+            ? DirectionOf(records, Param(*profilePlacement, 1), Vector3d::kXAxis)
+            : Vector3d::kXAxis;
     IfcImportedBox box;
-    box.centre = LocationOf(records, Param(solid, 1)) + LocationOf(records, Param(*profile, 2));
+    box.centre = (position * (Point3d::kOrigin + LocationOf(records, Param(*profile, 2)))) -
+                 Point3d::kOrigin;
     box.xDim = *xDim;
     box.yDim = *yDim;
-    box.sweep = direction * *depth;
+    box.sweep = position * direction * *depth;
+    box.xSide = (position * Vector3d(profileX.x, profileX.y, 0.0)).Normal();
     return box;
 }
 
@@ -489,7 +523,8 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         object.entity = FromUtf8(record.entity);
         object.globalId = TextParam(record, 0);
         object.name = TextParam(record, 2);
-        object.location = Point3d() + PlacementOffset(records, *placement);
+        object.placement = PlacementSystem(records, *placement);
+        object.location = object.placement * Point3d::kOrigin;
         object.body = BodyOf(records, record);
         for (const int setId : setsOf[id]) {
             const auto it = records.find(setId);

@@ -9,6 +9,8 @@
 #include "host/editor/host_commands/ifc_import_reader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace host::testing {
@@ -173,6 +175,42 @@ TEST(IfcImportReaderTest, ABodySweptFromARectangleOrFacetedGivesItsBox)
     }
 }
 
+TEST(IfcImportReaderTest, ASolidsPositionAndItsProfilesPlacementTurnTheBoxsSides)
+{
+    struct Case {
+        const char* what;
+        const char* solidX;    // the solid position's reference direction
+        const char* profileX;  // the profile placement's reference direction
+        Vector3d xSide;
+        Vector3d centre;
+    };
+    const Case cases[] = {
+        {"nothing turned", "1.,0.,0.", "1.,0.", {1, 0, 0}, {100, 0, 0}},
+        {"the solid turned 90 degrees", "0.,1.,0.", "1.,0.", {0, 1, 0}, {0, 100, 0}},
+        {"the profile turned 90 degrees", "1.,0.,0.", "0.,1.", {0, 1, 0}, {100, 0, 0}},
+        {"both turned 90 degrees", "0.,1.,0.", "0.,1.", {-1, 0, 0}, {0, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::string body = std::string("#11= IFCDIRECTION((") + c.solidX + "));\n" +
+                                 "#12= IFCAXIS2PLACEMENT3D(#1,#2,#11);\n" + "#13= IFCDIRECTION((" +
+                                 c.profileX + "));\n" + "#14= IFCCARTESIANPOINT((100.,0.));\n" +
+                                 "#15= IFCAXIS2PLACEMENT2D(#14,#13);\n" +
+                                 "#20= IFCRECTANGLEPROFILEDEF(.AREA.,$,#15,600.,400.);\n" +
+                                 "#21= IFCEXTRUDEDAREASOLID(#20,#12,#2,300.);\n" +
+                                 "#22= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#21));\n" +
+                                 "#23= IFCPRODUCTDEFINITIONSHAPE($,$,(#22));\n";
+        auto read = commands::ReadIfcImportObjects(ProductWithBody(body, "#23"));
+        ASSERT_TRUE(read) << c.what << ": " << ToUtf8(read.error().message);
+        ASSERT_EQ(read->size(), 1u) << c.what;
+        const auto& box = read->front().body;
+        ASSERT_TRUE(box) << c.what;
+        EXPECT_TRUE(box->xSide.IsEqualTo(c.xSide))
+            << c.what << ": " << box->xSide.x << "," << box->xSide.y;
+        EXPECT_TRUE(box->centre.IsEqualTo(c.centre)) << c.what;
+        EXPECT_TRUE(box->sweep.IsEqualTo(Vector3d(0, 0, 300))) << c.what;
+    }
+}
+
 TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
 {
     struct Case {
@@ -270,6 +308,109 @@ TEST_F(IfcImportCommandTest, TheObjectsStandInTheReferenceWithTheirPropertySets)
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->IsFromExternalReference());
     EXPECT_EQ(record->PathName(), L"Target-ifc.dxf");
+}
+
+// A storey at height 3000 turned by storeyDeg about z, a group placement 1000 along the storey's
+// x, and in it a unit with a 600 x 400 box 300 high and a valve without a body, both 500 along
+// the group's x and turned by objectDeg.
+std::string TurnedObjects(double storeyDeg, double objectDeg)
+{
+    auto direction = [](double deg) {
+        const double rad = deg * 3.141592653589793 / 180.0;
+        char ratios[64];
+        std::snprintf(ratios, sizeof ratios, "%.17g,%.17g", std::cos(rad), std::sin(rad));
+        return "IFCDIRECTION((" + std::string(ratios) + ",0.))";
+    };
+    return "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n"
+           "#1= IFCCARTESIANPOINT((0.,0.,0.));\n"
+           "#2= IFCDIRECTION((0.,0.,1.));\n"
+           "#3= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
+           "#4= IFCCARTESIANPOINT((0.,0.,3000.));\n"
+           "#5= " +
+           direction(storeyDeg) +
+           ";\n"
+           "#6= IFCAXIS2PLACEMENT3D(#4,#2,#5);\n"
+           "#7= IFCLOCALPLACEMENT($,#6);\n"
+           "#8= IFCBUILDINGSTOREY('s',$,'1F',$,$,#7,$,$,.ELEMENT.,3000.);\n"
+           "#9= IFCCARTESIANPOINT((1000.,0.,0.));\n"
+           "#10= IFCAXIS2PLACEMENT3D(#9,$,$);\n"
+           "#11= IFCLOCALPLACEMENT(#7,#10);\n"
+           "#12= IFCCARTESIANPOINT((500.,0.,0.));\n"
+           "#13= " +
+           direction(objectDeg) +
+           ";\n"
+           "#14= IFCAXIS2PLACEMENT3D(#12,#2,#13);\n"
+           "#15= IFCLOCALPLACEMENT(#11,#14);\n"
+           "#16= IFCCARTESIANPOINT((0.,0.));\n"
+           "#17= IFCAXIS2PLACEMENT2D(#16,$);\n"
+           "#18= IFCRECTANGLEPROFILEDEF(.AREA.,$,#17,600.,400.);\n"
+           "#19= IFCEXTRUDEDAREASOLID(#18,#3,#2,300.);\n"
+           "#20= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#19));\n"
+           "#21= IFCPRODUCTDEFINITIONSHAPE($,$,(#20));\n"
+           "#22= IFCFLOWTERMINAL('unit',$,'unit',$,$,#15,#21,$);\n"
+           "#23= IFCFLOWCONTROLLER('valve',$,'valve',$,$,#15,$,$);\n"
+           "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+TEST_F(IfcImportCommandTest, ObjectsTurnedInTheFileAreDrawnTurnedAsTheirPlacementChainTurnsThem)
+{
+    struct Case {
+        const char* what;
+        double storeyDeg, objectDeg;
+    };
+    const Case cases[] = {
+        {"an object turned 90 degrees", 0, 90},
+        {"an object turned 30 degrees", 0, 30},
+        {"a turned object in a turned storey: the turns add up", 90, 30},
+        {"a turn back the other way", 30, -30},
+        {"nothing turned", 0, 0},
+    };
+    constexpr double kDegToRad = 3.141592653589793 / 180.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(ReplaceFileAtomically(m_dir / "a.ifc",
+                                        std::string_view(TurnedObjects(c.storeyDeg, c.objectDeg))),
+                  Status::Ok);
+        Import(In("ifc.dwt"));
+        auto reference = dxf::Read(m_dir / "Target-ifc.dxf");
+        ASSERT_TRUE(reference) << ToUtf8(reference.error().message);
+        Database& db = reference.value().db;
+        struct Drawn {
+            Point3d start, end;
+            double rollRad;
+            Extents3d extents;
+        };
+        std::vector<Drawn> members;
+        {
+            auto space = OpenForRead<BlockRecord>(db.ModelSpaceId());
+            ASSERT_TRUE(space);
+            for (const ObjectId id : space->EntityIds())
+                if (auto member = OpenForRead<AecMember>(id)) {
+                    auto extents = member->GeomExtents();
+                    ASSERT_TRUE(extents);
+                    members.push_back(
+                        {member->Start(), member->End(), member->RollRad(), extents.value()});
+                }
+        }
+        ASSERT_EQ(members.size(), 2u);
+        const double storeyRad = c.storeyDeg * kDegToRad;
+        const double turnRad = (c.storeyDeg + c.objectDeg) * kDegToRad;
+        // the storey's turn carries the group's and the object's offsets round with it
+        const Point3d at(1500 * std::cos(storeyRad), 1500 * std::sin(storeyRad), 3000);
+        const Drawn& box = members[0];
+        EXPECT_TRUE(box.start.IsEqualTo(at)) << box.start.x << "," << box.start.y;
+        EXPECT_TRUE(box.end.IsEqualTo(at + Vector3d(0, 0, 300)));
+        EXPECT_NEAR(std::remainder(box.rollRad - turnRad, 2 * 3.141592653589793), 0.0, 1e-9);
+        // the box's 600 side lies along the turned x: its corners' extents in plan
+        const double c0 = std::abs(std::cos(turnRad)), s0 = std::abs(std::sin(turnRad));
+        EXPECT_NEAR(box.extents.Max().x - box.extents.Min().x, 600 * c0 + 400 * s0, 1e-6);
+        EXPECT_NEAR(box.extents.Max().y - box.extents.Min().y, 600 * s0 + 400 * c0, 1e-6);
+        const Drawn& valve = members[1];
+        EXPECT_TRUE(valve.start.IsEqualTo(at));
+        EXPECT_TRUE(
+            valve.end.IsEqualTo(at + Vector3d(100 * std::cos(turnRad), 100 * std::sin(turnRad), 0)))
+            << valve.end.x << "," << valve.end.y;
+    }
 }
 
 TEST_F(IfcImportCommandTest, AMissingTemplateOrANoAtTheEndWritesNothing)

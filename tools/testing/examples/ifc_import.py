@@ -4,7 +4,7 @@
 Usage: ifc_import.py OUT_DIR
 small.dxf, the drawing the import wrote, opened, synchronised, rebuilt and saved, audits clean
 and holds the program parts the sample's expectation table (small.expect.csv) names: the duct
-and its elbow at the storey's height, the pipe run, the flexible pipe (two pieces and the elbow
+and its elbow at the storey's height (S401 their bottom), the pipe run, the flexible pipe (two pieces and the elbow
 between them), each route one group with the route kinds the table's "# group|" lines give; the
 pump as entities carrying its equipment records over its 800 x 500 outline; the box object as a
 reference to a block holding one 3DSOLID, with the box records; no AEC object left and no
@@ -40,6 +40,10 @@ SCRIPT = ROOT / "examples" / f"{NAME}.scr"
 EXPECTATIONS = ROOT / "data" / "Drawings" / "ifc" / "small.expect.csv"
 ELAPSED = re.compile(r"\nIFC ImportTime\.\.\.\d+:\d+:\d+")
 PUMP = ((3000 - 400, 3000 - 250), (3000 + 400, 3000 + 250))  # its body's plan outline
+# The heights (S401) of the rebuilt pieces by route kind: the file's points lie on the storey at
+# 3000; the duct and its elbow (centre 2700, 300 high) stand on their bottom at 5550, the pipe
+# run (2500) at 5500 and the flexible pipe's pieces (2400) at 5400.
+HEIGHTS = {"2": [5550, 5550], "1": [5400, 5400, 5400, 5500]}
 
 
 def prepare_data(root: Path) -> None:
@@ -60,6 +64,18 @@ def link_kind(entity) -> str | None:
     return str(entity.get_xdata("KX_LINK")[0][1]).split("|")[0]
 
 
+def s401(entity):
+    """The piece's height: its S401 item as a number, or None."""
+    for code, value in entity.get_xdata("KX_ATTR") if entity.has_xdata("KX_ATTR") else []:
+        fields = str(value).split("|")
+        if fields[0] == "S401" and len(fields) > 1:
+            try:
+                return float(fields[1])
+            except ValueError:
+                return None
+    return None
+
+
 def drawing_problems(path: Path) -> list[str]:
     problems = [f"{path.name}: {p}" for p in audit_dxf.audit(path)]
     doc = ezdxf.readfile(path)
@@ -67,6 +83,13 @@ def drawing_problems(path: Path) -> list[str]:
     kinds = Counter(link_kind(e) for e in space.query("INSERT") if link_kind(e))
     if kinds != Counter({"2": 2, "1": 4}):
         problems.append(f"program pieces by route kind {dict(kinds)}: expected 2 ducts, 4 pipe parts")
+    heights = {}
+    for e in space.query("INSERT"):
+        if link_kind(e) in HEIGHTS:
+            heights.setdefault(link_kind(e), []).append(s401(e))
+    for kind, expected in HEIGHTS.items():
+        if sorted(heights.get(kind, []), key=lambda h: (h is None, h)) != expected:
+            problems.append(f"route kind {kind}: heights {heights.get(kind)}, expected {expected}")
     groups = Counter()
     for _, group in doc.groups:
         members = [link_kind(e) for e in group if link_kind(e)]
