@@ -37,31 +37,6 @@ READER = ROOT / "tools" / "testing" / "ifc_spatial_psets.js"
 TOLERANCE = 1.0  # mm
 CONNECT_LAYERS = ("_KX_CONNECT", "KX_CONECT")
 
-# The sample set tables of the export are written for data/Drawings/ifc_src.dxf, whose hand-made
-# parts keep their sizes in W and H, their material in MAT and their size in SIZE; the palette's
-# parts keep them in S121, S122, S330 and S120 (a round duct's diameter too), their elbow's radius
-# in R2, and their straight duct's system in S303. The job's tables read those: (table, row as
-# shipped, row for the palette).
-TABLE_ROWS = (
-    ("Property.csv", "KX_ATTR:S016,KX_ATTR:S121|KAKU,*SA", "KX_ATTR:S016,KX_ATTR:S303|KAKU,*SA"),
-    ("Property.csv", "|KX_ELEMENT|2&3\r\n", "|KX_ELEMENT|2&3&14&23\r\n"),
-    ("DuctCommon.csv", "Width|KX_ATTR:W\r\n", "Width|KX_ATTR:S121\r\n"),
-    ("DuctCommon.csv", "Height|KX_ATTR:H\r\n", "Height|KX_ATTR:S122\r\nDiameter|KX_ATTR:S120\r\n"),
-    ("PipeCommon.csv", "Material|KX_ATTR:MAT|", "Material|KX_ATTR:S330|"),
-    ("PipeCommon.csv", "Size|KX_ATTR:SIZE|", "Size|KX_ATTR:S120|"),
-    ("RectangularDuctElbow.csv", "Radius|KX_DUCTPARA:R\r\n", "Radius|KX_DUCTPARA:R2\r\n"),
-)
-
-
-def prepare_data(root: Path) -> None:
-    """The export's set tables made to read the palette's parts; a row already changed (or gone)
-    stays as it is."""
-    for table, shipped, palette in TABLE_ROWS:
-        path = root / "System" / "IFC" / table
-        text = path.read_bytes().decode("cp932")
-        path.write_bytes(text.replace(shipped, palette).encode("cp932"))
-
-
 def strings(entity, app: str) -> list:
     if not entity.has_xdata(app):
         return []
