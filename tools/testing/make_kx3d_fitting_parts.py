@@ -100,7 +100,7 @@ ELBOW_SHAPE = """      <Element type="CurveDuct">
         <OutWidth>$W2</OutWidth>
         <OutHeight>$H2</OutHeight>
         <Angle>$A2</Angle>
-        <DiffHeight>$Z2 * (1 - 2 * """ + MIRRORED + """)</DiffHeight>
+        <DiffHeight>$Z2</DiffHeight>
         <InsideRadius>$R2</InsideRadius>
 """ + corner_placement("($R2 + $W1 div 2)", "($R2 + $W2 div 2)", "$H1 div 2") + \
     """{placement}      </Element>
@@ -114,7 +114,8 @@ PIPE_ELBOW_SHAPE = """      <Element type="CurveCylinder">
 """
 
 # The branch leaves the run to -y in plan, to +y in the mirror image (half a turn about the
-# run's axis, the heights turned with it).
+# run's axis, the heights turned with it). The route writes a mirrored fitting's rises Z2 and Z3
+# as the fitting drawn so sees them, upside down: the half turn alone puts them right.
 BRANCH_SIDE = "        <Rotate><X>180 * " + MIRRORED + "</X><Y>0</Y><Z>0</Z></Rotate>\n"
 SIDE_SIGN = "(1 - 2 * " + MIRRORED + ")"
 
@@ -150,10 +151,10 @@ FORK_TEE_SHAPE = """      <Element type="TDuct">
         <Radius1>$R2</Radius1>
         <Radius2>$R2</Radius2>
         <YGapOfCenter>0</YGapOfCenter>
-        <ZGapOfCenter1>($Z2 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter1>
-        <ZGapOfCenter2>(0 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter2>
+        <ZGapOfCenter1>$Z2 - $Z3</ZGapOfCenter1>
+        <ZGapOfCenter2>0 - $Z3</ZGapOfCenter2>
         <Translate><X>0 - ($R2 + $W3 div 2)</X><Y>0 - """ + FORK_RUN_CENTRE + \
-    """</Y><Z>$Z3 * """ + SIDE_SIGN + """</Z></Translate>
+    """</Y><Z>$Z3</Z></Translate>
 """ + BRANCH_SIDE + """{placement}      </Element>
       <Element type="SquarePillar">
         <Width>$H2</Width>
@@ -161,7 +162,7 @@ FORK_TEE_SHAPE = """      <Element type="TDuct">
         <Length>$L3 - 2 * $R2 - $W3</Length>
         <Translate><X>0 - $H2 div 2</X><Y>0 - $W2 div 2</Y><Z>0</Z></Translate>
         <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
-        <Translate><X>$R2 + $W3 div 2</X><Y>0</Y><Z>$Z2</Z></Translate>
+        <Translate><X>$R2 + $W3 div 2</X><Y>0</Y><Z>$Z2 * """ + SIDE_SIGN + """</Z></Translate>
 {placement}      </Element>
 """
 

@@ -150,6 +150,10 @@ public:
     std::optional<host::Matrix3d> placementTransform() const;
     host::Vector3d baseOffset() const;
     host::Vector3d sectionCentreOffset() const;
+    // From the route's height (S401) to the section centre the 3D part is built about: half the
+    // section height (S122) up for a rectangular duct part, whose S401 is its bottom; nothing for
+    // a round part (S401 its centre), another kind, or a part turned by its own 3D rotation.
+    host::Vector3d heightReferenceOffset() const;
 
     host::Database* database = nullptr;
     std::wstring layer;

@@ -195,7 +195,16 @@ std::optional<host::Matrix3d> Ckx2dparts::placementTransform() const
 
     m = host::Matrix3d::Translation(p - host::Point3d::kOrigin) * m;
     m = host::Matrix3d::Translation(sectionCentreOffset()) * m;
+    m = host::Matrix3d::Translation(heightReferenceOffset()) * m;
     return m;
+}
+
+host::Vector3d Ckx2dparts::heightReferenceOffset() const
+{
+    const Cenv3d& env = Env();
+    if (!isDuctPart() || attribute(env.ductKakuMaru) != L"KAKU" || hasRotate3d())
+        return {};
+    return host::Vector3d(0, 0, attributeNumber(env.ductHeight) / 2);
 }
 
 host::Vector3d Ckx2dparts::baseOffset() const
