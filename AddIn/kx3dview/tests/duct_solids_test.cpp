@@ -1,0 +1,222 @@
+// The duct parts the palette draws on the architect's plan off the origin, given their 3D blocks
+// by insert3dParts through the real load in hostcad: every part a 3D solid and nothing else, each
+// fitting's body as large as its parts table's sizes and standing on the route's height, every
+// straight piece's end meeting its neighbour's within 1 mm, and the run of each height reference
+// with its bottom, centre or top at the height the palette was given.
+#include "tools/testing/hostcad_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace duct_solids {
+
+namespace fs = std::filesystem;
+
+// Where two bodies' end faces or a body and its table's sizes may differ.
+constexpr double kJoint = 1.0;
+
+// One "part" line of duct_part_solids.py.
+struct PartSolids {
+    std::string handle, code, vsNo;
+    double width = 0, height = 0, level = 0;  // S121, S122, S401
+    int solids = 0, others = 0;
+    double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+    double Span(int axis) const { return high[axis] - low[axis]; }
+};
+
+// One "joint" line: the straight piece's and the other part's end faces, across and in height.
+struct Joint {
+    std::string straight, other;
+    std::optional<std::vector<double>> straightFace, otherFace;  // across0 across1 z0 z1
+};
+
+struct Described {
+    std::vector<PartSolids> parts;
+    std::vector<Joint> joints;
+};
+
+std::optional<std::vector<double>> FaceOf(std::istringstream& in)
+{
+    std::string first;
+    in >> first;
+    if (first == "none")
+        return std::nullopt;
+    std::vector<double> face{std::stod(first), 0, 0, 0};
+    in >> face[1] >> face[2] >> face[3];
+    return face;
+}
+
+Described Describe(const fs::path& lines)
+{
+    Described described;
+    std::ifstream in(lines, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "part") {
+            PartSolids p;
+            fields >> p.handle >> p.code >> p.vsNo >> p.width >> p.height >> p.level >> p.solids >>
+                p.others;
+            for (double& v : p.low)
+                fields >> v;
+            for (double& v : p.high)
+                fields >> v;
+            described.parts.push_back(p);
+        } else if (kind == "joint") {
+            Joint j;
+            fields >> j.straight >> j.other;
+            j.straightFace = FaceOf(fields);
+            j.otherFace = FaceOf(fields);
+            described.joints.push_back(j);
+        }
+    }
+    return described;
+}
+
+class DuctSolidsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "duct_solids";
+        fs::remove_all(root);
+        fs::create_directories(root / "data" / "Temp");
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", root / "data", fs::copy_options::recursive);
+        // The main plug-in reads the hand-over file, and deletes it, at every load.
+        std::ofstream(root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
+        const fs::path was = fs::current_path();
+        fs::current_path(root);
+        const auto run = host::test::RunHostcad(
+            {"--root", (root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
+             KX_3DVIEW_MODULE_PATH, "--script",
+             (fs::path(KX_TEST_DATA_DIR) / "duct_solid_routes.scr").string()},
+            root / "stderr.txt");
+        fs::current_path(was);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_TEST_DATA_DIR) / "duct_part_solids.py",
+                                              {(root / "duct_solids.dxf").string()},
+                                              root / "solids.txt"),
+                  0);
+        s_described = Describe(root / "solids.txt");
+    }
+
+    // The one part of the code and view whose section is width x height; null when not one.
+    static const PartSolids* Find(const std::string& code, const std::string& vsNo, double width,
+                                  double nearY)
+    {
+        const PartSolids* found = nullptr;
+        for (const PartSolids& p : s_described.parts)
+            if (p.code == code && p.vsNo == vsNo && p.width == width && p.low[1] <= nearY &&
+                nearY <= p.high[1]) {
+                if (found != nullptr)
+                    return nullptr;
+                found = &p;
+            }
+        return found;
+    }
+
+    static Described s_described;
+};
+
+Described DuctSolidsTest::s_described;
+
+TEST_F(DuctSolidsTest, EveryDuctPartIsOneBlockOfSolidsOnly)
+{
+    ASSERT_EQ(s_described.parts.size(), 17u);
+    for (const PartSolids& p : s_described.parts) {
+        SCOPED_TRACE(p.handle + " " + p.code);
+        EXPECT_GE(p.solids, 1);
+        EXPECT_EQ(p.others, 0);  // no polygon mesh or other entity beside the solids
+    }
+}
+
+TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight)
+{
+    // Plan spans from the parts table: an elbow's leg reaches its inner radius R2 plus the other
+    // leg's width; the fork tee runs L3 along the run and R2 + W1 across; heights from S401 up
+    // to the taller section.
+    struct Case {
+        const char* what;
+        const char* code;
+        const char* vsNo;
+        double width;  // S121, the inlet's width
+        double nearY;  // a plan y the part spans
+        double spanX, spanY, bottom, top;
+    };
+    const Case cases[] = {
+        {"elbow 400 x 300 into 500 x 250 turning right", "LJD120", "1", 400, 56500, 200 + 500,
+         200 + 400, 2700, 3000},
+        {"mirrored elbow 500 x 250 into 400 x 300", "LJD120", "2", 500, 52000, 200 + 500,
+         200 + 400, 2700, 3000},
+        {"fork tee 400 x 300 with its branch", "LJD140", "2", 400, 56500, 900, 175 + 400, 2700,
+         3000},
+        {"elbow 400 x 300 of the run at 下端 2700", "LJD120", "2", 400, 60000, 600, 600, 2700, 3000},
+        {"elbow 400 x 300 of the run at 中心 2850", "LJD120", "2", 400, 62000, 600, 600, 2700, 3000},
+        {"elbow 400 x 300 of the run at 上端 3000", "LJD120", "2", 400, 64000, 600, 600, 2700, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PartSolids* p = Find(c.code, c.vsNo, c.width, c.nearY);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->Span(0), c.spanX, kJoint);
+        EXPECT_NEAR(p->Span(1), c.spanY, kJoint);
+        EXPECT_NEAR(p->low[2], c.bottom, kJoint);
+        EXPECT_NEAR(p->high[2], c.top, kJoint);
+    }
+}
+
+TEST_F(DuctSolidsTest, EveryStraightPieceMeetsItsNeighbourEndToEnd)
+{
+    // Elbow to run, tee to run, and the size change at both reducing elbows.
+    ASSERT_EQ(s_described.joints.size(), 13u);
+    for (const Joint& j : s_described.joints) {
+        SCOPED_TRACE(j.straight + " with " + j.other);
+        ASSERT_TRUE(j.straightFace && j.otherFace);
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR((*j.straightFace)[k], (*j.otherFace)[k], kJoint) << "value " << k;
+    }
+}
+
+TEST_F(DuctSolidsTest, EachReferenceRunHasItsBottomCentreOrTopAtTheHeightItWasGiven)
+{
+    // The palette stores a rectangular run's bottom; the solids stand on it whichever reference
+    // the height was given at, and a size change keeps the bottoms (the 500 x 250 run beside the
+    // 400 x 300 ones).
+    struct Case {
+        const char* reference;
+        double nearX, nearY;  // a plan point the run's straight piece spans
+        double givenHeight;
+        double share;  // of the section height above the bottom where the given height lies
+    };
+    const Case cases[] = {
+        {"下端", 102000, 60000, 2700, 0.0},
+        {"中心", 102000, 62000, 2850, 0.5},
+        {"上端", 102000, 64000, 3000, 1.0},
+        {"下端, the run made 500 x 250", 110000, 54000, 2700, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        int found = 0;
+        for (const PartSolids& p : s_described.parts) {
+            if (p.code != "-" || p.low[0] > c.nearX || p.high[0] < c.nearX ||
+                p.low[1] > c.nearY || p.high[1] < c.nearY)
+                continue;
+            ++found;
+            SCOPED_TRACE(p.handle);
+            EXPECT_NEAR(p.low[2] + c.share * p.height, c.givenHeight, kJoint);
+            EXPECT_NEAR(p.Span(2), p.height, kJoint);
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
+}  // namespace duct_solids
