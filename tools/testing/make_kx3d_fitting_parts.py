@@ -26,6 +26,13 @@ kakuDuct.csv):
                        to +y in the plan's mirror image;
   *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
                        turned in 3D bends up and down instead of across;
+  rack_bend.kxx        the cable rack's horizontal bend (LJDF20 and the other bends of the rack
+                       tables): the section W1 x H1 bent through TH on the inner radius 300 with a
+                       straight run of 150 at each end, placed as the plan draws it, about the
+                       point where the legs' centre lines meet, leg 1 coming in along +x and
+                       turning to -y, the bottom on the route's height;
+  rack_straight.kxx    a straight cable rack or riser W x H of the length L along x, its bottom on
+                       the route's height (a riser, stood up, about its plan point);
   直管/chokkan_01.kxx   a straight pipe, 直管/maru_01.kxx a straight round duct: a cylinder of the
                        diameter W1 and the length L1 along x (the pipe also of D and L, the
                        names of the pipe folder's SGP rows);
@@ -271,6 +278,36 @@ TRANSITION_SHAPE = """      <Element type="SquareToCircle">
 """
 
 
+# The rack's bend as its plan draws it: the inner radius 300, a straight run of 150 at each end,
+# the bend's centre line K = 300 + W1/2 from its centre; the legs' centre lines cross on the
+# origin, t K from where each run meets the bend (t = tan TH/2). Every piece stands on z = 0
+# across the rack's width.
+RACK_BEND_PARAMS = [("W1", 300), ("H1", 100), ("W2", 300), ("H2", 100), ("TH", 90)]
+_RACK_K = "(300 + $W1 div 2)"
+_RACK_TK = f"({_RACK_K} * {_sin('$TH div 2')} div {_cos('$TH div 2')})"
+RACK_RUN = """      <Element type="SquarePillar">
+        <Width>$H1</Width>
+        <Height>$W1</Height>
+        <Length>150</Length>
+        <Translate><X>0 - $H1</X><Y>0 - $W1 div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+{turn}        <Translate><X>{x}</X><Y>{y}</Y><Z>0</Z></Translate>
+      </Element>
+"""
+RACK_BEND_SHAPE = (
+    RACK_RUN.format(turn="", x=f"0 - ({_RACK_TK} + 150)", y="0") +
+    """      <Element type="CurveSquarePillar">
+        <Width>$W1</Width>
+        <Height>$H1</Height>
+        <CurveR>300</CurveR>
+        <Angle>$TH</Angle>
+        <Translate><X>0 - """ + _RACK_TK + """</X><Y>0 - """ + _RACK_K + """</Y><Z>0</Z></Translate>
+      </Element>
+""" +
+    RACK_RUN.format(turn="        <Rotate><X>0</X><Y>0</Y><Z>0 - $TH</Z></Rotate>\n",
+                    x=f"0 - {_RACK_TK} + {_RACK_K} * {_sin('$TH')}",
+                    y=f"0 - {_RACK_K} + {_RACK_K} * {_cos('$TH')}")).replace("{placement}", "")
+
 # Name, comment, parameters, shape and the placement of the variant turned in 3D (None: the
 # part has no such variant).
 PARTS = [
@@ -292,6 +329,9 @@ PARTS = [
      "middle.", ROUND_TEE_PARAMS, ROUND_TEE_SHAPE, None),
     ("pipe_elbow", "The round elbow LJD420 of a pipe or round duct: the diameter D1 bent through "
      "A2 degrees on the bend radius R2.", PIPE_ELBOW_PARAMS, PIPE_ELBOW_SHAPE, None),
+    ("rack_bend", "A cable-rack bend: the section W1 x H1 bent through TH degrees on the inner "
+     "radius 300 between two straight runs of 150, about the crossing of its legs.",
+     RACK_BEND_PARAMS, RACK_BEND_SHAPE, None),
 ]
 
 
@@ -322,6 +362,16 @@ BOX_SHAPE = """      <Element type="SquarePillar">
       </Element>
 """
 
+# The rack along x, its width W across, its height H up from the route's height.
+RACK_SHAPE = """      <Element type="SquarePillar">
+        <Width>$H</Width>
+        <Height>$W</Height>
+        <Length>$L</Length>
+        <Translate><X>0 - $H</X><Y>0 - $W div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
 STRAIGHTS = [
     ("直管/chokkan_01", "A straight pipe: a cylinder of the diameter W1 (or D) and the length L1 "
      "(or L) along x.", [("W1", 60.5), ("L1", 1000), ("D", 0), ("L", 0)], PIPE_SHAPE),
@@ -329,6 +379,8 @@ STRAIGHTS = [
      "x.", [("W1", 200), ("L1", 1000)], CYLINDER_SHAPE),
     ("角/kaku_01", "A straight rectangular duct W1 x H1 of the length L1 along x.",
      [("W1", 400), ("H1", 300), ("L1", 1000)], BOX_SHAPE),
+    ("rack_straight", "A straight cable rack W x H of the length L along x, standing on z = 0.",
+     [("W", 300), ("H", 100), ("L", 1000)], RACK_SHAPE),
 ]
 
 

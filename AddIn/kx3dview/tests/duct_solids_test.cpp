@@ -2,13 +2,14 @@
 // by insert3dParts through the real load in hostcad: every part a 3D solid and nothing else, each
 // fitting's body as large as its parts table's sizes and standing on the route's height, every
 // straight piece's end meeting its neighbour's within 1 mm, and the run of each height reference
-// with its bottom, centre or top at the height the palette was given.
+// with its bottom, centre or top at the height the palette was given; a cable rack's likewise.
 #include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -54,6 +55,14 @@ std::optional<std::vector<double>> FaceOf(std::istringstream& in)
     return face;
 }
 
+// A printed number; not a number for "-", a record the part lacks.
+double NumberOf(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() ? value : std::nan("");
+}
+
 Described Describe(const fs::path& lines)
 {
     Described described;
@@ -64,8 +73,12 @@ Described Describe(const fs::path& lines)
         fields >> kind;
         if (kind == "part") {
             PartSolids p;
-            fields >> p.handle >> p.code >> p.vsNo >> p.width >> p.height >> p.level >> p.solids >>
+            std::string width, height, level;
+            fields >> p.handle >> p.code >> p.vsNo >> width >> height >> level >> p.solids >>
                 p.others;
+            p.width = NumberOf(width);
+            p.height = NumberOf(height);
+            p.level = NumberOf(level);
             for (double& v : p.low)
                 fields >> v;
             for (double& v : p.high)
@@ -109,13 +122,12 @@ protected:
         s_described = Describe(root / "solids.txt");
     }
 
-    // The one part of the code and view whose section is width x height; null when not one.
-    static const PartSolids* Find(const std::string& code, const std::string& vsNo, double width,
-                                  double nearY)
+    // The one part of the code whose body spans the plan point; null when not one.
+    static const PartSolids* Find(const std::string& code, double nearX, double nearY)
     {
         const PartSolids* found = nullptr;
         for (const PartSolids& p : s_described.parts)
-            if (p.code == code && p.vsNo == vsNo && p.width == width && p.low[1] <= nearY &&
+            if (p.code == code && p.low[0] <= nearX && nearX <= p.high[0] && p.low[1] <= nearY &&
                 nearY <= p.high[1]) {
                 if (found != nullptr)
                     return nullptr;
@@ -131,7 +143,7 @@ Described DuctSolidsTest::s_described;
 
 TEST_F(DuctSolidsTest, EveryDuctPartIsOneBlockOfSolidsOnly)
 {
-    ASSERT_EQ(s_described.parts.size(), 17u);
+    ASSERT_EQ(s_described.parts.size(), 20u);
     for (const PartSolids& p : s_described.parts) {
         SCOPED_TRACE(p.handle + " " + p.code);
         EXPECT_GE(p.solids, 1);
@@ -142,31 +154,37 @@ TEST_F(DuctSolidsTest, EveryDuctPartIsOneBlockOfSolidsOnly)
 TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight)
 {
     // Plan spans from the parts table: an elbow's leg reaches its inner radius R2 plus the other
-    // leg's width; the fork tee runs L3 along the run and R2 + W1 across; heights from S401 up
-    // to the taller section.
+    // leg's width; the fork tee runs L3 along the run and R2 + W1 across; the rack bend's legs
+    // reach 150 + tan 45 (300 + W/2) from its corner and half the width beyond it; heights from
+    // S401 up to the taller section.
     struct Case {
         const char* what;
         const char* code;
         const char* vsNo;
-        double width;  // S121, the inlet's width
-        double nearY;  // a plan y the part spans
+        double nearX, nearY;  // a plan point the part spans
         double spanX, spanY, bottom, top;
     };
     const Case cases[] = {
-        {"elbow 400 x 300 into 500 x 250 turning right", "LJD120", "1", 400, 56500, 200 + 500,
+        {"elbow 400 x 300 into 500 x 250 turning right", "LJD120", "1", 110000, 56500, 200 + 500,
          200 + 400, 2700, 3000},
-        {"mirrored elbow 500 x 250 into 400 x 300", "LJD120", "2", 500, 52000, 200 + 500,
+        {"mirrored elbow 500 x 250 into 400 x 300", "LJD120", "2", 110000, 52000, 200 + 500,
          200 + 400, 2700, 3000},
-        {"fork tee 400 x 300 with its branch", "LJD140", "2", 400, 56500, 900, 175 + 400, 2700,
+        {"fork tee 400 x 300 with its branch", "LJD140", "2", 105000, 56500, 900, 175 + 400, 2700,
          3000},
-        {"elbow 400 x 300 of the run at 下端 2700", "LJD120", "2", 400, 60000, 600, 600, 2700, 3000},
-        {"elbow 400 x 300 of the run at 中心 2850", "LJD120", "2", 400, 62000, 600, 600, 2700, 3000},
-        {"elbow 400 x 300 of the run at 上端 3000", "LJD120", "2", 400, 64000, 600, 600, 2700, 3000},
+        {"elbow 400 x 300 of the run at 下端 2700", "LJD120", "2", 104000, 60000, 600, 600, 2700,
+         3000},
+        {"elbow 400 x 300 of the run at 中心 2850", "LJD120", "2", 104000, 62000, 600, 600, 2700,
+         3000},
+        {"elbow 400 x 300 of the run at 上端 3000", "LJD120", "2", 104000, 64000, 600, 600, 2700,
+         3000},
+        {"rack bend 300 x 100 at FL 2500", "LJDF20", "-", 106000, 67000, 600 + 150, 600 + 150,
+         2500, 2600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PartSolids* p = Find(c.code, c.vsNo, c.width, c.nearY);
+        const PartSolids* p = Find(c.code, c.nearX, c.nearY);
         ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->vsNo, c.vsNo);
         EXPECT_NEAR(p->Span(0), c.spanX, kJoint);
         EXPECT_NEAR(p->Span(1), c.spanY, kJoint);
         EXPECT_NEAR(p->low[2], c.bottom, kJoint);
@@ -176,8 +194,9 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
 
 TEST_F(DuctSolidsTest, EveryStraightPieceMeetsItsNeighbourEndToEnd)
 {
-    // Elbow to run, tee to run, and the size change at both reducing elbows.
-    ASSERT_EQ(s_described.joints.size(), 13u);
+    // Elbow to run, tee to run, the size change at both reducing elbows, the rack bend to its
+    // runs.
+    ASSERT_EQ(s_described.joints.size(), 15u);
     for (const Joint& j : s_described.joints) {
         SCOPED_TRACE(j.straight + " with " + j.other);
         ASSERT_TRUE(j.straightFace && j.otherFace);
@@ -202,12 +221,13 @@ TEST_F(DuctSolidsTest, EachReferenceRunHasItsBottomCentreOrTopAtTheHeightItWasGi
         {"中心", 102000, 62000, 2850, 0.5},
         {"上端", 102000, 64000, 3000, 1.0},
         {"下端, the run made 500 x 250", 110000, 54000, 2700, 0.0},
+        {"the cable rack at FL 2500, its bottom", 102000, 67000, 2500, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
         int found = 0;
         for (const PartSolids& p : s_described.parts) {
-            if (p.code != "-" || p.low[0] > c.nearX || p.high[0] < c.nearX ||
+            if ((p.code != "-" && p.code != "LRDF0") || p.low[0] > c.nearX || p.high[0] < c.nearX ||
                 p.low[1] > c.nearY || p.high[1] < c.nearY)
                 continue;
             ++found;

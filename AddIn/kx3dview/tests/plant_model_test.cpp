@@ -283,7 +283,8 @@ public:
 // versions without a placement and the pump, whose equipment names no shape file, do not): each
 // that does has its one "_KX_3D<handle>" reference, also after the connection pass has refitted
 // the rack pieces between their neighbours; the others have none. The drawing audits
-// clean in an independent reader with every solid loading.
+// clean in an independent reader with every solid loading: 26 of them, a rack bend three (its
+// two straight runs and the bend).
 TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
 {
     // The main plug-in that drew the plant answers its parts' links.
@@ -349,7 +350,7 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else if (word == "reference" && line.find("_KX_3D") != std::string::npos)
             ++references3d;
     }
-    EXPECT_EQ(solids, 20);
+    EXPECT_EQ(solids, 26);
     EXPECT_EQ(references3d, built.size());
 }
 

@@ -283,8 +283,8 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
-    // Among them the round elbow and the rack bend, the tees and the reducers.
-    EXPECT_EQ(definitions, 17);
+    // Among them the round elbow, the rack bend and the straight rack, the tees and the reducers.
+    EXPECT_EQ(definitions, 18);
 }
 
 }  // namespace

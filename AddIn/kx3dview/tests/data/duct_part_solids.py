@@ -1,7 +1,7 @@
 """Reads a plan drawing that holds its parts' 3D blocks (insert3dParts) with ezdxf and its ACIS
 reader and prints, per plan part (a "*U" block reference with a KX_LINK record):
   part HANDLE CODE VSNO W H S401 SOLIDS OTHERS X0 Y0 Z0 X1 Y1 Z1
-(CODE its KX_DUCTPARA 複線PG or "-"; W and H its S121 and S122; SOLIDS the 3D solids of its block
+(CODE its KX_DUCTPARA 複線PG, a rack piece's link field 3, or "-"; W and H its S121 and S122; SOLIDS the 3D solids of its block
 "_KX_3D<HANDLE>", OTHERS the block's other drawing entities; then the world extents of the
 solids' bodies), and per joint of a straight piece with another part (their connection points
 within 1 mm in plan):
@@ -14,6 +14,9 @@ import sys
 
 import ezdxf
 from ezdxf.acis import api as acis
+
+# The codes of straight pieces: a duct's (none) and a cable rack's.
+STRAIGHT_CODES = ("-", "LRDF0")
 
 
 def items(entity, app, separator):
@@ -72,7 +75,8 @@ def main(path):
         except Exception as error:  # the reader's own exceptions name the fault
             print(f"{e.dxf.handle}: body does not load: {error}")
             return 1
-        code = para.get("複線PG") or "-"
+        link = next((t.value.split("|") for t in e.get_xdata("KX_LINK") if t.code == 1000), [])
+        code = para.get("複線PG") or (link[3] if len(link) > 3 and link[0] == "4" else "") or "-"
         parts.append((e.dxf.handle, code, connects, points))
         box = "none"
         if points:
@@ -80,7 +84,7 @@ def main(path):
         print(f"part {e.dxf.handle} {code} {para.get('VsNo') or '-'} {attrs.get('S121', '-')} "
               f"{attrs.get('S122', '-')} {attrs.get('S401', '-')} {solids} {others} {box}")
     for handle, code, connects, points in parts:
-        if code != "-" or len(connects) < 2:
+        if code not in STRAIGHT_CODES or len(connects) < 2:
             continue
         for at in connects:
             far = max(connects, key=lambda q: math.hypot(q.x - at.x, q.y - at.y))
