@@ -26,6 +26,10 @@ kakuDuct.csv):
                        to +y in the plan's mirror image;
   *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
                        turned in 3D bends up and down instead of across;
+  duct_transition.kxx  the rectangular-to-round transition LJD111 between its neighbours: the
+                       rectangle W1 x H1 centred on the origin at x = -L2/2, the circle D2 at
+                       x = L2/2 centred S2 across and Z2 up from it (the 3D view turns and
+                       lifts it onto the pieces it joins);
   rack_bend.kxx        the cable rack's horizontal bend (LJDF20 and the other bends of the rack
                        tables): the section W1 x H1 bent through TH on the inner radius 300 with a
                        straight run of 150 at each end, placed as the plan draws it, about the
@@ -278,6 +282,20 @@ TRANSITION_SHAPE = """      <Element type="SquareToCircle">
 """
 
 
+# The transition as the 3D view fits it between its neighbours: no height of its own.
+TRANSITION_ENDS_PARAMS = [("W1", 400), ("H1", 300), ("D2", 200), ("L2", 175), ("S2", 0),
+                          ("Z2", 0)]
+TRANSITION_ENDS_SHAPE = """      <Element type="SquareToCircle">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutDiameter>$D2</OutDiameter>
+        <Length>$L2</Length>
+        <YGapOfCenter>$S2</YGapOfCenter>
+        <ZGapOfCenter>$Z2</ZGapOfCenter>
+        <Translate><X>0 - $L2 div 2</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+"""
+
 # The rack's bend as its plan draws it: the inner radius 300, a straight run of 150 at each end,
 # the bend's centre line K = 300 + W1/2 from its centre; the legs' centre lines cross on the
 # origin, t K from where each run meets the bend (t = tan TH/2). Every piece stands on z = 0
@@ -329,6 +347,9 @@ PARTS = [
      "middle.", ROUND_TEE_PARAMS, ROUND_TEE_SHAPE, None),
     ("pipe_elbow", "The round elbow LJD420 of a pipe or round duct: the diameter D1 bent through "
      "A2 degrees on the bend radius R2.", PIPE_ELBOW_PARAMS, PIPE_ELBOW_SHAPE, None),
+    ("duct_transition", "The rectangular-to-round transition LJD111 between its neighbours: "
+     "W1 x H1 centred on the origin to the diameter D2 over L2, moved by S2 across and Z2 up.",
+     TRANSITION_ENDS_PARAMS, TRANSITION_ENDS_SHAPE, None),
     ("rack_bend", "A cable-rack bend: the section W1 x H1 bent through TH degrees on the inner "
      "radius 300 between two straight runs of 150, about the crossing of its legs.",
      RACK_BEND_PARAMS, RACK_BEND_SHAPE, None),

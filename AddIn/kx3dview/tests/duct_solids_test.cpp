@@ -143,7 +143,7 @@ Described DuctSolidsTest::s_described;
 
 TEST_F(DuctSolidsTest, EveryDuctPartIsOneBlockOfSolidsOnly)
 {
-    ASSERT_EQ(s_described.parts.size(), 20u);
+    ASSERT_EQ(s_described.parts.size(), 23u);
     for (const PartSolids& p : s_described.parts) {
         SCOPED_TRACE(p.handle + " " + p.code);
         EXPECT_GE(p.solids, 1);
@@ -179,6 +179,8 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
          3000},
         {"rack bend 300 x 100 at FL 2500", "LJDF20", "-", 106000, 67000, 600 + 150, 600 + 150,
          2500, 2600},
+        {"transition from the round D 200 to the rectangular 400 x 300", "LJD111", "1", 104100,
+         72000, 175, 400, 2700 - 100, 2700 + 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,13 +197,19 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
 TEST_F(DuctSolidsTest, EveryStraightPieceMeetsItsNeighbourEndToEnd)
 {
     // Elbow to run, tee to run, the size change at both reducing elbows, the rack bend to its
-    // runs.
-    ASSERT_EQ(s_described.joints.size(), 15u);
+    // runs, the transition to the round and the rectangular duct. A round face's corners are
+    // its facets', which differ by up to 1.5% of its radius between two bodies.
+    ASSERT_EQ(s_described.joints.size(), 17u);
     for (const Joint& j : s_described.joints) {
         SCOPED_TRACE(j.straight + " with " + j.other);
         ASSERT_TRUE(j.straightFace && j.otherFace);
-        for (std::size_t k = 0; k < 4; ++k)
-            EXPECT_NEAR((*j.straightFace)[k], (*j.otherFace)[k], kJoint) << "value " << k;
+        const std::vector<double>& a = *j.straightFace;
+        const std::vector<double>& b = *j.otherFace;
+        for (std::size_t k : {0u, 2u}) {
+            EXPECT_NEAR(a[k] + a[k + 1], b[k] + b[k + 1], 2 * kJoint) << "centre " << k;
+            const double span = a[k + 1] - a[k];
+            EXPECT_NEAR(span, b[k + 1] - b[k], std::max(kJoint, 0.02 * span)) << "span " << k;
+        }
     }
 }
 
@@ -222,6 +230,7 @@ TEST_F(DuctSolidsTest, EachReferenceRunHasItsBottomCentreOrTopAtTheHeightItWasGi
         {"上端", 102000, 64000, 3000, 1.0},
         {"下端, the run made 500 x 250", 110000, 54000, 2700, 0.0},
         {"the cable rack at FL 2500, its bottom", 102000, 67000, 2500, 0.0},
+        {"the round duct at FL 2700, its centre", 102000, 72000, 2700, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
@@ -232,8 +241,9 @@ TEST_F(DuctSolidsTest, EachReferenceRunHasItsBottomCentreOrTopAtTheHeightItWasGi
                 continue;
             ++found;
             SCOPED_TRACE(p.handle);
-            EXPECT_NEAR(p.low[2] + c.share * p.height, c.givenHeight, kJoint);
-            EXPECT_NEAR(p.Span(2), p.height, kJoint);
+            EXPECT_NEAR(p.low[2] + c.share * p.Span(2), c.givenHeight, kJoint);
+            if (!std::isnan(p.height))
+                EXPECT_NEAR(p.Span(2), p.height, kJoint);
         }
         EXPECT_EQ(found, 1);
     }

@@ -283,8 +283,9 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
-    // Among them the round elbow, the rack bend and the straight rack, the tees and the reducers.
-    EXPECT_EQ(definitions, 18);
+    // Among them the round elbow, the rack bend and the straight rack, the tees, the reducers
+    // and the transition fitted between its neighbours.
+    EXPECT_EQ(definitions, 19);
 }
 
 }  // namespace
