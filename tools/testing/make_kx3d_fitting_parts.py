@@ -105,6 +105,12 @@ def corner_placement(inlet_radius, outlet_radius, lift):
             f"        <Rotate><X>180 * {MIRRORED}</X><Y>0</Y><Z>0</Z></Rotate>\n")
 
 
+# Views 5 and 6 are the rise elbows: the plan's bend stood up about leg 1's axis, so that leg 2
+# rises (5) or falls (6) by A2 with W1 and W2 the sizes in the bend's plane, about the same
+# corner.
+RISE = ("        <Rotate><X>90 * number($PlanVsNo = 6) - 90 * number($PlanVsNo = 5)</X><Y>0</Y>"
+        "<Z>0</Z></Rotate>\n")
+
 ELBOW_SHAPE = """      <Element type="CurveDuct">
         <InWidth>$W1</InWidth>
         <InHeight>$H1</InHeight>
@@ -405,6 +411,10 @@ STRAIGHTS = [
 ]
 
 
+# The placement a part's own definition ends with (its variant turned in 3D has its own).
+OWN_PLACEMENTS = {"tugite_ds_08": RISE}
+
+
 def main(root: Path) -> int:
     folder = root / "data" / "Parts" / "KX3D" / "parts"
     for name, comment, params, shape in STRAIGHTS:
@@ -418,8 +428,9 @@ def main(root: Path) -> int:
             text = comment + (" Turned a quarter about the inlet's axis, for a fitting turned"
                               " in 3D." if turned else "")
             out = folder / f"{part}.kxx"
+            own = OWN_PLACEMENTS.get(name, "")
             out.write_text(definition(part, text, params, shape,
-                                      turned_placement if turned else ""), encoding="utf-8")
+                                      turned_placement if turned else own), encoding="utf-8")
             print(f"make_kx3d_fitting_parts: wrote {out}")
     return 0
 

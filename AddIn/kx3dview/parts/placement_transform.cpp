@@ -3,6 +3,7 @@
 // rotation about Z, the (reducer-corrected) position, section centre offset.
 #include "AddIn/kx3dview/parts/part_record.h"
 
+#include "AddIn/kx3dview/convert/rise_elbows.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/splitter.h"
 
@@ -202,7 +203,9 @@ std::optional<host::Matrix3d> Ckx2dparts::placementTransform() const
 host::Vector3d Ckx2dparts::heightReferenceOffset() const
 {
     const Cenv3d& env = Env();
-    if (!isDuctPart() || attribute(env.ductKakuMaru) != L"KAKU" || hasRotate3d())
+    // A rise elbow's corner is placed at its level leg's centre already.
+    if (sectionCentred || !isDuctPart() || attribute(env.ductKakuMaru) != L"KAKU" ||
+        hasRotate3d() || IsRiseElbow(*this))
         return {};
     return host::Vector3d(0, 0, attributeNumber(env.ductHeight) / 2);
 }
