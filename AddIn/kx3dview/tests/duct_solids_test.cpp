@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,27 +34,18 @@ struct PartSolids {
     double Span(int axis) const { return high[axis] - low[axis]; }
 };
 
-// One "joint" line: the straight piece's and the other part's end faces, across and in height.
+// One "joint" line: the corners of the straight piece's end face and the farthest of them from
+// the other part's body (not a number when either has none).
 struct Joint {
     std::string straight, other;
-    std::optional<std::vector<double>> straightFace, otherFace;  // across0 across1 z0 z1
+    int corners = 0;
+    double gap = 0;
 };
 
 struct Described {
     std::vector<PartSolids> parts;
     std::vector<Joint> joints;
 };
-
-std::optional<std::vector<double>> FaceOf(std::istringstream& in)
-{
-    std::string first;
-    in >> first;
-    if (first == "none")
-        return std::nullopt;
-    std::vector<double> face{std::stod(first), 0, 0, 0};
-    in >> face[1] >> face[2] >> face[3];
-    return face;
-}
 
 // A printed number; not a number for "-", a record the part lacks.
 double NumberOf(const std::string& text)
@@ -86,9 +78,9 @@ Described Describe(const fs::path& lines)
             described.parts.push_back(p);
         } else if (kind == "joint") {
             Joint j;
-            fields >> j.straight >> j.other;
-            j.straightFace = FaceOf(fields);
-            j.otherFace = FaceOf(fields);
+            std::string gap;
+            fields >> j.straight >> j.other >> j.corners >> gap;
+            j.gap = NumberOf(gap);
             described.joints.push_back(j);
         }
     }
@@ -143,7 +135,7 @@ Described DuctSolidsTest::s_described;
 
 TEST_F(DuctSolidsTest, EveryDuctPartIsOneBlockOfSolidsOnly)
 {
-    ASSERT_EQ(s_described.parts.size(), 23u);
+    ASSERT_EQ(s_described.parts.size(), 28u);
     for (const PartSolids& p : s_described.parts) {
         SCOPED_TRACE(p.handle + " " + p.code);
         EXPECT_GE(p.solids, 1);
@@ -181,6 +173,13 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
          2500, 2600},
         {"transition from the round D 200 to the rectangular 400 x 300", "LJD111", "1", 104100,
          72000, 175, 400, 2700 - 100, 2700 + 300},
+        // The rise elbows' legs reach T = (R2 + W1/2) tan 22.5 = 145 from the corner, the sloped
+        // one's end face standing across the slope: T + T cos 45 + 150 sin 45 along the run,
+        // 300 + T sin 45 + 150 (1 - cos 45) up from the level leg's bottom (or down from its top).
+        {"rise elbow 400 x 300 rising 45 degrees", "LJD120", "5", 104000, 75000, 353.6, 400,
+         2700, 3058.6},
+        {"rise elbow 400 x 300 falling 45 degrees onto the run at 3700", "LJD120", "6", 105000,
+         75000, 353.6, 400, 3641.4, 4000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,20 +196,40 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
 TEST_F(DuctSolidsTest, EveryStraightPieceMeetsItsNeighbourEndToEnd)
 {
     // Elbow to run, tee to run, the size change at both reducing elbows, the rack bend to its
-    // runs, the transition to the round and the rectangular duct. A round face's corners are
-    // its facets', which differ by up to 1.5% of its radius between two bodies.
-    ASSERT_EQ(s_described.joints.size(), 17u);
+    // runs, the transition to the round and the rectangular duct, the rise elbows to the level
+    // run below and the sloped piece between them: every corner of each straight piece's end
+    // face is a corner of its neighbour's body. The run above the rise is left out: its plan end
+    // lies half a millimetre from the falling elbow's, so the drawing links neither to the other.
+    ASSERT_EQ(s_described.joints.size(), 21u);
+    const PartSolids* above = nullptr;
+    for (const PartSolids& p : s_described.parts)
+        if (p.code == "-" && p.low[0] <= 106000 && 106000 <= p.high[0] && p.low[1] <= 75000 &&
+            75000 <= p.high[1])
+            above = &p;
+    ASSERT_NE(above, nullptr);
     for (const Joint& j : s_described.joints) {
+        if (j.straight == above->handle)
+            continue;
         SCOPED_TRACE(j.straight + " with " + j.other);
-        ASSERT_TRUE(j.straightFace && j.otherFace);
-        const std::vector<double>& a = *j.straightFace;
-        const std::vector<double>& b = *j.otherFace;
-        for (std::size_t k : {0u, 2u}) {
-            EXPECT_NEAR(a[k] + a[k + 1], b[k] + b[k + 1], 2 * kJoint) << "centre " << k;
-            const double span = a[k + 1] - a[k];
-            EXPECT_NEAR(span, b[k + 1] - b[k], std::max(kJoint, 0.02 * span)) << "span " << k;
-        }
+        EXPECT_GE(j.corners, 4);
+        EXPECT_LE(j.gap, kJoint);
     }
+}
+
+TEST_F(DuctSolidsTest, ThePieceBetweenTheRiseElbowsRunsInTheirSlope)
+{
+    const PartSolids* sloped = nullptr;
+    for (const PartSolids& p : s_described.parts)
+        if (p.code == "-" && p.low[0] <= 104500 && 104500 <= p.high[0] && p.low[1] <= 75000 &&
+            75000 <= p.high[1])
+            sloped = &p;
+    ASSERT_NE(sloped, nullptr);
+    EXPECT_NEAR(sloped->Span(2), sloped->Span(0), kJoint);  // 45 degrees
+    // From the rising elbow's sloped end to the falling one's: 1000 up between the level legs.
+    EXPECT_NEAR(sloped->low[2], 2850 + 145 * std::sin(std::numbers::pi / 4) - 150 / std::sqrt(2.0),
+                kJoint);
+    EXPECT_NEAR(sloped->high[2], 3850 - 145 * std::sin(std::numbers::pi / 4) + 150 / std::sqrt(2.0),
+                kJoint);
 }
 
 TEST_F(DuctSolidsTest, EachReferenceRunHasItsBottomCentreOrTopAtTheHeightItWasGiven)

@@ -5,9 +5,10 @@ reader and prints, per plan part (a "*U" block reference with a KX_LINK record):
 "_KX_3D<HANDLE>", OTHERS the block's other drawing entities; then the world extents of the
 solids' bodies), and per joint of a straight piece with another part (their connection points
 within 1 mm in plan):
-  joint STRAIGHT OTHER A0 A1 Z0 Z1 B0 B1 Z0 Z1
-the extents of each part's body in the plane across the straight piece at the joint (vertices
-within 1 mm of it): across the run (to its left) and in height; "none" when a body has none.
+  joint STRAIGHT OTHER CORNERS GAP
+the corners of the straight piece's end face there (its body's vertices furthest along its axis,
+in its slope) and the farthest any of them lies from the other part's body's nearest vertex;
+"none" when a body has none.
 Exits 1 when a body does not load."""
 import math
 import sys
@@ -44,17 +45,39 @@ def body_points(doc, reference):
     return points, solids, others
 
 
-def face(points, at, direction):
-    normal = (-direction[1], direction[0])
-    across, heights = [], []
-    for p in points:
-        along = (p.x - at[0]) * direction[0] + (p.y - at[1]) * direction[1]
-        if abs(along) < 1.0:
-            across.append((p.x - at[0]) * normal[0] + (p.y - at[1]) * normal[1])
-            heights.append(p.z)
-    if not across:
+def end_face(points, at):
+    """The vertices of a straight piece's end face nearest the plan point: the body's vertices
+    split in two by their plan distance along the run, the axis from the far half's centre to the
+    near half's (in its slope), and the vertices furthest along it."""
+    if not points:
+        return []
+    far = max(points, key=lambda p: math.hypot(p.x - at[0], p.y - at[1]))
+    plan = (at[0] - far.x, at[1] - far.y)
+    length = math.hypot(*plan)
+    if length < 1.0:
+        return []
+    plan = (plan[0] / length, plan[1] / length)
+    along = [((p.x - far.x) * plan[0] + (p.y - far.y) * plan[1], p) for p in points]
+    middle = (min(a for a, _ in along) + max(a for a, _ in along)) / 2
+    near = [p for a, p in along if a >= middle]
+    rest = [p for a, p in along if a < middle]
+    if not near or not rest:
+        return []
+    centre = [sum(getattr(p, c) for p in near) / len(near) for c in "xyz"]
+    other = [sum(getattr(p, c) for p in rest) / len(rest) for c in "xyz"]
+    axis = [a - b for a, b in zip(centre, other)]
+    norm = math.sqrt(sum(a * a for a in axis))
+    axis = [a / norm for a in axis]
+    reach = [sum((getattr(p, c) - o) * a for c, o, a in zip("xyz", other, axis)) for p in points]
+    top = max(reach)
+    return [p for p, r in zip(points, reach) if r >= top - 1.0]
+
+
+def gap(face, points):
+    """The farthest any corner of the face lies from the nearest vertex of the other body."""
+    if not face or not points:
         return "none"
-    return f"{min(across):.2f} {max(across):.2f} {min(heights):.2f} {max(heights):.2f}"
+    return f"{max(min(math.dist(tuple(f), tuple(p)) for p in points) for f in face):.2f}"
 
 
 def main(path):
@@ -91,13 +114,12 @@ def main(path):
             length = math.hypot(at.x - far.x, at.y - far.y)
             if length < 1.0:
                 continue
-            direction = ((at.x - far.x) / length, (at.y - far.y) / length)
             for other, _, other_connects, other_points in parts:
                 if other == handle or not any(math.hypot(q.x - at.x, q.y - at.y) < 1.0
                                               for q in other_connects):
                     continue
-                print(f"joint {handle} {other} {face(points, (at.x, at.y), direction)} "
-                      f"{face(other_points, (at.x, at.y), direction)}")
+                face = end_face(points, (at.x, at.y))
+                print(f"joint {handle} {other} {len(face)} {gap(face, other_points)}")
     return 0
 
 
