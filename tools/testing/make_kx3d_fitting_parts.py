@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
 data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
-(data/Parts/KX3D/duct/: LJD110, LJD111, LJD120, LJD140, LJD141, LJD420 and LJD440.csv), with the
-"_sp" variant of the rectangular elbow and tees for fittings turned in 3D, and those of the
-straight pieces of the part-kind rules (data/System/KX3D/pipe.csv, maruDuct.csv and
+(data/Parts/KX3D/duct/: LJD110, LJD111, LJD120, LJD140, LJD141, LJD410, LJD411, LJD420 and
+LJD440.csv), with the "_sp" variant of the rectangular elbow and tees for fittings turned in 3D,
+and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv, maruDuct.csv and
 kakuDuct.csv):
 
   tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
@@ -30,6 +30,8 @@ kakuDuct.csv):
                        rectangle W1 x H1 centred on the origin at x = -L2/2, the circle D2 at
                        x = L2/2 centred S2 across and Z2 up from it (the 3D view turns and
                        lifts it onto the pieces it joins);
+  round_reducer.kxx    the concentric round reducer LJD410: the diameter D1 to D2 over L2 between
+                       a collar l1 long at each end, about its middle, along x;
   rack_bend.kxx        the cable rack's horizontal bend (LJDF20 and the other bends of the rack
                        tables): the section W1 x H1 bent through TH on the inner radius 300 with a
                        straight run of 150 at each end, placed as the plan draws it, about the
@@ -302,6 +304,32 @@ TRANSITION_ENDS_SHAPE = """      <Element type="SquareToCircle">
       </Element>
 """
 
+# The round reducer LJD410 about its middle: a collar of D1 l1 long, the cone from the larger end
+# to the smaller over L2 (equal diameters: a cone of all but no taper), a collar of D2 l2 long.
+ROUND_REDUCER_PARAMS = [("D1", 200), ("D2", 150), ("L2", 100), ("l1", 25), ("l2", 25)]
+_COLLAR = """      <Element type="Cylinder">
+        <Radius>{radius}</Radius>
+        <Length>{length}</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+        <Translate><X>{x}</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+"""
+_NARROWING = "number(not($D2 &gt; $D1))"
+_LARGER = f"{_choose('$D2 &gt; $D1', '$D2', '$D1')}"
+_STEP = ("(($D1 - $D2) * (1 - 2 * number($D2 &gt; $D1)) + 0.001 * number($D1 = $D2))")
+_CONE_LENGTH = f"($L2 * {_LARGER} div {_STEP})"
+ROUND_REDUCER_SHAPE = (
+    _COLLAR.format(radius="$D1 div 2", length="$l1", x="0 - $L2 div 2 - $l1") +
+    """      <Element type="Cone">
+        <Radius>""" + _LARGER + """ div 2</Radius>
+        <Length>""" + _CONE_LENGTH + """</Length>
+        <OptionalLength>""" + _CONE_LENGTH + """ - $L2</OptionalLength>
+        <Rotate><X>0</X><Y>180 * """ + _NARROWING + """ - 90</Y><Z>0</Z></Rotate>
+        <Translate><X>$L2 div 2 - $L2 * """ + _NARROWING + """</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+""" +
+    _COLLAR.format(radius="$D2 div 2", length="$l2", x="$L2 div 2"))
+
 # The rack's bend as its plan draws it: the inner radius 300, a straight run of 150 at each end,
 # the bend's centre line K = 300 + W1/2 from its centre; the legs' centre lines cross on the
 # origin, t K from where each run meets the bend (t = tan TH/2). Every piece stands on z = 0
@@ -356,6 +384,8 @@ PARTS = [
     ("duct_transition", "The rectangular-to-round transition LJD111 between its neighbours: "
      "W1 x H1 centred on the origin to the diameter D2 over L2, moved by S2 across and Z2 up.",
      TRANSITION_ENDS_PARAMS, TRANSITION_ENDS_SHAPE, None),
+    ("round_reducer", "The concentric round reducer LJD410: the diameter D1 to D2 over L2 between "
+     "collars l1 and l2 long.", ROUND_REDUCER_PARAMS, ROUND_REDUCER_SHAPE, None),
     ("rack_bend", "A cable-rack bend: the section W1 x H1 bent through TH degrees on the inner "
      "radius 300 between two straight runs of 150, about the crossing of its legs.",
      RACK_BEND_PARAMS, RACK_BEND_SHAPE, None),

@@ -40,12 +40,19 @@ std::optional<NeighbourEnd> NeighbourAt(const Ckx2dparts& part, std::size_t inde
 bool FitTransitionEnds(Ckx2dparts& part)
 {
     const Cenv3d& env = Env();
-    if (!part.isDuctPart() || !host::EqualCaseless(part.parameter(L"複線PG"), L"LJD111") ||
+    const std::wstring code = part.parameter(L"複線PG");
+    const bool fromRectangle = host::EqualCaseless(code, L"LJD111");
+    if (!part.isDuctPart() || (!fromRectangle && !host::EqualCaseless(code, L"LJD411")) ||
         host::WtoF(part.parameter(L"AS")) != 0 || part.hasRotate3d())
         return false;
-    double width = 0, height = 0;
-    if (!part.getAttrNumber(env.ductWidth, width) || !part.getAttrNumber(env.ductHeight, height) ||
-        !(width > 0) || !(height > 0))
+    // LJD111 carries its rectangle as its own size; LJD411 (round to rectangular) as W2 x H2
+    // from the circle D1.
+    double width = host::WtoF(part.parameter(L"W2")), height = host::WtoF(part.parameter(L"H2"));
+    const double diameter = host::WtoF(part.parameter(fromRectangle ? L"D2" : L"D1"));
+    if (fromRectangle && (!part.getAttrNumber(env.ductWidth, width) ||
+                          !part.getAttrNumber(env.ductHeight, height)))
+        return false;
+    if (!(width > 0) || !(height > 0) || !(diameter > 0))
         return false;
     const double own = part.attributeNumber(env.z);
     double rectangleCentre = own + height / 2, circleCentre = own;
@@ -64,6 +71,7 @@ bool FitTransitionEnds(Ckx2dparts& part)
     part.shapeName = kTransitionShape;
     part.shapeParameters[L"W1"] = NumberText(width);
     part.shapeParameters[L"H1"] = NumberText(height);
+    part.shapeParameters[L"D2"] = NumberText(diameter);
     part.shapeParameters[L"Z2"] = NumberText(circleCentre - rectangleCentre);
     // The route's own offset corrections of this code assume its old shape.
     part.shapeParameters.erase(L"複線PG");

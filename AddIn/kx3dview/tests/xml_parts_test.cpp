@@ -284,8 +284,8 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
     // Among them the round elbow, the rack bend and the straight rack, the tees, the reducers
-    // and the transition fitted between its neighbours.
-    EXPECT_EQ(definitions, 19);
+    // (the round one too) and the transition fitted between its neighbours.
+    EXPECT_EQ(definitions, 20);
 }
 
 }  // namespace
