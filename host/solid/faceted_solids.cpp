@@ -13,7 +13,6 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
-
 #include <cmath>
 
 namespace host {

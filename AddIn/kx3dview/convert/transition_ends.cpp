@@ -49,8 +49,8 @@ bool FitTransitionEnds(Ckx2dparts& part)
     // from the circle D1.
     double width = host::WtoF(part.parameter(L"W2")), height = host::WtoF(part.parameter(L"H2"));
     const double diameter = host::WtoF(part.parameter(fromRectangle ? L"D2" : L"D1"));
-    if (fromRectangle && (!part.getAttrNumber(env.ductWidth, width) ||
-                          !part.getAttrNumber(env.ductHeight, height)))
+    if (fromRectangle &&
+        (!part.getAttrNumber(env.ductWidth, width) || !part.getAttrNumber(env.ductHeight, height)))
         return false;
     if (!(width > 0) || !(height > 0) || !(diameter > 0))
         return false;

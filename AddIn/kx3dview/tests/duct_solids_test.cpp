@@ -107,10 +107,10 @@ protected:
             root / "stderr.txt");
         fs::current_path(was);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_TEST_DATA_DIR) / "duct_part_solids.py",
-                                              {(root / "duct_solids.dxf").string()},
-                                              root / "solids.txt"),
-                  0);
+        EXPECT_EQ(
+            host::test::RunReaderScript(fs::path(KX_TEST_DATA_DIR) / "duct_part_solids.py",
+                                        {(root / "duct_solids.dxf").string()}, root / "solids.txt"),
+            0);
         s_described = Describe(root / "solids.txt");
     }
 
@@ -169,15 +169,15 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
          3000},
         {"elbow 400 x 300 of the run at 上端 3000", "LJD120", "2", 104000, 64000, 600, 600, 2700,
          3000},
-        {"rack bend 300 x 100 at FL 2500", "LJDF20", "-", 106000, 67000, 600 + 150, 600 + 150,
-         2500, 2600},
+        {"rack bend 300 x 100 at FL 2500", "LJDF20", "-", 106000, 67000, 600 + 150, 600 + 150, 2500,
+         2600},
         {"transition from the round D 200 to the rectangular 400 x 300", "LJD111", "1", 104100,
          72000, 175, 400, 2700 - 100, 2700 + 300},
         // The rise elbows' legs reach T = (R2 + W1/2) tan 22.5 = 145 from the corner, the sloped
         // one's end face standing across the slope: T + T cos 45 + 150 sin 45 along the run,
         // 300 + T sin 45 + 150 (1 - cos 45) up from the level leg's bottom (or down from its top).
-        {"rise elbow 400 x 300 rising 45 degrees", "LJD120", "5", 104000, 75000, 353.6, 400,
-         2700, 3058.6},
+        {"rise elbow 400 x 300 rising 45 degrees", "LJD120", "5", 104000, 75000, 353.6, 400, 2700,
+         3058.6},
         {"rise elbow 400 x 300 falling 45 degrees onto the run at 3700", "LJD120", "6", 105000,
          75000, 353.6, 400, 3641.4, 4000},
     };

@@ -1,9 +1,8 @@
 // The sample part definitions of the fittings whose bodies the route leaves to them, built from
 // their table's sizes: each element's solid, and the extents of the whole body about the
 // fitting's insertion point.
-#include "AddIn/kx3dview/xmlparts/xml_parts.h"
-
 #include "AddIn/kx3dview/tests/builder_checks.h"
+#include "AddIn/kx3dview/xmlparts/xml_parts.h"
 
 #include "host/base/text.h"
 #include "host/geom/extents.h"
@@ -50,19 +49,27 @@ TEST(FittingDefinitions, EachFittingIsSolidOfItsTableSizesAboutItsInsertionPoint
     };
     const Case cases[] = {
         // Collars l1 and l2 beyond the cone L2 about the middle, the axis on the origin.
-        {"round reducer D 200 to 150", "round_reducer.kxx",
+        {"round reducer D 200 to 150",
+         "round_reducer.kxx",
          {{L"D1", L"200"}, {L"D2", L"150"}, {L"L2", L"100"}, {L"l1", L"25"}, {L"l2", L"25"}},
-         {-75, -100, -100}, {75, 100, 100}},
-        {"round reducer D 150 to 200", "round_reducer.kxx",
+         {-75, -100, -100},
+         {75, 100, 100}},
+        {"round reducer D 150 to 200",
+         "round_reducer.kxx",
          {{L"D1", L"150"}, {L"D2", L"200"}, {L"L2", L"100"}, {L"l1", L"25"}, {L"l2", L"25"}},
-         {-75, -100, -100}, {75, 100, 100}},
-        {"round piece of one diameter", "round_reducer.kxx",
+         {-75, -100, -100},
+         {75, 100, 100}},
+        {"round piece of one diameter",
+         "round_reducer.kxx",
          {{L"D1", L"200"}, {L"D2", L"200"}, {L"L2", L"100"}, {L"l1", L"25"}, {L"l2", L"25"}},
-         {-75, -100, -100}, {75, 100, 100}},
+         {-75, -100, -100},
+         {75, 100, 100}},
         // The rectangle centred on the origin, the circle 150 below its centre.
-        {"transition 400 x 300 to D 200, the circle 150 lower", "duct_transition.kxx",
+        {"transition 400 x 300 to D 200, the circle 150 lower",
+         "duct_transition.kxx",
          {{L"W1", L"400"}, {L"H1", L"300"}, {L"D2", L"200"}, {L"L2", L"175"}, {L"Z2", L"-150"}},
-         {-87.5, -200, -250}, {87.5, 200, 150}},
+         {-87.5, -200, -250},
+         {87.5, 200, 150}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,12 +16,10 @@ using Faces = std::vector<std::vector<Point3d>>;
 // The six faces of the box from the origin to (x, y, z), wound either way.
 Faces BoxFaces(double x, double y, double z)
 {
-    return {{{0, 0, 0}, {x, 0, 0}, {x, y, 0}, {0, y, 0}},
-            {{0, 0, z}, {0, y, z}, {x, y, z}, {x, 0, z}},
-            {{0, 0, 0}, {0, 0, z}, {x, 0, z}, {x, 0, 0}},
-            {{0, y, 0}, {x, y, 0}, {x, y, z}, {0, y, z}},
-            {{0, 0, 0}, {0, y, 0}, {0, y, z}, {0, 0, z}},
-            {{x, 0, 0}, {x, 0, z}, {x, y, z}, {x, y, 0}}};
+    return {
+        {{0, 0, 0}, {x, 0, 0}, {x, y, 0}, {0, y, 0}}, {{0, 0, z}, {0, y, z}, {x, y, z}, {x, 0, z}},
+        {{0, 0, 0}, {0, 0, z}, {x, 0, z}, {x, 0, 0}}, {{0, y, 0}, {x, y, 0}, {x, y, z}, {0, y, z}},
+        {{0, 0, 0}, {0, y, 0}, {0, y, z}, {0, 0, z}}, {{x, 0, 0}, {x, 0, z}, {x, y, z}, {x, y, 0}}};
 }
 
 TEST(FacetedSolids, SixSquaresCloseTheBoxWithItsVolumeOutward)
