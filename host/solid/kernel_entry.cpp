@@ -39,6 +39,7 @@ const solid_detail::KernelCalls kCalls{
     .toText = &ToText,
     .planarFaceRegions = &PlanarFaceRegions,
     .sweepRegionAlong = &SweepRegionAlong,
+    .solidFromFacets = &SolidFromFacets,
 };
 
 }  // namespace

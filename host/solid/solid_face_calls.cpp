@@ -1,8 +1,10 @@
-// The host library's face and sweep calls (solid_faces.h, swept_solids.h): each goes to the
-// kernel module, loaded by the first solid or region (see detail/kernel_calls.h).
+// The host library's face, sweep and faceted-solid calls (solid_faces.h, swept_solids.h,
+// faceted_solids.h): each goes to the kernel module, loaded by the first solid or region (see
+// detail/kernel_calls.h).
 #include "host/solid/detail/kernel_calls.h"
 
 #include "host/db/entity.h"
+#include "host/solid/faceted_solids.h"
 #include "host/solid/solid_faces.h"
 #include "host/solid/swept_solids.h"
 
@@ -29,6 +31,15 @@ Result<SolidRegion> TransformedRegion(const SolidRegion& region, const Matrix3d&
 Result<SolidModel> SweepRegionAlong(const SolidRegion& region, const Vector3d& along)
 {
     return Kernel().sweepRegionAlong(region, along);
+}
+
+// The first solid of a process may be a faceted one: the kernel is loaded here when it is not.
+Result<SolidModel> SolidFromFacets(const std::vector<std::vector<Point3d>>& faces)
+{
+    const auto kernel = solid_detail::KernelOrError();
+    if (!kernel)
+        return kernel.error();
+    return (*kernel)->solidFromFacets(faces);
 }
 
 }  // namespace host

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
 data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
-(data/Parts/KX3D/duct/: LJD110, LJD111, LJD120, LJD140, LJD141, LJD420 and LJD440.csv), with the
-"_sp" variant of the rectangular elbow and tees for fittings turned in 3D, and those of the
-straight pieces of the part-kind rules (data/System/KX3D/pipe.csv, maruDuct.csv and
+(data/Parts/KX3D/duct/: LJD110, LJD111, LJD120, LJD140, LJD141, LJD410, LJD411, LJD420 and
+LJD440.csv), with the "_sp" variant of the rectangular elbow and tees for fittings turned in 3D,
+and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv, maruDuct.csv and
 kakuDuct.csv):
 
   tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
@@ -26,6 +26,19 @@ kakuDuct.csv):
                        to +y in the plan's mirror image;
   *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
                        turned in 3D bends up and down instead of across;
+  duct_transition.kxx  the rectangular-to-round transition LJD111 between its neighbours: the
+                       rectangle W1 x H1 centred on the origin at x = -L2/2, the circle D2 at
+                       x = L2/2 centred S2 across and Z2 up from it (the 3D view turns and
+                       lifts it onto the pieces it joins);
+  round_reducer.kxx    the concentric round reducer LJD410: the diameter D1 to D2 over L2 between
+                       a collar l1 long at each end, about its middle, along x;
+  rack_bend.kxx        the cable rack's horizontal bend (LJDF20 and the other bends of the rack
+                       tables): the section W1 x H1 bent through TH on the inner radius 300 with a
+                       straight run of 150 at each end, placed as the plan draws it, about the
+                       point where the legs' centre lines meet, leg 1 coming in along +x and
+                       turning to -y, the bottom on the route's height;
+  rack_straight.kxx    a straight cable rack or riser W x H of the length L along x, its bottom on
+                       the route's height (a riser, stood up, about its plan point);
   直管/chokkan_01.kxx   a straight pipe, 直管/maru_01.kxx a straight round duct: a cylinder of the
                        diameter W1 and the length L1 along x (the pipe also of D and L, the
                        names of the pipe folder's SGP rows);
@@ -94,13 +107,19 @@ def corner_placement(inlet_radius, outlet_radius, lift):
             f"        <Rotate><X>180 * {MIRRORED}</X><Y>0</Y><Z>0</Z></Rotate>\n")
 
 
+# Views 5 and 6 are the rise elbows: the plan's bend stood up about leg 1's axis, so that leg 2
+# rises (5) or falls (6) by A2 with W1 and W2 the sizes in the bend's plane, about the same
+# corner.
+RISE = ("        <Rotate><X>90 * number($PlanVsNo = 6) - 90 * number($PlanVsNo = 5)</X><Y>0</Y>"
+        "<Z>0</Z></Rotate>\n")
+
 ELBOW_SHAPE = """      <Element type="CurveDuct">
         <InWidth>$W1</InWidth>
         <InHeight>$H1</InHeight>
         <OutWidth>$W2</OutWidth>
         <OutHeight>$H2</OutHeight>
         <Angle>$A2</Angle>
-        <DiffHeight>$Z2 * (1 - 2 * """ + MIRRORED + """)</DiffHeight>
+        <DiffHeight>$Z2</DiffHeight>
         <InsideRadius>$R2</InsideRadius>
 """ + corner_placement("($R2 + $W1 div 2)", "($R2 + $W2 div 2)", "$H1 div 2") + \
     """{placement}      </Element>
@@ -114,7 +133,8 @@ PIPE_ELBOW_SHAPE = """      <Element type="CurveCylinder">
 """
 
 # The branch leaves the run to -y in plan, to +y in the mirror image (half a turn about the
-# run's axis, the heights turned with it).
+# run's axis, the heights turned with it). The route writes a mirrored fitting's rises Z2 and Z3
+# as the fitting drawn so sees them, upside down: the half turn alone puts them right.
 BRANCH_SIDE = "        <Rotate><X>180 * " + MIRRORED + "</X><Y>0</Y><Z>0</Z></Rotate>\n"
 SIDE_SIGN = "(1 - 2 * " + MIRRORED + ")"
 
@@ -150,10 +170,10 @@ FORK_TEE_SHAPE = """      <Element type="TDuct">
         <Radius1>$R2</Radius1>
         <Radius2>$R2</Radius2>
         <YGapOfCenter>0</YGapOfCenter>
-        <ZGapOfCenter1>($Z2 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter1>
-        <ZGapOfCenter2>(0 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter2>
+        <ZGapOfCenter1>$Z2 - $Z3</ZGapOfCenter1>
+        <ZGapOfCenter2>0 - $Z3</ZGapOfCenter2>
         <Translate><X>0 - ($R2 + $W3 div 2)</X><Y>0 - """ + FORK_RUN_CENTRE + \
-    """</Y><Z>$Z3 * """ + SIDE_SIGN + """</Z></Translate>
+    """</Y><Z>$Z3</Z></Translate>
 """ + BRANCH_SIDE + """{placement}      </Element>
       <Element type="SquarePillar">
         <Width>$H2</Width>
@@ -161,7 +181,7 @@ FORK_TEE_SHAPE = """      <Element type="TDuct">
         <Length>$L3 - 2 * $R2 - $W3</Length>
         <Translate><X>0 - $H2 div 2</X><Y>0 - $W2 div 2</Y><Z>0</Z></Translate>
         <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
-        <Translate><X>$R2 + $W3 div 2</X><Y>0</Y><Z>$Z2</Z></Translate>
+        <Translate><X>$R2 + $W3 div 2</X><Y>0</Y><Z>$Z2 * """ + SIDE_SIGN + """</Z></Translate>
 {placement}      </Element>
 """
 
@@ -270,6 +290,76 @@ TRANSITION_SHAPE = """      <Element type="SquareToCircle">
 """
 
 
+# The transition as the 3D view fits it between its neighbours: no height of its own.
+TRANSITION_ENDS_PARAMS = [("W1", 400), ("H1", 300), ("D2", 200), ("L2", 175), ("S2", 0),
+                          ("Z2", 0)]
+TRANSITION_ENDS_SHAPE = """      <Element type="SquareToCircle">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutDiameter>$D2</OutDiameter>
+        <Length>$L2</Length>
+        <YGapOfCenter>$S2</YGapOfCenter>
+        <ZGapOfCenter>$Z2</ZGapOfCenter>
+        <Translate><X>0 - $L2 div 2</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+"""
+
+# The round reducer LJD410 about its middle: a collar of D1 l1 long, the cone from the larger end
+# to the smaller over L2 (equal diameters: a cone of all but no taper), a collar of D2 l2 long.
+ROUND_REDUCER_PARAMS = [("D1", 200), ("D2", 150), ("L2", 100), ("l1", 25), ("l2", 25)]
+_COLLAR = """      <Element type="Cylinder">
+        <Radius>{radius}</Radius>
+        <Length>{length}</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+        <Translate><X>{x}</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+"""
+_NARROWING = "number(not($D2 &gt; $D1))"
+_LARGER = f"{_choose('$D2 &gt; $D1', '$D2', '$D1')}"
+_STEP = ("(($D1 - $D2) * (1 - 2 * number($D2 &gt; $D1)) + 0.001 * number($D1 = $D2))")
+_CONE_LENGTH = f"($L2 * {_LARGER} div {_STEP})"
+ROUND_REDUCER_SHAPE = (
+    _COLLAR.format(radius="$D1 div 2", length="$l1", x="0 - $L2 div 2 - $l1") +
+    """      <Element type="Cone">
+        <Radius>""" + _LARGER + """ div 2</Radius>
+        <Length>""" + _CONE_LENGTH + """</Length>
+        <OptionalLength>""" + _CONE_LENGTH + """ - $L2</OptionalLength>
+        <Rotate><X>0</X><Y>180 * """ + _NARROWING + """ - 90</Y><Z>0</Z></Rotate>
+        <Translate><X>$L2 div 2 - $L2 * """ + _NARROWING + """</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+""" +
+    _COLLAR.format(radius="$D2 div 2", length="$l2", x="$L2 div 2"))
+
+# The rack's bend as its plan draws it: the inner radius 300, a straight run of 150 at each end,
+# the bend's centre line K = 300 + W1/2 from its centre; the legs' centre lines cross on the
+# origin, t K from where each run meets the bend (t = tan TH/2). Every piece stands on z = 0
+# across the rack's width.
+RACK_BEND_PARAMS = [("W1", 300), ("H1", 100), ("W2", 300), ("H2", 100), ("TH", 90)]
+_RACK_K = "(300 + $W1 div 2)"
+_RACK_TK = f"({_RACK_K} * {_sin('$TH div 2')} div {_cos('$TH div 2')})"
+RACK_RUN = """      <Element type="SquarePillar">
+        <Width>$H1</Width>
+        <Height>$W1</Height>
+        <Length>150</Length>
+        <Translate><X>0 - $H1</X><Y>0 - $W1 div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+{turn}        <Translate><X>{x}</X><Y>{y}</Y><Z>0</Z></Translate>
+      </Element>
+"""
+RACK_BEND_SHAPE = (
+    RACK_RUN.format(turn="", x=f"0 - ({_RACK_TK} + 150)", y="0") +
+    """      <Element type="CurveSquarePillar">
+        <Width>$W1</Width>
+        <Height>$H1</Height>
+        <CurveR>300</CurveR>
+        <Angle>$TH</Angle>
+        <Translate><X>0 - """ + _RACK_TK + """</X><Y>0 - """ + _RACK_K + """</Y><Z>0</Z></Translate>
+      </Element>
+""" +
+    RACK_RUN.format(turn="        <Rotate><X>0</X><Y>0</Y><Z>0 - $TH</Z></Rotate>\n",
+                    x=f"0 - {_RACK_TK} + {_RACK_K} * {_sin('$TH')}",
+                    y=f"0 - {_RACK_K} + {_RACK_K} * {_cos('$TH')}")).replace("{placement}", "")
+
 # Name, comment, parameters, shape and the placement of the variant turned in 3D (None: the
 # part has no such variant).
 PARTS = [
@@ -291,6 +381,14 @@ PARTS = [
      "middle.", ROUND_TEE_PARAMS, ROUND_TEE_SHAPE, None),
     ("pipe_elbow", "The round elbow LJD420 of a pipe or round duct: the diameter D1 bent through "
      "A2 degrees on the bend radius R2.", PIPE_ELBOW_PARAMS, PIPE_ELBOW_SHAPE, None),
+    ("duct_transition", "The rectangular-to-round transition LJD111 between its neighbours: "
+     "W1 x H1 centred on the origin to the diameter D2 over L2, moved by S2 across and Z2 up.",
+     TRANSITION_ENDS_PARAMS, TRANSITION_ENDS_SHAPE, None),
+    ("round_reducer", "The concentric round reducer LJD410: the diameter D1 to D2 over L2 between "
+     "collars l1 and l2 long.", ROUND_REDUCER_PARAMS, ROUND_REDUCER_SHAPE, None),
+    ("rack_bend", "A cable-rack bend: the section W1 x H1 bent through TH degrees on the inner "
+     "radius 300 between two straight runs of 150, about the crossing of its legs.",
+     RACK_BEND_PARAMS, RACK_BEND_SHAPE, None),
 ]
 
 
@@ -321,6 +419,16 @@ BOX_SHAPE = """      <Element type="SquarePillar">
       </Element>
 """
 
+# The rack along x, its width W across, its height H up from the route's height.
+RACK_SHAPE = """      <Element type="SquarePillar">
+        <Width>$H</Width>
+        <Height>$W</Height>
+        <Length>$L</Length>
+        <Translate><X>0 - $H</X><Y>0 - $W div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
 STRAIGHTS = [
     ("直管/chokkan_01", "A straight pipe: a cylinder of the diameter W1 (or D) and the length L1 "
      "(or L) along x.", [("W1", 60.5), ("L1", 1000), ("D", 0), ("L", 0)], PIPE_SHAPE),
@@ -328,7 +436,13 @@ STRAIGHTS = [
      "x.", [("W1", 200), ("L1", 1000)], CYLINDER_SHAPE),
     ("角/kaku_01", "A straight rectangular duct W1 x H1 of the length L1 along x.",
      [("W1", 400), ("H1", 300), ("L1", 1000)], BOX_SHAPE),
+    ("rack_straight", "A straight cable rack W x H of the length L along x, standing on z = 0.",
+     [("W", 300), ("H", 100), ("L", 1000)], RACK_SHAPE),
 ]
+
+
+# The placement a part's own definition ends with (its variant turned in 3D has its own).
+OWN_PLACEMENTS = {"tugite_ds_08": RISE}
 
 
 def main(root: Path) -> int:
@@ -344,8 +458,9 @@ def main(root: Path) -> int:
             text = comment + (" Turned a quarter about the inlet's axis, for a fitting turned"
                               " in 3D." if turned else "")
             out = folder / f"{part}.kxx"
+            own = OWN_PLACEMENTS.get(name, "")
             out.write_text(definition(part, text, params, shape,
-                                      turned_placement if turned else ""), encoding="utf-8")
+                                      turned_placement if turned else own), encoding="utf-8")
             print(f"make_kx3d_fitting_parts: wrote {out}")
     return 0
 

@@ -268,6 +268,10 @@ int MeasureFittingPoints(host::ObjectId piece, int kind, const std::wstring& sha
         m = model->BlockTransform();
         modelHeight = model->Position().z;
     }
+    // A rectangular duct part's 3D model stands on its route height: its reference lies half
+    // the section (S122) above it, where the rebuilt block's ports are measured from.
+    if (kind == 2 && shape == L"KAKU")
+        modelHeight -= AttrNumber(piece, L"S122") / 2;
     const host::Point3d insert = RuleComn_getInsertPos(piece);
     m(0, 3) = insert.x;
     m(1, 3) = insert.y;

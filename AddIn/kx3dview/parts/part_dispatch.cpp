@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/parts/part_record.h"
 
 #include "AddIn/kx3dview/convert/conversion_state.h"
+#include "AddIn/kx3dview/convert/rise_elbows.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 namespace kx3d {
@@ -42,8 +43,14 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
 {
     const DispatchTries tried(trace);
     // The conversions run one by one (a later one is never tried once an earlier accepted).
-    const auto straight = [&] { return tried(L"straight piece", convStraightPiece()); };
-    const auto kaku = [&] { return tried(L"rectangular duct", convKakuDuct()); };
+    // A rectangular piece beside rise elbows is fitted to their legs' ends.
+    const auto fitted = [&](bool accepted) {
+        if (accepted && attribute(Env().ductKakuMaru) == L"KAKU")
+            (void)FitBetweenRiseElbows(*this);
+        return accepted;
+    };
+    const auto straight = [&] { return fitted(tried(L"straight piece", convStraightPiece())); };
+    const auto kaku = [&] { return fitted(tried(L"rectangular duct", convKakuDuct())); };
     bool rackOut = false;
     const auto rack = [&] { return tried(L"cable rack", prepareRackPiece(rackOut)); };
 

@@ -150,6 +150,11 @@ public:
     std::optional<host::Matrix3d> placementTransform() const;
     host::Vector3d baseOffset() const;
     host::Vector3d sectionCentreOffset() const;
+    // From the route's height (S401) to the section centre the 3D part is built about: half the
+    // section height (S122) up for a rectangular duct part, whose S401 is its bottom; nothing for
+    // a round part (S401 its centre), another kind, a part turned by its own 3D rotation, a
+    // rise elbow (placed at its level leg's centre) or a piece placed on its section's centre.
+    host::Vector3d heightReferenceOffset() const;
 
     host::Database* database = nullptr;
     std::wstring layer;
@@ -176,6 +181,7 @@ public:
     bool connectionPass = false;  // the connection pass fits the piece between its neighbours
     bool directionFlag = false;   // cleared for a rack riser the connection pass placed
     int offsetDirection = 0;      // 0, 1 or 2: the sign of a neighbour's "$P04" under "$P03" SE
+    bool sectionCentred = false;  // placed on its section's centre (a piece between rise elbows)
 
 private:
     // read without the rebuild pass's kept reads.

@@ -3,6 +3,7 @@
 // rotation about Z, the (reducer-corrected) position, section centre offset.
 #include "AddIn/kx3dview/parts/part_record.h"
 
+#include "AddIn/kx3dview/convert/rise_elbows.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/splitter.h"
 
@@ -195,7 +196,18 @@ std::optional<host::Matrix3d> Ckx2dparts::placementTransform() const
 
     m = host::Matrix3d::Translation(p - host::Point3d::kOrigin) * m;
     m = host::Matrix3d::Translation(sectionCentreOffset()) * m;
+    m = host::Matrix3d::Translation(heightReferenceOffset()) * m;
     return m;
+}
+
+host::Vector3d Ckx2dparts::heightReferenceOffset() const
+{
+    const Cenv3d& env = Env();
+    // A rise elbow's corner is placed at its level leg's centre already.
+    if (sectionCentred || !isDuctPart() || attribute(env.ductKakuMaru) != L"KAKU" ||
+        hasRotate3d() || IsRiseElbow(*this))
+        return {};
+    return host::Vector3d(0, 0, attributeNumber(env.ductHeight) / 2);
 }
 
 host::Vector3d Ckx2dparts::baseOffset() const

@@ -1,7 +1,8 @@
 // Fittings as the main plug-in's route palettes draw them, given their 3D blocks by insert3dParts,
 // all through the real load in hostcad (Tarvo.arx and kx3dview.arx on a copy of the sample data):
 // the solids of every fitting's 3D block lie on its plan piece in plan, filling it up to its
-// flanges, and span the route's section about the fitting's height, for each kind of fitting the
+// flanges, and span the route's section at the fitting's height (a rectangular duct's standing on
+// it, its bottom; a round one's about it), for each kind of fitting the
 // sample part tables name, each way it turns, and for the elbow and the short pipe fitting of the
 // sample 3D drawing.
 #include "tools/testing/hostcad_run.h"
@@ -169,7 +170,8 @@ struct FittingCase {
     const wchar_t* linkKind;
     const wchar_t* code;
     const wchar_t* vsNo;
-    double section;        // the route's section height about the part's S401
+    double section;        // the route's section height at the part's S401
+    bool standsOnHeight;   // S401 is the section's bottom (rectangular), else its centre
 };
 
 TEST_F(FittingPlacementTest, EveryFittingsSolidsLieOnItsPlanPieceAndInItsRoutesSection)
@@ -180,20 +182,20 @@ TEST_F(FittingPlacementTest, EveryFittingsSolidsLieOnItsPlanPieceAndInItsRoutesS
     const auto sample = Run(m_root / "model3d.scr", "model3d.dxf");
     const std::vector<FittingCase> cases = {
         {"rectangular elbow turning left (the plan's mirror image)", false, nullptr, L"2",
-         L"LJD120", L"2", 300},
-        {"rectangular elbow turning right", false, nullptr, L"2", L"LJD120", L"1", 300},
+         L"LJD120", L"2", 300, true},
+        {"rectangular elbow turning right", false, nullptr, L"2", L"LJD120", L"1", 300, true},
         {"rectangular fork tee, its branch to the south", false, nullptr, L"2", L"LJD140", L"2",
-         300},
+         300, true},
         {"rectangular tap tee on a run drawn westwards", false, nullptr, L"2", L"LJD141", L"1",
-         300},
-        {"rectangular reducer", false, nullptr, L"2", L"LJD110", L"1", 300},
-        {"round duct elbow", false, nullptr, L"2", L"LJD420", L"2", 200},
-        {"round duct tee", false, nullptr, L"2", L"LJD440", L"1", 200},
-        {"pipe elbow turning left", false, nullptr, L"1", L"LJD420", L"2", 21.7},
-        {"pipe elbow turning right", false, nullptr, L"1", L"LJD420", L"1", 21.7},
-        {"the sample drawing's duct elbow", true, L"46C", nullptr, nullptr, nullptr, 300},
+         300, true},
+        {"rectangular reducer", false, nullptr, L"2", L"LJD110", L"1", 300, true},
+        {"round duct elbow", false, nullptr, L"2", L"LJD420", L"2", 200, false},
+        {"round duct tee", false, nullptr, L"2", L"LJD440", L"1", 200, false},
+        {"pipe elbow turning left", false, nullptr, L"1", L"LJD420", L"2", 21.7, false},
+        {"pipe elbow turning right", false, nullptr, L"1", L"LJD420", L"1", 21.7, false},
+        {"the sample drawing's duct elbow", true, L"46C", nullptr, nullptr, nullptr, 300, true},
         {"the sample drawing's short pipe fitting, drawn about its middle", true, L"289", nullptr,
-         nullptr, nullptr, 21.7},
+         nullptr, nullptr, 21.7, false},
     };
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,9 +222,10 @@ TEST_F(FittingPlacementTest, EveryFittingsSolidsLieOnItsPlanPieceAndInItsRoutesS
         EXPECT_LE(model.Min().y, plan.Min().y + kFlange + kSlack);
         EXPECT_GE(model.Max().x, plan.Max().x - kFlange - kSlack);
         EXPECT_GE(model.Max().y, plan.Max().y - kFlange - kSlack);
-        // In height: the route's section about the part's height.
-        EXPECT_NEAR(model.Min().z, part.height - c.section / 2, kSlack);
-        EXPECT_NEAR(model.Max().z, part.height + c.section / 2, kSlack);
+        // In height: the route's section at the part's height.
+        const double bottom = c.standsOnHeight ? part.height : part.height - c.section / 2;
+        EXPECT_NEAR(model.Min().z, bottom, kSlack);
+        EXPECT_NEAR(model.Max().z, bottom + c.section, kSlack);
     }
 }
 

@@ -130,7 +130,7 @@ PlantExpectation ExpectedOf(const Ckx2dparts& part)
     if (kind == L"4" && part.linkFields.size() > 3 && part.linkFields[3] == L"LRDF0")
         // the rack's straight pieces and its riser, 300 x 100
         return {L"cable rack",
-                L"square_duct_flange.kxx",
+                L"rack_straight.kxx",
                 {{L"W", L"300.000000"}, {L"H", L"100.000000"}}};
     if (kind == L"4")  // the rack's bends, sized from SSP1
         return {L"cable rack",

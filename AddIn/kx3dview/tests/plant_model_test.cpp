@@ -282,8 +282,9 @@ public:
 // Under the sample settings 23 of the drawing's 24 plan parts convert (the pump, whose equipment
 // names no shape file, does not): each has its one "_KX_3D<handle>" reference, also after the
 // connection pass has refitted the rack pieces between their neighbours; the pump has none. The
-// drawing audits clean in an independent reader with every solid loading: one a part, and the
-// rise of the elbow where the pipe run drops beside that elbow's bend.
+// drawing audits clean in an independent reader with every solid loading: one a part, a rack
+// bend three (its two straight runs and the bend), and the rise of the elbow where the pipe run
+// drops beside that elbow's bend.
 TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
 {
     // The main plug-in that drew the plant answers its parts' links.
@@ -348,7 +349,7 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else if (word == "reference" && line.find("_KX_3D") != std::string::npos)
             ++references3d;
     }
-    EXPECT_EQ(solids, 24);
+    EXPECT_EQ(solids, 36);
     EXPECT_EQ(references3d, built.size());
 }
 

@@ -55,7 +55,7 @@ TEST_F(SamplePartTablesTest, ThePumpsParametersAndConnectionLengths)
 
 TEST_F(SamplePartTablesTest, TheRackDefinitionsOfBothGirderFolders)
 {
-    for (const auto& [field1, definition] : {std::pair{L"0", L"square_duct_flange.kxx"},
+    for (const auto& [field1, definition] : {std::pair{L"0", L"rack_straight.kxx"},
                                              std::pair{L"00", L"RW/rw_01.kxx"}}) {
         SCOPED_TRACE(host::ToUtf8(field1));
         Ckx2dparts rack;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -212,10 +214,18 @@ TEST(XmlParts, TheBuildersGetTheirArgumentsInTheirOwnOrder)
                        test::SolidOf(octagon)->GetExtents().Max().y),
               1.0);
 
+    // The transition is sampled as a tube and handed out as its solid: the circle's corners at
+    // x = 300 reach from centre - 40 to centre + 40.
     const ElementEntity transition = parts.makeElement(steps, 1);
-    ASSERT_NE(test::MeshOf(transition), nullptr);
-    // Row 0 (t = 0): the circle vertex at x = 300, y = centre + 40.
-    EXPECT_TRUE(test::At(*test::MeshOf(transition), 0, 0).IsEqualTo({300, 50, 0}));
+    ASSERT_NE(test::SolidOf(transition), nullptr);
+    double lowY = 1e9, highY = -1e9;
+    for (const host::Point3d& p : test::SolidOf(transition)->Triangulated(0.5).points)
+        if (std::abs(p.x - 300) < 1e-6) {
+            lowY = std::min(lowY, p.y);
+            highY = std::max(highY, p.y);
+        }
+    EXPECT_NEAR(lowY, -30, 1e-6);
+    EXPECT_NEAR(highY, 50, 1e-6);
 
     EXPECT_EQ(parts.makeElement(steps, 2), nullptr);
     EXPECT_EQ(parts.makeElement(steps, -1), nullptr);
@@ -273,9 +283,9 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
-    // Among them the round elbow (in plan and upright) and the rack bend, the tees and the
-    // reducers.
-    EXPECT_EQ(definitions, 18);
+    // Among them the round elbow (in plan and upright), the rack bend and the straight rack, the
+    // tees, the reducers (the round one too) and the transition fitted between its neighbours.
+    EXPECT_EQ(definitions, 21);
 }
 
 }  // namespace

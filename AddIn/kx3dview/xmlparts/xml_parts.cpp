@@ -2,6 +2,7 @@
 
 #include "AddIn/kx3dview/builders/kept_solids.h"
 #include "AddIn/kx3dview/builders/solid_steps.h"
+#include "AddIn/kx3dview/builders/tube_solids.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
 #include "AddIn/kx3dview/xmlparts/definition_cache.h"
@@ -244,7 +245,8 @@ ElementEntity Cxmlparts::makeElement(const MeshSteps& steps, int index) const
     const std::vector<double> sizes = PlacedElementSizes(element, steps, placement);
     if (auto kept = FindKeptSolid(KeptSolidKind::PlacedElement, sizes))
         return std::make_unique<host::Solid3d>(std::move(*kept));
-    ElementEntity entity = element.build(steps);
+    // A duct shape sampled as a tube mesh is handed out as its solid, as the straight pieces are.
+    ElementEntity entity = AsTubeSolid(element.build(steps));
     if (entity == nullptr || transformElement(*entity, placement) != 1)
         return nullptr;
     if (const host::SolidModel* solid = ModelOf(entity.get()))

@@ -60,6 +60,7 @@ struct KernelCalls {
     std::string (*toText)(const SolidModel& self);
     std::vector<SolidRegion> (*planarFaceRegions)(const SolidModel& model);
     Result<SolidModel> (*sweepRegionAlong)(const SolidRegion& region, const Vector3d& along);
+    Result<SolidModel> (*solidFromFacets)(const std::vector<std::vector<Point3d>>& faces);
 };
 
 // The name of the module's one export, a function answering its table.

@@ -164,11 +164,12 @@ Extents3d Extents(const SolidModel& self);
 SolidMesh Triangulated(const SolidModel& self, double chordTolerance);
 std::string ToText(const SolidModel& self);
 
-// Faces and sweeps (solid_faces.h, swept_solids.h).
+// Faces, sweeps and faceted solids (solid_faces.h, swept_solids.h, faceted_solids.h).
 std::vector<SolidRegion> PlanarFaceRegions(const SolidModel& model);
 std::vector<std::unique_ptr<Entity>> RegionCurves(const SolidRegion& region);
 Result<SolidRegion> TransformedRegion(const SolidRegion& region, const Matrix3d& m);
 Result<SolidModel> SweepRegionAlong(const SolidRegion& region, const Vector3d& along);
+Result<SolidModel> SolidFromFacets(const std::vector<std::vector<Point3d>>& faces);
 
 }  // namespace solid_kernel
 }  // namespace host

@@ -9,8 +9,9 @@ record) has exactly one reference of its 3D block "_KX_3D<handle>", on a 3D laye
 and the crossing pipe's and the duct's model lie at the heights their records give (S401 within
 the z range of the placed body); the solids of every part's 3D block lie in plan on its plan
 piece (the piece's drawing without its texts, points and hidden-line mask, within a few
-millimetres) and in height in the route's section about the part's S401 (a rectangular part's
-section height S122; a pipe's body centred on S401 and no higher than its plan piece is wide);
+millimetres) and in height in the route's section at the part's S401 (a rectangular part's
+section of height S122 standing on S401, its bottom; a pipe's body centred on S401 and no higher
+than its plan piece is wide);
 the south-west picture model3d_iso.png shows ink over at least a quarter of its width or height.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -101,10 +102,10 @@ def placement_problems(doc, part, reference):
     low, high = body[0][2], body[1][2]
     section = attribute(part, "S122")
     if section:
-        half = float(section) / 2
-        if abs(low - (z - half)) > SLACK or abs(high - (z + half)) > SLACK:
+        top = z + float(section)
+        if abs(low - z) > SLACK or abs(high - top) > SLACK:
             problems.append(f"{name}: solids span z {low:.0f}..{high:.0f}, its route's section "
-                            f"{z - half:.0f}..{z + half:.0f}")
+                            f"{z:.0f}..{top:.0f}")
     else:
         across = min(plan[1][0] - plan[0][0], plan[1][1] - plan[0][1])
         if abs((low + high) / 2 - z) > SLACK or high - low > across + SLACK:
