@@ -44,6 +44,25 @@ double DuctInsulationAllowance(const Ckx2dparts& part)
                                    part.attribute(L"S475"));
 }
 
+double PipeInsulationAllowance(const Ckx2dparts& part)
+{
+    if (ModeState().conversionMode == 0)
+        return 0.0;
+    const double s475 = part.attributeNumber(L"S475");
+    if (s475 > 0)
+        return 2 * s475;
+    const std::wstring s467 = part.attribute(L"S467");
+    if (IsDashOrEmpty(s467))
+        return 0.0;
+    std::wstring code;
+    FindAttributeParameter(L"S467", s467, code);
+    double first = 0, second = 0;
+    return FindPipeSleeveSize(part.attribute(L"SBNM"), code, part.attribute(L"S120"), first,
+                              second)
+               ? first
+               : 0.0;
+}
+
 std::optional<host::StringList> ReadRawLines(const std::wstring& path)
 {
     if (const std::optional<host::StringList>* kept = FindPassTableLines(path))

@@ -9,7 +9,6 @@
 #include "AddIn/kx3dview/convert/duct_core_steps.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/settings/env3d.h"
-#include "AddIn/kx3dview/tables/sleeve_tables.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/tolerance.h"
@@ -29,26 +28,6 @@ bool IsTransitionNeighbour(const Ckx2dparts& neighbour)
     const std::wstring code = neighbour.parameter(L"複線PG");
     return host::EqualCaseless(code, L"LJD111") || host::EqualCaseless(code, L"LJD411") ||
            (host::EqualCaseless(code, L"LJD410") && neighbour.hasParameter(L"AS"));
-}
-
-// The pipe's insulation allowance: twice a positive S475, else the pipe sleeve table by S467.
-double PipeInsulationAllowance(const Ckx2dparts& part)
-{
-    if (ModeState().conversionMode == 0)
-        return 0.0;
-    const double s475 = part.attributeNumber(L"S475");
-    if (s475 > 0)
-        return 2 * s475;
-    const std::wstring s467 = part.attribute(L"S467");
-    if (IsDashOrEmpty(s467))
-        return 0.0;
-    std::wstring code;
-    FindAttributeParameter(L"S467", s467, code);
-    double first = 0, second = 0;
-    return FindPipeSleeveSize(part.attribute(L"SBNM"), code, part.attribute(L"S120"), first,
-                              second)
-               ? first
-               : 0.0;
 }
 
 }  // namespace

@@ -78,9 +78,18 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
         madeFromFittingLibrary = true;
         return true;
     }
+    // A riser's two plan points lie apart, so the straight piece would take it for a level pipe.
+    if (tried(L"pipe riser", convPipeRiser())) {
+        builtFromXml = true;
+        return true;
+    }
     if (straight() || kaku()) {
         builtFromXml = true;
         connectionPass = NeedsConnectionPass(*this);
+        return true;
+    }
+    if (tried(L"pipe fitting", convPipeFitting())) {
+        builtFromXml = true;
         return true;
     }
     return false;
