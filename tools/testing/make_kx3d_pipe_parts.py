@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Writes the 3D part definitions (.kxx) of the pipe route's own fittings into
-data/Parts/KX3D/parts/, the shapes the 3D view's pipe-fitting and riser conversions name for the
-single-line elbows, tees, reducers, valves and risers the pipe palettes draw. Each is placed
-with its x along the part's first leg or run and its axis on the route's height:
+"""Writes the 3D part definitions (.kxx) of the pipe route's own fittings and of the equipment
+box into data/Parts/KX3D/parts/, the shapes the 3D view's pipe-fitting, riser and equipment-box
+conversions name for the single-line elbows, tees, reducers, valves and risers the pipe palettes
+draw and for equipment without a 3D shape of its own. The pipe parts are placed with their x
+along the first leg or run and their axis on the route's height:
 
   pipe_fitting_2.kxx   an elbow, pipe_fitting_3.kxx a tee, pipe_fitting_4.kxx a cross: from the
                        hub (the plan's insertion point) a leg of the diameter Dn and the length Ln
@@ -15,7 +16,9 @@ with its x along the part's first leg or run and its axis on the route's height:
   pipe_riser.kxx       a riser: a vertical pipe D1 rising L1 from its lower end, and, in
                        pipe_riser_1.kxx and pipe_riser_2.kxx, one or two level stubs of the length
                        Ln at the plan angle An and the height Zn above the lower end, out to the
-                       route ends connected to it.
+                       route ends connected to it;
+  equipment_box.kxx    a piece of equipment as its box: BoxWidth along x, BoxDepth along y and
+                       BoxHeight up, its corner at (BoxX, BoxY) from the insertion point.
 
 Usage: make_kx3d_pipe_parts.py [ROOT]   (ROOT: the repository, default the current folder)
 """
@@ -116,6 +119,15 @@ def parts():
         made.append((name, "A riser of the pipe route: a vertical pipe D1 rising L1 from its "
                      "lower end" + (", with level stubs Ln at the plan angle An, Zn above the "
                                     "lower end." if stubs else "."), params, shape))
+    box = ('      <Element type="SquarePillar">\n'
+           "        <Width>$BoxWidth</Width>\n"
+           "        <Height>$BoxDepth</Height>\n"
+           "        <Length>$BoxHeight</Length>\n"
+           + moved(x="$BoxX", y="$BoxY") +
+           "      </Element>\n")
+    made.append(("equipment_box", "A piece of equipment as its box: BoxWidth x BoxDepth x "
+                 "BoxHeight, its corner at (BoxX, BoxY).", [("BoxWidth", 600), ("BoxDepth", 400),
+                 ("BoxHeight", 400), ("BoxX", -300), ("BoxY", -200)], box))
     return made
 
 

@@ -70,9 +70,14 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
         return true;
     }
     if (tried(L"pipe category", sizeRacewayPart()) ||
-        tried(L"equipment figure", sizeDxfEquipment()) ||
-        tried(L"equipment parameters", loadEquipmentParams()) ||
-        tried(L"parametric row", convParamRow()))
+        tried(L"equipment figure", sizeDxfEquipment()))
+        return true;
+    if (tried(L"equipment parameters", loadEquipmentParams())) {
+        // A generated equipment part's table names its sizes, not a shape: it is their box.
+        (void)convEquipmentBox();
+        return true;
+    }
+    if (tried(L"parametric row", convParamRow()))
         return true;
     if (tried(L"library fitting", convTugite())) {
         madeFromFittingLibrary = true;
@@ -92,7 +97,7 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
         builtFromXml = true;
         return true;
     }
-    return false;
+    return tried(L"equipment box", convEquipmentBox());
 }
 
 }  // namespace kx3d

@@ -126,6 +126,9 @@ public:
     // The riser as a vertical pipe at its insertion point from its lower to its upper height,
     // with a level stub to each connected route end.
     bool convPipeRiser();
+    // Equipment as the box of its sizes, or of its plan outline, standing on its height
+    // (equipment_boxes.cpp); false for other parts and for equipment without sizes or outline.
+    bool convEquipmentBox();
     // The part-to-3D dispatch (part_dispatch.cpp): the conversions in their fixed order, the
     // first that accepts the part ends it. trace, when given, gets the name of every try.
     bool dispatch(host::StringList* trace = nullptr);
