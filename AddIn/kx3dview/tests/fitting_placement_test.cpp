@@ -2,8 +2,8 @@
 // all through the real load in hostcad (Tarvo.arx and kx3dview.arx on a copy of the sample data):
 // the solids of every fitting's 3D block lie on its plan piece in plan, filling it up to its
 // flanges, and span the route's section about the fitting's height, for each kind of fitting the
-// sample part tables name, each way it turns, and for the elbow and the short pipe fitting of the
-// sample 3D drawing.
+// sample part tables name, each way it turns, and for the duct elbow of the sample 3D drawing
+// (its riser, the other part drawn about its middle, stands vertical: pipe_route_model_test).
 #include "tools/testing/hostcad_run.h"
 
 #include "hostutil/xdata_core.h"
@@ -192,8 +192,6 @@ TEST_F(FittingPlacementTest, EveryFittingsSolidsLieOnItsPlanPieceAndInItsRoutesS
         {"pipe elbow turning left", false, nullptr, L"1", L"LJD420", L"2", 21.7},
         {"pipe elbow turning right", false, nullptr, L"1", L"LJD420", L"1", 21.7},
         {"the sample drawing's duct elbow", true, L"46C", nullptr, nullptr, nullptr, 300},
-        {"the sample drawing's short pipe fitting, drawn about its middle", true, L"289", nullptr,
-         nullptr, nullptr, 21.7},
     };
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -177,14 +177,16 @@ TEST_F(PlantDrawingTest, EveryPartConvertsByTheConversionItsKindNamesWithItsSize
                                                     {L"equipment parameters", 1}}));
 }
 
-// The lengths the route conversions give: a pipe piece runs level between its connection points,
-// the riser too, whose single-line symbol of the sample library holds its two connection points
-// at the ends of its 300 long plan mark (only coincident points make a piece vertical); the rack
-// riser stands between its partners, 943.38 apart, less the two bends of radius 58.5; a rack
-// bend turns by its SSP2 angle.
+// The lengths the route conversions give: a pipe piece runs level between its connection points;
+// the riser, whose single-line symbol of the sample library holds its two connection points at
+// the ends of its 300 long plan mark, stands vertical at its insertion point from the vertical
+// pieces' bottom to the floor height the drawing's frame gives (4000), as it has no length; the
+// rack riser stands between its partners, 943.38 apart, less the two bends of radius 58.5; a
+// rack bend turns by its SSP2 angle.
 TEST_F(PlantDrawingTest, TheRouteConversionsGiveLengthsFromTheDrawing)
 {
     int levelPipes = 0;
+    int pipeRisers = 0;
     int rackRisers = 0;
     int slopeBends = 0;
     for (const auto& [id, link] : PlanParts()) {
@@ -193,6 +195,13 @@ TEST_F(PlantDrawingTest, TheRouteConversionsGiveLengthsFromTheDrawing)
         ASSERT_TRUE(part.load());
         ASSERT_TRUE(part.dispatch());
         const std::wstring kind = part.linkFields.front();
+        if (kind == L"1" && part.isPipeRiser()) {
+            ++pipeRisers;
+            EXPECT_EQ(part.shapeName, L"pipe_riser.kxx");
+            EXPECT_NEAR(part.position.z, Env().vertPipeBottomHeight, 1e-9);
+            EXPECT_NEAR(ParameterNumber(part, L"L1"), 4000 - Env().vertPipeBottomHeight, 1e-6);
+            continue;
+        }
         if (kind == L"1" && !part.hasParameter(L"複線PG")) {
             ASSERT_EQ(part.connections.size(), 2u);
             const host::Point3d a = part.connections[0].worldPoint;
@@ -211,7 +220,8 @@ TEST_F(PlantDrawingTest, TheRouteConversionsGiveLengthsFromTheDrawing)
             EXPECT_EQ(part.shapeParameters[L"TH"], L"30.000000");
         }
     }
-    EXPECT_EQ(levelPipes, 5);
+    EXPECT_EQ(levelPipes, 4);
+    EXPECT_EQ(pipeRisers, 1);
     EXPECT_EQ(rackRisers, 1);
     EXPECT_EQ(slopeBends, 1);
 }

@@ -279,11 +279,11 @@ public:
     std::optional<host::DocumentLock> m_lock;
 };
 
-// Under the sample settings 20 of the drawing's 24 plan parts convert (the three rack bends of
-// versions without a placement and the pump, whose equipment names no shape file, do not): each
-// that does has its one "_KX_3D<handle>" reference, also after the connection pass has refitted
-// the rack pieces between their neighbours; the others have none. The drawing audits
-// clean in an independent reader with every solid loading.
+// Under the sample settings 21 of the drawing's 24 plan parts convert (the three rack bends of
+// versions without a placement do not; the pump, whose equipment names no shape file, becomes
+// its box): each that does has its one "_KX_3D<handle>" reference, also after the connection
+// pass has refitted the rack pieces between their neighbours; the others have none. The drawing
+// audits clean in an independent reader with every solid loading.
 TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
 {
     // The main plug-in that drew the plant answers its parts' links.
@@ -306,8 +306,8 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else
             refused.push_back(handle);
     }
-    EXPECT_EQ(built.size(), 20u);
-    EXPECT_EQ(refused.size(), 4u);
+    EXPECT_EQ(built.size(), 21u);
+    EXPECT_EQ(refused.size(), 3u);
     const auto referencesOf = [&](const std::wstring& handle) -> std::size_t {
         auto block = blockRecordByName(Db(), L"_KX_3D" + handle, host::OpenMode::Read);
         return block ? block->BlockReferenceIds().size() : 0;
@@ -349,7 +349,7 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else if (word == "reference" && line.find("_KX_3D") != std::string::npos)
             ++references3d;
     }
-    EXPECT_EQ(solids, 20);
+    EXPECT_EQ(solids, 21);
     EXPECT_EQ(references3d, built.size());
 }
 

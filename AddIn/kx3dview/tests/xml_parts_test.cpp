@@ -273,8 +273,9 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
-    // Among them the round elbow and the rack bend, the tees and the reducers.
-    EXPECT_EQ(definitions, 17);
+    // Among them the round elbow and the rack bend, the tees and the reducers, the pipe route's
+    // own fittings, valve and risers and the equipment box.
+    EXPECT_EQ(definitions, 27);
 }
 
 }  // namespace
