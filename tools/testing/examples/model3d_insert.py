@@ -10,7 +10,8 @@ and the crossing pipe's and the duct's model lie at the heights their records gi
 the z range of the placed body); the solids of every part's 3D block lie in plan on its plan
 piece (the piece's drawing without its texts, points and hidden-line mask, within a few
 millimetres) and in height in the route's section about the part's S401 (a rectangular part's
-section height S122; a pipe's body centred on S401 and no higher than its plan piece is wide);
+section height S122; a pipe's body centred on S401 and no higher than its plan piece is wide; the
+pipe palette's riser, part name "RBS-...", standing from the sample bottom height 0 up past its S401);
 the south-west picture model3d_iso.png shows ink over at least a quarter of its width or height.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -39,6 +40,8 @@ HEIGHT_CHECKED = ("100", "4AB")  # the pipe crossing the duct, and the duct piec
 SLACK = 5.0  # millimetres: facets of round bodies, the plan's line ends
 NOT_DRAWN = ("TEXT", "MTEXT", "POINT", "ATTDEF")
 HIDDEN_LINE_MASK = "_KX_HIDE"
+RISER_PART = "RBS-"  # the pipe palette's riser symbol, by its part name
+RISER_BOTTOM = 0.0  # the sample settings' VertPipeBottomHeight
 
 
 def attribute(entity, key):
@@ -85,6 +88,15 @@ def plan_box(doc, part):
             [max(c.x for c in corners), max(c.y for c in corners)])
 
 
+def is_riser(doc, part):
+    """Whether the part is the pipe palette's riser symbol: its block's part name (KX_ELEMENT)."""
+    record = doc.blocks[part.dxf.name].block_record
+    if not record.has_xdata("KX_ELEMENT"):
+        return False
+    return any(code == 1000 and str(value).startswith(RISER_PART)
+               for code, value in record.get_xdata("KX_ELEMENT"))
+
+
 def placement_problems(doc, part, reference):
     """Where the part's 3D block leaves its plan piece or its route's section."""
     name = reference.dxf.name
@@ -100,7 +112,11 @@ def placement_problems(doc, part, reference):
     z = float(attribute(part, "S401") or "nan")
     low, high = body[0][2], body[1][2]
     section = attribute(part, "S122")
-    if section:
+    if is_riser(doc, part):
+        if abs(low - RISER_BOTTOM) > SLACK or high <= z:
+            problems.append(f"{name}: the riser's solids span z {low:.0f}..{high:.0f}, not from "
+                            f"{RISER_BOTTOM:.0f} up past S401 {z:.0f}")
+    elif section:
         half = float(section) / 2
         if abs(low - (z - half)) > SLACK or abs(high - (z + half)) > SLACK:
             problems.append(f"{name}: solids span z {low:.0f}..{high:.0f}, its route's section "
