@@ -132,8 +132,8 @@ bool Ckx2dparts::convPipeFitting()
             shapeParameters[L"D2"] = NumberText((*diameters)[1 - from]);
             shapeName = L"pipe_reducer.kxx";
         } else {
-            shapeName = attribute(env.ductName) == kValveKind ? L"pipe_valve.kxx"
-                                                              : L"pipe_inline.kxx";
+            shapeName =
+                attribute(env.ductName) == kValveKind ? L"pipe_valve.kxx" : L"pipe_inline.kxx";
         }
         return true;
     }

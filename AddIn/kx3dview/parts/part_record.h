@@ -71,6 +71,8 @@ public:
     bool connectedParameter(int index, std::wstring_view key, std::wstring& value) const;
 
     int floorHeight() const;
+    // A round or rectangular part whose first two points coincide in plan (or that has fewer),
+    // a cable-rack riser, or the pipe palette's riser symbol.
     bool isVertical() const;
     bool insulationThickness(double& out) const;
     std::wstring pipeTableFile() const;

@@ -18,7 +18,10 @@ using testing_parts::PartSpec;
 using testing_parts::SpecOf;
 
 std::vector<std::wstring> g_fittingLog;
-void KeepFittingLogLine(const std::wstring& line) { g_fittingLog.push_back(line); }
+void KeepFittingLogLine(const std::wstring& line)
+{
+    g_fittingLog.push_back(line);
+}
 
 class PipeFittingsTest : public PartFixture {
 public:
@@ -80,7 +83,8 @@ TEST_F(PipeFittingsTest, EachFittingIsItsShapeFromItsSizesOnItsPlanPoints)
          0, L"pipe_fitting_3.kxx", {1000, 2000, 2500}, 180,
          {{L"D2", 60.5}, {L"A2", 180}, {L"D3", 48.6}, {L"L3", 300}, {L"A3", 270}, {L"DH", 60.5}}},
         {"a cross", L"50", L"X", {{-300, 0, 0}, {300, 0, 0}, {0, 300, 0}, {0, -300, 0}}, 0,
-         L"pipe_fitting_4.kxx", {1000, 2000, 2500}, 180, {{L"A3", 270}, {L"A4", 90}, {L"D4", 60.5}}},
+         L"pipe_fitting_4.kxx", {1000, 2000, 2500}, 180,
+         {{L"A3", 270}, {L"A4", 90}, {L"D4", 60.5}}},
         {"a reducer narrowing along its run", L"50x40", L"RD", {{-300, 0, 0}, {300, 0, 0}}, 0,
          L"pipe_reducer.kxx", {700, 2000, 2500}, 0, {{L"D1", 60.5}, {L"D2", 48.6}, {L"L1", 600}}},
         {"a reducer widening: built from its larger end back", L"40x50", L"RD",
@@ -121,7 +125,8 @@ TEST_F(PipeFittingsTest, PartsThatAreNoSuchFittingAreLeftToTheOthersOrSkippedWit
     const host::StringList pipe = {L"1", L"給水", L"鋼管", L"KX01", L"SGP"};
     const std::vector<host::Point3d> elbow = {{-300, 0, 0}, {0, 300, 0}};
     const std::vector<Case> cases = {
-        {"a size the material table lacks", SpecOf(pipe, {{L"S120", L"50x99"}, height}, {}, {}, elbow),
+        {"a size the material table lacks",
+         SpecOf(pipe, {{L"S120", L"50x99"}, height}, {}, {}, elbow),
          L"50x99"},
         {"a fitting of the library, with its parameters",
          SpecOf(pipe, {{L"S120", L"50x50"}, height}, {L"DV:1", L"D1:60.5"}, {}, elbow), nullptr},
@@ -129,8 +134,9 @@ TEST_F(PipeFittingsTest, PartsThatAreNoSuchFittingAreLeftToTheOthersOrSkippedWit
         {"no height", SpecOf(pipe, {{L"S120", L"50x50"}}, {}, {}, elbow), nullptr},
         {"a single connection", SpecOf(pipe, {{L"S120", L"50"}, height}, {}, {}, {{0, 0, 0}}),
          nullptr},
-        {"five connections", SpecOf(pipe, {{L"S120", L"50"}, height}, {}, {},
-                                    {{-300, 0, 0}, {300, 0, 0}, {0, 300, 0}, {0, -300, 0}, {200, 200, 0}}),
+        {"five connections",
+         SpecOf(pipe, {{L"S120", L"50"}, height}, {}, {},
+                {{-300, 0, 0}, {300, 0, 0}, {0, 300, 0}, {0, -300, 0}, {200, 200, 0}}),
          L"5 connections"},
         {"a leg that ends on the hub", SpecOf(pipe, {{L"S120", L"50"}, height}, {}, {},
                                               {{0, 0, 0}, {300, 0, 0}, {0, 300, 0}}),
@@ -144,8 +150,9 @@ TEST_F(PipeFittingsTest, PartsThatAreNoSuchFittingAreLeftToTheOthersOrSkippedWit
         EXPECT_TRUE(part.shapeName.empty());
         if (c.logged) {
             ASSERT_EQ(g_fittingLog.size(), 1u);
-            EXPECT_NE(g_fittingLog[0].find(L"part " + part.handleText() + L":"), std::wstring::npos);
-            EXPECT_NE(g_fittingLog[0].find(c.logged), std::wstring::npos) << host::ToUtf8(g_fittingLog[0]);
+            const std::wstring& line = g_fittingLog[0];
+            EXPECT_NE(line.find(L"part " + part.handleText() + L":"), std::wstring::npos);
+            EXPECT_NE(line.find(c.logged), std::wstring::npos) << host::ToUtf8(line);
         } else {
             EXPECT_TRUE(g_fittingLog.empty());
         }

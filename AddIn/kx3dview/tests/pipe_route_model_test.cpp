@@ -5,9 +5,8 @@
 // about its height and end on its connection points, where the pipes beside it end too; the
 // valve is its body; the riser stands from the bottom setting to the floor height; the pump is
 // its box on its height.
-#include "tools/testing/hostcad_run.h"
-
 #include "hostutil/xdata_core.h"
+#include "tools/testing/hostcad_run.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -152,7 +151,9 @@ class PipeRouteModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "pipe_route_model";
+        // A folder of each test's own: shards run the tests side by side.
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "pipe_route_model" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root / "data" / "Temp");
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
@@ -173,10 +174,10 @@ protected:
         fs::current_path(was);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         m_plan = ReadPlan(m_root / "plan.dxf");
-        ASSERT_EQ(host::test::RunReaderScript(fs::path(KX_TEST_DATA_DIR) / "part_solid_extents.py",
-                                              {(m_root / "model.dxf").string()},
-                                              m_root / "solids.txt"),
-                  0);
+        ASSERT_EQ(
+            host::test::RunReaderScript(fs::path(KX_TEST_DATA_DIR) / "part_solid_extents.py",
+                                        {(m_root / "model.dxf").string()}, m_root / "solids.txt"),
+            0);
         m_solids = ReadSolids(m_root / "solids.txt");
     }
     const PlanPart* Find(const std::wstring& kind) const
@@ -215,8 +216,8 @@ TEST_F(PipeRouteModelTest, EveryFittingIsASolidOfItsSizesThatTheNeighbouringPipe
         {"the elbow", L"ELL", kRun, kRun / 2, kRun / 2},
         {"the tee", L"TEE", kRun, kRun / 2, kRun / 2},
         {"the reducer, 50 to 40", L"RD", kRun, kRun / 2, kRun / 2},
-        {"the gate valve: its body below, stem and hand wheel above", L"V", 1.5 * kRun,
-         0.75 * kRun, 1.5 * kRun + kRun / 8},
+        {"the gate valve: its body below, stem and hand wheel above", L"V", 1.5 * kRun, 0.75 * kRun,
+         1.5 * kRun + kRun / 8},
     };
     for (const Fitting& f : fittings) {
         SCOPED_TRACE(f.what);

@@ -11,7 +11,8 @@ the z range of the placed body); the solids of every part's 3D block lie in plan
 piece (the piece's drawing without its texts, points and hidden-line mask, within a few
 millimetres) and in height in the route's section about the part's S401 (a rectangular part's
 section height S122; a pipe's body centred on S401 and no higher than its plan piece is wide; the
-pipe palette's riser, part name "RBS-...", standing from the sample bottom height 0 up past its S401);
+pipe palette's riser, part name "RBS-...", standing from the sample bottom height 0 up past its
+S401);
 the south-west picture model3d_iso.png shows ink over at least a quarter of its width or height.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
