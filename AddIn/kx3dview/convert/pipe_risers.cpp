@@ -1,9 +1,11 @@
 // The pipe palette's riser symbol in 3D: a vertical pipe at the symbol's insertion point from the
-// riser's lower to its upper height, with a level stub out to each route end connected to it, so
-// that the route runs on into the riser without a gap. The symbol's two points lie apart in plan
-// (they are where the routes meet it), so the riser is told by its part name, not its points.
+// riser's lower to its upper height, with a level stub out to each linked pipe piece that ends at
+// one of the symbol's points, so that the route runs on into the riser without a gap. The
+// symbol's two points lie apart in plan (they are where the routes meet it), so the riser is told
+// by its part name, not its points.
 #include "AddIn/kx3dview/parts/part_record.h"
 
+#include "AddIn/kx3dview/app/main_plugin.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/convert/conversion_support.h"
@@ -16,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kx3d {
 
@@ -57,14 +61,43 @@ RiserSpan RiserHeights(const Ckx2dparts& riser)
     return {std::min(bottom, z), std::max<double>(riser.floorHeight(), z)};
 }
 
-// The height of the route connected by handle; the riser's own when it cannot be read.
-double RouteHeight(const Ckx2dparts& riser, const std::wstring& handle)
+struct RouteEnd {
+    host::Point3d point;  // in plan
+    double height = 0.0;
+};
+
+// Where the pipe pieces linked to the riser end at it, each its end nearest the riser's axis
+// that lies within the riser symbol's reach, at the piece's height. The riser's own connection
+// matching joins no pipe piece (it stands, they run level), so the main plug-in's links tell.
+std::vector<RouteEnd> LinkedRouteEnds(const Ckx2dparts& riser)
 {
-    Ckx2dparts route(riser.database, handle);
-    auto reference = route.openReference();
-    if (reference && route.read(*reference) && !route.attribute(Env().z).empty())
-        return route.attributeNumber(Env().z);
-    return riser.attributeNumber(Env().z);
+    double reach = 0.0;
+    for (const Ckx2dparts::ConnectInfo& c : riser.connections)
+        reach = std::max(reach, std::hypot(c.worldPoint.x - riser.position.x,
+                                           c.worldPoint.y - riser.position.y));
+    host::ObjectIdList linked;
+    GetLinkRoot(riser.objectId(), linked);
+    std::vector<RouteEnd> ends;
+    for (const host::ObjectId id : linked) {
+        Ckx2dparts route(riser.database, HandleTextOf(id));
+        auto reference = route.openReference();
+        if (!reference || route.handleText() == riser.handleText() || !route.read(*reference) ||
+            !route.isPipePart() || !route.readConnections(*reference))
+            continue;
+        std::optional<RouteEnd> nearest;
+        double best = 0.0;
+        for (const Ckx2dparts::ConnectInfo& c : route.connections) {
+            const double d = std::hypot(c.worldPoint.x - riser.position.x,
+                                        c.worldPoint.y - riser.position.y);
+            if (!nearest || d < best) {
+                nearest = RouteEnd{c.worldPoint, route.attributeNumber(Env().z)};
+                best = d;
+            }
+        }
+        if (nearest && best <= reach + kShortestStub)
+            ends.push_back(*nearest);
+    }
+    return ends;
 }
 
 }  // namespace
@@ -111,15 +144,12 @@ bool Ckx2dparts::convPipeRiser()
     shapeParameters[L"D1"] = NumberText(diameter);
     shapeParameters[L"L1"] = NumberText(span.upper - span.lower);
     int stubs = 0;
-    for (const ConnectInfo& c : connections) {
-        if (c.connectedHandle.empty() || stubs == 2)
-            continue;
-        const double dx = c.worldPoint.x - position.x, dy = c.worldPoint.y - position.y;
+    for (const RouteEnd& end : LinkedRouteEnds(*this)) {
+        const double dx = end.point.x - position.x, dy = end.point.y - position.y;
         const double reach = std::hypot(dx, dy);
-        if (reach < kShortestStub)
+        if (reach < kShortestStub || stubs == 2)
             continue;
-        const double height =
-            std::clamp(RouteHeight(*this, c.connectedHandle), span.lower, span.upper);
+        const double height = std::clamp(end.height, span.lower, span.upper);
         const std::wstring n = std::to_wstring(stubs + 2);
         shapeParameters[L"L" + n] = NumberText(reach);
         shapeParameters[L"A" + n] = NumberText(std::atan2(dy, dx) * kRiserDegreesPerRad);

@@ -126,7 +126,7 @@ public:
     // stands vertical (pipe_risers.cpp).
     bool isPipeRiser() const;
     // The riser as a vertical pipe at its insertion point from its lower to its upper height,
-    // with a level stub to each connected route end.
+    // with a level stub to each linked pipe piece ending at one of its points.
     bool convPipeRiser();
     // Equipment as the box of its sizes, or of its plan outline, standing on its height
     // (equipment_boxes.cpp); false for other parts and for equipment without sizes or outline.

@@ -214,6 +214,44 @@ TEST_F(PipeFittingsTest, TheRiserStandsVerticalBetweenTheHeightsItsLengthGives)
     }
 }
 
+// A pipe piece the main plug-in links to the riser, ending where the riser's symbol has a point,
+// gets a level stub from the riser's axis out to that end at its own height; one ending on the
+// axis gets none, and a linked piece that ends far off is no route of the riser's.
+TEST_F(PipeFittingsTest, TheRoutesEndingAtTheRisersPointsGetLevelStubs)
+{
+    UseMainPlugIn();
+    const host::StringList pipe = {L"1", L"給水", L"鋼管", L"KX01", L"SGP"};
+    const auto piece = [&](const wchar_t* height, host::Point3d at, host::Point3d to) {
+        PartSpec spec = SpecOf(pipe, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}, {L"S401", height}},
+                               {}, {}, {{0, 0, 0}, to});
+        spec.at = at;
+        spec.partName = L"RT";
+        return AddPart(spec);
+    };
+    const std::wstring west = piece(L"2500", {350, 600, 0}, {-1000, 0, 0});
+    const std::wstring east = piece(L"2200", {650, 600, 0}, {1000, 0, 0});
+    const std::wstring onAxis = piece(L"2500", {500, 600, 0}, {0, 1000, 0});
+    const std::wstring farOff = piece(L"2500", {5000, 600, 0}, {1000, 0, 0});
+    PartSpec spec = SpecOf(pipe, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}, {L"S304", L"0"},
+                                  {L"S401", L"2500"}},
+                           {}, {}, {{-150, 0, 0}, {150, 0, 0}});
+    spec.at = {500, 600, 0};
+    spec.partName = L"RBS-57";
+    const std::wstring riser = AddPart(spec);
+    Link(riser, {west, east, onAxis, farOff});
+    Ckx2dparts part = Loaded(riser);
+    ASSERT_TRUE(part.convPipeRiser());
+    EXPECT_EQ(part.shapeName, L"pipe_riser_2.kxx");
+    EXPECT_NEAR(part.position.z, 100, 1e-9);
+    EXPECT_NEAR(Number(part, L"L1"), 2900, 1e-6);
+    EXPECT_NEAR(Number(part, L"L2"), 150, 1e-6);
+    EXPECT_NEAR(Number(part, L"A2"), 180, 1e-6);
+    EXPECT_NEAR(Number(part, L"Z2"), 2400, 1e-6);
+    EXPECT_NEAR(Number(part, L"L3"), 150, 1e-6);
+    EXPECT_NEAR(Number(part, L"A3"), 0, 1e-6);
+    EXPECT_NEAR(Number(part, L"Z3"), 2100, 1e-6);
+}
+
 TEST_F(PipeFittingsTest, EquipmentIsTheBoxOfItsSizesOrOfItsPlanOutline)
 {
     struct Case {
