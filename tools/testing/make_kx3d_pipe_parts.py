@@ -7,8 +7,8 @@ along the first leg or run and their axis on the route's height:
 
   pipe_fitting_2.kxx   an elbow, pipe_fitting_3.kxx a tee, pipe_fitting_4.kxx a cross: from the
                        hub (the plan's insertion point) a leg of the diameter Dn and the length Ln
-                       at the plan angle An (leg 1 along x), and a ball of the diameter DH, the
-                       largest leg's, filling the joint;
+                       at the plan angle An (leg 1 along x), rising Bn degrees to its end's
+                       height, and a ball of the diameter DH, the largest leg's, in the joint;
   pipe_reducer.kxx     a reducer: a cone from the diameter D1 to D2 over L1 along x (D1 > D2);
   pipe_inline.kxx      an in-line part of one size: a cylinder D1 x L1 along x;
   pipe_valve.kxx       a valve: the run D1 x L1 along x, a body 1.5 D1 across over the middle
@@ -60,8 +60,9 @@ def legged(legs):
     params = [("DH", 60.5)]
     shape = ""
     for n in range(1, legs + 1):
-        params += [(f"D{n}", 60.5), (f"L{n}", 300)]
-        placement = ALONG_X
+        params += [(f"D{n}", 60.5), (f"L{n}", 300), (f"B{n}", 0)]
+        # Laid from z towards x, short of a quarter turn by the leg's rise.
+        placement = f"        <Rotate><X>0</X><Y>90 - $B{n}</Y><Z>0</Z></Rotate>\n"
         if n > 1:
             params.append((f"A{n}", 90 * (n - 1)))
             placement += turned(f"$A{n}")
@@ -104,8 +105,8 @@ def parts():
     for legs, kind in ((2, "An elbow"), (3, "A tee"), (4, "A cross")):
         params, shape = legged(legs)
         made.append((f"pipe_fitting_{legs}", f"{kind} of the pipe route: from the hub a leg of the "
-                     "diameter Dn and the length Ln at the plan angle An (leg 1 along x), a ball "
-                     "of the diameter DH in the joint.", params, shape))
+                     "diameter Dn and the length Ln at the plan angle An (leg 1 along x) rising Bn "
+                     "degrees, a ball of the diameter DH in the joint.", params, shape))
     params, shape = reducer()
     made.append(("pipe_reducer", "A reducer of the pipe route: a cone from the diameter D1 to D2 "
                  "over L1 along x.", params, shape))

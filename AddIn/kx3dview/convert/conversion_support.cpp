@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/parts/part_record.h"
 #include "AddIn/kx3dview/parts/pass_reads.h"
+#include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 
 #include "host/base/format.h"
@@ -61,6 +62,16 @@ double PipeInsulationAllowance(const Ckx2dparts& part)
                               second)
                ? first
                : 0.0;
+}
+
+double PipeCentreHeight(const Ckx2dparts& part, double outsideDiameter)
+{
+    const double height = part.attributeNumber(Env().z);
+    const std::wstring reference = part.attribute(L"$TCB");
+    if (reference != L"TOP" && reference != L"BOP")
+        return height;
+    const double at = height - part.attributeNumber(L"$P04");
+    return reference == L"TOP" ? at - outsideDiameter / 2 : at + outsideDiameter / 2;
 }
 
 std::optional<host::StringList> ReadRawLines(const std::wstring& path)

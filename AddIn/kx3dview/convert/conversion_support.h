@@ -26,6 +26,13 @@ double DuctInsulationAllowance(const Ckx2dparts& part);
 // pipe sleeve table by S467.
 double PipeInsulationAllowance(const Ckx2dparts& part);
 
+// The height of a pipe's centre line where its outside diameter is the given one. The pipe route
+// writes S401 at the height reference $TCB it was drawn with: the pipe's top (TOP), bottom (BOP)
+// or centre (COP, or none); a size change later keeps that reference where it was and writes the
+// centre into S401 with the reference's offset from it in $P04. So the reference lies at S401
+// less $P04, and the centre half the diameter below the top or above the bottom.
+double PipeCentreHeight(const Ckx2dparts& part, double outsideDiameter);
+
 // The file's lines as they stand (no comment rule, nothing trimmed); none when it cannot be read.
 std::optional<host::StringList> ReadRawLines(const std::wstring& path);
 

@@ -3,8 +3,9 @@
 // carry no fitting parameters, only their nominal sizes ("50x50", "50x40", "50x50x50"); their
 // bodies come from the outside diameters those sizes have in the pipe's material table and from
 // the plan: a leg from the insertion point to each connection point, or, for an in-line part, a
-// body from one connection point to the other, all centred on the part's height, so the
-// straight pipes, which end at the same connection points, run on without a gap.
+// body from one connection point to the other, each end on the centre line the part's height and
+// height reference give, so the straight pipes, which end at the same connection points, run on
+// without a gap.
 #include "AddIn/kx3dview/parts/part_record.h"
 
 #include "AddIn/kx3dview/app/mode_state.h"
@@ -65,9 +66,9 @@ double PlanDistanceFromSegment(const host::Point3d& point, const host::Point3d& 
 }
 
 // The outside diameter at each connection: the connection's nominal size among the part's
-// "x"-joined sizes (the last one for connections beyond them) in the pipe's material table,
-// with the insulation allowance in the insulation pass. None when a size is not in the table.
-std::optional<std::vector<double>> OutsideDiameters(const Ckx2dparts& part, double allowance)
+// "x"-joined sizes (the last one for connections beyond them) in the pipe's material table.
+// None when a size is not in the table.
+std::optional<std::vector<double>> OutsideDiameters(const Ckx2dparts& part)
 {
     const std::wstring sizes = part.attribute(Env().rParam);
     const std::size_t given = host::Split(sizes, L"x").size();
@@ -79,9 +80,28 @@ std::optional<std::vector<double>> OutsideDiameters(const Ckx2dparts& part, doub
         const double diameter = host::WtoF(part.materialSizeValue(sizes, column));
         if (!(diameter > 0))
             return std::nullopt;
-        diameters.push_back(ModeState().insulationPass != 0 ? diameter + allowance : diameter);
+        diameters.push_back(diameter);
     }
     return diameters;
+}
+
+// The centre height of the pipe piece joined at the connection; none when nothing is joined there
+// or the neighbour is no pipe piece of a size the material table has.
+std::optional<double> NeighbourCentreHeight(const Ckx2dparts& part,
+                                            const Ckx2dparts::ConnectInfo& connection)
+{
+    if (connection.connectedHandle.empty())
+        return std::nullopt;
+    Ckx2dparts neighbour(part.database, connection.connectedHandle);
+    auto reference = neighbour.openReference();
+    if (!reference || !neighbour.read(*reference) || !neighbour.isPipePart() ||
+        neighbour.isPipeRiser())
+        return std::nullopt;
+    const double outside =
+        host::WtoF(neighbour.materialSizeValue(neighbour.attribute(Env().rParam), 0));
+    if (!(outside > 0))
+        return std::nullopt;
+    return PipeCentreHeight(neighbour, outside);
 }
 
 }  // namespace
@@ -97,21 +117,29 @@ bool Ckx2dparts::convPipeFitting()
                       std::to_wstring(connections.size()) + L" connections; skipped");
         return false;
     }
-    const double allowance = PipeInsulationAllowance(*this);
-    const auto diameters = OutsideDiameters(*this, allowance);
-    if (!diameters) {
+    const auto outside = OutsideDiameters(*this);
+    if (!outside) {
         host::LogLine(L"3D: part " + handleText() + L": pipe fitting size \"" +
                       attribute(env.rParam) +
                       L"\" is not in the pipe's material table; the part is skipped");
         return false;
     }
+    const double allowance = PipeInsulationAllowance(*this);
     InsulationAllowance() = allowance;
+    std::vector<double> diameters = *outside;
+    if (ModeState().insulationPass != 0)
+        for (double& diameter : diameters)
+            diameter += allowance;
 
-    const double z = attributeNumber(env.z);
+    // Each end on the centre line of the pipe joined there, else on its own size's with the
+    // route's height reference: a reducer drawn at its bottom or top is eccentric, a tee's
+    // smaller branch lies off the run's centre.
     std::vector<host::Point3d> ends;
-    for (const ConnectInfo& c : connections)
-        ends.emplace_back(c.worldPoint.x, c.worldPoint.y, z);
-    const host::Point3d hub(position.x, position.y, z);
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        ends.emplace_back(connections[i].worldPoint.x, connections[i].worldPoint.y,
+                          NeighbourCentreHeight(*this, connections[i])
+                              .value_or(PipeCentreHeight(*this, (*outside)[i])));
+    const host::Point3d hub(position.x, position.y, ends[0].z);
     version = 1;
     tilt = 0.0;
     shapeParameters.clear();
@@ -121,15 +149,17 @@ bool Ckx2dparts::convPipeFitting()
     const double run = PlanDistance(ends[0], ends[1]);
     if (ends.size() == 2 && run >= kShortestLeg &&
         PlanDistanceFromSegment(hub, ends[0], ends[1]) <= kOnRun) {
-        const bool narrowing = (*diameters)[0] > (*diameters)[1];
-        const bool widening = (*diameters)[1] > (*diameters)[0];
+        const bool narrowing = diameters[0] > diameters[1];
+        const bool widening = diameters[1] > diameters[0];
         const std::size_t from = widening ? 1 : 0;
+        const double rise = ends[1 - from].z - ends[from].z;
         position = ends[from];
         rotation = PlanDegrees(ends[from], ends[1 - from]) / kFittingDegreesPerRad;
-        shapeParameters[L"D1"] = NumberText((*diameters)[from]);
-        shapeParameters[L"L1"] = NumberText(run);
+        tilt = -std::atan2(rise, run);
+        shapeParameters[L"D1"] = NumberText(diameters[from]);
+        shapeParameters[L"L1"] = NumberText(std::hypot(run, rise));
         if (narrowing || widening) {
-            shapeParameters[L"D2"] = NumberText((*diameters)[1 - from]);
+            shapeParameters[L"D2"] = NumberText(diameters[1 - from]);
             shapeName = L"pipe_reducer.kxx";
         } else {
             shapeName =
@@ -139,11 +169,13 @@ bool Ckx2dparts::convPipeFitting()
     }
 
     // A legged part: a leg from the insertion point to every connection point, the first
-    // along the part's x, with a ball of the largest diameter filling the joint.
+    // along the part's x, each rising or falling to its end's centre height, with a ball of the
+    // largest diameter filling the joint.
     double hubDiameter = 0.0;
     const double firstDegrees = PlanDegrees(hub, ends[0]);
     for (std::size_t i = 0; i < ends.size(); ++i) {
         const double length = PlanDistance(hub, ends[i]);
+        const double rise = ends[i].z - hub.z;
         if (length < kShortestLeg) {
             host::LogLine(L"3D: part " + handleText() +
                           L": a pipe fitting's connection point lies on its insertion point; "
@@ -152,12 +184,13 @@ bool Ckx2dparts::convPipeFitting()
             return false;
         }
         const std::wstring n = std::to_wstring(i + 1);
-        shapeParameters[L"D" + n] = NumberText((*diameters)[i]);
-        shapeParameters[L"L" + n] = NumberText(length);
+        shapeParameters[L"D" + n] = NumberText(diameters[i]);
+        shapeParameters[L"L" + n] = NumberText(std::hypot(length, rise));
+        shapeParameters[L"B" + n] = NumberText(std::atan2(rise, length) * kFittingDegreesPerRad);
         if (i > 0)
             shapeParameters[L"A" + n] =
                 NumberText(NormalDegrees(PlanDegrees(hub, ends[i]) - firstDegrees));
-        hubDiameter = std::max(hubDiameter, (*diameters)[i]);
+        hubDiameter = std::max(hubDiameter, diameters[i]);
     }
     shapeParameters[L"DH"] = NumberText(hubDiameter);
     position = hub;

@@ -67,8 +67,9 @@ struct RouteEnd {
 };
 
 // Where the pipe pieces linked to the riser end at it, each its end nearest the riser's axis
-// that lies within the riser symbol's reach, at the piece's height. The riser's own connection
-// matching joins no pipe piece (it stands, they run level), so the main plug-in's links tell.
+// that lies within the riser symbol's reach, at the piece's centre height. The riser's own
+// connection matching joins no pipe piece (it stands, they run level), so the main plug-in's links
+// tell.
 std::vector<RouteEnd> LinkedRouteEnds(const Ckx2dparts& riser)
 {
     double reach = 0.0;
@@ -87,10 +88,12 @@ std::vector<RouteEnd> LinkedRouteEnds(const Ckx2dparts& riser)
         std::optional<RouteEnd> nearest;
         double best = 0.0;
         for (const Ckx2dparts::ConnectInfo& c : route.connections) {
-            const double d = std::hypot(c.worldPoint.x - riser.position.x,
-                                        c.worldPoint.y - riser.position.y);
+            const double d =
+                std::hypot(c.worldPoint.x - riser.position.x, c.worldPoint.y - riser.position.y);
             if (!nearest || d < best) {
-                nearest = RouteEnd{c.worldPoint, route.attributeNumber(Env().z)};
+                const double outside =
+                    host::WtoF(route.materialSizeValue(route.attribute(Env().rParam), 0));
+                nearest = RouteEnd{c.worldPoint, PipeCentreHeight(route, outside)};
                 best = d;
             }
         }

@@ -87,10 +87,12 @@ bool Ckx2dparts::convStraightPiece()
     // 5. Size and insulation allowance.
     std::wstring size;
     double allowance = 0.0;
+    double outsideDiameter = 0.0;
     if (isPipePart()) {
         size = materialSizeValue(attribute(env.rParam), 0);
         if (size.empty())
             return false;
+        outsideDiameter = host::WtoF(size);
         allowance = PipeInsulationAllowance(*this);
     } else if (isDuctPart()) {
         size = attribute(env.rParam);
@@ -169,6 +171,10 @@ bool Ckx2dparts::convStraightPiece()
         if (slopeStart)
             position = ends[0];
     }
+
+    // A pipe drawn at its top or bottom lies with its centre line off its height.
+    if (isPipePart())
+        position.z += PipeCentreHeight(*this, outsideDiameter) - attributeNumber(env.z);
 
     // 11. The length along the slope plane.
     trimLength(length);

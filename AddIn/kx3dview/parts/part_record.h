@@ -119,7 +119,8 @@ public:
     // The pipe route's own fittings (pipe_fittings.cpp): a single-line elbow, tee, cross,
     // reducer, valve or other in-line part without fitting parameters gets its body from the
     // outside diameters its sizes have in the pipe's material table, the legs running from its
-    // insertion point to its connection points at its height. False, record unchanged but for a
+    // insertion point to its connection points on the centre lines its height and height
+    // reference give. False, record unchanged but for a
     // log line, for a part that is no such fitting or whose sizes the table lacks.
     bool convPipeFitting();
     // The riser symbol of the pipe palette (part name "RBS-..."): whatever its plan points, it
