@@ -3,8 +3,11 @@
 // from the sample SGP material table, and the parts each refuses.
 #include "AddIn/kx3dview/tests/part_fixture.h"
 
+#include "AddIn/kx3dview/convert/conversion_support.h"
+
 #include "host/base/numbers.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <numbers>
@@ -16,6 +19,9 @@ namespace fs = std::filesystem;
 using testing_parts::PartFixture;
 using testing_parts::PartSpec;
 using testing_parts::SpecOf;
+
+constexpr double kRunDiameter = 60.5;      // SGP 50A
+constexpr double kReducedDiameter = 48.6;  // SGP 40A
 
 std::vector<std::wstring> g_fittingLog;
 void KeepFittingLogLine(const std::wstring& line)
@@ -112,6 +118,63 @@ TEST_F(PipeFittingsTest, EachFittingIsItsShapeFromItsSizesOnItsPlanPoints)
             EXPECT_NEAR(Number(part, key.c_str()), value, 1e-6) << host::ToUtf8(key);
     }
     EXPECT_TRUE(g_fittingLog.empty());
+}
+
+// The pipe route writes S401 at the reference it was drawn with, and after a size change the
+// centre with the reference's offset in $P04.
+TEST_F(PipeFittingsTest, APipesCentreLineFollowsItsHeightReference)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* height;
+        const wchar_t* reference;
+        const wchar_t* offset;
+        double centre;
+    };
+    const Case cases[] = {
+        {"no reference: the height is the centre", L"2500", L"", L"0", 2500},
+        {"the centre", L"2500", L"COP", L"0", 2500},
+        {"drawn at the bottom", L"2500", L"BOP", L"0", 2530.25},
+        {"drawn at the top", L"2500", L"TOP", L"0", 2469.75},
+        {"the bottom kept over a size change", L"2530.25", L"BOP", L"30.25", 2530.25},
+        {"the top kept over a size change", L"2469.75", L"TOP", L"-30.25", 2469.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartSpec spec = SpecOf({L"1", L"給水", L"鋼管", L"KX01", L"SGP"},
+                               {{L"SHAPE", L"MARU"}, {L"S120", L"50"}, {L"S401", c.height},
+                                {L"$TCB", c.reference}, {L"$P04", c.offset}},
+                               {}, {}, {{0, 0, 0}, {1000, 0, 0}});
+        spec.partName = L"RT";
+        Ckx2dparts part = Loaded(AddPart(spec));
+        EXPECT_NEAR(PipeCentreHeight(part, kRunDiameter), c.centre, 1e-9);
+        // The straight piece lies on that centre line.
+        ASSERT_TRUE(part.convStraightPiece());
+        EXPECT_NEAR(part.position.z, c.centre, 1e-9);
+    }
+}
+
+// Fittings drawn at the bottom: an elbow's legs lie level on the run's centre line, a reducer
+// keeps the bottom of both its ends (an eccentric reducer, its axis tilted a little).
+TEST_F(PipeFittingsTest, FittingsDrawnAtTheBottomKeepTheirEndsOnTheirPipesCentreLines)
+{
+    const auto fitting = [&](const wchar_t* sizes, std::vector<host::Point3d> points) {
+        PartSpec spec = SpecOf({L"1", L"給水", L"鋼管", L"KX01", L"SGP"},
+                               {{L"S120", sizes}, {L"S401", L"2500"}, {L"$TCB", L"BOP"}}, {}, {},
+                               std::move(points));
+        return Loaded(AddPart(spec));
+    };
+    Ckx2dparts elbow = fitting(L"50x50", {{-300, 0, 0}, {0, 300, 0}});
+    ASSERT_TRUE(elbow.convPipeFitting());
+    EXPECT_NEAR(elbow.position.z, 2500 + kRunDiameter / 2, 1e-9);
+    EXPECT_NEAR(Number(elbow, L"B1"), 0, 1e-9);
+    EXPECT_NEAR(Number(elbow, L"B2"), 0, 1e-9);
+    Ckx2dparts reducer = fitting(L"50x40", {{-300, 0, 0}, {300, 0, 0}});
+    ASSERT_TRUE(reducer.convPipeFitting());
+    const double rise = kReducedDiameter / 2 - kRunDiameter / 2;  // the smaller end's centre
+    EXPECT_NEAR(reducer.position.z, 2500 + kRunDiameter / 2, 1e-9);
+    EXPECT_NEAR(reducer.tilt, -std::atan2(rise, 600), 1e-9);
+    EXPECT_NEAR(Number(reducer, L"L1"), std::hypot(600, rise), 1e-6);
 }
 
 TEST_F(PipeFittingsTest, PartsThatAreNoSuchFittingAreLeftToTheOthersOrSkippedWithAReason)

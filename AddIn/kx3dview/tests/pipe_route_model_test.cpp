@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -54,6 +55,7 @@ struct PlanPart {
     std::wstring linkKind;
     std::wstring kind;  // SBNM
     std::wstring partName;
+    std::wstring reference;  // $TCB
     double height = 0.0;
     host::Point3d at;
     std::vector<host::Point3d> points;
@@ -100,6 +102,7 @@ Plan ReadPlan(const fs::path& drawing)
         const auto attributes = hostutil::XDataStrings(id, L"KX_ATTR");
         part.kind = ItemOf(attributes, L"SBNM");
         part.height = host::WtoF(ItemOf(attributes, L"S401"));
+        part.reference = ItemOf(attributes, L"$TCB");
         part.partName = partName;
         part.at = reference->Position();
         std::vector<std::unique_ptr<host::Entity>> pieces;
@@ -149,7 +152,9 @@ bool EndsAt(const Box& box, const host::Point3d& point, double height)
 
 class PipeRouteModelTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Run(""); }
+    // The script with a line after the one that sets the pipe palette's height.
+    void Run(const std::string& afterHeight)
     {
         // A folder of each test's own: shards run the tests side by side.
         m_root = fs::path(KX_TEST_OUTPUT_DIR) / "pipe_route_model" /
@@ -165,10 +170,15 @@ protected:
         // The saves go to the test's folder, whatever folder the palettes' file look-ups leave
         // current.
         ::setenv("KX_OUT_DIR", m_root.c_str(), 1);
+        std::ifstream in(fs::path(KX_TEST_DATA_DIR) / "pipe_route_3d.scr", std::ios::binary);
+        std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string height = "@ui \"配管\" 358 set \"2500\"\n";
+        ASSERT_NE(script.find(height), std::string::npos);
+        script.insert(script.find(height) + height.size(), afterHeight);
+        std::ofstream(m_root / "route.scr", std::ios::binary) << script;
         const auto run = host::test::RunHostcad(
             {"--root", (m_root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
-             KX_3DVIEW_MODULE_PATH, "--script",
-             (fs::path(KX_TEST_DATA_DIR) / "pipe_route_3d.scr").string()},
+             KX_3DVIEW_MODULE_PATH, "--script", (m_root / "route.scr").string()},
             m_root / "stderr.txt");
         ::unsetenv("KX_OUT_DIR");
         fs::current_path(was);
@@ -298,6 +308,37 @@ TEST_F(PipeRouteModelTest, TheRiserStandsVerticalAndThePumpIsItsBox)
         EXPECT_NEAR(box.low[axis], expected[0][axis], kJoint) << "axis " << axis;
         EXPECT_NEAR(box.high[axis], expected[1][axis], kJoint) << "axis " << axis;
     }
+}
+
+}  // namespace pipe_route_model
+
+namespace pipe_route_model {
+
+// The same route drawn at the pipe's bottom (the palette's height reference BOP): the run keeps
+// its bottom at 2500 through the elbow and the reducer, its 40A piece too, and the valve on it
+// takes the run's centre line.
+class BottomReferenceTest : public PipeRouteModelTest {
+protected:
+    void SetUp() override { Run("@ui \"配管\" 389 select \"BOP\"\n"); }
+};
+
+TEST_F(BottomReferenceTest, TheRunsBottomsStayInLineThroughItsFittings)
+{
+    int bottomed = 0;
+    for (const PlanPart& part : m_plan.parts) {
+        if (part.reference != L"BOP")
+            continue;
+        SCOPED_TRACE(host::ToUtf8(part.handle + L" " + part.kind + L" " + part.partName));
+        ++bottomed;
+        EXPECT_NEAR(m_solids[part.handle].box.low[2], kHeight, kJoint);
+    }
+    // The run's three pieces to the elbow, the elbow, the piece to the reducer, the reducer and
+    // the 40A piece.
+    EXPECT_GE(bottomed, 7);
+    const PlanPart* valve = Find(L"V");
+    ASSERT_NE(valve, nullptr);
+    const Box& box = m_solids[valve->handle].box;
+    EXPECT_NEAR(box.low[2], kHeight + kRun / 2 - 0.75 * kRun, kJoint);
 }
 
 }  // namespace pipe_route_model
