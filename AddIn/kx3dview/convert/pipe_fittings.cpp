@@ -117,7 +117,7 @@ bool Ckx2dparts::convPipeFitting()
                       std::to_wstring(connections.size()) + L" connections; skipped");
         return false;
     }
-    const auto outside = OutsideDiameters(*this);
+    const std::optional<std::vector<double>> outside = OutsideDiameters(*this);
     if (!outside) {
         host::LogLine(L"3D: part " + handleText() + L": pipe fitting size \"" +
                       attribute(env.rParam) +
@@ -140,15 +140,23 @@ bool Ckx2dparts::convPipeFitting()
                           NeighbourCentreHeight(*this, connections[i])
                               .value_or(PipeCentreHeight(*this, (*outside)[i])));
     const host::Point3d hub(position.x, position.y, ends[0].z);
+    const double run = PlanDistance(ends[0], ends[1]);
+    const bool inLine = ends.size() == 2 && run >= kShortestLeg &&
+                        PlanDistanceFromSegment(hub, ends[0], ends[1]) <= kOnRun;
+    for (const host::Point3d& end : ends)
+        if (!inLine && PlanDistance(hub, end) < kShortestLeg) {
+            host::LogLine(L"3D: part " + handleText() +
+                          L": a pipe fitting's connection point lies on its insertion point; "
+                          L"skipped");
+            return false;
+        }
     version = 1;
     tilt = 0.0;
     shapeParameters.clear();
 
     // An in-line part: its body along the run from one connection point to the other, the
     // larger end first for a reducer.
-    const double run = PlanDistance(ends[0], ends[1]);
-    if (ends.size() == 2 && run >= kShortestLeg &&
-        PlanDistanceFromSegment(hub, ends[0], ends[1]) <= kOnRun) {
+    if (inLine) {
         const bool narrowing = diameters[0] > diameters[1];
         const bool widening = diameters[1] > diameters[0];
         const std::size_t from = widening ? 1 : 0;
@@ -176,13 +184,6 @@ bool Ckx2dparts::convPipeFitting()
     for (std::size_t i = 0; i < ends.size(); ++i) {
         const double length = PlanDistance(hub, ends[i]);
         const double rise = ends[i].z - hub.z;
-        if (length < kShortestLeg) {
-            host::LogLine(L"3D: part " + handleText() +
-                          L": a pipe fitting's connection point lies on its insertion point; "
-                          L"skipped");
-            shapeParameters.clear();
-            return false;
-        }
         const std::wstring n = std::to_wstring(i + 1);
         shapeParameters[L"D" + n] = NumberText(diameters[i]);
         shapeParameters[L"L" + n] = NumberText(std::hypot(length, rise));

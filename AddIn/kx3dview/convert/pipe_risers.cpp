@@ -130,15 +130,15 @@ bool Ckx2dparts::convPipeRiser()
                       L"\" is not in the pipe's material table; the part is skipped");
         return false;
     }
-    const double allowance = PipeInsulationAllowance(*this);
-    InsulationAllowance() = allowance;
-    if (ModeState().insulationPass != 0)
-        diameter += allowance;
     const RiserSpan span = RiserHeights(*this);
     if (span.upper - span.lower < kShortestRise) {
         host::LogLine(L"3D: part " + handleText() + L": the riser does not rise; skipped");
         return false;
     }
+    const double allowance = PipeInsulationAllowance(*this);
+    InsulationAllowance() = allowance;
+    if (ModeState().insulationPass != 0)
+        diameter += allowance;
 
     position.z = span.lower;
     rotation = 0.0;

@@ -263,6 +263,22 @@ TEST_F(PipeFittingsTest, TheRiserStandsVerticalBetweenTheHeightsItsLengthGives)
         EXPECT_NEAR(Number(part, L"L1"), c.upper - c.lower, 1e-6);
         EXPECT_NEAR(Number(part, L"D1"), 60.5, 1e-6);
     }
+    // A riser that does not rise, and one of a size the material table lacks, are skipped with a
+    // line naming them.
+    for (const auto& [length, size] : {std::pair{L"0.5", L"50"}, std::pair{L"800", L"51"}}) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(length) + L" " + size));
+        PartSpec spec = SpecOf({L"1", L"給水", L"鋼管", L"KX01", L"SGP"},
+                               {{L"SHAPE", L"MARU"}, {L"S120", size}, {L"S304", length},
+                                {L"S401", L"2500"}},
+                               {}, {}, {{-150, 0, 0}, {150, 0, 0}});
+        spec.partName = L"RBS-57";
+        g_fittingLog.clear();
+        Ckx2dparts part = Loaded(AddPart(spec));
+        EXPECT_FALSE(part.convPipeRiser());
+        EXPECT_TRUE(part.shapeName.empty());
+        ASSERT_EQ(g_fittingLog.size(), 1u);
+        EXPECT_NE(g_fittingLog[0].find(L"part " + part.handleText() + L":"), std::wstring::npos);
+    }
     // The pipe route's level-change elbows and tees are named "RBSL..." and "RBST...": no risers.
     for (const wchar_t* name : {L"RBSLU", L"RBSTD", L"RT"}) {
         SCOPED_TRACE(host::ToUtf8(name));
