@@ -16,6 +16,7 @@
 #include "host/base/numbers.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
 
 #include <cmath>
 #include <optional>

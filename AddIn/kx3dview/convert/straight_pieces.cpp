@@ -11,6 +11,7 @@
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
 #include "host/geom/tolerance.h"
 #include "hostutil/xdata_core.h"
 
