@@ -4,6 +4,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"

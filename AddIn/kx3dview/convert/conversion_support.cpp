@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/parts/part_record.h"
 #include "AddIn/kx3dview/parts/pass_reads.h"
+#include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 
 #include "host/base/format.h"
@@ -42,6 +43,35 @@ double DuctInsulationAllowance(const Ckx2dparts& part)
     return DuctInsulationAllowance(part.attribute(L"SBNM"), part.attribute(L"SC03"),
                                    part.attribute(L"S016"), part.attribute(L"S458"),
                                    part.attribute(L"S475"));
+}
+
+double PipeInsulationAllowance(const Ckx2dparts& part)
+{
+    if (ModeState().conversionMode == 0)
+        return 0.0;
+    const double s475 = part.attributeNumber(L"S475");
+    if (s475 > 0)
+        return 2 * s475;
+    const std::wstring s467 = part.attribute(L"S467");
+    if (IsDashOrEmpty(s467))
+        return 0.0;
+    std::wstring code;
+    FindAttributeParameter(L"S467", s467, code);
+    double first = 0, second = 0;
+    return FindPipeSleeveSize(part.attribute(L"SBNM"), code, part.attribute(L"S120"), first,
+                              second)
+               ? first
+               : 0.0;
+}
+
+double PipeCentreHeight(const Ckx2dparts& part, double outsideDiameter)
+{
+    const double height = part.attributeNumber(Env().z);
+    const std::wstring reference = part.attribute(L"$TCB");
+    if (reference != L"TOP" && reference != L"BOP")
+        return height;
+    const double at = height - part.attributeNumber(L"$P04");
+    return reference == L"TOP" ? at - outsideDiameter / 2 : at + outsideDiameter / 2;
 }
 
 std::optional<host::StringList> ReadRawLines(const std::wstring& path)

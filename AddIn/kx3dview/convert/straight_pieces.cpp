@@ -9,9 +9,9 @@
 #include "AddIn/kx3dview/convert/duct_core_steps.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/settings/env3d.h"
-#include "AddIn/kx3dview/tables/sleeve_tables.h"
 
 #include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
 #include "host/geom/tolerance.h"
 #include "hostutil/xdata_core.h"
 
@@ -29,26 +29,6 @@ bool IsTransitionNeighbour(const Ckx2dparts& neighbour)
     const std::wstring code = neighbour.parameter(L"複線PG");
     return host::EqualCaseless(code, L"LJD111") || host::EqualCaseless(code, L"LJD411") ||
            (host::EqualCaseless(code, L"LJD410") && neighbour.hasParameter(L"AS"));
-}
-
-// The pipe's insulation allowance: twice a positive S475, else the pipe sleeve table by S467.
-double PipeInsulationAllowance(const Ckx2dparts& part)
-{
-    if (ModeState().conversionMode == 0)
-        return 0.0;
-    const double s475 = part.attributeNumber(L"S475");
-    if (s475 > 0)
-        return 2 * s475;
-    const std::wstring s467 = part.attribute(L"S467");
-    if (IsDashOrEmpty(s467))
-        return 0.0;
-    std::wstring code;
-    FindAttributeParameter(L"S467", s467, code);
-    double first = 0, second = 0;
-    return FindPipeSleeveSize(part.attribute(L"SBNM"), code, part.attribute(L"S120"), first,
-                              second)
-               ? first
-               : 0.0;
 }
 
 }  // namespace
@@ -108,10 +88,12 @@ bool Ckx2dparts::convStraightPiece()
     // 5. Size and insulation allowance.
     std::wstring size;
     double allowance = 0.0;
+    double outsideDiameter = 0.0;
     if (isPipePart()) {
         size = materialSizeValue(attribute(env.rParam), 0);
         if (size.empty())
             return false;
+        outsideDiameter = host::WtoF(size);
         allowance = PipeInsulationAllowance(*this);
     } else if (isDuctPart()) {
         size = attribute(env.rParam);
@@ -190,6 +172,10 @@ bool Ckx2dparts::convStraightPiece()
         if (slopeStart)
             position = ends[0];
     }
+
+    // A pipe drawn at its top or bottom lies with its centre line off its height.
+    if (isPipePart())
+        position.z += PipeCentreHeight(*this, outsideDiameter) - attributeNumber(env.z);
 
     // 11. The length along the slope plane.
     trimLength(length);

@@ -77,12 +77,22 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
         return true;
     }
     if (tried(L"pipe category", sizeRacewayPart()) ||
-        tried(L"equipment figure", sizeDxfEquipment()) ||
-        tried(L"equipment parameters", loadEquipmentParams()) ||
-        tried(L"parametric row", convParamRow()))
+        tried(L"equipment figure", sizeDxfEquipment()))
+        return true;
+    if (tried(L"equipment parameters", loadEquipmentParams())) {
+        // A generated equipment part's table names its sizes, not a shape: it is their box.
+        (void)convEquipmentBox();
+        return true;
+    }
+    if (tried(L"parametric row", convParamRow()))
         return true;
     if (tried(L"library fitting", convTugite())) {
         madeFromFittingLibrary = true;
+        return true;
+    }
+    // A riser's two plan points lie apart, so the straight piece would take it for a level pipe.
+    if (tried(L"pipe riser", convPipeRiser())) {
+        builtFromXml = true;
         return true;
     }
     if (straight() || kaku()) {
@@ -90,7 +100,11 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
         connectionPass = NeedsConnectionPass(*this);
         return true;
     }
-    return false;
+    if (tried(L"pipe fitting", convPipeFitting())) {
+        builtFromXml = true;
+        return true;
+    }
+    return tried(L"equipment box", convEquipmentBox());
 }
 
 }  // namespace kx3d

@@ -71,6 +71,8 @@ public:
     bool connectedParameter(int index, std::wstring_view key, std::wstring& value) const;
 
     int floorHeight() const;
+    // A round or rectangular part whose first two points coincide in plan (or that has fewer),
+    // a cable-rack riser, or the pipe palette's riser symbol.
     bool isVertical() const;
     bool insulationThickness(double& out) const;
     std::wstring pipeTableFile() const;
@@ -114,6 +116,22 @@ public:
     bool convKakuDuct();
     bool convMaruDuctSlope();
     void applyShiftParameter();
+    // The pipe route's own fittings (pipe_fittings.cpp): a single-line elbow, tee, cross,
+    // reducer, valve or other in-line part without fitting parameters gets its body from the
+    // outside diameters its sizes have in the pipe's material table, the legs running from its
+    // insertion point to its connection points on the centre lines its height and height
+    // reference give. False, record unchanged but for a
+    // log line, for a part that is no such fitting or whose sizes the table lacks.
+    bool convPipeFitting();
+    // The riser symbol of the pipe palette (part name "RBS-..."): whatever its plan points, it
+    // stands vertical (pipe_risers.cpp).
+    bool isPipeRiser() const;
+    // The riser as a vertical pipe at its insertion point from its lower to its upper height,
+    // with a level stub to each linked pipe piece ending at one of its points.
+    bool convPipeRiser();
+    // Equipment as the box of its sizes, or of its plan outline, standing on its height
+    // (equipment_boxes.cpp); false for other parts and for equipment without sizes or outline.
+    bool convEquipmentBox();
     // The part-to-3D dispatch (part_dispatch.cpp): the conversions in their fixed order, the
     // first that accepts the part ends it. trace, when given, gets the name of every try.
     bool dispatch(host::StringList* trace = nullptr);

@@ -49,6 +49,9 @@ bool Ckx2dparts::isVertical() const
     const bool riserKind = !linkFields.empty() && host::WtoI(linkFields.front()) == 4;
     if (!isRoundPart() && !isRectangularDuct() && !riserKind)
         return false;
+    // The pipe palette's riser symbol has its two points apart in plan, where the routes meet it.
+    if (isPipeRiser())
+        return true;
     if (connections.size() < 2)
         return true;
     const double tolerance = host::GetTolerance().equalPoint;

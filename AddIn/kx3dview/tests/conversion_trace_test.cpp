@@ -65,8 +65,9 @@ TEST_F(ConversionTraceTest, EveryPartIsTakenByItsConversionAndDamagedOnesAreSkip
     const host::StringList withHeight = {L"part drawing",         L"cable rack",
                                          L"pipe category",        L"equipment figure",
                                          L"equipment parameters", L"parametric row",
-                                         L"library fitting",      L"straight piece",
-                                         L"rectangular duct"};
+                                         L"library fitting",      L"pipe riser",
+                                         L"straight piece",       L"rectangular duct",
+                                         L"pipe fitting",         L"equipment box"};
     const auto upTo = [&](const std::wstring& taker) {
         host::StringList tries;
         for (const std::wstring& name : withHeight) {

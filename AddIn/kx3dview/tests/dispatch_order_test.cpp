@@ -66,6 +66,10 @@ TEST_F(DispatchOrderTest, EachPartIsTriedInTheFixedOrderUpToItsConversion)
     };
     const std::vector<host::Point3d> run = {{0, 0, 0}, {1000, 0, 0}};
     const std::pair<std::wstring, std::wstring> height{L"S401", L"2500"};
+    PartSpec riser = SpecOf({L"1", L"a", L"b", L"c", L"SGP"},
+                            {{L"SHAPE", L"MARU"}, {L"S120", L"50"}, {L"S304", L"0"}, height}, {},
+                            {}, {{-150, 0, 0}, {150, 0, 0}});
+    riser.partName = L"RBS-1";
     const std::vector<Case> cases = {
         {"no height: rectangular duct after the straight piece",
          SpecOf({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}}, {}, {}, run),
@@ -103,13 +107,31 @@ TEST_F(DispatchOrderTest, EachPartIsTriedInTheFixedOrderUpToItsConversion)
         {"a round duct with a height",
          SpecOf({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, height}, {}, {}, run),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
-          L"equipment parameters", L"parametric row", L"library fitting", L"straight piece accepted"},
+          L"equipment parameters", L"parametric row", L"library fitting", L"pipe riser",
+          L"straight piece accepted"},
          true, false},
+        {"a riser before the straight piece, which would lay it level",
+         riser, {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
+          L"equipment parameters", L"parametric row", L"library fitting", L"pipe riser accepted"},
+         true, false},
+        {"a pipe elbow after the route pieces",
+         SpecOf({L"1", L"a", L"b", L"c", L"SGP"}, {{L"S120", L"50x50"}, height}, {}, {},
+                {{-300, 0, 0}, {0, 300, 0}}),
+         {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
+          L"equipment parameters", L"parametric row", L"library fitting", L"pipe riser",
+          L"straight piece", L"rectangular duct", L"pipe fitting accepted"}, true, false},
+        {"equipment nothing else takes as its box",
+         SpecOf({L"0"}, {{L"SSW0", L"800"}, {L"SSL0", L"600"}, {L"SSH0", L"900"}, height}, {}, {},
+                {{0, 0, 0}}),
+         {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
+          L"equipment parameters", L"parametric row", L"library fitting", L"pipe riser",
+          L"straight piece", L"rectangular duct", L"pipe fitting", L"equipment box accepted"},
+         false, false},
         {"nothing takes it",
          SpecOf({L"0"}, {{L"SHAPE", L"OTHER"}, height}, {}, {}, {{0, 0, 0}}),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
-          L"equipment parameters", L"parametric row", L"library fitting", L"straight piece",
-          L"rectangular duct"}, false, false},
+          L"equipment parameters", L"parametric row", L"library fitting", L"pipe riser",
+          L"straight piece", L"rectangular duct", L"pipe fitting", L"equipment box"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

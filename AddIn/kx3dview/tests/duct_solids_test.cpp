@@ -91,7 +91,10 @@ class DuctSolidsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "duct_solids";
+        // A folder of each shard's own: the shards that hold cases of this suite run side by side.
+        const char* shard = std::getenv("GTEST_SHARD_INDEX");
+        const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) /
+                              (std::string("duct_solids.") + (shard != nullptr ? shard : "0"));
         fs::remove_all(root);
         fs::create_directories(root / "data" / "Temp");
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", root / "data", fs::copy_options::recursive);

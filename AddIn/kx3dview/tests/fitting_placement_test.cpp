@@ -2,9 +2,9 @@
 // all through the real load in hostcad (Tarvo.arx and kx3dview.arx on a copy of the sample data):
 // the solids of every fitting's 3D block lie on its plan piece in plan, filling it up to its
 // flanges, and span the route's section at the fitting's height (a rectangular duct's standing on
-// it, its bottom; a round one's about it), for each kind of fitting the
-// sample part tables name, each way it turns, and for the elbow and the short pipe fitting of the
-// sample 3D drawing.
+// it, its bottom; a round one's about it), for each kind of fitting the sample part tables
+// name, each way it turns, and for the duct elbow of the sample 3D drawing (its riser, the other
+// part drawn about its middle, stands vertical: pipe_route_model_test).
 #include "tools/testing/hostcad_run.h"
 
 #include "hostutil/xdata_core.h"
@@ -194,8 +194,6 @@ TEST_F(FittingPlacementTest, EveryFittingsSolidsLieOnItsPlanPieceAndInItsRoutesS
         {"pipe elbow turning left", false, nullptr, L"1", L"LJD420", L"2", 21.7, false},
         {"pipe elbow turning right", false, nullptr, L"1", L"LJD420", L"1", 21.7, false},
         {"the sample drawing's duct elbow", true, L"46C", nullptr, nullptr, nullptr, 300, true},
-        {"the sample drawing's short pipe fitting, drawn about its middle", true, L"289", nullptr,
-         nullptr, nullptr, 21.7, false},
     };
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(c.what);

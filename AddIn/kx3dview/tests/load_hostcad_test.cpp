@@ -267,8 +267,9 @@ TEST_F(Kx3dViewLoadTest, AFloorListedTwiceIsConvertedThenCopiedOneFloorHigher)
             heights.push_back(reference->Position().z);
     }
     std::sort(heights.begin(), heights.end());
-    // The pipe at 2800 and the riser at 2200 of the 2F drawing (3500 high), twice.
-    EXPECT_EQ(heights, (std::vector<double>{2200, 2800, 5700, 6300})) << run.out;
+    // The pipe at 2800 and the riser, standing from the floor, of the 2F drawing (3500 high),
+    // twice.
+    EXPECT_EQ(heights, (std::vector<double>{0, 2800, 3500, 6300})) << run.out;
     auto saved = host::dxf::Read(floor);
     ASSERT_TRUE(saved);
     std::wstring gl;

@@ -83,8 +83,9 @@ public:
 const host::StringList kPlantTries = {L"part drawing",         L"cable rack",
                                       L"pipe category",        L"equipment figure",
                                       L"equipment parameters", L"parametric row",
-                                      L"library fitting",      L"straight piece",
-                                      L"rectangular duct"};
+                                      L"library fitting",      L"pipe riser",
+                                      L"straight piece",       L"rectangular duct",
+                                      L"pipe fitting",         L"equipment box"};
 
 host::StringList TriedUpTo(const std::wstring& taker)
 {
@@ -111,15 +112,20 @@ PlantExpectation ExpectedOf(const Ckx2dparts& part)
 {
     const std::wstring kind = part.linkFields.empty() ? L"" : part.linkFields.front();
     const bool fitting = part.hasParameter(L"複線PG");
-    if (kind == L"0")  // the pump P100: its parameters, sized from its attributes
-        return {L"equipment parameters", L"", {{L"S011", L"P100"}, {L"S401", L"600.000000"}}};
+    if (kind == L"0")  // the pump P100: its parameters, its attributes, and the box of its plan
+        return {L"equipment parameters",
+                L"equipment_box.kxx",
+                {{L"S011", L"P100"}, {L"S401", L"600.000000"}, {L"BoxWidth", L"600.000000"},
+                 {L"BoxDepth", L"400.000000"}, {L"BoxHeight", L"400.000000"}}};
     if (kind == L"1" && fitting)  // the steel pipe's elbows, SGP 15A; the one of the drop upright
         return {L"library fitting",
                 part.linkFields.size() > 5 && part.linkFields[5] == L"06"
                     ? L"pipe_elbow_upright.kxx"
                     : L"pipe_elbow.kxx",
                 {{L"D1", L"21.700000"}, {L"D2", L"21.700000"}, {L"R2", L"100.000000"}}};
-    if (kind == L"1")  // the pipe pieces and the riser, its material in its link: SGP 15A
+    if (kind == L"1" && part.isPipeRiser())  // the riser, 15A, from the bottom setting to the top
+        return {L"pipe riser", L"pipe_riser.kxx", {{L"D1", L"21.700000"}, {L"L1", L"3000.000000"}}};
+    if (kind == L"1")  // the pipe pieces, their material in their link: SGP 15A
         return {L"straight piece", L"直管/chokkan_01.kxx", {{L"W1", L"21.7"}}};
     if (kind == L"2" && fitting)  // the duct elbow LJD120, 400 x 300
         return {L"library fitting",
@@ -172,21 +178,24 @@ TEST_F(PlantDrawingTest, EveryPartConvertsByTheConversionItsKindNamesWithItsSize
     // The drawing holds what the plant job draws: 8 pipe parts (4 pieces, 3 elbows, the riser),
     // 3 duct parts, 12 rack parts and the pump.
     EXPECT_EQ(parts, 24);
-    EXPECT_EQ(takenBy, (std::map<std::wstring, int>{{L"straight piece", 5},
+    EXPECT_EQ(takenBy, (std::map<std::wstring, int>{{L"straight piece", 4},
+                                                    {L"pipe riser", 1},
                                                     {L"library fitting", 4},
                                                     {L"rectangular duct", 2},
                                                     {L"cable rack", 12},
                                                     {L"equipment parameters", 1}}));
 }
 
-// The lengths the route conversions give: a pipe piece runs level between its connection points,
-// the riser too, whose single-line symbol of the sample library holds its two connection points
-// at the ends of its 300 long plan mark (only coincident points make a piece vertical); the rack
-// riser stands between its partners, 943.38 apart, less the two bends of radius 58.5; a rack
-// bend turns by its SSP2 angle.
+// The lengths the route conversions give: a pipe piece runs level between its connection points;
+// the riser, whose single-line symbol of the sample library holds its two connection points at
+// the ends of its 300 long plan mark, stands vertical at its insertion point from the vertical
+// pieces' bottom to the floor height (the top setting: the plan read here has no frame), as it
+// has no length; the rack riser stands between its partners, 943.38 apart, less the two bends
+// of radius 58.5; a rack bend turns by its SSP2 angle.
 TEST_F(PlantDrawingTest, TheRouteConversionsGiveLengthsFromTheDrawing)
 {
     int levelPipes = 0;
+    int pipeRisers = 0;
     int rackRisers = 0;
     int slopeBends = 0;
     for (const auto& [id, link] : PlanParts()) {
@@ -195,6 +204,14 @@ TEST_F(PlantDrawingTest, TheRouteConversionsGiveLengthsFromTheDrawing)
         ASSERT_TRUE(part.load());
         ASSERT_TRUE(part.dispatch());
         const std::wstring kind = part.linkFields.front();
+        if (kind == L"1" && part.isPipeRiser()) {
+            ++pipeRisers;
+            EXPECT_EQ(part.shapeName, L"pipe_riser.kxx");
+            EXPECT_NEAR(part.position.z, Env().vertPipeBottomHeight, 1e-9);
+            EXPECT_NEAR(ParameterNumber(part, L"L1"),
+                        Env().vertPipeTopHeight - Env().vertPipeBottomHeight, 1e-6);
+            continue;
+        }
         if (kind == L"1" && !part.hasParameter(L"複線PG")) {
             ASSERT_EQ(part.connections.size(), 2u);
             const host::Point3d a = part.connections[0].worldPoint;
@@ -213,7 +230,8 @@ TEST_F(PlantDrawingTest, TheRouteConversionsGiveLengthsFromTheDrawing)
             EXPECT_EQ(part.shapeParameters[L"TH"], L"30.000000");
         }
     }
-    EXPECT_EQ(levelPipes, 5);
+    EXPECT_EQ(levelPipes, 4);
+    EXPECT_EQ(pipeRisers, 1);
     EXPECT_EQ(rackRisers, 1);
     EXPECT_EQ(slopeBends, 1);
 }

@@ -279,11 +279,11 @@ public:
     std::optional<host::DocumentLock> m_lock;
 };
 
-// Under the sample settings 23 of the drawing's 24 plan parts convert (the pump, whose equipment
-// names no shape file, does not): each has its one "_KX_3D<handle>" reference, also after the
-// connection pass has refitted the rack pieces between their neighbours; the pump has none. The
+// Under the sample settings every one of the drawing's 24 plan parts converts (the pump, whose
+// equipment names no shape file, becomes its box): each has its one "_KX_3D<handle>" reference,
+// also after the connection pass has refitted the rack pieces between their neighbours. The
 // drawing audits clean in an independent reader with every solid loading: one a part, a rack
-// bend three (its two straight runs and the bend), and the rise of the elbow where the pipe run
+// bend three (its two straight runs and the bend), the rise of the elbow where the pipe run
 // drops beside that elbow's bend.
 TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
 {
@@ -307,8 +307,8 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else
             refused.push_back(handle);
     }
-    EXPECT_EQ(built.size(), 23u);
-    EXPECT_EQ(refused.size(), 1u);
+    EXPECT_EQ(built.size(), 24u);
+    EXPECT_EQ(refused.size(), 0u);
     const auto referencesOf = [&](const std::wstring& handle) -> std::size_t {
         auto block = blockRecordByName(Db(), L"_KX_3D" + handle, host::OpenMode::Read);
         return block ? block->BlockReferenceIds().size() : 0;
@@ -349,7 +349,7 @@ TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
         else if (word == "reference" && line.find("_KX_3D") != std::string::npos)
             ++references3d;
     }
-    EXPECT_EQ(solids, 36);
+    EXPECT_EQ(solids, 37);
     EXPECT_EQ(references3d, built.size());
 }
 

@@ -284,8 +284,9 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
     // Among them the round elbow (in plan and upright), the rack bend and the straight rack, the
-    // tees, the reducers (the round one too) and the transition fitted between its neighbours.
-    EXPECT_EQ(definitions, 21);
+    // tees, the reducers (the round one too), the transition fitted between its neighbours, the
+    // pipe route's own fittings, valve and risers and the equipment box.
+    EXPECT_EQ(definitions, 31);
 }
 
 }  // namespace

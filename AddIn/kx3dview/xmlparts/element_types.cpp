@@ -1,5 +1,7 @@
 #include "AddIn/kx3dview/xmlparts/element_types.h"
 
+#include "host/db/entity.h"
+
 namespace kx3d {
 
 namespace {

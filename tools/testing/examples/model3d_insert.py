@@ -11,7 +11,8 @@ the z range of the placed body); the solids of every part's 3D block lie in plan
 piece (the piece's drawing without its texts, points and hidden-line mask, within a few
 millimetres) and in height in the route's section at the part's S401 (a rectangular part's
 section of height S122 standing on S401, its bottom; a pipe's body centred on S401 and no higher
-than its plan piece is wide);
+than its plan piece is wide; the pipe palette's riser, part name "RBS-...", standing from the
+sample bottom height 0 up past its S401);
 the south-west picture model3d_iso.png shows ink over at least a quarter of its width or height.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -40,6 +41,8 @@ HEIGHT_CHECKED = ("100", "4AB")  # the pipe crossing the duct, and the duct piec
 SLACK = 5.0  # millimetres: facets of round bodies, the plan's line ends
 NOT_DRAWN = ("TEXT", "MTEXT", "POINT", "ATTDEF")
 HIDDEN_LINE_MASK = "_KX_HIDE"
+RISER_PART = "RBS-"  # the pipe palette's riser symbol, by its part name
+RISER_BOTTOM = 0.0  # the sample settings' VertPipeBottomHeight
 
 
 def attribute(entity, key):
@@ -86,6 +89,15 @@ def plan_box(doc, part):
             [max(c.x for c in corners), max(c.y for c in corners)])
 
 
+def is_riser(doc, part):
+    """Whether the part is the pipe palette's riser symbol: its block's part name (KX_ELEMENT)."""
+    record = doc.blocks[part.dxf.name].block_record
+    if not record.has_xdata("KX_ELEMENT"):
+        return False
+    return any(code == 1000 and str(value).startswith(RISER_PART)
+               for code, value in record.get_xdata("KX_ELEMENT"))
+
+
 def placement_problems(doc, part, reference):
     """Where the part's 3D block leaves its plan piece or its route's section."""
     name = reference.dxf.name
@@ -101,7 +113,11 @@ def placement_problems(doc, part, reference):
     z = float(attribute(part, "S401") or "nan")
     low, high = body[0][2], body[1][2]
     section = attribute(part, "S122")
-    if section:
+    if is_riser(doc, part):
+        if abs(low - RISER_BOTTOM) > SLACK or high <= z:
+            problems.append(f"{name}: the riser's solids span z {low:.0f}..{high:.0f}, not from "
+                            f"{RISER_BOTTOM:.0f} up past S401 {z:.0f}")
+    elif section:
         top = z + float(section)
         if abs(low - z) > SLACK or abs(high - top) > SLACK:
             problems.append(f"{name}: solids span z {low:.0f}..{high:.0f}, its route's section "

@@ -6,8 +6,9 @@ Usage: stacked_floors.py OUT_DIR
 Every saved drawing must audit clean in ezdxf (an independent reader). Each floor drawing keeps
 its placement in its custom property "GL": floor_B1F.dxf "0,0,-3000", floor_1F.dxf "0,0,0",
 floor_2F.dxf "0,0,4000". The 3D document stacked_floors_model.dxf holds, for each floor, the 3D
-blocks of the plant's water pipe (S401 2800) and riser (2200), inserted at those heights lifted
-by the floor's placement: pipes at z -200, 2800 and 6800, risers at -800, 2200 and 6200, and the
+blocks of the plant's water pipe (S401 2800) and riser (standing from the floor, 0), inserted at
+those heights lifted by the floor's placement: pipes at z -200, 2800 and 6800, risers at -3000, 0
+and 4000, and the
 revision text "3D" that marks it. The dialog's picture stacked-floors-dialog.png shows ink and
 stacked_floors.png, the south-west view, is framed on the model: it spans the picture one way.
 One line per problem; exit 0 when there is none, 1 otherwise.
@@ -33,7 +34,7 @@ NAME = "stacked_floors"
 FLOORS = {"floor_B1F.dxf": "0,0,-3000", "floor_1F.dxf": "0,0,0", "floor_2F.dxf": "0,0,4000"}
 MODEL = "stacked_floors_model.dxf"
 PIPE_HEIGHTS = [-200.0, 2800.0, 6800.0]
-RISER_HEIGHTS = [-800.0, 2200.0, 6200.0]
+RISER_HEIGHTS = [-3000.0, 0.0, 4000.0]
 
 
 def summary(doc):
