@@ -5,8 +5,7 @@ converted into 3D from the conversion dialog.
 Usage: plant_convert.py OUT_DIR
 In plant_convert.dxf (read with ezdxf, an independent reader) every plan part (a reference with a
 KX_LINK record) has its one 3D reference "_KX_3D<handle>", on a 3D layer that is on, whose block
-holds solids that each load through ezdxf's ACIS reader as one body; a part AWAITED names may
-still have none, but what it has must load the same. Each pipe elbow meets the pipes it joins in
+holds solids that each load through ezdxf's ACIS reader as one body. Each pipe elbow meets the pipes it joins in
 the plan (a straight pipe whose plan connection point lies on one of the elbow's): the pipe's body
 ends, at its end nearest that point, in a ring of the pipe's radius, and the elbow's body has the
 vertices of a ring of the same radius about the same centre, within 1 mm. The 3D window's
@@ -34,10 +33,6 @@ FRAME_PICTURE = "plant-southwest.png"
 PANE_TOP = 50  # below the 3D window's caption and toolbar
 CONNECT = "_KX_CONNECT"
 MEET = 1.0  # millimetres
-# Plan parts whose 3D block another part of the suite builds, with what it is waiting for.
-AWAITED = {
-    "6E1": "the pump P100, whose generated equipment names no shape file: its box solid",
-}
 
 
 def xdata_strings(entity, app):
@@ -141,8 +136,6 @@ def converted_problems(path) -> list:
     for part in parts:
         handle = part.dxf.handle
         built = references.get("_KX_3D" + handle, [])
-        if not built and handle in AWAITED:
-            continue
         if len(built) != 1:
             problems.append(f"part {handle} has {len(built)} references of _KX_3D{handle}, "
                             "expected 1")
