@@ -355,7 +355,8 @@ void CVirtualGridCtrl::UpdateVisibleArea()
         m_leftColumn = count - 1;
         for (; column < count; ++column) {
             x += m_columns.GetAt(column).GetVisibleWidth();
-            if (x >= fixedRect.right) {
+            // A column that ends at the fixed columns' edge is wholly scrolled out.
+            if (x > fixedRect.right) {
                 m_leftColumn = column;
                 break;
             }
