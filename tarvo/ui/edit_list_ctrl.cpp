@@ -233,8 +233,8 @@ bool CEditListCtrl::OnKeyDown(int key)
 }
 
 std::unique_ptr<host::ImageList> CEditListCtrl::CreateDragImageEx(host::PointPx cursor,
-                                                                 host::PointPx& offset,
-                                                                 host::Rgb mask)
+                                                                  host::PointPx& offset,
+                                                                  host::Rgb mask)
 {
     host::RectPx all{};
     for (const unsigned row : m_draggedRows)

@@ -31,7 +31,8 @@ void CGridRows::SetCount(int count)
 
 void CGridRows::SetHeight(int height)
 {
-    const int kept = std::max(m_autoHeight && m_grid != nullptr ? m_grid->GetAutoRowHeight() : height, 0);
+    const int kept =
+        std::max(m_autoHeight && m_grid != nullptr ? m_grid->GetAutoRowHeight() : height, 0);
     if (kept == m_height)
         return;
     m_height = kept;

@@ -3,11 +3,11 @@
 
 #include "kxcomn/data/tables.h"
 
+#include "host/base/atomic_file.h"
+#include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
-#include "host/base/atomic_file.h"
-#include "host/base/encoding.h"
 
 namespace tarvo::ui::variablepart {
 namespace {

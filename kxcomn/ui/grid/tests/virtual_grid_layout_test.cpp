@@ -146,7 +146,8 @@ TEST_F(VirtualGridLayout, RectanglesVisibilityAndTextBoundsFollowTheScroll)
         {"columns 1 and 2, every row", grid.GetColumnsRect(1, 2), {0, top, 200, top + 30 * 17}},
         {"columns the other way round", grid.GetColumnsRect(2, 1), {0, top, 200, top + 30 * 17}},
         {"rows 10 to 12, from column 0's scrolled edge to the last column",
-         grid.GetRowsRect(10, 12), {-100, 17, 300, 17 + 3 * 17}},
+         grid.GetRowsRect(10, 12),
+         {-100, 17, 300, 17 + 3 * 17}},
         {"one row", grid.GetRowsRect(14, 14), {-100, 17 + 4 * 17, 300, 17 + 5 * 17}},
     };
     for (const RectCase& c : rects) {
@@ -160,9 +161,10 @@ TEST_F(VirtualGridLayout, RectanglesVisibilityAndTextBoundsFollowTheScroll)
     };
     const int lastShown = 10 + grid.GetGridHeight() / 17 - 1;
     const VisibleCase visible[] = {
-        {true, 0, false},   {true, 1, true},  {true, 3, true},  {true, 4, false},
-        {false, 9, false},  {false, 10, true}, {false, lastShown, true},
-        {false, lastShown + 2, false},
+        {true, 0, false},         {true, 1, true},
+        {true, 3, true},          {true, 4, false},
+        {false, 9, false},        {false, 10, true},
+        {false, lastShown, true}, {false, lastShown + 2, false},
     };
     for (const VisibleCase& c : visible) {
         SCOPED_TRACE((c.column ? "column " : "row ") + std::to_string(c.index));

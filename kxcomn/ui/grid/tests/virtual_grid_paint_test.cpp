@@ -325,13 +325,29 @@ TEST_F(VirtualGridPaint, InvalidationsMarkTheirAreasAndTheFocusBoxWhereItCrosses
          host::Union(host::RectPx{0, 68, 240, 119}, focus)},
         {"column 2 and the focus box", [&] { grid.InvalidateColumn(2); },
          host::Union(host::RectPx{160, allRows.top, 240, allRows.bottom}, focus)},
-        {"columns 1 and 2 hold the box", [&] { grid.InvalidateColumns(1, 2); },
+        {"columns 1 and 2 hold the box",
+         [&] { grid.InvalidateColumns(1, 2); },
          {80, allRows.top, 240, allRows.bottom}},
-        {"a cell away from the focus", [&] { grid.InvalidateCell({2, 5}); }, {160, 85, 240, 102}},
-        {"a cell of the focus row", [&] { grid.InvalidateCell({2, 2}); },
+        {"a cell away from the focus",
+         [&] {
+             grid.InvalidateCell({2, 5});
+         },
+         {160, 85, 240, 102}},
+        {"a cell of the focus row",
+         [&] {
+             grid.InvalidateCell({2, 2});
+         },
          host::Union(host::RectPx{160, 34, 240, 51}, focus)},
-        {"a check box", [&] { grid.InvalidateCheck({2, 5}); }, {160, 85, 176, 101}},
-        {"no check box in column 1", [&] { grid.InvalidateCheck({1, 5}); }, {}},
+        {"a check box",
+         [&] {
+             grid.InvalidateCheck({2, 5});
+         },
+         {160, 85, 176, 101}},
+        {"no check box in column 1",
+         [&] {
+             grid.InvalidateCheck({1, 5});
+         },
+         {}},
         {"the fixed column", [&] { grid.InvalidateFixed(); }, {0, 17, 80, client.bottom}},
         {"without the focus box drawn: the column alone",
          [&] {

@@ -1,7 +1,8 @@
 // The pattern files of variable parts: pattern lines, the choice line, the capacity of the table,
 // the working copy's name and the saved choice, the parameter files' types and the choice lists.
-#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/ui/variablepart/pattern_files.h"
+
+#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/base/text.h"
 
@@ -151,9 +152,10 @@ TEST_F(PatternFilesTest, SavingTheChoiceRewritesTheWorkingCopyWholeOrNotAtAll)
         if (c.copy)
             Write("copy.pat", *c.copy);
         if (c.readOnly)
-            fs::permissions(Folder() / "copy.pat", fs::perms::owner_write | fs::perms::group_write |
-                                                       fs::perms::others_write,
-                            fs::perm_options::remove);
+            fs::permissions(
+                Folder() / "copy.pat",
+                fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                fs::perm_options::remove);
         int error = -1;
         EXPECT_EQ(SaveChoiceIntoWorkingCopy(At("X.pat"), At("copy.pat"), c.choice, error), c.saved);
         if (c.saved)
