@@ -65,8 +65,8 @@ protected:
     // The list's own painting into an off-screen canvas, copied to the target in one step.
     void OnPaint(host::Message& paint);
     // The visible list painted by its default painting into a canvas of its client size,
-    // limited to clip.
-    host::Canvas PaintOffScreen(const host::RectPx& clip);
+    // limited to clip. Not one of the class's exports.
+    [[gnu::visibility("hidden")]] host::Canvas PaintOffScreen(const host::RectPx& clip);
     bool OnBeginDrag(const host::ListViewDragNotify& drag);
     // The drag image of the dragged rows: their union filled with mask, each row drawn at its
     // place as the list paints it, in a one-image masked list; offset is cursor's distance from
