@@ -197,15 +197,21 @@ void CEditListCtrl::OnPaint(host::Message& paint)
     }
     host::PaintScope scope(paint);
     host::Canvas& target = scope.Target();
+    const host::RectPx clip = host::IntersectionOf(target.ClipBox(), Handle().ClientRect());
+    const host::Canvas memory = PaintOffScreen(clip);
+    (void)target.Blit(clip, memory, clip.TopLeft());
+}
+
+host::Canvas CEditListCtrl::PaintOffScreen(const host::RectPx& clip)
+{
     const host::RectPx client = Handle().ClientRect();
-    const host::RectPx clip = host::IntersectionOf(target.ClipBox(), client);
     host::Canvas memory(client.Width(), client.Height(),
                         host::SystemColor(host::sys_color::kWindow));
     memory.SetClip(&clip);
     // The list's default painting, with the off-screen canvas as its target.
     host::Message own{Handle(), host::msg::kPaint, host::WParamFromPointer(&memory), 0, 0, {}};
     (void)CListCtrlEx::OnMessage(own);
-    (void)target.Blit(clip, memory, clip.TopLeft());
+    return memory;
 }
 
 void CEditListCtrl::OnEndLabelEdit(const GridEndEditNotify& record)
@@ -226,6 +232,35 @@ bool CEditListCtrl::OnKeyDown(int key)
     return true;
 }
 
+std::unique_ptr<host::ImageList> CEditListCtrl::CreateDragImageEx(host::PointPx cursor,
+                                                                  host::PointPx& offset,
+                                                                  host::Rgb mask)
+{
+    host::RectPx all{};
+    for (const unsigned row : m_draggedRows)
+        if (const auto rect = ItemRect(static_cast<int>(row)))
+            all = host::Union(all, *rect);
+    if (all.IsEmpty())
+        return nullptr;
+    // Each row's own image is the row as the list paints it; a row scrolled out of the client
+    // area has no pixels there and stays transparent.
+    const host::Canvas painted = PaintOffScreen(Handle().ClientRect());
+    host::Canvas image(all.Width(), all.Height(), mask);
+    for (const unsigned row : m_draggedRows)
+        if (const auto rect = ItemRect(static_cast<int>(row))) {
+            host::RectPx at = *rect;
+            at.Offset(-all.left, -all.top);
+            (void)image.Blit(at, painted, rect->TopLeft());
+        }
+    auto images = std::make_unique<host::ImageList>();
+    if (!images->Create(all.Width(), all.Height(),
+                        host::image_list::kMask | host::image_list::kColor24) ||
+        images->Add(image.RenderToBitmap(), mask) != 0)
+        return nullptr;
+    offset = {cursor.x - all.left, cursor.y - all.top};
+    return images;
+}
+
 bool CEditListCtrl::OnBeginDrag(const host::ListViewDragNotify& drag)
 {
     if (!(m_enableState & kEditListDragRows))
@@ -240,19 +275,10 @@ bool CEditListCtrl::OnBeginDrag(const host::ListViewDragNotify& drag)
     }
     if (m_draggedRows.empty())
         return true;
-    // One image over the union of the dragged rows, transparent where no row is.
-    host::RectPx all{};
-    for (const unsigned row : m_draggedRows)
-        if (const auto rect = ItemRect(static_cast<int>(row)))
-            all = host::Union(all, *rect);
-    if (all.IsEmpty())
+    host::PointPx hotSpot{};
+    m_dragImage = CreateDragImageEx(drag.point, hotSpot, kEditListDragMask);
+    if (!m_dragImage)
         return true;
-    m_dragImage = std::make_unique<host::ImageList>();
-    (void)m_dragImage->Create(all.Width(), all.Height(), 0);
-    (void)m_dragImage->Add(host::Bitmap(all.Width(), all.Height(),
-                                        {kEditListDragMask.r, kEditListDragMask.g, kEditListDragMask.b, 255}),
-                           kEditListDragMask);
-    const host::PointPx hotSpot{drag.point.x - all.left, drag.point.y - all.top};
     (void)m_dragImage->BeginDrag(0, hotSpot);
     (void)host::ImageList::DragEnter({}, Handle().ToScreen(drag.point));
     Handle().CaptureMouse();

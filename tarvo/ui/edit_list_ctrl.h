@@ -22,6 +22,7 @@
 
 class CInPlaceEdit;
 namespace host {
+class Canvas;
 struct DrawItemRecord;
 }
 
@@ -48,6 +49,8 @@ public:
     unsigned long GetEnableState() const { return m_enableState; }
     void SetEnableState(unsigned long state) { m_enableState = state; }
     bool IsDragging() const { return m_dragImage != nullptr; }
+    // The drag image while a drag runs; null otherwise.
+    const host::ImageList* DragImage() const { return m_dragImage.get(); }
     const std::vector<unsigned>& GetDraggedRows() const { return m_draggedRows; }
 
     host::LResult OnMessage(host::Message& m) override;
@@ -61,7 +64,15 @@ protected:
     virtual void DrawItem(const host::DrawItemRecord& record);
     // The list's own painting into an off-screen canvas, copied to the target in one step.
     void OnPaint(host::Message& paint);
+    // The visible list painted by its default painting into a canvas of its client size,
+    // limited to clip. Not one of the class's exports.
+    [[gnu::visibility("hidden")]] host::Canvas PaintOffScreen(const host::RectPx& clip);
     bool OnBeginDrag(const host::ListViewDragNotify& drag);
+    // The drag image of the dragged rows: their union filled with mask, each row drawn at its
+    // place as the list paints it, in a one-image masked list; offset is cursor's distance from
+    // the union's top-left corner. Null without rows on the list.
+    std::unique_ptr<host::ImageList> CreateDragImageEx(host::PointPx cursor, host::PointPx& offset,
+                                                       host::Rgb mask);
     void OnEndLabelEdit(const GridEndEditNotify& record);
     bool OnKeyDown(int key);
     void EndDrag();

@@ -161,6 +161,20 @@ void CGridHeader::SetSectionHeight(int height)
     Changed();
 }
 
+void CGridHeader::SetAutoHeight(bool on)
+{
+    if (on == m_autoHeight)
+        return;
+    m_autoHeight = on;
+    UpdateAutoHeight();
+}
+
+void CGridHeader::UpdateAutoHeight()
+{
+    if (m_autoHeight && m_grid != nullptr)
+        SetSectionHeight(m_grid->GetAutoSectionHeight());
+}
+
 void CGridHeader::Changed()
 {
     if (m_synchronizing)
@@ -322,6 +336,7 @@ void CGridHeader::SetGridColor(bool on)
     if (on == m_gridColor)
         return;
     m_gridColor = on;
+    UpdateAutoHeight();
     Changed();
 }
 
@@ -332,12 +347,14 @@ void CGridHeader::SetFlat(bool flat)
     m_flat = flat;
     if (flat && m_grid != nullptr)
         m_grid->GetFixed().SetFlat(true);
+    UpdateAutoHeight();
     Changed();
 }
 
 void CGridHeader::SetImageList(host::ImageList* images)
 {
     m_images = images;
+    UpdateAutoHeight();
     Changed();
 }
 

@@ -121,6 +121,11 @@ public:
     int GetHeight() const;
     int GetSectionHeight() const { return m_sectionHeight; }
     void SetSectionHeight(int height);
+    // On: the section height follows the grid font, the header images, the colour and the look.
+    void SetAutoHeight(bool on);
+    bool GetAutoHeight() const { return m_autoHeight; }
+    // Measures the section height again under auto height.
+    void UpdateAutoHeight();
 
     // Deep copy into the top-level sections, then synchronisation off.
     void SetSections(const CGridHeaderSections& sections);
@@ -161,5 +166,6 @@ private:
     bool m_gridFont = true;
     host::ImageList* m_images = nullptr;
     bool m_flat = true;
+    bool m_autoHeight = false;
     bool m_synchronizing = false;  // the rebuild adds sections without refreshing each time
 };

@@ -31,13 +31,23 @@ void CGridRows::SetCount(int count)
 
 void CGridRows::SetHeight(int height)
 {
-    const int kept = std::max(height, 0);
+    const int kept =
+        std::max(m_autoHeight && m_grid != nullptr ? m_grid->GetAutoRowHeight() : height, 0);
     if (kept == m_height)
         return;
     m_height = kept;
     if (m_count > GetMaxCount())
         m_count = GetMaxCount();
     Changed();
+}
+
+void CGridRows::SetAutoHeight(bool on)
+{
+    if (on == m_autoHeight)
+        return;
+    m_autoHeight = on;
+    if (on)
+        SetHeight(m_height);
 }
 
 void CGridRows::Changed()
@@ -80,6 +90,22 @@ void CGridFixed::SetColor(host::Rgb color)
 {
     m_gridColor = false;
     m_color = color;
+    Changed();
+}
+
+void CGridFixed::SetGridColor(bool on)
+{
+    if (on == m_gridColor)
+        return;
+    m_gridColor = on;
+    if (on && m_grid != nullptr)
+        m_color = m_grid->GetGridColor();
+    Changed();
+}
+
+void CGridFixed::ClearGridFont()
+{
+    m_gridFont = false;
     Changed();
 }
 

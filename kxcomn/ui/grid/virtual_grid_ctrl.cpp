@@ -230,6 +230,52 @@ void CVirtualGridCtrl::SetLeftColumn(int column)
     Handle().Invalidate();
 }
 
+void CVirtualGridCtrl::SetVisibleOrigin(int column, int row)
+{
+    if (column == m_leftColumn && row == m_topRow)
+        return;
+    m_leftColumn = column;
+    m_topRow = row;
+    UpdateScrollPos();
+    UpdateVisibleArea();
+    Handle().Invalidate();
+}
+
+void CVirtualGridCtrl::SetAllowSelect(bool on)
+{
+    if (on == m_allowSelect)
+        return;
+    m_allowSelect = on;
+    SetRowSelect(m_rowSelect || !on);
+    InvalidateFocus();
+}
+
+void CVirtualGridCtrl::SetAlwaysSelected(bool on)
+{
+    if (on == m_alwaysSelected)
+        return;
+    m_alwaysSelected = on;
+    m_focusSelected = on;
+    InvalidateFocus();
+}
+
+void CVirtualGridCtrl::SetFocusColumn(int column)
+{
+    SetFocusCell({column, m_focusCell.row}, m_focusSelected, true);
+}
+
+void CVirtualGridCtrl::SetFocusRow(int row)
+{
+    // The row is the focus row at once; the move only brings it into view.
+    m_focusCell.row = std::clamp(row, 0, std::max(m_rows.GetCount() - 1, 0));
+    SetFocusCell(m_focusCell, m_focusSelected, true);
+}
+
+void CVirtualGridCtrl::SetFocusSelected(bool selected)
+{
+    SetFocusCell(m_focusCell, selected, true);
+}
+
 int CVirtualGridCtrl::GetFirstVisibleColumn() const
 {
     for (int i = m_fixed.GetCount(); i < m_columns.GetCount(); ++i)

@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace host {
 class Canvas;
@@ -99,6 +100,15 @@ public:
     int GetGridLineWidth() const { return m_gridLineWidth; }
     void SetRowSelect(bool on);
     bool GetRowSelect() const { return m_rowSelect; }
+    // Off forces row select: the whole row is the focus.
+    void SetAllowSelect(bool on);
+    bool GetAllowSelect() const { return m_allowSelect; }
+    // On: the focus cell is selected whenever the grid has rows and columns.
+    void SetAlwaysSelected(bool on);
+    bool GetAlwaysSelected() const { return m_alwaysSelected; }
+    // Whether the reset message (kUser, the editor left) closes the editor too (on by default).
+    void SetResetClosesEdit(bool on) { m_resetClosesEdit = on; }
+    bool GetResetClosesEdit() const { return m_resetClosesEdit; }
     void SetReadOnly(bool on) { m_readOnly = on; }
     bool GetReadOnly() const { return m_readOnly; }
     void SetCheckBoxes(bool on);
@@ -111,11 +121,18 @@ public:
     host::ImageList* GetImageList() const { return m_images; }
     void SetTopRow(int row);
     void SetLeftColumn(int column);
+    // The first visible column and the top row at once.
+    void SetVisibleOrigin(int column, int row);
     GridCell GetFocusCell() const { return m_focusCell; }
     // Moves the focus without the keyboard part of focus handling: kept in range, scrolled
     // into view when asked.
     void SetFocusCellAt(GridCell cell, bool selected, bool scroll);
     bool GetFocusSelected() const { return m_focusSelected; }
+    // The focus moved the keyboard's way (SetFocusCell), scrolled into view: to another column
+    // or row of the focus cell, or the focus cell selected or not.
+    void SetFocusColumn(int column);
+    void SetFocusRow(int row);
+    void SetFocusSelected(bool selected);
     int GetTopRow() const { return m_topRow; }
     int GetFirstVisibleColumnIndex() const { return m_leftColumn; }
     int GetVisibleRowCount() const { return m_visibleRows; }
@@ -123,6 +140,18 @@ public:
     int GetFirstVisibleColumn() const;
     host::Rgb GetGridColor() const { return m_gridColor; }
     const host::FontSpec& GetGridFont() const { return m_gridFont; }
+    // Hands the grid font to the header and the fixed columns (the grid takes the font a
+    // kSetFont gives it); the auto heights, measured in it, follow.
+    virtual void UpdateFonts();
+    // Hands the grid colour to the header and the fixed columns.
+    virtual void UpdateColors();
+    // The class of the grid's columns.
+    virtual const std::type_info& GetColumnClass() const { return typeid(CGridColumn); }
+    // The column of the section's first leaf; -1 when that leaf stands over no column.
+    int GetFirstLeafColumn(const CGridHeaderSection& section) const;
+    // The heights auto height gives rows and header sections, measured in the grid font.
+    int GetAutoRowHeight() const;
+    int GetAutoSectionHeight() const;
     // Show the whole text of a cut cell or section in a tip over it (off by default).
     bool m_bTitleTips = false;
     CZTitleTip& GetTitleTip() { return m_titleTip; }
@@ -226,6 +255,15 @@ public:
     host::RectPx GetCellRect(GridCell cell) const;
     host::RectPx GetColumnFullRect(int column) const;
     host::RectPx GetRowRect(int row) const;
+    // The union of the full rectangles of two columns, or of two rows.
+    host::RectPx GetColumnsRect(int first, int last) const;
+    host::RectPx GetRowsRect(int first, int last) const;
+    // Whether the full column or row meets the grid rectangle.
+    bool IsColumnVisible(int column) const;
+    bool IsRowVisible(int row) const;
+    // The room the cell's text needs (at 0, 0), as the cell paints it; empty for a column
+    // outside the columns.
+    virtual host::RectPx GetCellTextBounds(GridCell cell);
     virtual host::RectPx GetCheckRect(GridCell cell);
     virtual host::PointPx GetCheckIndent(GridCell) const { return {0, 0}; }
     virtual host::RectPx GetCellImageRect(GridCell cell);
@@ -258,7 +296,15 @@ public:
     virtual void UpdateFocus();
     void RefreshGrid();
     void InvalidateGrid();
+    // Invalidation (virtual_grid_invalidate.cpp). Cells, columns and rows take the focus box
+    // along where it crosses them, so the next paint draws it whole.
     void InvalidateCell(GridCell cell);
+    void InvalidateColumn(int column);
+    void InvalidateColumns(int first, int last);
+    void InvalidateRow(int row);
+    void InvalidateRows(int first, int last);
+    void InvalidateCheck(GridCell cell);
+    void InvalidateFixed();
     void InvalidateHeader();
 
     // Painting: the whole client area into canvas, clipped to its clip box.
@@ -302,6 +348,9 @@ private:
     void EndColumnSizing(bool apply);
     void OnRightButtonDown(host::PointPx point);
     void OnEditorLeft();
+    // The focus box is drawn over the cells by the paint: invalidating its whole box lets the
+    // next paint draw it again in one piece.
+    void HideFocus();
     void OnCommand(unsigned id);
     void Send(int code);
     void SendCell(int code, GridCell cell);
@@ -366,6 +415,7 @@ private:
     int m_checkWidth = 16;
     int m_checkHeight = 16;
     bool m_doubleBuffered = true;
+    bool m_resetClosesEdit = true;
     bool m_alwaysShowFocus = true;
     int m_horzPage = 100;
     int m_horzLine = 8;

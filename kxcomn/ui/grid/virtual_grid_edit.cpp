@@ -173,7 +173,7 @@ void CVirtualGridCtrl::OnEditorLeft()
     // The editor lost the focus to another window: its text is written, and it goes unless it
     // always shows or took the focus back meanwhile.
     m_clickCell = {-1, -1};
-    if (!m_editing)
+    if (!m_resetClosesEdit || !m_editing)
         return;
     ApplyEdit();
     const host::WindowHandle focus = host::FocusedWindow();

@@ -121,6 +121,26 @@ RectPx CVirtualGridCtrl::GetRowRect(int row) const
     return rect;
 }
 
+RectPx CVirtualGridCtrl::GetColumnsRect(int first, int last) const
+{
+    return host::Union(GetColumnFullRect(first), GetColumnFullRect(last));
+}
+
+RectPx CVirtualGridCtrl::GetRowsRect(int first, int last) const
+{
+    return host::Union(GetRowRect(first), GetRowRect(last));
+}
+
+bool CVirtualGridCtrl::IsColumnVisible(int column) const
+{
+    return !host::IntersectionOf(GetColumnFullRect(column), GetGridRect()).IsEmpty();
+}
+
+bool CVirtualGridCtrl::IsRowVisible(int row) const
+{
+    return !host::IntersectionOf(GetRowRect(row), GetGridRect()).IsEmpty();
+}
+
 RectPx CVirtualGridCtrl::GetCheckRect(GridCell cell)
 {
     if (GetCheckKind(cell) == 0)
@@ -335,7 +355,8 @@ void CVirtualGridCtrl::UpdateVisibleArea()
         m_leftColumn = count - 1;
         for (; column < count; ++column) {
             x += m_columns.GetAt(column).GetVisibleWidth();
-            if (x >= fixedRect.right) {
+            // A column that ends at the fixed columns' edge is wholly scrolled out.
+            if (x > fixedRect.right) {
                 m_leftColumn = column;
                 break;
             }
@@ -459,30 +480,4 @@ void CVirtualGridCtrl::HeaderChanged()
     UpdateVisibleArea();
     UpdateEdit(false);
     Handle().Invalidate();
-}
-
-void CVirtualGridCtrl::InvalidateGrid()
-{
-    const RectPx rect = GetGridRect();
-    Handle().Invalidate(&rect);
-}
-
-void CVirtualGridCtrl::RefreshGrid()
-{
-    InvalidateGrid();
-    UpdateRows();
-}
-
-void CVirtualGridCtrl::InvalidateCell(GridCell cell)
-{
-    const RectPx rect = GetCellRect(cell);
-    Handle().Invalidate(&rect);
-}
-
-void CVirtualGridCtrl::InvalidateHeader()
-{
-    if (!m_showHeader)
-        return;
-    const RectPx rect = GetHeaderRect();
-    Handle().Invalidate(&rect);
 }

@@ -146,6 +146,16 @@ host::LResult CVirtualGridCtrl::OnMessage(host::Message& m)
         case kRightButtonDown:
             OnRightButtonDown(host::PointFromLParam(m.lParam));
             return Default(m);
+        case kSetFont: {
+            // The grid font is the one the grid is given; its parts and heights follow it.
+            const host::LResult answer = Default(m);
+            if (const host::FontSpec* font =
+                    host::FontObjectSpec(static_cast<host::FontHandle>(m.wParam))) {
+                m_gridFont = *font;
+                UpdateFonts();
+            }
+            return answer;
+        }
         case kSysKeyDown:
             m_titleTip.Hide();
             return Default(m);

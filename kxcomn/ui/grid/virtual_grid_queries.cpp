@@ -270,3 +270,26 @@ bool CVirtualGridCtrl::OnReflected(host::Message& m, host::LResult& result)
     }
     return false;
 }
+
+host::RectPx CVirtualGridCtrl::GetCellTextBounds(GridCell cell)
+{
+    if (cell.column < 0 || cell.column >= m_columns.GetCount())
+        return {};
+    // A measuring surface with the cell's font, as a client DC would have it.
+    host::Canvas canvas(1, 1);
+    GetCellColors(cell, canvas);
+    const host::PointPx indent = GetTextIndent(cell);
+    const std::wstring text =
+        cell.row >= 0 && cell.row < m_rows.GetCount() ? GetCellText(cell) : std::wstring();
+    const CGridColumn& column = m_columns.GetAt(cell.column);
+    host::RectPx rect{};
+    // A word-wrapping column measures in its own width, from nothing high.
+    if (column.GetWordWrap()) {
+        const host::RectPx textRect = GetTextRect(cell);
+        rect = {0, 0, textRect.Width(), 0};
+    }
+    host::RectPx bounds = CalcTextRect(canvas, rect, indent.x, column.GetAlignment(),
+                                       column.GetMultiLine(), column.GetWordWrap(), text);
+    bounds.Offset(-bounds.left, -bounds.top);
+    return bounds;
+}

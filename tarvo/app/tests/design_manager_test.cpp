@@ -12,6 +12,7 @@
 #include "tarvo/common/windows/part_attr_pane.h"
 
 #include "kxcomn/ui/shell_tree.h"
+#include "hostutil/xdata.h"
 
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -258,6 +259,54 @@ TEST_F(DesignManagerTest, TheAttributeGridShowsTheTabsIdsAndReadsTheFileAgainOnT
     EXPECT_EQ(values(), L"S120=900;") << "the third call reads the file again";
     ShowPartAttributesInGrid(grid, L"", -1);
     EXPECT_EQ(frame->GetGridFile(), L"");
+}
+
+TEST_F(DesignManagerTest, APlacedPartsAttributesFillTheGridUnderTheActiveTabsFilter)
+{
+    WriteTabs("機器|機器|0|S120,-,SZAI\n予備|機器|1\n");
+    Run(L"KX_DRAW_MANAGER");
+    CKFrameWnd* frame = DesignManagerFrame();
+    ASSERT_NE(frame, nullptr);
+    kxcomn_test::PartSpec spec;
+    spec.name = L"PUMP-A";
+    spec.attributes = {{L"S120", L"50A"}, {L"S121", L"3.7"}, {L"SZAI", L"FC"}};
+    const host::ObjectId pump = builder->Place(spec);
+    host::StringList record;
+    ASSERT_EQ(ApiComn_extractAttributesArrayID(pump, L"KX_ATTR", &record, false), 0);
+    ASSERT_EQ(record.size(), 4u) << "the head and three attributes";
+    record.push_back(L"SZAI|SUS|6|0|");  // fewer than six fields: left out
+    const std::wstring table = L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A.csv";
+    const auto shown = [&] {
+        std::vector<std::pair<std::wstring, std::wstring>> pairs;
+        (void)frame->GetAttributesAndNumber(pairs);
+        std::wstring text;
+        for (const auto& [id, value] : pairs)
+            text += id + L"=" + value + L";";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        int tab;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"the tab's filter", 0, L"S120=50A;SZAI=FC;"},
+        {"a tab without a filter shows every attribute", 1, L"S120=50A;S121=3.7;SZAI=FC;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->SetActiveTab(c.tab);
+        ShowPartAttributesInGrid(frame->GetAttGridView(-1), L"", -1);
+        ASSERT_TRUE(frame->ShowEntityAttributes(record, table));
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(frame->GetGridFile(), table) << "the table the caller stored";
+    }
+
+    EXPECT_TRUE(frame->ShowEntityAttributes({}, table));
+    EXPECT_EQ(shown(), L"S120=50A;S121=3.7;SZAI=FC;") << "an empty list changes nothing";
+    EXPECT_TRUE(frame->SetGridValue(L"S121", L"5.5"));
+    EXPECT_TRUE(frame->SetGridValue(L"S999", L"1"));
+    EXPECT_EQ(shown(), L"S120=50A;S121=5.5;SZAI=FC;");
 }
 
 TEST_F(DesignManagerTest, ATreeListsThePartTablesItsTabKindTakes)

@@ -42,6 +42,30 @@ TEST(PartAttrGrid, GridLinesAreFieldsTwoToEightOfLongEnoughRowsInTheFilter)
               (host::StringList{L"S121|400|0|1|2|1|幅", L"SZAI|SGP|9|1|4|1|材質"}));
 }
 
+TEST(PartAttrGrid, APlacedPartsLinesAreItsSixFieldElementsInTheFilterEndingInOne)
+{
+    const host::StringList record = {
+        L"3|PUMP-A|1|",  // the record's head: three fields, never a line
+        L"S120|50A|1|0|99|1|",
+        L"S121|3.7|6|1|99|0|extra|",  // a seventh field is not carried
+        L"SZAI|FC|9|0|",              // four fields: left out
+        L"SBNM|P-1|2|0|99|1",         // six fields without the last "|"
+    };
+    struct Case {
+        const char* name;
+        host::StringList filter;
+        host::StringList lines;
+    };
+    const Case cases[] = {
+        {"no filter", {}, {L"S120|50A|1|0|99|1|1", L"S121|3.7|6|1|99|0|1", L"SBNM|P-1|2|0|99|1|1"}},
+        {"the filter's IDs only", {L"S121", L"SZAI"}, {L"S121|3.7|6|1|99|0|1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EntityGridLines(record, c.filter), c.lines);
+    }
+}
+
 class PartAttrGridViewTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -83,6 +83,28 @@ host::Window* CKFrameWnd::GetAttGridView(int index) const
     return HasTabs() ? FindPane<CAttGridView>(index) : nullptr;
 }
 
+bool CKFrameWnd::ShowEntityAttributes(const host::StringList& elements,
+                                      const std::wstring& partTable)
+{
+    auto* grid = dynamic_cast<CAttGridView*>(GetAttGridView(-1));
+    if (grid == nullptr)
+        return false;
+    grid->SetGridFile(partTable);
+    const host::StringList* row = GetTabRow(-1);
+    ShowEntityAttributesInGrid(*grid, elements,
+                               row != nullptr ? PartGridIdFilter(*row) : host::StringList{});
+    return true;
+}
+
+bool CKFrameWnd::SetGridValue(const std::wstring& id, const std::wstring& value)
+{
+    auto* grid = dynamic_cast<CAttGridView*>(GetAttGridView(-1));
+    if (grid == nullptr)
+        return false;
+    ::SetGridValue(*grid, id, value);
+    return true;
+}
+
 void CKFrameWnd::ToggleFindBar(bool /*show*/)
 {
     ShowFindBar(true);

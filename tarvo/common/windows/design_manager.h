@@ -112,6 +112,12 @@ public:
         std::vector<std::pair<std::wstring, std::wstring>>& attributes) const;
     // The attribute grid view of a tab (-1 the active one); null when it has none.
     virtual host::Window* GetAttGridView(int index) const;
+    // A placed part's KX_ATTR elements in the active tab's attribute grid, under that tab's ID
+    // filter, the grid naming partTable as its table; an empty list changes nothing. False
+    // without a grid.
+    bool ShowEntityAttributes(const host::StringList& elements, const std::wstring& partTable);
+    // The value of attribute id in the active tab's attribute grid; false without a grid.
+    bool SetGridValue(const std::wstring& id, const std::wstring& value);
     // The search bar toggled by the user (the parts list's search button).
     virtual void ToggleFindBar(bool show);
 

@@ -1,4 +1,4 @@
-// The design manager's attribute grid filled from a part table.
+// The design manager's attribute grid filled from a part table or from a placed part's record.
 #include "tarvo/common/windows/part_attr_pane.h"
 
 #include "kxcomn/data/tables.h"
@@ -15,6 +15,15 @@ namespace {
 constexpr std::size_t kPartGridIdField = 2;
 constexpr std::size_t kPartGridLastField = 8;
 constexpr std::size_t kTabFilterField = 3;
+// A placed part's attribute: ID, value, type, input flag, number, display flag; its grid line ends
+// with this seventh field.
+constexpr std::size_t kEntityElementFields = 6;
+constexpr wchar_t kEntityGridLastField[] = L"1";
+
+bool PassesFilter(const host::StringList& filter, const std::wstring& id)
+{
+    return filter.empty() || std::find(filter.begin(), filter.end(), id) != filter.end();
+}
 
 }  // namespace
 
@@ -40,8 +49,7 @@ host::StringList PartGridLines(const std::vector<host::StringList>& rows,
     for (const host::StringList& row : rows) {
         if (row.size() <= kPartGridLastField)
             continue;
-        if (!filter.empty() &&
-            std::find(filter.begin(), filter.end(), row[kPartGridIdField]) == filter.end())
+        if (!PassesFilter(filter, row[kPartGridIdField]))
             continue;
         host::StringList fields(row.begin() + kPartGridIdField,
                                 row.begin() + kPartGridLastField + 1);
@@ -100,4 +108,33 @@ void ReadGridAttributes(const CAttGridView& view, host::StringList& out)
         out.push_back(id);
         out.push_back(value);
     }
+}
+
+host::StringList EntityGridLines(const host::StringList& elements, const host::StringList& filter)
+{
+    host::StringList lines;
+    for (const std::wstring& element : elements) {
+        const host::StringList fields = host::Split(element, L"|");
+        if (fields.size() < kEntityElementFields || !PassesFilter(filter, fields[0]))
+            continue;
+        std::wstring line;
+        for (std::size_t i = 0; i < kEntityElementFields; ++i)
+            line += fields[i] + L"|";
+        lines.push_back(line + kEntityGridLastField);
+    }
+    return lines;
+}
+
+void ShowEntityAttributesInGrid(CAttGridView& view, const host::StringList& elements,
+                                const host::StringList& filter)
+{
+    if (elements.empty())
+        return;
+    const host::StringList lines = EntityGridLines(elements, filter);
+    view.AddGrid(L"", &lines);
+}
+
+void SetGridValue(CAttGridView& view, const std::wstring& id, const std::wstring& value)
+{
+    view.SetValue(id, value);
 }

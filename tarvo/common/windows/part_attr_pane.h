@@ -1,6 +1,6 @@
 // The attribute grid of the design manager: the lowest pane of a parts-palette tab, listing the
-// attributes of the part chosen in the parts list from its part table, filtered by the tab's ID
-// list. Main thread only.
+// attributes of the part chosen in the parts list from its part table, or those of a placed part
+// from its KX_ATTR record, filtered by the tab's ID list. Main thread only.
 #pragma once
 
 #include "kxcomn/ui/att_view.h"
@@ -15,7 +15,8 @@ public:
     CAttGridView();
     ~CAttGridView() override;
 
-    // The part table the grid shows; empty when it shows none.
+    // The part table the grid shows (for a placed part, the one its caller stored); empty when it
+    // shows none.
     const std::wstring& GridFile() const { return m_gridFile; }
     void SetGridFile(const std::wstring& path) { m_gridFile = path; }
 
@@ -40,3 +41,13 @@ void ShowPartAttributesInGrid(CAttGridView& view, const std::wstring& path,
 // (its label beginning with "1") is read back as the stored value that 属性IDパラメータ.csv of the
 // standard-parts folder gives for the text shown, or as shown without such a row.
 void ReadGridAttributes(const CAttGridView& view, host::StringList& out);
+// The grid lines of a placed part's KX_ATTR elements: fields 0 to 5 of each element of six
+// fields or more whose field 0 (the attribute ID) is in filter (every such element for an empty
+// filter), each followed by "|", then "1". The record's first element (three fields) is left out.
+host::StringList EntityGridLines(const host::StringList& elements, const host::StringList& filter);
+// Fills the grid of view with the grid lines of a placed part's elements; an empty list leaves the
+// grid as it is. The grid's part table is the caller's to store first.
+void ShowEntityAttributesInGrid(CAttGridView& view, const host::StringList& elements,
+                                const host::StringList& filter);
+// The value of the grid lines of attribute id (CAttView::SetValue).
+void SetGridValue(CAttGridView& view, const std::wstring& id, const std::wstring& value);

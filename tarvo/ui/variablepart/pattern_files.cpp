@@ -3,10 +3,11 @@
 
 #include "kxcomn/data/tables.h"
 
+#include "host/base/atomic_file.h"
+#include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
-#include "host/base/encoding.h"
 
 namespace tarvo::ui::variablepart {
 namespace {
@@ -191,35 +192,29 @@ bool SaveChoiceIntoWorkingCopy(const std::wstring& patternFile, const std::wstri
                                int choice, int& error)
 {
     error = 0;
-    const host::PathParts parts = host::SplitPath(workingCopy);
-    const std::wstring temporary =
-        host::MakePath({parts.drive, parts.folder, parts.baseName, L".tmp"});
-    const auto failed = [&] {
-        error = host::LastSystemError();
-        (void)host::RemoveFile(temporary);
+    // The pattern file must be readable even when the working copy exists: a part whose pattern
+    // file is gone saves nothing, and the working copy stays as it was.
+    if (patternFile.empty() || !host::ReadFileBytes(host::PathArg(patternFile).Resolve())) {
+        error = patternFile.empty() ? 0 : host::LastSystemError();
+        if (error == 0)
+            error = host::syserr::kFileNotFound;
         return false;
-    };
-    if (host::CopyFileTo(patternFile, temporary, true) != host::Status::Ok)
-        return failed();
-    host::StringList lines;
-    std::optional<host::DecodedText> copy = ReadLines(workingCopy, lines);
-    if (!copy) {
-        if (host::PathExists(workingCopy) ||
-            host::CopyFileTo(patternFile, workingCopy, true) != host::Status::Ok ||
-            !(copy = ReadLines(workingCopy, lines))) {
-            (void)host::RemoveFile(temporary);
-            return false;
-        }
     }
+    host::StringList lines;
+    std::optional<host::DecodedText> source = ReadLines(workingCopy, lines);
+    // A working copy that is missing starts as the pattern file; one that exists but cannot be
+    // read is left alone.
+    if (!source && (host::PathExists(workingCopy) || !(source = ReadLines(patternFile, lines))))
+        return false;
     std::wstring text = host::Format(L"$%d\n", choice + 1);
     for (const std::wstring& line : lines)
         if (!line.empty() && line.front() != L'$')
             text += line + L"\n";
-    if (host::WriteTextFile(temporary, text, copy->encoding) != host::Status::Ok)
-        return failed();
-    if (host::CopyFileTo(temporary, workingCopy, true) != host::Status::Ok)
-        return failed();
-    (void)host::RemoveFile(temporary);
+    // Written whole in its own encoding, or not at all.
+    if (host::WriteTextFile(workingCopy, text, source->encoding) != host::Status::Ok) {
+        error = host::LastSystemError();
+        return false;
+    }
     return true;
 }
 

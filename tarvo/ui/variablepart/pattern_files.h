@@ -98,10 +98,12 @@ ChoiceList ReadChoiceList(const std::wstring& table, std::wstring_view id);
 // cannot be read or has no row for size.
 std::optional<std::wstring> SleeveDiameter(const std::wstring& table, const std::wstring& size);
 
-// Writes "$<choice + 1>" as the first line of the working copy, keeping every other non-empty
-// line that does not begin with "$", through a ".tmp" copy beside it. A missing working copy is
-// first made from patternFile. false, with the system error code in error, when a copy fails
-// (error 0: the copy could not be opened at all).
+// Saves the choice into the working copy: its first line becomes "$<choice + 1>", followed by its
+// other non-empty lines that do not begin with "$", in order. The pattern file must be readable
+// (else false with its system error, the working copy untouched); a missing working copy starts
+// as the pattern file. The copy is replaced whole in its own encoding, or not at all, and no
+// temporary file stays behind. false with the system error in error when the pattern file or the
+// write fails; false with error 0 when an existing working copy cannot be read.
 bool SaveChoiceIntoWorkingCopy(const std::wstring& patternFile, const std::wstring& workingCopy,
                                int choice, int& error);
 

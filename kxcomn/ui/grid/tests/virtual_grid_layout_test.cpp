@@ -2,7 +2,10 @@
 // sections that span their columns.
 #include "kxcomn/ui/grid/tests/grid_test_owner.h"
 
+#include "host/ui/font_metrics.h"
 #include "host/ui/window_scroll_bars.h"
+
+#include <string>
 
 namespace kxcomn::testing {
 namespace {
@@ -121,6 +124,67 @@ TEST_F(VirtualGridLayout, AGridWithoutColumnsHasAnEmptyColumnAtItsLeftEdge)
     EXPECT_EQ(column.left, grid.GetGridRect().left);
     EXPECT_EQ(grid.GetVisibleColumnCount(), 0);
     EXPECT_EQ(grid.GetColumnAt(5), -1);
+}
+
+// After a scroll of one column and ten rows: the rectangles of columns and rows, which of them
+// meet the grid rectangle, and the room cell texts need.
+TEST_F(VirtualGridLayout, RectanglesVisibilityAndTextBoundsFollowTheScroll)
+{
+    MakeGrid(300, 17 + 6 * 17);
+    for (const wchar_t* caption : {L"A", L"B", L"C", L"D"})
+        grid.AddColumn(caption, 100, 0);
+    grid.SetRowCount(30);
+    grid.SetVisibleOrigin(1, 10);
+    ASSERT_EQ(grid.GetFirstVisibleColumnIndex(), 1);
+    ASSERT_EQ(grid.GetTopRow(), 10);
+    const int top = 17 - 10 * 17;  // row 0's top, scrolled up ten rows
+    struct RectCase {
+        const char* name;
+        host::RectPx rect, expected;
+    };
+    const RectCase rects[] = {
+        {"columns 1 and 2, every row", grid.GetColumnsRect(1, 2), {0, top, 200, top + 30 * 17}},
+        {"columns the other way round", grid.GetColumnsRect(2, 1), {0, top, 200, top + 30 * 17}},
+        {"rows 10 to 12, from column 0's scrolled edge to the last column",
+         grid.GetRowsRect(10, 12),
+         {-100, 17, 300, 17 + 3 * 17}},
+        {"one row", grid.GetRowsRect(14, 14), {-100, 17 + 4 * 17, 300, 17 + 5 * 17}},
+    };
+    for (const RectCase& c : rects) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.rect, c.expected);
+    }
+    struct VisibleCase {
+        bool column;
+        int index;
+        bool visible;
+    };
+    const int lastShown = 10 + grid.GetGridHeight() / 17 - 1;
+    const VisibleCase visible[] = {
+        {true, 0, false},         {true, 1, true},
+        {true, 3, true},          {true, 4, false},
+        {false, 9, false},        {false, 10, true},
+        {false, lastShown, true}, {false, lastShown + 2, false},
+    };
+    for (const VisibleCase& c : visible) {
+        SCOPED_TRACE((c.column ? "column " : "row ") + std::to_string(c.index));
+        EXPECT_EQ(c.column ? grid.IsColumnVisible(c.index) : grid.IsRowVisible(c.index), c.visible);
+    }
+
+    // Text bounds: the text and the indents around it, at (0, 0), whatever the scroll.
+    owner.cells[{1, 12}] = OwnerCell(L"給水ポンプ");
+    owner.cells[{2, 12}] = OwnerCell(L"揚水ポンプ 50A 3.7kW 三相200V 防振架台付き");
+    grid.GetColumn(2)->SetWordWrap(true);
+    const host::Font font{grid.GetGridFont()};
+    const int line = host::MeasureFont(font).heightPx;
+    const host::RectPx one = grid.GetCellTextBounds({1, 12});
+    EXPECT_EQ(one, (host::RectPx{0, 0, host::MeasureTextWidth(font, L"給水ポンプ") + 12, line}));
+    const host::RectPx wrapped = grid.GetCellTextBounds({2, 12});
+    EXPECT_EQ(wrapped.TopLeft(), (host::PointPx{0, 0}));
+    EXPECT_EQ(wrapped.Width(), grid.GetTextRect({2, 12}).Width()) << "within its column";
+    EXPECT_GE(wrapped.Height(), 2 * line) << "on two lines at least";
+    EXPECT_EQ(grid.GetCellTextBounds({1, 40}).Width(), 12) << "a row outside: no text";
+    EXPECT_TRUE(grid.GetCellTextBounds({7, 12}).IsEmpty()) << "a column outside";
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 #include "kxcomn/ui/grid/tests/grid_test_owner.h"
 
 #include "host/ui/dialog.h"
+#include "host/ui/font_metrics.h"
 #include "host/ui/font_object.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace kxcomn::testing {
 namespace {
@@ -129,6 +133,197 @@ TEST_F(VirtualGridModel, AGridOnADialogTemplateTakesTheClientEdgeAndTheDialogFon
     ASSERT_NE(dialogFont, nullptr);
     EXPECT_EQ(dialog.grid.GetGridFont(), *dialogFont);
     EXPECT_EQ(dialog.grid.GetFixed().GetFont(), *dialogFont);
+}
+
+// The owner's focus, selection and origin setters, each step from the state the one before
+// left: a grid of about 5 visible rows of 30 and 3 of its 4 columns of 100 pixels.
+TEST_F(VirtualGridModel, TheFocusAndOriginSettersMoveAndScrollAsTheOwnerAsks)
+{
+    MakeGrid(300, 17 + 5 * 17);
+    for (const wchar_t* caption : {L"A", L"B", L"C", L"D"})
+        grid.AddColumn(caption, 100, 0);
+    grid.SetRowCount(30);
+    // The rows wholly shown below the header, above the horizontal bar the columns need.
+    const int page = grid.GetGridHeight() / 17;
+    ASSERT_GE(page, 3);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        GridCell focus;
+        bool selected;
+        int topRow, leftColumn;
+        bool focusShown;
+    };
+    const Step steps[] = {
+        {"a row below the page: scrolled up to the last visible row",
+         [&] { grid.SetFocusRow(20); },
+         {0, 20},
+         false,
+         21 - page,
+         0,
+         true},
+        {"a column right of the grid: scrolled in from the right",
+         [&] { grid.SetFocusColumn(3); },
+         {3, 20},
+         false,
+         21 - page,
+         1,
+         true},
+        {"the focus cell selected where it is",
+         [&] { grid.SetFocusSelected(true); },
+         {3, 20},
+         true,
+         21 - page,
+         1,
+         true},
+        {"the origin moves the view, not the focus",
+         [&] { grid.SetVisibleOrigin(0, 2); },
+         {3, 20},
+         true,
+         2,
+         0,
+         false},
+        {"a row outside the rows is the last row",
+         [&] { grid.SetFocusRow(99); },
+         {3, 29},
+         true,
+         30 - page,
+         1,
+         true},
+        {"deselected", [&] { grid.SetFocusSelected(false); }, {3, 29}, false, 30 - page, 1, true},
+        {"always selected selects it at once",
+         [&] { grid.SetAlwaysSelected(true); },
+         {3, 29},
+         true,
+         30 - page,
+         1,
+         true},
+        {"and keeps it selected through a move that asks for none",
+         [&] {
+             grid.SetFocusCell({2, 28}, false, true);
+         },
+         {2, 28},
+         true,
+         30 - page,
+         1,
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(grid.GetFocusCell(), step.focus);
+        EXPECT_EQ(grid.GetFocusSelected(), step.selected);
+        EXPECT_EQ(grid.GetTopRow(), step.topRow);
+        EXPECT_EQ(grid.GetFirstVisibleColumnIndex(), step.leftColumn);
+        EXPECT_EQ(grid.IsCellVisible(step.focus, false), step.focusShown);
+        EXPECT_EQ(grid.IsRowVisible(step.focus.row), step.focusShown);
+    }
+
+    // Cell select off is row select; on again leaves row select to its own setter.
+    grid.SetAllowSelect(false);
+    EXPECT_FALSE(grid.GetAllowSelect());
+    EXPECT_TRUE(grid.GetRowSelect());
+    EXPECT_FALSE(grid.IsFocusVisible());
+    grid.SetAllowSelect(true);
+    EXPECT_TRUE(grid.IsFocusVisible());
+}
+
+TEST_F(VirtualGridModel, AutoHeightsFollowTheGridFontThroughUpdateFonts)
+{
+    MakeGrid();
+    grid.AddColumn(L"A", 100, 0);
+    grid.AddColumn(L"B", 100, 0);
+    grid.SetRowCount(4);
+    grid.SetFixedColumnCount(1);
+    const auto lineHeight = [](const host::FontSpec& spec) {
+        return host::MeasureFont(host::Font{spec}).heightPx;
+    };
+    grid.GetRows().SetAutoHeight(true);
+    grid.GetHeader().SetAutoHeight(true);
+    const host::FontSpec first = grid.GetGridFont();
+    EXPECT_EQ(grid.GetRowHeight(), lineHeight(first) + 2) << "the text and its top indent";
+    EXPECT_EQ(grid.GetHeader().GetSectionHeight(), lineHeight(first) + 4 + 1)
+        << "the text, its margin and one for a header of its own colour";
+
+    struct Case {
+        const char* name;
+        int tenthsOfPoint;
+        bool fixedKeepsItsFont;
+    };
+    const Case cases[] = {
+        {"a larger font", 180, false},
+        {"a smaller one, the fixed columns' own font kept", 80, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fixedKeepsItsFont)
+            grid.GetFixed().ClearGridFont();
+        const host::FontSpec fixedBefore = grid.GetFixed().GetFont();
+        host::FontObject font;
+        font.CreatePointFont(c.tenthsOfPoint, L"MS UI Gothic");
+        host::SetWindowFont(grid.Handle(), font.Handle());
+        const host::FontSpec now = grid.GetGridFont();
+        EXPECT_EQ(now, *host::FontObjectSpec(font.Handle()));
+        EXPECT_EQ(grid.GetRowHeight(), lineHeight(now) + 2);
+        EXPECT_EQ(grid.GetHeader().GetSectionHeight(), lineHeight(now) + 5);
+        EXPECT_EQ(grid.GetFixed().GetFont(), c.fixedKeepsItsFont ? fixedBefore : now);
+    }
+    // Check boxes taller than a small font's text make the rows taller: 16, and one for the
+    // horizontal lines without fixed columns.
+    grid.SetFixedColumnCount(0);
+    grid.SetCheckBoxes(true);
+    EXPECT_EQ(grid.GetRowHeight(), std::max(lineHeight(grid.GetGridFont()) + 2, 17));
+    grid.GetRows().SetAutoHeight(false);
+    grid.SetRowHeight(30);
+    EXPECT_EQ(grid.GetRowHeight(), 30) << "without auto height the height given";
+}
+
+TEST_F(VirtualGridModel, ColoursClassesLeavesAndTheResetMessageAreTheOwnersToChoose)
+{
+    MakeGrid();
+    grid.AddColumn(L"A", 60, 0);
+    grid.AddColumn(L"B", 60, 0);
+    grid.AddColumn(L"C", 60, 0);
+    grid.SetRowCount(3);
+    // Colours: the fixed columns follow the grid colour only while asked to.
+    constexpr host::Rgb red{255, 0, 0};
+    grid.GetFixed().SetColor(red);
+    grid.UpdateColors();
+    EXPECT_EQ(grid.GetFixed().GetColor(), red);
+    grid.GetFixed().SetGridColor(true);
+    EXPECT_EQ(grid.GetFixed().GetColor(), grid.GetGridColor());
+    grid.UpdateColors();
+    EXPECT_TRUE(grid.GetFixed().GetGridColor());
+
+    EXPECT_EQ(grid.GetColumnClass(), typeid(CGridColumn));
+
+    // The first leaf of a section over two columns, and of a leaf.
+    CGridHeaderSections sections(nullptr, nullptr);
+    CGridHeaderSection& spanning = sections.Add();
+    spanning.GetSections().Add();
+    spanning.GetSections().Add();
+    sections.Add();
+    grid.GetHeader().SetSections(sections);
+    const CGridHeaderSections& laid = grid.GetHeader().GetSections();
+    EXPECT_EQ(grid.GetFirstLeafColumn(laid.GetAt(0)), 0);
+    EXPECT_EQ(grid.GetFirstLeafColumn(laid.GetAt(0).GetSections().GetAt(1)), 1);
+    EXPECT_EQ(grid.GetFirstLeafColumn(laid.GetAt(1)), 2);
+
+    // The reset message closes an open editor, writing its text, only while asked to.
+    grid.SetAllowEdit(true);
+    struct Case {
+        bool closes;
+        int textsWritten;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+        SCOPED_TRACE(c.closes);
+        owner.setTexts.clear();
+        grid.SetResetClosesEdit(c.closes);
+        grid.ShowEdit(true);
+        ASSERT_TRUE(grid.IsEditing());
+        host::Send(grid.Handle(), host::msg::kUser);
+        EXPECT_EQ(static_cast<int>(owner.setTexts.size()), c.textsWritten);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/ui/window_render.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace kxcomn::testing {
 namespace {
@@ -288,6 +289,80 @@ TEST_F(VirtualGridPaint, AParameterGridOnADialogMakesAPictureWithWholeHeaderText
     EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)),
               host::Status::Ok);
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}
+
+// What each invalidation marks for painting, compared with the row, column, check and fixed
+// areas: one fixed column and two of 80 pixels, check boxes in column 2, the focus on (1, 2).
+// While the focus box is drawn it is taken along by columns, by several rows and by the focus
+// row's own cells and row, so that the next paint draws it whole; without it only the area.
+TEST_F(VirtualGridPaint, InvalidationsMarkTheirAreasAndTheFocusBoxWhereItCrossesThem)
+{
+    MakeGrid(300, 17 + 10 * 17);
+    for (const wchar_t* caption : {L"No", L"A", L"B"})
+        grid.AddColumn(caption, 80, 0);
+    grid.SetFixedColumnCount(1);
+    grid.SetRowCount(20);
+    grid.SetCheckBoxes(true);
+    grid.GetColumn(2)->SetCheckKind(1);
+    grid.SetFocusCell({1, 2}, true, false);
+    grid.SetVisibleOrigin(1, 1);  // one row up: row r now starts at 17 * r
+    ASSERT_EQ(grid.GetTopRow(), 1);
+    ASSERT_TRUE(grid.IsFocusVisible());
+    const host::RectPx focus = grid.GetFocusRect();
+    ASSERT_EQ(focus, (host::RectPx{80, 34, 160, 51})) << "the focus cell, scrolled one row";
+    const host::RectPx client = grid.GetClientArea();
+    const auto row = [](int r) { return host::RectPx{0, 17 * r, 240, 17 * r + 17}; };
+    const host::RectPx allRows{0, 0, 240, 20 * 17};  // row 0 sits under the header
+    struct Case {
+        const char* name;
+        std::function<void()> invalidate;
+        host::RectPx expected;
+    };
+    const Case cases[] = {
+        {"a row away from the focus", [&] { grid.InvalidateRow(5); }, row(5)},
+        {"the focus row: the box lies inside it", [&] { grid.InvalidateRow(2); }, row(2)},
+        {"rows 4 to 6 and the focus box", [&] { grid.InvalidateRows(6, 4); },
+         host::Union(host::RectPx{0, 68, 240, 119}, focus)},
+        {"column 2 and the focus box", [&] { grid.InvalidateColumn(2); },
+         host::Union(host::RectPx{160, allRows.top, 240, allRows.bottom}, focus)},
+        {"columns 1 and 2 hold the box",
+         [&] { grid.InvalidateColumns(1, 2); },
+         {80, allRows.top, 240, allRows.bottom}},
+        {"a cell away from the focus",
+         [&] {
+             grid.InvalidateCell({2, 5});
+         },
+         {160, 85, 240, 102}},
+        {"a cell of the focus row",
+         [&] {
+             grid.InvalidateCell({2, 2});
+         },
+         host::Union(host::RectPx{160, 34, 240, 51}, focus)},
+        {"a check box",
+         [&] {
+             grid.InvalidateCheck({2, 5});
+         },
+         {160, 85, 176, 101}},
+        {"no check box in column 1",
+         [&] {
+             grid.InvalidateCheck({1, 5});
+         },
+         {}},
+        {"the fixed column", [&] { grid.InvalidateFixed(); }, {0, 17, 80, client.bottom}},
+        {"without the focus box drawn: the column alone",
+         [&] {
+             grid.SetAllowSelect(false);
+             grid.Handle().Validate();
+             grid.InvalidateColumn(2);
+         },
+         {160, allRows.top, 240, allRows.bottom}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.Handle().Validate();
+        c.invalidate();
+        EXPECT_EQ(grid.Handle().InvalidRect(), host::IntersectionOf(c.expected, client));
+    }
 }
 
 }  // namespace

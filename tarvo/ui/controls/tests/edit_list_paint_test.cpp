@@ -1,9 +1,8 @@
 // The editable list's own painting: owner-drawn rows (highlight, marked rows in red, cell spans,
 // shortened texts, the focus box) and the off-screen canvas copied to the screen in one step.
 #include "kxcomn/ui/grid/in_place_edit.h"
-#include "tarvo/ui/edit_list_ctrl.h"
-
 #include "kxcomn/ui/in_place_editors.h"
+#include "tarvo/ui/edit_list_ctrl.h"
 
 #include "host/base/paths.h"
 #include "host/base/process_state.h"
@@ -14,6 +13,8 @@
 #include "host/ui/font_metrics.h"
 #include "host/ui/framework.h"
 #include "host/ui/image.h"
+#include "host/ui/image_list.h"
+#include "host/ui/list_view.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 #include "host/ui/system_colors.h"
@@ -258,6 +259,67 @@ TEST_F(EditListPaintTest, APictureOfACellBeingEditedShowsTheEditorOverItsCell)
     const std::filesystem::path picture = out / "cell_being_edited.png";
     EXPECT_EQ(host::RenderWindowToPng(owner.Handle(), host::PathToText(picture)), host::Status::Ok);
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}
+
+// Dragging rows 1 and 3: one image over rows 1 to 3, rows 1 and 3 drawn at their places as the
+// list paints them, row 2 between them left in the mask colour, so transparent.
+TEST_F(EditListPaintTest, TheDragImageShowsTheDraggedRowsAndOnlyTheGapIsMasked)
+{
+    list.SetEnableState(kEditListDragRows);
+    host::ListViewDragNotify drag;
+    drag.header = {list.Handle(), static_cast<std::uintptr_t>(kPaintListId),
+                   host::notify::kListBeginDrag};
+    drag.item = 1;
+    const host::RectPx first = *list.ItemRect(1), gap = *list.ItemRect(2), last = *list.ItemRect(3);
+    drag.point = {first.left + 30, first.top + 5};
+    host::ImageList::ClearDragSteps();
+    host::Send(owner.Handle(), host::msg::kNotify, kPaintListId, host::LParamFromPointer(&drag));
+    ASSERT_TRUE(list.IsDragging());
+    ASSERT_NE(list.DragImage(), nullptr);
+    ASSERT_EQ(list.DragImage()->Count(), 1);
+    const host::Bitmap image = list.DragImage()->Image(0);
+    const host::RectPx all = host::Union(first, last);
+    ASSERT_EQ(image.Width(), all.Width());
+    ASSERT_EQ(image.Height(), all.Height());
+
+    // What the screen shows of each row, to compare with the image.
+    const host::Bitmap screen = Paint().RenderToBitmap();
+    struct Band {
+        const char* name;
+        host::RectPx rect;
+        bool dragged;
+    };
+    const Band bands[] = {{"row 1", first, true}, {"row 2", gap, false}, {"row 3", last, true}};
+    for (const Band& band : bands) {
+        SCOPED_TRACE(band.name);
+        int transparent = 0, same = 0, ink = 0;
+        for (int y = band.rect.top; y < band.rect.bottom; ++y)
+            for (int x = band.rect.left; x < band.rect.right; ++x) {
+                const host::Rgba pixel = image.At(x - all.left, y - all.top);
+                if (pixel.a == 0)
+                    ++transparent;
+                else if (host::Rgb{pixel.r, pixel.g, pixel.b} == screen.ColorAt(x, y))
+                    ++same;
+                if (pixel.a != 0 && host::Rgb{pixel.r, pixel.g, pixel.b} !=
+                                        host::SystemColor(host::sys_color::kHighlight))
+                    ++ink;
+            }
+        const int area = band.rect.Width() * band.rect.Height();
+        if (band.dragged) {
+            EXPECT_EQ(transparent, 0) << "no mask colour inside a dragged row";
+            EXPECT_EQ(same, area) << "the row as the list shows it";
+            EXPECT_GT(ink, 0) << "its texts drawn";
+        } else {
+            EXPECT_EQ(transparent, area) << "the gap is the mask colour only";
+        }
+    }
+
+    const std::vector<host::ImageDragStep>& steps = host::ImageList::DragSteps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().kind, host::ImageDragStep::Kind::Begin);
+    EXPECT_EQ(steps.front().point, (host::PointPx{30, 5})) << "the cursor's offset in the image";
+    host::Send(list.Handle(), host::msg::kLeftButtonUp, 0, host::MakeLParam(20, 60));
+    EXPECT_EQ(list.DragImage(), nullptr);
 }
 
 }  // namespace

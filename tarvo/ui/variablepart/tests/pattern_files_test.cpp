@@ -1,13 +1,16 @@
 // The pattern files of variable parts: pattern lines, the choice line, the capacity of the table,
 // the working copy's name and the saved choice, the parameter files' types and the choice lists.
-#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/ui/variablepart/pattern_files.h"
+
+#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/base/text.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace tarvo::ui::variablepart {
@@ -114,27 +117,78 @@ TEST(WorkingCopy, JoinsTheLastFolderAndTheFileName)
     EXPECT_EQ(ParameterFilePath(L"D:\\a\\", L"VP-1", 2), L"D:\\a\\VP-12.csw");
 }
 
-TEST_F(PatternFilesTest, SavingTheChoicePutsItFirstAndKeepsComments)
+TEST_F(PatternFilesTest, SavingTheChoiceRewritesTheWorkingCopyWholeOrNotAtAll)
 {
-    Write("X.pat", "A|1|幅|SSW0|1\n");
-    Write("copy.pat", "# first note\nA|1|幅|SSW0|1\n\n; second note\n$1\nB|2|幅|SSW0|2\n");
-    int error = -1;
-    ASSERT_TRUE(SaveChoiceIntoWorkingCopy(At("X.pat"), At("copy.pat"), 1, error));
-    EXPECT_EQ(Read(Folder() / "copy.pat"),
-              "$2\n# first note\nA|1|幅|SSW0|1\n; second note\nB|2|幅|SSW0|2\n");
-    EXPECT_FALSE(fs::exists(Folder() / "copy.tmp"));
+    const std::string patterns = "A|1|幅|SSW0|1\nB|2|幅|SSW0|2\n";
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::optional<std::string> pattern;  // the pattern file; none: gone
+        std::optional<std::string> copy;     // the working copy before; none: missing
+        bool readOnly;
+        int choice;
+        bool saved;
+        std::optional<std::string> after;  // the working copy after; none: still missing
+    };
+    const std::string old = "$1\n# note\nA|1|幅|SSW0|1\n";
+    const Case cases[] = {
+        {"the pattern file gone leaves the working copy as it was", std::nullopt, old, false, 1,
+         false, old},
+        {"a missing working copy starts as the pattern file", patterns, std::nullopt, false, 0,
+         true, "$1\n" + patterns},
+        {"comments and pattern lines are kept, the old choice line and blank lines go", patterns,
+         "# first note\nA|1|幅|SSW0|1\n\n; second note\n$1\nB|2|幅|SSW0|2\n", false, 1, true,
+         "$2\n# first note\nA|1|幅|SSW0|1\n; second note\nB|2|幅|SSW0|2\n"},
+        {"the working copy keeps its encoding", patterns, bom + "$1\r\nA|1|幅|SSW0|1\r\n", false, 1,
+         true, bom + "$2\nA|1|幅|SSW0|1\n"},
+        {"a read-only working copy stays byte for byte", patterns, old, true, 0, false, old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        if (c.pattern)
+            Write("X.pat", *c.pattern);
+        if (c.copy)
+            Write("copy.pat", *c.copy);
+        if (c.readOnly)
+            fs::permissions(
+                Folder() / "copy.pat",
+                fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                fs::perm_options::remove);
+        int error = -1;
+        EXPECT_EQ(SaveChoiceIntoWorkingCopy(At("X.pat"), At("copy.pat"), c.choice, error), c.saved);
+        if (c.saved)
+            EXPECT_EQ(error, 0);
+        else
+            EXPECT_NE(error, 0) << "the system error the message names";
+        if (c.after)
+            EXPECT_EQ(Read(Folder() / "copy.pat"), *c.after);
+        else
+            EXPECT_FALSE(fs::exists(Folder() / "copy.pat"));
+        // Nothing else is left in the folder: no temporary copy on any path.
+        std::set<std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder()))
+            files.insert(entry.path().filename().string());
+        std::set<std::string> expected;
+        if (c.pattern)
+            expected.insert("X.pat");
+        if (c.after)
+            expected.insert("copy.pat");
+        EXPECT_EQ(files, expected);
+        if (c.readOnly)
+            fs::permissions(Folder() / "copy.pat", fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
-TEST_F(PatternFilesTest, SavingIntoAMissingWorkingCopyStartsFromThePatternFile)
+TEST_F(PatternFilesTest, AWorkingCopyThatCannotBeReadIsLeftAloneWithoutAMessage)
 {
-    Write("X.pat", "A|1|幅|SSW0|1\nB|2|幅|SSW0|2\n");
+    Write("X.pat", "A|1|幅|SSW0|1\n");
+    fs::create_directories(Folder() / "copy.pat");  // a folder where the working copy would be
     int error = -1;
-    ASSERT_TRUE(SaveChoiceIntoWorkingCopy(At("X.pat"), At("new.pat"), 0, error));
-    EXPECT_EQ(Read(Folder() / "new.pat"), "$1\nA|1|幅|SSW0|1\nB|2|幅|SSW0|2\n");
-    // Without the pattern file nothing can be copied: the system error comes back.
-    EXPECT_FALSE(SaveChoiceIntoWorkingCopy(At("gone.pat"), At("other.pat"), 0, error));
-    EXPECT_NE(error, 0);
-    EXPECT_FALSE(fs::exists(Folder() / "other.pat"));
+    EXPECT_FALSE(SaveChoiceIntoWorkingCopy(At("X.pat"), At("copy.pat"), 0, error));
+    EXPECT_EQ(error, 0);
+    EXPECT_TRUE(fs::is_directory(Folder() / "copy.pat"));
 }
 
 TEST_F(PatternFilesTest, TypesComeTwoFieldsAfterTheIdAndAMissingFileGivesNone)
