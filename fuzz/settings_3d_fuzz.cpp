@@ -52,8 +52,7 @@ std::optional<std::wstring> ConfigData(const std::wstring&, const std::wstring&)
 namespace kxcomn {
 
 host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path, int,
-                                                      const ColumnSelection&, wchar_t,
-                                                      TableRules)
+                                                      const ColumnSelection&, wchar_t, TableRules)
 {
     return host::Error{host::Status::FileNotFound, path.Text()};
 }
@@ -82,8 +81,8 @@ namespace fs = std::filesystem;
 
 void Write(const fs::path& file, std::string_view bytes)
 {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The target's system and parts folders, made once: the tables the settings name, whole.
@@ -125,10 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Every path the settings name lies below the folder it is read from.
         for (const std::wstring* path : {&env.pipe, &env.maruDuct, &env.kakuDuct, &env.laceway,
                                          &env.parts3ddir, &env.xsl1st, &env.dwgdir}) {
-            const std::wstring& base = path == &env.parts3ddir || path == &env.xsl1st ||
-                                               path == &env.dwgdir
-                                           ? folders.parts
-                                           : folders.system;
+            const std::wstring& base =
+                path == &env.parts3ddir || path == &env.xsl1st || path == &env.dwgdir
+                    ? folders.parts
+                    : folders.system;
             if (path->rfind(base + L"/", 0) != 0 ||
                 !host::StaysBelowRoot(path->substr(base.size() + 1)))
                 std::abort();

@@ -45,9 +45,10 @@ bool Init3dView(const host::ModuleHandle& module)
     }
     // The settings file's problem names the file and the setting or line the user must mend.
     const std::wstring& problem = Env3dProblem();
-    (void)host::ShowMessageBox(
-        {}, problem.empty() ? LoadText(res::kStartFailed) : LoadText(res::kStartFailed) + L"\n" + problem,
-        L"", host::MessageBoxButtons::Ok);
+    (void)host::ShowMessageBox({},
+                               problem.empty() ? LoadText(res::kStartFailed)
+                                               : LoadText(res::kStartFailed) + L"\n" + problem,
+                               L"", host::MessageBoxButtons::Ok);
     return false;
 }
 

@@ -141,8 +141,7 @@ bool StaysBelowBase(const std::wstring& relative)
     return host::StaysBelowRoot(relative) && relative.find(L':') == std::wstring::npos;
 }
 
-bool ReadFiles(const CxmlNode& document, const EnvFolders& folders, Cenv3d& env,
-               Reading& reading)
+bool ReadFiles(const CxmlNode& document, const EnvFolders& folders, Cenv3d& env, Reading& reading)
 {
     for (const FileKey& file : kFileKeys) {
         const std::wstring setting = host::Format(L"files/file[@name=\"%s\"]", file.key);
@@ -220,7 +219,8 @@ bool ReadVersions(const CxmlNode& document, Cenv3d& env, Reading& reading)
     for (long i = 0; i < versions.length(); ++i) {
         const CxmlNode version = versions.item(i);
         const std::wstring setting = host::Format(L"versions/version[%d]", i + 1);
-        const auto number = StrictInt(reading, setting + L"/@type", AttributeText(version, L"type"));
+        const auto number =
+            StrictInt(reading, setting + L"/@type", AttributeText(version, L"type"));
         if (!number)
             return false;
         if (*number < 0 || *number > kMaxVersion)
@@ -298,7 +298,8 @@ bool ReadAttributes(const CxmlNode& document, Cenv3d& env, Reading& reading)
         const CxmlNode node = Named(document, L"kx3denv/attributes/attribute", key);
         if (node.isNull())
             return reading.Missing(setting);
-        const auto height = StrictInt(reading, setting + L"/@attrname", AttributeText(node, L"attrname"));
+        const auto height =
+            StrictInt(reading, setting + L"/@attrname", AttributeText(node, L"attrname"));
         if (!height)
             return false;
         env.*value = *height;
@@ -345,8 +346,8 @@ bool ReadColours(const CxmlNode& document, Cenv3d& env, Reading& reading)
             const std::wstring text = AttributeText(colour, part);
             if (host::Trim(text).empty())
                 continue;
-            const auto read = StrictInt(
-                reading, host::Format(L"colors/color[%d]/@%s", i + 1, part), text);
+            const auto read =
+                StrictInt(reading, host::Format(L"colors/color[%d]/@%s", i + 1, part), text);
             if (!read)
                 return false;
             offset.*value = *read;

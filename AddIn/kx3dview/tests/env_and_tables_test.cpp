@@ -187,7 +187,8 @@ TEST_F(EnvTest, DamagedSettingsAreRefusedNamingTheFileAndTheSetting)
         {"a link field of 1e999", "no=\"5\"", "no=\"1e999\"",
          "kxlinks/kxlink[1]/field/@no: \"1e999\" は整数ではありません。"},
         {"a height of 1e999", "attrname=\"3000\"", "attrname=\"1e999\"",
-         "attributes/attribute[@name=\"VertPipeTopHeight\"]/@attrname: \"1e999\" は整数ではありません。"},
+         "attributes/attribute[@name=\"VertPipeTopHeight\"]/@attrname: \"1e999\" "
+         "は整数ではありません。"},
         {"a rack radius of nan", "attrname=\"58.5\"", "attrname=\"nan\"",
          "attributes/attribute[@name=\"cablerackR\"]/@attrname: \"nan\" は数値ではありません。"},
         {"a colour of 1e999", "red=\"20\"", "red=\"1e999\"",
@@ -196,8 +197,7 @@ TEST_F(EnvTest, DamagedSettingsAreRefusedNamingTheFileAndTheSetting)
          "files/file[@name=\"pipe\"]/@filename: \"../../../../X\" はフォルダの外を指しています。"},
         {"a folder at an absolute path", "filename=\"KX3D/parts/\"", "filename=\"/etc/\"",
          "files/file[@name=\"parts3ddir\"]/@filename: \"/etc/\" はフォルダの外を指しています。"},
-        {"a file on a drive", "filename=\"KX3D/xsl/elements_step1.xsl\"",
-         "filename=\"C:\\x.xsl\"",
+        {"a file on a drive", "filename=\"KX3D/xsl/elements_step1.xsl\"", "filename=\"C:\\x.xsl\"",
          "files/file[@name=\"xsl1st\"]/@filename: \"C:\\x.xsl\" はフォルダの外を指しています。"},
         {"a required element missing", "<center name=\"_KX_CENTER\"/>", "",
          "layer/center: ありません。"},
@@ -256,7 +256,8 @@ TEST_F(EnvTest, DamagedTablesAreRefusedNamingTheTableAndLine)
         const char* text;  // nullptr: the file removed
         const char* problem;
     } cases[] = {
-        {"pipe.csv", "a.kxx||SBNM|SGP\nb.kxx||SBNM\n", "pipe.csv:2: 部品の規則として読めません: \"b.kxx||SBNM\""},
+        {"pipe.csv", "a.kxx||SBNM|SGP\nb.kxx||SBNM\n",
+         "pipe.csv:2: 部品の規則として読めません: \"b.kxx||SBNM\""},
         {"maruDuct.csv", "../../../x.kxx||S016|MARU\n",
          "maruDuct.csv:1: 部品の規則として読めません: \"../../../x.kxx||S016|MARU\""},
         {"kakuDuct.csv", "/etc/x.kxx||S016|KAKU\n",

@@ -45,12 +45,11 @@ TEST(HostcadKeyStore, LivesUnderTheRootOrTheUsersConfigurationNeverInTheWorkingF
         const fs::path folder = dir / std::to_string(++number);
         for (const char* sub : {"work", "home", "config", "root"})
             fs::create_directories(folder / sub);
-        const std::string command = "cd " + Quoted(folder / "work") +
-                                    " && env -u KX_HOST_ROOT -u XDG_CONFIG_HOME HOME=" +
-                                    Quoted(folder / "home") + " " + c.environment + " " +
-                                    Quoted(KX_HOSTCAD_PATH) + " " + c.options + " --open " +
-                                    Quoted(drawing) + " --quiet >" + Quoted(folder / "out.txt") +
-                                    " 2>&1";
+        const std::string command =
+            "cd " + Quoted(folder / "work") +
+            " && env -u KX_HOST_ROOT -u XDG_CONFIG_HOME HOME=" + Quoted(folder / "home") + " " +
+            c.environment + " " + Quoted(KX_HOSTCAD_PATH) + " " + c.options + " --open " +
+            Quoted(drawing) + " --quiet >" + Quoted(folder / "out.txt") + " 2>&1";
         const int status = std::system(("sh -c " + Quoted(command)).c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         EXPECT_TRUE(fs::is_empty(folder / "work")) << "the working folder holds nothing";

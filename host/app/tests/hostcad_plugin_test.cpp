@@ -208,7 +208,8 @@ TEST(HostcadPlugIn, DataProblemsAreListedForTheJobsAudit)
 TEST(HostcadPlugIn, AFailedExportEndsTheJobWithAFailureExit)
 {
     const fs::path dir = PluginOutputDir("failed_export");
-    const fs::path failing = WriteScript(dir, "KXTESTLINE 0,0 10,5 Red\nKXTESTEXPORT\nKXTESTHELLO\n");
+    const fs::path failing =
+        WriteScript(dir, "KXTESTLINE 0,0 10,5 Red\nKXTESTEXPORT\nKXTESTHELLO\n");
     const fs::path expected = dir / "expected.scr";
     std::ofstream(expected, std::ios::binary) << "@fails\nKXTESTEXPORT\nKXTESTLINE 0,0 1,1 Red\n";
     const HostcadRun failed = test::RunHostcad(

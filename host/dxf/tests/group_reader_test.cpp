@@ -547,8 +547,8 @@ TEST(DxfGroupReader, ReadsBinaryGroupsByTheirCodesType)
 
 TEST(DxfGroupReader, RefusesBinaryRealsThatAreNotFinite)
 {
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                       -std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
         std::string data(kBinarySentinel);
         const std::uint16_t code = 10;
         data.append(reinterpret_cast<const char*>(&code), 2);
