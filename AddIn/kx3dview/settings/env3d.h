@@ -77,7 +77,8 @@ struct EnvFolders {
 // absolute or a drive path), a table file is missing or refused, or the XML layer fails; values
 // read before stay. problem then says why, naming the file and the setting (an XPath below
 // kx3denv) or the table's line; empty after a read that succeeded. A surface value that is not a
-// whole number above 0 keeps its default with one note naming the file and key.
+// whole number above 0 keeps its default with one note naming the file and key; a refused line of
+// the raceway table keeps the rules before it, with a note naming the table and line.
 bool ReadEnvFile(const EnvFolders& folders, Cenv3d& env, std::wstring& problem);
 bool ReadEnvFile(const EnvFolders& folders, Cenv3d& env);
 

@@ -324,8 +324,10 @@ bool ReadTables(Cenv3d& env, Reading& reading)
         !env.rectangular.load(env.kakuDuct, &reading.problem))
         return false;
     // The raceway rules and sizes serve the sizing only: a refused line there keeps the rules
-    // read before it.
-    (void)env.raceway.load(env.laceway);
+    // read before it, and the command line says which line that was.
+    std::wstring racewayProblem;
+    if (!env.raceway.load(env.laceway, &racewayProblem))
+        host::Print(L"\n" + racewayProblem + L" ここから後の規則は使いません。\n");
     if (auto sizes = kxcomn::ReadTable(SizeListPath(env.laceway), 0, {}, L'|'))
         env.racewaySizes = std::move(*sizes);
     return true;

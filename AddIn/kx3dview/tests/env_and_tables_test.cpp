@@ -8,6 +8,7 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,8 @@ TEST_F(EnvTest, DamagedTablesAreRefusedNamingTheTableAndLine)
 }
 
 // A rule file whose second line is refused (bad_rule_line.csv) in place of each table file: the
-// round and rectangular tables refuse the load, the raceway table keeps the line before it.
+// round and rectangular tables refuse the load, the raceway table keeps the line before it and
+// the command line names the table's line.
 TEST_F(EnvTest, ABadRuleLine)
 {
     struct Case {
@@ -297,10 +299,14 @@ TEST_F(EnvTest, ABadRuleLine)
         fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "KX3D" / "bad_rule_line.csv",
                       m_root / "System" / "KX3D" / c.table, fs::copy_options::overwrite_existing);
         Cenv3d env;
+        host::Transcript::Get().Clear();
         EXPECT_EQ(kx3d::ReadEnvFile(Folders(), env), c.read);
         if (c.read) {
             ASSERT_EQ(env.raceway.rules().size(), 1u);
             EXPECT_EQ(env.raceway.rules()[0].name, L"角/kaku_01.kxx");
+            EXPECT_NE(host::Transcript::Get().Text().find(L"/KX3D/raceway.csv:2: "),
+                      std::wstring::npos)
+                << host::ToUtf8(host::Transcript::Get().Text());
         }
     }
 }
