@@ -227,13 +227,18 @@ double Report_RepairLength(double length, host::ObjectId part)
 int Report_StockPieces(double length, const std::wstring& stockLength)
 {
     // Converting a real no 64-bit integer holds is undefined: such a length counts no piece,
-    // such a stock length (1e999) as one under 1.
+    // such a stock length (1e999) one piece, and the log says why.
     constexpr double kWholeLimit = 9.2e18;
     const double stockMm = host::WtoF(stockLength);
     if (!(std::fabs(length) < kWholeLimit))
         return 0;
+    if (!(std::fabs(stockMm) < kWholeLimit)) {
+        tarvo::TakeOffLog(
+            host::Format(L"定尺寸法[%s]が数値ではないため1本として数えます", stockLength), 1);
+        return 1;
+    }
     const long long whole = static_cast<long long>(length);
-    const long long stock = std::fabs(stockMm) < kWholeLimit ? static_cast<long long>(stockMm) : 0;
+    const long long stock = static_cast<long long>(stockMm);
     if (stock == 0) {
         // The division is undefined: the piece counts once, and the log says why.
         tarvo::TakeOffLog(host::Format(L"定尺寸法[%s]が1未満のため1本として数えます", stockLength), 1);

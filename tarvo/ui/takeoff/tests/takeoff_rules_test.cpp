@@ -164,6 +164,8 @@ TEST_F(TakeOffTest, LengthsThatAreNoNumberMeasureNothing)
     EXPECT_EQ(Report_StockPieces(kInf, L"4000"), 0);
     EXPECT_EQ(Report_StockPieces(kNan, L"4000"), 0);
     EXPECT_EQ(Report_StockPieces(8000, L"1e999"), 1);
+    EXPECT_NE(LogText().find(L"定尺寸法[1e999]が数値ではないため1本として数えます"),
+              std::wstring::npos);
 }
 
 TEST_F(TakeOffTest, DuctsAndRacksFollowTheirWorkedExamples)
