@@ -231,7 +231,10 @@ Status StoreKey::DeleteValue(std::wstring_view name)
 
 KeyStore& KeyStore::Get()
 {
-    const fs::path folder = NormalizePath(PathToText(HostRoot()) + L"/Registry");
+    // Never the working folder: without a chosen root, a job run in any folder would leave a
+    // key store there, and each folder would hold settings of its own.
+    const fs::path folder = HostRootChosen() ? NormalizePath(PathToText(HostRoot()) + L"/Registry")
+                                             : UserConfigFolder() / "Registry";
     if (!g_store || g_store->Folder() != folder)
         g_store = std::make_unique<KeyStore>(folder);
     return *g_store;

@@ -60,8 +60,9 @@ private:
 
 class HOST_API KeyStore {
 public:
-    // The store of the host: <HostRoot()>/Registry. Follows SetHostRoot: when the root has
-    // changed since the last call, the store of the new root is read.
+    // The store of the host: <HostRoot()>/Registry when the root was chosen (HostRootChosen),
+    // else <UserConfigFolder()>/Registry, never the current folder. Follows SetHostRoot: when
+    // the root has changed since the last call, the store of the new root is read.
     static KeyStore& Get();
 
     // A store in folder (created on the first write).

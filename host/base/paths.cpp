@@ -26,6 +26,7 @@ namespace {
 // Module-wide state, main thread only: the root chosen by hostcad (or found on first use) and the
 // error number of the last failed file call.
 std::optional<fs::path> g_hostRoot;
+bool g_hostRootChosen = false;  // set by SetHostRoot or KX_HOST_ROOT, not the current folder
 int g_lastSystemError = 0;
 
 bool IsAsciiLetter(wchar_t c)
@@ -158,16 +159,36 @@ fs::path HostRoot()
     if (!g_hostRoot) {
         std::error_code ec;
         const char* fromEnv = std::getenv("KX_HOST_ROOT");
-        fs::path root =
-            fromEnv != nullptr && *fromEnv != '\0' ? fs::path(fromEnv) : fs::current_path(ec);
+        g_hostRootChosen = fromEnv != nullptr && *fromEnv != '\0';
+        fs::path root = g_hostRootChosen ? fs::path(fromEnv) : fs::current_path(ec);
         g_hostRoot = fs::absolute(root, ec).lexically_normal();
     }
     return *g_hostRoot;
 }
 
+bool HostRootChosen()
+{
+    (void)HostRoot();
+    return g_hostRootChosen;
+}
+
+fs::path UserConfigFolder()
+{
+    // The XDG base directory rules: $XDG_CONFIG_HOME when absolute, else ~/.config.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && *config == '/')
+        return fs::path(config) / "hostcad";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home == '/')
+        return fs::path(home) / ".config" / "hostcad";
+    std::error_code ec;
+    return fs::temp_directory_path(ec) / "hostcad";
+}
+
 void SetHostRoot(const fs::path& root)
 {
     std::error_code ec;
+    g_hostRootChosen = true;
     g_hostRoot = fs::absolute(root, ec).lexically_normal();
     resolved_paths::Forget();  // drive paths resolve below the root
 }

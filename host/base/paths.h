@@ -54,6 +54,12 @@ HOST_API std::wstring PathToText(const std::filesystem::path& path);
 // environment variable KX_HOST_ROOT, else the current folder when first asked. Always absolute.
 HOST_API std::filesystem::path HostRoot();
 HOST_API void SetHostRoot(const std::filesystem::path& root);
+// Whether the host root was chosen (SetHostRoot, KX_HOST_ROOT) rather than taken from the
+// current folder.
+HOST_API bool HostRootChosen();
+// The user's own settings folder of the host: $XDG_CONFIG_HOME/hostcad, else
+// $HOME/.config/hostcad, else hostcad in the system's temporary folder. Not created here.
+HOST_API std::filesystem::path UserConfigFolder();
 
 // A Windows-style path as a real one: "\" becomes "/", a drive "C:\x" becomes <root>/drive-c/x, a
 // relative path stays relative (to the current folder), "." and ".." are resolved by name. Then

@@ -813,6 +813,10 @@ bool GroupReader::ReadOtherReal(const Group& group, double& out)
     if (group.isBinaryNumber) {
         out = TypeOfGroupCode(group.code) == GroupType::Real ? group.real
                                                              : static_cast<double>(group.integer);
+        if (!std::isfinite(out)) {
+            FailValue(group, "not a number");
+            return false;
+        }
         return true;
     }
     // A value of the data may be read ahead to the data's end; one from elsewhere only to its
@@ -836,7 +840,9 @@ bool GroupReader::ReadOtherReal(const Group& group, double& out)
     if (first != last && *first == '+')
         ++first;  // from_chars takes no plus sign
     auto [end, ec] = std::from_chars(first, last, out);
-    if (t.empty() || ec != std::errc() || end != last) {
+    // from_chars takes "nan" and "inf"; no writer puts them in a drawing, and a coordinate that
+    // is one poisons every length and extent computed from it, as "1e999" would.
+    if (t.empty() || ec != std::errc() || end != last || !std::isfinite(out)) {
         FailValue(group, "not a number");
         return false;
     }

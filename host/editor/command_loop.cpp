@@ -289,6 +289,15 @@ void FailCommandWithProblem(std::wstring reason, SourceLine where)
         PendingCommandProblemLine() = std::move(where);
 }
 
+void ReportExchangeFailed(std::wstring_view file, std::wstring_view reason)
+{
+    std::wstring problem(file);
+    if (!problem.empty())
+        problem += L": ";
+    problem += reason.empty() ? std::wstring_view(L"failed") : reason;
+    FailCommandWithProblem(std::move(problem));
+}
+
 bool IsCommandCancelRequested()
 {
     Document* doc = CurrentDocument();

@@ -55,6 +55,11 @@ HOST_API void FailCommandWithProblem(std::wstring reason);
 // The same for input of a script line other than the command's own (a palette action refused
 // while the command's drag waits): the step's problem is told at that line.
 HOST_API void FailCommandWithProblem(std::wstring reason, SourceLine where);
+// For a plug-in's import or export that failed (a file not read, not converted or not written
+// whole): the command fails as FailCommandWithProblem makes it, with the problem
+// "<file>: <reason>" (reason alone when file is empty), so that a script running it ends and
+// hostcad exits with a failure. The plug-in shows the user its own message as before.
+HOST_API void ReportExchangeFailed(std::wstring_view file, std::wstring_view reason);
 // Whether the innermost command of the current document should stop: Esc-first text was sent
 // or a prompt was cancelled. Prompts answer Cancel at once while it is true.
 HOST_API bool IsCommandCancelRequested();

@@ -9,6 +9,7 @@
 #include "kxspec/tables/table_writes.h"
 
 #include "host/base/paths.h"
+#include "host/editor/command_loop.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
@@ -211,8 +212,13 @@ void CSetUpDlg::OnRegister()
         WarnSetUp(Handle(), message);
         return;
     }
-    if (!WriteSpec(name))
-        return;  // the dialog stays open with the user's entries
+    if (!WriteSpec(name)) {
+        // The dialog stays open with the user's entries; a script running it fails.
+        const std::wstring file = kxspec::State().folders.spec + name + L".spec";
+        WarnSetUp(Handle(), file + L"\nスペックファイルに書き込めませんでした。");
+        host::ReportExchangeFailed(file, L"the spec was not registered");
+        return;
+    }
     (void)host::ShowMessageBox(Handle(), L"スペックデータを登録しました。", L"",
                                host::MessageBoxButtons::Ok, host::MessageBoxIcon::Information);
     End(host::kIdOk);

@@ -1,6 +1,7 @@
 #include "AddIn/KXCeq/drive/exchange_messages.h"
 
 #include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
 #include "host/ui/dialogs.h"
 
 namespace kxceq {
@@ -27,6 +28,12 @@ void PrintConverting(const std::wstring& path)
 void PrintFailed(const std::wstring& path)
 {
     host::Print(path + L"変換失敗\n");
+}
+
+void ReportConversionFailed(const std::wstring& path, std::wstring_view what)
+{
+    PrintFailed(path);
+    host::ReportExchangeFailed(path, what);
 }
 
 void PrintConverted(const std::wstring& path)

@@ -18,6 +18,10 @@ bool AskExchangeYesNo(std::wstring_view text);
 void PrintConverting(const std::wstring& path);
 // path + "変換失敗\n".
 void PrintFailed(const std::wstring& path);
+// path + "変換失敗\n", and the host told that the import or export of path failed (what names
+// which), so that a script running it ends with a failure. A run the user declined or cancelled
+// takes PrintFailed alone.
+void ReportConversionFailed(const std::wstring& path, std::wstring_view what);
 // path + "変換成功\n".
 void PrintConverted(const std::wstring& path);
 

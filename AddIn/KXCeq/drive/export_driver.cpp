@@ -34,7 +34,7 @@ int WritePair(ExchangeState& state, const host::Database& drawing, const std::ws
               const ExportTargets& targets)
 {
     if (CeqExport_Run(state, drawing, targets.dxf, state.DxfOutVersion) != 0) {
-        PrintFailed(sourcePath);
+        ReportConversionFailed(sourcePath, L"the CEQ export failed");
         return -1;
     }
     PrintConverted(sourcePath);
@@ -81,7 +81,7 @@ int ExportBatchDrawing(ExchangeState& state, const std::wstring& sourcePath,
                                          static_cast<int>(read.error().status)) +
                                 L"\n" + read.error().message,
                             host::MessageBoxIcon::Error);
-        PrintFailed(sourcePath);
+        ReportConversionFailed(sourcePath, L"the CEQ export failed");
         return -1;
     }
     return WritePair(state, read.value().db, sourcePath, targets);

@@ -116,6 +116,12 @@ int CheckFilePair(std::wstring& path, std::wstring& ceqPath)
     return -1;
 }
 
+namespace {
+
+constexpr std::wstring_view kImportFailed = L"the CEQ import failed";
+
+}  // namespace
+
 int ImportPair(ExchangeState& state, const std::wstring& chosenPath)
 {
     state.currentDxfPath = chosenPath;
@@ -123,7 +129,7 @@ int ImportPair(ExchangeState& state, const std::wstring& chosenPath)
     std::wstring ceqPath;
     const int pair = CheckFilePair(state.currentDxfPath, ceqPath);
     if (pair < 0) {
-        PrintFailed(chosenPath);
+        ReportConversionFailed(chosenPath, kImportFailed);
         return -1;
     }
     const bool batch = state.BatchDirection == 2;
@@ -136,7 +142,7 @@ int ImportPair(ExchangeState& state, const std::wstring& chosenPath)
     if (rewritten) {
         const int result = RewriteWithAttributes(state, ceqPath);
         if (result != 0) {
-            PrintFailed(chosenPath);
+            ReportConversionFailed(chosenPath, kImportFailed);
             return result;
         }
     }
@@ -147,7 +153,7 @@ int ImportPair(ExchangeState& state, const std::wstring& chosenPath)
     if (current == nullptr) {
         if (rewritten)
             RemoveFile(state.currentDxfPath);
-        PrintFailed(chosenPath);
+        ReportConversionFailed(chosenPath, kImportFailed);
         return -1;
     }
     int drawn = 0;
@@ -159,7 +165,7 @@ int ImportPair(ExchangeState& state, const std::wstring& chosenPath)
             RemoveFile(state.currentDxfPath);
     }
     if (drawn != 0) {
-        PrintFailed(chosenPath);
+        ReportConversionFailed(chosenPath, kImportFailed);
         return -1;
     }
     state.currentDxfPath = target;
@@ -167,7 +173,7 @@ int ImportPair(ExchangeState& state, const std::wstring& chosenPath)
         auto opened = documents.Open(host::NormalizePath(WrittenDrawingName(target)));
         if (!opened) {
             host::Print(opened.error().message + L"\n");
-            PrintFailed(chosenPath);
+            ReportConversionFailed(chosenPath, kImportFailed);
             return -1;
         }
         (void)documents.SetCurrent(*opened.value());

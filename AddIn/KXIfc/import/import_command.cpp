@@ -156,11 +156,13 @@ void ImportIfcFile()
         host::PrintF(L"\nThe drawing is written as DXF: %s", target);
     if (!RemoveIfThere(target)) {
         ShowImportError(L"%sは使用中です、確認してください。", target);
+        host::ReportExchangeFailed(*picked, L"the IFC import failed");
         return;
     }
     const std::wstring copy = WorkingCopyPath();
     if (!RemoveIfThere(copy)) {
         ShowImportError(L"%sは使用中です、確認してください。", copy);
+        host::ReportExchangeFailed(*picked, L"the IFC import failed");
         return;
     }
     const std::wstring option = IfcOptionText();
@@ -171,6 +173,7 @@ void ImportIfcFile()
     if (!std::filesystem::copy_file(host::NormalizePath(*picked), host::NormalizePath(copy),
                                     std::filesystem::copy_options::overwrite_existing, error)) {
         ShowImportError(L"%sは使用中です、確認してください。", copy);
+        host::ReportExchangeFailed(*picked, L"the IFC import failed");
         return;
     }
     ImportChain().targetDrawing = target;
@@ -189,6 +192,7 @@ void ImportIfcFile()
     const std::wstring templatePath = ImportSystemFolder() + kTemplate;
     if (!host::dxf::DrawingFileToRead(host::NormalizePath(templatePath))) {
         ShowImportError(L"%sが見つかりません、確認してください。", templatePath);
+        host::ReportExchangeFailed(*picked, L"the IFC import failed");
         return;
     }
     StartViewWatch();

@@ -17,6 +17,7 @@
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/db/database.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/document_view.h"
@@ -207,9 +208,12 @@ void CKXNFDlg::OnOutput()
     (void)host::ShowMessageBox(Handle(), message, L"", host::MessageBoxButtons::Ok,
                                code == 0 ? host::MessageBoxIcon::Information
                                          : host::MessageBoxIcon::Warning);
-    // A refusal over elements is told on the command line too, and a script stops here.
+    // A refusal over elements is told on the command line too, and a script stops here; so it
+    // does at any other run that wrote no NF file or did not convert it.
     if (refused)
         kxcomn::FailRunWith(message);
+    else if (code != 0)
+        host::ReportExchangeFailed(L"", message.substr(0, message.find(L'\n')));
 }
 
 void CKXNFDlg::OnBack()

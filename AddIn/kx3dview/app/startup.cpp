@@ -43,7 +43,12 @@ bool Init3dView(const host::ModuleHandle& module)
     } catch (const std::exception&) {
         // Falls through to the failed start: nothing raised inside leaves the entry.
     }
-    (void)host::ShowMessageBox({}, LoadText(res::kStartFailed), L"", host::MessageBoxButtons::Ok);
+    // The settings file's problem names the file and the setting or line the user must mend.
+    const std::wstring& problem = Env3dProblem();
+    (void)host::ShowMessageBox({},
+                               problem.empty() ? LoadText(res::kStartFailed)
+                                               : LoadText(res::kStartFailed) + L"\n" + problem,
+                               L"", host::MessageBoxButtons::Ok);
     return false;
 }
 

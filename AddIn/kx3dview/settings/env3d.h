@@ -71,13 +71,22 @@ struct EnvFolders {
 };
 
 // Fills env from "<system>/kx3denv.xml" (the read's steps 3 to 13). False when the file cannot be
-// read, a required element is missing, a selection that must not be empty is, a table file is
-// missing or refused, or the XML layer fails; values read before stay. A zero or negative surface
-// value keeps its default with one note naming the file and key.
+// read, a required element is missing, a selection that must not be empty is, a number is not
+// one (a whole number where one is read, a finite real for a matrix, translate or length: "1e999"
+// and "nan" refused), a file element's filename leads out of its base folder (a ".." step, an
+// absolute or a drive path), a table file is missing or refused, or the XML layer fails; values
+// read before stay. problem then says why, naming the file and the setting (an XPath below
+// kx3denv) or the table's line; empty after a read that succeeded. A surface value that is not a
+// whole number above 0 keeps its default with one note naming the file and key; a refused line of
+// the raceway table keeps the rules before it, with a note naming the table and line.
+bool ReadEnvFile(const EnvFolders& folders, Cenv3d& env, std::wstring& problem);
 bool ReadEnvFile(const EnvFolders& folders, Cenv3d& env);
 
 // The whole read at load: the main plug-in "Tarvo.arx" with KXAddinGetIniFile and
 // KXAddinGetConfigData, its folders, then ReadEnvFile into Env().
 bool Read3dEnv();
+// Why the last Read3dEnv failed in the settings file or its tables (ReadEnvFile's problem);
+// empty when it succeeded or failed before reading them.
+const std::wstring& Env3dProblem();
 
 }  // namespace kx3d

@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/tables/splitter.h"
 
 #include "host/base/encoding.h"
+#include "host/base/format.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +17,8 @@ constexpr wchar_t kImplied[] = L"implied";
 std::optional<CfixParts::ConeParts> ParseRule(std::wstring_view line)
 {
     const host::StringList fields = SplitTrimmed(line, L'|');
-    if (fields.size() < 4 || fields[0].empty())
+    if (fields.size() < 4 || fields[0].empty() || !host::StaysBelowRoot(fields[0]) ||
+        fields[0].find(L':') != std::wstring::npos)
         return std::nullopt;
     CfixParts::ConeParts rule{fields[0], fields[1], {}};
     for (std::size_t i = 2; i + 1 < fields.size(); i += 2) {
@@ -63,13 +65,23 @@ bool CfixParts::addLine(std::wstring_view line)
     return true;
 }
 
-bool CfixParts::load(const host::PathArg& path)
+bool CfixParts::load(const host::PathArg& path, std::wstring* problem)
 {
     const auto lines = FileLines(path);
-    if (!lines)
+    if (!lines) {
+        if (problem != nullptr)
+            *problem = path.Text() + L": ファイルを読めません。";
         return false;
-    return std::all_of(lines->begin(), lines->end(),
-                       [this](const std::wstring& line) { return addLine(line); });
+    }
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        if (addLine((*lines)[i]))
+            continue;
+        if (problem != nullptr)
+            *problem = host::Format(L"%s:%d: 部品の規則として読めません: \"%s\"", path.Text(),
+                                    static_cast<int>(i + 1), host::Left((*lines)[i], 80));
+        return false;
+    }
+    return true;
 }
 
 const CfixParts::ConeParts* CfixParts::match(const AttributeMap& part) const

@@ -33,11 +33,13 @@ public:
     };
 
     // Parses the line and appends its rule; false, nothing added, for a refused line (fewer than
-    // four fields, an empty name, a pair with an empty key or value).
+    // four fields, an empty name, a pair with an empty key or value, a name that leads out of
+    // the 3D parts folder: a ".." step, an absolute or a drive path).
     bool addLine(std::wstring_view line);
     // Appends a rule per line of the file (CP932 or UTF-8); false at the first refused line
-    // (the rules before it stay) or when the file cannot be read.
-    bool load(const host::PathArg& path);
+    // (the rules before it stay) or when the file cannot be read. problem, when given, then
+    // names the file and the line ("pipe.csv:3: ...").
+    bool load(const host::PathArg& path, std::wstring* problem = nullptr);
 
     // The first rule all of whose conditions hold for the part; null when none.
     const ConeParts* match(const AttributeMap& part) const;

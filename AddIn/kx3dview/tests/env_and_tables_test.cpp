@@ -8,6 +8,7 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -164,8 +165,123 @@ TEST_F(EnvTest, VariantsOfTheSettingsFile)
     }
 }
 
+// Damaged settings: each read ends refused with a problem naming the file and the setting (or
+// the table and its line), or, for the surface values, warned and kept at the default.
+TEST_F(EnvTest, DamagedSettingsAreRefusedNamingTheFileAndTheSetting)
+{
+    struct Case {
+        const char* what;
+        const char* pattern;  // in the sample's kx3denv.xml, replaced by `by`
+        const char* by;
+        const char* problem;  // after "<system>/kx3denv.xml: "
+    } cases[] = {
+        {"1e999 in a matrix", "<col>1</col>", "<col>1e999</col>",
+         "versions/version[1]/row[1]/col[1]: \"1e999\" は数値ではありません。"},
+        {"nan in a matrix", "<col>-1</col>", "<col>nan</col>",
+         "versions/version[2]/row[1]/col[2]: \"nan\" は数値ではありません。"},
+        {"an empty matrix cell", "<col>-1</col>", "<col></col>",
+         "versions/version[2]/row[1]/col[2]: \"\" は数値ではありません。"},
+        {"1e999 as a translation", "<x>0</x>", "<x>1e999</x>",
+         "versions/version[2]/translate/x: \"1e999\" は数値ではありません。"},
+        {"a version type of abc", "<version type=\"1\">", "<version type=\"abc\">",
+         "versions/version[1]/@type: \"abc\" は整数ではありません。"},
+        {"a link field of 1e999", "no=\"5\"", "no=\"1e999\"",
+         "kxlinks/kxlink[1]/field/@no: \"1e999\" は整数ではありません。"},
+        {"a height of 1e999", "attrname=\"3000\"", "attrname=\"1e999\"",
+         "attributes/attribute[@name=\"VertPipeTopHeight\"]/@attrname: \"1e999\" "
+         "は整数ではありません。"},
+        {"a rack radius of nan", "attrname=\"58.5\"", "attrname=\"nan\"",
+         "attributes/attribute[@name=\"cablerackR\"]/@attrname: \"nan\" は数値ではありません。"},
+        {"a colour of 1e999", "red=\"20\"", "red=\"1e999\"",
+         "colors/color[1]/@red: \"1e999\" は整数ではありません。"},
+        {"a file up and out", "filename=\"KX3D/pipe.csv\"", "filename=\"../../../../X\"",
+         "files/file[@name=\"pipe\"]/@filename: \"../../../../X\" はフォルダの外を指しています。"},
+        {"a folder at an absolute path", "filename=\"KX3D/parts/\"", "filename=\"/etc/\"",
+         "files/file[@name=\"parts3ddir\"]/@filename: \"/etc/\" はフォルダの外を指しています。"},
+        {"a file on a drive", "filename=\"KX3D/xsl/elements_step1.xsl\"", "filename=\"C:\\x.xsl\"",
+         "files/file[@name=\"xsl1st\"]/@filename: \"C:\\x.xsl\" はフォルダの外を指しています。"},
+        {"a required element missing", "<center name=\"_KX_CENTER\"/>", "",
+         "layer/center: ありません。"},
+        {"cut short", "<attributes>[\\s\\S]*", "", "XML として読めません。"},
+        {"emptied", "[\\s\\S]*", "", "XML として読めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Edit(c.pattern, c.by);
+        Cenv3d env;
+        std::wstring problem;
+        EXPECT_FALSE(kx3d::ReadEnvFile(Folders(), env, problem));
+        EXPECT_EQ(host::ToUtf8(problem),
+                  host::ToUtf8(Folders().system) + "/kx3denv.xml: " + c.problem);
+    }
+}
+
+TEST_F(EnvTest, ASettingsFileMissingOrAFolderInItsPlaceIsNamed)
+{
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "missing");
+        SetUp();
+        fs::remove(m_root / "System" / "kx3denv.xml");
+        if (folder)
+            fs::create_directory(m_root / "System" / "kx3denv.xml");
+        Cenv3d env;
+        std::wstring problem;
+        EXPECT_FALSE(kx3d::ReadEnvFile(Folders(), env, problem));
+        EXPECT_EQ(problem, Folders().system + L"/kx3denv.xml: ファイルがありません。");
+    }
+}
+
+// A surface value that is no whole number above 0 keeps its default: the builders loop over it.
+TEST_F(EnvTest, SurfaceValuesThatAreNoWholeNumberKeepTheirDefaults)
+{
+    for (const char* value : {"1e999", "nan", "2.5", "abc", "-3"}) {
+        SCOPED_TRACE(value);
+        SetUp();
+        Edit("<CircleN value=\"36\"/>", std::string("<CircleN value=\"") + value + "\"/>");
+        Cenv3d env;
+        std::wstring problem;
+        ASSERT_TRUE(kx3d::ReadEnvFile(Folders(), env, problem)) << host::ToUtf8(problem);
+        EXPECT_EQ(env.circleN, 32);
+        EXPECT_EQ(env.ductDelta, 25);
+        EXPECT_TRUE(problem.empty());
+    }
+}
+
+// Damaged 3D tables: the read is refused naming the table and, where a line is refused, its line;
+// a part name leading out of the 3D parts folder is a refused line.
+TEST_F(EnvTest, DamagedTablesAreRefusedNamingTheTableAndLine)
+{
+    struct Case {
+        const char* table;
+        const char* text;  // nullptr: the file removed
+        const char* problem;
+    } cases[] = {
+        {"pipe.csv", "a.kxx||SBNM|SGP\nb.kxx||SBNM\n",
+         "pipe.csv:2: 部品の規則として読めません: \"b.kxx||SBNM\""},
+        {"maruDuct.csv", "../../../x.kxx||S016|MARU\n",
+         "maruDuct.csv:1: 部品の規則として読めません: \"../../../x.kxx||S016|MARU\""},
+        {"kakuDuct.csv", "/etc/x.kxx||S016|KAKU\n",
+         "kakuDuct.csv:1: 部品の規則として読めません: \"/etc/x.kxx||S016|KAKU\""},
+        {"kakuDuct.csv", nullptr, "kakuDuct.csv: ファイルを読めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        SetUp();
+        const fs::path table = m_root / "System" / "KX3D" / c.table;
+        fs::remove(table);
+        if (c.text != nullptr)
+            std::ofstream(table, std::ios::binary) << c.text;
+        Cenv3d env;
+        std::wstring problem;
+        EXPECT_FALSE(kx3d::ReadEnvFile(Folders(), env, problem));
+        EXPECT_EQ(host::ToUtf8(problem), host::ToUtf8(Folders().system) + "/KX3D/" + c.problem);
+    }
+}
+
 // A rule file whose second line is refused (bad_rule_line.csv) in place of each table file: the
-// round and rectangular tables refuse the load, the raceway table keeps the line before it.
+// round and rectangular tables refuse the load, the raceway table keeps the line before it and
+// the command line names the table's line.
 TEST_F(EnvTest, ABadRuleLine)
 {
     struct Case {
@@ -183,10 +299,14 @@ TEST_F(EnvTest, ABadRuleLine)
         fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "KX3D" / "bad_rule_line.csv",
                       m_root / "System" / "KX3D" / c.table, fs::copy_options::overwrite_existing);
         Cenv3d env;
+        host::Transcript::Get().Clear();
         EXPECT_EQ(kx3d::ReadEnvFile(Folders(), env), c.read);
         if (c.read) {
             ASSERT_EQ(env.raceway.rules().size(), 1u);
             EXPECT_EQ(env.raceway.rules()[0].name, L"角/kaku_01.kxx");
+            EXPECT_NE(host::Transcript::Get().Text().find(L"/KX3D/raceway.csv:2: "),
+                      std::wstring::npos)
+                << host::ToUtf8(host::Transcript::Get().Text());
         }
     }
 }

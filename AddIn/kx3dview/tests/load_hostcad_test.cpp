@@ -92,6 +92,8 @@ TEST_F(Kx3dViewLoadTest, RefusedWithoutVersionsOrWithoutTheMainPlugIn)
     EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find(kStartFailed), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("/kx3denv.xml: versions/version: ありません。"), std::string::npos)
+        << "the box names the file and the setting: " << run.out;
     SetUp();
     run = Run("", false);
     EXPECT_EQ(run.exitCode, 3) << run.out;

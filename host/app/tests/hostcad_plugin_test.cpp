@@ -203,6 +203,27 @@ TEST(HostcadPlugIn, DataProblemsAreListedForTheJobsAudit)
     EXPECT_EQ(fs::file_size(goodList), 0u);
 }
 
+// A plug-in's import or export that failed ends the script at its line with a failure exit,
+// naming the file; the lines after it do not run. Expected (@fails), the job goes on.
+TEST(HostcadPlugIn, AFailedExportEndsTheJobWithAFailureExit)
+{
+    const fs::path dir = PluginOutputDir("failed_export");
+    const fs::path failing =
+        WriteScript(dir, "KXTESTLINE 0,0 10,5 Red\nKXTESTEXPORT\nKXTESTHELLO\n");
+    const fs::path expected = dir / "expected.scr";
+    std::ofstream(expected, std::ios::binary) << "@fails\nKXTESTEXPORT\nKXTESTLINE 0,0 1,1 Red\n";
+    const HostcadRun failed = test::RunHostcad(
+        {"--load", KX_TEST_PLUGIN_PATH, "--script", failing.string()}, dir / "failed.txt");
+    const HostcadRun passed = test::RunHostcad(
+        {"--load", KX_TEST_PLUGIN_PATH, "--script", expected.string()}, dir / "passed.txt");
+
+    EXPECT_EQ(failed.exitCode, 1) << failed.out << failed.err;
+    EXPECT_TRUE(Contains(failed.err, "job.scr:2: out.ifc: the export failed")) << failed.err;
+    EXPECT_TRUE(Contains(failed.out, "KX_TEST: out.ifc not written")) << failed.out;
+    EXPECT_EQ(passed.exitCode, 0) << passed.out << passed.err;
+    EXPECT_TRUE(Contains(passed.out, "expected failure:")) << passed.out;
+}
+
 // A script pictures a palette set by its caption, types into the dialog it hosts, confirms with
 // Enter and cancels with Escape through the dialog's own paths, renames the set and pictures it
 // by its new caption.

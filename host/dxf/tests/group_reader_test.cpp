@@ -360,7 +360,7 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         "0", "-0.0", "0.0", "1", "-35233.447033", "100.5", ".5", "5.", "-.25", "1.5e3", "1E-3",
         "2.5e+22", "1e22", "1e23", "1e-22", "1e-23", "9007199254740992", "9007199254740993",
         "123456789012345678", "1234567890123456789", "0.1", "0.3", "3.141592653589793",
-        "-69850.415215", "4.9e-324", "1.7976931348623157e308", "inf", "-nan",
+        "-69850.415215", "4.9e-324", "1.7976931348623157e308",
         "0.000000000000000000001", "00000000000000000000001.5", "12345678", "123456789",
         "1234567", "0.12345678", "0.123456789", "-1234567.12345678", "99999999.99999999",
         "999999999999999.9", "0.000001", "000000001", "00000000.00000000", "18014398509481984",
@@ -385,11 +385,7 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
             Group g;
             double real = 0.0;
             ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
-            if (std::isnan(expected))
-                EXPECT_TRUE(std::isnan(real));
-            else
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(real),
-                          std::bit_cast<std::uint64_t>(expected));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
         }
     }
     // A value that is part of the data stops at its own end though digits follow it there.
@@ -491,6 +487,24 @@ TEST(DxfGroupReader, RefusesRealsWithStrayCharacters)
     }
 }
 
+// A coordinate that is not finite is refused like one that does not parse: "nan" and "inf" are
+// what from_chars takes, "1e999" what it finds out of range.
+TEST(DxfGroupReader, RefusesRealsThatAreNotFinite)
+{
+    for (const char* text : {"nan", "NaN", "-nan", "nan(123)", "inf", "-inf", "+inf", "Infinity",
+                             "1e999", "-1e999", " nan ", "  inf"}) {
+        SCOPED_TRACE(text);
+        const std::string stream = " 10\n" + std::string(text) + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g));
+        EXPECT_FALSE(reader.ReadReal(g, real));
+        EXPECT_EQ(ToUtf8(reader.LastError().message),
+                  "a.dxf:2: group 10: not a number: \"" + std::string(text) + "\"");
+    }
+}
+
 // A binary stream: two-byte codes, values by the code's type.
 std::string BinaryStream()
 {
@@ -529,6 +543,24 @@ TEST(DxfGroupReader, ReadsBinaryGroupsByTheirCodesType)
     EXPECT_EQ(g.text, std::string_view("\x00\x01\xFF", 3));
     EXPECT_FALSE(reader.Next(g));
     EXPECT_FALSE(reader.Failed());
+}
+
+TEST(DxfGroupReader, RefusesBinaryRealsThatAreNotFinite)
+{
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        std::string data(kBinarySentinel);
+        const std::uint16_t code = 10;
+        data.append(reinterpret_cast<const char*>(&code), 2);
+        data.append(reinterpret_cast<const char*>(&bad), sizeof bad);
+        GroupReader reader(data, L"b.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g));
+        EXPECT_FALSE(reader.ReadReal(g, real));
+        EXPECT_NE(ToUtf8(reader.LastError().message).find("group 10: not a number"),
+                  std::string::npos);
+    }
 }
 
 // Cut anywhere, a stream ends cleanly at a group boundary and fails, naming the offset,

@@ -9,6 +9,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -45,21 +46,21 @@ std::wstring Report_AttributeType(host::ObjectId part, const std::wstring& id)
 
 namespace {
 
-// The rows of the code's definition file, read now; nullopt when it cannot be read.
-std::optional<std::vector<host::StringList>> ReadDefinitionRows(const std::wstring& path)
+// The rows of the code's definition file, read now, with their lines; nullopt when it cannot be
+// read or holds no data line.
+std::optional<std::vector<kxcomn::NumberedRow>> ReadDefinitionRows(const std::wstring& path)
 {
-    std::vector<host::StringList*> read;
-    const bool failed = KxComn_ReadConfigFile(path.c_str(), read, 0, nullptr, L"|", 0) != 0;
-    std::vector<host::StringList> rows;
-    if (!failed) {
-        rows.reserve(read.size());
-        for (const host::StringList* row : read)
-            rows.push_back(row != nullptr ? *row : host::StringList());
-    }
-    KxComn_RemoveAllFree(read);
-    if (failed)
+    auto read = kxcomn::ReadNumberedTable(path, 0, L'|');
+    if (!read || read->empty())
         return std::nullopt;
-    return rows;
+    return std::move(*read);
+}
+
+// Whether the sort-order column of a definition row is a whole number (or empty, which keeps
+// 0): the leading-integer reading would put "1e999" at 1 and "nan" at 0, moving the line.
+bool HasWholeSortOrder(const host::StringList& row)
+{
+    return row.size() < 2 || host::Trim(row[1]).empty() || host::ParseIntStrict(row[1]);
 }
 
 // The code's file as this run read it first; read now into scratch when the run has no caches.
@@ -77,7 +78,13 @@ const tarvo::TakeOffDefinitionFile& DefinitionFile(const std::wstring& folder,
     file.path = path;
     auto rows = ReadDefinitionRows(path);
     file.readable = rows.has_value();
-    file.rows = rows ? std::move(*rows) : std::vector<host::StringList>();
+    file.rows.clear();
+    file.lines.clear();
+    if (rows)
+        for (kxcomn::NumberedRow& row : *rows) {
+            file.rows.push_back(std::move(row.fields));
+            file.lines.push_back(row.line);
+        }
     return file;
 }
 
@@ -93,13 +100,21 @@ int Report_ReadMemberDefinition(const std::wstring& code, const std::wstring& es
     const tarvo::TakeOffDefinitionFile& file = DefinitionFile(folder, code, scratch);
     if (!file.readable)
         return -1;
-    const host::StringList* found = nullptr;
-    for (const host::StringList& candidate : file.rows)
-        if (!candidate.empty() && candidate[0] == estimateName)
-            found = &candidate;  // the last such row
-    if (found == nullptr)
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < file.rows.size(); ++i)
+        if (!file.rows[i].empty() && file.rows[i][0] == estimateName)
+            found = i;  // the last such row
+    if (!found)
         return 1;
-    row = *found;
+    const host::StringList& candidate = file.rows[*found];
+    if (!HasWholeSortOrder(candidate)) {
+        // Refused as a row missing, which the caller logs and sorts last; here, why.
+        tarvo::TakeOffLog(host::Format(L"%s:%d: 表示順[%s]が整数ではありません", file.path,
+                                       file.lines[*found], candidate[1]),
+                          2);
+        return 1;
+    }
+    row = candidate;
     return 0;
 }
 

@@ -13,7 +13,8 @@
 std::wstring Report_AttributeType(host::ObjectId part, const std::wstring& id);
 // The last row of the code's definition file whose first column is the estimate name: 0 found,
 // 1 not in the file, -1 no report folder or the file cannot be read. A code that is no plain
-// file name (a separator or "..") is a file that cannot be read.
+// file name (a separator or "..") is a file that cannot be read. A row whose sort-order column
+// is no whole number counts as not in the file, and the log names the file and line.
 int Report_ReadMemberDefinition(const std::wstring& code, const std::wstring& estimateName,
                                 host::StringList& row);
 // The part's estimate name: SNAM, else SBNM (warning 688); empty, with error 689, when both are.

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -192,14 +193,29 @@ double Report_SlopeCorrected(double length, double slope)
     return length;
 }
 
+namespace {
+
+// A length no int holds (NaN, infinity, from a damaged attribute or end point) measures nothing:
+// the piece counts 0, and the log says why, rather than what converting it would make of it.
+double UnmeasuredLength(double length)
+{
+    tarvo::TakeOffLog(host::Format(L"長さ[%lf]を測れないため0とします", length), 1);
+    return 0;
+}
+
+}  // namespace
+
 double Report_RepairLength(double length, host::ObjectId part)
 {
     if (length <= kLongestPlausibleMm)
         return length;
     host::Point3d start, end;
     if (RuleComn_rootPoint(part, start, end, false) != 0)
-        return length;
-    const int repaired = static_cast<int>(start.DistanceTo(end));
+        return std::isfinite(length) ? length : UnmeasuredLength(length);
+    const double distance = start.DistanceTo(end);
+    if (!(distance < static_cast<double>(std::numeric_limits<int>::max())))
+        return UnmeasuredLength(distance);
+    const int repaired = static_cast<int>(distance);
     CAttributeData attributes;
     host::StringList elements;
     if (attributes.GetExtensionElementData(part, elements) == 0 &&
@@ -210,8 +226,19 @@ double Report_RepairLength(double length, host::ObjectId part)
 
 int Report_StockPieces(double length, const std::wstring& stockLength)
 {
+    // Converting a real no 64-bit integer holds is undefined: such a length counts no piece,
+    // such a stock length (1e999) one piece, and the log says why.
+    constexpr double kWholeLimit = 9.2e18;
+    const double stockMm = host::WtoF(stockLength);
+    if (!(std::fabs(length) < kWholeLimit))
+        return 0;
+    if (!(std::fabs(stockMm) < kWholeLimit)) {
+        tarvo::TakeOffLog(
+            host::Format(L"定尺寸法[%s]が数値ではないため1本として数えます", stockLength), 1);
+        return 1;
+    }
     const long long whole = static_cast<long long>(length);
-    const long long stock = static_cast<long long>(host::WtoF(stockLength));
+    const long long stock = static_cast<long long>(stockMm);
     if (stock == 0) {
         // The division is undefined: the piece counts once, and the log says why.
         tarvo::TakeOffLog(host::Format(L"定尺寸法[%s]が1未満のため1本として数えます", stockLength), 1);

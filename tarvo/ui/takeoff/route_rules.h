@@ -16,10 +16,12 @@ double Report_RiserLength(host::ObjectId part);
 // length / |cos(atan(|slope|))| when |slope| > 0.001.
 double Report_SlopeCorrected(double length, double slope);
 // The length of a piece longer than 1e8 mm: the distance between its end points, truncated,
-// written back to its S304 when it has one. Other lengths unchanged.
+// written back to its S304 when it has one. Other lengths unchanged. A length or distance that
+// is NaN, infinite or past what an int holds gives 0 and logs a warning.
 double Report_RepairLength(double length, host::ObjectId part);
 // The pieces of stock length S403 a length needs: whole length / whole stock, one more for a
-// remainder. A stock length whose whole part is 0 counts 1 piece and logs a warning.
+// remainder. A stock length whose whole part is 0 (or that no 64-bit integer holds) counts 1
+// piece and logs a warning; such a length counts none.
 int Report_StockPieces(double length, const std::wstring& stockLength);
 // S304 of the part with the slope correction, the length repair and, in mode 2, the riser
 // fallback.

@@ -28,6 +28,7 @@ struct TakeOffDefinitionFile {
     std::wstring path;
     bool readable = false;
     std::vector<host::StringList> rows;
+    std::vector<int> lines;  // the line of each row in the file, from 1
 };
 
 struct TakeOffTables {

@@ -175,7 +175,7 @@ TEST_F(IfcImportHostcadTest, AMissingTemplateIsSaidAndTheRewrittenCopyStays)
 {
     fs::remove(m_root / "data" / "System" / "IFC" / "ifc.dxf");
     const auto run = Import();
-    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(run.exitCode, 1) << "a failed import fails the job: " << run.out;
     EXPECT_NE(run.out.find("ifc.dwtが見つかりません、確認してください。"), std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
@@ -187,7 +187,7 @@ TEST_F(IfcImportHostcadTest, ATargetOpenInTheHostIsInUseAndNoCopyIsMade)
 {
     fs::copy_file(m_root / "data" / "System" / "IFC" / "ifc.dxf", m_root / "out" / "Small.dxf");
     const auto run = Import("@open \"out/Small.dxf\"\n");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(run.exitCode, 1) << "a failed import fails the job: " << run.out;
     EXPECT_NE(run.out.find("Small.dxfは使用中です、確認してください。"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(m_root / "out" / "Small.dxf"));

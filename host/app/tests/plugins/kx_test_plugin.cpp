@@ -6,13 +6,15 @@
 // KXTESTPALETTE shows a floating palette set "Test palette" holding a modeless dialog whose OK
 // and Cancel paths print what they got; KXTESTRENAME renames the set. KXTESTSIZES runs a modal
 // dialog "Modal sizes" and prints how it ended.
-// KXTESTBADDATA reports a problem with product data it could not read.
+// KXTESTBADDATA reports a problem with product data it could not read; KXTESTEXPORT an export
+// that failed.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/object.h"
 #include "host/db/reactors.h"
 #include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/data_problems.h"
 #include "host/editor/document.h"
@@ -246,6 +248,11 @@ public:
                                     [] {
                                         ReportDataProblem(
                                             L"KX_TEST: sizes.csv:3: field 2: not a number");
+                                    }) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTEXPORT", L"", CommandFlags::Modal,
+                                    [] {
+                                        Print(L"KX_TEST: out.ifc not written");
+                                        ReportExchangeFailed(L"out.ifc", L"the export failed");
                                     }) != Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTSTARTUP", L"", CommandFlags::Modal,
                                     [] { Print(L"KX_TEST: start-up of " + CurrentTitle()); }) !=

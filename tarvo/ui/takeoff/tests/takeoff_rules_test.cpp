@@ -22,6 +22,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace tarvo::testing {
@@ -137,6 +138,34 @@ TEST_F(TakeOffTest, PipeLinesMeasureSlopeAndStockPieces)
             EXPECT_EQ(items[0]->count, c.count);
     }
     EXPECT_NE(LogText().find(L"-Warning- 定尺寸法[0.5]"), std::wstring::npos) << host::ToUtf8(LogText());
+}
+
+// A length or end point that is no number (a damaged attribute, 1e999 read as infinity) counts
+// no length and says so in the log; a length the ends can repair is repaired.
+TEST_F(TakeOffTest, LengthsThatAreNoNumberMeasureNothing)
+{
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case { const char* what; host::Point3d end; double length; double measured; };
+    const Case cases[] = {
+        {"an infinite length between real ends", {1000, 0, 0}, kInf, 1000},
+        {"an end at NaN", {kNan, 0, 0}, 999999999, 0},
+        {"an end at infinity", {0, kInf, 0}, 999999999, 0},
+        {"a NaN length between NaN ends", {kNan, kNan, 0}, kNan, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId pipe =
+            builder->Piece(L"RT-P", {0, 0, 0}, c.end, 1, {{L"S304", L"999999999"}});
+        EXPECT_EQ(Report_RepairLength(c.length, pipe), c.measured);
+    }
+    EXPECT_NE(LogText().find(L"を測れないため0とします"), std::wstring::npos)
+        << host::ToUtf8(LogText());
+    EXPECT_EQ(Report_StockPieces(kInf, L"4000"), 0);
+    EXPECT_EQ(Report_StockPieces(kNan, L"4000"), 0);
+    EXPECT_EQ(Report_StockPieces(8000, L"1e999"), 1);
+    EXPECT_NE(LogText().find(L"定尺寸法[1e999]が数値ではないため1本として数えます"),
+              std::wstring::npos);
 }
 
 TEST_F(TakeOffTest, DuctsAndRacksFollowTheirWorkedExamples)
@@ -279,6 +308,31 @@ TEST_F(TakeOffTest, DefinitionRowsNameAndFillTheLines)
         << "a code naming another folder is no readable file";
     EXPECT_NE(LogText().find(L"積算名称[不明]が部材別出力項目定義ファイルに登録されていません。"),
               std::wstring::npos);
+}
+
+// A sort order that is no whole number would move the line ("1e999" reads as 1, "nan" as 0): the
+// row is refused as one not in the file, sorted last, and the log names the file and line.
+TEST_F(TakeOffTest, ADefinitionRowWithoutAWholeSortOrderIsRefusedWithItsLine)
+{
+    struct Case { const char* order; int sortOrder; bool refused; };
+    const Case cases[] = {
+        {"1e999", 9999, true}, {"nan", 9999, true}, {"inf", 9999, true}, {"abc", 9999, true},
+        {"12abc", 9999, true}, {"1.5", 9999, true}, {"99999999999", 9999, true},
+        {" 7 ", 7, false}, {"-3", -3, false}, {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        TakeOff().definitionFiles.clear();  // the run's cache of the file
+        std::filesystem::remove(Root() / "takeoff.log");
+        WriteFile("Q010.csv", std::string("# comment\n他|1|m\n配管|") + c.order + "|m|S120\n");
+        const host::ObjectId part = Part(L"RT-P", 1, {{L"SNAM", L"配管"}, {L"S120", L"50"}});
+        StQuantityItem line;
+        EXPECT_EQ(Report_FillFromDefinition(line, part, L"Q010", 0), c.refused ? 1 : 0);
+        EXPECT_EQ(line.sortOrder, c.sortOrder);
+        const std::wstring said = host::FromUtf8(std::string("Q010.csv:3: 表示順[") +
+                                                 c.order + "]が整数ではありません");
+        EXPECT_EQ(LogText().find(said) != std::wstring::npos, c.refused) << host::ToUtf8(LogText());
+    }
 }
 
 TEST_F(TakeOffTest, LoadingFailsOnACodeTableOfCommentsOnly)
