@@ -10,6 +10,7 @@
 #include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/ui/dialogs.h"
 
@@ -27,20 +28,85 @@ bool OpensElement(const std::wstring& line)
     return line.size() == kIdLength && (line.front() == L'D' || line.front() == L'P');
 }
 
-// The file's lines without their line ends; nullopt when it cannot be read.
-std::optional<host::StringList> FileLines(const std::wstring& path)
+// The file's lines without their line ends; the read's reason when it cannot be read.
+struct FileText {
+    host::StringList lines;
+};
+
+host::Result<FileText> FileLines(const std::wstring& path)
 {
     auto text = host::ReadTextFile(path);
     if (!text)
-        return std::nullopt;
-    host::StringList lines = host::Split(text.value().text, L"\n");
+        return text.error();
+    FileText file;
+    host::StringList& lines = file.lines;
+    lines = host::Split(text.value().text, L"\n");
     if (!lines.empty() && lines.back().empty())
         lines.pop_back();  // the text after the last line end is no line
     for (auto& line : lines) {
         if (!line.empty() && line.back() == L'\r')
             line.pop_back();
     }
-    return lines;
+    return file;
+}
+
+// Why a point, direction or size text is refused: a present field that is no finite number
+// (1e999, nan, abc). Empty and missing fields stay allowed: files of the other system leave
+// them out, and they read as 0.
+std::optional<std::wstring> NumbersRefused(const std::wstring& text, std::size_t fields)
+{
+    if (text == L"0")
+        return std::nullopt;
+    const host::StringList parts = host::Split(text, L",");
+    for (std::size_t i = 0; i < parts.size() && i < fields; ++i) {
+        if (parts[i].empty())
+            continue;
+        const auto value = host::ParseRealStrict(parts[i]);
+        if (!value || !std::isfinite(*value))
+            return host::Format(L"%d番目の値 \"%s\" が有限の数値ではありません", static_cast<int>(i + 1),
+                                parts[i].c_str());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::wstring> IntegerRefused(const std::wstring& text, int lowest, int highest)
+{
+    const auto value = host::ParseIntStrict(text);
+    if (value && *value >= lowest && *value <= highest)
+        return std::nullopt;
+    return host::Format(L"\"%s\" が%dから%dまでの整数ではありません", text.c_str(), lowest, highest);
+}
+
+// Why line `number` (1 the id line) of an element is refused, and the field it holds; nullopt
+// when it is taken. Wrong numbers would give wrong element codes or pieces in wrong places.
+std::optional<std::wstring> LineRefused(int kind, int number, const std::wstring& line)
+{
+    std::optional<std::wstring> why;
+    const wchar_t* field = L"";
+    if (kind == kPipeElement) {
+        if (number == 26 || number == 27)
+            field = L"方向", why = NumbersRefused(line, 3);
+        else if (number == 28)
+            field = L"配置点", why = NumbersRefused(line, 3);
+        else if (number >= 29 && number <= 32)
+            field = L"接続点", why = NumbersRefused(line, 3);
+    } else {
+        if (number == 5)
+            field = L"種別コード", why = IntegerRefused(line, 1, 16);
+        else if (number == 6)
+            field = L"サブコード", why = IntegerRefused(line, 0, 99);
+        else if (number >= 7 && number <= 24 && line.find(L'=') != std::wstring::npos)
+            field = L"寸法パラメータ", why = NumbersRefused(line.substr(line.find(L'=') + 1), 1);
+        else if (number == 27)
+            field = L"配置点", why = NumbersRefused(line, 3);
+        else if (number >= 28 && number <= 31)
+            field = L"接続点", why = NumbersRefused(line, 3);
+        else if (number == 32 || number == 33)
+            field = L"方向", why = NumbersRefused(line, 3);
+    }
+    if (!why)
+        return std::nullopt;
+    return std::wstring(field) + L": " + *why;
 }
 
 // Comma field number (from 0) of text, empty past the end.
@@ -48,6 +114,20 @@ std::wstring CommaField(const std::wstring& text, std::size_t number)
 {
     const host::StringList fields = host::Split(text, L",");
     return number < fields.size() ? fields[number] : std::wstring();
+}
+
+// The duct and pipe counts of the export writer's header "1,100,2.0,004,D%ldP%ld,...";
+// nullopt for a header of another form, which names no counts.
+std::optional<std::pair<long long, long long>> HeaderCounts(const std::wstring& header)
+{
+    const std::wstring counts = CommaField(header, 4);
+    const std::size_t p = counts.find(L'P');
+    if (counts.size() < 4 || counts.front() != L'D' || p == std::wstring::npos ||
+        CommaField(header, 0) != L"1")
+        return std::nullopt;
+    const auto ducts = host::ParseIntStrict(counts.substr(1, p - 1));
+    const auto pipes = host::ParseIntStrict(counts.substr(p + 1));
+    return std::pair<long long, long long>{ducts ? *ducts : -1, pipes ? *pipes : -1};
 }
 
 double DirectionComponent(const std::wstring& text, std::size_t number)
@@ -211,6 +291,13 @@ void ReadDuctLine(ExchangeState& state, ImportElementRecord& element, int number
     }
 }
 
+// The reason a file is not imported, with its name and the line where one is known.
+void ShowRefused(const std::wstring& path, const std::wstring& why)
+{
+    host::ShowMessageBox(host::WindowHandle(), path + L"\n" + why, L"KXCeq",
+                         host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+}
+
 void ShowOutOfMemory(const wchar_t* text)
 {
     host::ShowMessageBox(host::WindowHandle(), text, L"KXCeq", host::MessageBoxButtons::Ok,
@@ -225,9 +312,20 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
     state.importList.Free();
     state.importElementCount = 0;
     state.verticalStraightCount = 0;
-    const auto lines = FileLines(path);
-    if (!lines)
+    const auto file = FileLines(path);
+    if (!file) {
+        ShowRefused(path, file.error().message);
         return -1;
+    }
+    const host::StringList* lines = &file.value().lines;
+    // A refused file leaves no element listed: a part of it would import as the whole.
+    const auto refuse = [&](const std::wstring& why) {
+        state.importList.Free();
+        state.importElementCount = 0;
+        state.verticalStraightCount = 0;
+        ShowRefused(path, why);
+        return -1;
+    };
     std::unique_ptr<ImportElementRecord> first;
     try {
         first = NewImportRecord();
@@ -235,6 +333,8 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         ShowOutOfMemory(L"メモリが不足です！");
         return -1;
     }
+    long long ducts = 0;
+    long long pipes = 0;
     const std::size_t count = lines->size();
     for (std::size_t at = 0; at < count; ++at) {
         if (!OpensElement((*lines)[at]))
@@ -254,16 +354,25 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         ++state.importElementCount;
         element->elementCodeLines.clear();
         element->kind = (*lines)[at].front() == L'D' ? kDuctElement : kPipeElement;
+        ++(element->kind == kDuctElement ? ducts : pipes);
         element->shapeWord = element->kind == kPipeElement ? L"配管" : L"";
         element->elementId = (*lines)[at];
         element->blockName = host::Format(L"*U%ld", static_cast<long>(state.importElementCount));
         // The 37 lines that follow belong to the element whatever they hold. A file that ends
-        // inside the element leaves the fields of the missing lines as they were made.
+        // inside an element is cut short: its missing lines would import as a piece without
+        // its product.
+        if (count - at < static_cast<std::size_t>(kElementLines))
+            return refuse(host::Format(
+                L"%d行目: 要素 %s の途中でファイルが終わっています (%d行のうち%d行)",
+                static_cast<int>(count), element->elementId.c_str(), kElementLines,
+                static_cast<int>(count - at)));
         for (int number = 2; number <= kElementLines; ++number) {
             const std::size_t index = at + static_cast<std::size_t>(number - 1);
-            if (index >= count)
-                break;
             const std::wstring& line = (*lines)[index];
+            if (const auto why = LineRefused(element->kind, number, line))
+                return refuse(host::Format(L"%d行目 (要素 %s の%d行目) %s",
+                                           static_cast<int>(index + 1),
+                                           element->elementId.c_str(), number, why->c_str()));
             if (element->kind == kPipeElement)
                 ReadPipeLine(state, *element, number, line);
             else
@@ -275,6 +384,14 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         else
             FinishDuctElement(state);
     }
+    if (state.importElementCount == 0)
+        return refuse(L"要素がありません (空のファイルか、CEQファイルではありません)");
+    if (const auto counts = HeaderCounts(lines->front());
+        counts && (counts->first != ducts || counts->second != pipes))
+        return refuse(host::Format(
+            L"1行目 5番目の項目 \"%s\": 件数がファイルの要素 (ダクト%ld件、配管%ld件) と一致しません",
+            CommaField(lines->front(), 4).c_str(), static_cast<long>(ducts),
+            static_cast<long>(pipes)));
     return 0;
 }
 
