@@ -1,6 +1,7 @@
 #include "AddIn/KXCeq/import/ceq_attribute_reader.h"
 
 #include "AddIn/KXCeq/exchange_state.h"
+#include "AddIn/KXCeq/import/ceq_file_check.h"
 #include "AddIn/KXCeq/import/element_finishing.h"
 #include "AddIn/KXCeq/records/number_texts.h"
 #include "AddIn/KXCeq/records/product_links.h"
@@ -19,14 +20,6 @@
 
 namespace kxceq {
 namespace ceq_reader {
-
-constexpr std::size_t kIdLength = 20;
-constexpr int kElementLines = 38;  // the id line and the 37 after it
-
-bool OpensElement(const std::wstring& line)
-{
-    return line.size() == kIdLength && (line.front() == L'D' || line.front() == L'P');
-}
 
 // The file's lines without their line ends; the read's reason when it cannot be read.
 struct FileText {
@@ -50,84 +43,11 @@ host::Result<FileText> FileLines(const std::wstring& path)
     return file;
 }
 
-// Why a point, direction or size text is refused: a present field that is no finite number
-// (1e999, nan, abc). Empty and missing fields stay allowed: files of the other system leave
-// them out, and they read as 0.
-std::optional<std::wstring> NumbersRefused(const std::wstring& text, std::size_t fields)
-{
-    if (text == L"0")
-        return std::nullopt;
-    const host::StringList parts = host::Split(text, L",");
-    for (std::size_t i = 0; i < parts.size() && i < fields; ++i) {
-        if (parts[i].empty())
-            continue;
-        const auto value = host::ParseRealStrict(parts[i]);
-        if (!value || !std::isfinite(*value))
-            return host::Format(L"%d番目の値 \"%s\" が有限の数値ではありません", static_cast<int>(i + 1),
-                                parts[i].c_str());
-    }
-    return std::nullopt;
-}
-
-std::optional<std::wstring> IntegerRefused(const std::wstring& text, int lowest, int highest)
-{
-    const auto value = host::ParseIntStrict(text);
-    if (value && *value >= lowest && *value <= highest)
-        return std::nullopt;
-    return host::Format(L"\"%s\" が%dから%dまでの整数ではありません", text.c_str(), lowest, highest);
-}
-
-// Why line `number` (1 the id line) of an element is refused, and the field it holds; nullopt
-// when it is taken. Wrong numbers would give wrong element codes or pieces in wrong places.
-std::optional<std::wstring> LineRefused(int kind, int number, const std::wstring& line)
-{
-    std::optional<std::wstring> why;
-    const wchar_t* field = L"";
-    if (kind == kPipeElement) {
-        if (number == 26 || number == 27)
-            field = L"方向", why = NumbersRefused(line, 3);
-        else if (number == 28)
-            field = L"配置点", why = NumbersRefused(line, 3);
-        else if (number >= 29 && number <= 32)
-            field = L"接続点", why = NumbersRefused(line, 3);
-    } else {
-        if (number == 5)
-            field = L"種別コード", why = IntegerRefused(line, 1, 16);
-        else if (number == 6)
-            field = L"サブコード", why = IntegerRefused(line, 0, 99);
-        else if (number >= 7 && number <= 24 && line.find(L'=') != std::wstring::npos)
-            field = L"寸法パラメータ", why = NumbersRefused(line.substr(line.find(L'=') + 1), 1);
-        else if (number == 27)
-            field = L"配置点", why = NumbersRefused(line, 3);
-        else if (number >= 28 && number <= 31)
-            field = L"接続点", why = NumbersRefused(line, 3);
-        else if (number == 32 || number == 33)
-            field = L"方向", why = NumbersRefused(line, 3);
-    }
-    if (!why)
-        return std::nullopt;
-    return std::wstring(field) + L": " + *why;
-}
-
 // Comma field number (from 0) of text, empty past the end.
 std::wstring CommaField(const std::wstring& text, std::size_t number)
 {
     const host::StringList fields = host::Split(text, L",");
     return number < fields.size() ? fields[number] : std::wstring();
-}
-
-// The duct and pipe counts of the export writer's header "1,100,2.0,004,D%ldP%ld,...";
-// nullopt for a header of another form, which names no counts.
-std::optional<std::pair<long long, long long>> HeaderCounts(const std::wstring& header)
-{
-    const std::wstring counts = CommaField(header, 4);
-    const std::size_t p = counts.find(L'P');
-    if (counts.size() < 4 || counts.front() != L'D' || p == std::wstring::npos ||
-        CommaField(header, 0) != L"1")
-        return std::nullopt;
-    const auto ducts = host::ParseIntStrict(counts.substr(1, p - 1));
-    const auto pipes = host::ParseIntStrict(counts.substr(p + 1));
-    return std::pair<long long, long long>{ducts ? *ducts : -1, pipes ? *pipes : -1};
 }
 
 double DirectionComponent(const std::wstring& text, std::size_t number)
@@ -318,14 +238,12 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         return -1;
     }
     const host::StringList* lines = &file.value().lines;
-    // A refused file leaves no element listed: a part of it would import as the whole.
-    const auto refuse = [&](const std::wstring& why) {
-        state.importList.Free();
-        state.importElementCount = 0;
-        state.verticalStraightCount = 0;
-        ShowRefused(path, why);
+    // A damaged file is refused before anything of it is listed: a part of it would import as
+    // the whole.
+    if (const auto fault = CeqFileFault(*lines)) {
+        ShowRefused(path, *fault);
         return -1;
-    };
+    }
     std::unique_ptr<ImportElementRecord> first;
     try {
         first = NewImportRecord();
@@ -333,11 +251,9 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         ShowOutOfMemory(L"メモリが不足です！");
         return -1;
     }
-    long long ducts = 0;
-    long long pipes = 0;
     const std::size_t count = lines->size();
     for (std::size_t at = 0; at < count; ++at) {
-        if (!OpensElement((*lines)[at]))
+        if (!OpensCeqElement((*lines)[at]))
             continue;
         ImportElementRecord* element = nullptr;
         if (first) {
@@ -354,44 +270,24 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         ++state.importElementCount;
         element->elementCodeLines.clear();
         element->kind = (*lines)[at].front() == L'D' ? kDuctElement : kPipeElement;
-        ++(element->kind == kDuctElement ? ducts : pipes);
         element->shapeWord = element->kind == kPipeElement ? L"配管" : L"";
         element->elementId = (*lines)[at];
         element->blockName = host::Format(L"*U%ld", static_cast<long>(state.importElementCount));
-        // The 37 lines that follow belong to the element whatever they hold. A file that ends
-        // inside an element is cut short: its missing lines would import as a piece without
-        // its product.
-        if (count - at < static_cast<std::size_t>(kElementLines))
-            return refuse(host::Format(
-                L"%d行目: 要素 %s の途中でファイルが終わっています (%d行のうち%d行)",
-                static_cast<int>(count), element->elementId.c_str(), kElementLines,
-                static_cast<int>(count - at)));
-        for (int number = 2; number <= kElementLines; ++number) {
-            const std::size_t index = at + static_cast<std::size_t>(number - 1);
-            const std::wstring& line = (*lines)[index];
-            if (const auto why = LineRefused(element->kind, number, line))
-                return refuse(host::Format(L"%d行目 (要素 %s の%d行目) %s",
-                                           static_cast<int>(index + 1),
-                                           element->elementId.c_str(), number, why->c_str()));
+        // The lines that follow belong to the element whatever they hold; the check above made
+        // sure they are all there.
+        for (int number = 2; number <= kCeqElementLines; ++number) {
+            const std::wstring& line = (*lines)[at + static_cast<std::size_t>(number - 1)];
             if (element->kind == kPipeElement)
                 ReadPipeLine(state, *element, number, line);
             else
                 ReadDuctLine(state, *element, number, line);
         }
-        at += kElementLines - 1;
+        at += kCeqElementLines - 1;
         if (element->kind == kPipeElement)
             FinishPipeElement(state);
         else
             FinishDuctElement(state);
     }
-    if (state.importElementCount == 0)
-        return refuse(L"要素がありません (空のファイルか、CEQファイルではありません)");
-    if (const auto counts = HeaderCounts(lines->front());
-        counts && (counts->first != ducts || counts->second != pipes))
-        return refuse(host::Format(
-            L"1行目 5番目の項目 \"%s\": 件数がファイルの要素 (ダクト%ld件、配管%ld件) と一致しません",
-            CommaField(lines->front(), 4).c_str(), static_cast<long>(ducts),
-            static_cast<long>(pipes)));
     return 0;
 }
 

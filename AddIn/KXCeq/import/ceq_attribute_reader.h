@@ -11,12 +11,9 @@ struct ExchangeState;
 
 // Empties the import list and both counters, then reads the file (CP932 or UTF-8). 0 read, the
 // cursor left on the last element; -1, with a message naming the file, when it cannot be read or
-// a record cannot be allocated. A damaged file is refused whole (-1, a message naming the file,
-// the line and the field, the list left empty): one that holds no element, ends inside an
-// element, holds a point, direction or size that is no finite number or a duct
-// kind code or sub-code out of range, or whose header counts of the writer's form
-// ("1,100,2.0,004,D%ldP%ld,...") differ from its elements. The file comes from another system:
-// a short line or a point of fewer than three numbers gives empty fields that read as 0.
+// a record cannot be allocated. A damaged file (see CeqFileFault) is refused whole: -1, a message
+// naming the file, the line and the field, and the list left empty. The file comes from another
+// system: a short line or a point of fewer than three numbers gives empty fields that read as 0.
 int ReadCeqAttributes(ExchangeState& state, std::wstring path);
 
 // The same reader under the name of the import's steps.
