@@ -6,8 +6,6 @@
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -44,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const std::wstring path = host::PathToText(file);
-    const std::vector<MaterialRecord> materials = {
-        {L"継手", 1, L"SGP", L"", {}, 0, L"", L""}};
+    const std::vector<MaterialRecord> materials = {{L"継手", 1, L"SGP", L"", {}, 0, L"", L""}};
     std::vector<SpecRecord> records;
     std::wstring why;
     if (!kxspec::ReadSpecFile(path, materials, records, &why)) {

@@ -184,8 +184,8 @@ TEST_F(SetUpDialogTest, ADamagedSpecIsWarnedOfAndNeverRegisteredOver)
     std::string bytes = ReadBytes(spec);
     bytes.replace(bytes.find("FROMTO=15-50"), 12, "FROMTO=nan-50");
     std::ofstream(spec, std::ios::binary) << bytes;
-    host::InputQueue::Get().Push(host::UiAction{L"", setupIds::kResource, setupIds::kRegister,
-                                                L"", host::UiVerb::Click, {}});
+    host::InputQueue::Get().Push(host::UiAction{
+        L"", setupIds::kResource, setupIds::kRegister, L"", host::UiVerb::Click, {}});
     EXPECT_EQ(RunRegistration(1, L"STD", {}), kCancelled);
     const auto& boxes = host::Transcript::Get().MessageBoxes();
     ASSERT_GE(boxes.size(), 2u);

@@ -126,10 +126,11 @@ TEST_F(SpecFileTest, WrittenSpecsReadBack)
 TEST_F(SpecFileTest, TheReaderTakesOnlyWhatTheRulesAllow)
 {
     const fs::path path = m_folder / "R.spec";
-    WriteCp932(path, L"NAME=前\r\n"
-                     L"[0-001]\r\nNAME=管\r\nNO=\r\nFROMTO=-5-20\r\nMATERIAL=SUS,40,B1\r\n"
-                     L"SPNO=7,0\r\nPARTNAME=エルボ,0\r\nCOLOR=R\r\nMEMO\r\n"
-                     L"[0-002]\r\nNAME=管\r\nMATERIAL=VP\r\nCOLOR=R,0\r\n");
+    WriteCp932(path,
+               L"NAME=前\r\n"
+               L"[0-001]\r\nNAME=管\r\nNO=\r\nFROMTO=-5-20\r\nMATERIAL=SUS,40,B1\r\n"
+               L"SPNO=7,0\r\nPARTNAME=エルボ,0\r\nCOLOR=R\r\nMEMO\r\n"
+               L"[0-002]\r\nNAME=管\r\nMATERIAL=VP\r\nCOLOR=R,0\r\n");
     std::vector<SpecRecord> records;
     ASSERT_TRUE(ReadSpecFile(Text(path), {kPipe}, records));
     ASSERT_EQ(records.size(), 3u);  // lines before the first header are a section
@@ -151,7 +152,8 @@ TEST_F(SpecFileTest, TheReaderTakesOnlyWhatTheRulesAllow)
 // file and the line, and none of its records is kept.
 TEST_F(SpecFileTest, ASpecNotReadWholeIsRefusedNamingFileAndLine)
 {
-    const std::string sample = ReadBytes(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "スペック" / "STD.spec");
+    const std::string sample =
+        ReadBytes(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "スペック" / "STD.spec");
     ASSERT_EQ(sample.substr(0, 9), "[1-001]\r\n");
     std::string second = sample;
     second.replace(0, 7, "[1-002]");
@@ -171,11 +173,15 @@ TEST_F(SpecFileTest, ASpecNotReadWholeIsRefusedNamingFileAndLine)
     const Case cases[] = {
         {"cut inside a line", whole.substr(0, whole.size() - 3),
          L"line 12: the file ends inside this line: it is cut short"},
-        {"cut after a header", whole.substr(0, sample.size() + 9), L"line 7: the section has no NAME"},
-        {"a NaN size", with("65-100", "nan-100"), L"line 10: FROMTO size \"nan\" is no finite number"},
-        {"a size of 1e999", with("65-100", "65-1e999"), L"line 10: FROMTO size \"1e999\" is no finite number"},
+        {"cut after a header", whole.substr(0, sample.size() + 9),
+         L"line 7: the section has no NAME"},
+        {"a NaN size", with("65-100", "nan-100"),
+         L"line 10: FROMTO size \"nan\" is no finite number"},
+        {"a size of 1e999", with("65-100", "65-1e999"),
+         L"line 10: FROMTO size \"1e999\" is no finite number"},
         {"a NO of 1e999", with("NO=2", "NO=1e999"), L"line 9: NO \"1e999\" is no whole number"},
-        {"a line not in the encoding", with("SPJT=N,0", "SPJT=\xfd\xfd"), L"line 12: not text in the file's encoding"},
+        {"a line not in the encoding", with("SPJT=N,0", "SPJT=\xfd\xfd"),
+         L"line 12: not text in the file's encoding"},
     };
     int n = 0;
     for (const Case& c : cases) {

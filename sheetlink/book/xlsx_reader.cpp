@@ -141,7 +141,8 @@ std::optional<double> NumberOf(const char* text)
     double value = 0.0;
     const std::string_view view(text);
     const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (view.empty() || ec != std::errc() || end != view.data() + view.size() || !std::isfinite(value))
+    if (view.empty() || ec != std::errc() || end != view.data() + view.size() ||
+        !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -240,7 +241,8 @@ void RemoveChildrenIteratively(pugi::xml_node node)
 // cell that is no finite number and a shared-string index past the table stop the read: keeping
 // the rest would save the book back without them.
 std::optional<host::Error> ReadCells(Worksheet& sheet, pugi::xml_node sheetData,
-                                     const std::vector<std::wstring>& strings, const SheetPlace& place)
+                                     const std::vector<std::wstring>& strings,
+                                     const SheetPlace& place)
 {
     int rowNumber = 0;
     for (auto r : sheetData.children("row")) {
@@ -251,7 +253,8 @@ std::optional<host::Error> ReadCells(Worksheet& sheet, pugi::xml_node sheetData,
                                   L"row number outside 1 to " + std::to_wstring(kMaxRows));
             rowNumber = static_cast<int>(*given);
         } else if (++rowNumber > kMaxRows) {
-            return place.Fail(L"row " + std::to_wstring(rowNumber), L"more rows than a sheet holds");
+            return place.Fail(L"row " + std::to_wstring(rowNumber),
+                              L"more rows than a sheet holds");
         }
         Row& row = sheet.Rows()[rowNumber];
         row.attributes = AttributesBut(r, {"r", "spans"});

@@ -1,9 +1,8 @@
 // Damaged books: Open fails with 4, the file stays as it was, and the log names the file and
 // the part.
+#include "sheetlink/book/zip_archive.h"
 #include "sheetlink/sheet_link.h"
 #include "sheetlink_test_support.h"
-
-#include "sheetlink/book/zip_archive.h"
 
 #include "host/base/result.h"
 
@@ -70,13 +69,18 @@ std::wstring ListBookWith(const std::string& from, const std::string& to, const 
 // what was left out.
 TEST(DamagedBook, ADamagedRowOrCellFailsTheOpenNamingFileSheetAndPlace)
 {
-    struct Case { const char* from; const char* to; const wchar_t* named; };
+    struct Case {
+        const char* from;
+        const char* to;
+        const wchar_t* named;
+    };
     const Case cases[] = {
         {"<v>2.5</v>", "<v>1e999</v>", L"sheet \"List\" cell C3: not a finite number: \"1e999\""},
         {"<v>2.5</v>", "<v>abc</v>", L"sheet \"List\" cell C3: not a finite number: \"abc\""},
         {"<v>2.5</v>", "<v>nan</v>", L"cell C3: not a finite number"},
         {"<v>2.5</v>", "<v></v>", L"cell C3: not a finite number"},
-        {"<row r=\"3\">", "<row r=\"99999999\">", L"sheet \"List\" row \"99999999\": row number outside"},
+        {"<row r=\"3\">", "<row r=\"99999999\">",
+         L"sheet \"List\" row \"99999999\": row number outside"},
         {"<row r=\"3\">", "<row r=\"-5\">", L"row \"-5\": row number outside"},
         {"<row r=\"3\">", "<row r=\"x\">", L"row \"x\": row number outside"},
         {"<c r=\"C3\" t=\"n\"><v>2.5</v>", "<c r=\"C3\" t=\"s\"><v>7</v>",
@@ -86,7 +90,8 @@ TEST(DamagedBook, ADamagedRowOrCellFailsTheOpenNamingFileSheetAndPlace)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
-        const std::wstring book = ListBookWith(c.from, c.to, "case" + std::to_string(n++) + ".xlsx");
+        const std::wstring book =
+            ListBookWith(c.from, c.to, "case" + std::to_string(n++) + ".xlsx");
         const std::string before = sheetlink::testing::FileBytes(host::ToPath(book));
         g_damagedBookLog.clear();
         host::SetLogSink(&KeepDamagedBookLogLine);
@@ -97,7 +102,8 @@ TEST(DamagedBook, ADamagedRowOrCellFailsTheOpenNamingFileSheetAndPlace)
         host::SetLogSink(nullptr);
         ASSERT_EQ(g_damagedBookLog.size(), 1u);
         const std::wstring& line = g_damagedBookLog[0];
-        EXPECT_NE(line.find(book + L": xl/worksheets/sheet1.xml: "), std::wstring::npos) << host::ToUtf8(line);
+        EXPECT_NE(line.find(book + L": xl/worksheets/sheet1.xml: "), std::wstring::npos)
+            << host::ToUtf8(line);
         EXPECT_NE(line.find(c.named), std::wstring::npos) << host::ToUtf8(line);
         EXPECT_EQ(sheetlink::testing::FileBytes(host::ToPath(book)), before);
     }

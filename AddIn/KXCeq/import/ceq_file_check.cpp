@@ -40,7 +40,8 @@ std::optional<std::wstring> IntegerRefused(const std::wstring& text, int lowest,
     const auto value = host::ParseIntStrict(text);
     if (value && *value >= lowest && *value <= highest)
         return std::nullopt;
-    return host::Format(L"\"%s\" が%dから%dまでの整数ではありません", text.c_str(), lowest, highest);
+    return host::Format(L"\"%s\" が%dから%dまでの整数ではありません", text.c_str(), lowest,
+                        highest);
 }
 
 // Why line `number` (1 the id line) of an element is refused, with the field it holds.
@@ -107,9 +108,10 @@ std::optional<std::wstring> CeqFileFault(const host::StringList& lines)
         const bool pipe = id.front() == L'P';
         ++(pipe ? pipes : ducts);
         if (count - at < static_cast<std::size_t>(kCeqElementLines))
-            return host::Format(L"%d行目: 要素 %s の途中でファイルが終わっています (%d行のうち%d行)",
-                                static_cast<int>(count), id.c_str(), kCeqElementLines,
-                                static_cast<int>(count - at));
+            return host::Format(
+                L"%d行目: 要素 %s の途中でファイルが終わっています (%d行のうち%d行)",
+                static_cast<int>(count), id.c_str(), kCeqElementLines,
+                static_cast<int>(count - at));
         for (int number = 2; number <= kCeqElementLines; ++number) {
             const std::size_t index = at + static_cast<std::size_t>(number - 1);
             if (const auto why = LineRefused(pipe, number, lines[index]))
@@ -123,7 +125,8 @@ std::optional<std::wstring> CeqFileFault(const host::StringList& lines)
     if (const auto counts = HeaderCounts(lines.front());
         counts && (counts->first != ducts || counts->second != pipes))
         return host::Format(
-            L"1行目 5番目の項目 \"%s\": 件数がファイルの要素 (ダクト%ld件、配管%ld件) と一致しません",
+            L"1行目 5番目の項目 \"%s\": 件数がファイルの要素 (ダクト%ld件、配管%ld件) "
+            L"と一致しません",
             CommaField(lines.front(), 4).c_str(), static_cast<long>(ducts),
             static_cast<long>(pipes));
     return std::nullopt;

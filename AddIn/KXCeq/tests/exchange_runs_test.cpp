@@ -249,7 +249,8 @@ TEST_F(ExchangeRuns, ABatchImportCountsADamagedCeqFileFailed)
             << host::ToUtf8(texts[texts.size() - 3]);
         EXPECT_NE(texts[texts.size() - 3].find(c.reason), std::wstring::npos)
             << host::ToUtf8(texts[texts.size() - 3]);
-        EXPECT_EQ(texts[texts.size() - 2], host::PathToText(batch) + L"\\b.ceqの変換が失敗しました!");
+        EXPECT_EQ(texts[texts.size() - 2],
+                  host::PathToText(batch) + L"\\b.ceqの変換が失敗しました!");
         EXPECT_EQ(texts.back(), L"変換したいファイルは：2 \nその中で、失敗は：1");
     }
 }

@@ -16,22 +16,36 @@ namespace {
 int NumberFieldsOf(wchar_t first, int kind)
 {
     switch (first) {
-        case L'H': return 4;  // the extents
-        case L'T': return 4;  // height, width, rotation, alignment
+        case L'H':
+            return 4;  // the extents
+        case L'T':
+            return 4;  // height, width, rotation, alignment
         case L'C':
         case L'S':
-        case L'W': return 1;
-        default: break;
+        case L'W':
+            return 1;
+        default:
+            break;
     }
     if (first < L'0' || first > L'9')
         return -1;
     switch (kind) {
-        case 0: case 1: case 2: case 3: case 4: return 3;
-        case 5: return 6;  // centre, radius, start and end angle
-        case 6: return 4;  // centre, radius
-        case 7: return 8;  // centre, major axis, ratio, start and end angle
-        case 8: return 6;  // position and alignment point; the text follows
-        default: return -1;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            return 3;
+        case 5:
+            return 6;  // centre, radius, start and end angle
+        case 6:
+            return 4;  // centre, radius
+        case 7:
+            return 8;  // centre, major axis, ratio, start and end angle
+        case 8:
+            return 6;  // position and alignment point; the text follows
+        default:
+            return -1;
     }
 }
 
@@ -79,8 +93,9 @@ std::optional<std::wstring> FigureFault(const std::vector<std::wstring>& lines, 
     if (!lastLineEnded)
         return at(lines.size() - 1, L"the file ends inside this line: it is cut short");
     if (openRun != 0)
-        return at(openRun - 1, L"the line or polyline that begins here has no closing record: the "
-                               L"file is cut short");
+        return at(openRun - 1,
+                  L"the line or polyline that begins here has no closing record: the "
+                  L"file is cut short");
     return std::nullopt;
 }
 
