@@ -4,6 +4,7 @@
 #include "sheetlink/book/styles.h"
 #include "sheetlink/book/workbook.h"
 #include "sheetlink/book/worksheet.h"
+#include "sheetlink/book/xml_removal.h"
 
 #include "host/base/text.h"
 
@@ -217,24 +218,6 @@ host::Result<CellValue> ValueOf(pugi::xml_node c, const std::vector<std::wstring
     if (type == "b")
         return CellValue::OfBoolean(*number != 0.0);
     return CellValue::OfNumber(*number);
-}
-
-// Empties node without pugixml's remove_children, which recurses once per nesting level: a
-// damaged part nested a few hundred thousand deep would overflow the stack. Leaves go first.
-void RemoveChildrenIteratively(pugi::xml_node node)
-{
-    pugi::xml_node at = node;
-    while (at) {
-        if (pugi::xml_node child = at.first_child()) {
-            at = child;
-            continue;
-        }
-        if (at == node)
-            break;
-        pugi::xml_node parent = at.parent();
-        parent.remove_child(at);
-        at = parent;
-    }
 }
 
 // Every row and cell of sheetData into sheet. A row or cell numbered outside the sheet, a number
