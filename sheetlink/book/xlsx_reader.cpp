@@ -210,7 +210,8 @@ host::Result<CellValue> ValueOf(pugi::xml_node c, const std::vector<std::wstring
         return CellValue::OfText(host::FromUtf8(v));
     if (type == "e")
         return CellValue::OfError(host::FromUtf8(v));
-    if (!c.child("v"))
+    // An empty value is an empty cell, as the application reads it.
+    if (*v == '\0')
         return CellValue{};
     const auto number = NumberOf(v);
     if (!number)

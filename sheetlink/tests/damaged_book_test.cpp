@@ -78,7 +78,6 @@ TEST(DamagedBook, ADamagedRowOrCellFailsTheOpenNamingFileSheetAndPlace)
         {"<v>2.5</v>", "<v>1e999</v>", L"sheet \"List\" cell C3: not a finite number: \"1e999\""},
         {"<v>2.5</v>", "<v>abc</v>", L"sheet \"List\" cell C3: not a finite number: \"abc\""},
         {"<v>2.5</v>", "<v>nan</v>", L"cell C3: not a finite number"},
-        {"<v>2.5</v>", "<v></v>", L"cell C3: not a finite number"},
         {"<row r=\"3\">", "<row r=\"99999999\">",
          L"sheet \"List\" row \"99999999\": row number outside"},
         {"<row r=\"3\">", "<row r=\"-5\">", L"row \"-5\": row number outside"},
