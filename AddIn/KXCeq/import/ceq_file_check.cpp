@@ -44,13 +44,25 @@ std::optional<std::wstring> IntegerRefused(const std::wstring& text, int lowest,
                         highest);
 }
 
+// A pipe kind code is a letter and digits ("C01", "B06", "A12"): a bare number such as a count
+// maps to no part class and would give the piece a wrong element code.
+std::optional<std::wstring> PipeKindRefused(const std::wstring& text)
+{
+    const bool letter = !text.empty() && text.front() >= L'A' && text.front() <= L'Z';
+    if (letter && text.find_first_not_of(L"0123456789", 1) == std::wstring::npos)
+        return std::nullopt;
+    return host::Format(L"\"%s\" が英字と数字の種別コードではありません", text.c_str());
+}
+
 // Why line `number` (1 the id line) of an element is refused, with the field it holds.
 std::optional<std::wstring> LineRefused(bool pipe, int number, const std::wstring& line)
 {
     std::optional<std::wstring> why;
     const wchar_t* field = L"";
     if (pipe) {
-        if (number == 26 || number == 27)
+        if (number == 5)
+            field = L"種別コード", why = PipeKindRefused(line);
+        else if (number == 26 || number == 27)
             field = L"方向", why = NumbersRefused(line, 3);
         else if (number == 28)
             field = L"配置点", why = NumbersRefused(line, 3);

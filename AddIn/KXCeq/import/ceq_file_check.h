@@ -19,7 +19,8 @@ bool OpensCeqElement(const std::wstring& line);
 
 // Why the file's lines (line ends dropped) cannot be read whole, naming the line ("%d行目") and
 // the field; nullopt when they can. Refused: no element at all; an element the file ends inside;
-// in a pipe element a direction, placement or connection point, in a duct element a size
+// in a pipe element a kind code that is not a capital letter and digits ("C01"), a direction,
+// placement or connection point, in a duct element a size
 // parameter, placement, connection point or direction with a field that is no finite number
 // (1e999, nan, abc; empty and missing fields stay allowed and read as 0); a duct kind code that
 // is no whole number from 1 to 16 or a sub-code from 0 to 99; header counts of the export
