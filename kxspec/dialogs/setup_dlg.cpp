@@ -154,8 +154,16 @@ bool CSetUpDlg::LoadSpec(const std::wstring& path, bool given)
         return false;
     const std::wstring file = given ? path : state.folders.spec + m_specName + L".spec";
     std::vector<SpecRecord> records;
-    if (!SpecFile_Read(file, records))
+    std::wstring why;
+    if (!SpecFile_Read(file, records, &why)) {
+        // A spec that is not there yet has nothing to lose; one that is there but damaged has.
+        if (host::PathExists(host::PathArg(file))) {
+            WarnSetUp(Handle(), why);
+            if (!given)
+                m_unreadSpec = why;
+        }
         return false;
+    }
     if (!records.empty())
         kxspec::FillSpecGrids(Grids(), records, state.bSizeSwitch, Sources());
     return true;
@@ -204,6 +212,10 @@ void CSetUpDlg::OnRegister()
                              host::MessageBoxButtons::OkCancel,
                              host::MessageBoxIcon::Information) != host::kIdOk)
         return;
+    if (!m_unreadSpec.empty()) {
+        WarnSetUp(Handle(), m_unreadSpec + L"\nスペックを読み込めなかったため、登録できません。");
+        return;
+    }
     const std::wstring name = Item(setupIds::kName).Text();
     if (RefuseName(name))
         return;

@@ -60,6 +60,9 @@ private:
 
     int m_mode = 0;
     std::wstring m_specName;
+    // The reason the spec being edited was not read whole; registering it is refused then, so
+    // the rows that were not read are never written away.
+    std::wstring m_unreadSpec;
     std::vector<std::pair<std::wstring, std::wstring>> m_tables;
     std::array<CObjGridCtrl, kxspec::setup_dialog::kGridSlots> m_grids;
     std::vector<std::unique_ptr<COwnerDrawnComboBox>> m_combos;

@@ -48,11 +48,18 @@ std::wstring SpecFileText(const std::vector<SpecTableContent>& tables,
 bool WriteSpecFile(const std::wstring& path, const std::wstring& text);
 
 // Reads a spec; a section's material counts only when materials holds it for the section's NAME.
+// A spec that is not read whole answers false with records empty and, in *why (when not null),
+// the file and the line: one that cannot be read, a line not in the file's encoding, a last line
+// without its line end (the writer ends every line: the file is cut short), a section without
+// NAME, a NO that is no whole number, a FROMTO size that is no finite number (nan, 1e999).
+// Grids filled from a part of the file would be written back without the rest.
 bool ReadSpecFile(const std::wstring& path, const std::vector<MaterialRecord>& materials,
-                  std::vector<SpecRecord>& records);
+                  std::vector<SpecRecord>& records, std::wstring* why = nullptr);
 
 }  // namespace kxspec
 
-// Empties records and reads the file, one record per section with a non-empty NAME, checking the
-// materials against the shared material list; false when the file cannot be opened.
-bool SpecFile_Read(const std::wstring& path, std::vector<SpecRecord>& records);
+// Empties records and reads the file, one record per section, checking the materials against the
+// shared material list; false, with the reason in *why, when it is not read whole (see
+// ReadSpecFile).
+bool SpecFile_Read(const std::wstring& path, std::vector<SpecRecord>& records,
+                   std::wstring* why = nullptr);

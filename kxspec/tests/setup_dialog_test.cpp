@@ -176,6 +176,29 @@ TEST_F(SetUpDialogTest, CopyingASpecFillsTheGridsAndLocksTheName)
     EXPECT_FALSE(nameEnabled);
 }
 
+// A spec that was not read whole is never written back: registering it is refused, naming the
+// file and the line, and the file stays as it was.
+TEST_F(SetUpDialogTest, ADamagedSpecIsWarnedOfAndNeverRegisteredOver)
+{
+    const fs::path spec = m_info.parent_path() / "STD.spec";
+    std::string bytes = ReadBytes(spec);
+    bytes.replace(bytes.find("FROMTO=15-50"), 12, "FROMTO=nan-50");
+    std::ofstream(spec, std::ios::binary) << bytes;
+    host::InputQueue::Get().Push(host::UiAction{
+        L"", setupIds::kResource, setupIds::kRegister, L"", host::UiVerb::Click, {}});
+    EXPECT_EQ(RunRegistration(1, L"STD", {}), kCancelled);
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    // The file as the dialog names it, from the spec folder's setting.
+    const std::wstring refusal = L"STD.spec: line 4: FROMTO size \"nan\" is no finite number";
+    EXPECT_TRUE(boxes.front().text.ends_with(refusal)) << host::ToUtf8(boxes.front().text);
+    EXPECT_EQ(host::NormalizePath(boxes.front().text.substr(0, boxes.front().text.find(L": line"))),
+              spec);  // on opening
+    EXPECT_EQ(boxes.back().text,
+              boxes.front().text + L"\nスペックを読み込めなかったため、登録できません。");
+    EXPECT_EQ(ReadBytes(spec), bytes);
+}
+
 TEST_F(SetUpDialogTest, AMaterialEditorThatCannotStartIsReported)
 {
     struct Case {

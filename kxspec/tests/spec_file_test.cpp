@@ -126,14 +126,14 @@ TEST_F(SpecFileTest, WrittenSpecsReadBack)
 TEST_F(SpecFileTest, TheReaderTakesOnlyWhatTheRulesAllow)
 {
     const fs::path path = m_folder / "R.spec";
-    WriteCp932(path, L"NAME=前\r\n"
-                     L"[0-001]\r\nNAME=管\r\nNO=x\r\nFROMTO=-5-20\r\nMATERIAL=SUS,40,B1\r\n"
-                     L"SPNO=7,0\r\nPARTNAME=エルボ,0\r\nCOLOR=R\r\nMEMO\r\n"
-                     L"[0-002]\r\nNAME=管\r\nMATERIAL=VP\r\nCOLOR=R,0\r\n"
-                     L"[0-003]\r\nFROMTO=15-20\r\n");
+    WriteCp932(path,
+               L"NAME=前\r\n"
+               L"[0-001]\r\nNAME=管\r\nNO=\r\nFROMTO=-5-20\r\nMATERIAL=SUS,40,B1\r\n"
+               L"SPNO=7,0\r\nPARTNAME=エルボ,0\r\nCOLOR=R\r\nMEMO\r\n"
+               L"[0-002]\r\nNAME=管\r\nMATERIAL=VP\r\nCOLOR=R,0\r\n");
     std::vector<SpecRecord> records;
     ASSERT_TRUE(ReadSpecFile(Text(path), {kPipe}, records));
-    ASSERT_EQ(records.size(), 3u);  // lines before the first header are a section; no NAME: none
+    ASSERT_EQ(records.size(), 3u);  // lines before the first header are a section
     EXPECT_EQ(records[0].name, L"前");
     const SpecRecord& pipe = records[1];
     EXPECT_EQ(pipe.no, 0);
@@ -146,6 +146,66 @@ TEST_F(SpecFileTest, TheReaderTakesOnlyWhatTheRulesAllow)
     EXPECT_EQ(records[2].material, L"");  // not a material of 管: its attributes are ignored
     EXPECT_TRUE(records[2].attributes.empty());
     EXPECT_FALSE(ReadSpecFile(Text(m_folder / "none.spec"), {}, records));
+}
+
+// Damaged copies of the sample spec, made two sections long: each is refused whole, naming the
+// file and the line, and none of its records is kept.
+TEST_F(SpecFileTest, ASpecNotReadWholeIsRefusedNamingFileAndLine)
+{
+    const std::string sample =
+        ReadBytes(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "スペック" / "STD.spec");
+    ASSERT_EQ(sample.substr(0, 9), "[1-001]\r\n");
+    std::string second = sample;
+    second.replace(0, 7, "[1-002]");
+    second.replace(second.find("NO=1"), 4, "NO=2");
+    second.replace(second.find("FROMTO=15-50"), 12, "FROMTO=65-100");
+    const std::string whole = sample + second;
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string bytes = whole;
+        bytes.replace(bytes.rfind(from), from.size(), to);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const wchar_t* named;
+    };
+    const Case cases[] = {
+        {"cut inside a line", whole.substr(0, whole.size() - 3),
+         L"line 12: the file ends inside this line: it is cut short"},
+        {"cut after a header", whole.substr(0, sample.size() + 9),
+         L"line 7: the section has no NAME"},
+        {"a NaN size", with("65-100", "nan-100"),
+         L"line 10: FROMTO size \"nan\" is no finite number"},
+        {"a size of 1e999", with("65-100", "65-1e999"),
+         L"line 10: FROMTO size \"1e999\" is no finite number"},
+        {"a NO of 1e999", with("NO=2", "NO=1e999"), L"line 9: NO \"1e999\" is no whole number"},
+        {"a line not in the encoding", with("SPJT=N,0", "SPJT=\xfd\xfd"),
+         L"line 12: not text in the file's encoding"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = m_folder / ("damaged" + std::to_string(n++) + ".spec");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::vector<SpecRecord> records{SpecRecord{}};
+        std::wstring why;
+        EXPECT_FALSE(ReadSpecFile(Text(path), {kSgp}, records, &why));
+        EXPECT_TRUE(records.empty());
+        EXPECT_EQ(why, Text(path) + L": " + c.named);
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+    }
+    // The whole file reads both sections; a folder in its place is named as one.
+    const fs::path good = m_folder / "good.spec";
+    std::ofstream(good, std::ios::binary) << whole;
+    std::vector<SpecRecord> records;
+    ASSERT_TRUE(ReadSpecFile(Text(good), {}, records));
+    EXPECT_EQ(records.size(), 2u);
+    fs::create_directories(m_folder / "folder.spec");
+    std::wstring why;
+    EXPECT_FALSE(ReadSpecFile(Text(m_folder / "folder.spec"), {}, records, &why));
+    EXPECT_NE(why.find(Text(m_folder / "folder.spec") + L": is a folder"), std::wstring::npos)
+        << host::ToUtf8(why);
 }
 
 TEST_F(SpecFileTest, AFailedWriteKeepsTheOldSpec)

@@ -26,8 +26,12 @@ host::Result<std::unique_ptr<Workbook>> Engine::OpenBook(std::wstring_view path)
 {
     const auto found = host::FindCaseless(path);
     std::error_code ec;
-    if (!found || !std::filesystem::is_regular_file(*found, ec))
+    if (!found)
         return host::Error{host::Status::FileNotFound, std::wstring(path) + L": no such file"};
+    if (std::filesystem::is_directory(*found, ec))
+        return host::Error{host::Status::ReadFailed,
+                           std::wstring(path) + L": is a folder, not a book"};
+    // Anything else (a file that cannot be read, a device) is named by the read itself.
     return Workbook::Open(*found);
 }
 

@@ -7,6 +7,7 @@
 #include "host/base/text.h"
 
 #include <cmath>
+#include <cwctype>
 #include <vector>
 
 namespace sheetlink::book {

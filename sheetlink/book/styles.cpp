@@ -1,6 +1,8 @@
 // Reading and changing the cell formats of a styles part in place.
 #include "sheetlink/book/styles.h"
 
+#include "sheetlink/book/xml_removal.h"
+
 #include "host/base/text.h"
 
 #include <array>
@@ -196,7 +198,7 @@ int Styles::AddBorder(pugi::xml_node pattern)
 {
     const std::string text = NodeText(pattern);
     if (const auto it = m_borderByText.find(text); it != m_borderByText.end()) {
-        m_borders.remove_child(pattern);
+        RemoveNodeIteratively(pattern);
         return it->second;
     }
     const int id = static_cast<int>(m_borderList.size());
@@ -209,7 +211,7 @@ int Styles::AddXf(pugi::xml_node pattern)
 {
     const std::string text = NodeText(pattern);
     if (const auto it = m_xfByText.find(text); it != m_xfByText.end()) {
-        m_cellXfs.remove_child(pattern);
+        RemoveNodeIteratively(pattern);
         return it->second;
     }
     const int id = static_cast<int>(m_xfs.size());
@@ -237,7 +239,7 @@ int Styles::WithEdge(int style, Side side, const BorderLine& line)
             SetAttribute(edge, "style", name.c_str());
     } else if (name.empty()) {
         edge.remove_attribute("style");
-        edge.remove_children();
+        RemoveChildrenIteratively(edge);
     } else {
         SetAttribute(edge, "style", name.c_str());
         if (!edge.child("color"))

@@ -1,9 +1,10 @@
 // Reading an .xlsx package: the workbook part and its relationships, shared strings, styles and
-// every worksheet's cells, widths and merged areas. A part that is missing or no XML ends the
-// read with an error naming the file and the part.
+// every worksheet's cells, widths and merged areas. A part that is missing or no XML, and a
+// damaged row or cell, end the read with an error naming the file, the part and the place.
 #include "sheetlink/book/styles.h"
 #include "sheetlink/book/workbook.h"
 #include "sheetlink/book/worksheet.h"
+#include "sheetlink/book/xml_removal.h"
 
 #include "host/base/text.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <map>
 
@@ -133,11 +135,16 @@ std::wstring StringItemText(pugi::xml_node item)
     return host::FromUtf8(text);
 }
 
-double NumberOf(const char* text)
+// The whole text as a finite number; nullopt for an empty text, a text with anything after the
+// number, and one out of range (1e999) or not a number at all.
+std::optional<double> NumberOf(const char* text)
 {
     double value = 0.0;
     const std::string_view view(text);
-    std::from_chars(view.data(), view.data() + view.size(), value);
+    const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (view.empty() || ec != std::errc() || end != view.data() + view.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -165,46 +172,94 @@ std::optional<CellPos> ParseAsciiCell(const char* reference)
     return ParseCell(std::wstring_view(wide, n));
 }
 
-CellValue ValueOf(pugi::xml_node c, const std::vector<std::wstring>& strings)
+// Where a damaged cell or row stops the read: the part and the sheet, then the cell.
+struct SheetPlace {
+    const PackageReader& package;
+    const std::string& part;
+    const std::wstring& sheetName;
+
+    host::Error Fail(const std::wstring& where, const std::wstring& why) const
+    {
+        return package.Fail(part, L"sheet \"" + sheetName + L"\" " + where + L": " + why);
+    }
+};
+
+std::wstring CellName(int row, int column)
+{
+    return L"cell " + ColumnLetters(column) + std::to_wstring(row);
+}
+
+host::Result<CellValue> ValueOf(pugi::xml_node c, const std::vector<std::wstring>& strings,
+                                const SheetPlace& place, int row, int column)
 {
     const std::string_view type = c.attribute("t").value();
     const char* v = c.child("v").text().get();
+    const auto fail = [&](const std::wstring& why) {
+        return place.Fail(CellName(row, column), why + L" \"" + host::FromUtf8(v) + L"\"");
+    };
     if (type == "s") {
-        const long long index = NumberOf(v);
-        if (index >= 0 && index < static_cast<long long>(strings.size()))
-            return CellValue::OfText(strings[static_cast<std::size_t>(index)]);
-        return {};
+        const auto index = NumberOf(v);
+        if (!index || *index < 0 || *index >= static_cast<double>(strings.size()) ||
+            *index != static_cast<double>(static_cast<long long>(*index)))
+            return fail(L"no shared string of " + std::to_wstring(strings.size()) + L" has index");
+        return CellValue::OfText(strings[static_cast<std::size_t>(*index)]);
     }
     if (type == "inlineStr")
         return CellValue::OfText(StringItemText(c.child("is")));
     if (type == "str" || type == "d")
         return CellValue::OfText(host::FromUtf8(v));
-    if (type == "b")
-        return CellValue::OfBoolean(NumberOf(v) != 0.0);
     if (type == "e")
         return CellValue::OfError(host::FromUtf8(v));
-    if (!c.child("v"))
-        return {};
-    return CellValue::OfNumber(NumberOf(v));
+    // An empty value is an empty cell, as the application reads it.
+    if (*v == '\0')
+        return CellValue{};
+    const auto number = NumberOf(v);
+    if (!number)
+        return fail(L"not a finite number:");
+    if (type == "b")
+        return CellValue::OfBoolean(*number != 0.0);
+    return CellValue::OfNumber(*number);
 }
 
-void ReadCells(Worksheet& sheet, pugi::xml_node sheetData, const std::vector<std::wstring>& strings)
+// Every row and cell of sheetData into sheet. A row or cell numbered outside the sheet, a number
+// cell that is no finite number and a shared-string index past the table stop the read: keeping
+// the rest would save the book back without them.
+std::optional<host::Error> ReadCells(Worksheet& sheet, pugi::xml_node sheetData,
+                                     const std::vector<std::wstring>& strings,
+                                     const SheetPlace& place)
 {
     int rowNumber = 0;
     for (auto r : sheetData.children("row")) {
-        rowNumber = r.attribute("r") ? r.attribute("r").as_int() : rowNumber + 1;
-        if (rowNumber < 1 || rowNumber > kMaxRows)
-            continue;
+        if (auto number = r.attribute("r")) {
+            const auto given = NumberOf(number.value());
+            if (!given || *given < 1 || *given > kMaxRows || *given != static_cast<int>(*given))
+                return place.Fail(L"row \"" + host::FromUtf8(number.value()) + L"\"",
+                                  L"row number outside 1 to " + std::to_wstring(kMaxRows));
+            rowNumber = static_cast<int>(*given);
+        } else if (++rowNumber > kMaxRows) {
+            return place.Fail(L"row " + std::to_wstring(rowNumber),
+                              L"more rows than a sheet holds");
+        }
         Row& row = sheet.Rows()[rowNumber];
         row.attributes = AttributesBut(r, {"r", "spans"});
         int column = 0;
         for (auto c : r.children("c")) {
-            const auto pos = ParseAsciiCell(c.attribute("r").value());
-            column = pos ? pos->column : column + 1;
-            if (column < 1 || column > kMaxColumns)
-                continue;
+            if (auto reference = c.attribute("r")) {
+                const auto pos = ParseAsciiCell(reference.value());
+                if (!pos || pos->row != rowNumber)
+                    return place.Fail(L"row " + std::to_wstring(rowNumber),
+                                      L"cell reference \"" + host::FromUtf8(reference.value()) +
+                                          L"\" is not a cell of this row");
+                column = pos->column;
+            } else if (++column > kMaxColumns) {
+                return place.Fail(L"row " + std::to_wstring(rowNumber),
+                                  L"more cells than a row holds");
+            }
+            auto value = ValueOf(c, strings, place, rowNumber, column);
+            if (!value)
+                return value.error();
             Cell& cell = row.cells[column];
-            cell.value = ValueOf(c, strings);
+            cell.value = std::move(*value);
             cell.style = c.attribute("s").as_int();
             if (auto f = c.child("f")) {
                 std::ostringstream out;
@@ -213,7 +268,8 @@ void ReadCells(Worksheet& sheet, pugi::xml_node sheetData, const std::vector<std
             }
         }
     }
-    sheetData.remove_children();
+    RemoveChildrenIteratively(sheetData);
+    return std::nullopt;
 }
 
 void ReadLayout(Worksheet& sheet, pugi::xml_node worksheet)
@@ -223,11 +279,11 @@ void ReadLayout(Worksheet& sheet, pugi::xml_node worksheet)
         const int last = std::min(kMaxColumns, std::max(first, col.attribute("max").as_int()));
         sheet.Columns().push_back({first, last, AttributesBut(col, {"min", "max"})});
     }
-    worksheet.child("cols").remove_children();
+    RemoveChildrenIteratively(worksheet.child("cols"));
     for (auto merge : worksheet.child("mergeCells").children("mergeCell"))
         if (const auto area = ParseArea(host::FromUtf8(merge.attribute("ref").value())))
             sheet.Merges().push_back(*area);
-    worksheet.child("mergeCells").remove_children();
+    RemoveChildrenIteratively(worksheet.child("mergeCells"));
 }
 
 }  // namespace
@@ -287,7 +343,9 @@ host::Result<BookData> ReadXlsx(std::string_view bytes, const std::wstring& show
             auto root = sheet->Part().child("worksheet");
             if (!root)
                 return package.Fail(entry.part, L"no worksheet element");
-            ReadCells(*sheet, root.child("sheetData"), strings);
+            const SheetPlace place{package, entry.part, entry.name};
+            if (auto error = ReadCells(*sheet, root.child("sheetData"), strings, place))
+                return *error;
             ReadLayout(*sheet, root);
             entry.sheet = std::move(sheet);
         }

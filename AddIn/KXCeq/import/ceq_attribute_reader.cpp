@@ -1,6 +1,7 @@
 #include "AddIn/KXCeq/import/ceq_attribute_reader.h"
 
 #include "AddIn/KXCeq/exchange_state.h"
+#include "AddIn/KXCeq/import/ceq_file_check.h"
 #include "AddIn/KXCeq/import/element_finishing.h"
 #include "AddIn/KXCeq/records/number_texts.h"
 #include "AddIn/KXCeq/records/product_links.h"
@@ -10,6 +11,7 @@
 #include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/ui/dialogs.h"
 
@@ -19,28 +21,26 @@
 namespace kxceq {
 namespace ceq_reader {
 
-constexpr std::size_t kIdLength = 20;
-constexpr int kElementLines = 38;  // the id line and the 37 after it
+// The file's lines without their line ends; the read's reason when it cannot be read.
+struct FileText {
+    host::StringList lines;
+};
 
-bool OpensElement(const std::wstring& line)
-{
-    return line.size() == kIdLength && (line.front() == L'D' || line.front() == L'P');
-}
-
-// The file's lines without their line ends; nullopt when it cannot be read.
-std::optional<host::StringList> FileLines(const std::wstring& path)
+host::Result<FileText> FileLines(const std::wstring& path)
 {
     auto text = host::ReadTextFile(path);
     if (!text)
-        return std::nullopt;
-    host::StringList lines = host::Split(text.value().text, L"\n");
+        return text.error();
+    FileText file;
+    host::StringList& lines = file.lines;
+    lines = host::Split(text.value().text, L"\n");
     if (!lines.empty() && lines.back().empty())
         lines.pop_back();  // the text after the last line end is no line
     for (auto& line : lines) {
         if (!line.empty() && line.back() == L'\r')
             line.pop_back();
     }
-    return lines;
+    return file;
 }
 
 // Comma field number (from 0) of text, empty past the end.
@@ -211,6 +211,13 @@ void ReadDuctLine(ExchangeState& state, ImportElementRecord& element, int number
     }
 }
 
+// The reason a file is not imported, with its name and the line where one is known.
+void ShowRefused(const std::wstring& path, const std::wstring& why)
+{
+    host::ShowMessageBox(host::WindowHandle(), path + L"\n" + why, L"KXCeq",
+                         host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+}
+
 void ShowOutOfMemory(const wchar_t* text)
 {
     host::ShowMessageBox(host::WindowHandle(), text, L"KXCeq", host::MessageBoxButtons::Ok,
@@ -225,9 +232,18 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
     state.importList.Free();
     state.importElementCount = 0;
     state.verticalStraightCount = 0;
-    const auto lines = FileLines(path);
-    if (!lines)
+    const auto file = FileLines(path);
+    if (!file) {
+        ShowRefused(path, file.error().message);
         return -1;
+    }
+    const host::StringList* lines = &file.value().lines;
+    // A damaged file is refused before anything of it is listed: a part of it would import as
+    // the whole.
+    if (const auto fault = CeqFileFault(*lines)) {
+        ShowRefused(path, *fault);
+        return -1;
+    }
     std::unique_ptr<ImportElementRecord> first;
     try {
         first = NewImportRecord();
@@ -237,7 +253,7 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
     }
     const std::size_t count = lines->size();
     for (std::size_t at = 0; at < count; ++at) {
-        if (!OpensElement((*lines)[at]))
+        if (!OpensCeqElement((*lines)[at]))
             continue;
         ImportElementRecord* element = nullptr;
         if (first) {
@@ -257,19 +273,16 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         element->shapeWord = element->kind == kPipeElement ? L"配管" : L"";
         element->elementId = (*lines)[at];
         element->blockName = host::Format(L"*U%ld", static_cast<long>(state.importElementCount));
-        // The 37 lines that follow belong to the element whatever they hold. A file that ends
-        // inside the element leaves the fields of the missing lines as they were made.
-        for (int number = 2; number <= kElementLines; ++number) {
-            const std::size_t index = at + static_cast<std::size_t>(number - 1);
-            if (index >= count)
-                break;
-            const std::wstring& line = (*lines)[index];
+        // The lines that follow belong to the element whatever they hold; the check above made
+        // sure they are all there.
+        for (int number = 2; number <= kCeqElementLines; ++number) {
+            const std::wstring& line = (*lines)[at + static_cast<std::size_t>(number - 1)];
             if (element->kind == kPipeElement)
                 ReadPipeLine(state, *element, number, line);
             else
                 ReadDuctLine(state, *element, number, line);
         }
-        at += kElementLines - 1;
+        at += kCeqElementLines - 1;
         if (element->kind == kPipeElement)
             FinishPipeElement(state);
         else

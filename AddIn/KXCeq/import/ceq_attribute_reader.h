@@ -9,11 +9,11 @@ namespace kxceq {
 
 struct ExchangeState;
 
-// Empties the import list and both counters, then reads the file (CP932 or UTF-8). 0 read;
-// -1 when the file cannot be read (no message, the list left empty) or a record cannot be
-// allocated (a message; the records read so far stay). The file comes from another system: a
-// file that ends inside an element, a short line or a point of fewer than three numbers gives
-// empty or zero fields, and the element is still listed. The cursor is left on the last element.
+// Empties the import list and both counters, then reads the file (CP932 or UTF-8). 0 read, the
+// cursor left on the last element; -1, with a message naming the file, when it cannot be read or
+// a record cannot be allocated. A damaged file (see CeqFileFault) is refused whole: -1, a message
+// naming the file, the line and the field, and the list left empty. The file comes from another
+// system: a short line or a point of fewer than three numbers gives empty fields that read as 0.
 int ReadCeqAttributes(ExchangeState& state, std::wstring path);
 
 // The same reader under the name of the import's steps.

@@ -11,9 +11,17 @@ namespace {
 constexpr double kCell = 2.0;
 constexpr double kReach = 0.1;  // the shared-point tolerance of FindPiecesAtPoint
 
+// A coordinate that is no number or lies past the int64 range falls in an edge cell: casting
+// it would be undefined.
 std::int64_t CellOf(double v)
 {
-    return static_cast<std::int64_t>(std::floor(v / kCell));
+    constexpr double kEdge = 4.0e18;
+    const double cell = std::floor(v / kCell);
+    if (!(cell > -kEdge))
+        return static_cast<std::int64_t>(-kEdge);
+    if (!(cell < kEdge))
+        return static_cast<std::int64_t>(kEdge);
+    return static_cast<std::int64_t>(cell);
 }
 
 }  // namespace

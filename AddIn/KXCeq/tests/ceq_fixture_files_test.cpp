@@ -6,6 +6,8 @@
 
 #include "AddIn/KXCeq/tests/ceq_test_support.h"
 
+#include "host/ui/transcript.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -61,20 +63,6 @@ TEST_F(CeqFixtureFiles, EachFileReadsAndWritesItsPiecesAsItsCaseSays)
         std::function<void(CeqFixtureFiles&)> check;
     };
     const Case cases[] = {
-        {"short_lines.ceq", 2,
-         [](CeqFixtureFiles& t) {
-             const ImportElementRecord& e = t.At(1);
-             EXPECT_EQ(e.points[0].x, L"100");  // a point of two numbers
-             EXPECT_EQ(e.points[0].y, L"200");
-             EXPECT_EQ(e.points[0].z, L"");
-             EXPECT_EQ(e.points[1].y, L"");  // of one
-             EXPECT_EQ(e.useCode, L"排気");
-             const ImportElementRecord& cut = t.At(2);  // the file ends inside it
-             EXPECT_EQ(cut.placementZ, L"3000");
-             EXPECT_EQ(cut.pointCount, 0);
-             EXPECT_EQ(cut.useCode, L"");
-             EXPECT_EQ(cut.blockName, L"*U2");
-         }},
         {"id_lines.ceq", 1,
          [](CeqFixtureFiles& t) {
              EXPECT_EQ(t.At(1).elementId, L"D0000000000000000003");
@@ -114,6 +102,18 @@ TEST_F(CeqFixtureFiles, EachFileReadsAndWritesItsPiecesAsItsCaseSays)
         ASSERT_EQ(state.importList.Size(), c.elements);
         c.check(*this);
     }
+}
+
+// The fixture whose file ends inside its second element is refused whole, naming its last line.
+TEST_F(CeqFixtureFiles, AFileEndingInsideAnElementIsRefused)
+{
+    EXPECT_EQ(ReadCeqAttributes(state, host::PathToText(root / "short_lines.ceq")), -1);
+    EXPECT_TRUE(state.importList.Empty());
+    ASSERT_FALSE(host::Transcript::Get().MessageBoxes().empty());
+    const std::wstring& message = host::Transcript::Get().MessageBoxes().back().text;
+    EXPECT_NE(message.find(L"short_lines.ceq\n66行目: 要素 D0000000000000000002 の途中"),
+              std::wstring::npos)
+        << host::ToUtf8(message);
 }
 
 }  // namespace ceq_fixture_files

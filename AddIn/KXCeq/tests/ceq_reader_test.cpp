@@ -118,7 +118,8 @@ TEST_F(CeqReader, EveryTwentyCharacterIdLineOpensAnElementInFileOrder)
 
 TEST_F(CeqReader, IdLinesOfNineteenOrTwentyOneCharactersStartNothing)
 {
-    ASSERT_EQ(Read(L"D000000000000000001\nD000000000000000000012\n"), 0);
+    // Nothing opens an element: the file is refused.
+    ASSERT_EQ(Read(L"D000000000000000001\nD000000000000000000012\n"), -1);
     EXPECT_TRUE(state.importList.Empty());
     EXPECT_EQ(state.importElementCount, 0);
 }
@@ -274,17 +275,19 @@ TEST_F(CeqReader, TheUseCodeGivesTheProductLayerAndColour)
     EXPECT_EQ(state.importList.Head()->linkText, L"");  // an unmapped use leaves it empty
 }
 
-TEST_F(CeqReader, AMissingFileAnswersMinusOneAndLeavesNoEarlierElements)
+TEST_F(CeqReader, AMissingFileAnswersMinusOneNamingItAndLeavesNoEarlierElements)
 {
     ASSERT_EQ(Read(Element(PipeId(1), {{5, L"A01"}})), 0);
     ASSERT_EQ(state.importList.Size(), 1u);
-    EXPECT_EQ(ReadCeqAttributes(state, host::PathToText(root / "none.ceq")), -1);
+    const std::wstring missing = host::PathToText(root / "none.ceq");
+    EXPECT_EQ(ReadCeqAttributes(state, missing), -1);
     EXPECT_TRUE(state.importList.Empty());
     EXPECT_EQ(state.importElementCount, 0);
-    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+    ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes()[0].text.starts_with(missing));
 }
 
-TEST_F(CeqReader, DamagedFilesReadWithoutACrashAndWithEmptyFields)
+TEST_F(CeqReader, DamagedFilesAreRefusedWithoutACrash)
 {
     // Ends inside its element, after the first connection point line, which is short.
     const std::wstring full = DuctPiece(1, L"1", L"1", {{28, L"100,200"}});
@@ -295,15 +298,8 @@ TEST_F(CeqReader, DamagedFilesReadWithoutACrashAndWithEmptyFields)
         if (c == L'\n' && ++lines == 28)
             break;
     }
-    ASSERT_EQ(Read(truncated), 0);
-    const auto& e = Only();
-    EXPECT_EQ(e.kindCode, L"1");
-    EXPECT_EQ(e.pointCount, 1);
-    EXPECT_EQ(e.points[0].y, L"200");
-    EXPECT_EQ(e.points[0].z, L"");
-    EXPECT_EQ(e.useCode, L"");    // the lines past the end are not there
-    EXPECT_EQ(e.layerText, L"");
-    EXPECT_EQ(e.elementKey, L"|1|1");  // the element is still finished and listed
+    ASSERT_EQ(Read(truncated), -1);  // its product would be lost
+    EXPECT_TRUE(state.importList.Empty());
 
     // A binary file: no element, or an answer of -1; never a crash.
     {
@@ -365,48 +361,101 @@ std::string FileBytes(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Damaged copies of the sample: cut inside its fifth element, and with a short point line.
-TEST_F(CeqReader, DamagedCopiesOfTheSampleReadAndStayAsTheyWere)
+// The sample's lines, without their line ends.
+host::StringList SampleLines()
+{
+    const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq" / "plan.ceq";
+    std::wstring sampleText = host::ReadTextFile(sample).value().text;
+    host::ReplaceAll(sampleText, L"\r\n", L"\n");
+    host::StringList lines = host::Split(sampleText, L"\n");
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// A point of two numbers is taken with an empty third field, as files of the other system have.
+TEST_F(CeqReader, AShortPointOfTheSampleReadsWithAnEmptyField)
+{
+    host::StringList lines = SampleLines();
+    lines[1 + 38 + 28 - 1] = L"100,200";  // the first point of element 2
+    WriteCp932(root / "short.ceq", host::Join(lines, L"\n") + L"\n");
+    ASSERT_EQ(ReadCeqAttributes(state, host::PathToText(root / "short.ceq")), 0);
+    ASSERT_EQ(state.importList.Size(), 9u);
+    const ImportElementRecord* e = state.importList.Head()->next;
+    EXPECT_EQ(e->points[0].x, L"100");
+    EXPECT_EQ(e->points[0].z, L"");
+}
+
+// Damaged copies of the sample are refused whole, with a message naming the file and the line
+// and field, and stay as they were. Line 1 is the header; element n starts at line 2 + 38 (n - 1).
+TEST_F(CeqReader, DamagedCopiesOfTheSampleAreRefusedNamingFileLineAndField)
 {
     const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq" / "plan.ceq";
     const std::string original = FileBytes(sample);
-    std::wstring sampleText = host::ReadTextFile(sample).value().text;
-    host::ReplaceAll(sampleText, L"\r\n", L"\n");
-    const host::StringList lines = host::Split(sampleText, L"\n");
-
+    const host::StringList lines = SampleLines();
+    ASSERT_EQ(lines.size(), 343u);
     struct Case {
         const char* what;
-        std::size_t keep;         // lines kept
-        std::size_t shortLine;    // a line made "100,200" (0 none)
-        std::size_t elements;
+        std::size_t keep;      // lines kept
+        std::size_t line;      // a line replaced (0 none)
+        const wchar_t* text;   // by this text
+        const wchar_t* named;  // in the message
     };
-    // Line 1 is the header; element n starts at line 2 + 38 (n - 1).
     const Case cases[] = {
-        {"cut after the placement line of element 5", 1 + 38 * 4 + 27, 0, 5},
-        {"a short first point of element 2", lines.size(), 1 + 38 + 28, 9},
+        {"empty", 0, 0, L"", L"要素がありません"},
+        {"the header alone", 1, 0, L"", L"要素がありません"},
+        {"cut at 10%", 34, 0, L"", L"34行目: 要素 D0000000000000000001 の途中"},
+        {"cut at 50%", 171, 0, L"", L"171行目: 要素 D0000000000000000005 の途中"},
+        {"cut at 90%", 308, 0, L"", L"308行目: 要素 P0000000000000000009 の途中"},
+        {"a duct kind code 999999999", 343, 6, L"999999999",
+         L"6行目 (要素 D0000000000000000001 の5行目) 種別コード"},
+        {"a duct kind code -5", 343, 6, L"-5",
+         L"6行目 (要素 D0000000000000000001 の5行目) 種別コード"},
+        {"a pipe kind code 999999999", 343, 234, L"999999999",
+         L"234行目 (要素 P0000000000000000007 の5行目) 種別コード"},
+        {"a pipe kind code -5", 343, 234, L"-5",
+         L"234行目 (要素 P0000000000000000007 の5行目) 種別コード: \"-5\""},
+        {"a duct sub-code -5", 343, 7, L"-5",
+         L"7行目 (要素 D0000000000000000001 の6行目) サブコード"},
+        {"a NaN size", 343, 8, L"WA=nan",
+         L"8行目 (要素 D0000000000000000001 の7行目) 寸法パラメータ"},
+        {"a size of 1e999", 343, 8, L"WA=1e999",
+         L"8行目 (要素 D0000000000000000001 の7行目) 寸法パラメータ"},
+        {"a NaN placement", 343, 28, L"0,0,nan",
+         L"28行目 (要素 D0000000000000000001 の27行目) 配置点: 3番目の値 \"nan\""},
+        {"a point of 1e999", 343, 29, L"1e999,0,3000",
+         L"29行目 (要素 D0000000000000000001 の28行目) 接続点"},
+        {"a pipe placement of abc", 343, 230 + 27, L"abc,0,0",
+         L"257行目 (要素 P0000000000000000007 の28行目) 配置点"},
+        {"header counts of 999999999", 343, 1, L"1,100,2.0,004,D999999999P3,plan,NORDANE",
+         L"1行目 5番目の項目 \"D999999999P3\""},
+        {"header counts of -5", 343, 1, L"1,100,2.0,004,D-5P3,plan,NORDANE",
+         L"1行目 5番目の項目 \"D-5P3\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        host::Transcript::Get().Clear();
         std::wstring text;
-        for (std::size_t i = 0; i < c.keep && i < lines.size(); ++i)
-            text += (i + 1 == c.shortLine ? std::wstring(L"100,200") : lines[i]) + L"\n";
+        for (std::size_t i = 0; i < c.keep; ++i)
+            text += (i + 1 == c.line ? std::wstring(c.text) : lines[i]) + L"\n";
         WriteCp932(root / "damaged.ceq", text);
         const std::string before = FileBytes(root / "damaged.ceq");
-        ASSERT_EQ(ReadCeqAttributes(state, host::PathToText(root / "damaged.ceq")), 0);
-        ASSERT_EQ(state.importList.Size(), c.elements);
+        const std::wstring damaged = host::PathToText(root / "damaged.ceq");
+        EXPECT_EQ(ReadCeqAttributes(state, damaged), -1);
+        EXPECT_TRUE(state.importList.Empty());
+        EXPECT_EQ(state.importElementCount, 0);
+        ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
+        const std::wstring& message = host::Transcript::Get().MessageBoxes()[0].text;
+        EXPECT_TRUE(message.starts_with(damaged + L"\n")) << host::ToUtf8(message);
+        EXPECT_NE(message.find(c.named), std::wstring::npos) << host::ToUtf8(message);
         EXPECT_EQ(FileBytes(root / "damaged.ceq"), before);
-        const ImportElementRecord* e = state.importList.Head();
-        for (std::size_t n = 1; n < (c.shortLine ? 2 : c.elements); ++n)
-            e = e->next;
-        if (c.shortLine != 0) {
-            EXPECT_EQ(e->points[0].x, L"100");
-            EXPECT_EQ(e->points[0].z, L"");
-        } else {
-            EXPECT_EQ(e->placementZ, L"3000");  // read up to the cut
-            EXPECT_EQ(e->pointCount, 0);         // the points are past it
-            EXPECT_EQ(e->useCode, L"");
-        }
     }
+    // The writer's header with the right counts is read.
+    host::StringList counted = lines;
+    counted[0] = L"1,100,2.0,004,D6P3,plan,NORDANE";
+    WriteCp932(root / "counted.ceq", host::Join(counted, L"\n") + L"\n");
+    EXPECT_EQ(ReadCeqAttributes(state, host::PathToText(root / "counted.ceq")), 0);
+    EXPECT_EQ(state.importList.Size(), 9u);
     EXPECT_EQ(FileBytes(sample), original);
 }
 

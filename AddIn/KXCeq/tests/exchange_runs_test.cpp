@@ -215,6 +215,46 @@ TEST_F(ExchangeRuns, ABatchImportCountsTheFilesItRanAndNamesTheFailedOne)
     EXPECT_EQ(texts.back(), L"変換したいファイルは：2 \nその中で、失敗は：1");
 }
 
+// An empty or cut-short CEQ file in a batch is a failed file, named with its reason, and its
+// pair is left as it was.
+TEST_F(ExchangeRuns, ABatchImportCountsADamagedCeqFileFailed)
+{
+    const std::string plan = Bytes(fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq" / "plan.ceq");
+    struct Case {
+        const char* what;
+        std::string ceq;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"empty", "", L"要素がありません"},
+        {"cut at half", plan.substr(0, plan.size() / 2), L"の途中でファイルが終わっています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const fs::path batch = work / "damaged";
+        SamplePair(batch, "a");
+        SamplePair(batch, "b");
+        std::ofstream(batch / "b.ceq", std::ios::binary) << c.ceq;
+        const std::string dxf = Bytes(batch / "b.dxf");
+        ListAndConvertAll(batch, kxceq::dialog_ids::kImportConfirm);
+        Click(kxceq::dialog_ids::kOverwrite, host::kIdOk);  // a: はい
+        Click(kxceq::dialog_ids::kOverwrite, host::kIdOk);  // b: はい
+        EXPECT_EQ(kxceq::RunBatchCeqToDwg(state, nullptr), 0);
+        EXPECT_NE(Bytes(batch / "a.dxf").find("KX_ELEMENT"), std::string::npos);
+        EXPECT_EQ(Bytes(batch / "b.dxf"), dxf);
+        const auto texts = BoxTexts();
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_NE(texts[texts.size() - 3].find(L"b.ceq\n"), std::wstring::npos)
+            << host::ToUtf8(texts[texts.size() - 3]);
+        EXPECT_NE(texts[texts.size() - 3].find(c.reason), std::wstring::npos)
+            << host::ToUtf8(texts[texts.size() - 3]);
+        EXPECT_EQ(texts[texts.size() - 2],
+                  host::PathToText(batch) + L"\\b.ceqの変換が失敗しました!");
+        EXPECT_EQ(texts.back(), L"変換したいファイルは：2 \nその中で、失敗は：1");
+    }
+}
+
 // Three drawings for the batch export: x1 and x2 of the sample plan, x3 damaged; each target DXF
 // is the drawing's own DXF beside it, so each is asked for. x2 answered No still counts.
 TEST_F(ExchangeRuns, ABatchExportCountsEveryListedFile)

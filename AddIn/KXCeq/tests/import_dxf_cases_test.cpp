@@ -489,12 +489,11 @@ TEST_F(ImportDxfCases, EachFixtureRewritesAsItsCaseSays)
     }
 }
 
-TEST_F(ImportDxfCases, NoElementWritesNothingAndAMissingBlockIsSkippedAndCounted)
+TEST_F(ImportDxfCases, NoElementFailsAndWritesNothingAndAMissingBlockIsSkippedAndCounted)
 {
     const fs::path drawing = Drawing(Straights(1), false, {}, "");
     const std::string before = FileText(drawing);
-    ASSERT_EQ(Rewrite({}, drawing), 0);
-    EXPECT_EQ(state.currentDxfPath, host::PathToText(drawing));
+    ASSERT_EQ(Rewrite({}, drawing), -1);  // a CEQ file without elements is refused
     EXPECT_FALSE(fs::exists(root / "casebak.dxf"));
     EXPECT_EQ(FileText(drawing), before);
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 
 using namespace kxceq;
@@ -187,6 +188,23 @@ TEST(RouteGroupWalk, AFiveThousandPieceRouteGroupsWithoutDeepRecursion)
     ASSERT_EQ(sink.groups[0].size(), kPieces);
     for (std::uint32_t n = 0; n < kPieces; ++n)
         ASSERT_EQ(sink.groups[0][n], FakeId(n));
+}
+
+// Points that are no numbers or lie far past any drawing fall in edge cells and match nothing;
+// the pieces beside them are still found.
+TEST(RouteGroupWalk, ThePointIndexTakesPointsThatAreNoNumbers)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    RoutePieceList pieces;
+    pieces.push_back(ListPiece(0, 1, 1, {{nan, 0, 0}, {inf, -inf, 1e300}}));
+    pieces.push_back(ListPiece(1, 1, 1, {{0, 0, 0}, {10, 0, 0}}));
+    const PiecePointIndex index(pieces);
+    PieceIndexList found;
+    EXPECT_EQ(index.FindPiecesAtPoint({10, 0, 0}, host::ObjectId{}, 1, found), 1u);
+    EXPECT_EQ(found, PieceIndexList{1});
+    EXPECT_EQ(index.FindPiecesAtPoint({nan, 0, 0}, host::ObjectId{}, 1, found), 0u);
+    EXPECT_EQ(index.FindPiecesAtPoint({inf, -inf, 1e300}, host::ObjectId{}, 1, found), 0u);
 }
 
 TEST(RouteGroupWalk, ThePointIndexGivesTheGroupsOfTheScan)

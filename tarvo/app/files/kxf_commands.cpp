@@ -17,6 +17,7 @@
 #include "tarvo/app/files/kxf_writer.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/common/files/kxf_check.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -109,14 +110,22 @@ void ReportEnd()
     batch.drawing = nullptr;
 }
 
-// Loads the figure file into the loaded figure; false when it cannot be opened.
+// Loads the figure file into the loaded figure; false, with the reason printed and nothing
+// loaded, when it cannot be opened or is not whole (see FigureFault).
 bool LoadFigure(const std::wstring& path)
 {
     CArxFile& file = FigureFile();
-    if (!file.fopen(path.c_str(), L"r"))
+    if (!file.fopen(path.c_str(), L"r")) {
+        host::Print(host::Format(L"KX_KXF: the figure file %s could not be opened.", path));
         return false;
+    }
     KxceComn_LoadKxfLines();
     file.close();
+    if (const auto fault = FigureFault(LoadedFigure(), LoadedFigureEnded())) {
+        KxceComn_FreeKxfLines(LoadedFigure());
+        host::Print(host::Format(L"KX_KXF: the figure file %s is refused: %s", path, *fault));
+        return false;
+    }
     return true;
 }
 
@@ -156,7 +165,6 @@ void NewDocumentFromKxf(const std::wstring& templateName)
     doc.PushDbmod();
     const host::DocumentLock lock(doc);
     if (!LoadFigure(work.source)) {
-        host::Print(host::Format(L"KX_KXF: the figure file %s could not be opened.", work.source));
         (void)doc.PopDbmod();
         ++batch.failed;
         DropFirstTarget();

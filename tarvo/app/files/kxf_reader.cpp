@@ -29,6 +29,7 @@ namespace {
 struct FigureState {
     CArxFile file;
     std::vector<std::wstring> lines;
+    bool ended = true;
 };
 
 FigureState& State()
@@ -244,6 +245,11 @@ CArxFile& FigureFile()
     return State().file;
 }
 
+bool LoadedFigureEnded()
+{
+    return State().ended;
+}
+
 int DrawFigureLines(const std::vector<std::wstring>& lines)
 {
     FigureDrawer drawer;
@@ -256,6 +262,8 @@ void KxceComn_LoadKxfLines()
 {
     std::vector<std::wstring>& lines = tarvo::kxf::LoadedFigure();
     KxceComn_FreeKxfLines(lines);
+    bool& ended = tarvo::kxf::State().ended;
+    ended = true;
     CArxFile& file = tarvo::kxf::FigureFile();
     if (!file.is_open() || file.eof() != 0)
         return;
@@ -274,8 +282,10 @@ void KxceComn_LoadKxfLines()
             pending = false;
         }
     }
-    if (pending)
+    if (pending) {
         lines.push_back(std::move(line));
+        ended = false;
+    }
 }
 
 void KxceComn_DrawKxfLines()

@@ -22,6 +22,8 @@ namespace tarvo::kxf {
 // The loaded figure and the figure-file object the commands open the file to load through.
 std::vector<std::wstring>& LoadedFigure();
 CArxFile& FigureFile();
+// Whether the last line the last load read ended with a line feed (true after an empty file).
+bool LoadedFigureEnded();
 
 // Draws the records of lines as entities in model space of the working drawing, with the style
 // records in force: lines, points, light-weight polylines (at elevation 0, open), arcs, circles,

@@ -93,8 +93,12 @@ TEST_F(KxfBatchTest, ConvertsEveryFigureOfTheTreeAndClosesTheNewDrawings)
 
     EXPECT_EQ(ModelSpaceOf(Tree() / "a.dxf"), (std::vector<std::string>{"LINE@0", "CIRCLE@0"}));
     EXPECT_EQ(ModelSpaceOf(Tree() / "sub" / "B.dxf"), std::vector<std::string>{"LWPOLYLINE@1"});
-    // An empty figure still yields a drawing.
-    EXPECT_EQ(ModelSpaceOf(Tree() / "sub" / "empty.dxf"), std::vector<std::string>{});
+    // An empty figure is refused: no drawing is made of it.
+    EXPECT_FALSE(fs::exists(Tree() / "sub" / "empty.dxf"));
+    EXPECT_NE(Said().find(host::ToUtf8(host::PathToText(Tree() / "sub" / "empty.kxf")) +
+                          " is refused: no figure record"),
+              std::string::npos)
+        << Said();
     // Zoomed to the extents: they are the figure's.
     auto a = host::dxf::Read(Tree() / "a.dxf");
     ASSERT_TRUE(a);
@@ -104,7 +108,7 @@ TEST_F(KxfBatchTest, ConvertsEveryFigureOfTheTreeAndClosesTheNewDrawings)
     // Only the home drawing is left open, and it is current again.
     EXPECT_EQ(host::DocumentManager::Get().All(), std::vector<host::Document*>{m_home});
     EXPECT_EQ(host::DocumentManager::Get().Current(), m_home);
-    EXPECT_NE(Said().find("KX_KXF: 3 drawing(s) converted, 0 failed."), std::string::npos)
+    EXPECT_NE(Said().find("KX_KXF: 2 drawing(s) converted, 1 failed."), std::string::npos)
         << Said();
     EXPECT_TRUE(kxf::BatchTargets().empty());
 }
@@ -145,6 +149,48 @@ TEST_F(KxfBatchTest, WithoutATemplateTheNewDrawingIsRetriedThenReported)
     EXPECT_NE(Said().find("no new drawing could be made for"), std::string::npos) << Said();
     EXPECT_NE(Said().find("0 drawing(s) converted, 1 failed."), std::string::npos) << Said();
     EXPECT_EQ(host::DocumentManager::Get().All().size(), 1u);
+}
+
+// Damaged copies of a.kxf: each is refused naming the file and line, counted failed, and the
+// drawing already at its target stays as it was.
+TEST_F(KxfBatchTest, ADamagedFigureIsRefusedAndItsTargetKept)
+{
+    fs::remove_all(Tree() / "sub");
+    const std::string whole = ReadBytes(Tree() / "a.kxf");
+    ASSERT_EQ(whole.substr(whole.size() - 13), "6 50 25 0 10\n");
+    std::string withNan = whole, withHuge = whole, withText = whole;
+    withNan.replace(withNan.find("100 50 0"), 8, "nan 50 0");
+    withHuge.replace(withHuge.find("6 50 25 0 10"), 12, "6 50 25 0 1e999");
+    withText.replace(withText.find("W 25"), 4, "W abc");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"empty", "", "no figure record"},
+        {"cut at 10%", whole.substr(0, whole.size() / 10), "line 1: field 3 is missing"},
+        {"cut at 50%", whole.substr(0, whole.size() / 2), "line 6: field 1 is missing"},
+        {"cut at 90%", whole.substr(0, whole.size() * 9 / 10), "line 8: field 3 is missing"},
+        {"cut after the line's start", whole.substr(0, whole.find("0 100 50 0")),
+         "line 6: the line or polyline that begins here has no closing record"},
+        {"NaN", withNan, "line 7: field 1 \"nan\" is no finite number"},
+        {"1e999", withHuge, "line 8: field 4 \"1e999\" is no finite number"},
+        {"a style of abc", withText, "line 5: field 1 \"abc\" is no finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Transcript::Get().Clear();
+        WriteBytes(Tree() / "a.kxf", c.bytes);
+        WriteBytes(Tree() / "a.dxf", "an old drawing");
+        Convert(Tree());
+        EXPECT_EQ(ReadBytes(Tree() / "a.dxf"), "an old drawing");
+        const std::string refused =
+            host::ToUtf8(host::PathToText(Tree() / "a.kxf")) + " is refused: " + c.named;
+        EXPECT_NE(Said().find(refused), std::string::npos) << Said();
+        EXPECT_NE(Said().find("0 drawing(s) converted, 1 failed."), std::string::npos) << Said();
+        EXPECT_EQ(host::DocumentManager::Get().All(), std::vector<host::Document*>{m_home});
+    }
 }
 
 TEST_F(KxfBatchTest, APurgeOutsideTheBatchDrawingResumesNothing)

@@ -2,6 +2,7 @@
 // routine over the fixture files, and the round trip of every record kind.
 #include "hostutil/code_page_text_file.h"
 #include "hostutil/entities_core.h"
+#include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/files/kxf_reader.h"
 #include "tarvo/app/files/kxf_writer.h"
 #include "tarvo_fixture.h"
@@ -20,6 +21,8 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <numbers>
 
@@ -253,6 +256,32 @@ TEST_F(KxfFigureTest, EveryFixtureDrawsItsRecords)
         EXPECT_TRUE(kxf::LoadedFigure().empty());
         EXPECT_EQ(Drawn(), c.drawn);
     }
+}
+
+// The figure input draws a figure file only when it is whole: a damaged one is named with the
+// line at fault, and the drawing keeps only what it had.
+TEST_F(KxfFigureTest, TheInputDrawsNothingOfADamagedFigure)
+{
+    (void)Add(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 1, 0}));
+    const std::vector<std::wstring> before = Drawn();
+    const std::string line = ReadBytes(TestData() / "kxf" / "line.kxf");
+    const fs::path damaged = Root() / "damaged.kxf";
+    WriteBytes(damaged, line.substr(0, line.size() - 1));  // cut before its last line feed
+    host::Transcript::Get().Clear();
+    host::InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(damaged)}, false});
+    KxceComn_KxfInput();
+    EXPECT_EQ(Drawn(), before);
+    EXPECT_TRUE(kxf::LoadedFigure().empty());
+    const std::string said = host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_NE(said.find(host::ToUtf8(host::PathToText(damaged)) +
+                        " is refused: line 2: the file ends inside this line"),
+              std::string::npos)
+        << said;
+
+    WriteBytes(damaged, line);  // whole again: drawn
+    host::InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(damaged)}, false});
+    KxceComn_KxfInput();
+    EXPECT_EQ(Drawn().size(), before.size() + 1);
 }
 
 TEST_F(KxfFigureTest, ALongLineIsReadWhole)
