@@ -2,7 +2,8 @@
 // the sample drawing ifc_src.dxf: the part layers made inside an undo group and undone after the
 // host's export, the per-part layers of the ducts merged into KX_DUCT, the drawing frame left
 // untyped and outside the storey, a read-only target refused, a cancelled host export not
-// rewritten, and KX_IFC_AA writing qzw.ifc of the system folder.
+// rewritten, a drawing without parts not exported at all, and KX_IFC_AA writing qzw.ifc of the
+// system folder.
 #include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,15 @@ protected:
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
     }
-    host::test::HostcadRun Run(const std::string& body, const std::string& saveAs = {})
+    host::test::HostcadRun Run(const std::string& body, const std::string& saveAs = {},
+                               const std::string& drawing = "ifc_src.dxf")
     {
         // The main plug-in takes its edition file at each start.
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
             << "QZMEAEEEE2017.ini\r\n";
         std::ofstream(m_root / "job.scr", std::ios::binary)
-            << "@open \"data/Drawings/ifc_src.dxf\"\n" + body;
+            << "@open \"data/Drawings/" + drawing + "\"\n" + body;
         std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
                                          KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
                                          "--script", (m_root / "job.scr").string()};
@@ -137,6 +139,17 @@ TEST_F(IfcExportHostcadTest, AReadOnlyTargetIsRefusedAndLeftAsItWas)
     EXPECT_EQ(FileText(Target()), "kept\n");
     EXPECT_EQ(run.out.find("Enter time stamp"), std::string::npos) << "no export ran";
     EXPECT_EQ(run.out.find("BEgin/End"), std::string::npos) << "no undo group was made";
+}
+
+TEST_F(IfcExportHostcadTest, ADrawingWithoutPartsIsNotExportedAndTheCommandLineSaysSo)
+{
+    // The architect's plan as it comes from outside: walls, texts and furniture, no part.
+    const auto run = Run("KX_IFC_OUT\n", {}, "handover_plan.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("IFC: 図面に書き出す部品がありません。"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("save file dialog"), std::string::npos) << "no file was asked for";
+    EXPECT_EQ(run.out.find("Enter time stamp"), std::string::npos) << "no export ran";
+    EXPECT_EQ(run.out.find("IFC file written"), std::string::npos) << run.out;
 }
 
 TEST_F(IfcExportHostcadTest, ACancelledHostExportIsNotRewrittenAndTheLayersAreStillUndone)
