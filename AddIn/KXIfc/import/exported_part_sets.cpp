@@ -6,7 +6,9 @@
 #include "host/base/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
+#include <utility>
 
 namespace kxifc {
 
@@ -74,6 +76,29 @@ std::wstring AnyValue(const host::StringList& list, std::wstring_view name)
         if (!IsSetName(list[n]) && Same(list[n], name))
             return list[n + 1];
     return {};
+}
+
+// The plan position of a point written as "x,y,z[,...]"; none when it is not.
+std::optional<std::pair<double, double>> PlanOfPointText(const std::wstring& text)
+{
+    wchar_t* end = nullptr;
+    const double x = std::wcstod(text.c_str(), &end);
+    if (end == text.c_str() || *end != L',')
+        return std::nullopt;
+    const wchar_t* second = end + 1;
+    const double y = std::wcstod(second, &end);
+    if (end == second)
+        return std::nullopt;
+    return std::pair{x, y};
+}
+
+// Whether the list's first two connecting points lie within 1 mm of each other in plan: a
+// piece standing upright, such as a riser.
+bool StandsUpright(const host::StringList& list)
+{
+    const auto a = PlanOfPointText(TextIn(list, kCommon, L"connecting_point_1"));
+    const auto b = PlanOfPointText(TextIn(list, kCommon, L"connecting_point_2"));
+    return a && b && std::hypot(a->first - b->first, a->second - b->second) < 1.0;
 }
 
 // Adds the pair at the end of the set (the set at the end of the list when it has none);
@@ -278,8 +303,9 @@ bool ExportedPartRebuildable(const host::StringList& list)
     if (Same(dataClass, L"D"))  // its kind and its size: a width or a diameter
         return ValueIn(list, kDuctCommon, L"large_pattern_number").has_value() &&
                (!AnyValue(list, L"wa").empty() || !AnyValue(list, L"da").empty());
-    if (Same(dataClass, L"P"))
-        return ValueIn(list, kPipeCommon, L"large_material_code").has_value();
+    if (Same(dataClass, L"P"))  // the rebuild makes level pipes: an upright one (a riser) stays
+        return ValueIn(list, kPipeCommon, L"large_material_code").has_value() &&
+               !StandsUpright(list);
     return true;
 }
 

@@ -39,9 +39,9 @@ void AddRebuildNamesOfExportedSets(host::StringList& list, const PipeMaterialRow
 
 // Whether the rebuild can make the part: false for a list in the export's names (SetKind or
 // Category in Common) whose duct has no pattern numbers or no width or diameter (wa or da), or
-// whose pipe has no material codes after
-// AddRebuildNamesOfExportedSets, so that such a part stays in the file for the host's import
-// instead of being taken out and lost; true for any other list.
+// whose pipe has no material codes after AddRebuildNamesOfExportedSets or stands upright (its
+// first two connecting points one point in plan, as a riser's), so that such a part stays in the
+// file for the host's import instead of being taken out and lost; true for any other list.
 bool ExportedPartRebuildable(const host::StringList& list);
 
 }  // namespace kxifc
