@@ -128,6 +128,7 @@ constexpr DuctKind kDuctKinds[] = {
     {L"Straight", true, 13001},
     {L"Elbow", false, 1001},
     {L"Elbow", true, 11001},
+    {L"Tee", false, 5001},
 };
 
 // A part's own set, named as BE-Bridge names the set of its kind, where its Part is not told.
@@ -141,6 +142,7 @@ constexpr OwnSetKind kOwnSetKinds[] = {
     {L"CircularDuctStraight", 13001},
     {L"RectangularDuctElbow", 1001},
     {L"CircularDuctElbow", 11001},
+    {L"RectangularDuctTee", 5001},
 };
 
 std::optional<int> PatternOfOwnSet(const host::StringList& list)
@@ -212,6 +214,21 @@ void AddDuctNames(host::StringList& list)
     }
     if (*pattern == 3001 || *pattern == 13001) {
         AddParameter(list, fitting, L"spal", L"1");  // the section upright: its width level
+        return;
+    }
+    if (*pattern == 5001) {  // a tee: its branch (the second end) and its third end, each its own
+        const auto own = [&](const wchar_t* name, const std::wstring& otherwise) {
+            const std::wstring value = DuctSize(AnyValue(list, name));
+            return value.empty() ? otherwise : value;
+        };
+        AddParameter(list, fitting, L"wb", own(L"BranchWidth", width));
+        AddParameter(list, fitting, L"hb", own(L"BranchHeight", height));
+        AddParameter(list, fitting, L"wc", own(L"EndWidth", width));
+        AddParameter(list, fitting, L"hc", own(L"EndHeight", height));
+        AddParameter(list, fitting, L"lx", DuctSize(AnyValue(list, L"Length")));
+        // The rebuild's tee takes the branch's angle as rb and its radius as rib.
+        AddParameter(list, fitting, L"rb", angle.empty() ? std::wstring(L"90") : angle);
+        AddParameter(list, fitting, L"rib", radius);
         return;
     }
     if (!circular) {
