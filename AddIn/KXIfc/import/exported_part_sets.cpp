@@ -124,11 +124,8 @@ struct DuctKind {
 };
 
 constexpr DuctKind kDuctKinds[] = {
-    {L"Straight", false, 3001},
-    {L"Straight", true, 13001},
-    {L"Elbow", false, 1001},
-    {L"Elbow", true, 11001},
-    {L"Tee", false, 5001},
+    {L"Straight", false, 3001}, {L"Straight", true, 13001}, {L"Elbow", false, 1001},
+    {L"Elbow", true, 11001},    {L"Tee", false, 5001},
 };
 
 // A part's own set, named as BE-Bridge names the set of its kind, where its Part is not told.
@@ -138,10 +135,8 @@ struct OwnSetKind {
 };
 
 constexpr OwnSetKind kOwnSetKinds[] = {
-    {L"RectangularDuctStraight", 3001},
-    {L"CircularDuctStraight", 13001},
-    {L"RectangularDuctElbow", 1001},
-    {L"CircularDuctElbow", 11001},
+    {L"RectangularDuctStraight", 3001}, {L"CircularDuctStraight", 13001},
+    {L"RectangularDuctElbow", 1001},    {L"CircularDuctElbow", 11001},
     {L"RectangularDuctTee", 5001},
 };
 

@@ -33,9 +33,10 @@ std::optional<host::StringList> MaterialCodesOfText(const PipeMaterialRows& tabl
 // RectangularDuctElbow) its pattern numbers and use in DuctCommon and its sizes as a fitting set
 // of the rebuild's names, a tee's branch and third end from its own set's BranchWidth,
 // BranchHeight, EndWidth and EndHeight, its Length, Angle and Radius (a parameter the export
-// wrote under the rebuild's name keeps its value); for a straight pipe the material codes of its Material (by the table) and its nominal size from
-// Size ("50A" is 50), none for a pipe fitting. A name the list already holds is kept as it is, so a
-// BE-Bridge file comes through unchanged; a list without the export's names is left alone.
+// wrote under the rebuild's name keeps its value); for a straight pipe the material codes of its
+// Material (by the table) and its nominal size from Size ("50A" is 50), none for a pipe fitting.
+// A name the list already holds is kept as it is, so a BE-Bridge file comes through unchanged; a
+// list without the export's names is left alone.
 void AddRebuildNamesOfExportedSets(host::StringList& list, const PipeMaterialRows& materials);
 
 // Whether the rebuild can make the part: false for a list in the export's names (SetKind or
