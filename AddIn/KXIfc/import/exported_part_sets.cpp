@@ -179,6 +179,14 @@ std::wstring DuctSize(const std::wstring& text)
     return std::wcstod(number.c_str(), nullptr) > 0 ? number : std::wstring();
 }
 
+// The size the export wrote under name in any set, else otherwise (a missing size comes as "0").
+std::wstring OwnSizeOr(const host::StringList& list, std::wstring_view name,
+                       const std::wstring& otherwise)
+{
+    const std::wstring value = DuctSize(AnyValue(list, name));
+    return value.empty() ? otherwise : value;
+}
+
 void AddDuctNames(host::StringList& list)
 {
     if (ValueIn(list, kDuctCommon, L"large_pattern_number"))
@@ -212,23 +220,19 @@ void AddDuctNames(host::StringList& list)
         return;
     }
     if (*pattern == 5001) {  // a tee: its branch (the second end) and its third end, each its own
-        const auto own = [&](const wchar_t* name, const std::wstring& otherwise) {
-            const std::wstring value = DuctSize(AnyValue(list, name));
-            return value.empty() ? otherwise : value;
-        };
-        AddParameter(list, fitting, L"wb", own(L"BranchWidth", width));
-        AddParameter(list, fitting, L"hb", own(L"BranchHeight", height));
-        AddParameter(list, fitting, L"wc", own(L"EndWidth", width));
-        AddParameter(list, fitting, L"hc", own(L"EndHeight", height));
+        AddParameter(list, fitting, L"wb", OwnSizeOr(list, L"BranchWidth", width));
+        AddParameter(list, fitting, L"hb", OwnSizeOr(list, L"BranchHeight", height));
+        AddParameter(list, fitting, L"wc", OwnSizeOr(list, L"EndWidth", width));
+        AddParameter(list, fitting, L"hc", OwnSizeOr(list, L"EndHeight", height));
         AddParameter(list, fitting, L"lx", DuctSize(AnyValue(list, L"Length")));
         // The rebuild's tee takes the branch's angle as rb and its radius as rib.
         AddParameter(list, fitting, L"rb", angle.empty() ? std::wstring(L"90") : angle);
         AddParameter(list, fitting, L"rib", radius);
         return;
     }
-    if (!circular) {
-        AddParameter(list, fitting, L"wb", width);
-        AddParameter(list, fitting, L"hb", height);
+    if (!circular) {  // an elbow that changes size gives its other end's own
+        AddParameter(list, fitting, L"wb", OwnSizeOr(list, L"EndWidth", width));
+        AddParameter(list, fitting, L"hb", OwnSizeOr(list, L"EndHeight", height));
         AddParameter(list, fitting, L"ri", radius);
     }
     AddParameter(list, fitting, L"ra", angle.empty() ? std::wstring(L"90") : angle);
