@@ -16,12 +16,14 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace kxifc {
 
@@ -96,6 +98,25 @@ void MovePartReference(host::Database& db, const std::wstring& handle)
             (void)entity->SetLayer(name);
 }
 
+// The handles of model space's program parts (entities with KX_ATTR and KX_LINK records); nullopt
+// when model space cannot be read.
+std::optional<host::StringList> ProgramPartHandles(host::Database& db)
+{
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return std::nullopt;
+    host::StringList handles;
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity)
+            continue;
+        if (hostutil::XDataStrings(*entity, L"KX_ATTR") &&
+            hostutil::XDataStrings(*entity, L"KX_LINK"))
+            handles.push_back(id.GetHandle().ToText());
+    }
+    return handles;
+}
+
 }  // namespace
 
 bool PrepareExportLayers()
@@ -103,27 +124,23 @@ bool PrepareExportLayers()
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return false;
-    host::StringList handles;
-    {
-        auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-        if (!space)
-            return false;
-        for (const host::ObjectId id : space->EntityIds()) {
-            auto entity = host::OpenForRead<host::Entity>(id);
-            if (!entity)
-                continue;
-            if (hostutil::XDataStrings(*entity, L"KX_ATTR") &&
-                hostutil::XDataStrings(*entity, L"KX_LINK"))
-                handles.push_back(id.GetHandle().ToText());
-        }
-    }
-    for (const std::wstring& handle : handles)
+    const auto handles = ProgramPartHandles(*db);
+    if (!handles)
+        return false;
+    for (const std::wstring& handle : *handles)
         MovePartReference(*db, handle);
     return true;
 }
 
 void ExportIfcFile()
 {
+    host::Database* db = host::WorkingDatabase();
+    const auto parts = db != nullptr ? ProgramPartHandles(*db) : std::nullopt;
+    if (parts && parts->empty()) {
+        // A drawing without parts (a 3D document, say) would give a file of its project alone.
+        host::Print(L"\nIFC: 図面に書き出す部品がありません。IFCファイルは書きません。\n");
+        return;
+    }
     const auto chosen = AskIfcFile(true, L"保存");
     if (!chosen)
         return;

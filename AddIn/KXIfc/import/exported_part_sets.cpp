@@ -6,7 +6,9 @@
 #include "host/base/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
+#include <utility>
 
 namespace kxifc {
 
@@ -76,6 +78,29 @@ std::wstring AnyValue(const host::StringList& list, std::wstring_view name)
     return {};
 }
 
+// The plan position of a point written as "x,y,z[,...]"; none when it is not.
+std::optional<std::pair<double, double>> PlanOfPointText(const std::wstring& text)
+{
+    wchar_t* end = nullptr;
+    const double x = std::wcstod(text.c_str(), &end);
+    if (end == text.c_str() || *end != L',')
+        return std::nullopt;
+    const wchar_t* second = end + 1;
+    const double y = std::wcstod(second, &end);
+    if (end == second)
+        return std::nullopt;
+    return std::pair{x, y};
+}
+
+// Whether the list's first two connecting points lie within 1 mm of each other in plan: a
+// piece standing upright, such as a riser.
+bool StandsUpright(const host::StringList& list)
+{
+    const auto a = PlanOfPointText(TextIn(list, kCommon, L"connecting_point_1"));
+    const auto b = PlanOfPointText(TextIn(list, kCommon, L"connecting_point_2"));
+    return a && b && std::hypot(a->first - b->first, a->second - b->second) < 1.0;
+}
+
 // Adds the pair at the end of the set (the set at the end of the list when it has none);
 // a name the set holds already keeps its value.
 void Add(host::StringList& list, std::wstring_view set, std::wstring_view name,
@@ -99,10 +124,8 @@ struct DuctKind {
 };
 
 constexpr DuctKind kDuctKinds[] = {
-    {L"Straight", false, 3001},
-    {L"Straight", true, 13001},
-    {L"Elbow", false, 1001},
-    {L"Elbow", true, 11001},
+    {L"Straight", false, 3001}, {L"Straight", true, 13001}, {L"Elbow", false, 1001},
+    {L"Elbow", true, 11001},    {L"Tee", false, 5001},
 };
 
 // A part's own set, named as BE-Bridge names the set of its kind, where its Part is not told.
@@ -112,10 +135,9 @@ struct OwnSetKind {
 };
 
 constexpr OwnSetKind kOwnSetKinds[] = {
-    {L"RectangularDuctStraight", 3001},
-    {L"CircularDuctStraight", 13001},
-    {L"RectangularDuctElbow", 1001},
-    {L"CircularDuctElbow", 11001},
+    {L"RectangularDuctStraight", 3001}, {L"CircularDuctStraight", 13001},
+    {L"RectangularDuctElbow", 1001},    {L"CircularDuctElbow", 11001},
+    {L"RectangularDuctTee", 5001},
 };
 
 std::optional<int> PatternOfOwnSet(const host::StringList& list)
@@ -157,6 +179,14 @@ std::wstring DuctSize(const std::wstring& text)
     return std::wcstod(number.c_str(), nullptr) > 0 ? number : std::wstring();
 }
 
+// The size the export wrote under name in any set, else otherwise (a missing size comes as "0").
+std::wstring OwnSizeOr(const host::StringList& list, std::wstring_view name,
+                       const std::wstring& otherwise)
+{
+    const std::wstring value = DuctSize(AnyValue(list, name));
+    return value.empty() ? otherwise : value;
+}
+
 void AddDuctNames(host::StringList& list)
 {
     if (ValueIn(list, kDuctCommon, L"large_pattern_number"))
@@ -189,9 +219,20 @@ void AddDuctNames(host::StringList& list)
         AddParameter(list, fitting, L"spal", L"1");  // the section upright: its width level
         return;
     }
-    if (!circular) {
-        AddParameter(list, fitting, L"wb", width);
-        AddParameter(list, fitting, L"hb", height);
+    if (*pattern == 5001) {  // a tee: its branch (the second end) and its third end, each its own
+        AddParameter(list, fitting, L"wb", OwnSizeOr(list, L"BranchWidth", width));
+        AddParameter(list, fitting, L"hb", OwnSizeOr(list, L"BranchHeight", height));
+        AddParameter(list, fitting, L"wc", OwnSizeOr(list, L"EndWidth", width));
+        AddParameter(list, fitting, L"hc", OwnSizeOr(list, L"EndHeight", height));
+        AddParameter(list, fitting, L"lx", DuctSize(AnyValue(list, L"Length")));
+        // The rebuild's tee takes the branch's angle as rb and its radius as rib.
+        AddParameter(list, fitting, L"rb", angle.empty() ? std::wstring(L"90") : angle);
+        AddParameter(list, fitting, L"rib", radius);
+        return;
+    }
+    if (!circular) {  // an elbow that changes size gives its other end's own
+        AddParameter(list, fitting, L"wb", OwnSizeOr(list, L"EndWidth", width));
+        AddParameter(list, fitting, L"hb", OwnSizeOr(list, L"EndHeight", height));
         AddParameter(list, fitting, L"ri", radius);
     }
     AddParameter(list, fitting, L"ra", angle.empty() ? std::wstring(L"90") : angle);
@@ -278,8 +319,9 @@ bool ExportedPartRebuildable(const host::StringList& list)
     if (Same(dataClass, L"D"))  // its kind and its size: a width or a diameter
         return ValueIn(list, kDuctCommon, L"large_pattern_number").has_value() &&
                (!AnyValue(list, L"wa").empty() || !AnyValue(list, L"da").empty());
-    if (Same(dataClass, L"P"))
-        return ValueIn(list, kPipeCommon, L"large_material_code").has_value();
+    if (Same(dataClass, L"P"))  // the rebuild makes level pipes: an upright one (a riser) stays
+        return ValueIn(list, kPipeCommon, L"large_material_code").has_value() &&
+               !StandsUpright(list);
     return true;
 }
 

@@ -18,8 +18,8 @@ namespace kxifc {
 struct PipeMaterialRows;
 
 // The pattern code (large x 1000 + small pattern number) of a duct part of the kind the export
-// names: Part "Straight", "Elbow" or "Reducer" (any case) of Shape "Rectangular" or "Circular"
-// (an empty shape is rectangular); none for any other.
+// names: Part "Straight" or "Elbow" (any case) of Shape "Rectangular" or "Circular" (an empty
+// shape is rectangular), or "Tee" of a rectangular duct; none for any other.
 std::optional<int> ExportedDuctPattern(std::wstring_view part, std::wstring_view shape);
 
 // The large, middle and small material codes of the material table's first row whose material
@@ -31,17 +31,19 @@ std::optional<host::StringList> MaterialCodesOfText(const PipeMaterialRows& tabl
 // what the rebuild reads but the export's own names only imply: data_class from SetKind; for a
 // duct of a known kind (by its Part, else by its own set's BE-Bridge name, such as
 // RectangularDuctElbow) its pattern numbers and use in DuctCommon and its sizes as a fitting set
-// of the rebuild's names (a parameter the export wrote under the rebuild's name keeps its value);
-// for a straight pipe the material codes of its Material (by the table) and its nominal size from
-// Size ("50A" is 50), none for a pipe fitting. A name the list already holds is kept as it is, so a
-// BE-Bridge file comes through unchanged; a list without the export's names is left alone.
+// of the rebuild's names, a tee's branch and third end from its own set's BranchWidth,
+// BranchHeight, EndWidth and EndHeight, its Length, Angle and Radius (a parameter the export
+// wrote under the rebuild's name keeps its value); for a straight pipe the material codes of its
+// Material (by the table) and its nominal size from Size ("50A" is 50), none for a pipe fitting.
+// A name the list already holds is kept as it is, so a BE-Bridge file comes through unchanged; a
+// list without the export's names is left alone.
 void AddRebuildNamesOfExportedSets(host::StringList& list, const PipeMaterialRows& materials);
 
 // Whether the rebuild can make the part: false for a list in the export's names (SetKind or
 // Category in Common) whose duct has no pattern numbers or no width or diameter (wa or da), or
-// whose pipe has no material codes after
-// AddRebuildNamesOfExportedSets, so that such a part stays in the file for the host's import
-// instead of being taken out and lost; true for any other list.
+// whose pipe has no material codes after AddRebuildNamesOfExportedSets or stands upright (its
+// first two connecting points one point in plan, as a riser's), so that such a part stays in the
+// file for the host's import instead of being taken out and lost; true for any other list.
 bool ExportedPartRebuildable(const host::StringList& list);
 
 }  // namespace kxifc

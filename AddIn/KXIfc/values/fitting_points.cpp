@@ -243,7 +243,17 @@ void CheckFittingPoints(host::ObjectId piece, int kind, const std::wstring& shap
             points.clear();
             points.push_back(transition.first);
             points.push_back(transition.second);
+            return;
         }
+        // The rebuilt block is drawn in its first view: a part of another one (an elbow turning
+        // the other way, a tee branching to the other side) would come out mirrored, so each
+        // point lies in plan where the part's own connection point of its order lies.
+        const PointList plan = PieceConnectPoints(piece);
+        if (plan.size() == points.size())
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                points[i].x = plan[i].x;
+                points[i].y = plan[i].y;
+            }
         return;
     }
     if (SlopedNeighbour(piece, kind))

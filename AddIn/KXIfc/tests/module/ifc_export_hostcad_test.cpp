@@ -2,7 +2,8 @@
 // the sample drawing ifc_src.dxf: the part layers made inside an undo group and undone after the
 // host's export, the per-part layers of the ducts merged into KX_DUCT, the drawing frame left
 // untyped and outside the storey, a read-only target refused, a cancelled host export not
-// rewritten, and KX_IFC_AA writing qzw.ifc of the system folder.
+// rewritten, a drawing without parts not exported at all, a palette-drawn duct's elbows written
+// with their ends where the plan has them, and KX_IFC_AA writing qzw.ifc of the system folder.
 #include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +43,20 @@ protected:
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
     }
-    host::test::HostcadRun Run(const std::string& body, const std::string& saveAs = {})
+    host::test::HostcadRun Run(const std::string& body, const std::string& saveAs = {},
+                               const std::string& drawing = "ifc_src.dxf", bool with3d = false)
     {
         // The main plug-in takes its edition file at each start.
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
             << "QZMEAEEEE2017.ini\r\n";
         std::ofstream(m_root / "job.scr", std::ios::binary)
-            << "@open \"data/Drawings/ifc_src.dxf\"\n" + body;
+            << "@open \"data/Drawings/" + drawing + "\"\n" + body;
         std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
                                          KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
                                          "--script", (m_root / "job.scr").string()};
+        if (with3d)
+            args.insert(args.end() - 2, {"--load", KX_3DVIEW_MODULE_PATH});
         if (!saveAs.empty())
             args.insert(args.end(), {"--save-as", (m_root / saveAs).string()});
         const fs::path was = fs::current_path();
@@ -137,6 +141,40 @@ TEST_F(IfcExportHostcadTest, AReadOnlyTargetIsRefusedAndLeftAsItWas)
     EXPECT_EQ(FileText(Target()), "kept\n");
     EXPECT_EQ(run.out.find("Enter time stamp"), std::string::npos) << "no export ran";
     EXPECT_EQ(run.out.find("BEgin/End"), std::string::npos) << "no undo group was made";
+}
+
+TEST_F(IfcExportHostcadTest, ADrawingWithoutPartsIsNotExportedAndTheCommandLineSaysSo)
+{
+    // The architect's plan as it comes from outside: walls, texts and furniture, no part.
+    const auto run = Run("KX_IFC_OUT\n", {}, "handover_plan.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("IFC: 図面に書き出す部品がありません。"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("save file dialog"), std::string::npos) << "no file was asked for";
+    EXPECT_EQ(run.out.find("Enter time stamp"), std::string::npos) << "no export ran";
+    EXPECT_EQ(run.out.find("IFC file written"), std::string::npos) << run.out;
+}
+
+TEST_F(IfcExportHostcadTest, EachDuctElbowIsWrittenWithItsEndsWhereThePlanHasThem)
+{
+    // A duct from the palette round two elbows, the second the mirror image of the first (it
+    // turns the other way): each elbow's connecting points are its own in plan, not mirrored.
+    const std::string route =
+        "KX_VIEW_DUCT\n@esc\n"
+        "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n@ui \"ﾀﾞｸﾄ\" 402 select \"給気\"\n"
+        "@ui \"ﾀﾞｸﾄ\" 409 select \"400\"\n@ui \"ﾀﾞｸﾄ\" 410 select \"300\"\n"
+        "@ui \"ﾀﾞｸﾄ\" 406 set \"2700\"\n@ui \"ﾀﾞｸﾄ\" 431 select \"下端\"\n"
+        "@ui \"ﾀﾞｸﾄ\" 413 click\n101000,56500\n110000,56500\n110000,52000\n113000,52000\n\n";
+    const auto run =
+        Run(route + "KX_IFC_OUT\n" + FileAnswer(Target()), {}, "handover_plan.dxf", true);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::string ifc = FileText(Target());
+    ASSERT_NE(ifc.find("IFCFLOWFITTING("), std::string::npos) << run.out;
+    // The first elbow's ends, then the second's: from the run down to the run east.
+    for (const char* end : {"'109600.000000,56500.000000,", "'110000.000000,56100.000000,",
+                            "'110000.000000,52400.000000,", "'110400.000000,52000.000000,"})
+        EXPECT_NE(ifc.find(end), std::string::npos) << end;
+    EXPECT_EQ(ifc.find("'109600.000000,52000.000000,"), std::string::npos)
+        << "the second elbow's end mirrored to the west";
 }
 
 TEST_F(IfcExportHostcadTest, ACancelledHostExportIsNotRewrittenAndTheLayersAreStillUndone)
