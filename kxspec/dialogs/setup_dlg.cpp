@@ -214,6 +214,8 @@ void CSetUpDlg::OnRegister()
         return;
     if (!m_unreadSpec.empty()) {
         WarnSetUp(Handle(), m_unreadSpec + L"\nスペックを読み込めなかったため、登録できません。");
+        host::ReportExchangeFailed(kxspec::State().folders.spec + m_specName + L".spec",
+                                   L"the spec was not registered");
         return;
     }
     const std::wstring name = Item(setupIds::kName).Text();

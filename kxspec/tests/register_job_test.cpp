@@ -164,9 +164,9 @@ TEST_F(RegisterJobTest, TheNameIsCheckedInCreationModeOnly)
     }
 }
 
-// A spec file that cannot be written (a folder in its place) is said, naming the file; the dialog
-// stays, and the job ends with a failure exit.
-TEST_F(RegisterJobTest, ASpecThatCannotBeWrittenFailsTheJobNamingTheFile)
+// A spec file in whose place a folder stands cannot be read whole: opening it says so, naming the
+// file; 登録 is then refused, said again, the dialog stays, and the job ends with a failure exit.
+TEST_F(RegisterJobTest, ASpecThatCannotBeReadWholeIsNotRegisteredAndFailsTheJob)
 {
     fs::remove(Spec("給水"));
     fs::create_directory(Spec("給水"));
@@ -174,9 +174,9 @@ TEST_F(RegisterJobTest, ASpecThatCannotBeWrittenFailsTheJobNamingTheFile)
                          "@ui #204 999 select \"1,3\"\n@ui #204 101 select \"SGP\"\n"
                          "@ui #204 215 click\n@msgbox ok\n@msgbox ok\n@ui #204 2 click\n");
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    EXPECT_TRUE(Has(run.out, "(warning): data\\System\\スペック\\給水.spec\\n"
-                             "スペックファイルに書き込めませんでした。"))
+    EXPECT_TRUE(Has(run.out, "(warning): data/System/スペック/給水.spec: is a folder, not a file"))
         << run.out;
+    EXPECT_TRUE(Has(run.out, "スペックを読み込めなかったため、登録できません。")) << run.out;
     EXPECT_TRUE(Has(run.err, "給水.spec: the spec was not registered")) << run.err;
     EXPECT_FALSE(Has(run.out, kRegistered)) << run.out;
     EXPECT_TRUE(fs::is_directory(Spec("給水")));
