@@ -33,7 +33,7 @@ KX_VIEW_PIPE
 @move 3000,0
 @move 6000,0
 6000,0
-@ui "配管" 357 select "40"
+@ui "配管" 357 select "32"
 @move 6000,2000
 6000,4000
 @esc
