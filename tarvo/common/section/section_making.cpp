@@ -32,9 +32,9 @@ bool LinkedSectionTemplateExists()
     return host::PathExists(templatePath) || host::PathExists(twin);
 }
 
-host::Document* MakeLinkedSectionDrawing(host::Document& plan, int kind, const std::wstring& command,
-                                         const std::wstring& direction, double spacing,
-                                         const host::WindowHandle& palette)
+host::Document* MakeLinkedSectionDrawing(host::Document& plan, int kind,
+                                         const std::wstring& command, const std::wstring& direction,
+                                         double spacing, const host::WindowHandle& palette)
 {
     if (!LinkedSectionTemplateExists())
         return nullptr;
@@ -50,8 +50,8 @@ host::Document* MakeLinkedSectionDrawing(host::Document& plan, int kind, const s
     }
     host::Document* section = *made;
     (void)palette.TakeFocus();
-    (void)section->SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .wrapUpInactive = false,
-                                                   .echo = false});
+    (void)section->SendString(L"_KX_MAIN_AWAKU ",
+                              {.activate = true, .wrapUpInactive = false, .echo = false});
     const SecSection record{direction, section, spacing, {}, {}};
     (void)CSecCtrl::AddSectionDocument(&plan, &record);
     return section;

@@ -26,8 +26,8 @@ bool LinkedSectionTemplateExists();
 // drawing is sent its set-up command and recorded as the plan's section with the palette's
 // direction code and spacing. Null, with no request left pending, when the template is missing
 // or the drawing cannot be made.
-host::Document* MakeLinkedSectionDrawing(host::Document& plan, int kind, const std::wstring& command,
-                                         const std::wstring& direction, double spacing,
-                                         const host::WindowHandle& palette);
+host::Document* MakeLinkedSectionDrawing(host::Document& plan, int kind,
+                                         const std::wstring& command, const std::wstring& direction,
+                                         double spacing, const host::WindowHandle& palette);
 
 }  // namespace tarvo

@@ -261,8 +261,9 @@ host::ObjectId PlaceSectionView()
         const std::optional<host::Extents3d> box = BestFitOf(probe);
         if (box) {
             const host::Vector3d offset =
-                state.viewBase ? host::Point3d() - *state.viewBase
-                               : host::Vector3d(-(box->Min().x + box->Max().x) / 2, -box->Max().y, 0);
+                state.viewBase
+                    ? host::Point3d() - *state.viewBase
+                    : host::Vector3d(-(box->Min().x + box->Max().x) / 2, -box->Max().y, 0);
             auto view = host::OpenForRead<host::BlockRecord>(block);
             for (host::ObjectId member : view->EntityIds())
                 if (auto entity = host::OpenForWrite<host::Entity>(member))
