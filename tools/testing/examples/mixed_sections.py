@@ -12,10 +12,10 @@ pieces lie one above the other in the order of their levels (the rack at 3500 ov
 2500 over the flexible duct at 1500), all three along the same x, and each stands at its level on
 the ladder drawn beside it: the lowest line of its outline lies at the ladder's "FL±0" plus its
 bottom (the rack's and the rectangular duct's S401; the round duct's S401 is its centre, so 100
-less), within 1. The ladder's "FL+4000" lies 4000 over its "FL±0" (the upper range typed). The placed view's title, from
-the shipped title drawing, reads "A-A 1:50" and its letter "A": the letter and scale chosen in the
-dialog. The picture shows ink. One line
-per problem; exit 0 when there is none, 1 otherwise.
+less), within 1. The ladder's "FL+4000" lies 4000 over its "FL±0" (the upper range typed). The
+placed view's title, from the shipped title drawing, reads "A-A 1:50" and its letter "A": the
+letter and scale chosen in the dialog. The picture shows ink. One line per problem; exit 0 when
+there is none, 1 otherwise.
 """
 import sys
 from pathlib import Path
@@ -61,7 +61,8 @@ def pieces_in_views(doc):
                 continue
             source = doc.blocks.get(ref.dxf.name)
             for original in source.query("INSERT") if source is not None else ():
-                if original.dxf.name == inner.dxf.name and len(xdata_strings(original, "KX_PLANE")) >= 2:
+                if original.dxf.name == inner.dxf.name and \
+                        len(xdata_strings(original, "KX_PLANE")) >= 2:
                     found[original.dxf.handle] = (original, tuple(inner.dxf.insert), inner)
     return found
 
