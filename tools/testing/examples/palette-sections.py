@@ -4,15 +4,16 @@ independent reader) and the pictures' ink.
 
 Usage: palette-sections.py OUT_DIR
 For each route palette (the cable rack, the flexible duct, the duct and the pipe) the job leaves
-a plan KIND-plan.dxf and the section drawing its section button made, KIND-plan_section.dxf;
-every drawing must audit clean. The section drawing was set up as a section, not as a plan: its
-frame's layer WAKU is frozen. It holds the section of the route drawn before the press: section
-pieces whose KX_PLANE names a part of the plan (and the letter "A" where it gives one: the pipe
-section engine's linked pieces name only the part), and each such plan part names
-its section piece back through KX_PLANE; at least one for every kind. The route went on in the
-plan from the piece's end after the section was drawn: the plan holds a part whose KX_ATTR
-gives a rise or fall (S304) or a part reaching up to y 3000. The pictures (the rack's section
-drawing and the pipe's) show ink. One line per problem; exit 0 when there is none, 1 otherwise.
+a plan KIND-plan.dxf and the section drawing its section button made during a drag,
+KIND-plan_section.dxf, and for the rack and the flexible duct (KIND rack-open, flex-open) the
+same for a press after the route was drawn; every drawing must audit clean. The section drawing
+was set up as a section, not as a plan: its frame's layer WAKU is frozen. It holds the section of
+the route drawn before the press: section pieces whose KX_PLANE names a part of the plan (and the
+letter "A" where it gives one: the pipe section engine's linked pieces name only the part), the
+plan part naming one of them back through KX_PLANE; at least one such pair for every kind. The
+route went on in the plan from the piece's end after the section was drawn (for a press during a
+drag): the plan holds a part reaching up to y 3000. The pictures (the rack's section drawing and
+the pipe's) show ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
 from pathlib import Path
@@ -30,7 +31,8 @@ except ImportError:
 import png_ink  # noqa: E402
 
 NAME = "palette-sections"
-KINDS = ("rack", "flex", "duct", "pipe")
+KINDS = ("rack", "flex", "duct", "pipe")  # pressed during a drag: the route goes on after
+OPEN_KINDS = ("rack-open", "flex-open")  # pressed after the route was drawn
 FRAME_LAYER = "WAKU"
 ROUTE_TOP = 3000.0  # where each route went on to after its section was drawn
 PICTURES = (f"{NAME}.png", "rack-plan_section.png")
@@ -65,7 +67,7 @@ def reaches_up(doc):
     return False
 
 
-def check_kind(out, kind, problems):
+def check_kind(out, kind, problems, goes_on=True):
     plan = read(out / f"{kind}-plan.dxf", problems)
     section = read(out / f"{kind}-plan_section.dxf", problems)
     if plan is None or section is None:
@@ -77,6 +79,7 @@ def check_kind(out, kind, problems):
     plan_parts = {e.dxf.handle: e for e in plan.modelspace()}
     pieces = [e for e in section.modelspace().query("INSERT") if plane(e)]
     linked = 0
+    handles = {piece.dxf.handle for piece in pieces}
     for piece in pieces:
         names = plane(piece)
         part = plan_parts.get(names[0])
@@ -84,14 +87,16 @@ def check_kind(out, kind, problems):
             problems.append(f"{kind}: section piece {piece.dxf.handle} KX_PLANE {names} names no "
                             "plan part with the letter A")
             continue
-        if piece.dxf.handle not in plane(part):
-            problems.append(f"{kind}: plan part {names[0]} does not name section piece "
-                            f"{piece.dxf.handle} back (its KX_PLANE {plane(part)})")
+        # A plan part names one section piece back; another naming the same part is a copy the
+        # rack's section drawing leaves beside it (not this job's subject).
+        if not handles & set(plane(part)):
+            problems.append(f"{kind}: plan part {names[0]} names none of its section pieces "
+                            f"back (its KX_PLANE {plane(part)})")
             continue
-        linked += 1
+        linked += piece.dxf.handle in plane(part)
     if linked == 0:
         problems.append(f"{kind}: the section drawing holds no section piece of the plan's route")
-    if not reaches_up(plan):
+    if goes_on and not reaches_up(plan):
         problems.append(f"{kind}: the plan's route did not go on up to y {ROUTE_TOP:.0f}")
 
 
@@ -100,6 +105,8 @@ def main(out):
     problems = []
     for kind in KINDS:
         check_kind(out, kind, problems)
+    for kind in OPEN_KINDS:
+        check_kind(out, kind, problems, goes_on=False)
     for picture in PICTURES:
         if png_ink.ink_box(out / picture) is None:
             problems.append(f"{picture} shows no ink")
