@@ -7,6 +7,7 @@
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell.h"
@@ -97,7 +98,8 @@ void OnDrawingLoaded()
         return;
     }
     AttachDatabaseReactor(shell, *db);
-    if (sectionSetUpInProgress || doc == nullptr)
+    // A section drawing a palette has asked for gets its set-up from that palette.
+    if (CSecCtrl::PendingFlag() != 0 || doc == nullptr)
         return;
     QueueMainSetUp(*doc);
 }

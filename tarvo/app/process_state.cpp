@@ -167,7 +167,6 @@ void ResetProcessState()
     ResetCmdMenuHooks();
     DefaultMenuStyle() = {};
     drawingLoadEnabled = false;
-    sectionSetUpInProgress = false;
     ClearPendingCalls();
     routeedit::SavedNotes().clear();
     routeedit::CarriedGapWidths().clear();
@@ -188,7 +187,6 @@ void ResetProcessState()
     ResetAddinLoading();
     ResetAddinViews();
     ui::ResetProjectRouteFolders();
-    ResetSectionMaking();
     ResetSectionState();
     ResetSectionMakers();
     pipe::SetRouteSectionDrawer(nullptr);

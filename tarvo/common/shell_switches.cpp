@@ -2,7 +2,6 @@
 #include "tarvo/common/shell_switches.h"
 
 bool drawingLoadEnabled = false;
-bool sectionSetUpInProgress = false;
 
 namespace tarvo {
 namespace {

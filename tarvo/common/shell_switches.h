@@ -6,8 +6,6 @@
 // On after the shell set-up; an add-in or the figure import can turn it off for one drawing load,
 // which only turns it on again.
 extern bool drawingLoadEnabled;
-// On while a section drawing is being set up: the drawing load queues no set-up command then.
-extern bool sectionSetUpInProgress;
 
 namespace tarvo {
 

@@ -26,6 +26,7 @@
 #include "tarvo/app/setup/addin_loading.h"
 #include "tarvo/common/addin_paths.h"
 #include "tarvo/app/setup/drawing_frame.h"
+#include "tarvo/app/setup/first_drawing.h"
 #include "tarvo/common/maintenance.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/setup/setup_template.h"
@@ -276,6 +277,10 @@ void RunDrawingSetup()
     MakeStandardLayers();
     EnsureLinetype(kDashDotLinetype);
     CheckStampForHost();
+    // A drawing made while a palette's section request is pending is that plan's section: the
+    // section path of KX_INIT takes the request. A drawing without a frame and the first set-up
+    // have KX_INIT posted; any other runs it at the end of this set-up.
+    const bool sectionRequested = hadFrame && !firstRun && CSecCtrl::PendingFlag() != 0;
     if (firstRun && hadFrame)
         PostRunKxInit();
     if (!hadFrame && !IsSectionDrawing(doc)) {
@@ -304,6 +309,8 @@ void RunDrawingSetup()
         state.installationChecked = true;
         RunDiagnosisWithOwnTexts();
     }
+    if (sectionRequested)
+        RunKxInit();
 }
 
 void MakeFrameForAddin()

@@ -12,6 +12,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_paths.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/section/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/common/windows/menu_palette.h"
@@ -158,7 +159,7 @@ void HandOverSectionDrawing()
     documentActivationCallback() = &ReturnToPlanDrawing;
     if (CKxMenu* palette = MenuPalette())
         (void)host::Post(palette->Handle(), kKxMenuDocument, 1,
-                         reinterpret_cast<host::LParam>(SectionMakingState().plan));
+                         reinterpret_cast<host::LParam>(CSecCtrl::PendingPlanDocument()));
 }
 
 // Sends the command to the current document; when that is refused, queues the expression.
@@ -184,13 +185,13 @@ void ZoomFramedDrawing(host::Document& doc)
     (void)host::SetCurrentView(view);
 }
 
-// The section path's end: the pending command goes to the plan, the held state is popped.
+// The section path's end: the controller's request is taken, its command goes to the plan and
+// the held state is popped.
 void FinishSectionDrawing()
 {
-    SectionMaking& section = SectionMakingState();
-    section.inProgress = false;
-    if (!section.pendingCommand.empty() && section.plan != nullptr)
-        (void)section.plan->SendString(section.pendingCommand + L" ", {});
+    const SecPendingSection request = CSecCtrl::TakePendingSection();
+    if (!request.command.empty() && request.plan != nullptr)
+        (void)request.plan->SendString(request.command + L" ", {});
     SetupState& setup = DrawingSetupState();
     if (setup.heldDocument != nullptr) {
         (void)setup.heldDocument->PopDbmod();
@@ -219,7 +220,8 @@ void GiveLocalName(const host::CommandSpec& found, const std::wstring& localName
 
 void RunKxInit()
 {
-    if (SectionMakingState().inProgress) {
+    // A new drawing made while a palette's section request is pending is that plan's section.
+    if (CSecCtrl::PendingFlag() != 0) {
         HandOverSectionDrawing();
         return;
     }
@@ -235,7 +237,7 @@ void FinishFirstDrawing()
     ApplyMenuCommandNames();
     hostutil::EndCommandWatch();
     (void)host::DocumentManager::Get().EnableActivation();
-    if (SectionMakingState().inProgress) {
+    if (CSecCtrl::PendingFlag() != 0) {
         FinishSectionDrawing();
         return;
     }
@@ -277,11 +279,10 @@ void ReturnToPlanDrawing(host::Document*)
 {
     documentActivationCallback() = nullptr;
     (void)host::DocumentManager::Get().EnableActivation();
-    SectionMaking& section = SectionMakingState();
-    section.inProgress = false;
+    const SecPendingSection request = CSecCtrl::TakePendingSection();
     std::wstring text = ReadOption(L"断面連動") == L"MDI" ? L"KX_SECTILE " : L"_SYSWINDOWS V ";
-    if (!section.pendingCommand.empty())
-        text += section.pendingCommand + L" ";
+    if (!request.command.empty())
+        text += request.command + L" ";
     if (host::Document* doc = host::DocumentManager::Get().Current())
         (void)doc->SendString(text, {.activate = true, .wrapUpInactive = false, .echo = false});
 }

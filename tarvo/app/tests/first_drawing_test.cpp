@@ -240,7 +240,7 @@ TEST_F(FirstDrawingTest, ASectionDrawingJustMadeHandsControlBackToItsPlan)
         Restart("QZMEAEEEE2017.ini", c.options);
         auto section = host::DocumentManager::Get().New();
         ASSERT_TRUE(section);
-        SectionMakingState() = {true, &Doc(), L"KX_PIPE_CONST"};
+        CSecCtrl::SetPendingSection(&Doc(), 1, L"KX_PIPE_CONST");
         DrawingSetupState().addinModules = {L""};
 
         RunKxInit();
@@ -251,7 +251,8 @@ TEST_F(FirstDrawingTest, ASectionDrawingJustMadeHandsControlBackToItsPlan)
         ASSERT_EQ(host::DocumentManager::Get().Activate(Doc()), host::Status::Ok);
         ReturnToPlanDrawing(&Doc());
         EXPECT_EQ(documentActivationCallback(), nullptr);
-        EXPECT_FALSE(SectionMakingState().inProgress);
+        EXPECT_EQ(CSecCtrl::PendingFlag(), 0) << "the request taken";
+        EXPECT_EQ(CSecCtrl::PendingSection(&Doc()), nullptr);
         EXPECT_EQ(PendingTexts(), Lines{c.sent});
     }
 }
@@ -260,13 +261,15 @@ TEST_F(FirstDrawingTest, TheEndOnTheSectionPathSendsThePendingCommandToThePlanAn
 {
     auto section = host::DocumentManager::Get().New();
     ASSERT_TRUE(section);
-    SectionMakingState() = {true, &Doc(), L"KX_DUCT_CONST"};
+    CSecCtrl::SetPendingSection(&Doc(), 2, L"KX_DUCT_CONST");
     (*section)->PushDbmod();
     DrawingSetupState().heldDocument = *section;
 
     FinishFirstDrawing();
 
-    EXPECT_FALSE(SectionMakingState().inProgress);
+    EXPECT_EQ(CSecCtrl::PendingFlag(), 0) << "the request taken";
+    EXPECT_EQ(CSecCtrl::PendingPlanDocument(), nullptr);
+    EXPECT_TRUE(CSecCtrl::GetPendingCommand().empty());
     EXPECT_EQ(PendingTexts(), Lines{L"KX_DUCT_CONST "});
     EXPECT_EQ(DrawingSetupState().heldDocument, nullptr);
     EXPECT_EQ((*section)->PopDbmod(), host::Status::NotApplicable) << "popped once already";

@@ -139,14 +139,17 @@ TEST_F(RackPaletteScriptTest, RootCrackDrawsAndChangeCrackAsksForARoute)
 TEST_F(RackPaletteScriptTest, SectionButtonMakesTheSectionDrawingOfAPlanWithoutOne)
 {
     // Without a drag, in a plan without a section drawing, 235 makes one from "Kxce.dwt" of the
-    // system folder; without that template it says so and nothing is made.
+    // system folder (or the DXF of its name the host opens in its place); without that template
+    // it says so and nothing is made.
     const std::string script =
         "KX_VIEW_CRACK\n" + Pump() + "@esc\n@ui \"ｹｰﾌﾞﾙﾗｯｸ\" 235 click\n" + Pump();
+    std::error_code absent;
+    fs::remove(Data() / "System" / "Kxce.dxf", absent);
     const host::test::HostcadRun without = Run(script);
     ASSERT_EQ(without.exitCode, 0) << without.out << without.err;
     EXPECT_NE(without.out.find("Kxce.dwt がシステムフォルダにありません"), std::string::npos)
         << without.out;
-    fs::copy_file(Data() / "Template" / "kx.dxf", Data() / "System" / "Kxce.dwt");
+    fs::copy_file(Data() / "Template" / "kx.dxf", Data() / "System" / "Kxce.dxf");
     const host::test::HostcadRun with = Run(script);
     ASSERT_EQ(with.exitCode, 0) << with.out << with.err;
     EXPECT_EQ(with.out.find("がシステムフォルダにありません"), std::string::npos) << with.out;

@@ -270,6 +270,22 @@ void CSecCtrl::ClearPendingFlag()
     Pending().flag = 0;
 }
 
+SecPendingSection CSecCtrl::TakePendingSection()
+{
+    SecPendingState& pending = Pending();
+    if (pending.flag == 0)
+        return {};
+    SecPendingSection taken{pending.planDocument, 0, pending.command};
+    if (const SecPendingSection* stored = PendingSection(pending.planDocument))
+        taken.kind = stored->kind;
+    std::erase_if(pending.requests,
+                  [&](const SecPendingSection& r) { return r.plan == taken.plan; });
+    pending.flag = 0;
+    pending.planDocument = nullptr;
+    pending.command.clear();
+    return taken;
+}
+
 const SecPendingSection* CSecCtrl::PendingSection(const host::Document* plan)
 {
     for (const SecPendingSection& request : Pending().requests)

@@ -110,6 +110,10 @@ public:
     static host::Document* PendingPlanDocument();
     static int PendingFlag();
     static void ClearPendingFlag();
+    // The pending request as the set-up of the new document takes it: its plan, kind and command,
+    // with the flag, the plan and the command cleared and the plan's stored request gone. An
+    // empty request (null plan) when none is pending.
+    static SecPendingSection TakePendingSection();
     // The plan's pending request; null when it has none.
     static const SecPendingSection* PendingSection(const host::Document* plan);
     // The point the section code remembers for a linked section start, and reading it back: the

@@ -181,7 +181,10 @@ int CDuctView::OnDragCancel(dragdata* drag)
     HideRouteAttrPane();
     // A stand-duct end chosen from the drag menu cancelled the drag: the route ends there.
     DuctView_FinishRouteWithStand(this);
-    m_routePieceIds.clear();
+    // A drag ended for the linked section keeps the route's pieces: their section is drawn
+    // once the section drawing stands (KX_DUCT_CURSEC), and the next route starts afresh.
+    if (m_strPendingCommand != L"KX_DUCT_CURSEC")
+        m_routePieceIds.clear();
     m_routeGroupIds.clear();
     m_engineIds.clear();
     RestorePlanControls(*this);

@@ -19,13 +19,13 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/dialogs.h"
 
+#include <utility>
+
 namespace {
 
 using namespace tarvo::duct;
 using namespace tarvo::duct::buttons;
 namespace ids = tarvo::duct::duct_view;
-
-constexpr wchar_t kSectionTemplate[] = L"Kxce.dwt";
 
 host::Document* CurrentDocument()
 {
@@ -36,30 +36,20 @@ host::Document* CurrentDocument()
 // with the direction and spacing the palette shows.
 void MakeSectionDocument(CDuctView& palette, host::Document* plan)
 {
-    auto& manager = host::DocumentManager::Get();
-    (void)manager.EnableActivation();
     std::wstring direction;
     (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kViewDirectionList, direction);
     const host::WindowHandle spacingEdit = palette.Item(kSectionSpacingEdit);
     const std::wstring spacing = spacingEdit.IsNull() ? std::wstring() : spacingEdit.Text();
-    // The plan keeps its request until the new drawing has been set up.
-    tarvo::SectionMakingState() = {true, plan, palette.m_strPendingCommand};
-    palette.m_strPendingCommand.clear();
-    // Without its template no section drawing is made (not a blank drawing in its place).
-    const host::PathArg templatePath(tarvo::JoinPath(tarvo::SystemFolder(), kSectionTemplate));
-    if (!host::PathExists(templatePath))
+    // The plan keeps its request until the new drawing has been set up; without the template
+    // no section drawing is made (not a blank drawing in its place).
+    const std::wstring pending = std::exchange(palette.m_strPendingCommand, {});
+    if (tarvo::MakeLinkedSectionDrawing(*plan, 2, pending, direction, host::WtoF(spacing),
+                                        palette.Handle()) == nullptr)
         return;
-    const auto made = manager.New(templatePath.Resolve());
-    if (!made || *made == nullptr)
-        return;
-    host::Document* section = *made;
-    (void)palette.Handle().TakeFocus();
-    (void)section->SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .wrapUpInactive = false,
-                                                   .echo = false});
-    const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
-    (void)CSecCtrl::AddSectionDocument(plan, &record);
-    // The section drawing's own set-up returns to the plan; KX_DUCT_CONST runs there then.
-    DuctView_WaitForPlanThenConst();
+    // The section drawing's own set-up returns to the plan and sends the pending command (the
+    // section of the route just drawn) there; without one KX_DUCT_CONST runs there then.
+    if (pending.empty())
+        DuctView_WaitForPlanThenConst();
 }
 
 }  // namespace
@@ -69,7 +59,10 @@ void CDuctView::OnLinkedSectionButton()
     DuctPaletteValues& values = DuctPaletteGlobals();
     host::Document* current = CurrentDocument();
     const int role = CSecCtrl::GetLinkedRole(current);
-    if (m_pDrag != nullptr && role == CSecCtrl::kPlanWithSectionsRole) {
+    // During a drag in a plan, with or without its section drawing, the drag ends first: a new
+    // drawing made under a running command would never get its set-up.
+    if (m_pDrag != nullptr &&
+        CSecCtrl::GetDocumentRole(current) == CSecCtrl::kPlanWithSectionsRole) {
         values.linkedSectionState =
             values.linkedSectionState == 1 || values.linkedSectionState == 2 ? 2 : 1;
         SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
@@ -78,15 +71,17 @@ void CDuctView::OnLinkedSectionButton()
         m_strPendingCommand = L"KX_DUCT_CURSEC";
         return;
     }
-    m_routePieceIds.clear();
     (void)host::SetVarInt(L"SDI", 0);
-    if (current != nullptr && role != CSecCtrl::kSectionDrawingRole) {
-        host::Document* linked = nullptr;
-        if (CSecCtrl::GetPlanRecord(current, linked) && linked != nullptr)
-            SendPaletteCommand(L"KX_DUCT_CONST", kEscapeWrapUp);
-        else
-            MakeSectionDocument(*this, current);
-    }
+    host::Document* linked = nullptr;
+    const bool makesSection = current != nullptr && role != CSecCtrl::kSectionDrawingRole &&
+                              !(CSecCtrl::GetPlanRecord(current, linked) && linked != nullptr);
+    // A new section drawing keeps the route just drawn for the pending section of it.
+    if (!makesSection || m_strPendingCommand.empty())
+        m_routePieceIds.clear();
+    if (makesSection)
+        MakeSectionDocument(*this, current);
+    else if (current != nullptr && role != CSecCtrl::kSectionDrawingRole)
+        SendPaletteCommand(L"KX_DUCT_CONST", kEscapeWrapUp);
     m_strPendingCommand.clear();
     values.linkedSectionState = 1;
 }

@@ -1,5 +1,6 @@
 // The commit of a fitting or symbol block: it goes into the drawing and joins the route drawn so
 // far, cutting the route line it lands on or taking the place of the fitting it supersedes.
+#include "tarvo/duct/symbols/group_styles.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
 #include "tarvo/duct/route/route_commit_reducer.h"
@@ -326,6 +327,8 @@ host::ObjectId CommitFittingBlock(RouteCommitRun& run, int position, host::Entit
     DuctEngineState& engine = DuctEngine();
     engine.EndLineSkipCounter = 0;
     host::ObjectId part;
+    if (entity != nullptr)
+        DuctCore_PutOnRouteLayer(*entity);
     if (RuleComn_addEntity(entity, &part) != 0 || part.IsNull())
         return {};
     const RouteCommitSummary& summary = run.summary;

@@ -1,5 +1,6 @@
 // The commit of a straight piece: merged into the last piece when it runs on in the same
 // direction and size, pulled onto the fitting it starts from, or added as a route piece.
+#include "tarvo/duct/symbols/group_styles.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
 #include "tarvo/duct/route/route_commit_reducer.h"
@@ -236,6 +237,7 @@ host::ObjectId AddPiece(RouteCommitRun& run, host::Entity* entity, host::Line& a
         *run.request.endPoint = axis.End();
     host::ObjectId piece;
     if (host::Cast<host::BlockReference>(entity) != nullptr) {
+        DuctCore_PutOnRouteLayer(*entity);
         if (RuleComn_addEntity(entity, &piece) != 0)
             return {};
     } else {

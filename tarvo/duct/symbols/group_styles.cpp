@@ -206,6 +206,15 @@ void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::ws
     (void)entity.SetLineWeight(gblComn_SlenderLineWeight);
 }
 
+void DuctCore_PutOnRouteLayer(host::Entity& reference)
+{
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    if (auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
+        (void)reference.SetLayer(layer->Name());
+}
+
 void DuctCore_SetGroupColor(host::Entity& entity)
 {
     const bool byLayer = host::EqualCaseless(entity.Layer(), KXCENTERLINE_LAYER) ||

@@ -29,6 +29,10 @@ void DuctCore_SetGroupLinetype(host::Entity& entity, long long lineType, int wid
 // space, snap, equipment origin, sub-hide).
 void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::wstring& name,
                             host::ObjectId id);
+// Puts a duct part's reference on the layer its outline takes (meaning code 1: the working
+// drawing's current layer, the route's while a duct command draws), so that a route started from
+// the part later takes that layer again; nothing without a working drawing.
+void DuctCore_PutOnRouteLayer(host::Entity& reference);
 // Colour ByLayer on KXCENTERLINE_LAYER and KXHIDE_LAYER, ByBlock anywhere else.
 void DuctCore_SetGroupColor(host::Entity& entity);
 // The fine-line colour: the first number of [ｵﾌﾟｼｮﾝ] HIGE_LAYER ("0" when absent) while DUCT_SAISEN

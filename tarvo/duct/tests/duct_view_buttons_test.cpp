@@ -562,28 +562,33 @@ TEST_F(DuctViewButtonsTest, TheLinkedSectionButtonMakesTheSectionDocumentOfAPlan
     Choose(ids::kViewDirectionList, 1);
     Control(duct::buttons::kSectionSpacingEdit).SetText(L"1500");
     auto& state = duct::DuctPaletteGlobals().linkedSectionState;
+    // Without the template nor the DXF of its name the host would open in its place.
+    fs::rename(SystemDir() / "Kxce.dxf", SystemDir() / "Kxce.dxf.away");
     for (const bool withTemplate : {false, true}) {
         SCOPED_TRACE(withTemplate);
-        if (withTemplate)
+        if (withTemplate) {
+            fs::rename(SystemDir() / "Kxce.dxf.away", SystemDir() / "Kxce.dxf");
             fs::copy_file(SystemDir() / "Kxce.dxf", SystemDir() / "Kxce.dwt");
+        }
         ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
-        ResetSectionMaking();
+        CSecCtrl::Clear();
         state = 0;
         Palette().m_strPendingCommand = L"KX_DUCT_CURSEC";
         const std::size_t documents = manager.All().size();
         Click(duct::buttons::kLinkedSectionButton);
-        // The plan keeps its request for the section drawing's set-up, made or not.
-        EXPECT_TRUE(SectionMakingState().inProgress);
-        EXPECT_EQ(SectionMakingState().plan, doc);
-        EXPECT_EQ(SectionMakingState().pendingCommand, L"KX_DUCT_CURSEC");
         EXPECT_TRUE(Palette().m_strPendingCommand.empty());
         EXPECT_EQ(state, 1);
         if (!withTemplate) {
             EXPECT_EQ(manager.All().size(), documents) << "no template, no section drawing";
+            EXPECT_EQ(CSecCtrl::PendingFlag(), 0) << "and no request left for the next drawing";
             EXPECT_EQ(CSecCtrl::GetDocumentRole(doc), CSecCtrl::kNoSectionRole);
             continue;
         }
         ASSERT_EQ(manager.All().size(), documents + 1);
+        // The plan keeps its request for the section drawing's set-up.
+        EXPECT_EQ(CSecCtrl::PendingFlag(), 1);
+        EXPECT_EQ(CSecCtrl::PendingPlanDocument(), doc);
+        EXPECT_EQ(CSecCtrl::GetPendingCommand(), L"KX_DUCT_CURSEC");
         host::Document* section = manager.All().back();
         EXPECT_EQ(CSecCtrl::GetDocumentRole(section), CSecCtrl::kSectionDrawingRole);
         SecPlanRecord record;
@@ -594,7 +599,7 @@ TEST_F(DuctViewButtonsTest, TheLinkedSectionButtonMakesTheSectionDocumentOfAPlan
         ASSERT_FALSE(section->PendingStrings().empty());
         EXPECT_EQ(section->PendingStrings().front().text, L"_KX_MAIN_AWAKU ");
     }
-    ResetSectionMaking();
+    CSecCtrl::Clear();
 }
 
 TEST_F(DuctViewButtonsTest, TheAutomaticAnnotationButtonOpensTheDuctNoteSettingsAlone)

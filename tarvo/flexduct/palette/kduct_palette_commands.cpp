@@ -22,6 +22,7 @@
 #include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/common/section/section_making.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
@@ -398,22 +399,15 @@ void CKDuctPaletteWindow::MakeLinkedSection()
     const std::wstring spacing = Item(ids::kSectionSpacing).Text();
     Sections().directionCode = direction;
     Sections().intervalMm = host::WtoF(spacing);
-    CSecCtrl::SetPendingSection(current, 0, m_strPendingCommand);
-    m_strPendingCommand.clear();
-    const host::PathArg templatePath(JoinPath(SystemFolder(), L"Kxce.dwt"));
-    if (!host::PathExists(templatePath)) {
+    // The new drawing's set-up takes the request and sends its command (the section of the
+    // route just drawn, else the plan's whole section) on to the plan.
+    const std::wstring pending = std::exchange(m_strPendingCommand, std::wstring());
+    if (!LinkedSectionTemplateExists()) {
         host::Print(LoadText(res::kSectionTemplateMissing));
         return;
     }
-    const auto made = manager.New(templatePath.Resolve());
-    if (!made || *made == nullptr)
-        return;
-    host::Document* section = *made;
-    (void)Handle().TakeFocus();
-    (void)section->SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .wrapUpInactive = false,
-                                                   .echo = false});
-    const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
-    (void)CSecCtrl::AddSectionDocument(current, &record);
+    (void)MakeLinkedSectionDrawing(*current, 2, pending.empty() ? L"KX_KDUCT_CONST" : pending,
+                                   direction, host::WtoF(spacing), Handle());
 }
 
 void CKDuctPaletteWindow::RebuildSection()

@@ -106,6 +106,8 @@ void KDuctCore_PrepareRouteDrag()
     setup.dragScale = engine.scaleFactor * tarvo::duct::DuctPaletteGlobals().detailFactor;
     engine.displayFactor = setup.dragScale;
     engine.lastDisplayFactor = setup.dragScale;
+    // The single-line scale ("単線倍率:") every fitting's parameter list records.
+    engine.symbolScale = setup.dragScale;
     RuleComn_SetScale(setup.dragScale);
     setup.dataRoot = partsFolder + routeFolder + L"\\";
 }

@@ -77,6 +77,17 @@ double TextNumber(const std::wstring& text)
     return host::WtoF(text.c_str());
 }
 
+// The engine's shown and current sizes: the palette's W, H and D for a route started in the
+// open; none for a start at a part, which takes the part's own (StartAtPart), so that a route
+// drawn before leaves nothing to the branch fittings made there.
+void TakeStartSizes(const CKDuctView& palette, bool atPart)
+{
+    const KDuctPaletteValues values = KDuctCore_ReadPaletteValues(palette);
+    KDuctEngineState& engine = KDuctEngine();
+    engine.shown = engine.current =
+        atPart ? FlexSize{} : FlexSize{values.width, values.depth, values.diameter};
+}
+
 // The drag state from the palette at every call of the start callback.
 void ResetFromPalette(KDuctDragState& state, CKDuctView& palette)
 {
@@ -566,6 +577,7 @@ int KDuctCore_RouteStartCallbackIn(dragdata* drag, host::ObjectIdList& /*routePa
             return kStartNotTaken;
         }
         state.sectionMode = section;
+        TakeStartSizes(*palette, true);
         if (StartAtPart(*drag, *palette, state, part, point, start) != kStartTaken ||
             palette->m_routePartIds.empty() || palette->m_routePartIds.back() != part)
             return kStartTaken;
@@ -584,6 +596,8 @@ int KDuctCore_RouteStartCallbackIn(dragdata* drag, host::ObjectIdList& /*routePa
         }
         state.currentHeight = TextNumber(KDuctCore_GetCenterHeightText(*palette));
         state.sideCentre = state.sideLeft = state.sideRight = point;
+        // Its elbows and rises are sized from the palette's sizes.
+        TakeStartSizes(*palette, false);
     }
     return CompleteStart(*drag, *palette, state, start);
 }

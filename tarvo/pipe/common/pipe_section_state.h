@@ -9,6 +9,7 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct PipeSectionState {
     host::ObjectIdList sectionWithPieces;  // gathered into the view of a section-with run
     bool sectionWithRun = false;           // set once the section-with body has its line
     bool markMode = false;                 // the section-with run is made from a mark
+    // The section base point of a run made from points: the placed view keeps its pieces
+    // beside the level lines drawn from it, so that point becomes the view's base.
+    std::optional<host::Point3d> viewBase;
     std::vector<host::Point3d> sectionLine;
     host::ObjectIdList markIds;
     // Mark angle text, section letter, scale text, first and second mark drawing.

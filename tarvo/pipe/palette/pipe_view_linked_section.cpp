@@ -29,7 +29,6 @@ namespace {
 namespace ids = tarvo::pipe::pipe_view;
 
 constexpr wchar_t kSectionCommand[] = L"KX_PIPE_CURSEC";
-constexpr wchar_t kSectionTemplate[] = L"Kxce.dwt";
 constexpr wchar_t kConstCommand[] = L"KX_PIPE_CONST";
 
 void PostActivate(host::Document& doc)
@@ -54,34 +53,15 @@ bool NeedsSectionDrawing(host::Document& plan, const std::wstring& direction)
 
 void MakeSectionDrawing(CPipeView& palette, host::Document& plan, int stateAtPress)
 {
-    auto& manager = host::DocumentManager::Get();
-    (void)manager.EnableActivation();
     std::wstring direction;
     (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kSectionDirectionList, direction);
     const host::WindowHandle spacingEdit = palette.Item(ids::kSpacingEdit);
     const std::wstring spacing = spacingEdit.IsNull() ? std::wstring() : spacingEdit.Text();
+    // The new drawing's set-up takes the request over: it sends the pending command (the section
+    // of the route just drawn) on to the plan once the section drawing stands.
     const std::wstring pendingCommand = std::exchange(palette.m_strPendingCommand, {});
-    CSecCtrl::SetPendingSection(&plan, 0, pendingCommand);
-    const host::PathArg templatePath(tarvo::JoinPath(tarvo::SystemFolder(), kSectionTemplate));
-    // The host opens a template through the ".dxf" of its name.
-    std::filesystem::path twin = templatePath.Resolve();
-    twin.replace_extension(L".dxf");
-    if (host::PathExists(templatePath) || host::PathExists(twin)) {
-        // The new drawing's set-up takes the request over: it sends the pending command (the
-        // section of the route just drawn) on to the plan once the section drawing stands.
-        tarvo::SectionMakingState() = {true, &plan, pendingCommand};
-        const auto made = manager.New(templatePath.Resolve());
-        if (!made || *made == nullptr) {
-            tarvo::ResetSectionMaking();
-        } else {
-            host::Document* section = *made;
-            (void)palette.Handle().TakeFocus();
-            (void)section->SendString(L"_KX_MAIN_AWAKU ",
-                                      {.activate = true, .wrapUpInactive = false, .echo = false});
-            const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
-            (void)CSecCtrl::AddSectionDocument(&plan, &record);
-        }
-    }
+    (void)tarvo::MakeLinkedSectionDrawing(plan, 1, pendingCommand, direction, host::WtoF(spacing),
+                                          palette.Handle());
     ClearPendingSectionId();
     if (stateAtPress == 1)
         if (const tarvo::pipe::SectionWaitStarter wait = tarvo::pipe::SectionWait())

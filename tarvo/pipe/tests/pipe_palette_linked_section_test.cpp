@@ -45,7 +45,6 @@ protected:
     {
         pipe::SetSectionWaitStarter(savedWait);
         pipe::ResetPipeLinkedSectionState();
-        ResetSectionMaking();
         PipeDragCallbackList().clear();
         Palette().m_routeParts.clear();
         Palette().m_pDrag = nullptr;
@@ -154,10 +153,10 @@ TEST_F(PipeLinkedSectionTest, ASectionAskedForWhileARouteIsDrawnIsTheSectionOfTh
     Press();
     EXPECT_EQ(host::DocumentManager::Get().All().size(), before + 1) << "a new section drawing";
     EXPECT_TRUE(CSecCtrl::HasSections(doc));
-    const SectionMaking& handed = SectionMakingState();
-    EXPECT_TRUE(handed.inProgress);
-    EXPECT_EQ(handed.plan, doc);
-    EXPECT_EQ(handed.pendingCommand, L"KX_PIPE_CURSEC") << "the section of the route just drawn";
+    EXPECT_EQ(CSecCtrl::PendingFlag(), 1) << "the request waits for the drawing's set-up";
+    EXPECT_EQ(CSecCtrl::PendingPlanDocument(), doc);
+    EXPECT_EQ(CSecCtrl::GetPendingCommand(), L"KX_PIPE_CURSEC")
+        << "the section of the route just drawn";
     EXPECT_EQ(g_waits, 0) << "no selection of parts asked for after it";
     EXPECT_TRUE(Palette().m_strPendingCommand.empty());
     EXPECT_EQ(pipe::PipeLinkedSectionState(), 1);

@@ -20,6 +20,7 @@
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/common/section/section_making.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -40,6 +41,7 @@
 #include "host/ui/messages.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarvo::rack::palette {
 namespace {
@@ -176,28 +178,20 @@ void OnSectionButton(CCRackView& palette)
         SendPaletteCommand(L"KX_RACK_CONST", true, false, true);
         return;
     }
-    (void)manager.EnableActivation();
     std::wstring direction;
     (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kDirectionList, direction);
     const std::wstring spacing = palette.Item(ids::kBaseLineSpacing).Text();
     Sections().directionCode = direction;
     Sections().intervalMm = host::WtoF(spacing);
-    CSecCtrl::SetPendingSection(current, 0, palette.pendingCommand);
-    palette.pendingCommand.clear();
-    const host::PathArg templatePath(JoinPath(SystemFolder(), L"Kxce.dwt"));
-    if (!host::PathExists(templatePath)) {
+    // The new drawing's set-up takes the request and sends its command (the section of the
+    // route just drawn, else the plan's whole section) on to the plan.
+    const std::wstring pending = std::exchange(palette.pendingCommand, {});
+    if (!LinkedSectionTemplateExists()) {
         host::Print(LoadText(res::kSectionTemplateMissing));
         return;
     }
-    const auto made = manager.New(templatePath.Resolve());
-    if (!made || *made == nullptr)
-        return;
-    host::Document* section = *made;
-    (void)palette.Handle().TakeFocus();
-    (void)section->SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .wrapUpInactive = false,
-                                                   .echo = false});
-    const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
-    (void)CSecCtrl::AddSectionDocument(current, &record);
+    (void)MakeLinkedSectionDrawing(*current, 4, pending.empty() ? L"KX_RACK_CONST" : pending,
+                                   direction, host::WtoF(spacing), palette.Handle());
 }
 
 // 236: the route goes on in the linked drawing from the continuation target.

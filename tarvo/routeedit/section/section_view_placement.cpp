@@ -254,12 +254,16 @@ host::ObjectId PlaceSectionView()
         EraseBlock(block);
         return {};
     }
-    // The view's top centre becomes the block's base point.
+    // The view's top centre becomes the block's base point; a view made from points takes its
+    // section base point instead, so that placed there its pieces stand on their level lines.
     {
         host::BlockReference probe(host::Point3d(), block);
         const std::optional<host::Extents3d> box = BestFitOf(probe);
         if (box) {
-            const host::Vector3d offset(-(box->Min().x + box->Max().x) / 2, -box->Max().y, 0);
+            const host::Vector3d offset =
+                state.viewBase
+                    ? host::Point3d() - *state.viewBase
+                    : host::Vector3d(-(box->Min().x + box->Max().x) / 2, -box->Max().y, 0);
             auto view = host::OpenForRead<host::BlockRecord>(block);
             for (host::ObjectId member : view->EntityIds())
                 if (auto entity = host::OpenForWrite<host::Entity>(member))

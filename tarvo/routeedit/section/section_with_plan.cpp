@@ -535,6 +535,8 @@ void SectionWithPlan()
     tarvo::PostActivateToDocument();
     if (!run.fromMark && !AskSectionPoints(run, mode, lists.general))
         return;
+    if (!run.fromMark && state.addinSectionFlag == 0)
+        state.viewBase = run.sectionBase;
     if (run.h.x > run.i.x)
         std::swap(run.h, run.i);
     const double length = run.h.DistanceTo(run.i);
@@ -704,4 +706,5 @@ void SectionWithCommand()
         state.sectionWithRun = false;
         state.markMode = false;
     }
+    state.viewBase.reset();
 }

@@ -177,6 +177,23 @@ TEST_F(SectionControlTest, TheProcessResetForgetsThePlans)
     EXPECT_EQ(CSecCtrl::FindPlanOfDocument(nullptr, plan), 0);
 }
 
+TEST_F(SectionControlTest, TheSetUpTakesThePendingRequestOnceWithItsKindAndCommand)
+{
+    EXPECT_EQ(CSecCtrl::TakePendingSection().plan, nullptr) << "nothing pending";
+    CSecCtrl::SetPendingSection(other, 1, L"KX_PIPE_CURSEC");
+    CSecCtrl::SetPendingSection(plan, 4, L"KX_RACK_CURSEC");
+    const SecPendingSection taken = CSecCtrl::TakePendingSection();
+    EXPECT_EQ(taken.plan, plan) << "the last request is the one pending";
+    EXPECT_EQ(taken.kind, 4);
+    EXPECT_EQ(taken.command, L"KX_RACK_CURSEC");
+    EXPECT_EQ(CSecCtrl::PendingFlag(), 0);
+    EXPECT_EQ(CSecCtrl::PendingPlanDocument(), nullptr);
+    EXPECT_EQ(CSecCtrl::GetPendingCommand(), L"");
+    EXPECT_EQ(CSecCtrl::PendingSection(plan), nullptr) << "the plan's request is gone";
+    EXPECT_NE(CSecCtrl::PendingSection(other), nullptr) << "another plan's stays stored";
+    EXPECT_EQ(CSecCtrl::TakePendingSection().plan, nullptr) << "taken once";
+}
+
 TEST_F(SectionControlTest, PendingRequestsPointAndEntityAreKeptUntilClearedOrTheDocumentGoes)
 {
     CSecCtrl::SetPendingSection(plan, 2, L"KX_DUCT_CONST");

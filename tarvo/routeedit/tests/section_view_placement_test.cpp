@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <utility>
 #include <vector>
 #include <set>
@@ -155,6 +157,29 @@ TEST_F(SectionViewPlacementTest, TheViewIsPlacedByItsTopCentreWithTheTitleAboveO
         for (host::ObjectId piece : {low, high})
             EXPECT_FALSE(host::OpenForRead<host::Entity>(piece)) << "erased once placed";
     }
+}
+
+TEST_F(SectionViewPlacementTest, AViewMadeFromPointsKeepsItsPiecesOnTheLevelLinesOfItsBase)
+{
+    // The pieces were drawn 2500 and 3200 over the section base (0,0); the view placed at a
+    // point puts them 2500 and 3200 over it, whatever the title adds on top.
+    section::PipeSections().viewBase = host::Point3d(0, 0, 0);
+    section::PipeSections().markTexts[2] = L"";
+    Answer(L"1000,-8000");
+    const host::ObjectId view = PlaceSectionView();
+    ASSERT_FALSE(view.IsNull());
+    auto reference = host::OpenForRead<host::BlockReference>(view);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->ScaleFactors().sx, 1, 1e-12) << "full size beside its level lines";
+    const Placed placed = Read(view);
+    std::set<long> heights;
+    for (const auto& [a, b] : placed.lines) {
+        EXPECT_NEAR(std::min(a.x, b.x), 1000, 1e-6);
+        heights.insert(std::lround(a.y));
+    }
+    EXPECT_EQ(heights, (std::set<long>{-8000 + 2500, -8000 + 3200}));
+    ASSERT_TRUE(placed.title);
+    EXPECT_NEAR(placed.title->Min().y, -8000 + 3200 + 200, 1e-6) << "the title still above";
 }
 
 TEST_F(SectionViewPlacementTest, ThePlacedPiecesAndTheirPlanObjectsNameEachOther)

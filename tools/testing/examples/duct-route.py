@@ -7,7 +7,9 @@ The job draws, from the duct palette, a rectangular supply duct (W 400, H 300, F
 double line, hatched) along (0,0), (6000,0), (6000,4000) and a branch from (3000,0) to
 (3000,-3000). In duct-route.dxf the drawing must audit clean, hold the route as four straight
 pieces, one elbow and one tee in one anonymous group with their link, attribute and parameter
-records, and its connection points must meet, leaving the three free ends. The pictures must
+records, and its connection points must meet, leaving the three free ends. Every part, the tee
+and the two pieces it re-made among them, lies on the route's layer with its outline: no route
+reference and no member of its block on layer "0". The pictures must
 show ink where the drawing has it. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
@@ -149,6 +151,19 @@ def check_parts(doc, problems):
     if others:
         problems.append(f"route parts besides the pieces, elbow and tee: {', '.join(others)}")
     return parts, pieces, elbows, tees
+
+
+def check_layers(doc, parts, problems):
+    """No route reference and no member of a route part's block lies on layer "0": the tee split
+    and the pieces it re-makes take the route's layer as the drag's first pieces do."""
+    for handle, (name, ref) in sorted(parts.items()):
+        if ref.dxf.layer == "0":
+            problems.append(f"{name} ({handle}) lies on layer 0")
+        block = doc.blocks.get(ref.dxf.name)
+        on_zero = [e.dxftype() for e in block if e.dxf.layer == "0"] if block is not None else []
+        if on_zero:
+            problems.append(f"{name} ({handle}): {len(on_zero)} members of its block on layer 0 "
+                            f"({', '.join(sorted(set(on_zero)))})")
 
 
 def check_group(doc, parts, problems):
@@ -407,6 +422,7 @@ def main(out_dir):
     if doc is not None:
         parts, pieces, elbows, tees = check_parts(doc, problems)
         check_group(doc, parts, problems)
+        check_layers(doc, parts, problems)
         check_blocks(doc, problems)
         check_records(parts, problems)
         check_lengths(doc, parts, pieces, problems)

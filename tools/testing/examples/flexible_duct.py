@@ -7,10 +7,13 @@ flexible_duct.dxf must audit clean and hold the route as block references of fle
 (route kind 2 in KX_LINK, "$P0K" "1" in KX_ATTR), all in one anonymous group: each part's
 KX_LINK is "2|丸ダクト|フレキ|..." and its KX_ATTR has S120 150 and S401 2500 (the palette's FL
 with the centre as the height reference, which the round duct takes) and S458 アルミ (the
-material). The parts' connection points
+material). The elbow's KX_DUCTPARA gives its D1 and D2 as the route's S120 and its "単線倍率" as
+the sample's display factor (1). The parts' connection points
 (_KX_CONNECT) meet within 0.5 but the free ends (0,0) and (4000,3000). flexible_duct.png shows the
 route framed (its ink box where the drawing's extents fall), palette.png the palette (ink) and
-palette_open.png the palette with its section row (ink, taller at the same width). One
+palette_open.png the palette with its section row (ink, taller at the same width). In
+flexible_duct_rise.dxf, the second run with its rise, both rise elbows give D1 and D2 as S120
+and the stand duct's list carries W1, H1 and D1, its D1 the route's S120. One
 line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -60,6 +63,70 @@ def check_parts(doc, problems):
     if len(parts) < 2:
         problems.append(f"{len(parts)} flexible-duct parts, not the two runs at least")
     return parts
+
+
+DISPLAY_FACTOR = 1.0  # the sample's: drawing scale 1:100, symbol factor 1
+ELBOW_NAME = "丸ｴﾙﾎﾞｰ"
+RISE_ELBOW_NAME = "丸立ｴﾙﾎﾞｰ"
+STAND_NAME = "丸立ﾀﾞｸﾄ"
+
+
+def para(ref):
+    """The KX_DUCTPARA items of a part as a dict of key to value (its first item, the part name,
+    under "")."""
+    items = route.xdata(ref, "KX_DUCTPARA") or []
+    out = {"": items[0]} if items else {}
+    for item in items[1:]:
+        key, _, value = item.partition(":")
+        out[key] = value
+    return out
+
+
+def fittings_named(doc, name):
+    return [ref for ref in doc.modelspace().query("INSERT") if para(ref).get("") == name]
+
+
+def check_sizes(ref, keys, problems, what):
+    """Each of keys in the part's parameter list reads as its S120."""
+    size = route.number(route.attributes(ref).get("S120", ""))
+    items = para(ref)
+    for key in keys:
+        if key not in items:
+            problems.append(f"{what} {ref.dxf.handle}: no {key} in KX_DUCTPARA")
+        elif route.number(items[key]) != size:
+            problems.append(f"{what} {ref.dxf.handle}: {key} is {items[key]}, not S120 {size}")
+
+
+def check_elbow(doc, problems):
+    elbows = fittings_named(doc, ELBOW_NAME)
+    if len(elbows) != 1:
+        problems.append(f"{len(elbows)} elbows ({ELBOW_NAME}), not 1")
+    for elbow in elbows:
+        check_sizes(elbow, ("D1", "D2"), problems, "elbow")
+        scale = para(elbow).get("単線倍率", "")
+        if route.number(scale) != DISPLAY_FACTOR:
+            problems.append(f"elbow {elbow.dxf.handle}: 単線倍率 {scale!r}, not the display "
+                            f"factor {DISPLAY_FACTOR}")
+
+
+def check_rise(out, problems):
+    doc, audit_problems = route.audit(out / f"{NAME}_rise.dxf")
+    problems += [f"{NAME}_rise.dxf: {p}" for p in audit_problems]
+    if doc is None:
+        return
+    elbows = fittings_named(doc, RISE_ELBOW_NAME)
+    if len(elbows) != 2:
+        problems.append(f"rise: {len(elbows)} rise elbows ({RISE_ELBOW_NAME}), not 2")
+    for elbow in elbows:
+        check_sizes(elbow, ("D1", "D2"), problems, "rise elbow")
+    stands = fittings_named(doc, STAND_NAME)
+    if len(stands) != 1:
+        problems.append(f"rise: {len(stands)} stand ducts ({STAND_NAME}), not 1")
+    for stand in stands:
+        missing = [key for key in ("W1", "H1") if key not in para(stand)]
+        if missing:
+            problems.append(f"stand duct {stand.dxf.handle}: no {', '.join(missing)} in its list")
+        check_sizes(stand, ("D1",), problems, "stand duct")
 
 
 def check_group(doc, parts, problems):
@@ -118,7 +185,9 @@ def main(out):
         parts = check_parts(doc, problems)
         check_group(doc, parts, problems)
         check_connections(doc, parts, problems)
+        check_elbow(doc, problems)
         check_picture(doc, out / f"{NAME}.png", problems)
+    check_rise(out, problems)
     problems += png_ink.picture_problems(out, ["palette.png", "palette_open.png"], WHITE)
     check_unfolded(out, problems)
     for p in problems:

@@ -9,10 +9,13 @@ piece's block is named after its plan piece followed by "SEC" ("RT-DSEC-", "RT-R
 its KX_LINK is the plan piece's (route kind 2, 4 and 2), its KX_PLANE names its plan piece and the
 letter "A", its KX_REPORT is "0", and the plan piece's KX_PLANE names the piece back. The three
 pieces lie one above the other in the order of their levels (the rack at 3500 over the duct at
-2500 over the flexible duct at 1500), all three along the same x. The placed view's title, from
-the shipped title drawing, reads "A-A 1:50" and its letter "A": the letter and scale chosen in the
-dialog. The picture shows ink. One line
-per problem; exit 0 when there is none, 1 otherwise.
+2500 over the flexible duct at 1500), all three along the same x, and each stands at its level on
+the ladder drawn beside it: the lowest line of its outline lies at the ladder's "FL±0" plus its
+bottom (the rack's and the rectangular duct's S401; the round duct's S401 is its centre, so 100
+less), within 1. The ladder's "FL+4000" lies 4000 over its "FL±0" (the upper range typed). The
+placed view's title, from the shipped title drawing, reads "A-A 1:50" and its letter "A": the
+letter and scale chosen in the dialog. The picture shows ink. One line per problem; exit 0 when
+there is none, 1 otherwise.
 """
 import sys
 from pathlib import Path
@@ -32,6 +35,8 @@ import png_ink  # noqa: E402
 NAME = "mixed_sections"
 PLAN = {"3D": ("RT-DSEC-", "2"), "47": ("RT-RSEC-", "4"), "51": ("RT-FSEC-", "2")}
 ORDER = ("47", "3D", "51")  # highest level first
+BOTTOMS = {"3D": 2500.0, "47": 3500.0, "51": 1400.0}  # above FL±0
+OUTLINE_SKIPPED = ("_KX_HIDE", "_KX_TEMP", "_KX_中心線")
 TITLE_LAYER = "_KX_断面記号"
 
 
@@ -50,15 +55,31 @@ def pieces_in_views(doc):
     for ref in msp.query("INSERT"):
         plane = xdata_strings(ref, "KX_PLANE")
         if len(plane) >= 2:
-            found[ref.dxf.handle] = (ref, tuple(ref.dxf.insert))
+            found[ref.dxf.handle] = (ref, tuple(ref.dxf.insert), ref)
         for inner in ref.virtual_entities() if ref.dxf.name.startswith("*") else ():
             if inner.dxftype() != "INSERT":
                 continue
             source = doc.blocks.get(ref.dxf.name)
             for original in source.query("INSERT") if source is not None else ():
-                if original.dxf.name == inner.dxf.name and len(xdata_strings(original, "KX_PLANE")) >= 2:
-                    found[original.dxf.handle] = (original, tuple(inner.dxf.insert))
+                if original.dxf.name == inner.dxf.name and \
+                        len(xdata_strings(original, "KX_PLANE")) >= 2:
+                    found[original.dxf.handle] = (original, tuple(inner.dxf.insert), inner)
     return found
+
+
+def lowest_outline_y(placed):
+    """The lowest y, in the drawing, of the horizontal outline lines of a placed piece."""
+    ys = [line.dxf.start[1] for line in placed.virtual_entities()
+          if line.dxftype() == "LINE" and line.dxf.layer not in OUTLINE_SKIPPED
+          and abs(line.dxf.start[1] - line.dxf.end[1]) < 1e-6
+          and abs(line.dxf.start[0] - line.dxf.end[0]) > 1.0]
+    return min(ys) if ys else None
+
+
+def ladder_levels(msp):
+    """The y of each level line label in model space, by its text."""
+    return {text.dxf.text: text.dxf.insert[1] for text in msp.query("TEXT")
+            if text.dxf.text.startswith("FL")}
 
 
 def view_titles(doc):
@@ -87,6 +108,12 @@ def main(out):
     msp = doc.modelspace()
     plan = {ref.dxf.handle: ref for ref in msp.query("INSERT") if ref.dxf.handle in PLAN}
     pieces = pieces_in_views(doc)
+    levels = ladder_levels(msp)
+    floor = levels.get("FL±0")
+    if floor is None:
+        problems.append(f"no FL±0 on the ladder (labels {sorted(levels)})")
+    elif levels.get("FL+4000") is None or abs(levels["FL+4000"] - floor - 4000.0) > 1.0:
+        problems.append(f"ladder: FL+4000 at {levels.get('FL+4000')}, expected {floor + 4000.0}")
     heights = {}
     xs = {}
     for handle, (prefix, kind) in PLAN.items():
@@ -98,7 +125,11 @@ def main(out):
         if not link or link[0] not in pieces:
             problems.append(f"plan piece {handle}: KX_PLANE {link} names no section piece")
             continue
-        piece, at = pieces[link[0]]
+        piece, at, placed = pieces[link[0]]
+        bottom = lowest_outline_y(placed)
+        if floor is not None and (bottom is None or abs(bottom - floor - BOTTOMS[handle]) > 1.0):
+            problems.append(f"piece of {handle}: bottom at {bottom}, expected FL±0 {floor} + "
+                            f"{BOTTOMS[handle]:.0f}")
         if not piece.dxf.name.startswith(prefix):
             problems.append(f"piece of {handle}: block {piece.dxf.name}, expected {prefix}<n>")
         if xdata_strings(piece, "KX_PLANE")[:2] != [handle, "A"]:
