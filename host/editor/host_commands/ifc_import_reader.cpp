@@ -533,8 +533,10 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         return {Status::InvalidInput, L"no DATA section"};
     StepRecords records;
     std::vector<int> order;
-    int line = 2 + static_cast<int>(std::count(text.begin(), text.begin() + data + 1, '\n'));
-    std::size_t pos = data + 7;
+    // counted from the line of "DATA;", so that its line break is read as one of the records'
+    // blanks whether it is "\n" or "\r\n"
+    int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + data + 1, '\n'));
+    std::size_t pos = data + 6;
     bool ended = false;
     while (!ended && pos < text.size()) {
         // the record ends at the first ";" outside quoted text

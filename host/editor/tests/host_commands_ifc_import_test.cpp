@@ -241,6 +241,9 @@ TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
         {"ISO-10303-21;\nHEADER;\nENDSEC;\n", L"no DATA section"},
         {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a',$;\nENDSEC;\n",
          L"line 3: record #1: the record ends inside its parameters"},
+        // lines are counted alike in a file with "\r\n" line ends
+        {"ISO-10303-21;\r\nHEADER;\r\nENDSEC;\r\nDATA;\r\n#1= IFCWALL('a',$;\r\nENDSEC;\r\n",
+         L"line 5: record #1: the record ends inside its parameters"},
         {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a');\n#2= IFCWALL('b'",
          L"line 4: record not ended by ';'"},
         // a list nested far deeper than any file nests one, refused before the stack runs out
