@@ -16,6 +16,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
@@ -40,10 +41,18 @@ std::wstring ExportTimeStamp()
                         t.tm_hour, t.tm_min);
 }
 
+// Whether the rewrite after the host export failed; the command that started the export reads
+// it once the host export has returned.
+bool& ExportRewriteFailed()
+{
+    static bool failed = false;
+    return failed;
+}
+
 void OnHostExportEnded()
 {
     hostutil::EndCommandWatch();
-    (void)RewriteExport(ModuleState().exportFileName);
+    ExportRewriteFailed() = !RewriteExport(ModuleState().exportFileName);
 }
 
 void OnHostExportCancelled()
@@ -136,22 +145,35 @@ void ExportIfcFile()
                                        host::Format(L"%sは使用中です、確認してください。", *chosen),
                                        L"IFC", host::MessageBoxButtons::Ok,
                                        host::MessageBoxIcon::Error);
+            host::ReportExchangeFailed(*chosen, L"the IFC export failed: the file is in use");
             return;
         }
     }
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"});
     const bool prepared = PrepareExportLayers();
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});
-    if (!prepared)
+    if (!prepared) {
+        host::ReportExchangeFailed(*chosen, L"the IFC export failed: the drawing cannot be read");
         return;
+    }
     const std::wstring stamp = ExportTimeStamp();
     hostutil::CommandContinuations continuations;
     continuations.normalEnd = OnHostExportEnded;
     continuations.cancel = OnHostExportCancelled;
+    continuations.error = OnHostExportCancelled;
     hostutil::BeginCommandWatch(kHostExport, continuations);
-    (void)host::RunCommandTokens(std::vector<std::wstring>{kHostExport, stamp, L"Korvex Tarvo",
-                                                           ModuleState().exportFileName, L""});
+    ExportRewriteFailed() = false;
+    const host::Status exported = host::RunCommandTokens(std::vector<std::wstring>{
+        kHostExport, stamp, L"Korvex Tarvo", ModuleState().exportFileName, L""});
     (void)host::RunCommandTokens(std::vector<std::wstring>{L"UNDO", L"1"});
+    // the host export said why on the command line
+    if (exported == host::Status::Error) {
+        host::ReportExchangeFailed(*chosen, L"the IFC export failed: the host export wrote no file");
+    } else if (exported == host::Status::Ok && ExportRewriteFailed()) {
+        host::Print(L"\n" + *chosen + L": the exported file could not be read back and rewritten.\n");
+        host::ReportExchangeFailed(*chosen, L"the IFC export failed: the file could not be "
+                                            L"rewritten");
+    }
 }
 
 void RewriteChosenIfcFile()
