@@ -31,6 +31,7 @@ struct StepValue {
 };
 
 struct StepRecord {
+    int id = 0;
     std::string entity;
     std::vector<StepValue> params;
     int line = 0;
@@ -397,6 +398,30 @@ std::optional<Matrix3d> PlacementSystem(const StepRecords& records, const StepRe
     return system;
 }
 
+// A local placement of the first chain of parents, in file order, that comes back to itself: each placement is walked once, so a long chain costs no more than its length.
+const StepRecord* PlacementInCycle(const StepRecords& records, const std::vector<int>& order)
+{
+    enum class Walk { InChain, Done };
+    std::map<const StepRecord*, Walk> walked;
+    for (const int id : order) {
+        const StepRecord* start = &records.at(id);
+        std::vector<const StepRecord*> chain;
+        for (const StepRecord* at = start; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
+             at = Param(*at, 0) ? Find(records, at->params[0]) : nullptr) {
+            const auto [it, added] = walked.try_emplace(at, Walk::InChain);
+            if (!added) {
+                if (it->second == Walk::InChain)
+                    return at;  // where the chain closes: a placement of the cycle
+                break;
+            }
+            chain.push_back(at);
+        }
+        for (const StepRecord* at : chain)
+            walked[at] = Walk::Done;
+    }
+    return nullptr;
+}
+
 std::optional<double> NumberParam(const StepRecord& record, std::size_t index)
 {
     const StepValue* value = Param(record, index);
@@ -580,12 +605,19 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         if (const auto problem = ParseRecord(body, id, record))
             return {Status::InvalidInput,
                     Format(L"line %d: %s", recordLine + problem->linesIn, problem->what)};
+        record.id = id;
         order.push_back(id);
         records[id] = std::move(record);
     }
     if (!ended)
         return {Status::InvalidInput,
                 Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
+    // a placement inside itself has no system: the file is refused, not the object moved
+    if (const StepRecord* placement = PlacementInCycle(records, order))
+        return {Status::InvalidInput,
+                Format(L"line %d: placement #%d refers back to itself through its chain of "
+                       L"placements",
+                       placement->line, placement->id)};
 
     // the sets defined for each object, in the order their relations come
     std::map<int, std::vector<int>> setsOf;

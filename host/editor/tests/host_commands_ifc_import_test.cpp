@@ -275,8 +275,10 @@ TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
     }
 }
 
-TEST(IfcImportReaderTest, APlacementChainThatComesBackToItselfIsRefusedWithItsObject)
+TEST(IfcImportReaderTest, APlacementChainThatComesBackToItselfIsRefusedWithItsPlacement)
 {
+    const std::string lastRelation =
+        "#124= IFCRELDEFINESBYPROPERTIES('r3',$,$,$,(#121),#123);\n";
     struct Case {
         std::string text;
         const wchar_t* message;
@@ -284,12 +286,14 @@ TEST(IfcImportReaderTest, APlacementChainThatComesBackToItselfIsRefusedWithItsOb
     const Case cases[] = {
         // the duct's placement its own parent
         {TwoObjectsWith("#103= IFCLOCALPLACEMENT(#18,#102);", "#103= IFCLOCALPLACEMENT(#103,#102);"),
-         L"line 16: record #104: its placement #103 refers back to itself through its chain of "
-         L"placements"},
-        // the storey's placement inside the duct's: a cycle of two
+         L"line 15: placement #103 refers back to itself through its chain of placements"},
+        // the storey's placement inside the duct's: a cycle of two, which both objects are in
         {TwoObjectsWith("#18= IFCLOCALPLACEMENT(#14,#11);", "#18= IFCLOCALPLACEMENT(#103,#11);"),
-         L"line 16: record #104: its placement #103 refers back to itself through its chain of "
-         L"placements"},
+         L"line 11: placement #18 refers back to itself through its chain of placements"},
+        // a cycle no object is placed by is no placement either
+        {TwoObjectsWith(lastRelation, lastRelation + "#300= IFCLOCALPLACEMENT(#301,#9);\n"
+                                                     "#301= IFCLOCALPLACEMENT(#300,#9);\n"),
+         L"line 30: placement #300 refers back to itself through its chain of placements"},
     };
     for (const Case& c : cases) {
         auto read = commands::ReadIfcImportObjects(c.text);

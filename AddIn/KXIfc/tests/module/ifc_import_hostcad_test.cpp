@@ -107,7 +107,7 @@ std::vector<DamagedIfc> DamagedIfcs()
          ": line 15: record #8: lists nested deeper than 100 levels", false},
         {"cycle.ifc",
          SampleWith("#103= IFCLOCALPLACEMENT(#18,#102);", "#103= IFCLOCALPLACEMENT(#103,#102);"),
-         ": line 33: record #104: its placement #103 refers back to itself", false},
+         ": line 32: placement #103 refers back to itself", false},
         {"bytes.ifc", SampleWith("'duct 3001',$,", "'duct 3001',\x01\x02$,"),
          ": line 33: record #104: invalid byte 0x01", false},
         {"huge.ifc",
