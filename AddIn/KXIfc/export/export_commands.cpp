@@ -138,9 +138,11 @@ void ExportIfcFile()
         return;
     ModuleState().exportFileName = *chosen;
     const std::filesystem::path file = host::NormalizePath(*chosen);
+    // an earlier file is not removed first: the host export replaces it through a temporary file
+    // only when it has written the new one, so a cancelled or failed export leaves it whole
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
-        if (!CanReplaceFile(*chosen) || !std::filesystem::remove(file, error)) {
+        if (!CanReplaceFile(*chosen)) {
             (void)host::ShowMessageBox(host::MainWindow(),
                                        host::Format(L"%sは使用中です、確認してください。", *chosen),
                                        L"IFC", host::MessageBoxButtons::Ok,

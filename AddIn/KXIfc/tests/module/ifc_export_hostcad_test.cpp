@@ -143,6 +143,15 @@ TEST_F(IfcExportHostcadTest, AReadOnlyTargetIsRefusedAndLeftAsItWas)
     EXPECT_EQ(run.out.find("BEgin/End"), std::string::npos) << "no undo group was made";
 }
 
+TEST_F(IfcExportHostcadTest, ACancelledExportLeavesTheEarlierFileWhole)
+{
+    std::ofstream(Target(), std::ios::binary) << "earlier\n";
+    const auto run = Run("KX_IFC_OUT\n" + FileAnswer(Target()) + "@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Enter time stamp"), std::string::npos) << "the export ran";
+    EXPECT_EQ(FileText(Target()), "earlier\n");
+}
+
 TEST_F(IfcExportHostcadTest, ACancelledHostExportIsNotRewrittenAndTheLayersAreStillUndone)
 {
     const auto run = Run("KX_IFC_OUT\n" + FileAnswer(Target()) + "@esc\n", "after.dxf");
