@@ -170,11 +170,14 @@ void ExportIfcFile()
     (void)host::RunCommandTokens(std::vector<std::wstring>{L"UNDO", L"1"});
     // the host export said why on the command line
     if (exported == host::Status::Error) {
-        host::ReportExchangeFailed(*chosen, L"the IFC export failed: the host export wrote no file");
+        host::ReportExchangeFailed(*chosen,
+                                   L"the IFC export failed: the host export wrote no file");
     } else if (exported == host::Status::Ok && ExportRewriteFailed()) {
-        host::Print(L"\n" + *chosen + L": the exported file could not be read back and rewritten.\n");
-        host::ReportExchangeFailed(*chosen, L"the IFC export failed: the file could not be "
-                                            L"rewritten");
+        host::Print(L"\n" + *chosen +
+                    L": the exported file could not be read back and rewritten.\n");
+        host::ReportExchangeFailed(*chosen,
+                                   L"the IFC export failed: the file could not be "
+                                   L"rewritten");
     }
 }
 

@@ -243,8 +243,9 @@ void ImportIfcFile()
         kHostImport, copy, L"n", target, L"o", L"t", templatePath, L"x", L"i", L"y"});
     // the host import said why on the command line; the user's file is what was not imported
     if (imported == host::Status::Error)
-        host::ReportExchangeFailed(*picked, L"the IFC import failed: the host import wrote no "
-                                            L"drawing");
+        host::ReportExchangeFailed(*picked,
+                                   L"the IFC import failed: the host import wrote no "
+                                   L"drawing");
 }
 
 }  // namespace kxifc

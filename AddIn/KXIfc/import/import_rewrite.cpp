@@ -121,8 +121,9 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
     text.SetMode(CIfcText::Mode::Numbered);
     if (text.LoadIfcText(workingCopy) == 0) {
         outcome.unread = true;
-        outcome.messages.push_back(pickedFile + L": the IFC file cannot be read; it is not "
-                                                L"imported.");
+        outcome.messages.push_back(pickedFile +
+                                   L": the IFC file cannot be read; it is not "
+                                   L"imported.");
         host::Print(L"\n" + outcome.messages.back() + L"\n");
         std::error_code ignored;
         std::filesystem::remove(host::NormalizePath(workingCopy), ignored);

@@ -398,7 +398,8 @@ std::optional<Matrix3d> PlacementSystem(const StepRecords& records, const StepRe
     return system;
 }
 
-// A local placement of the first chain of parents, in file order, that comes back to itself: each placement is walked once, so a long chain costs no more than its length.
+// A local placement of the first chain of parents, in file order, that comes back to itself: each
+// placement is walked once, so a long chain costs no more than its length.
 const StepRecord* PlacementInCycle(const StepRecords& records, const std::vector<int>& order)
 {
     enum class Walk { InChain, Done };

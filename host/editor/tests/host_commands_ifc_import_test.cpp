@@ -229,8 +229,8 @@ std::string TwoObjectsWith(const std::string& record, const std::string& replace
 
 TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
 {
-    const std::string deep = "#1= IFCWALL(" + std::string(50'000, '(') + std::string(50'000, ')') +
-                             ");\n";
+    const std::string deep =
+        "#1= IFCWALL(" + std::string(50'000, '(') + std::string(50'000, ')') + ");\n";
     struct Case {
         std::string text;
         const wchar_t* message;
@@ -277,15 +277,15 @@ TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
 
 TEST(IfcImportReaderTest, APlacementChainThatComesBackToItselfIsRefusedWithItsPlacement)
 {
-    const std::string lastRelation =
-        "#124= IFCRELDEFINESBYPROPERTIES('r3',$,$,$,(#121),#123);\n";
+    const std::string lastRelation = "#124= IFCRELDEFINESBYPROPERTIES('r3',$,$,$,(#121),#123);\n";
     struct Case {
         std::string text;
         const wchar_t* message;
     };
     const Case cases[] = {
         // the duct's placement its own parent
-        {TwoObjectsWith("#103= IFCLOCALPLACEMENT(#18,#102);", "#103= IFCLOCALPLACEMENT(#103,#102);"),
+        {TwoObjectsWith("#103= IFCLOCALPLACEMENT(#18,#102);",
+                        "#103= IFCLOCALPLACEMENT(#103,#102);"),
          L"line 15: placement #103 refers back to itself through its chain of placements"},
         // the storey's placement inside the duct's: a cycle of two, which both objects are in
         {TwoObjectsWith("#18= IFCLOCALPLACEMENT(#14,#11);", "#18= IFCLOCALPLACEMENT(#103,#11);"),
@@ -305,11 +305,12 @@ TEST(IfcImportReaderTest, APlacementChainThatComesBackToItselfIsRefusedWithItsPl
 TEST(IfcImportReaderTest, ALongChainOfPlacementsAddsEachOffsetOnce)
 {
     // 1,000 placements each 1 along x inside the one before: no depth limit cuts the chain
-    std::string records = "#1= IFCCARTESIANPOINT((1.,0.,0.));\n#2= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
-                          "#10= IFCLOCALPLACEMENT($,#2);\n";
+    std::string records =
+        "#1= IFCCARTESIANPOINT((1.,0.,0.));\n#2= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
+        "#10= IFCLOCALPLACEMENT($,#2);\n";
     for (int n = 11; n < 1010; ++n)
-        records += "#" + std::to_string(n) + "= IFCLOCALPLACEMENT(#" + std::to_string(n - 1) +
-                   ",#2);\n";
+        records +=
+            "#" + std::to_string(n) + "= IFCLOCALPLACEMENT(#" + std::to_string(n - 1) + ",#2);\n";
     records += "#2000= IFCFLOWSEGMENT('d',$,'duct',$,$,#1009,$,$);\n";
     auto read = commands::ReadIfcImportObjects(DataOf(records));
     ASSERT_TRUE(read) << ToUtf8(read.error().message);

@@ -69,7 +69,8 @@ protected:
 
 std::string SampleIfc()
 {
-    return kxifc_test::FileText(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "ifc" / "small.ifc");
+    return kxifc_test::FileText(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "ifc" /
+                                "small.ifc");
 }
 
 // small.ifc with one record replaced.
@@ -111,7 +112,8 @@ std::vector<DamagedIfc> DamagedIfcs()
         {"bytes.ifc", SampleWith("'duct 3001',$,", "'duct 3001',\x01\x02$,"),
          ": line 33: record #104: invalid byte 0x01", false},
         {"huge.ifc",
-         SampleWith("#101= IFCCARTESIANPOINT((0.,0.,0));", "#101= IFCCARTESIANPOINT((1e999,0.,0));"),
+         SampleWith("#101= IFCCARTESIANPOINT((0.,0.,0));",
+                    "#101= IFCCARTESIANPOINT((1e999,0.,0));"),
          ": line 30: record #101: the number 1e999 is out of range", true},
         {"nan.ifc",
          SampleWith("#101= IFCCARTESIANPOINT((0.,0.,0));", "#101= IFCCARTESIANPOINT((NaN,0.,0));"),
@@ -155,9 +157,10 @@ TEST_F(IfcImportHostcadTest, ADamagedFileIsRefusedByItsNameAndLineAndTheEarlierD
 TEST_F(IfcImportHostcadTest, AHostImportThatFailsKeepsTheEarlierDrawingAndFailsTheJob)
 {
     // the template is there but no drawing: the host import reads the IFC file, then fails
-    std::ofstream(m_root / "data" / "System" / "IFC" / "ifc.dxf", std::ios::binary) << "0\nSECTION\n";
-    const std::string earlier = kxifc_test::FileText(fs::path(KX_SOURCE_ROOT) / "data" / "System" /
-                                                     "IFC" / "ifc.dxf");
+    std::ofstream(m_root / "data" / "System" / "IFC" / "ifc.dxf", std::ios::binary)
+        << "0\nSECTION\n";
+    const std::string earlier =
+        kxifc_test::FileText(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "IFC" / "ifc.dxf");
     std::ofstream(m_root / "out" / "Small.dxf", std::ios::binary) << earlier;
     const auto run = Import();
     EXPECT_EQ(run.exitCode, 1) << "a failed import fails the job: " << run.out;
