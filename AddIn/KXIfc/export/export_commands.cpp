@@ -42,10 +42,18 @@ std::wstring ExportTimeStamp()
                         t.tm_hour, t.tm_min);
 }
 
+// Whether the rewrite after the host export failed; the command that started the export reads
+// it once the host export has returned.
+bool& ExportRewriteFailed()
+{
+    static bool failed = false;
+    return failed;
+}
+
 void OnHostExportEnded()
 {
     hostutil::EndCommandWatch();
-    (void)RewriteExport(ModuleState().exportFileName);
+    ExportRewriteFailed() = !RewriteExport(ModuleState().exportFileName);
 }
 
 void OnHostExportCancelled()
@@ -146,29 +154,47 @@ void ExportIfcFile()
         return;
     ModuleState().exportFileName = *chosen;
     const std::filesystem::path file = host::NormalizePath(*chosen);
+    // an earlier file is not removed first: the host export replaces it through a temporary file
+    // only when it has written the new one, so a cancelled or failed export leaves it whole
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
-        if (!CanReplaceFile(*chosen) || !std::filesystem::remove(file, error)) {
+        if (!CanReplaceFile(*chosen)) {
             (void)host::ShowMessageBox(host::MainWindow(),
                                        host::Format(L"%sは使用中です、確認してください。", *chosen),
                                        L"IFC", host::MessageBoxButtons::Ok,
                                        host::MessageBoxIcon::Error);
+            host::ReportExchangeFailed(*chosen, L"the IFC export failed: the file is in use");
             return;
         }
     }
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"});
     const bool prepared = PrepareExportLayers();
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});
-    if (!prepared)
+    if (!prepared) {
+        host::ReportExchangeFailed(*chosen, L"the IFC export failed: the drawing cannot be read");
         return;
+    }
     const std::wstring stamp = ExportTimeStamp();
     hostutil::CommandContinuations continuations;
     continuations.normalEnd = OnHostExportEnded;
     continuations.cancel = OnHostExportCancelled;
+    continuations.error = OnHostExportCancelled;
     hostutil::BeginCommandWatch(kHostExport, continuations);
-    (void)host::RunCommandTokens(std::vector<std::wstring>{kHostExport, stamp, L"Korvex Tarvo",
-                                                           ModuleState().exportFileName, L""});
+    ExportRewriteFailed() = false;
+    const host::Status exported = host::RunCommandTokens(std::vector<std::wstring>{
+        kHostExport, stamp, L"Korvex Tarvo", ModuleState().exportFileName, L""});
     (void)host::RunCommandTokens(std::vector<std::wstring>{L"UNDO", L"1"});
+    // the host export said why on the command line
+    if (exported == host::Status::Error) {
+        host::ReportExchangeFailed(*chosen,
+                                   L"the IFC export failed: the host export wrote no file");
+    } else if (exported == host::Status::Ok && ExportRewriteFailed()) {
+        host::Print(L"\n" + *chosen +
+                    L": the exported file could not be read back and rewritten.\n");
+        host::ReportExchangeFailed(*chosen,
+                                   L"the IFC export failed: the file could not be "
+                                   L"rewritten");
+    }
 }
 
 void RewriteChosenIfcFile()

@@ -50,6 +50,8 @@ void WatchHostImport()
     hostutil::CommandContinuations continuations;
     continuations.normalEnd = OnHostImportEnded;
     continuations.cancel = OnHostImportCancelled;
+    // a failed host import wrote no drawing: it ends the chain as a cancel does
+    continuations.error = OnHostImportCancelled;
     hostutil::BeginCommandWatch(import_chain_detail::kHostImport, continuations);
 }
 

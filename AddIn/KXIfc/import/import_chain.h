@@ -1,7 +1,7 @@
-// The continuations of the host's IFC import: on its cancel the working copy is deleted and the
-// editor watch removed; on its end the target drawing is looked for: there, the watchdog is
-// started and -view watched, whose end sends kx_ifc_sync; missing, the chain ends and the watch
-// is removed too. Every way out deletes the working copy. Main thread only.
+// The continuations of the host's IFC import: on its cancel or failure the working copy is
+// deleted and the editor watch removed; on its end the target drawing is looked for: there, the
+// watchdog is started and -view watched, whose end sends kx_ifc_sync; missing, the chain ends
+// and the watch is removed too. Every way out deletes the working copy. Main thread only.
 #pragma once
 
 #include <string>

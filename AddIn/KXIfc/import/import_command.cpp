@@ -3,6 +3,7 @@
 #include "AddIn/KXIfc/export/export_rewrite.h"
 #include "AddIn/KXIfc/import/box_solids.h"
 #include "AddIn/KXIfc/import/import_chain.h"
+#include "AddIn/KXIfc/import/import_file_check.h"
 #include "AddIn/KXIfc/import/import_options.h"
 #include "AddIn/KXIfc/import/import_rewrite.h"
 #include "AddIn/KXIfc/import/import_state.h"
@@ -33,12 +34,6 @@ constexpr wchar_t kHostImport[] = L"-AecifcImport";
 constexpr wchar_t kTemplate[] = L"\\ifc\\ifc.dwt";
 constexpr int kDefaultWaitMs = 1000;
 
-void ShowImportError(const wchar_t* format, const std::wstring& path)
-{
-    (void)host::ShowMessageBox(host::MainWindow(), host::Format(format, path), L"IFC",
-                               host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
-}
-
 bool IsOpenInHost(const std::filesystem::path& file)
 {
     for (const host::Document* doc : host::DocumentManager::Get().All()) {
@@ -51,16 +46,34 @@ bool IsOpenInHost(const std::filesystem::path& file)
     return false;
 }
 
-// Deletes the file when it is there; false when it stays (open in the host, read-only, ...).
-bool RemoveIfThere(const std::wstring& path)
+// Whether a file there may be replaced: none is there, or one that is not open in the host and
+// not read-only.
+bool CanBeReplaced(const std::wstring& path)
 {
     const std::filesystem::path file = host::NormalizePath(path);
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return true;
-    if (IsOpenInHost(file) || !CanReplaceFile(path))
+    return !IsOpenInHost(file) && CanReplaceFile(path);
+}
+
+// Deletes the file when it is there; false when it stays (open in the host, read-only, ...).
+bool RemoveIfThere(const std::wstring& path)
+{
+    if (!CanBeReplaced(path))
         return false;
-    return std::filesystem::remove(file, error);
+    std::error_code error;
+    const std::filesystem::path file = host::NormalizePath(path);
+    return !std::filesystem::exists(file, error) || std::filesystem::remove(file, error);
+}
+
+// The failure of the import of pickedFile: the box the user sees, and the script job's end.
+void FailImport(const std::wstring& message, const std::wstring& pickedFile,
+                const std::wstring& reason)
+{
+    (void)host::ShowMessageBox(host::MainWindow(), message, L"IFC", host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::Error);
+    host::ReportExchangeFailed(pickedFile, reason);
 }
 
 std::optional<std::wstring> PickIfcFile()
@@ -142,6 +155,17 @@ std::wstring WorkingCopyPath()
     return ImportSystemFolder() + L"\\temp_$1$.ifc";
 }
 
+std::wstring NoBoxReason(const std::wstring& pickedFile)
+{
+    std::error_code error;
+    const std::wstring table = ImportSystemFolder() + L"\\IFC\\EquipmentBox.csv";
+    if (!std::filesystem::exists(host::NormalizePath(table), error))
+        return pickedFile + L": no box is made: the box table " + table + L" is missing.";
+    return pickedFile +
+           L": no box is made: the file holds no object whose body is an extruded rectangle, "
+           L"circle or polygon.";
+}
+
 void ImportIfcFile()
 {
     using namespace import_command_detail;
@@ -151,18 +175,27 @@ void ImportIfcFile()
     const auto chosen = PickDrawing(ProposedDrawingPath(*picked));
     if (!chosen)
         return;
+    if (const auto problem = IfcFileProblem(*picked)) {
+        host::Print(L"\n" + *problem + L"\n");
+        FailImport(*problem + L"\nIFCファイルを読み込めません、確認してください。", *picked,
+                   L"the IFC file cannot be read: " + *problem);
+        return;
+    }
     const std::wstring target = DrawingFileWritten(*chosen);
     if (target != *chosen)
         host::PrintF(L"\nThe drawing is written as DXF: %s", target);
-    if (!RemoveIfThere(target)) {
-        ShowImportError(L"%sは使用中です、確認してください。", target);
-        host::ReportExchangeFailed(*picked, L"the IFC import failed");
+    if (!CanBeReplaced(target)) {
+        FailImport(host::Format(L"%sは使用中です、確認してください。", target), *picked,
+                   L"the IFC import failed: the drawing " + target + L" is in use");
         return;
     }
+    // the working copy is the import's own file: when it cannot be made, the user's file is
+    // what is not imported
     const std::wstring copy = WorkingCopyPath();
+    const std::wstring noCopy = host::Format(
+        L"%sを取り込めません: 作業用のコピー%sは使用中です、確認してください。", *picked, copy);
     if (!RemoveIfThere(copy)) {
-        ShowImportError(L"%sは使用中です、確認してください。", copy);
-        host::ReportExchangeFailed(*picked, L"the IFC import failed");
+        FailImport(noCopy, *picked, L"the IFC import failed: its working copy is in use");
         return;
     }
     const std::wstring option = IfcOptionText();
@@ -172,17 +205,26 @@ void ImportIfcFile()
     std::error_code error;
     if (!std::filesystem::copy_file(host::NormalizePath(*picked), host::NormalizePath(copy),
                                     std::filesystem::copy_options::overwrite_existing, error)) {
-        ShowImportError(L"%sは使用中です、確認してください。", copy);
-        host::ReportExchangeFailed(*picked, L"the IFC import failed");
+        FailImport(noCopy, *picked, L"the IFC import failed: its working copy cannot be written");
         return;
     }
     ImportChain().targetDrawing = target;
     ImportChain().workingCopy = copy;
     // the rewrite reads and writes the copy as a file of this machine, not by its host path
-    (void)RewriteIfcForImport(host::PathToText(host::NormalizePath(copy)), *picked);
+    const ImportRewriteOutcome rewritten =
+        RewriteIfcForImport(host::PathToText(host::NormalizePath(copy)), *picked);
+    if (rewritten.unread || rewritten.damaged) {
+        const std::wstring said = rewritten.messages.empty() ? *picked : rewritten.messages.back();
+        FailImport(said, *picked, L"the IFC import failed: " + said);
+        return;
+    }
     if (option.find(L"BoxOnly") != std::wstring::npos) {
-        if (host::Database* db = host::WorkingDatabase())
-            (void)MakeBoxSolids(*db);
+        host::Database* db = host::WorkingDatabase();
+        if (db == nullptr || MakeBoxSolids(*db) == 0) {
+            const std::wstring why = NoBoxReason(*picked);
+            host::Print(L"\n" + why + L"\n");
+            FailImport(why, *picked, L"the IFC import made no box");
+        }
         return;
     }
     if (ImportOption(L"IFCTEST") == L"ON") {
@@ -191,14 +233,19 @@ void ImportIfcFile()
     }
     const std::wstring templatePath = ImportSystemFolder() + kTemplate;
     if (!host::dxf::DrawingFileToRead(host::NormalizePath(templatePath))) {
-        ShowImportError(L"%sが見つかりません、確認してください。", templatePath);
-        host::ReportExchangeFailed(*picked, L"the IFC import failed");
+        FailImport(host::Format(L"%sが見つかりません、確認してください。", templatePath), *picked,
+                   L"the IFC import failed: its template is missing");
         return;
     }
     StartViewWatch();
     WatchHostImport();
-    (void)host::RunCommandTokens(std::vector<std::wstring>{kHostImport, copy, L"n", target, L"o",
-                                                           L"t", templatePath, L"x", L"i", L"y"});
+    const host::Status imported = host::RunCommandTokens(std::vector<std::wstring>{
+        kHostImport, copy, L"n", target, L"o", L"t", templatePath, L"x", L"i", L"y"});
+    // the host import said why on the command line; the user's file is what was not imported
+    if (imported == host::Status::Error)
+        host::ReportExchangeFailed(*picked,
+                                   L"the IFC import failed: the host import wrote no "
+                                   L"drawing");
 }
 
 }  // namespace kxifc

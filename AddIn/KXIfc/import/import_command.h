@@ -1,7 +1,11 @@
 // KX_IFC_IN: the user's IFC file copied into the system folder, the copy rewritten, then either
 // box solids made in the current drawing (IFC option "BoxOnly"), the rebuild run at once
 // (IFCTEST "ON") or the copy handed to the host's -AecifcImport, whose end the import chain
-// takes up (import_chain.h).
+// takes up (import_chain.h). The picked file is read whole first (import_file_check.h): a file
+// that is missing or damaged is refused with its own name and line before anything is copied.
+// The target drawing is never removed first: the host import writes it through a temporary file
+// renamed over it only when it has read the IFC file, so a failed import leaves the drawing the
+// user had. Every failure shows the user a box and ends a script job with a failure.
 #pragma once
 
 #include <string>
@@ -20,5 +24,8 @@ int WatchdogWaitMs(const std::wstring& text);
 std::wstring WorkingCopyPath();
 
 void ImportIfcFile();
+
+// The reason a box-only import made no box: the missing box table or a file without box bodies.
+std::wstring NoBoxReason(const std::wstring& pickedFile);
 
 }  // namespace kxifc

@@ -119,8 +119,16 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
     ImportRewriteOutcome outcome;
     CIfcText text;
     text.SetMode(CIfcText::Mode::Numbered);
-    if (text.LoadIfcText(workingCopy) == 0)
+    if (text.LoadIfcText(workingCopy) == 0) {
+        outcome.unread = true;
+        outcome.messages.push_back(pickedFile +
+                                   L": the IFC file cannot be read; it is not "
+                                   L"imported.");
+        host::Print(L"\n" + outcome.messages.back() + L"\n");
+        std::error_code ignored;
+        std::filesystem::remove(host::NormalizePath(workingCopy), ignored);
         return outcome;
+    }
     if (const std::wstring damaged = DamagedRecord(text); !damaged.empty()) {
         outcome.damaged = true;
         outcome.messages.push_back(pickedFile + L": the IFC file is damaged at record " + damaged +

@@ -11,14 +11,16 @@
 namespace kxifc {
 
 struct ImportRewriteOutcome {
+    bool unread = false;   // the copy could not be read as an IFC text
     bool damaged = false;  // the copy holds a cut record or an unterminated text
     bool written = false;  // the shortened text replaced the working copy
     host::StringList messages;
 };
 
 // Rewrites workingCopy (a copy of pickedFile in the system folder), appending to the rebuild
-// and box lists of the import state. A damaged copy is reported (naming pickedFile), taken out
-// of the way and left alone otherwise. showProgress shows the progress window.
+// and box lists of the import state. A copy that cannot be read or is damaged is reported
+// (naming pickedFile) and taken out of the way; the import stops there. showProgress shows the
+// progress window.
 ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
                                          const std::wstring& pickedFile, bool showProgress = true);
 

@@ -31,6 +31,7 @@ struct StepValue {
 };
 
 struct StepRecord {
+    int id = 0;
     std::string entity;
     std::vector<StepValue> params;
     int line = 0;
@@ -69,6 +70,10 @@ std::string DecodeStepText(std::string_view body)
     return out;
 }
 
+// Lists nest a few levels in any real file; a deeper nesting is refused before it can run the
+// parser's recursion out of stack.
+constexpr int kMaxListDepth = 100;
+
 class StepParser {
 public:
     explicit StepParser(std::string_view text) : m_text(text) {}
@@ -76,10 +81,13 @@ public:
     bool ParseList(std::vector<StepValue>& items)
     {
         // at "("
+        if (++m_depth > kMaxListDepth)
+            return Fail(Format(L"lists nested deeper than %d levels", kMaxListDepth));
         ++m_pos;
         SkipSpace();
         if (Peek() == ')') {
             ++m_pos;
+            --m_depth;
             return true;
         }
         for (;;) {
@@ -94,17 +102,22 @@ public:
             }
             if (Peek() == ')') {
                 ++m_pos;
+                --m_depth;
                 return true;
             }
-            return false;
+            return Unexpected();
         }
     }
 
     bool AtEnd()
     {
         SkipSpace();
-        return m_pos >= m_text.size();
+        return m_pos >= m_text.size() || Unexpected();
     }
+
+    // What stopped the parse, and the offset in the text where it stopped.
+    const std::wstring& Problem() const { return m_problem; }
+    std::size_t ProblemAt() const { return m_problemAt; }
 
 private:
     char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
@@ -113,6 +126,27 @@ private:
         while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
                                          m_text[m_pos] == '\r' || m_text[m_pos] == '\n'))
             ++m_pos;
+    }
+
+    bool Fail(std::wstring problem)
+    {
+        if (m_problem.empty()) {
+            m_problem = std::move(problem);
+            m_problemAt = m_pos;
+        }
+        return false;
+    }
+
+    // A byte that cannot stand here: one outside printable ASCII is named by its value, since
+    // it shows as nothing or as garbage.
+    bool Unexpected()
+    {
+        if (m_pos >= m_text.size())
+            return Fail(L"the record ends inside its parameters");
+        const auto byte = static_cast<unsigned char>(m_text[m_pos]);
+        if (byte < 0x20 || byte >= 0x7F)
+            return Fail(Format(L"invalid byte 0x%02X", static_cast<int>(byte)));
+        return Fail(Format(L"unexpected '%s'", std::wstring(1, static_cast<wchar_t>(byte))));
     }
 
     bool ParseValue(StepValue& value)
@@ -128,7 +162,7 @@ private:
             const auto [end, ec] =
                 std::from_chars(m_text.data() + m_pos, m_text.data() + m_text.size(), value.reference);
             if (ec != std::errc())
-                return false;
+                return Fail(L"a reference without its number");
             m_pos = static_cast<std::size_t>(end - m_text.data());
             value.kind = StepValue::Kind::Reference;
             return true;
@@ -138,7 +172,7 @@ private:
             for (;;) {
                 const std::size_t quote = m_text.find('\'', m_pos);
                 if (quote == std::string_view::npos)
-                    return false;
+                    return Fail(L"a text without its closing quote");
                 if (quote + 1 < m_text.size() && m_text[quote + 1] == '\'') {
                     m_pos = quote + 2;
                     continue;
@@ -157,32 +191,14 @@ private:
         if (c == '.') {
             const std::size_t end = m_text.find('.', m_pos + 1);
             if (end == std::string_view::npos)
-                return false;
+                return Fail(L"an enumeration without its closing '.'");
             value.kind = StepValue::Kind::Other;
             value.text = std::string(m_text.substr(m_pos, end + 1 - m_pos));
             m_pos = end + 1;
             return true;
         }
-        if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
-            std::size_t end = m_pos + 1;
-            while (end < m_text.size() && (std::isdigit(static_cast<unsigned char>(m_text[end])) ||
-                                           m_text[end] == '.' || m_text[end] == 'E' ||
-                                           m_text[end] == 'e' || m_text[end] == '-' ||
-                                           m_text[end] == '+'))
-                ++end;
-            std::string number(m_text.substr(m_pos, end - m_pos));
-            if (number.ends_with('.'))
-                number += '0';
-            const auto [last, ec] =
-                std::from_chars(number.data(), number.data() + number.size(), value.number);
-            if (ec != std::errc() && number.find('E') == std::string::npos)
-                return false;
-            if (ec != std::errc())
-                value.number = std::strtod(number.c_str(), nullptr);
-            value.kind = StepValue::Kind::Number;
-            m_pos = end;
-            return true;
-        }
+        if (c == '-' || c == '+' || (c >= '0' && c <= '9'))
+            return ParseNumber(value);
         if (std::isalpha(static_cast<unsigned char>(c))) {
             std::size_t end = m_pos;
             while (end < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[end])) ||
@@ -192,42 +208,88 @@ private:
             m_pos = end;
             SkipSpace();
             if (Peek() != '(')
-                return false;
+                return Fail(Format(L"'%s' is no value", FromUtf8(value.text)));
             value.kind = StepValue::Kind::Typed;
             return ParseList(value.items);
         }
-        return false;
+        return Unexpected();
+    }
+
+    // A real or an integer; one past the range of a double (1E999) is refused, one too small
+    // to hold is read as the nearest the machine has.
+    bool ParseNumber(StepValue& value)
+    {
+        std::size_t end = m_pos + 1;
+        while (end < m_text.size() &&
+               (std::isdigit(static_cast<unsigned char>(m_text[end])) || m_text[end] == '.' ||
+                m_text[end] == 'E' || m_text[end] == 'e' || m_text[end] == '-' ||
+                m_text[end] == '+'))
+            ++end;
+        std::string number(m_text.substr(m_pos, end - m_pos));
+        if (number.ends_with('.'))
+            number += '0';
+        const char* first = number.data() + (number.starts_with('+') ? 1 : 0);
+        const auto [last, ec] = std::from_chars(first, number.data() + number.size(), value.number);
+        if (ec == std::errc::result_out_of_range)
+            value.number = std::strtod(number.c_str(), nullptr);
+        if ((ec != std::errc() && ec != std::errc::result_out_of_range) ||
+            last != number.data() + number.size())
+            return Fail(Format(L"'%s' is no number", FromUtf8(number)));
+        if (!std::isfinite(value.number))
+            return Fail(Format(L"the number %s is out of range", FromUtf8(number)));
+        value.kind = StepValue::Kind::Number;
+        m_pos = end;
+        return true;
     }
 
     std::string_view m_text;
     std::size_t m_pos = 0;
+    int m_depth = 0;
+    std::wstring m_problem;
+    std::size_t m_problemAt = 0;
 };
 
-// "#12= NAME(...)": the id, the entity name and the parameters; false for a broken record.
-bool ParseRecord(std::string_view body, int& id, StepRecord& record)
+// "#12= NAME(...)": the id, the entity name and the parameters. A broken record gives what is
+// wrong with it and how many lines into the body it is.
+struct RecordProblem {
+    std::wstring what;
+    int linesIn = 0;
+};
+
+std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRecord& record)
 {
     std::size_t pos = body.find_first_not_of(" \t\r\n");
     if (pos == std::string_view::npos || body[pos] != '#')
-        return false;
+        return RecordProblem{L"a record starts with '#' and its number"};
+    const std::size_t start = pos;
+    const auto linesTo = [&](std::size_t at) {
+        at = std::min(at, body.size());
+        return static_cast<int>(std::count(body.begin() + static_cast<std::ptrdiff_t>(start),
+                                           body.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    };
     const auto [end, ec] = std::from_chars(body.data() + pos + 1, body.data() + body.size(), id);
     if (ec != std::errc())
-        return false;
+        return RecordProblem{L"a record starts with '#' and its number"};
     pos = static_cast<std::size_t>(end - body.data());
     pos = body.find('=', pos);
-    if (pos == std::string_view::npos)
-        return false;
-    const std::size_t open = body.find('(', pos);
+    const std::size_t open = pos == std::string_view::npos ? pos : body.find('(', pos);
     if (open == std::string_view::npos)
-        return false;
+        return RecordProblem{Format(L"record #%d: no '= NAME(' after its number", id)};
     std::string entity(body.substr(pos + 1, open - pos - 1));
     std::erase_if(entity, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     for (char& c : entity)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (entity.empty())
-        return false;
+    const bool named = !entity.empty() && std::all_of(entity.begin(), entity.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    if (!named)
+        return RecordProblem{Format(L"record #%d: no entity name", id), linesTo(open)};
     record.entity = std::move(entity);
     StepParser parser(body.substr(open));
-    return parser.ParseList(record.params) && parser.AtEnd();
+    if (parser.ParseList(record.params) && parser.AtEnd())
+        return std::nullopt;
+    return RecordProblem{Format(L"record #%d: %s", id, parser.Problem()),
+                         linesTo(open + parser.ProblemAt())};
 }
 
 using StepRecords = std::map<int, StepRecord>;
@@ -320,17 +382,45 @@ Matrix3d AxisPlacementSystem(const StepRecords& records, const StepValue* placem
                                    z);
 }
 
-// A local placement's system in the file's: its relative placement inside its parent's.
-Matrix3d PlacementSystem(const StepRecords& records, const StepRecord& placement, int depth = 0)
+// A local placement's system in the file's: its relative placement inside its parent's, walked
+// up the chain of parents. None when the chain comes back to a placement it passed, which has no
+// system at all.
+std::optional<Matrix3d> PlacementSystem(const StepRecords& records, const StepRecord& placement)
 {
-    if (depth > 64)  // a cycle of placements
-        return Matrix3d();
-    const Matrix3d own = AxisPlacementSystem(records, Param(placement, 1));
-    if (const StepRecord* parent =
-            Param(placement, 0) ? Find(records, placement.params[0]) : nullptr;
-        parent != nullptr && parent->entity == "IFCLOCALPLACEMENT")
-        return PlacementSystem(records, *parent, depth + 1) * own;
-    return own;
+    Matrix3d system;
+    std::set<const StepRecord*> passed;
+    for (const StepRecord* at = &placement; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
+         at = Param(*at, 0) ? Find(records, at->params[0]) : nullptr) {
+        if (!passed.insert(at).second)
+            return std::nullopt;
+        system = AxisPlacementSystem(records, Param(*at, 1)) * system;
+    }
+    return system;
+}
+
+// A local placement of the first chain of parents, in file order, that comes back to itself: each
+// placement is walked once, so a long chain costs no more than its length.
+const StepRecord* PlacementInCycle(const StepRecords& records, const std::vector<int>& order)
+{
+    enum class Walk { InChain, Done };
+    std::map<const StepRecord*, Walk> walked;
+    for (const int id : order) {
+        const StepRecord* start = &records.at(id);
+        std::vector<const StepRecord*> chain;
+        for (const StepRecord* at = start; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
+             at = Param(*at, 0) ? Find(records, at->params[0]) : nullptr) {
+            const auto [it, added] = walked.try_emplace(at, Walk::InChain);
+            if (!added) {
+                if (it->second == Walk::InChain)
+                    return at;  // where the chain closes: a placement of the cycle
+                break;
+            }
+            chain.push_back(at);
+        }
+        for (const StepRecord* at : chain)
+            walked[at] = Walk::Done;
+    }
+    return nullptr;
 }
 
 std::optional<double> NumberParam(const StepRecord& record, std::size_t index)
@@ -374,38 +464,46 @@ std::optional<IfcImportedBox> ExtrudedRectangle(const StepRecords& records, cons
 }
 
 // The points of an IFCFACETEDBREP's faces, bounded: the box of their extents, swept up from the
-// centre of its bottom.
-void CollectPoints(const StepRecords& records, const StepRecord& record, std::set<int>& seen,
-                   Extents3d& extents)
+// centre of its bottom. The records are walked from a stack of their own, so that a long chain
+// of references cannot run the walk out of stack.
+void CollectPoints(const StepRecords& records, const StepRecord& brep, Extents3d& extents)
 {
-    if (record.entity == "IFCCARTESIANPOINT") {
-        const StepValue* coords = Param(record, 0);
-        if (coords != nullptr && coords->kind == StepValue::Kind::List && coords->items.size() == 3)
-            extents.AddPoint(
-                Point3d(coords->items[0].number, coords->items[1].number, coords->items[2].number));
-        return;
-    }
-    auto walk = [&](const StepValue& value, auto& self) -> void {
-        if (value.kind == StepValue::Kind::Reference) {
-            if (seen.insert(value.reference).second)
-                if (const StepRecord* next = Find(records, value))
-                    CollectPoints(records, *next, seen, extents);
-        } else {
-            for (const StepValue& item : value.items)
-                self(item, self);
+    std::set<int> seen;
+    std::vector<const StepRecord*> pending{&brep};
+    while (!pending.empty()) {
+        const StepRecord& record = *pending.back();
+        pending.pop_back();
+        if (record.entity == "IFCCARTESIANPOINT") {
+            const StepValue* coords = Param(record, 0);
+            if (coords != nullptr && coords->kind == StepValue::Kind::List &&
+                coords->items.size() == 3)
+                extents.AddPoint(Point3d(coords->items[0].number, coords->items[1].number,
+                                         coords->items[2].number));
+            continue;
         }
-    };
-    for (const StepValue& param : record.params)
-        walk(param, walk);
+        // lists nest no deeper than the parser allows, so this walk of one record's values is
+        // bounded
+        auto walk = [&](const StepValue& value, auto& self) -> void {
+            if (value.kind == StepValue::Kind::Reference) {
+                if (seen.insert(value.reference).second)
+                    if (const StepRecord* next = Find(records, value))
+                        pending.push_back(next);
+            } else {
+                for (const StepValue& item : value.items)
+                    self(item, self);
+            }
+        };
+        for (const StepValue& param : record.params)
+            walk(param, walk);
+    }
 }
 
 std::optional<IfcImportedBox> FacetedBrepBounds(const StepRecords& records, const StepRecord& brep)
 {
     if (brep.entity != "IFCFACETEDBREP")
         return std::nullopt;
-    std::set<int> seen;
     Extents3d extents;
-    CollectPoints(records, brep, seen, extents);
+    CollectPoints(records, brep, extents);
     if (!extents.IsValid())
         return std::nullopt;
     const Vector3d size = extents.Max() - extents.Min();
@@ -461,9 +559,12 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         return {Status::InvalidInput, L"no DATA section"};
     StepRecords records;
     std::vector<int> order;
-    int line = 2 + static_cast<int>(std::count(text.begin(), text.begin() + data + 1, '\n'));
-    std::size_t pos = data + 7;
-    while (pos < text.size()) {
+    // counted from the line of "DATA;", so that its line break is read as one of the records'
+    // blanks whether it is "\n" or "\r\n"
+    int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + data + 1, '\n'));
+    std::size_t pos = data + 6;
+    bool ended = false;
+    while (!ended && pos < text.size()) {
         // the record ends at the first ";" outside quoted text
         std::size_t end = pos;
         bool quoted = false;
@@ -474,28 +575,50 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
                 break;
         }
         const std::string_view body = text.substr(pos, end - pos);
+        const std::size_t first = body.find_first_not_of(" \t\r\n");
         const int recordLine =
-            line + static_cast<int>(body.find_first_not_of(" \t\r\n") == std::string_view::npos
+            line + static_cast<int>(first == std::string_view::npos
                                         ? 0
-                                        : std::count(body.begin(),
-                                                     body.begin() + body.find_first_not_of(" \t\r\n"),
-                                                     '\n'));
+                                        : std::count(body.begin(), body.begin() + first, '\n'));
         line += static_cast<int>(std::count(body.begin(), body.end(), '\n'));
         pos = end + 1;
-        std::string trimmed(body);
-        trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
-        if (trimmed == "ENDSEC" || trimmed.empty())
+        if (first == std::string_view::npos) {
+            // only ENDSEC ends the data section: a stray ";" or the file's end is no end of it
+            if (end >= text.size())
+                return {Status::InvalidInput,
+                        Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
+            return {Status::InvalidInput,
+                    Format(L"line %d: an empty record (a ';' with nothing before it)", line)};
+        }
+        std::string trimmed(body.substr(first));
+        while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t' ||
+                                    trimmed.back() == '\r' || trimmed.back() == '\n'))
+            trimmed.pop_back();
+        if (trimmed == "ENDSEC") {
+            ended = true;
             break;
+        }
         if (end >= text.size())
             return {Status::InvalidInput, Format(L"line %d: record not ended by ';'", recordLine)};
         int id = 0;
         StepRecord record;
         record.line = recordLine;
-        if (!ParseRecord(body, id, record))
-            return {Status::InvalidInput, Format(L"line %d: broken record", recordLine)};
+        if (const auto problem = ParseRecord(body, id, record))
+            return {Status::InvalidInput,
+                    Format(L"line %d: %s", recordLine + problem->linesIn, problem->what)};
+        record.id = id;
         order.push_back(id);
         records[id] = std::move(record);
     }
+    if (!ended)
+        return {Status::InvalidInput,
+                Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
+    // a placement inside itself has no system: the file is refused, not the object moved
+    if (const StepRecord* placement = PlacementInCycle(records, order))
+        return {Status::InvalidInput,
+                Format(L"line %d: placement #%d refers back to itself through its chain of "
+                       L"placements",
+                       placement->line, placement->id)};
 
     // the sets defined for each object, in the order their relations come
     std::map<int, std::vector<int>> setsOf;
@@ -523,7 +646,13 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         object.entity = FromUtf8(record.entity);
         object.globalId = TextParam(record, 0);
         object.name = TextParam(record, 2);
-        object.placement = PlacementSystem(records, *placement);
+        const auto system = PlacementSystem(records, *placement);
+        if (!system)
+            return {Status::InvalidInput,
+                    Format(L"line %d: record #%d: its placement #%d refers back to itself through "
+                           L"its chain of placements",
+                           record.line, id, record.params[5].reference)};
+        object.placement = *system;
         object.location = object.placement * Point3d::kOrigin;
         object.body = BodyOf(records, record);
         for (const int setId : setsOf[id]) {

@@ -211,24 +211,111 @@ TEST(IfcImportReaderTest, ASolidsPositionAndItsProfilesPlacementTurnTheBoxsSides
     }
 }
 
+// A data section of the given records after a header of three lines, so that the first record
+// is on line 5.
+std::string DataOf(const std::string& records)
+{
+    return "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n" + records + "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+// The two-object text with one record replaced.
+std::string TwoObjectsWith(const std::string& record, const std::string& replacement)
+{
+    std::string text = kTwoObjects;
+    const std::size_t at = text.find(record);
+    EXPECT_NE(at, std::string::npos) << record;
+    return text.replace(at, record.size(), replacement);
+}
+
 TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
 {
+    const std::string deep =
+        "#1= IFCWALL(" + std::string(50'000, '(') + std::string(50'000, ')') + ");\n";
     struct Case {
-        const char* text;
+        std::string text;
         const wchar_t* message;
     };
     const Case cases[] = {
         {"<html>", L"not an ISO 10303-21 text"},
+        {"", L"not an ISO 10303-21 text"},
         {"ISO-10303-21;\nHEADER;\nENDSEC;\n", L"no DATA section"},
-        {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a',$;\nENDSEC;\n", L"line 3: broken record"},
-        {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a');\n#2= IFCWALL('b'", L"line 4: record not ended by ';'"},
+        {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a',$;\nENDSEC;\n",
+         L"line 3: record #1: the record ends inside its parameters"},
+        // lines are counted alike in a file with "\r\n" line ends
+        {"ISO-10303-21;\r\nHEADER;\r\nENDSEC;\r\nDATA;\r\n#1= IFCWALL('a',$;\r\nENDSEC;\r\n",
+         L"line 5: record #1: the record ends inside its parameters"},
+        {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a');\n#2= IFCWALL('b'",
+         L"line 4: record not ended by ';'"},
+        // a list nested far deeper than any file nests one, refused before the stack runs out
+        {DataOf(deep), L"line 5: record #1: lists nested deeper than 100 levels"},
+        // bytes that are no STEP text, named by their value and line
+        {DataOf("#1= IFCWALL('a',\n\x01\xff);\n"), L"line 6: record #1: invalid byte 0x01"},
+        {DataOf("#1= IFCWALL('a',$)\xfe;\n"), L"line 5: record #1: invalid byte 0xFE"},
+        {DataOf("#1= IFC\xffWALL('a');\n"), L"line 5: record #1: no entity name"},
+        // numbers that are none
+        {DataOf("#1= IFCCARTESIANPOINT((1E999,0.,0.));\n"),
+         L"line 5: record #1: the number 1E999 is out of range"},
+        {DataOf("#1= IFCCARTESIANPOINT((1e999,0.,0.));\n"),
+         L"line 5: record #1: the number 1e999 is out of range"},
+        {DataOf("#1= IFCCARTESIANPOINT((NaN,0.,0.));\n"), L"line 5: record #1: 'NaN' is no value"},
+        {DataOf("#1= IFCCARTESIANPOINT((1.2.3,0.,0.));\n"),
+         L"line 5: record #1: '1.2.3' is no number"},
+        // the data section ends only at ENDSEC: a stray ";" or the end of the file is said
+        {DataOf("#1= IFCWALL('a');\n;\n#2= IFCWALL('b');\n"),
+         L"line 6: an empty record (a ';' with nothing before it)"},
+        {"ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1= IFCWALL('a');\n",
+         L"line 6: the DATA section is not ended by ENDSEC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        auto read = commands::ReadIfcImportObjects(c.text);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.status(), Status::InvalidInput);
+        EXPECT_EQ(read.error().message, c.message);
+    }
+}
+
+TEST(IfcImportReaderTest, APlacementChainThatComesBackToItselfIsRefusedWithItsPlacement)
+{
+    const std::string lastRelation = "#124= IFCRELDEFINESBYPROPERTIES('r3',$,$,$,(#121),#123);\n";
+    struct Case {
+        std::string text;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        // the duct's placement its own parent
+        {TwoObjectsWith("#103= IFCLOCALPLACEMENT(#18,#102);",
+                        "#103= IFCLOCALPLACEMENT(#103,#102);"),
+         L"line 15: placement #103 refers back to itself through its chain of placements"},
+        // the storey's placement inside the duct's: a cycle of two, which both objects are in
+        {TwoObjectsWith("#18= IFCLOCALPLACEMENT(#14,#11);", "#18= IFCLOCALPLACEMENT(#103,#11);"),
+         L"line 11: placement #18 refers back to itself through its chain of placements"},
+        // a cycle no object is placed by is no placement either
+        {TwoObjectsWith(lastRelation, lastRelation + "#300= IFCLOCALPLACEMENT(#301,#9);\n"
+                                                     "#301= IFCLOCALPLACEMENT(#300,#9);\n"),
+         L"line 30: placement #300 refers back to itself through its chain of placements"},
     };
     for (const Case& c : cases) {
         auto read = commands::ReadIfcImportObjects(c.text);
         ASSERT_FALSE(read) << c.text;
-        EXPECT_EQ(read.status(), Status::InvalidInput);
-        EXPECT_EQ(read.error().message, c.message) << c.text;
+        EXPECT_EQ(read.error().message, c.message);
     }
+}
+
+TEST(IfcImportReaderTest, ALongChainOfPlacementsAddsEachOffsetOnce)
+{
+    // 1,000 placements each 1 along x inside the one before: no depth limit cuts the chain
+    std::string records =
+        "#1= IFCCARTESIANPOINT((1.,0.,0.));\n#2= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
+        "#10= IFCLOCALPLACEMENT($,#2);\n";
+    for (int n = 11; n < 1010; ++n)
+        records +=
+            "#" + std::to_string(n) + "= IFCLOCALPLACEMENT(#" + std::to_string(n - 1) + ",#2);\n";
+    records += "#2000= IFCFLOWSEGMENT('d',$,'duct',$,$,#1009,$,$);\n";
+    auto read = commands::ReadIfcImportObjects(DataOf(records));
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    ASSERT_EQ(read.value().size(), 1u);
+    EXPECT_TRUE(read.value()[0].location.IsEqualTo(Point3d(1000, 0, 0)));
 }
 
 class IfcImportCommandTest : public HostCommandFixture {

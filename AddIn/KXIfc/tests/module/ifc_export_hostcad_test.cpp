@@ -135,7 +135,11 @@ TEST_F(IfcExportHostcadTest, AReadOnlyTargetIsRefusedAndLeftAsItWas)
     fs::permissions(Target(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto run = Run("KX_IFC_OUT\n" + FileAnswer(Target()) + "@msgbox ok\n");
     fs::permissions(Target(), fs::perms::owner_all);
-    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(run.exitCode, 1) << "a failed export fails the job: " << run.out;
+    const std::string log = FileText(m_root / "stderr.txt");
+    EXPECT_NE(log.find(Target().string() + ": the IFC export failed: the file is in use"),
+              std::string::npos)
+        << log;
     EXPECT_NE(run.out.find(Target().string() + "は使用中です、確認してください。"), std::string::npos)
         << run.out;
     EXPECT_EQ(FileText(Target()), "kept\n");
@@ -175,6 +179,15 @@ TEST_F(IfcExportHostcadTest, EachDuctElbowIsWrittenWithItsEndsWhereThePlanHasThe
         EXPECT_NE(ifc.find(end), std::string::npos) << end;
     EXPECT_EQ(ifc.find("'109600.000000,52000.000000,"), std::string::npos)
         << "the second elbow's end mirrored to the west";
+}
+
+TEST_F(IfcExportHostcadTest, ACancelledExportLeavesTheEarlierFileWhole)
+{
+    std::ofstream(Target(), std::ios::binary) << "earlier\n";
+    const auto run = Run("KX_IFC_OUT\n" + FileAnswer(Target()) + "@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Enter time stamp"), std::string::npos) << "the export ran";
+    EXPECT_EQ(FileText(Target()), "earlier\n");
 }
 
 TEST_F(IfcExportHostcadTest, ACancelledHostExportIsNotRewrittenAndTheLayersAreStillUndone)

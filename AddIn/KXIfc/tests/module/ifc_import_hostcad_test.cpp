@@ -2,7 +2,9 @@
 // the host import writes the target as DXF with the objects' reference drawing beside it, opens
 // it and runs -VIEW, whose end sends kx_ifc_sync; the working copy is gone at the end. "BoxOnly"
 // makes the box solids without the host import, "on" is no test mode, and a missing template is
-// said with the rewritten copy kept; a target open in the host is in use.
+// said with the rewritten copy kept; a target open in the host is in use. Damaged copies of
+// small.ifc are refused with their own name and line, the earlier drawing kept byte for byte and
+// the job failed.
 #include "AddIn/KXIfc/tests/module/sample_install_job.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -49,7 +52,137 @@ protected:
             modules);
     }
     fs::path WorkingCopy() const { return m_root / "data" / "System" / "temp_$1$.ifc"; }
+    // The import of in/<name>, as KX_IFC_IN asks for it.
+    host::test::HostcadRun ImportFile(const std::string& name)
+    {
+        return RunJob("KX_IFC_IN\n@file \"in/" + name + "\"\n@file \"out/Small.dwg\"\n",
+                      {KX_TARVO_MODULE_PATH, KX_IFC_MODULE_PATH});
+    }
+    // An earlier drawing where the import writes, to be kept by a failed import.
+    std::string PutEarlierDrawing()
+    {
+        fs::copy_file(m_root / "data" / "System" / "IFC" / "ifc.dxf", m_root / "out" / "Small.dxf",
+                      fs::copy_options::overwrite_existing);
+        return kxifc_test::FileText(m_root / "out" / "Small.dxf");
+    }
 };
+
+std::string SampleIfc()
+{
+    return kxifc_test::FileText(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "ifc" /
+                                "small.ifc");
+}
+
+// small.ifc with one record replaced.
+std::string SampleWith(const std::string& record, const std::string& replacement)
+{
+    std::string text = SampleIfc();
+    const std::size_t at = text.find(record);
+    EXPECT_NE(at, std::string::npos) << record;
+    return at == std::string::npos ? text : text.replace(at, record.size(), replacement);
+}
+
+struct DamagedIfc {
+    const char* name;
+    std::string text;  // the file's bytes; none: no file, "/": a folder in its place
+    const char* said;  // what the message says after the file's name
+    bool boxOnly;      // tried in box-only mode too
+};
+
+std::vector<DamagedIfc> DamagedIfcs()
+{
+    const std::string sample = SampleIfc();
+    std::mt19937 random(7);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random() & 0xFF);
+    const std::string point = "#8= IFCCARTESIANPOINT((0.,0.,0.));";
+    return {
+        {"empty.ifc", "", ": not an ISO 10303-21 text", true},
+        {"random.ifc", noise, ": not an ISO 10303-21 text", true},
+        {"cut.ifc", sample.substr(0, sample.size() / 2), ": line 87: record not ended by ';'",
+         false},
+        {"nested.ifc",
+         SampleWith(point, "#8= IFCCARTESIANPOINT(" + std::string(50'000, '(') +
+                               std::string(50'000, ')') + ");"),
+         ": line 15: record #8: lists nested deeper than 100 levels", false},
+        {"cycle.ifc",
+         SampleWith("#103= IFCLOCALPLACEMENT(#18,#102);", "#103= IFCLOCALPLACEMENT(#103,#102);"),
+         ": line 32: placement #103 refers back to itself", false},
+        {"bytes.ifc", SampleWith("'duct 3001',$,", "'duct 3001',\x01\x02$,"),
+         ": line 33: record #104: invalid byte 0x01", false},
+        {"huge.ifc",
+         SampleWith("#101= IFCCARTESIANPOINT((0.,0.,0));",
+                    "#101= IFCCARTESIANPOINT((1e999,0.,0));"),
+         ": line 30: record #101: the number 1e999 is out of range", true},
+        {"nan.ifc",
+         SampleWith("#101= IFCCARTESIANPOINT((0.,0.,0));", "#101= IFCCARTESIANPOINT((NaN,0.,0));"),
+         ": line 30: record #101: 'NaN' is no value", true},
+        {"missing.ifc", {}, ": file not found", false},
+        {"folder.ifc", "/", ": is a folder, not a file", false},
+    };
+}
+
+TEST_F(IfcImportHostcadTest, ADamagedFileIsRefusedByItsNameAndLineAndTheEarlierDrawingIsKept)
+{
+    for (const bool boxOnly : {false, true}) {
+        for (const DamagedIfc& c : DamagedIfcs()) {
+            if (boxOnly && !c.boxOnly)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (boxOnly ? " (box only)" : ""));
+            SetUp();  // a fresh copy of the sample installation
+            if (boxOnly)
+                SetOption(L"IFC", L"BoxOnly");
+            fs::create_directories(m_root / "in");
+            if (c.text == "/")
+                fs::create_directories(m_root / "in" / c.name);
+            else if (c.name != std::string("missing.ifc"))
+                std::ofstream(m_root / "in" / c.name, std::ios::binary) << c.text;
+            const std::string earlier = PutEarlierDrawing();
+            const auto run = ImportFile(c.name);
+            EXPECT_EQ(run.exitCode, 1) << "a failed import fails the job: " << run.out;
+            const std::string file = (m_root / "in" / c.name).string();
+            EXPECT_NE(run.out.find(file + c.said), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("temp_$1$"), std::string::npos) << "the user's file is named";
+            // the job's failure names the file too
+            const std::string log = kxifc_test::FileText(m_root / "stderr.txt");
+            EXPECT_NE(log.find(file + ": the IFC "), std::string::npos) << log;
+            EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << "no host import";
+            EXPECT_EQ(kxifc_test::FileText(m_root / "out" / "Small.dxf"), earlier);
+            EXPECT_FALSE(fs::exists(WorkingCopy()));
+        }
+    }
+}
+
+TEST_F(IfcImportHostcadTest, AHostImportThatFailsKeepsTheEarlierDrawingAndFailsTheJob)
+{
+    // the template is there but no drawing: the host import reads the IFC file, then fails
+    std::ofstream(m_root / "data" / "System" / "IFC" / "ifc.dxf", std::ios::binary)
+        << "0\nSECTION\n";
+    const std::string earlier =
+        kxifc_test::FileText(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "IFC" / "ifc.dxf");
+    std::ofstream(m_root / "out" / "Small.dxf", std::ios::binary) << earlier;
+    const auto run = Import();
+    EXPECT_EQ(run.exitCode, 1) << "a failed import fails the job: " << run.out;
+    EXPECT_NE(run.out.find("The drawing could not be written"), std::string::npos) << run.out;
+    const std::string log = kxifc_test::FileText(m_root / "stderr.txt");
+    EXPECT_NE(log.find("small.ifc: the IFC import failed: the host import"), std::string::npos)
+        << log;
+    EXPECT_EQ(kxifc_test::FileText(m_root / "out" / "Small.dxf"), earlier);
+    EXPECT_FALSE(fs::exists(m_root / "out" / "Small-ifc.dxf"));
+    EXPECT_FALSE(fs::exists(WorkingCopy())) << "the failed host import ends the chain";
+}
+
+TEST_F(IfcImportHostcadTest, BoxOnlyWithoutItsBoxTableSaysWhyNoBoxIsMade)
+{
+    SetOption(L"IFC", L"BoxOnly");
+    fs::remove(m_root / "data" / "System" / "IFC" / "EquipmentBox.csv");
+    const auto run = Import();
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("small.ifc: no box is made: the box table"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("EquipmentBox.csv is missing"), std::string::npos) << run.out;
+}
 
 TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyncFollows)
 {
