@@ -26,6 +26,7 @@
 #include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/flexduct/kduct/kduct_params.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/route/kduct_segment_drag.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
