@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The sample tables under data/ carry the keys the programs read from them: one list of table
-files and the keys each must carry, and every equipment list's double-line drawing (SSDNM)
-beside it.
+files and the keys each must carry, every equipment list's drawing for the add-in placement
+(SSDNM) beside it, and the drawings SDNM and SSDNM name holding lines of their display.
 
 Run: /usr/bin/python3 tools/testing/sample_table_keys_test.py
 """
@@ -36,6 +36,20 @@ def items(path):
     return rows
 
 
+def lines_on_layer(drawing, layer):
+    """Whether the drawing's entities section holds an entity on the layer (group code 8)."""
+    lines = [line.strip() for line in drawing.read_bytes().decode("cp932", "replace").splitlines()]
+    inside = False
+    for code, value in zip(lines[0::2], lines[1::2]):
+        if code == "2" and value == "ENTITIES":
+            inside = True
+        elif code == "0" and value == "ENDSEC":
+            inside = False
+        elif inside and code == "8" and value == layer:
+            return True
+    return False
+
+
 def equipment_lists():
     return sorted(p for p in (DATA / EQUIPMENT).rglob("*.csv") if p.name != "ソート順定義.csv")
 
@@ -63,6 +77,22 @@ class SampleTableKeys(unittest.TestCase):
                 if not name.startswith("P"):
                     self.assertTrue(list(path.parent.glob(f"{name}-*.dxf")),
                                     f"no drawing {name}-<view>.dxf beside the list")
+
+    def test_drawing_names_that_are_not_codes_name_drawings_for_their_display(self):
+        # The add-in placement keeps layer "2" of SDNM's drawing (double-line) and layer "1" of
+        # SSDNM's (single-line); a name beginning with P is a parametric code to it.
+        for path in equipment_lists():
+            values = dict(items(path))
+            for key, layer in (("SDNM", "2"), ("SSDNM", "1")):
+                name = values.get(key, "")
+                if not name or name.startswith("P"):
+                    continue
+                with self.subTest(table=str(path.relative_to(DATA)), key=key):
+                    drawings = sorted(path.parent.glob(f"{name}-*.dxf"))
+                    self.assertTrue(drawings, f"no drawing {name}-<view>.dxf beside the list")
+                    for drawing in drawings:
+                        self.assertTrue(lines_on_layer(drawing, layer),
+                                        f"{drawing.name} has no lines on layer {layer}")
 
 
 if __name__ == "__main__":
