@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The sample tables under data/ carry the keys the programs read from them: one list of table
 files and the keys each must carry, every equipment list's drawing for the add-in placement
-(SSDNM) beside it, and the drawings SDNM and SSDNM name holding lines of their display.
+(SSDNM) beside it, the drawings SDNM and SSDNM name holding lines of their display, and a double-line elbow, tee and
+reducer drawing for every size the pipe route tables offer.
 
 Run: /usr/bin/python3 tools/testing/sample_table_keys_test.py
 """
@@ -50,6 +51,24 @@ def lines_on_layer(drawing, layer):
     return False
 
 
+def pipe_route_sizes():
+    """The plain sizes of the size tables (System/材質/<material>-RT.csv) of the materials the
+    pipe route tables' material lists (.mtl) name, smallest first."""
+    materials = set()
+    for listing in (DATA / "Parts/経路/配管").rglob("*.mtl"):
+        text = listing.read_bytes().decode("cp932").replace("\r", "").replace("\n", "|")
+        materials.update(m.strip() for m in text.split("|") if m.strip())
+    sizes = set()
+    for material in materials:
+        table = DATA / "System/材質" / f"{material}-RT.csv"
+        if table.is_file():
+            for line in table.read_bytes().decode("cp932").splitlines():
+                size = line.split("|", 1)[0].strip()
+                if size.isdigit():
+                    sizes.add(int(size))
+    return [str(size) for size in sorted(sizes)]
+
+
 def equipment_lists():
     return sorted(p for p in (DATA / EQUIPMENT).rglob("*.csv") if p.name != "ソート順定義.csv")
 
@@ -93,6 +112,20 @@ class SampleTableKeys(unittest.TestCase):
                     for drawing in drawings:
                         self.assertTrue(lines_on_layer(drawing, layer),
                                         f"{drawing.name} has no lines on layer {layer}")
+
+    def test_every_pipe_size_has_its_double_line_elbow_tee_and_reducer(self):
+        sizes = pipe_route_sizes()
+        self.assertIn("65", sizes)
+        folder = DATA / "Parts/経路部品/配管継手/複線"
+        for smaller, size in zip([None] + sizes, sizes):
+            names = [f"L{size}x{size}-01.dxf", f"T{size}x{size}x{size}-01.dxf"]
+            if smaller is not None:
+                names.append(f"S{size}x{smaller}-01.dxf")
+            for name in names:
+                with self.subTest(size=size, drawing=name):
+                    self.assertTrue((folder / name).is_file(), f"no double-line drawing {name}")
+                    self.assertTrue(lines_on_layer(folder / name, "2"),
+                                    f"{name} has no double-line lines")
 
 
 if __name__ == "__main__":
