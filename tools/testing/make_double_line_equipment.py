@@ -1,15 +1,14 @@
 #!/usr/bin/python3
 """Writes the double-line drawings of the sample equipment lists (data/Parts/機器) and names them
-in the lists by SDNM (the double-line drawing of the palette and of the add-in placement in
-double-line) and SSDNM (the add-in placement's drawing in single-line).
+in the lists by SSDNM (the add-in placement's drawing in single-line; SDNM, its drawing in
+double-line, stays the palette's).
 
 Each drawing D<name>-<view>.dxf (FCUD-01.dxf for the fan-coil lists) serves both displays: the
 lines of the part's single-line drawing <name>-<view>.dxf (the fan-coil one of 空調機器) on the
 single-line layer "1"; its outline as a closed box on the double-line layer "2" with an inner box
 50 in from it on "2" (the second line); the single-line drawing's connection points (POINT on
 "11") in their places. A part whose single-line drawing is missing gets a box 600 by 600 on the
-origin. The names begin with D because a drawing name beginning with P is a parametric code to
-the add-in placement; SSNM keeps naming the single-line drawing.
+origin. SSNM keeps naming the single-line drawing.
 
 Run: /usr/bin/python3 tools/testing/make_double_line_equipment.py data/Parts/機器
 """
@@ -33,19 +32,22 @@ DRAWINGS = [
     ("照明", "照明/PLT-B", "DPLT-B", ("01",)),
 ]
 NAME_KEYS = ("SDNM", "SSDNM")
-# (list, the double-line drawing it names by SDNM and SSDNM). The plant pump P100 keeps SDNM
-# P100: the sample plant drawing holds the pump with it.
+# (list, its double-line drawing, the keys that name it). SDNM stays the palette's and the design
+# manager's double-line drawing (their views, FAN-03 for one).
 LISTS = [
     ("ポンプ/P100.csv", "DP100", ("SSDNM",)),
-    ("ポンプ/PUMP-A.csv", "DPUMP-A", NAME_KEYS),
-    ("空調機器/ファン/FAN.csv", "DFAN", NAME_KEYS),
-    ("空調機器/ファン/PDAMPER.csv", "DPDAMPER", NAME_KEYS),
-    ("空調機器/ファン/AC-B.csv", "FCUD", NAME_KEYS),
-    ("空調機器/AC-A.csv", "FCUD", NAME_KEYS),
-    ("換気機器/FAN-B.csv", "FCUD", NAME_KEYS),
-    ("照明/LT-A.csv", "DLT-A", NAME_KEYS),
-    ("照明/PLT-B.csv", "DPLT-B", NAME_KEYS),
+    ("ポンプ/PUMP-A.csv", "DPUMP-A", ("SSDNM",)),
+    ("空調機器/ファン/FAN.csv", "DFAN", ("SSDNM",)),
+    ("空調機器/ファン/PDAMPER.csv", "DPDAMPER", ("SSDNM",)),
+    ("空調機器/ファン/AC-B.csv", "FCUD", ("SSDNM",)),
+    ("空調機器/AC-A.csv", "FCUD", ("SSDNM",)),
+    ("換気機器/FAN-B.csv", "FCUD", ("SSDNM",)),
+    ("照明/LT-A.csv", "DLT-A", ("SSDNM",)),
+    ("照明/PLT-B.csv", "DPLT-B", ("SSDNM",)),
 ]
+# Rows a list loses: the damper's parameter drawing PDAMPER.csw, which the sample does not hold;
+# without it the damper is a plain part drawn from PDAMPER-<view>.dxf, not a parametric one.
+DROPPED = {"空調機器/ファン/PDAMPER.csv": ("SPNM",)}
 INSET = 50.0
 DEFAULT_HALF = 300.0
 
@@ -117,8 +119,11 @@ def with_drawing_names(text, name, keys):
     return "\r\n".join(rows)
 
 
-def write_list(path, name, keys):
+def write_list(path, name, keys, dropped=()):
     text = path.read_bytes().decode("cp932")
+    text = "\r\n".join(row for row in text.split("\r\n")
+                        if not any(row.split("|")[i:i + 1] == [key]
+                                   for key in dropped for i in (0, 2)))
     temporary = path.with_suffix(".tmp")
     temporary.write_bytes(with_drawing_names(text, name, keys).encode("cp932"))
     temporary.replace(path)
@@ -132,7 +137,7 @@ def main(root):
             write_double_line(os.path.join(root, folder, f"{double}-{view}.dxf"), extents, points,
                               lines)
     for relative, name, keys in LISTS:
-        write_list(Path(root) / relative, name, keys)
+        write_list(Path(root) / relative, name, keys, DROPPED.get(relative, ()))
     return 0
 
 

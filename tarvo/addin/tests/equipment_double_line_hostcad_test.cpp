@@ -1,8 +1,8 @@
 // Equipment placed double-line as an add-in places it in hostcad: PROBE_EQUIPMENT_DOUBLE places the
-// sample pump, fan and damper through KXAddinMakeEquipment by name with the display flag 1. Each
-// is a block reference of its double-line drawing (the list's SDNM): the saved drawing, read with
-// ezdxf, holds for each the two boxes of that drawing's double-line layer and none of the lines
-// its single-line layer holds.
+// sample pumps PUMP-A and P100, the fan and the damper through KXAddinMakeEquipment by name with
+// the display flag 1. Each is a block reference of its double-line drawing (the list's SDNM; the
+// names begin with "P", but without parameters the parts are drawings, not parametric codes): the
+// saved drawing, read with ezdxf, holds for each the lines that drawing keeps in double-line.
 #include "tarvo/addin/tests/probe_hostcad_fixture.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ std::string JoinedFacts(const std::set<std::string>& lines)
 
 class EquipmentDoubleLineHostcad : public tarvo::addin::testing::ProbeHostcadTest {};
 
-TEST_F(EquipmentDoubleLineHostcad, PumpFanAndDamperPlaceAsTheirDoubleLineDrawings)
+TEST_F(EquipmentDoubleLineHostcad, PumpsFanAndDamperPlaceAsTheirDoubleLineDrawings)
 {
     const fs::path saved = Root() / "placed.dxf";
     const host::test::HostcadRun run =
@@ -51,6 +51,7 @@ TEST_F(EquipmentDoubleLineHostcad, PumpFanAndDamperPlaceAsTheirDoubleLineDrawing
              "PROBE KXAddinMakeEquipment-double-pump 0 placed",
              "PROBE KXAddinMakeEquipment-double-fan 0 placed",
              "PROBE KXAddinMakeEquipment-double-damper 0 placed",
+             "PROBE KXAddinMakeEquipment-double-plant-pump 0 placed",
          }) {
         SCOPED_TRACE(line);
         EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
@@ -60,17 +61,19 @@ TEST_F(EquipmentDoubleLineHostcad, PumpFanAndDamperPlaceAsTheirDoubleLineDrawing
     const std::set<std::string> facts =
         host::test::DescribedFacts(Root() / "facts.py", saved, Root() / "facts.txt");
     ASSERT_FALSE(facts.empty()) << "the saved drawing could not be read";
-    // The pump at 0, the fan at 3000, the damper at 6000: each the two boxes of its D-drawing;
-    // the single-line lines (the fan's circles, the pump's and damper's lines) are gone.
+    // The pumps at 0 and 9000 (PUMP-A-01 and P100-01: the outline of layer "2" and the four
+    // hidden lines of "13"), the fan at 3000 (FAN-01: its circles and lines of layer "0"), the
+    // damper at 6000 (PDAMPER-01: its five lines of "0").
     for (const char* fact : {
-             "0 0|||01|\\機器\\ポンプ\\|1| LWPOLYLINE LWPOLYLINE",
-             "3000 0|||01|\\機器\\空調機器\\ファン\\|1| LWPOLYLINE LWPOLYLINE",
-             "6000 0|||01|\\機器\\空調機器\\ファン\\|1| LWPOLYLINE LWPOLYLINE",
+             "0 0|||01|\\機器\\ポンプ\\|1| LINE LINE LINE LINE LWPOLYLINE",
+             "3000 0|||01|\\機器\\空調機器\\ファン\\|1| CIRCLE CIRCLE LINE LINE",
+             "6000 0|||01|\\機器\\空調機器\\ファン\\|1| LINE LINE LINE LINE LINE",
+             "9000 0|||01|\\機器\\ポンプ\\|1| LINE LINE LINE LINE LWPOLYLINE",
          }) {
         SCOPED_TRACE(fact);
         EXPECT_TRUE(facts.contains(fact)) << JoinedFacts(facts);
     }
-    EXPECT_EQ(facts.size(), 3U) << JoinedFacts(facts);
+    EXPECT_EQ(facts.size(), 4U) << JoinedFacts(facts);
 }
 
 }  // namespace

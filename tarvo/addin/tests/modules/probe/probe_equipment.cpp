@@ -2,7 +2,7 @@
 // name at the call. The probe_* functions hand the test program what the export gave (1 done, 0
 // not done: the export is not bound); PROBE_EQUIPMENT places the sample box item of the parts
 // library in the current drawing and reports each result; PROBE_EQUIPMENT_DOUBLE places the
-// sample pump, fan and damper double-line.
+// sample pumps, fan and damper double-line.
 #include "probe_commands.h"
 #include "probe_support.h"
 
@@ -42,7 +42,7 @@ using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) n
 
 // The sample box item below the standard-parts folder.
 constexpr wchar_t kSampleBox[] = L"\\機器\\箱型機器\\BOX.csv";
-// The sample pump, fan and damper: their report names and part lists below that folder.
+// The sample pumps, fan and damper: their report names and part lists below that folder.
 constexpr struct {
     const wchar_t* name;
     const wchar_t* list;
@@ -50,6 +50,7 @@ constexpr struct {
     {L"pump", L"\\機器\\ポンプ\\PUMP-A.csv"},
     {L"fan", L"\\機器\\空調機器\\ファン\\FAN.csv"},
     {L"damper", L"\\機器\\空調機器\\ファン\\PDAMPER.csv"},
+    {L"plant-pump", L"\\機器\\ポンプ\\P100.csv"},
 };
 
 }  // namespace
