@@ -48,7 +48,7 @@ SINGLE = {
     "S": ["S-01", "SE-01", "SET-01", "SEB-01", "SE-05", "SET-05", "SEB-05"],
 }
 # Double-line joints (below the fittings folder, named by SDNM and the port sizes) at every size
-# the pipe route tables offer: an elbow and a tee at each size, a reducer from each size to the
+# the pipe route tables offer: the elbows and a tee at each size, a reducer from each size to the
 # next smaller one (see double_line_names).
 OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
 # The joint number an elbow and a tee carry after the "/" of SSCL: the table kind their section
@@ -113,9 +113,10 @@ def pipe_route_sizes(root: Path):
 
 
 def double_line_names(sizes):
-    """The double-line joint drawings by shape: L<s>x<s>-01, T<s>x<s>x<s>-01 and, from each size to
-    the next smaller one, S<s>x<smaller>-01."""
-    return {"L": [f"L{s}x{s}-01" for s in sizes], "T": [f"T{s}x{s}x{s}-01" for s in sizes],
+    """The double-line joint drawings by shape: the elbows L<s>x<s>-01 and 45L<s>x<s>-01 (a bend
+    offers both), T<s>x<s>x<s>-01 and, from each size to the next smaller one, S<s>x<smaller>-01."""
+    return {"L": [f"L{s}x{s}-01" for s in sizes], "45L": [f"45L{s}x{s}-01" for s in sizes],
+            "T": [f"T{s}x{s}x{s}-01" for s in sizes],
             "S": [f"S{big}x{small}-01" for small, big in zip(sizes, sizes[1:])]}
 
 

@@ -124,12 +124,13 @@ class SampleTableKeys(unittest.TestCase):
                                         f"{drawing.name} has nothing to show without layer "
                                         f"{dropped}")
 
-    def test_every_pipe_size_has_its_double_line_elbow_tee_and_reducer(self):
+    def test_every_pipe_size_has_its_double_line_elbows_tee_and_reducer(self):
         sizes = pipe_route_sizes()
         self.assertIn("65", sizes)
         folder = DATA / "Parts/経路部品/配管継手/複線"
         for smaller, size in zip([None] + sizes, sizes):
-            names = [f"L{size}x{size}-01.dxf", f"T{size}x{size}x{size}-01.dxf"]
+            names = [f"L{size}x{size}-01.dxf", f"45L{size}x{size}-01.dxf",
+                     f"T{size}x{size}x{size}-01.dxf"]
             if smaller is not None:
                 names.append(f"S{size}x{smaller}-01.dxf")
             for name in names:
