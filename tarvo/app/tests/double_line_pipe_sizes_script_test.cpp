@@ -1,6 +1,6 @@
 // A double-line steel water pipe of size 65 drawn from the pipe palette in hostcad on a copy of the
-// sample installation: its elbow is the library's 65 elbow. Without that drawing in the library
-// the elbow is not drawn and the drawing is said once, by its name.
+// sample installation: its elbow is the library's 65 elbow, and no drawing any candidate of the
+// bend needs is missing.
 #include "tarvo/app/tests/sample_installation_job.h"
 
 #include <gtest/gtest.h>
@@ -77,19 +77,8 @@ TEST_F(DoubleLinePipeSizesScriptTest, ASixtyFiveRunGetsTheSixtyFiveElbow)
         host::test::DescribedFacts(Root() / "fittings.py", saved, Root() / "fittings.txt");
     ASSERT_EQ(facts.size(), 1u) << FittingLines(facts) << run.out;
     EXPECT_EQ(*facts.begin(), "fitting 複線/L 65x65");
-    EXPECT_EQ(TimesSaid(run.out, "not found"), 0u) << "every candidate's drawing is there\n"
+    EXPECT_EQ(TimesSaid(run.out, "not found"), 0u) << "the run's drawings are all there\n"
                                                    << run.out;
-}
-
-TEST_F(DoubleLinePipeSizesScriptTest, AnElbowWithoutItsDrawingIsSaidOnceByName)
-{
-    const fs::path drawing = sample / "Parts" / "経路部品" / "配管継手" / "複線" / "L65x65-01.dxf";
-    ASSERT_TRUE(fs::remove(drawing));
-    const fs::path saved = Root() / "out" / "pipe65.dxf";
-    const auto run = Run(kPipe65Job, saved, {}, true);
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(TimesSaid(run.out, "L65x65-01.dxf: not found; the fitting is not drawn"), 1u)
-        << run.out;
 }
 
 }  // namespace

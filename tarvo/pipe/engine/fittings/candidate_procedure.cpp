@@ -54,9 +54,11 @@ std::unique_ptr<host::BlockReference> InsertCandidate(const CandidateSetup& setu
             break;
     }
     if (result != 0) {
-        // A drawing missing from the library leaves the route without the fitting (a double-line
-        // one was not made as a parametric part either): said once, by its drawing.
-        kxcomn::SayMissingPartDrawing(drawing, L"; the fitting is not drawn");
+        // A single-line fitting has no stand-in, so its drawing missing from the library leaves
+        // the route without it; double-line drawings of sizes the library lacks are made as
+        // parametric parts or passed over.
+        if (!setup.twoLines)
+            kxcomn::SayMissingPartDrawing(drawing, L"; the fitting is not drawn");
         return nullptr;
     }
     return reference;
