@@ -2,7 +2,8 @@
 """The sample tables under data/ carry the keys the programs read from them: one list of table
 files and the keys each must carry, every equipment list's drawing for the add-in placement
 (SSDNM) beside it, the drawings SDNM and SSDNM name holding lines of their display, and a double-line elbow, tee and
-reducer drawing for every size the pipe route tables offer.
+reducer drawing for every size the pipe route tables offer, and the conduit library's systems and
+route tables with their materials, sizes and elbows.
 
 Run: /usr/bin/python3 tools/testing/sample_table_keys_test.py
 """
@@ -138,6 +139,43 @@ class SampleTableKeys(unittest.TestCase):
                     self.assertTrue((folder / name).is_file(), f"no double-line drawing {name}")
                     self.assertIn("2", layers_of(folder / name),
                                     f"{name} has no double-line lines")
+
+    def test_the_conduit_library_lists_systems_whose_tables_carry_what_a_run_needs(self):
+        library = DATA / "Parts/経路/電線管"
+        systems = order_names(library / "電線管.odr")
+        self.assertGreaterEqual(len(systems), 2)
+        names = dict(items(DATA / "System/管路材名称.csv"))
+        elbows = DATA / "Parts/経路部品/配管継手/複線"
+        for system in systems:
+            titles = order_names(library / system / f"{system}.odr")
+            self.assertTrue(titles, f"{system} lists no route table")
+            for title in titles:
+                with self.subTest(system=system, table=title):
+                    folder = library / system / title
+                    values = dict(items(folder / f"{title}.csv"))
+                    for key in ("S501", "S401", "S040", "S502", "SNAM"):
+                        self.assertTrue(values.get(key), f"{title}.csv has no {key}")
+                    self.assertTrue((folder / f"{title}.pro").is_file())
+                    material = values["S040"]
+                    self.assertIn(material, (folder / "材質定義.mtl").read_bytes().decode("cp932"))
+                    self.assertEqual(names.get(material), values["SNAM"],
+                                     "the take-off names the material as the route table does")
+                    for size in material_sizes(material):
+                        for name in (f"L{size}x{size}-01.dxf", f"45L{size}x{size}-01.dxf"):
+                            self.assertTrue((elbows / name).is_file(), f"no elbow {name}")
+
+
+def order_names(path):
+    """The names of an .odr display order, in their order."""
+    rows = [line.split("|") for line in path.read_bytes().decode("cp932").splitlines()
+            if line and not line.startswith("#")]
+    return [row[0] for row in sorted(rows, key=lambda row: int(row[1]))]
+
+
+def material_sizes(material):
+    table = DATA / "System/材質" / f"{material}-RT.csv"
+    return [line.split("|", 1)[0] for line in table.read_bytes().decode("cp932").splitlines()
+            if line.split("|", 1)[0].strip().isdigit()]
 
 
 if __name__ == "__main__":
