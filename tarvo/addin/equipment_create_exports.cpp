@@ -14,6 +14,7 @@
 #include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/common/routines/block_routines.h"
 #include "tarvo/pipe/common/pipe_part_block.h"
+#include "tarvo/pipe/common/preview_tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -126,8 +127,8 @@ host::Point3d OnFloor(host::Point3d point)
 // The item's reference from its drawing, redrawn by the dispatcher for a parametric one. -1 or
 // -2 with nothing left behind.
 int MakeItemReference(const EquipmentRequest& request, const EquipmentPartList& list,
-                      const std::wstring& drawingName, const ParameterSet& parameters,
-                      Reference& reference)
+                      const std::wstring& drawingName, bool parametric,
+                      const ParameterSet& parameters, Reference& reference)
 {
     const std::optional<std::wstring> drawing =
         EquipmentDrawingPath(list, drawingName, request.view);
@@ -142,7 +143,7 @@ int MakeItemReference(const EquipmentRequest& request, const EquipmentPartList& 
     reference.reset(static_cast<host::BlockReference*>(owned.release()));
     if (request.rotationRad != 0.0)
         (void)reference->SetRotationRad(request.rotationRad);
-    if (drawingName.front() != L'P')
+    if (!parametric)
         return 0;
     EmptyDefinition(reference->BlockRecordId());
     if (!DrawByCode(drawingName, reference->BlockRecordId(), parameters.numbers, request.view)) {
@@ -180,7 +181,10 @@ int MakeEquipment(const EquipmentRequest& request, const std::vector<double>* ov
                                            list->linkFolder.c_str(), request.display);
     const std::wstring drawingName =
         PartListValue(*list, request.display == 1 ? L"SDNM" : L"SSDNM");
-    const bool parametric = !drawingName.empty() && drawingName.front() == L'P';
+    // A name beginning with "P" is a parametric code only for a part that has what such a part
+    // is drawn from, as the palette and the design manager tell: the pump P100 is a drawing.
+    const bool parametric =
+        tarvo::pipe::preview::IsParametricPart(list->path, list->fields, drawingName);
     ParameterSet parameters;
     if (parametric) {
         parameters = ReadParameterSet(*list);
@@ -198,7 +202,8 @@ int MakeEquipment(const EquipmentRequest& request, const std::vector<double>* ov
     if (drawingName.empty())
         return -2;
     Reference reference;
-    if (const int status = MakeItemReference(request, *list, drawingName, parameters, reference);
+    if (const int status =
+            MakeItemReference(request, *list, drawingName, parametric, parameters, reference);
         status != 0)
         return status;
     return PlaceWithRecords(reference, *list, request.display, link, attributes, made);

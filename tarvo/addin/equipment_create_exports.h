@@ -1,5 +1,6 @@
 // The add-in interface's placement of library equipment without the equipment palette: an item
-// from its part list (parametric items drawn by the parametric dispatcher) and a box-shaped
+// from its part list (parametric items, a drawing name beginning with "P" with the parameters
+// such a part is drawn from, drawn by the parametric dispatcher) and a box-shaped
 // placeholder drawn by the box code "P001". Firewalls over MakeEquipment and MakeEquipmentBox.
 #pragma once
 

@@ -47,8 +47,9 @@ SINGLE = {
     "X": ["X-01"],
     "S": ["S-01", "SE-01", "SET-01", "SEB-01", "SE-05", "SET-05", "SEB-05"],
 }
-DOUBLE = {"L": ["L50x50-01", "L25x25-01"], "T": ["T50x50x50-01", "T25x25x25-01"],
-          "S": ["S50x40-01", "S25x20-01"]}
+# Double-line joints (below the fittings folder, named by SDNM and the port sizes) at every size
+# the pipe route tables offer: the elbows and a tee at each size, a reducer from each size to the
+# next smaller one (see double_line_names).
 OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
 # The joint number an elbow and a tee carry after the "/" of SSCL: the table kind their section
 # drawings are looked up by.
@@ -89,6 +90,34 @@ REWORK_PLAN = {"T": ["T65x50x65-01"], "S": ["S65x50-01"]}
 # 経路部品.
 EXPORT_PLAN = {"単線/L-01.dxf": "配管継手/単線/L-01.dxf", "単線/T-01.dxf": "配管継手/単線/T-01.dxf",
                "単線/RD-01.dxf": "配管継手/単線/RD-01.dxf", "GVD50-01.dxf": "配管部材/GV/GVD-01.dxf"}
+
+
+def pipe_route_sizes(root: Path):
+    """The sizes the sample's pipe route tables offer, smallest first: the plain sizes of the size
+    tables (System/材質/<material>-RT.csv) of the materials their material lists (.mtl) name."""
+    materials = set()
+    for listing in (root / "data" / "Parts" / "経路" / "配管").rglob("*.mtl"):
+        text = listing.read_bytes().decode("cp932")
+        materials.update(m.strip() for m in text.replace("\r", "").replace("\n", "|").split("|")
+                         if m.strip())
+    sizes = set()
+    for material in materials:
+        table = root / "data" / "System" / "材質" / f"{material}-RT.csv"
+        if not table.is_file():
+            continue
+        for line in table.read_bytes().decode("cp932").splitlines():
+            size = line.split("|", 1)[0].strip()
+            if size.isdigit():
+                sizes.add(int(size))
+    return [str(size) for size in sorted(sizes)]
+
+
+def double_line_names(sizes):
+    """The double-line joint drawings by shape: the elbows L<s>x<s>-01 and 45L<s>x<s>-01 (a bend
+    offers both), T<s>x<s>x<s>-01 and, from each size to the next smaller one, S<s>x<smaller>-01."""
+    return {"L": [f"L{s}x{s}-01" for s in sizes], "45L": [f"45L{s}x{s}-01" for s in sizes],
+            "T": [f"T{s}x{s}x{s}-01" for s in sizes],
+            "S": [f"S{big}x{small}-01" for small, big in zip(sizes, sizes[1:])]}
 
 
 def write_table(path: Path, rows):
@@ -204,7 +233,7 @@ def main():
     for shape, names in SINGLE.items():
         for name in names:
             write_drawing(joints / "単線" / f"{name}.dxf", shape, PAPER_REACH)
-    for shape, names in DOUBLE.items():
+    for shape, names in double_line_names(pipe_route_sizes(root)).items():
         for name in names:
             write_drawing(joints / "複線" / f"{name}.dxf", shape)
     for name in OTHER:

@@ -30,6 +30,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_drawing_files.h"
 #include "kxcomn/data/layer_names.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
@@ -321,12 +322,17 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
         // takes the sizes in its records.
         const bool inLine = kind == kResizedInLine && ports.size() == 2;
         const bool singleSymbol = lineKind == 0 && PartAttribute(fitting, L"$PP1") != L"1";
-        if (inLine)
+        if (inLine) {
             (void)root.SetAttributesAndNotes(fitting, {L"S120", newSize, L"SSP1", designation}, 0);
-        else if (singleSymbol)
+        } else if (singleSymbol) {
             (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
-        else
+        } else {
+            // A fitting left at its old size beside pieces of the new one is said, by the
+            // drawing the new size needs.
+            kxcomn::SayMissingPartDrawing(FittingDrawing(fitting, designation, view, lineKind),
+                                          L"; the fitting keeps its size");
             return;
+        }
     }
     changed.push_back(fitting);
     SplitJoinedPieces(root, fitting, ports, kept, branches);

@@ -1,6 +1,7 @@
 // A double-line run of three pieces and two elbows changed from 50 to 65: every piece is drawn
 // again from the 65 material drawing and keeps its id, the elbows are redrawn in place, and the
-// pieces still end at the elbows' ports.
+// pieces still end at the elbows' ports. Changed to a size the library has no elbow drawing of,
+// the elbows keep their size and that drawing is said once, by its name.
 #include "pipe_route_builder.h"
 #include "level_library_fixture.h"
 
@@ -16,12 +17,14 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/data_problems.h"
 #include "host/geom/matrix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace tarvo::testing {
@@ -154,6 +157,29 @@ TEST_F(DoubleLineRunResizeTest, EveryPieceComesBackDoubleLineAtTheNewSizeKeeping
                     met = met || Near(end, port);
             EXPECT_TRUE(met) << port.x << "," << port.y;
         }
+}
+
+TEST_F(DoubleLineRunResizeTest, AnElbowWithoutADrawingAtTheNewSizeKeepsItsSizeAndIsSaidOnce)
+{
+    const host::ObjectId p1 = pipes->DrawnRouteMark({0, 0, 0}, {975, 0, 0}, L"1000");
+    const host::ObjectId e1 = ElbowTurned({1000, 0, 0}, 0);
+    const host::ObjectId p2 = pipes->DrawnRouteMark({1000, -25, 0}, {1000, -975, 0}, L"1000");
+    const host::ObjectId e2 = ElbowTurned({1000, -1000, 0}, 180);
+    const host::ObjectId p3 = pipes->DrawnRouteMark({1025, -1000, 0}, {2000, -1000, 0}, L"1000");
+    CPipeRoot root;
+    root.mode = 1;
+    host::ObjectIdList branches, changed;
+    (void)pipe::ChangeRunSize(root, false, L"80", {p1, e1, p2, e2, p3}, branches, nullptr,
+                              changed);
+
+    for (host::ObjectId elbow : {e1, e2})
+        EXPECT_EQ(pipe::PartAttribute(elbow, L"SSP1"), L"50x50") << "no 80 elbow to draw";
+    std::size_t said = 0;
+    for (const std::wstring& problem : host::DataProblemsReported())
+        if (problem.find(L"L80x80-03.dxf: not found; the fitting keeps its size") !=
+            std::wstring::npos)
+            ++said;
+    EXPECT_EQ(said, 1u) << "said once for both elbows, by the drawing's name";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "host/ui/transcript.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace tarvo::testing {
 namespace {
@@ -76,11 +77,19 @@ TEST_F(PartsPreviewTest, NothingSelectedOrNoDrawingHandsNothingOverSilently)
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty()) << "refusals say nothing";
 }
 
+// The sample damper PDAMPER is a plain part; named with a parametric drawing (SPNM) it is one.
+void NameDamperParametricDrawing(const fs::path& fanFolder)
+{
+    std::ofstream(fanFolder / "PDAMPER.csv", std::ios::binary | std::ios::app)
+        << "SPNM|PDAMPER.csw|6|0|99|0|\r\n";
+}
+
 TEST_F(PartsPreviewTest, AParametricPartIsHandedToTheVariablePartCommand)
 {
+    NameDamperParametricDrawing(FanFolder());
     CPreView& pane = OpenPane(0, false, kFanFolder, std::nullopt, L"KX_KIKI_DESIGN");
     ChosenPart().ChosenPartTable = L"left from before";
-    UseRow(pane, 1);  // PDAMPER: its symbol name begins with "P"
+    UseRow(pane, 1);  // PDAMPER: its symbol name begins with "P" and it names its drawing
     EXPECT_EQ(PlaceCommands(TakeSentCommands()), (Commands{L"KX_KIKI_VARIABLE "}));
     EXPECT_EQ(ChosenPart().ParamPartTable, kFanFolder + L"PDAMPER.csv");
     EXPECT_TRUE(ChosenPart().ChosenPartTable.empty());
@@ -106,6 +115,7 @@ TEST_F(PartsPreviewTest, OnlyAPartWithItsParametricDrawingOrParametersIsParametr
                "SSNM|P391|6|0|99|0|\nSDNM|P391|6|0|99|0|\nSPRM|TW|6|0|99|0|\n");
     WriteBytes(pumps / "P391-01.dxf", "0\nEOF\n");
     WriteBytes(pumps / "ソート順定義.csv", "PUMP-A|ポンプ|1\nPBOX|箱|2\nPTOWER|塔|3\n");
+    NameDamperParametricDrawing(FanFolder());
     struct Case {
         const char* what;
         std::wstring folder;

@@ -22,6 +22,8 @@ void Search();
 void Duct();
 // probe_equipment.cpp: the sample box item placed and a text added to the drawing.
 void Equipment();
+// probe_equipment.cpp: the sample pump, fan and damper placed double-line.
+void EquipmentDoubleLine();
 // probe_reducer.cpp: a grouped duct piece drawn from the point asked for, a reducer put on it.
 void Reducer();
 // probe_create.cpp: a part of every creation family made around the point asked for.

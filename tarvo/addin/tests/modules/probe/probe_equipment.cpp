@@ -1,7 +1,8 @@
 // The probe's calls of the equipment, part, text, 3D model and preview exports, each bound by
 // name at the call. The probe_* functions hand the test program what the export gave (1 done, 0
 // not done: the export is not bound); PROBE_EQUIPMENT places the sample box item of the parts
-// library in the current drawing and reports each result.
+// library in the current drawing and reports each result; PROBE_EQUIPMENT_DOUBLE places the
+// sample pumps, fan and damper double-line.
 #include "probe_commands.h"
 #include "probe_support.h"
 
@@ -41,6 +42,16 @@ using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) n
 
 // The sample box item below the standard-parts folder.
 constexpr wchar_t kSampleBox[] = L"\\機器\\箱型機器\\BOX.csv";
+// The sample pumps, fan and damper: their report names and part lists below that folder.
+constexpr struct {
+    const wchar_t* name;
+    const wchar_t* list;
+} kDoubleLineItems[] = {
+    {L"pump", L"\\機器\\ポンプ\\PUMP-A.csv"},
+    {L"fan", L"\\機器\\空調機器\\ファン\\FAN.csv"},
+    {L"damper", L"\\機器\\空調機器\\ファン\\PDAMPER.csv"},
+    {L"plant-pump", L"\\機器\\ポンプ\\P100.csv"},
+};
 
 }  // namespace
 
@@ -78,6 +89,27 @@ void Equipment()
         report.Line(L"KXAddinCreateText", Text(added));
     } else {
         report.Line(L"KXAddinCreateText", kNotDone);
+    }
+}
+
+void EquipmentDoubleLine()
+{
+    Report report;
+    const auto config = Bind<GetConfigDataFn>("KXAddinGetConfigData");
+    const auto make = Bind<MakeEquipmentFn>("KXAddinMakeEquipment");
+    std::wstring parts;
+    if (config == nullptr || make == nullptr || config(L"環境設定", L"標準部品", parts) != 0) {
+        report.Line(L"KXAddinMakeEquipment-double", kNotDone);
+        return;
+    }
+    double x = 0.0;
+    for (const auto& item : kDoubleLineItems) {
+        host::ObjectId placed;
+        const int result = make((parts + item.list).c_str(), 1, L"01", {x, 5000, 1000}, 0.0,
+                                nullptr, nullptr, &placed);
+        report.Line(std::wstring(L"KXAddinMakeEquipment-double-") + item.name,
+                    Text(result) + (placed.IsNull() ? L" none" : L" placed"));
+        x += 3000.0;
     }
 }
 

@@ -39,6 +39,8 @@ public:
                                             {L"PROBE_SEARCH", probe::Search},
                                             {L"PROBE_DUCT", probe::Duct},
                                             {L"PROBE_EQUIPMENT", probe::Equipment},
+                                            {L"PROBE_EQUIPMENT_DOUBLE",
+                                             probe::EquipmentDoubleLine},
                                             {L"PROBE_REDUCER", probe::Reducer},
                                             {L"PROBE_CREATE", probe::Create},
                                         })
