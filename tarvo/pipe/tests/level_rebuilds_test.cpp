@@ -464,14 +464,14 @@ TEST_F(LevelRebuildsTest, ACipPieceIsSplitAtTheReducerWithoutFiller)
 TEST_F(LevelRebuildsTest, AFillerWithoutItsDrawingLeavesNoReducerBehind)
 {
     const host::ObjectId elbow =
-        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"32x32"}});
+        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"80x80"}});
     const host::ObjectId piece = pipes->PieceWith({50, 0, 0}, {1000, 0, 0}, L"RTM-001",
                                                   {{L"S401", L"1000"}, {L"S330", L"SGP"}});
     host::ObjectIdList made;
-    EXPECT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"32", piece, elbow, &made, true, nullptr,
+    EXPECT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"80", piece, elbow, &made, true, nullptr,
                                       false),
               -1)
-        << "the material has no drawing of 32";
+        << "the material has no drawing of 80";
     EXPECT_TRUE(PartsNamed(L"RBRD").empty());
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(IsGone(piece));

@@ -80,11 +80,15 @@ def attribute_record(name, length):
                                             enumerate(items.items(), 1)]
 
 
+# The layer the palette gives a supply duct's parts: none of them lies on "0".
+ROUTE_LAYER = "_KX_ダクト_角給気"
+
+
 def write_drawing(path):
     doc = ezdxf.new()
     for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_DUCTPARA"):
         doc.appids.add(app)
-    for layer in ("_KX_CONNECT", "_KX_LENGTH"):
+    for layer in ("_KX_CONNECT", "_KX_LENGTH", ROUTE_LAYER):
         doc.layers.add(layer)
     msp = doc.modelspace()
     refs = []
@@ -95,10 +99,10 @@ def write_drawing(path):
         local = [(x - at[0], y - at[1]) for x, y in connects]
         for p in local:
             block.add_point(p, dxfattribs={"layer": "_KX_CONNECT"})
-            block.add_line((0, 0), p)
+            block.add_line((0, 0), p, dxfattribs={"layer": ROUTE_LAYER})
         for x, y in lengths:
             block.add_point((x - at[0], y - at[1]), dxfattribs={"layer": "_KX_LENGTH"})
-        ref = msp.add_blockref(block.name, at)
+        ref = msp.add_blockref(block.name, at, dxfattribs={"layer": ROUTE_LAYER})
         ref.set_xdata("KX_LINK", [(1000, v) for v in ("2", "角ダクト", "給気", "SA", "", "1", "")])
         length = math.dist(*lengths) if lengths else None
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record(name, length)])
