@@ -130,7 +130,9 @@ host::StringList DefaultTypingRow(int routeKind, const std::wstring& code, Expor
             typing->entity,
             duct ? typing->ductType : typing->pipeType,
             typing->predefined,
-            duct ? L"DuctCommon" : L"PipeCommon",
+            // A pipe fitting or valve also writes its part table, view and turn (PipePart), which
+            // its rebuild places it again by; the common set of its kind is written besides.
+            duct ? L"DuctCommon" : (kind == Kind::Straight ? L"PipeCommon" : L"PipePart"),
             duct ? L"Duct" : L"Pipe",
             PartKindWord(kind),
             AttrValueFromArray(attributes, duct ? L"S303" : L"S040"),

@@ -17,6 +17,8 @@ namespace exported_part_sets_steps {
 constexpr wchar_t kCommon[] = L"Pset_BE-Bridge_Common";
 constexpr wchar_t kDuctCommon[] = L"Pset_BE-Bridge_DuctCommon";
 constexpr wchar_t kPipeCommon[] = L"Pset_BE-Bridge_PipeCommon";
+// A pipe fitting's or valve's part table, view and turn, which its rebuild places it by.
+constexpr wchar_t kPipePart[] = L"Pset_BE-Bridge_PipePart";
 // The rebuild takes a duct's parameters from any set named with "Duct" other than DuctCommon.
 constexpr wchar_t kRectangleFitting[] = L"Pset_BE-Bridge_DuctRectangleFitting";
 constexpr wchar_t kCircleFitting[] = L"Pset_BE-Bridge_DuctCircleFitting";
@@ -319,6 +321,8 @@ bool ExportedPartRebuildable(const host::StringList& list)
     if (Same(dataClass, L"D"))  // its kind and its size: a width or a diameter
         return ValueIn(list, kDuctCommon, L"large_pattern_number").has_value() &&
                (!AnyValue(list, L"wa").empty() || !AnyValue(list, L"da").empty());
+    if (Same(dataClass, L"P") && !TextIn(list, kPipePart, L"PartTable").empty())
+        return true;  // a fitting or valve: placed again from its own part table
     if (Same(dataClass, L"P"))  // the rebuild makes level pipes: an upright one (a riser) stays
         return ValueIn(list, kPipeCommon, L"large_material_code").has_value() &&
                !StandsUpright(list);

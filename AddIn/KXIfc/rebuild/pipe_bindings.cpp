@@ -39,11 +39,12 @@ host::ObjectId MakePipePiece(const std::wstring& table, const host::Point3d& sta
 
 host::ObjectId MakePipePart(const std::wstring& table, const std::wstring& view,
                             const std::wstring& size, const host::Point3d& point,
-                            double rotationRad)
+                            double rotationRad, bool doubleLine)
 {
     host::ObjectId id;
     if (const auto call = BindPipeMaker<MakePipePartsFn>("KXAddinMakePipeParts"))
-        (void)call(table.c_str(), 1, view.c_str(), size.c_str(), point, rotationRad, &id);
+        (void)call(table.c_str(), doubleLine ? 1 : 0, view.c_str(), size.c_str(), point,
+                   rotationRad, &id);
     return id;
 }
 

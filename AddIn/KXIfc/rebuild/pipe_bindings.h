@@ -15,10 +15,11 @@ host::ObjectId MakePipePiece(const std::wstring& table, const host::Point3d& sta
                              const host::Point3d& end, const std::wstring& size,
                              const std::wstring& height, const std::wstring& material);
 
-// A pipe part of the part table at point, in view, turned by rotationRad.
+// A pipe part of the part table at point, in view, turned by rotationRad, of its double-line
+// drawing (else of its single-line one).
 host::ObjectId MakePipePart(const std::wstring& table, const std::wstring& view,
                             const std::wstring& size, const host::Point3d& point,
-                            double rotationRad);
+                            double rotationRad, bool doubleLine = true);
 
 // The program part's block of the placed reference rebuilt from the parameter list; false when
 // the export is missing or refuses.

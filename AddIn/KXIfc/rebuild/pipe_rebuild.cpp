@@ -6,6 +6,7 @@
 #include "AddIn/KXIfc/rebuild/flexible_pipe_rebuild.h"
 #include "AddIn/KXIfc/rebuild/main_plugin_bindings.h"
 #include "AddIn/KXIfc/rebuild/pipe_bindings.h"
+#include "AddIn/KXIfc/rebuild/pipe_part_rebuild.h"
 #include "AddIn/KXIfc/rebuild/rebuild_strings.h"
 #include "kxcomn/data/settings.h"
 #include "AddIn/KXIfc/rebuild/record_entries.h"
@@ -100,6 +101,8 @@ host::ObjectId MakePipe(const host::StringList& list, PipeMaterialRows& table)
     PipeRecord record = ReadPipeRecord(list);
     if (record.dataClass != L"P")
         return {};
+    if (const auto part = ReadExportedPipePart(list))  // a fitting or valve of the suite's export
+        return MakeExportedPipePart(*part);
     if (table.rows.empty())
         table = ReadPipeMaterialRows(ImportMaterialTablePath());
     if (!ResolvePipePartTable(table, record))

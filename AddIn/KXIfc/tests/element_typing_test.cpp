@@ -34,6 +34,7 @@ protected:
         WriteFile(ifc / "Common.csv", L"Kind|[4]|0\nExtra|[1]|0\n");
         WriteFile(ifc / "DuctCommon.csv", L"Width|KX_ATTR:W\n");
         WriteFile(ifc / "PipeCommon.csv", L"Material|KX_ATTR:MAT|0\n");
+        WriteFile(ifc / "PipePart.csv", L"PartSize|KX_ATTR:SSP1|0\n");
         WriteFile(ifc / "RectDuct.csv", L"Code|KX_ATTR:SNAM|0\n");
         WriteFile(ifc / "RoundDuct.csv", L"Code|KX_ATTR:SNAM|0\n");
         WriteFile(ifc / "PipeBend.csv", L"Code|KX_ATTR:SNAM|0\n");
@@ -119,7 +120,7 @@ TEST_F(ElementTypingTest, EachPartTakesTheFirstRowOfItsKindWhoseConditionsHold)
         {"whole '!' text holds", 1, {{L"MAT", L"!STEEL"}}, 1, L"PIPESEGMENT",
          {L"Common", L"PipeCommon"}, L"PIPESEGMENTTYPE RIGIDSEGMENT", L"Fitting"},
         {"steel pipe, no alternative: typed by its kind", 1, {{L"MAT", L"STEEL"}}, 1,
-         L"FLOWFITTING", {L"Common", L"PipeCommon"}, L"PIPEFITTINGTYPE .NOTDEFINED.", L"Fitting"},
+         L"FLOWFITTING", {L"Common", L"PipeCommon", L"PipePart"}, L"PIPEFITTINGTYPE .NOTDEFINED.", L"Fitting"},
         {"equipment by part type", 0, {{L"TAG", L"PUMP-1"}, {L"MAKER", L"Ebara"}}, 0,
          L"FLOWMOVINGDEVICE", {L"Common", L"EquipmentData"}, L"PUMPTYPE CIRCULATOR", L"PUMP-1"},
         {"no link record", std::nullopt, {{L"S016", L"KAKU"}}, -1, L"", {}, L"", L""},
@@ -252,13 +253,13 @@ TEST_F(ElementTypingTest, EveryPartKindTakesItsClassTypeNameAndSets)
         {L"RT-5", 1, {{L"MAT", L"SGP"}, {L"SNAM", L"PIPE"}}, L"FLOWSEGMENT",
          L"PIPESEGMENTTYPE .RIGIDSEGMENT.", {L"Common", L"PipeCommon"}, L"Straight", L"PIPE"},
         {L"RBL9-6", 1, {{L"MAT", L"SGP"}, {L"SBNM", L"ELL"}}, L"FLOWFITTING",
-         L"PIPEFITTINGTYPE .BEND.", {L"Common", L"PipeCommon"}, L"Elbow", L"Elbow"},
+         L"PIPEFITTINGTYPE .BEND.", {L"Common", L"PipeCommon", L"PipePart"}, L"Elbow", L"Elbow"},
         {L"RBT9-7", 1, {{L"SBNM", L"TEE"}}, L"FLOWFITTING", L"PIPEFITTINGTYPE .JUNCTION.",
-         {L"Common", L"PipeCommon"}, L"Tee", L"Tee"},
+         {L"Common", L"PipeCommon", L"PipePart"}, L"Tee", L"Tee"},
         {L"RBRD-8", 1, {{L"SBNM", L"RD"}}, L"FLOWFITTING", L"PIPEFITTINGTYPE .TRANSITION.",
-         {L"Common", L"PipeCommon"}, L"Reducer", L"Reducer"},
+         {L"Common", L"PipeCommon", L"PipePart"}, L"Reducer", L"Reducer"},
         {L"RB-9", 1, {{L"SBNM", L"V"}, {L"SNAM", L"GV"}}, L"FLOWCONTROLLER",
-         L"VALVETYPE .NOTDEFINED.", {L"Common", L"PipeCommon"}, L"Valve", L"GV"},
+         L"VALVETYPE .NOTDEFINED.", {L"Common", L"PipeCommon", L"PipePart"}, L"Valve", L"GV"},
         {L"KK-10", 0, {{L"SNAM", L"AHU"}}, L"ENERGYCONVERSIONDEVICE",
          L"UNITARYEQUIPMENTTYPE .NOTDEFINED.", {L"Common", L"EquipmentData"}, L"Equipment",
          L"AHU"},

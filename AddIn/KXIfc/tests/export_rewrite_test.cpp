@@ -160,6 +160,7 @@ TEST_F(ExportRewriteTest, WithoutProgramPartsOnlyTheSpatialStructureIsAdded)
 TEST_F(ExportRewriteTest, APartWithoutA3DModelIsWrittenAsItsOwnTypedElementInTheStorey)
 {
     WriteFile(root / "System" / "IFC" / "PipeCommon.csv", L"Size|KX_ATTR:S120|0\n");
+    WriteFile(root / "System" / "IFC" / "PipePart.csv", L"PartSize|KX_ATTR:SSP1|0\n");
     const std::wstring duct = Duct(4);
     // A pipe elbow of nominal size 50 at height 2500 whose plan runs from (100,200) to (1100,200),
     // and a wiring part: neither has a 3D model.

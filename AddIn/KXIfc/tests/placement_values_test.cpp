@@ -41,6 +41,7 @@ TEST_F(IfcPlacementValues, BasePointAndConnectionPoints)
         const char* what;
         host::ObjectId piece;
         const wchar_t* base;
+        const wchar_t* first = L"";  // its first connection point
     };
     const Case cases[] = {
         {"equipment: its insertion point at S401",
@@ -50,15 +51,15 @@ TEST_F(IfcPlacementValues, BasePointAndConnectionPoints)
          Piece(L"RBL-01", 2, {{L"S016", L"KAKU"}, {L"S401", L"800"}}, {}, {{0, 0, 0}}, {50, 60, 0}),
          L"50.000000,60.000000,800.000000"},
         {"a round straight duct whose model has no ports", unported, L"0.000000,0.000000,0.000000"},
-        {"a pipe part: its insertion point",
+        {"a pipe part: its insertion point, its plan point at its height",
          Piece(L"RBT-01", 1, {{L"S401", L"150"}}, {}, {{0, 0, 0}}, {1, 2, 0}),
-         L"1.000000,2.000000,150.000000"},
+         L"1.000000,2.000000,150.000000", L"0.000000,0.000000,150.000000,0"},
         {"no link record", Piece(L"KK-001", -1, {{L"S401", L"5"}}), L"0.000000,0.000000,0.000000"},
     };
     for (const Case& c : cases) {
         kxifc::ResetExportPieceState();
         EXPECT_STREQ(Common_setting_basis_point(c.piece), c.base) << c.what;
-        EXPECT_STREQ(Common_connecting_point_1(c.piece), L"") << c.what;
+        EXPECT_STREQ(Common_connecting_point_1(c.piece), c.first) << c.what;
     }
 }
 

@@ -235,6 +235,36 @@ TEST_F(IfcRoutePoints, PipePartsSnapWhenReducingOrBesideASlope)
     }
 }
 
+TEST_F(IfcRoutePoints, APipeFittingNotRebuiltGivesItsPlanPointsAtItsHeight)
+{
+    // No 3D model, or a model but no part drawing (it lies in another folder of the parts): the
+    // plan connection points at S401, the pipe's centre.
+    struct Case {
+        const char* what;
+        const wchar_t* height;
+        bool model;
+        std::vector<host::Point3d> marks;
+        int result;
+        PointList points;
+    };
+    const Case cases[] = {
+        {"an elbow without a model", L"2500", false, {{-300, 0, 0}, {0, 300, 0}}, 0,
+         {{-300, 0, 2500}, {0, 300, 2500}}},
+        {"a tee with a model but no drawing", L"2500", true,
+         {{-300, 0, 0}, {300, 0, 0}, {0, 300, 0}}, 0,
+         {{-300, 0, 2500}, {300, 0, 2500}, {0, 300, 2500}}},
+        {"no height: nothing", L"", false, {{-300, 0, 0}, {0, 300, 0}}, -1, {}},
+    };
+    for (const Case& c : cases) {
+        const host::ObjectId fitting = Piece(
+            L"RBE-01", 1, {{L"SSP1", L"50x50"}, {L"SDNM", L"NONE/L"}, {L"PROG", L"0"},
+                           {L"S401", c.height}}, {}, c.marks);
+        if (c.model)
+            Model(fitting, Entities(Disc({0, 0, 0}, {1, 0, 0}, 25)));
+        EXPECT_TRUE(Points(Measure(fitting, c.result), c.points)) << c.what;
+    }
+}
+
 TEST_F(IfcRoutePoints, APipePartIsRebuiltFromItsDrawingAndItsProgramList)
 {
     // The part drawing: two ports 100 apart.

@@ -111,6 +111,20 @@ int VerticalPoints(host::ObjectId piece, int kind, const std::wstring& shape, Po
     (void)SnapToModelPorts(piece, points, &points);
     return 0;
 }
+// A pipe fitting whose part drawing cannot be rebuilt (the drawing lies in another folder of the
+// parts, or the part has no 3D model yet): its plan connection points at its height S401, the
+// pipe's centre, so that the fitting is still written with the points it joins its pipes at.
+int LevelPipePartPoints(host::ObjectId piece, PointList& points)
+{
+    PointList c = route_parts::PieceConnectPoints(piece);
+    if (c.empty() || AttrText(piece, L"S401").empty())
+        return -1;
+    const double h = AttrNumber(piece, L"S401");
+    for (host::Point3d& p : c)
+        p.z = h;
+    points.insert(points.end(), c.begin(), c.end());
+    return 0;
+}
 }  // namespace route_point_steps
 
 int MeasureRoutePoints(host::ObjectId piece, PointList& points, host::ObjectId& tempBlock)
@@ -126,7 +140,11 @@ int MeasureRoutePoints(host::ObjectId piece, PointList& points, host::ObjectId& 
         return StraightPoints(piece, kind, shape, points);
     if (pieceKind == 7)
         return VerticalPoints(piece, kind, shape, points);
-    return route_parts::MeasureFittingPoints(piece, kind, shape, points, tempBlock);
+    const std::size_t before = points.size();
+    const int measured = route_parts::MeasureFittingPoints(piece, kind, shape, points, tempBlock);
+    if (kind == 1 && (measured != 0 || points.size() == before))
+        return LevelPipePartPoints(piece, points);
+    return measured;
 }
 
 int CollectRoutePoints(host::ObjectId piece, PointList& points)

@@ -21,7 +21,9 @@ using PointList = std::vector<host::Point3d>;
 
 // Appends the piece's route points; tempBlock is the block definition made to measure it (null
 // when none was). 0, or -1 with nothing appended: no pipe or duct, no usable 3D model for a
-// fitting, no rebuilt reference, fewer than two connection points of a vertical piece.
+// fitting, no rebuilt reference, fewer than two connection points of a vertical piece. A pipe
+// fitting that cannot be measured so gives its plan connection points at its height S401 (none
+// without that height).
 int MeasureRoutePoints(host::ObjectId piece, PointList& points, host::ObjectId& tempBlock);
 
 // MeasureRoutePoints into points, its temporary block noted for the end of the piece.

@@ -5,6 +5,7 @@
 #include "AddIn/KXIfc/values/duct_values.h"
 #include "AddIn/KXIfc/values/export_piece_state.h"
 #include "AddIn/KXIfc/values/outlet_pipe_values.h"
+#include "AddIn/KXIfc/values/pipe_part_values.h"
 #include "AddIn/KXIfc/values/placement_values.h"
 #include "AddIn/KXIfc/values/value_function_table.h"
 
@@ -26,6 +27,14 @@
     }
 
 namespace ifc_values = kxifc::value;
+
+// Pipe part values.
+KXIFC_VALUE(PipePart_table, ifc_values::PipePart_table(piece))
+KXIFC_VALUE(PipePart_view, ifc_values::PipePart_view(piece))
+KXIFC_VALUE(PipePart_double_line, ifc_values::PipePart_double_line(piece))
+KXIFC_VALUE(PipePart_rotation, ifc_values::PipePart_rotation(piece))
+KXIFC_VALUE(PipePart_scale_x, ifc_values::PipePart_scale_x(piece))
+KXIFC_VALUE(PipePart_scale_y, ifc_values::PipePart_scale_y(piece))
 
 // Duct values.
 KXIFC_VALUE(CircularDuctDamper_fg, ifc_values::DuctDamper_fg(piece))

@@ -1,0 +1,113 @@
+#include "AddIn/KXIfc/rebuild/pipe_part_rebuild.h"
+
+#include "AddIn/KXIfc/rebuild/pipe_bindings.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <cwchar>
+
+namespace kxifc {
+
+namespace pipe_part_rebuild_steps {
+
+constexpr wchar_t kCommon[] = L"Pset_BE-Bridge_Common";
+constexpr wchar_t kPipePart[] = L"Pset_BE-Bridge_PipePart";
+constexpr double kPartDegToRad = 3.14159265358979323846 / 180.0;
+
+bool IsSetName(const std::wstring& element)
+{
+    return host::StartsWithCaseless(element, L"Pset_");
+}
+
+// The value of name in the set; empty when the list has neither.
+std::wstring ValueIn(const host::StringList& list, const wchar_t* set, const wchar_t* name)
+{
+    bool inSet = false;
+    for (std::size_t n = 0; n < list.size();) {
+        if (IsSetName(list[n])) {
+            inSet = host::EqualCaseless(list[n], set);
+            ++n;
+            continue;
+        }
+        if (inSet && n + 1 < list.size() && host::EqualCaseless(list[n], name))
+            return list[n + 1];
+        n += 2;
+    }
+    return {};
+}
+
+// "x,y,z[,...]"; none with fewer than three numbers.
+std::optional<host::Point3d> PointOfText(const std::wstring& text)
+{
+    double xyz[3] = {};
+    const wchar_t* at = text.c_str();
+    for (int i = 0; i < 3; ++i) {
+        wchar_t* end = nullptr;
+        xyz[i] = std::wcstod(at, &end);
+        if (end == at || (i < 2 && *end != L','))
+            return std::nullopt;
+        at = end + 1;
+    }
+    return host::Point3d(xyz[0], xyz[1], xyz[2]);
+}
+
+double ScaleOfText(const std::wstring& text)
+{
+    const double scale = std::wcstod(text.c_str(), nullptr);
+    return scale != 0.0 ? scale : 1.0;
+}
+
+// "S120||..." of the part's attribute record given the size.
+void FillEmptySize(host::ObjectId made, const std::wstring& size)
+{
+    auto items = hostutil::XDataStrings(made, kxcomn::kAttributeApp);
+    if (!items)
+        return;
+    for (std::wstring& item : *items)
+        if (host::StartsWithCaseless(item, L"S120||")) {
+            item = L"S120|" + size + item.substr(5);
+            (void)hostutil::WriteXDataStrings(made, kxcomn::kAttributeApp, *items);
+            return;
+        }
+}
+
+}  // namespace pipe_part_rebuild_steps
+
+std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& list)
+{
+    using namespace pipe_part_rebuild_steps;
+    ExportedPipePart part;
+    part.table = ValueIn(list, kPipePart, L"PartTable");
+    part.view = ValueIn(list, kPipePart, L"ViewNumber");
+    part.size = ValueIn(list, kPipePart, L"PartSize");
+    const auto basis = PointOfText(ValueIn(list, kCommon, L"setting_basis_point"));
+    if (part.table.empty() || part.view.empty() || part.size.empty() || !basis)
+        return std::nullopt;
+    part.basisPoint = *basis;
+    part.doubleLine = ValueIn(list, kPipePart, L"DoubleLine") == L"1";
+    part.rotationDeg = std::wcstod(ValueIn(list, kPipePart, L"Rotation").c_str(), nullptr);
+    part.scaleX = ScaleOfText(ValueIn(list, kPipePart, L"ScaleX"));
+    part.scaleY = ScaleOfText(ValueIn(list, kPipePart, L"ScaleY"));
+    return part;
+}
+
+host::ObjectId MakeExportedPipePart(const ExportedPipePart& part)
+{
+    using namespace pipe_part_rebuild_steps;
+    const host::ObjectId made = MakePipePart(part.table, part.view, part.size, part.basisPoint,
+                                             part.rotationDeg * kPartDegToRad, part.doubleLine);
+    if (made.IsNull())
+        return made;
+    if (part.scaleX != 1.0 || part.scaleY != 1.0)
+        if (auto reference = host::OpenForWrite<host::BlockReference>(made))
+            (void)reference->SetScaleFactors(host::Scale3d(part.scaleX, part.scaleY, 1.0));
+    FillEmptySize(made, part.size);
+    return made;
+}
+
+}  // namespace kxifc

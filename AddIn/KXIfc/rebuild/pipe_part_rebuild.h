@@ -1,0 +1,35 @@
+// An exported pipe fitting or valve made again as the part it was: the part table, view, size,
+// drawing (single or double line) and turn its PipePart set gives, placed by the main plug-in's
+// pipe-part maker at the Common set's base point.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string>
+
+namespace kxifc {
+
+struct ExportedPipePart {
+    std::wstring table;  // below the route-part index folder ("ねじ込み\L.csv")
+    std::wstring view;   // "01" to "06"
+    std::wstring size;   // "50x50"
+    bool doubleLine = false;
+    host::Point3d basisPoint;  // its z the part's height
+    double rotationDeg = 0.0;
+    double scaleX = 1.0, scaleY = 1.0;  // the drawing's; 0 or missing: 1
+};
+
+// The part of a property list holding a PipePart set with a part table, a view, a size and a
+// setting base point in the Common set; none for any other list (a straight pipe, a BE-Bridge
+// pipe part, a set without its table or without a base point).
+std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& list);
+
+// The part made by the main plug-in's pipe-part maker, scaled as the export's was, its size S120
+// filled from its size when the table leaves it empty (as the palettes fill it); the null id
+// when it made none.
+host::ObjectId MakeExportedPipePart(const ExportedPipePart& part);
+
+}  // namespace kxifc
