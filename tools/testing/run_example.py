@@ -17,7 +17,10 @@ UNCHANGED_IS_THE_WORK names it): they span a
 third of its width or of its height, and none of their labels in it (a library symbol's own texts
 left out: job_extents) is under 9 pixels high; when
 it pictures a palette or dialog, that is the job's subject. Every other picture of the drawing
-the job writes shows those labels, where they lie in what it shows, 9 pixels high or more. A job whose check defines prepare_data runs on the copy
+the job writes shows those labels, where they lie in what it shows, 9 pixels high or more.
+The main picture of the drawing shows its subject whole and big: its ink, the sheet's border and
+the drawing frame's lines left out, spans a third of its width or of its height and comes no nearer
+than 2 pixels to its border (ink there is the subject cut by the picture's window). A job whose check defines prepare_data runs on the copy
 that check prepared, and the files it names in KEPT_FILES come into OUT_DIR. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but
@@ -208,6 +211,19 @@ def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
             png_ink.framing_problems(picture.name, size, window, job.extents, job.texts)]
 
 
+def main_picture_subject_problems(picture: Path, drawing: Path, views: dict) -> list:
+    """The main picture, when it pictures the drawing, shows its subject a third of it big and
+    whole: no ink within png_ink.EDGE_MARGIN pixels of its border but the drawing frame's lines,
+    which a picture framed on the work may cut (png_ink.main_picture_subject_problems)."""
+    window = views.get(picture.resolve()) if picture.is_file() else None
+    if window is None:
+        return []
+    segments = job_extents.frame_segments(drawing) if drawing.is_file() else []
+    frame_lines = png_ink.pixel_segments(segments, window, png_ink.png_size(picture))
+    return [f"{picture.parent}/{p}"
+            for p in png_ink.main_picture_subject_problems(picture, frame_lines=frame_lines)]
+
+
 def other_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
                            sources: list, job=None) -> list:
     """Every other picture of the drawing the job's picture views list (the main one aside, and
@@ -324,6 +340,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
     problems += main_picture_problems(name, picture, drawing, views, sources, job)
+    problems += main_picture_subject_problems(picture, drawing, views)
     problems += other_picture_problems(name, picture, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
