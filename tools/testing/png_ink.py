@@ -443,23 +443,29 @@ def subject_box(path, background=(255, 255, 255), frame_lines=()):
     return (width, height), (int(xs.min()), int(ys.min()), int(xs.max()), int(ys.max()))
 
 
-def main_picture_subject_problems(path, background=(255, 255, 255), frame_lines=()) -> list:
+def main_picture_subject_problems(path, background=(255, 255, 255), frame_lines=(),
+                                  frame_is_subject=False) -> list:
     """Problems of a job's main picture of the drawing: its subject (subject_box, the frame's
-    lines left out) spans under MAIN_SUBJECT_SPAN of the picture both across and down, or
-    reaches within EDGE_MARGIN pixels of an edge."""
+    lines left out but where frame_is_subject) spans under MAIN_SUBJECT_SPAN of the picture both
+    across and down, or its ink but the frame's lines reaches within EDGE_MARGIN pixels of an
+    edge."""
     name = Path(path).name
     if numpy is None:
         return [f"{name}: measuring the main picture's subject needs numpy (python3-numpy)"]
     (width, height), box = subject_box(path, background, frame_lines)
-    if box is None:
+    (_, _), spanned = subject_box(path, background) if frame_is_subject else (None, box)
+    if box is None and spanned is None:
         return [f"{name}: nothing but the sheet's border is drawn"]
     problems = []
-    left, top, right, bottom = box
+    left, top, right, bottom = spanned
     across, down = (right - left + 1) / width, (bottom - top + 1) / height
     if across < MAIN_SUBJECT_SPAN and down < MAIN_SUBJECT_SPAN:
         problems.append(f"{name}: its subject spans {across:.0%} of the picture's width and "
                         f"{down:.0%} of its height (at least a third of one): frame it on the "
                         "subject")
+    if box is None:
+        return problems
+    left, top, right, bottom = box
     cut = [edge for edge, at in (("left", left < EDGE_MARGIN), ("top", top < EDGE_MARGIN),
                                  ("right", right >= width - EDGE_MARGIN),
                                  ("bottom", bottom >= height - EDGE_MARGIN)) if at]

@@ -211,7 +211,7 @@ def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
             png_ink.framing_problems(picture.name, size, window, job.extents, job.texts)]
 
 
-def main_picture_subject_problems(picture: Path, drawing: Path, views: dict) -> list:
+def main_picture_subject_problems(name: str, picture: Path, drawing: Path, views: dict) -> list:
     """The main picture, when it pictures the drawing, shows its subject a third of it big and
     whole: no ink within png_ink.EDGE_MARGIN pixels of its border but the drawing frame's lines,
     which a picture framed on the work may cut (png_ink.main_picture_subject_problems)."""
@@ -221,7 +221,8 @@ def main_picture_subject_problems(picture: Path, drawing: Path, views: dict) -> 
     segments = job_extents.frame_segments(drawing) if drawing.is_file() else []
     frame_lines = png_ink.pixel_segments(segments, window, png_ink.png_size(picture))
     return [f"{picture.parent}/{p}"
-            for p in png_ink.main_picture_subject_problems(picture, frame_lines=frame_lines)]
+            for p in png_ink.main_picture_subject_problems(
+                picture, frame_lines=frame_lines, frame_is_subject=name in FRAME_IS_THE_WORK)]
 
 
 def other_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
@@ -340,7 +341,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
     problems += main_picture_problems(name, picture, drawing, views, sources, job)
-    problems += main_picture_subject_problems(picture, drawing, views)
+    problems += main_picture_subject_problems(name, picture, drawing, views)
     problems += other_picture_problems(name, picture, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
