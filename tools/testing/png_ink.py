@@ -453,7 +453,7 @@ def main_picture_subject_problems(path, background=(255, 255, 255), frame_lines=
     if numpy is None:
         return [f"{name}: measuring the main picture's subject needs numpy (python3-numpy)"]
     (width, height), box = subject_box(path, background, frame_lines)
-    (_, _), spanned = subject_box(path, background) if frame_is_subject else (None, box)
+    spanned = subject_box(path, background)[1] if frame_is_subject else box
     if box is None and spanned is None:
         return [f"{name}: nothing but the sheet's border is drawn"]
     problems = []
