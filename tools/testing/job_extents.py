@@ -158,14 +158,17 @@ def _solid_points(doc, entities, matrix=None, depth=0):
 
 
 def _segments(entity, depth=0):
-    """The straight world segments ((x0, y0), (x1, y1)) an entity draws, through the blocks it
-    inserts; its texts and curves left out."""
+    """The straight world segments ((x0, y0, z0), (x1, y1, z1)) an entity draws, through the
+    blocks it inserts; its texts and curves left out."""
     kind = entity.dxftype()
     if kind == "LINE":
-        yield (entity.dxf.start.x, entity.dxf.start.y), (entity.dxf.end.x, entity.dxf.end.y)
+        yield tuple(entity.dxf.start), tuple(entity.dxf.end)
     elif kind in ("LWPOLYLINE", "POLYLINE"):
-        points = ([(x, y) for x, y, *_ in entity.get_points()] if kind == "LWPOLYLINE"
-                  else [(v.dxf.location.x, v.dxf.location.y) for v in entity.vertices])
+        if kind == "LWPOLYLINE":
+            z = entity.dxf.get("elevation", 0.0)
+            points = [(x, y, z) for x, y, *_ in entity.get_points()]
+        else:
+            points = [tuple(v.dxf.location) for v in entity.vertices]
         if entity.is_closed and points:
             points.append(points[0])
         yield from zip(points, points[1:])
@@ -179,8 +182,8 @@ def _segments(entity, depth=0):
 
 
 def frame_segments(saved) -> list:
-    """The straight lines of the drawing frame (the inserts of FRAME_BLOCK in model space) in
-    world XY: what a picture of the drawing may cut at its edges."""
+    """The straight lines of the drawing frame (the inserts of FRAME_BLOCK in model space), world
+    points: what a picture of the drawing may cut at its edges."""
     doc = ezdxf.readfile(saved)
     return [segment for e in doc.modelspace() if is_frame(e) for segment in _segments(e)]
 

@@ -12,6 +12,7 @@ interlaced, which is what the host's renderer and the usual writers produce. Whe
 numpy are installed (python3-pil, python3-numpy), the drawing-picture checks decode and measure
 the host's 8-bit RGB and RGBA pictures through them, tens of times faster, with the same results.
 """
+import math
 import struct
 import sys
 import zlib
@@ -398,7 +399,7 @@ EDGE_MARGIN = 2
 
 
 # How near, in pixels, ink lies to a line of the frame to be taken as the frame's.
-FRAME_LINE_REACH = 1.5
+FRAME_LINE_REACH = 2.0
 
 
 def _near_segments(xs, ys, segments):
@@ -415,12 +416,28 @@ def _near_segments(xs, ys, segments):
     return near
 
 
+def turned_segments(segments, direction) -> list:
+    """World segments (3D points) as a view along direction draws them, in its XY: the direction
+    becomes Z and world Z shows upwards, as the host's pictures turn a view."""
+    length = math.sqrt(sum(c * c for c in direction))
+    zx, zy, zz = (c / length for c in direction)
+    x = (-zy, zx, 0.0)  # world Z across the direction
+    if math.hypot(*x) < 1e-12:
+        x = (1.0, 0.0, 0.0)
+    size = math.hypot(*x)
+    x = tuple(c / size for c in x)
+    y = (zy * x[2] - zz * x[1], zz * x[0] - zx * x[2], zx * x[1] - zy * x[0])
+    along = lambda axis, p: sum(a * b for a, b in zip(axis, p))  # noqa: E731
+    return [((along(x, a), along(y, a)), (along(x, b), along(y, b))) for a, b in segments]
+
+
 def pixel_segments(segments, window, size) -> list:
-    """World segments as pixel segments of a picture of size pixels showing window (world XY,
-    kept in proportion and centred: shown_area), rows counted down from the top."""
+    """World segments (their XY) as pixel segments of a picture of size pixels showing window
+    (kept in proportion and centred: shown_area), rows counted down from the top."""
     (ax0, _, _, ay1), scale = shown_area(window, size)
-    return [(((x0 - ax0) * scale, (ay1 - y0) * scale), ((x1 - ax0) * scale, (ay1 - y1) * scale))
-            for (x0, y0), (x1, y1) in segments]
+    return [(((a[0] - ax0) * scale, (ay1 - a[1]) * scale), ((b[0] - ax0) * scale,
+                                                             (ay1 - b[1]) * scale))
+            for a, b in segments]
 
 
 def subject_box(path, background=(255, 255, 255), frame_lines=()):

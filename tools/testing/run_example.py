@@ -167,6 +167,20 @@ def picture_views(listing: Path) -> dict:
     return views
 
 
+def picture_directions(listing: Path) -> dict:
+    """hostcad's --picture-views list read: each picture of a view turned out of the plan, by its
+    resolved path, to the view's direction (dx, dy, dz); its window is in the turned view's
+    coordinates (png_ink.turned_segments)."""
+    directions = {}
+    if listing.is_file():
+        for line in listing.read_text(encoding="utf-8").splitlines():
+            kind, _, rest = line.partition(" ")
+            if kind == "turned":
+                words = rest.split(" ", 3)
+                directions[Path(words[3]).resolve()] = tuple(float(w) for w in words[:3])
+    return directions
+
+
 def source_drawings(script: str, data_root: str) -> list:
     """The drawings the script opens or starts from (@open, named from the folder that holds the
     host root; @new, named in the host root), in the sample data; those that exist."""
@@ -211,7 +225,8 @@ def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
             png_ink.framing_problems(picture.name, size, window, job.extents, job.texts)]
 
 
-def main_picture_subject_problems(name: str, picture: Path, drawing: Path, views: dict) -> list:
+def main_picture_subject_problems(name: str, picture: Path, drawing: Path, views: dict,
+                                  directions: dict | None = None) -> list:
     """The main picture, when it pictures the drawing, shows its subject a third of it big and
     whole: no ink within png_ink.EDGE_MARGIN pixels of its border but the drawing frame's lines,
     which a picture framed on the work may cut (png_ink.main_picture_subject_problems)."""
@@ -219,6 +234,9 @@ def main_picture_subject_problems(name: str, picture: Path, drawing: Path, views
     if window is None:
         return []
     segments = job_extents.frame_segments(drawing) if drawing.is_file() else []
+    direction = (directions or {}).get(picture.resolve())
+    if direction is not None:
+        segments = png_ink.turned_segments(segments, direction)
     frame_lines = png_ink.pixel_segments(segments, window, png_ink.png_size(picture))
     return [f"{picture.parent}/{p}"
             for p in png_ink.main_picture_subject_problems(
@@ -326,6 +344,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
         returncode = run_job(hostcad, root, run_script, out, drawing, picture, loader_list,
                              build_dir, data_problems=listing, picture_views=views_listing)
         views = picture_views(views_listing)
+        directions = picture_directions(views_listing)
         problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
         problems += data_file_problems(name, listing)
         if undoing and returncode == 0:
@@ -341,7 +360,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
     problems += main_picture_problems(name, picture, drawing, views, sources, job)
-    problems += main_picture_subject_problems(name, picture, drawing, views)
+    problems += main_picture_subject_problems(name, picture, drawing, views, directions)
     problems += other_picture_problems(name, picture, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
