@@ -208,11 +208,15 @@ def job_drawing(name: str, drawing: Path, sources: list):
 
 
 def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
-                          sources: list, job=None) -> list:
+                          sources: list, job=None, directions: dict | None = None) -> list:
     """The main picture, when it pictures the drawing, framed on the job's own entities with
     their texts readable (png_ink.framing_problems); one of a palette or dialog shows the job's
-    subject as it is."""
+    subject as it is. A picture turned out of the plan (directions) shows its window in the
+    turned view's coordinates, where the entities' plan extents say nothing: its subject's ink
+    is measured instead (main_picture_subject_problems)."""
     if not picture.is_file() or not drawing.is_file() or name in UNCHANGED_IS_THE_WORK:
+        return []
+    if picture.resolve() in (directions or {}):
         return []
     window = views.get(picture.resolve(), "unlisted")
     if window is None:
@@ -359,7 +363,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     sources = source_drawings(script, data_root)
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
-    problems += main_picture_problems(name, picture, drawing, views, sources, job)
+    problems += main_picture_problems(name, picture, drawing, views, sources, job, directions)
     problems += main_picture_subject_problems(name, picture, drawing, views, directions)
     problems += other_picture_problems(name, picture, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
