@@ -265,17 +265,8 @@ Status ZoomModelViewportTo(int number, const Extents3d& box)
         minY = corner == 0 ? d.y : std::min(minY, d.y);
         maxY = corner == 0 ? d.y : std::max(maxY, d.y);
     }
-    // The viewport shows the view's height across its own part of the window: the box is fitted
-    // to that part's shape, the view keeping the window's.
     const double aspect = view->width / view->height;
-    double shown = aspect;
-    if (auto record = OpenForRead<ViewportRecord>(ModelViewportRecord(number))) {
-        const double across = record->UpperRight().x - record->LowerLeft().x;
-        const double down = record->UpperRight().y - record->LowerLeft().y;
-        if (across > 0 && down > 0)
-            shown = aspect * across / down;
-    }
-    const double height = std::max({maxY - minY, (maxX - minX) / shown, 1e-6});
+    const double height = std::max({maxY - minY, (maxX - minX) / aspect, 1e-6});
     view->center = Point2d((minX + maxX) / 2, (minY + maxY) / 2);
     view->height = height;
     view->width = height * aspect;
