@@ -20,7 +20,9 @@ it pictures a palette or dialog, that is the job's subject. Every other picture 
 the job writes shows those labels, where they lie in what it shows, 9 pixels high or more.
 The main picture of the drawing shows its subject whole and big: its ink, the sheet's border and
 the drawing frame's lines left out, spans a third of its width or of its height and comes no nearer
-than 2 pixels to its border (ink there is the subject cut by the picture's window). A job whose check defines prepare_data runs on the copy
+than 2 pixels to its border (ink there is the subject cut by the picture's window); a picture
+turned out of the plan is measured so only, its window being in the turned view's coordinates.
+A job whose check defines prepare_data runs on the copy
 that check prepared, and the files it names in KEPT_FILES come into OUT_DIR. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but

@@ -58,7 +58,8 @@ void ZoomExtents()
     }
     // A view turned out of the plan stays turned: the model's box is fitted as it is seen.
     const Vector3d direction = CurrentView().direction;
-    const bool plan = std::abs(direction.x) < 1e-9 && std::abs(direction.y) < 1e-9 && direction.z > 0;
+    const bool plan =
+        std::abs(direction.x) < 1e-9 && std::abs(direction.y) < 1e-9 && direction.z > 0;
     if (!plan && ZoomModelViewportTo(GetVarInt(L"CVPORT"), *box) == Status::Ok) {
         MarkViewZoomed(*doc, false);
         return;
