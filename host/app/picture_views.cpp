@@ -40,6 +40,12 @@ Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPi
     Extents2d window;
     auto written = WriteDrawingPicture(db, picture, file, &window);
     if (written) {
+        // A picture turned out of the plan shows its window in the turned view's coordinates.
+        const Vector3d& d = picture.viewDirection;
+        if (window.IsValid() && picture.panes.empty() &&
+            !ViewTurn(d).IsEqualTo(Matrix3d::Identity()))
+            Notes().push_back(L"turned " + Number(d.x) + L" " + Number(d.y) + L" " + Number(d.z) +
+                              L" " + PathToText(file));
         if (window.IsValid())
             Notes().push_back(L"drawing " + Number(window.Min().x) + L" " +
                               Number(window.Min().y) + L" " + Number(window.Max().x) + L" " +

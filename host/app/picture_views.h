@@ -22,8 +22,9 @@ std::vector<PicturePane> ModelViewportPanes();
 // Notes a picture of a window or palette written to file (a later note of the same file wins).
 void NoteWindowPicture(const std::filesystem::path& file);
 
-// The notes, in the order written, one a line: "drawing MINX MINY MAXX MAXY FILE" or
-// "window FILE". False when the listing cannot be written.
+// The notes, in the order written, one a line: "drawing MINX MINY MAXX MAXY FILE" (led, for a
+// view turned out of the plan, by "turned DX DY DZ FILE": its direction) or "window FILE". False
+// when the listing cannot be written.
 bool WritePictureViews(const std::filesystem::path& listing);
 
 }  // namespace host

@@ -157,6 +157,37 @@ def _solid_points(doc, entities, matrix=None, depth=0):
             yield from _solid_points(doc, block, inner, depth + 1)
 
 
+def _segments(entity, depth=0):
+    """The straight world segments ((x0, y0, z0), (x1, y1, z1)) an entity draws, through the
+    blocks it inserts; its texts and curves left out."""
+    kind = entity.dxftype()
+    if kind == "LINE":
+        yield tuple(entity.dxf.start), tuple(entity.dxf.end)
+    elif kind in ("LWPOLYLINE", "POLYLINE"):
+        if kind == "LWPOLYLINE":
+            z = entity.dxf.get("elevation", 0.0)
+            points = [(x, y, z) for x, y, *_ in entity.get_points()]
+        else:
+            points = [tuple(v.dxf.location) for v in entity.vertices]
+        if entity.is_closed and points:
+            points.append(points[0])
+        yield from zip(points, points[1:])
+    elif kind == "INSERT" and depth < 8:
+        try:
+            parts = list(entity.virtual_entities())
+        except (ezdxf.DXFError, ValueError, ZeroDivisionError):
+            return
+        for part in parts:
+            yield from _segments(part, depth + 1)
+
+
+def frame_segments(saved) -> list:
+    """The straight lines of the drawing frame (the inserts of FRAME_BLOCK in model space), world
+    points: what a picture of the drawing may cut at its edges."""
+    doc = ezdxf.readfile(saved)
+    return [segment for e in doc.modelspace() if is_frame(e) for segment in _segments(e)]
+
+
 class JobDrawing:
     """The job's entities in a saved drawing: their world extents (minx, miny, maxx, maxy; None
     when there are none) and their texts (height, x, y)."""

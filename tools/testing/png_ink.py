@@ -12,6 +12,7 @@ interlaced, which is what the host's renderer and the usual writers produce. Whe
 numpy are installed (python3-pil, python3-numpy), the drawing-picture checks decode and measure
 the host's 8-bit RGB and RGBA pictures through them, tens of times faster, with the same results.
 """
+import math
 import struct
 import sys
 import zlib
@@ -265,10 +266,9 @@ def _long_runs(lines, length):
     return marked
 
 
-def work_box_of(rows, background=(255, 255, 255)):
-    """The ink box without a sheet's border: long straight lines along all four edges of the
-    picture, enclosing it, are left out (a straight route across the middle stays). What a
-    drawing picture shows of its subject; None when nothing else is inked."""
+def _subject_cells(rows, background=(255, 255, 255)):
+    """The ink flags of read_png's rows without a sheet's border (work_box_of); None for an
+    empty picture."""
     if not rows or not rows[0]:
         return None
     back = tuple(background)
@@ -285,15 +285,24 @@ def work_box_of(rows, background=(255, 255, 255)):
                 and any(x > width / 2 for x in edge_columns))
     strip_rows = set(edge_rows) if bordered else set()
     strip_columns = set(edge_columns) if bordered else set()
-    left, top, right, bottom = width, height, -1, -1
-    for y in range(height):
-        for x in range(width):
-            if not ink[y][x]:
-                continue
-            if (y in strip_rows and x in across[y]) or (x in strip_columns and y in down[x]):
-                continue
-            left, right = min(left, x), max(right, x)
-            top, bottom = min(top, y), max(bottom, y)
+    return [[inked and not ((y in strip_rows and x in across[y]) or
+                            (x in strip_columns and y in down[x]))
+             for x, inked in enumerate(ink[y])] for y in range(height)]
+
+
+def work_box_of(rows, background=(255, 255, 255)):
+    """The ink box without a sheet's border: long straight lines along all four edges of the
+    picture, enclosing it, are left out (a straight route across the middle stays). What a
+    drawing picture shows of its subject; None when nothing else is inked."""
+    kept = _subject_cells(rows, background)
+    if kept is None:
+        return None
+    left, top, right, bottom = len(kept[0]), len(kept), -1, -1
+    for y, row in enumerate(kept):
+        for x, inked in enumerate(row):
+            if inked:
+                left, right = min(left, x), max(right, x)
+                top, bottom = min(top, y), max(bottom, y)
     return None if right < 0 else (left, top, right, bottom)
 
 
@@ -321,8 +330,8 @@ def _long_run_mask(ink, length):
     return marked
 
 
-def _work_box_fast(ink):
-    """work_box_of on an array of ink flags."""
+def _subject_mask(ink):
+    """The array of ink flags without a sheet's border (work_box_of)."""
     height, width = ink.shape
     across = _long_run_mask(ink, int(width * 0.6))
     down = _long_run_mask(ink.T, int(height * 0.6)).T
@@ -339,7 +348,12 @@ def _work_box_fast(ink):
         strip_columns = numpy.zeros(width, dtype=bool)
         strip_columns[edge_columns] = True
         kept &= ~((across & strip_rows[:, None]) | (down & strip_columns[None, :]))
-    ys, xs = numpy.nonzero(kept)
+    return kept
+
+
+def _work_box_fast(ink):
+    """work_box_of on an array of ink flags."""
+    ys, xs = numpy.nonzero(_subject_mask(ink))
     if len(xs) == 0:
         return None
     return int(xs.min()), int(ys.min()), int(xs.max()), int(ys.max())
@@ -375,6 +389,107 @@ def drawing_picture_problems(path, background=(255, 255, 255)) -> list:
         return [f"{Path(path).name}: its subject spans {area / (width * height):.1%} of the "
                 f"picture (at least {SUBJECT_SHARE:.0%}): frame the picture on the work"]
     return []
+
+
+# The main picture's subject, the sheet's border left out, spans at least this share of the
+# picture's width or of its height, and none of its ink lies within EDGE_MARGIN pixels of an edge:
+# ink there is the subject cut by the picture's window.
+MAIN_SUBJECT_SPAN = 1 / 3
+EDGE_MARGIN = 2
+
+
+# How near, in pixels, ink lies to a line of the frame to be taken as the frame's.
+FRAME_LINE_REACH = 2.0
+
+
+def _near_segments(xs, ys, segments):
+    """Which of the pixels (xs, ys: arrays of pixel centres' columns and rows) lie within
+    FRAME_LINE_REACH of one of the segments (pixel coordinates)."""
+    near = numpy.zeros(len(xs), dtype=bool)
+    px, py = xs + 0.5, ys + 0.5
+    for (x0, y0), (x1, y1) in segments:
+        dx, dy = x1 - x0, y1 - y0
+        length = dx * dx + dy * dy
+        t = (numpy.clip(((px - x0) * dx + (py - y0) * dy) / length, 0.0, 1.0) if length > 0
+             else numpy.zeros(len(xs)))
+        near |= numpy.hypot(px - (x0 + t * dx), py - (y0 + t * dy)) <= FRAME_LINE_REACH
+    return near
+
+
+def turned_segments(segments, direction) -> list:
+    """World segments (3D points) as a view along direction draws them, in its XY: the direction
+    becomes Z and world Z shows upwards, as the host's pictures turn a view."""
+    length = math.sqrt(sum(c * c for c in direction))
+    zx, zy, zz = (c / length for c in direction)
+    x = (-zy, zx, 0.0)  # world Z across the direction
+    if math.hypot(*x) < 1e-12:
+        x = (1.0, 0.0, 0.0)
+    size = math.hypot(*x)
+    x = tuple(c / size for c in x)
+    y = (zy * x[2] - zz * x[1], zz * x[0] - zx * x[2], zx * x[1] - zy * x[0])
+    along = lambda axis, p: sum(a * b for a, b in zip(axis, p))  # noqa: E731
+    return [((along(x, a), along(y, a)), (along(x, b), along(y, b))) for a, b in segments]
+
+
+def pixel_segments(segments, window, size) -> list:
+    """World segments (their XY) as pixel segments of a picture of size pixels showing window
+    (kept in proportion and centred: shown_area), rows counted down from the top."""
+    (ax0, _, _, ay1), scale = shown_area(window, size)
+    return [(((a[0] - ax0) * scale, (ay1 - a[1]) * scale), ((b[0] - ax0) * scale,
+                                                             (ay1 - b[1]) * scale))
+            for a, b in segments]
+
+
+def subject_box(path, background=(255, 255, 255), frame_lines=()):
+    """((width, height), box): the picture's size and the ink box of its subject, the sheet's
+    border (work_box_of) and the ink along frame_lines (pixel segments: the drawing frame's
+    lines) left out; box None when nothing else is inked."""
+    pixels = _pixels(path)
+    if pixels is None:
+        _, _, rows = read_png(path)
+        pixels = numpy.array([[list(p) for p in row] for row in rows], dtype=numpy.uint8)
+    height, width = pixels.shape[:2]
+    kept = _subject_mask(_ink_mask(pixels, tuple(background)))
+    if frame_lines:
+        ys, xs = numpy.nonzero(kept)
+        framed = _near_segments(xs.astype(float), ys.astype(float), frame_lines)
+        kept[ys[framed], xs[framed]] = False
+    ys, xs = numpy.nonzero(kept)
+    if len(xs) == 0:
+        return (width, height), None
+    return (width, height), (int(xs.min()), int(ys.min()), int(xs.max()), int(ys.max()))
+
+
+def main_picture_subject_problems(path, background=(255, 255, 255), frame_lines=(),
+                                  frame_is_subject=False) -> list:
+    """Problems of a job's main picture of the drawing: its subject (subject_box, the frame's
+    lines left out but where frame_is_subject) spans under MAIN_SUBJECT_SPAN of the picture both
+    across and down, or its ink but the frame's lines reaches within EDGE_MARGIN pixels of an
+    edge."""
+    name = Path(path).name
+    if numpy is None:
+        return [f"{name}: measuring the main picture's subject needs numpy (python3-numpy)"]
+    (width, height), box = subject_box(path, background, frame_lines)
+    spanned = subject_box(path, background)[1] if frame_is_subject else box
+    if box is None and spanned is None:
+        return [f"{name}: nothing but the sheet's border is drawn"]
+    problems = []
+    left, top, right, bottom = spanned
+    across, down = (right - left + 1) / width, (bottom - top + 1) / height
+    if across < MAIN_SUBJECT_SPAN and down < MAIN_SUBJECT_SPAN:
+        problems.append(f"{name}: its subject spans {across:.0%} of the picture's width and "
+                        f"{down:.0%} of its height (at least a third of one): frame it on the "
+                        "subject")
+    if box is None:
+        return problems
+    left, top, right, bottom = box
+    cut = [edge for edge, at in (("left", left < EDGE_MARGIN), ("top", top < EDGE_MARGIN),
+                                 ("right", right >= width - EDGE_MARGIN),
+                                 ("bottom", bottom >= height - EDGE_MARGIN)) if at]
+    if cut:
+        problems.append(f"{name}: ink within {EDGE_MARGIN} pixels of its {', '.join(cut)} "
+                        "edge: the picture cuts its subject; frame it with a margin")
+    return problems
 
 
 # The job's entities span at least this share of a drawing picture's width or of its height.

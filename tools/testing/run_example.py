@@ -17,7 +17,12 @@ UNCHANGED_IS_THE_WORK names it): they span a
 third of its width or of its height, and none of their labels in it (a library symbol's own texts
 left out: job_extents) is under 9 pixels high; when
 it pictures a palette or dialog, that is the job's subject. Every other picture of the drawing
-the job writes shows those labels, where they lie in what it shows, 9 pixels high or more. A job whose check defines prepare_data runs on the copy
+the job writes shows those labels, where they lie in what it shows, 9 pixels high or more.
+The main picture of the drawing shows its subject whole and big: its ink, the sheet's border and
+the drawing frame's lines left out, spans a third of its width or of its height and comes no nearer
+than 2 pixels to its border (ink there is the subject cut by the picture's window); a picture
+turned out of the plan is measured so only, its window being in the turned view's coordinates.
+A job whose check defines prepare_data runs on the copy
 that check prepared, and the files it names in KEPT_FILES come into OUT_DIR. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but
@@ -164,6 +169,20 @@ def picture_views(listing: Path) -> dict:
     return views
 
 
+def picture_directions(listing: Path) -> dict:
+    """hostcad's --picture-views list read: each picture of a view turned out of the plan, by its
+    resolved path, to the view's direction (dx, dy, dz); its window is in the turned view's
+    coordinates (png_ink.turned_segments)."""
+    directions = {}
+    if listing.is_file():
+        for line in listing.read_text(encoding="utf-8").splitlines():
+            kind, _, rest = line.partition(" ")
+            if kind == "turned":
+                words = rest.split(" ", 3)
+                directions[Path(words[3]).resolve()] = tuple(float(w) for w in words[:3])
+    return directions
+
+
 def source_drawings(script: str, data_root: str) -> list:
     """The drawings the script opens or starts from (@open, named from the folder that holds the
     host root; @new, named in the host root), in the sample data; those that exist."""
@@ -191,11 +210,15 @@ def job_drawing(name: str, drawing: Path, sources: list):
 
 
 def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
-                          sources: list, job=None) -> list:
+                          sources: list, job=None, directions: dict | None = None) -> list:
     """The main picture, when it pictures the drawing, framed on the job's own entities with
     their texts readable (png_ink.framing_problems); one of a palette or dialog shows the job's
-    subject as it is."""
+    subject as it is. A picture turned out of the plan (directions) shows its window in the
+    turned view's coordinates, where the entities' plan extents say nothing: its subject's ink
+    is measured instead (main_picture_subject_problems)."""
     if not picture.is_file() or not drawing.is_file() or name in UNCHANGED_IS_THE_WORK:
+        return []
+    if picture.resolve() in (directions or {}):
         return []
     window = views.get(picture.resolve(), "unlisted")
     if window is None:
@@ -206,6 +229,24 @@ def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
     size = png_ink.png_size(picture)
     return [f"{picture.parent}/{p}" for p in
             png_ink.framing_problems(picture.name, size, window, job.extents, job.texts)]
+
+
+def main_picture_subject_problems(name: str, picture: Path, drawing: Path, views: dict,
+                                  directions: dict | None = None) -> list:
+    """The main picture, when it pictures the drawing, shows its subject a third of it big and
+    whole: no ink within png_ink.EDGE_MARGIN pixels of its border but the drawing frame's lines,
+    which a picture framed on the work may cut (png_ink.main_picture_subject_problems)."""
+    window = views.get(picture.resolve()) if picture.is_file() else None
+    if window is None:
+        return []
+    segments = job_extents.frame_segments(drawing) if drawing.is_file() else []
+    direction = (directions or {}).get(picture.resolve())
+    if direction is not None:
+        segments = png_ink.turned_segments(segments, direction)
+    frame_lines = png_ink.pixel_segments(segments, window, png_ink.png_size(picture))
+    return [f"{picture.parent}/{p}"
+            for p in png_ink.main_picture_subject_problems(
+                picture, frame_lines=frame_lines, frame_is_subject=name in FRAME_IS_THE_WORK)]
 
 
 def other_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
@@ -309,6 +350,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
         returncode = run_job(hostcad, root, run_script, out, drawing, picture, loader_list,
                              build_dir, data_problems=listing, picture_views=views_listing)
         views = picture_views(views_listing)
+        directions = picture_directions(views_listing)
         problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
         problems += data_file_problems(name, listing)
         if undoing and returncode == 0:
@@ -323,7 +365,8 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     sources = source_drawings(script, data_root)
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
-    problems += main_picture_problems(name, picture, drawing, views, sources, job)
+    problems += main_picture_problems(name, picture, drawing, views, sources, job, directions)
+    problems += main_picture_subject_problems(name, picture, drawing, views, directions)
     problems += other_picture_problems(name, picture, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]

@@ -155,6 +155,28 @@ class InkBox(unittest.TestCase):
         problems = png_ink.picture_problems(self.dir, ["inked.png", "blank.png", "gone.png"])
         self.assertEqual(problems, ["blank.png: blank", "gone.png: not saved"])
 
+    @unittest.skipIf(png_ink.numpy is None, "numpy is not installed")
+    def test_main_picture_subject_whole_big_and_clear_of_the_edges(self):
+        square = {(x, y): (0, 0, 0) for x in range(10, 20) for y in range(10, 20)}
+        frame_line = {(x, 3): (0, 0, 0) for x in range(10, 30)}  # runs out at the right edge
+        cut = {(x, 12): (0, 0, 0) for x in range(15, 30)}
+        speck = {(14, 14): (0, 0, 0)}
+        frame = [((10.0, 3.5), (40.0, 3.5))]
+        cases = [
+            ("whole", square, (), []),
+            ("the frame's line at the edge", {**square, **frame_line}, frame, []),
+            ("a frame line not given", {**square, **frame_line}, (), ["right"]),
+            ("cut at the edge", {**square, **cut}, frame, ["right"]),
+            ("a speck", speck, (), ["spans"]),
+        ]
+        for what, ink, lines, expected in cases:
+            with self.subTest(what):
+                png = write_png(self.dir / "main.png", 30, 30, rgb_rows(30, 30, ink))
+                problems = png_ink.main_picture_subject_problems(png, frame_lines=lines)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, word in zip(problems, expected):
+                    self.assertIn(word, problem)
+
     def test_command_line_prints_the_box_or_the_reason(self):
         png = write_png(self.dir / "cli.png", 5, 5, rgb_rows(5, 5, {(1, 2): (0, 0, 0)}))
         cases = [

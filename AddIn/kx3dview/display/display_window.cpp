@@ -17,6 +17,8 @@ constexpr int kZoomCursor = 213;
 constexpr int kPanCursor = 212;
 constexpr int kOrbitCursors[] = {217, 214, 215, 216};  // free, vertical, horizontal, roll
 constexpr int kOrbitHandleRadius = 15;
+// The field of a fitted view over what it shows: a tenth of the window's side round the model.
+constexpr double kFitMargin = 1.25;
 
 host::Vector3d UnitOf(const host::Vector3d& v)
 {
@@ -115,18 +117,9 @@ void Ckx3ddisp::BindDatabase(host::Database* db)
     m_scene.resetAndBuild();
     // The extents of entries shown before (the same drawing bound again) count too.
     m_scene.recomputeExtents();
+    // The model from the south-west, fitted to what it shows.
     m_viewDirection = 7;
-    const host::Extents3d& box = m_scene.extents();
-    const host::Point3d centre =
-        box.IsValid() ? host::Point3d{(box.Min().x + box.Max().x) / 2,
-                                      (box.Min().y + box.Max().y) / 2,
-                                      (box.Min().z + box.Max().z) / 2}
-                      : host::Point3d{};
-    const double diagonal = box.IsValid() ? (box.Max() - box.Min()).Length() : 0.0;
-    m_camera.target = centre;
-    m_camera.fieldWidth = std::max(2 * diagonal, kMinFieldWidth);
-    m_camera.eye = centre + UnitOf({-1, -1, 1});
-    m_camera.up = UnitOf({1, 1, 1});
+    FitDirection(m_viewDirection);
     m_viewMoved = false;
     UpdateView();
     UpdateView();
@@ -137,19 +130,34 @@ void Ckx3ddisp::FitDirection(int n)
     const host::Extents3d& box = m_scene.extents();
     const host::Point3d lo = box.IsValid() ? box.Min() : host::Point3d{};
     const host::Point3d hi = box.IsValid() ? box.Max() : host::Point3d{};
-    const double dx = hi.x - lo.x, dy = hi.y - lo.y, dz = hi.z - lo.z;
-    const double a = Aspect();
     const FixedView& view = kFixedViews[n - 1];
     m_camera.target = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
     m_camera.eye = m_camera.target + UnitOf(view.eye);
     m_camera.up = UnitOf(view.up);
-    double width = 2 * (hi - lo).Length();
-    if (n <= 2)
-        width = 1.2 * std::max(dx, a * dy);
-    else if (n <= 4)
-        width = 1.2 * std::max(dy, a * dz);
-    else if (n <= 6)
-        width = 1.2 * std::max(dx, a * dz);
+    host::Vector3d right, up, forward;
+    if (!host::CameraAxes(m_camera, right, up, forward))
+        return;
+    // What is drawn, seen along the view: the shown solids' corners, else the extents' corners.
+    double seen[4] = {0, 0, 0, 0};
+    if (m_view == nullptr || !m_view->ScreenBox(right, up, seen)) {
+        bool first = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const host::Vector3d p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
+                                   corner & 4 ? hi.z : lo.z};
+            const double x = p.DotProduct(right), y = p.DotProduct(up);
+            seen[0] = first ? x : std::min(seen[0], x);
+            seen[1] = first ? y : std::min(seen[1], y);
+            seen[2] = first ? x : std::max(seen[2], x);
+            seen[3] = first ? y : std::max(seen[3], y);
+            first = false;
+        }
+    }
+    // Centred on what is seen, with a margin round it on the window's longer side.
+    const host::Vector3d centre = m_camera.target - host::Point3d{};
+    m_camera.target += right * ((seen[0] + seen[2]) / 2 - centre.DotProduct(right)) +
+                       up * ((seen[1] + seen[3]) / 2 - centre.DotProduct(up));
+    m_camera.eye = m_camera.target + UnitOf(view.eye);
+    const double width = kFitMargin * std::max(seen[2] - seen[0], Aspect() * (seen[3] - seen[1]));
     // A flat or empty model would give no field at all; the camera then keeps a usable one.
     m_camera.fieldWidth = width > 0 ? width : kMinFieldWidth;
 }

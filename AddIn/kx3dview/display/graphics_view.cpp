@@ -216,4 +216,31 @@ host::Bitmap GraphicsView::Render(int width, int height) const
     return host::RenderTriangles(m_camera, scene, width, height);
 }
 
+bool GraphicsView::ScreenBox(const host::Vector3d& right, const host::Vector3d& up,
+                             double box[4]) const
+{
+    bool any = false;
+    GraphicsModel scratch;
+    for (const Shown& s : m_drawables) {
+        GraphicsModel& model = s.model != nullptr ? *s.model : scratch;
+        for (const host::Triangle3d& t : model.TrianglesOf(*s.drawable, m_layers))
+            for (const host::Point3d* p : {&t.a, &t.b, &t.c}) {
+                const host::Vector3d v = *p - host::Point3d{};
+                const double x = v.DotProduct(right), y = v.DotProduct(up);
+                if (!std::isfinite(x) || !std::isfinite(y))
+                    continue;
+                if (!any) {
+                    box[0] = box[2] = x;
+                    box[1] = box[3] = y;
+                    any = true;
+                }
+                box[0] = std::min(box[0], x);
+                box[1] = std::min(box[1], y);
+                box[2] = std::max(box[2], x);
+                box[3] = std::max(box[3], y);
+            }
+    }
+    return any;
+}
+
 }  // namespace kx3d

@@ -61,6 +61,10 @@ public:
     // The picture of the drawables through the camera.
     host::Bitmap Render(int width, int height) const;
 
+    // The box (x0, y0, x1, y1) of the drawables' triangle corners along the screen axes right
+    // and up (unit vectors); false when nothing is drawn.
+    bool ScreenBox(const host::Vector3d& right, const host::Vector3d& up, double box[4]) const;
+
 private:
     struct Shown {
         const host::Entity* drawable;

@@ -191,7 +191,8 @@ TEST_F(DisplayWindowTest, ViewZeroReFitsTheCurrentDirection)
     // Left view: looking along +x, z up, the width from the y and z sizes (1300 and 1200).
     EXPECT_NEAR(left.up.z, 1, 1e-12);
     EXPECT_NEAR((left.target - left.eye).x, 1, 1e-12);
-    EXPECT_NEAR(left.fieldWidth, 1.2 * std::max(1300.0, 320.0 / 240.0 * 1200.0), 1e-6);
+    // A tenth of the field is left round the model on the window's longer side.
+    EXPECT_NEAR(left.fieldWidth, 1.25 * std::max(1300.0, 320.0 / 240.0 * 1200.0), 1e-6);
     m_window.SetMouseMode(2);
     Drag(100, 100, 40, 0);
     m_window.SetViewDirection(0);
@@ -305,11 +306,23 @@ TEST_F(DisplayWindowTest, EveryFixedViewPicturesEveryBodyAsItsGoldenPicture)
         EXPECT_GT(bodies.blue, 30);
         EXPECT_GT(bodies.green, 30);
         EXPECT_GT(bodies.yellow, 30);
-        // Framed: nothing drawn on the picture's border.
-        for (int x = 0; x < picture.Width(); ++x) {
-            ASSERT_EQ(picture.At(x, 0), (host::Rgba{0, 0, 0, 255}));
-            ASSERT_EQ(picture.At(x, picture.Height() - 1), (host::Rgba{0, 0, 0, 255}));
-        }
+        // Framed: the bodies centred, a tenth of the picture left round them on the side they
+        // fill, and at least that on the other.
+        int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.At(x, y) != host::Rgba{0, 0, 0, 255}) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0);
+        const int marginX = std::min(left, picture.Width() - 1 - right);
+        const int marginY = std::min(top, picture.Height() - 1 - bottom);
+        EXPECT_NEAR(left, picture.Width() - 1 - right, 3);
+        EXPECT_NEAR(top, picture.Height() - 1 - bottom, 3);
+        EXPECT_GE(marginX, picture.Width() / 10 - 3);
+        EXPECT_GE(marginY, picture.Height() / 10 - 3);
+        EXPECT_TRUE(marginX <= picture.Width() / 10 + 3 || marginY <= picture.Height() / 10 + 3);
         const std::string name = "view-" + std::to_string(n) + ".png";
         (void)host::WritePngFile(picture, host::PathToText(out / name));
         const host::PngCompareResult compared = host::ComparePng(

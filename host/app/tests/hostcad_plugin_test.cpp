@@ -300,6 +300,34 @@ TEST(HostcadPlugIn, PictureViewsListEachPictureWithTheWindowItShows)
                         "drawing -5 -5 105 5 " + (out / "job.png").string() + "\n");
 }
 
+// A picture of a view turned out of the plan is listed with its direction before its window,
+// which is in the turned view's coordinates; a plan picture has no such line.
+TEST(HostcadPlugIn, PictureViewsListATurnedPicturesDirection)
+{
+    const fs::path dir = PluginOutputDir("picture-views-turned");
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    const fs::path script = WriteScript(dir,
+                                        "LINE 0,0 100,0\n\n"
+                                        "@picture drawing plan.png\n"
+                                        "-VIEW _SWISO\n");
+    const fs::path listing = dir / "views.txt";
+    ::setenv("KX_OUT_DIR", out.string().c_str(), 1);
+    const HostcadRun run = test::RunHostcad(
+        {"--root", dir.string(), "--load", KX_TEST_PLUGIN_PATH, "--script", script.string(),
+         "--render", (out / "job.png").string(), "--picture-views", listing.string()});
+    ::unsetenv("KX_OUT_DIR");
+
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream listed(listing, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(listed)), {});
+    EXPECT_EQ(text.find("turned -1 -1 1 " + (out / "plan.png").string()), std::string::npos)
+        << text;
+    const std::size_t turned = text.find("turned -1 -1 1 " + (out / "job.png").string() + "\n");
+    ASSERT_NE(turned, std::string::npos) << text;
+    EXPECT_EQ(text.compare(turned + text.substr(turned).find('\n') + 1, 8, "drawing "), 0) << text;
+}
+
 // A modal dialog that has taken all input before a picture waits for it: the script pictures
 // it by caption and by template id while it is up, then the input after the pictures answers it.
 // Without input after them the dialog still ends with cancel.

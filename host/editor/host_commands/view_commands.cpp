@@ -19,6 +19,7 @@
 #include "host/geom/extents.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host::commands {
 
@@ -55,8 +56,16 @@ void ZoomExtents()
         Print(L"Nothing to zoom to.");
         return;
     }
-    const Extents2d plan({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
-    SetZoomedView(ViewFitting(CurrentView(), plan), false);
+    // A view turned out of the plan stays turned: the model's box is fitted as it is seen.
+    const Vector3d direction = CurrentView().direction;
+    const bool plan =
+        std::abs(direction.x) < 1e-9 && std::abs(direction.y) < 1e-9 && direction.z > 0;
+    if (!plan && ZoomModelViewportTo(GetVarInt(L"CVPORT"), *box) == Status::Ok) {
+        MarkViewZoomed(*doc, false);
+        return;
+    }
+    const Extents2d plan2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+    SetZoomedView(ViewFitting(CurrentView(), plan2d), false);
 }
 
 // Fits the view around the box of two corners the user gives, with the view's proportions kept.

@@ -166,5 +166,29 @@ TEST_F(ModelViewportsTest, AZoomToABoxFramesItFromTheViewportsDirection)
     EXPECT_EQ(ZoomModelViewportTo(2, Extents3d()), Status::InvalidInput);
 }
 
+// ZOOM Extents in a view turned out of the plan keeps the view turned and shows the model whole;
+// in the plan it stays a plan.
+TEST_F(ModelViewportsTest, ZoomExtentsKeepsATurnedViewAndShowsTheModelWhole)
+{
+    (void)AddLine(Point3d(1000, 2000, 0), Point3d(6200, 7200, 3000));
+    Type({L".-VIEW", L"swiso"});
+    RunQueued();
+    Type({L"ZOOM", L"E"});
+    RunQueued();
+    const ViewParams zoomed = CurrentView();
+    EXPECT_TRUE(zoomed.direction.IsParallelTo(Vector3d(-1, -1, 1))) << "the direction stays";
+    const Matrix3d toDisplay = WorldToDisplay(zoomed);
+    for (const Point3d end : {Point3d(1000, 2000, 0), Point3d(6200, 7200, 3000)}) {
+        const Point3d d = toDisplay * end;
+        EXPECT_LE(std::abs(d.x - zoomed.center.x) * 2, zoomed.width + 1e-6);
+        EXPECT_LE(std::abs(d.y - zoomed.center.y) * 2, zoomed.height + 1e-6);
+    }
+    Type({L".-VIEW", L"top"});
+    RunQueued();
+    Type({L"ZOOM", L"E"});
+    RunQueued();
+    EXPECT_TRUE(CurrentView().direction.IsParallelTo(Vector3d(0, 0, 1)));
+}
+
 }  // namespace
 }  // namespace host::testing

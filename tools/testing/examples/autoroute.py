@@ -208,7 +208,7 @@ def check(out):
     problems += [f"{NAME}.dxf: {p}" for p in audit_dxf.audit(drawing)]
     doc = ezdxf.readfile(str(drawing))
     check_drawing(doc, ezdxf.readfile(str(SOURCE)), problems)
-    problems += png_ink.picture_problems(out, ["dialog.png", "drawing.png"], (255, 255, 255))
+    problems += png_ink.picture_problems(out, ["dialog.png", "tees.png"], (255, 255, 255))
     dragged = rerun_in_drag_mode(problems)
     if dragged is not None and facts(dragged) != facts(doc):
         only_direct = sorted(set(facts(doc)) - set(facts(dragged)), key=str)
