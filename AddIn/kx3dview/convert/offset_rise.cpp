@@ -39,7 +39,8 @@ bool FitOffsetRise(Ckx2dparts& part)
     if (!part.isDuctPart() || !host::EqualCaseless(part.parameter(L"複線PG"), L"LJD11E") ||
         part.hasRotate3d())
         return false;
-    const double h1 = host::WtoF(part.parameter(L"H1")), length = host::WtoF(part.parameter(L"LL2"));
+    const double h1 = host::WtoF(part.parameter(L"H1")),
+                 length = host::WtoF(part.parameter(L"LL2"));
     if (!(h1 > 0) || !(host::WtoF(part.parameter(L"W1")) > 0) || !(length > 0))
         return false;
     const double own = part.attributeNumber(env.z) + h1 / 2;
