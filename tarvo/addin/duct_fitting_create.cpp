@@ -30,6 +30,7 @@
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -38,6 +39,7 @@
 #include "host/geom/angles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvo::addin {
 namespace {
@@ -278,6 +280,32 @@ void SetListedValues(host::StringList& list, const FittingValues& fitting, int a
     }
 }
 
+// A rectangular fitting records the size of its first leg (W1 x H1 of its parameter list), as
+// the palette draws it, not the size of its attribute table's record; a shape change keeps the
+// table's, and a list without both sizes changes nothing. Whether the attributes changed.
+bool RecordFirstLegSize(host::StringList& attributes, const host::StringList& para,
+                        const FittingValues& fitting)
+{
+    if (!fitting.shape.rectangular ||
+        ParaBuilderOf(fitting.code, fitting.generatorCode) == ParaBuilder::ShapeChange)
+        return false;
+    std::wstring width, height;
+    if (DuctCore_GetParaValue(para, L"W1:", width) != 0 ||
+        DuctCore_GetParaValue(para, L"H1:", height) != 0 || !(host::WtoF(width) > 0) ||
+        !(host::WtoF(height) > 0))
+        return false;
+    // A whole size as the palette writes it ("500"), another with the drawing's decimals.
+    const auto sizeText = [](const std::wstring& text) {
+        const double value = host::WtoF(text);
+        return value == std::round(value) ? host::Format(L"%d", static_cast<int>(value))
+                                          : DecimalsText(value);
+    };
+    CAttributeData items;
+    (void)items.SetAtAtt(&attributes, L"S121", sizeText(width));
+    (void)items.SetAtAtt(&attributes, L"S122", sizeText(height));
+    return true;
+}
+
 FittingValues ValuesOf(const DuctFittingOrder& order)
 {
     FittingValues fitting;
@@ -324,8 +352,8 @@ FittingOutcome MakeDuctFitting(const DuctFittingOrder& order)
         DuctFoldersOf(order.systemCode, fitting.shape.rectangular, order.material);
     (void)WriteRecord(placed->id, kxcomn::kLinkApp,
                       FittingLink(fitting.generatorCode, folders, fitting.shape.rectangular));
-    (void)WriteRecord(placed->id, kxcomn::kAttributeApp,
-                      FittingAttributes(order, fitting, folders, *table));
+    host::StringList attributes = FittingAttributes(order, fitting, folders, *table);
+    (void)WriteRecord(placed->id, kxcomn::kAttributeApp, attributes);
     StyleAsRoute(placed->id, folders);
 
     const std::optional<int> arms = BuildParaList(order, fitting);
@@ -336,6 +364,8 @@ FittingOutcome MakeDuctFitting(const DuctFittingOrder& order)
     host::StringList list = DuctCore_GetRouteAttrArray();
     SetListedValues(list, fitting, *arms, order.rotationDeg);
     (void)WriteRecord(placed->id, kDuctParaApp, list);
+    if (RecordFirstLegSize(attributes, list, fitting))
+        (void)WriteRecord(placed->id, kxcomn::kAttributeApp, attributes);
     return {0, placed->id};
 }
 

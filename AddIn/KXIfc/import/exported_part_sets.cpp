@@ -139,7 +139,7 @@ struct OwnSetKind {
 constexpr OwnSetKind kOwnSetKinds[] = {
     {L"RectangularDuctStraight", 3001}, {L"CircularDuctStraight", 13001},
     {L"RectangularDuctElbow", 1001},    {L"CircularDuctElbow", 11001},
-    {L"RectangularDuctTee", 5001},
+    {L"RectangularDuctTee", 5001},      {L"RectangularDuctOffset", 2004},
 };
 
 std::optional<int> PatternOfOwnSet(const host::StringList& list)
@@ -230,6 +230,14 @@ void AddDuctNames(host::StringList& list)
         // The rebuild's tee takes the branch's angle as rb and its radius as rib.
         AddParameter(list, fitting, L"rb", angle.empty() ? std::wstring(L"90") : angle);
         AddParameter(list, fitting, L"rib", radius);
+        return;
+    }
+    if (*pattern == 2004) {  // an S-offset: its other end, its collars and its length
+        AddParameter(list, fitting, L"wb", OwnSizeOr(list, L"EndWidth", width));
+        AddParameter(list, fitting, L"hb", OwnSizeOr(list, L"EndHeight", height));
+        AddParameter(list, fitting, L"na", DuctSize(AnyValue(list, L"CollarLength")));
+        AddParameter(list, fitting, L"nb", DuctSize(AnyValue(list, L"EndCollarLength")));
+        AddParameter(list, fitting, L"la", DuctSize(AnyValue(list, L"Length")));
         return;
     }
     if (!circular) {  // an elbow that changes size gives its other end's own

@@ -52,6 +52,50 @@ TEST_F(IfcDuctRebuild, ElbowBecomesAFittingWithItsParameters)
     EXPECT_EQ(kxifc::FittingCode(id), L"LJD120");
 }
 
+TEST_F(IfcDuctRebuild, AnElbowThatChangesSizeRecordsItsFirstLegsSize)
+{
+    // The main plug-in's maker writes the fitting's size as the palette does, its first leg's,
+    // not the size of its attribute table's record (400 x 300); its legs keep their own.
+    struct Case {
+        const wchar_t *wa, *ha, *wb, *hb;
+    };
+    for (const Case& c :
+         {Case{L"500", L"250", L"400", L"300"}, Case{L"400", L"300", L"600", L"200"}}) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.wa) + L" x " + c.ha));
+        const StringList list =
+            Object(1, 1,
+                   {L"setting_basis_point", L"500,0,3000", L"connecting_point_1", L"0,0,3000",
+                    L"connecting_point_2", L"500,500,3000", L"main_vecter", L"1,0,0", L"sub_vecter",
+                    L"0,1,0"},
+                   {L"wa", c.wa, L"ha", c.ha, L"wb", c.wb, L"hb", c.hb, L"la", L"100", L"lb",
+                    L"100", L"ra", L"90"});
+        const host::ObjectId id = kxifc::RebuildDuctObject(list);
+        ASSERT_FALSE(id.IsNull());
+        EXPECT_EQ(kxifc::AttrText(id, L"S121"), c.wa);
+        EXPECT_EQ(kxifc::AttrText(id, L"S122"), c.ha);
+    }
+}
+
+TEST_F(IfcDuctRebuild, AnSOffsetIsMadeWithTheRiseBetweenItsEnds)
+{
+    // As the export writes the rise of a run to 500 higher: its ends on the runs' axes.
+    const StringList list = Object(2, 4,
+                                   {L"setting_basis_point", L"0,0,2850", L"connecting_point_1",
+                                    L"0,0,2850", L"connecting_point_2", L"900,0,3350",
+                                    L"main_vecter", L"1,0,0", L"sub_vecter", L"0,-1,0"},
+                                   {L"wa", L"400", L"ha", L"300", L"wb", L"400", L"hb", L"300",
+                                    L"na", L"25", L"nb", L"25", L"la", L"900"});
+    const host::ObjectId id = kxifc::RebuildDuctObject(list);
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_EQ(kxifc::RouteKind(id), 2);
+    EXPECT_EQ(kxifc::FittingCode(id), L"LJD11E");
+    EXPECT_EQ(kxifc::AttrText(id, L"S121"), L"400");
+    EXPECT_EQ(kxifc::AttrText(id, L"S122"), L"300");
+    EXPECT_EQ(kxifc::AttrText(id, L"S401"), L"2700");
+    EXPECT_EQ(kxifc::GetDuctParaText(id, L"LL2"), L"900.000000");
+    EXPECT_EQ(kxifc::GetDuctParaText(id, L"Z2"), L"500");  // measured from its ends
+}
+
 TEST_F(IfcDuctRebuild, ObjectsTheRebuildDoesNotKnowMakeNothing)
 {
     const StringList placement{L"connecting_point_1", L"0,0,3000", L"connecting_point_2",

@@ -185,6 +185,53 @@ TEST_F(IfcRoutePoints, RectangularPortsFollowTheirParameters)
     EXPECT_TRUE(Points(Measure(reversed), {{0, 0, 1150}, {500, 500, 1220}}));
 }
 
+TEST_F(IfcRoutePoints, AMirroredElbowsSecondEndRisesByItsOffsetTurnedOver)
+{
+    // View 2 records the rise of its second end turned over: an elbow from 500 x 250 into
+    // 400 x 300 on the same bottom has its Z2 at -25 and its second end 25 higher.
+    const host::ObjectId elbow =
+        Piece(L"RBL-01", 2, {{L"S016", L"KAKU"}, {L"S401", L"2700"}},
+              {L"複線PG:LJD120", L"VsNo:2", L"H1:250", L"H2:300", L"Z2:-25"},
+              {{0, 0, 0}, {500, -500, 0}}, {0, 0, 0});
+    Model(elbow, Entities(Disc({0, 0, 0}, {0, 1, 0}, 50)), {0, 0, 2700});
+    EXPECT_TRUE(Points(Measure(elbow), {{0, 0, 2825}, {500, -500, 2850}}));
+}
+
+TEST_F(IfcRoutePoints, AnSOffsetWithoutItsOwnOffsetRisesAsTheRunsItJoins)
+{
+    // The palette's rise of a run set 500 higher mid-route: an S-offset whose record holds no
+    // offset between a run at 2700 and one at 3200 (bottoms), each end on its run's axis.
+    struct Case {
+        const char* what;
+        double firstBottom, secondBottom, z2;
+        double firstZ, secondZ;
+    };
+    const Case cases[] = {
+        {"rising", 2700, 3200, 0, 2850, 3350},
+        {"falling", 3200, 2700, 0, 3350, 2850},
+        {"its own offset stands", 2700, 3200, 100, 2850, 2950},
+    };
+    const auto whole = [](double v) { return std::to_wstring(static_cast<int>(v)); };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 10000;
+        const auto run = [&](double from, double to, double bottom) {
+            return Piece(L"RT-01", 2,
+                         {{L"S016", L"KAKU"}, {L"S401", whole(bottom)}, {L"S122", L"300"}}, {},
+                         {{from, y, 0}, {to, y, 0}});
+        };
+        (void)run(-2000, 0, c.firstBottom);
+        (void)run(900, 3000, c.secondBottom);
+        const host::ObjectId offset = Piece(
+            L"RBHP-01", 2, {{L"S016", L"KAKU"}, {L"S401", whole(c.firstBottom)}, {L"S122", L"300"}},
+            {L"複線PG:LJD11E", L"VsNo:1", L"H1:300", L"H2:300", L"Z2:" + whole(c.z2)},
+            {{0, y, 0}, {900, y, 0}}, {450, y, 0});
+        Model(offset, Entities(Disc({0, 0, 0}, {1, 0, 0}, 50)), {450, y, c.firstBottom + 150});
+        EXPECT_TRUE(Points(Measure(offset), {{0, y, c.firstZ}, {900, y, c.secondZ}}));
+    }
+}
+
 TEST_F(IfcRoutePoints, PipePartsSnapWhenReducingOrBesideASlope)
 {
     const auto partBlock = [&](const std::wstring& name) {

@@ -2,6 +2,7 @@
 #include "AddIn/KXIfc/app/strings.h"
 #include "AddIn/KXIfc/routines/entity_records.h"
 #include "AddIn/KXIfc/values/parameter_list.h"
+#include "AddIn/KXIfc/values/offset_rise_ports.h"
 #include "AddIn/KXIfc/values/piece_data.h"
 #include "AddIn/KXIfc/values/route_point_parts.h"
 #include "hostutil/xdata_core.h"
@@ -188,7 +189,9 @@ TransitionPoints AdjustRectangularPorts(host::ObjectId piece, PointList& ports)
                 p.z = f ? (first ? -l / 2 : l / 2) : (first ? hf / 2 : hf / 2 + zp);
                 break;
             case 2:
-                p.z = f ? (first ? -l : 0) : (first ? hf / 2 : hf / 2 + zp);
+                // The mirrored view records its ends' offsets turned over, as the rebuild
+                // measures them (the second end's Z less its rise).
+                p.z = f ? (first ? -l : 0) : (first ? hf / 2 : hf / 2 - zp);
                 break;
             case 3:
             case 4:
@@ -207,6 +210,11 @@ TransitionPoints AdjustRectangularPorts(host::ObjectId piece, PointList& ports)
                 break;
         }
     }
+    // An S-offset whose record holds no rise rises as the pieces it joins do.
+    if (const auto rises = OffsetRiseOfPorts(piece);
+        rises && rises->size() == ports.size() && (v == 1 || v == 2))
+        for (std::size_t i = 0; i < ports.size(); ++i)
+            ports[i].z = hf / 2 + (*rises)[i];
     return transition;
 }
 

@@ -6,6 +6,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/convert/conversion_support.h"
+#include "AddIn/kx3dview/convert/offset_rise.h"
 #include "AddIn/kx3dview/convert/rise_elbows.h"
 #include "AddIn/kx3dview/convert/transition_ends.h"
 #include "AddIn/kx3dview/settings/env3d.h"
@@ -219,6 +220,7 @@ bool Ckx2dparts::convTugite()
     if (hasParameter(L"複線角度"))
         rotation = host::WtoF(parameter(L"複線角度")) * kFittingPi / 180.0;
     (void)FitTransitionEnds(*this);
+    (void)FitOffsetRise(*this);
     (void)PlaceRiseElbowCorner(*this);
     applyShiftParameter();
     return true;

@@ -138,7 +138,7 @@ Described DuctSolidsTest::s_described;
 
 TEST_F(DuctSolidsTest, EveryDuctPartIsOneBlockOfSolidsOnly)
 {
-    ASSERT_EQ(s_described.parts.size(), 28u);
+    ASSERT_EQ(s_described.parts.size(), 30u);
     for (const PartSolids& p : s_described.parts) {
         SCOPED_TRACE(p.handle + " " + p.code);
         EXPECT_GE(p.solids, 1);
@@ -183,6 +183,11 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
          3058.6},
         {"rise elbow 400 x 300 falling 45 degrees onto the run at 3700", "LJD120", "6", 105000,
          75000, 353.6, 400, 3641.4, 4000},
+        // The S-offset of the rise to 3200 keeps to its 900 between the runs it joins: a level
+        // collar on each run's section, the bend between them (a box sloped between the two
+        // would overrun its ends).
+        {"S-offset 400 x 300 rising from the run at 2700 to the run at 3200", "LJD11E", "1",
+         113450, 52000, 900, 400, 2700, 3500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,12 +203,13 @@ TEST_F(DuctSolidsTest, EachFittingsBodyHasItsTableSizesAndStandsOnTheRouteHeight
 
 TEST_F(DuctSolidsTest, EveryStraightPieceMeetsItsNeighbourEndToEnd)
 {
-    // Elbow to run, tee to run, the size change at both reducing elbows, the rack bend to its
-    // runs, the transition to the round and the rectangular duct, the rise elbows to the level
-    // run below and the sloped piece between them: every corner of each straight piece's end
+    // Elbow to run, tee to run, the size change at both reducing elbows, the S-offset to the runs
+    // below and above it, the rack bend to its runs, the transition to the round and the
+    // rectangular duct, the rise elbows to the level run below and the sloped piece between
+    // them: every corner of each straight piece's end
     // face is a corner of its neighbour's body. The run above the rise is left out: its plan end
     // lies half a millimetre from the falling elbow's, so the drawing links neither to the other.
-    ASSERT_EQ(s_described.joints.size(), 21u);
+    ASSERT_EQ(s_described.joints.size(), 23u);
     const PartSolids* above = nullptr;
     for (const PartSolids& p : s_described.parts)
         if (p.code == "-" && p.low[0] <= 106000 && 106000 <= p.high[0] && p.low[1] <= 75000 &&

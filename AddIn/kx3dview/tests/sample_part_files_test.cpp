@@ -100,9 +100,9 @@ TEST_F(SamplePartFilesTest, EveryPartFileTheSampleTablesNameIsThereAndBuilds)
     // The names: three straight pieces, the raceway run (the child girder's too), the elbow and
     // two tees and their variants, the round elbow and tee, the reducer and the transition, the
     // round reducer and the transition fitted between its neighbours (of the round-to-
-    // rectangular table), the equipment figure's box, the parent girder's straight rack piece
-    // and riser and the rack bend.
-    EXPECT_EQ(named.size(), 19u);
+    // rectangular table), the rectangular S-offset, the equipment figure's box, the parent
+    // girder's straight rack piece and riser and the rack bend.
+    EXPECT_EQ(named.size(), 20u);
     for (const std::wstring& name : named) {
         SCOPED_TRACE(host::ToUtf8(name));
         const std::wstring file = env.parts3ddir + name;

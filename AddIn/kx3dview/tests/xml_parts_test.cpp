@@ -285,8 +285,8 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
     }
     // Among them the round elbow (in plan and upright), the rack bend and the straight rack, the
     // tees, the reducers (the round one too), the transition fitted between its neighbours, the
-    // pipe route's own fittings, valve and risers and the equipment box.
-    EXPECT_EQ(definitions, 31);
+    // rectangular S-offset, the pipe route's own fittings, valve and risers and the equipment box.
+    EXPECT_EQ(definitions, 32);
 }
 
 }  // namespace
