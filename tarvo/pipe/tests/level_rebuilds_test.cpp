@@ -463,15 +463,17 @@ TEST_F(LevelRebuildsTest, ACipPieceIsSplitAtTheReducerWithoutFiller)
 
 TEST_F(LevelRebuildsTest, AFillerWithoutItsDrawingLeavesNoReducerBehind)
 {
+    // The material's piece drawing of 40 taken out of this installation.
+    ASSERT_TRUE(fs::remove(Installation() / "System" / "材質" / "SGP40.dxf"));
     const host::ObjectId elbow =
-        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"80x80"}});
+        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"40x40"}});
     const host::ObjectId piece = pipes->PieceWith({50, 0, 0}, {1000, 0, 0}, L"RTM-001",
                                                   {{L"S401", L"1000"}, {L"S330", L"SGP"}});
     host::ObjectIdList made;
-    EXPECT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"80", piece, elbow, &made, true, nullptr,
+    EXPECT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"40", piece, elbow, &made, true, nullptr,
                                       false),
               -1)
-        << "the material has no drawing of 80";
+        << "the material has no drawing of 40";
     EXPECT_TRUE(PartsNamed(L"RBRD").empty());
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(IsGone(piece));
