@@ -245,6 +245,11 @@ int TypePart(CIfcText& model, const host::StringList& element, host::ObjectId pa
                         : WritePropertySet(model, ownSet, element, part, nullptr, index);
     if (own != 0)
         return -1;
+    const std::wstring partSet = L"PipePart";
+    if (IsPipeRiser(routeKind, PartNameOf(part), partKind) &&
+        !host::EqualCaseless(ownSet, partSet) &&
+        WritePropertySet(model, partSet, element, part, nullptr, index) != 0)
+        return -1;
 
     const std::wstring nameAttribute =
         r.size() > property_field::kNameAttribute && !r[property_field::kNameAttribute].empty()
