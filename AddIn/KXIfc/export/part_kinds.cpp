@@ -104,11 +104,6 @@ const wchar_t* PartKindWord(ExportPartKind kind)
     return L"Fitting";
 }
 
-bool IsPipeRiser(int routeKind, std::wstring_view partName, ExportPartKind kind)
-{
-    return routeKind == 1 && kind == Kind::Straight && partName.starts_with(L"RB");
-}
-
 host::StringList DefaultTypingRow(int routeKind, const std::wstring& code, ExportPartKind kind,
                                   const host::StringList& attributes)
 {

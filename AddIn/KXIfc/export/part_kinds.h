@@ -25,11 +25,6 @@ ExportPartKind PartKindOf(int routeKind, std::wstring_view partName,
 // "Valve", "Fitting", "Equipment".
 const wchar_t* PartKindWord(ExportPartKind kind);
 
-// Whether a pipe part of that name and kind is a riser: a straight piece placed as a symbol from
-// a parts table ("RBS", "RBSD"), not a drawn pipe ("RT"). A riser writes the part set (PipePart)
-// besides its own, for the import to place its symbol again.
-bool IsPipeRiser(int routeKind, std::wstring_view partName, ExportPartKind kind);
-
 // A Property.csv row (kind code, note, entity, type entity, predefined type, own set, the three
 // Common values, no condition, name attribute SNAM) for a part of the route kind (0, 1 or 2) and
 // part kind. code: the row's kind code (S, P, or the duct's shape code). The third Common value,
