@@ -20,7 +20,7 @@ struct ExportedPipePart {
     host::Point3d basisPoint;  // its z the part's height
     double rotationDeg = 0.0;
     double scaleX = 1.0, scaleY = 1.0;  // the drawing's; 0 or missing: 1
-    std::wstring length;  // S304 as exported (a riser's); empty: the table's
+    std::wstring length;                // S304 as exported (a riser's); empty: the table's
 };
 
 // The part of a property list holding a PipePart set with a part table, a view, a size and a

@@ -23,8 +23,8 @@ std::wstring PipePartTableText(const std::wstring& recordFolder, const std::wstr
 inline constexpr wchar_t kRiserPartTable[] = L"その他部品\\RBS.csv";
 
 // Whether a part name is a riser's symbol ("RBS", "RBSD", "RBSD50x50", "RBS-148"), not an
-// elbow, tee or cross of a rise ("RBSL", "RBST", "RBSX"). A riser's part table is the
-// other-parts table, whatever its attribute record names.
+// elbow, tee or cross of a rise ("RBSL", "RBST", "RBSX"). A riser's part table is
+// kRiserPartTable, whatever its attribute record names.
 bool IsRiserPartName(std::wstring_view name);
 
 // Field n (0-based) of the part's first KX_LINK string ("1|system|...|view|...|double|"); empty
