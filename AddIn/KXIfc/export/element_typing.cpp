@@ -5,6 +5,7 @@
 #include "AddIn/KXIfc/ifctext/ifc_text.h"
 #include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/routines/entity_records.h"
+#include "AddIn/KXIfc/values/pipe_part_values.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
@@ -244,6 +245,12 @@ int TypePart(CIfcText& model, const host::StringList& element, host::ObjectId pa
                         ? WriteListPropertySet(model, ownSet, element, part, index)
                         : WritePropertySet(model, ownSet, element, part, nullptr, index);
     if (own != 0)
+        return -1;
+    // A riser also writes the part set of its symbol, for the import to place the symbol again.
+    const std::wstring partSet = L"PipePart";
+    if (routeKind == kTypedPipe && IsRiserPartName(PartNameOf(part)) &&
+        !host::EqualCaseless(ownSet, partSet) &&
+        WritePropertySet(model, partSet, element, part, nullptr, index) != 0)
         return -1;
 
     const std::wstring nameAttribute =

@@ -76,6 +76,23 @@ void FillEmptySize(host::ObjectId made, const std::wstring& size)
         }
 }
 
+// "S304|length|..." in the part's attribute record, added when the table gave none.
+void WriteLength(host::ObjectId made, const std::wstring& length)
+{
+    auto items = hostutil::XDataStrings(made, kxcomn::kAttributeApp);
+    if (!items)
+        return;
+    for (std::wstring& item : *items)
+        if (host::StartsWithCaseless(item, L"S304|")) {
+            const std::size_t end = item.find(L'|', 5);
+            item = L"S304|" + length + (end == std::wstring::npos ? L"|" : item.substr(end));
+            (void)hostutil::WriteXDataStrings(made, kxcomn::kAttributeApp, *items);
+            return;
+        }
+    items->push_back(L"S304|" + length + L"|6|1|99|1|");
+    (void)hostutil::WriteXDataStrings(made, kxcomn::kAttributeApp, *items);
+}
+
 }  // namespace pipe_part_rebuild_steps
 
 std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& list)
@@ -89,6 +106,12 @@ std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& lis
     if (part.table.empty() || part.view.empty() || part.size.empty() || !basis)
         return std::nullopt;
     part.basisPoint = *basis;
+    const std::wstring height = ValueIn(list, kPipePart, L"Height");
+    wchar_t* end = nullptr;
+    const double z = std::wcstod(height.c_str(), &end);
+    if (!height.empty() && end != height.c_str() && *end == L'\0')
+        part.basisPoint.z = z;
+    part.length = ValueIn(list, kPipePart, L"Length");
     part.doubleLine = ValueIn(list, kPipePart, L"DoubleLine") == L"1";
     part.rotationDeg = std::wcstod(ValueIn(list, kPipePart, L"Rotation").c_str(), nullptr);
     part.scaleX = ScaleOfText(ValueIn(list, kPipePart, L"ScaleX"));
@@ -107,6 +130,8 @@ host::ObjectId MakeExportedPipePart(const ExportedPipePart& part)
         if (auto reference = host::OpenForWrite<host::BlockReference>(made))
             (void)reference->SetScaleFactors(host::Scale3d(part.scaleX, part.scaleY, 1.0));
     FillEmptySize(made, part.size);
+    if (!part.length.empty())
+        WriteLength(made, part.length);
     return made;
 }
 

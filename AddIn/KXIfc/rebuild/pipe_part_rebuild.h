@@ -20,16 +20,18 @@ struct ExportedPipePart {
     host::Point3d basisPoint;  // its z the part's height
     double rotationDeg = 0.0;
     double scaleX = 1.0, scaleY = 1.0;  // the drawing's; 0 or missing: 1
+    std::wstring length;                // S304 as exported (a riser's); empty: the table's
 };
 
 // The part of a property list holding a PipePart set with a part table, a view, a size and a
 // setting base point in the Common set; none for any other list (a straight pipe, a BE-Bridge
-// pipe part, a set without its table or without a base point).
+// pipe part, a set without its table or without a base point). The set's Height (S401), when it
+// is a number, is the part's height: a riser's base point lies on its 3D model's end instead.
 std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& list);
 
 // The part made by the main plug-in's pipe-part maker, scaled as the export's was, its size S120
-// filled from its size when the table leaves it empty (as the palettes fill it); the null id
-// when it made none.
+// filled from its size when the table leaves it empty (as the palettes fill it), its length S304
+// the exported one; the null id when it made none.
 host::ObjectId MakeExportedPipePart(const ExportedPipePart& part);
 
 }  // namespace kxifc

@@ -1,5 +1,5 @@
-// A pipe fitting's or valve's own set: the part table the export writes from the part's records,
-// and the part the import reads back from the set to place it again.
+// A pipe fitting's, valve's or riser's own set: the part table the export writes from the part's
+// records, and the part the import reads back from the set to place it again.
 #include "AddIn/KXIfc/rebuild/pipe_part_rebuild.h"
 #include "AddIn/KXIfc/values/pipe_part_values.h"
 
@@ -29,6 +29,21 @@ TEST(PipePartSets, TheTableIsWrittenBelowTheIndexFolder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(kxifc::PipePartTableText(c.folder, c.file, L"配管部品"), c.table) << c.what;
+}
+
+TEST(PipePartSets, ARisersSymbolIsToldFromTheFittingsOfARise)
+{
+    struct Case {
+        const wchar_t* name;
+        bool riser;
+    };
+    const Case cases[] = {
+        {L"RBS", true},      {L"RBS-148", true}, {L"RBSD", true},  {L"RBSD50x50", true},
+        {L"RBSL", false},    {L"RBST", false},   {L"RBSX", false}, {L"RBSLD-000", false},
+        {L"RBRD-39", false}, {L"RT", false},     {L"", false},     {L"RB", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kxifc::IsRiserPartName(c.name), c.riser) << c.name;
 }
 
 TEST(PipePartSets, TheLinkGivesTheViewAndTheDrawing)
@@ -118,6 +133,59 @@ TEST(PipePartSets, ThePartIsReadBackFromItsSet)
             EXPECT_DOUBLE_EQ(read->scaleX, 1.0) << c.what;
             EXPECT_DOUBLE_EQ(read->rotationDeg, 0.0) << c.what;
         }
+    }
+}
+
+TEST(PipePartSets, ARiserComesBackAtItsHeightWithItsLength)
+{
+    // A riser's base point lies on its 3D model's end; its set gives its height and length.
+    const host::StringList riser{kCommon,
+                                 L"setting_basis_point",
+                                 L"103000.000000,53500.000000,4000.000000",
+                                 kPipePart,
+                                 L"PartTable",
+                                 kxifc::kRiserPartTable,
+                                 L"ViewNumber",
+                                 L"01",
+                                 L"PartSize",
+                                 L"50",
+                                 L"ScaleX",
+                                 L"100.000000",
+                                 L"Height",
+                                 L"2500.000000",
+                                 L"Length",
+                                 L"0"};
+    const auto part = kxifc::ReadExportedPipePart(riser);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->table, L"その他部品\\RBS.csv");
+    EXPECT_TRUE(part->basisPoint.IsEqualTo({103000, 53500, 2500}));
+    EXPECT_EQ(part->length, L"0");
+    EXPECT_DOUBLE_EQ(part->scaleX, 100.0);
+
+    struct Case {
+        const char* what;
+        const wchar_t* height;
+        double z;
+    };
+    const Case cases[] = {
+        {"no height: the base point's", nullptr, 4000.0},
+        {"an empty height: the base point's", L"", 4000.0},
+        {"a height that is no number: the base point's", L"FL+2500", 4000.0},
+        {"a number followed by a word: the base point's", L"2500mm", 4000.0},
+        {"a height below the floor", L"-300", -300.0},
+    };
+    for (const Case& c : cases) {
+        host::StringList list{kCommon, L"setting_basis_point", L"0,0,4000", kPipePart,
+                              L"PartTable", kxifc::kRiserPartTable, L"ViewNumber", L"01",
+                              L"PartSize", L"50"};
+        if (c.height != nullptr) {
+            list.push_back(L"Height");
+            list.push_back(c.height);
+        }
+        const auto read = kxifc::ReadExportedPipePart(list);
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_DOUBLE_EQ(read->basisPoint.z, c.z) << c.what;
+        EXPECT_TRUE(read->length.empty()) << c.what;
     }
 }
 

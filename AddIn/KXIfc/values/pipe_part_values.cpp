@@ -3,6 +3,7 @@
 #include "AddIn/KXIfc/app/strings.h"
 #include "AddIn/KXIfc/values/piece_data.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -10,7 +11,9 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cwctype>
 
 namespace kxifc {
 
@@ -39,12 +42,30 @@ std::wstring RecordFolder(host::ObjectId piece)
     return fields.size() > 1 ? fields[1] : std::wstring();
 }
 
+bool IsRiser(host::ObjectId piece)
+{
+    std::array<wchar_t, 260> name{};
+    if (KxComn_GetIDByBlockName(piece, name.data()) != 0)
+        return false;
+    return IsRiserPartName(name.data());
+}
+
 std::wstring LinkFieldOf(host::ObjectId piece, std::size_t n)
 {
     return LinkField(hostutil::XDataStrings(piece, L"KX_LINK").value_or(host::StringList{}), n);
 }
 
 }  // namespace pipe_part_steps
+
+bool IsRiserPartName(std::wstring_view name)
+{
+    if (!name.starts_with(L"RBS"))
+        return false;
+    name.remove_prefix(3);
+    if (name.starts_with(L"D"))
+        name.remove_prefix(1);
+    return name.empty() || name.front() == L'-' || std::iswdigit(name.front());
+}
 
 std::wstring PipePartTableText(const std::wstring& recordFolder, const std::wstring& tableFile,
                                const std::wstring& indexFolderName)
@@ -78,6 +99,8 @@ namespace kxifc::value {
 std::wstring PipePart_table(host::ObjectId piece)
 {
     using namespace pipe_part_steps;
+    if (IsRiser(piece))
+        return kRiserPartTable;
     return PipePartTableText(RecordFolder(piece), AttrText(piece, L"$P03"),
                              LastFolderName(IfcSetting(res::kRoutePartsKey)));
 }

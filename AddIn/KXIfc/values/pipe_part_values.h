@@ -6,6 +6,7 @@
 #include "host/db/ids.h"
 
 #include <string>
+#include <string_view>
 
 namespace kxifc {
 
@@ -15,6 +16,16 @@ namespace kxifc {
 // "GV"), joined by "\"; empty when either is missing.
 std::wstring PipePartTableText(const std::wstring& recordFolder, const std::wstring& tableFile,
                                const std::wstring& indexFolderName);
+
+// A riser's own part table, of the palette's single-line riser drawing and the double-line
+// RBSD ones: the riser's attribute record names its pipe's material table instead, which draws
+// no symbol.
+inline constexpr wchar_t kRiserPartTable[] = L"その他部品\\RBS.csv";
+
+// Whether a part name is a riser's symbol ("RBS", "RBSD", "RBSD50x50", "RBS-148"), not an
+// elbow, tee or cross of a rise ("RBSL", "RBST", "RBSX"). A riser's part table is
+// kRiserPartTable, whatever its attribute record names.
+bool IsRiserPartName(std::wstring_view name);
 
 // Field n (0-based) of the part's first KX_LINK string ("1|system|...|view|...|double|"); empty
 // when it has none.
