@@ -6,7 +6,10 @@ Usage: model3d_all.py OUT_DIR
 model3d_document.dxf, the 3D document, must audit clean in ezdxf (an independent reader); it holds the external drawing's slab (one 3D solid on layer SLAB whose
 body loads through ezdxf's ACIS reader, 200 thick), the two structural members of the plan, and,
 for every plan part of model3d_all.dxf, one reference of its 3D block "_KX_3D<handle>_<n>" whose
-solids load through the ACIS reader. One line per problem; exit 0 when there is none, 1 otherwise.
+solids load through the ACIS reader. model3d_all.png, the job's main picture, shows the 3D document
+turned to the south-west: its ink spans a third of the picture's width or height and comes no
+nearer than 2 pixels to its border, so no solid is cut by the window. One line per problem; exit 0
+when there is none, 1 otherwise.
 """
 import sys
 from pathlib import Path
@@ -24,6 +27,7 @@ except ImportError:
     sys.exit(1)
 
 import audit_dxf  # noqa: E402
+import png_ink  # noqa: E402
 
 NAME = "model3d_all"
 DOCUMENT = "model3d_document.dxf"
@@ -46,6 +50,11 @@ def main(out_dir) -> list:
     out = Path(out_dir)
     plan_file, document_file = out / f"{NAME}.dxf", out / DOCUMENT
     problems = [f"{p}" for p in audit_dxf.audit(document_file)]
+    picture = out / f"{NAME}.png"
+    if not picture.is_file():
+        problems.append(f"{picture}: not saved")
+    else:
+        problems += [f"{out}/{p}" for p in png_ink.main_picture_subject_problems(picture)]
     if not plan_file.is_file() or not document_file.is_file():
         return problems + [f"{out}: {NAME}.dxf or {DOCUMENT} not saved"]
     plan = ezdxf.readfile(plan_file)
