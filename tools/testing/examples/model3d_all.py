@@ -8,8 +8,8 @@ body loads through ezdxf's ACIS reader, 200 thick), the two structural members o
 for every plan part of model3d_all.dxf, one reference of its 3D block "_KX_3D<handle>_<n>" whose
 solids load through the ACIS reader. model3d_all.png, the job's main picture, shows the 3D document
 turned to the south-west: its ink spans a third of the picture's width or height and comes no
-nearer than 2 pixels to its border, so no solid is cut by the window. One line per problem; exit 0
-when there is none, 1 otherwise.
+nearer than 2 pixels to its border, and every solid of the 3D document (the slab and each plan
+part's) has its outline drawn in it. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
 from pathlib import Path
@@ -26,12 +26,22 @@ except ImportError:
     print("model3d_all: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
 
+try:
+    import numpy
+except ImportError:
+    print("model3d_all: python3-numpy is not installed (./kx setup installs it)")
+    sys.exit(1)
+
 import audit_dxf  # noqa: E402
 import png_ink  # noqa: E402
 
 NAME = "model3d_all"
 DOCUMENT = "model3d_document.dxf"
 SLAB_THICKNESS = 200.0
+# How near, in pixels, a solid's vertex must lie to ink for its outline to count as drawn.
+OUTLINE_REACH = 3
+# The share of a solid's vertices that must lie on ink: the wireframe view draws every edge.
+SEEN_SHARE = 0.9
 
 
 def loads(solid):
@@ -44,6 +54,52 @@ def loads(solid):
         return None
     zs = [v.z for mesh in acis.mesh_from_body(bodies[0]) for v in mesh.vertices]
     return (min(zs), max(zs)) if zs else None
+
+
+def world_vertices(solid, matrix=None):
+    """The solid's mesh vertices as (x, y, z), through the block reference's matrix when given."""
+    try:
+        bodies = acis.load(solid.acis_data)
+    except Exception:  # the reader's own exceptions: a body it cannot take
+        return []
+    points = [v for body in bodies for mesh in acis.mesh_from_body(body) for v in mesh.vertices]
+    return [tuple(matrix.transform(v)) if matrix is not None else tuple(v) for v in points]
+
+
+def south_west(point):
+    """The point seen from the south-west (looking along (1, 1, -1)): (right, up)."""
+    x, y, z = point
+    return (x - y) / 2 ** 0.5, (x + y + 2 * z) / 6 ** 0.5
+
+
+def unseen_solids(picture, solids) -> list:
+    """The names of the solids (name, world vertices) whose outline the south-west picture does
+    not show: the view fitted to the solids, their seen box laid on the picture's ink box, fewer
+    than SEEN_SHARE of a solid's vertices fall within OUTLINE_REACH pixels of ink."""
+    width, height, rows = png_ink.read_png(picture)
+    ink = numpy.any(numpy.asarray(rows.pixels)[:, :, :3] != 255, axis=2)
+    box = png_ink.ink_box(picture, (255, 255, 255))
+    seen = {name: [south_west(p) for p in points] for name, points in solids if points}
+    every = [p for points in seen.values() for p in points]
+    if box is None or not every:
+        return [name for name, _ in solids]
+    left, top, right, bottom = box
+    u0, u1 = min(p[0] for p in every), max(p[0] for p in every)
+    v0, v1 = min(p[1] for p in every), max(p[1] for p in every)
+    scale = min((right - left) / max(u1 - u0, 1e-9), (bottom - top) / max(v1 - v0, 1e-9))
+    cu, cv = (left + right) / 2, (top + bottom) / 2
+    mu, mv = (u0 + u1) / 2, (v0 + v1) / 2
+    unseen = []
+    for name, points in solids:
+        near = 0
+        for u, v in seen.get(name, []):
+            x, y = round(cu + (u - mu) * scale), round(cv - (v - mv) * scale)
+            area = ink[max(y - OUTLINE_REACH, 0):y + OUTLINE_REACH + 1,
+                       max(x - OUTLINE_REACH, 0):x + OUTLINE_REACH + 1]
+            near += bool(area.any())
+        if not points or near < SEEN_SHARE * len(points):
+            unseen.append(name)
+    return unseen
 
 
 def main(out_dir) -> list:
@@ -87,6 +143,15 @@ def main(out_dir) -> list:
         for solid in document.blocks[found[0].dxf.name].query("3DSOLID"):
             if loads(solid) is None:
                 problems.append(f"{document_file}: {found[0].dxf.name}: solid {solid.dxf.handle} does not load")
+    if picture.is_file():
+        solids = [(f"slab {s.dxf.handle}", world_vertices(s)) for s in slabs]
+        for refs in copies.values():
+            for ref in refs:
+                for solid in document.blocks[ref.dxf.name].query("3DSOLID"):
+                    solids.append((f"{ref.dxf.name} solid {solid.dxf.handle}",
+                                   world_vertices(solid, ref.matrix44())))
+        for name in unseen_solids(picture, solids):
+            problems.append(f"{picture}: {name}'s outline is not drawn in the south-west view")
     return problems
 
 
