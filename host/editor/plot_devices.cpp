@@ -75,6 +75,12 @@ Status ReadConfigurationLine(const std::wstring& file, int number, const std::ws
             fault = FaultIn(file, number, L"compression: expected LZW or CCITT-G4");
             return Status::InvalidInput;
         }
+    } else if (key == L"picture") {
+        if (!EqualCaseless(value, L"PNG")) {
+            fault = FaultIn(file, number, L"picture: expected PNG");
+            return Status::InvalidInput;
+        }
+        out.pngBeside = true;
     } else if (key == L"plot-to-file") {
         out.plotToFile = WtoI(value);
     } else if (key == L"media") {

@@ -7,6 +7,7 @@
 //   plot-to-file = 2              2: plots only to a file; 1: to paper
 //   compression = CCITT-G4        TIFF only: LZW (colour, the default) or CCITT-G4 (bilevel)
 //   media = <canonical> | <displayed name> | <width> | <height>   pixels (mm for paper)
+//   picture = PNG                 also writes the plotted pixels as <file>.png beside the file
 // The device "なし" (none) is built in: it has no media and plots nowhere.
 #pragma once
 
@@ -39,6 +40,7 @@ struct PlotterConfiguration {
     RasterFormat format = RasterFormat::None;
     int plotToFile = 0;  // 2: file only
     TiffCompression compression = TiffCompression::Lzw;
+    bool pngBeside = false;  // picture = PNG
     std::vector<PlotMedia> media;
 };
 

@@ -288,6 +288,12 @@ Status PlotToFile(const Database& db, const PlotRequest& request, std::wstring* 
     const Status written = WriteRasterFile(canvas, *kind, request.file);
     if (written != Status::Ok)
         return Refuse(reason, Status::WriteFailed, PathToText(request.file) + L": cannot be written");
+    if (config->pngBeside) {
+        std::filesystem::path picture = request.file;
+        picture.replace_extension(".png");
+        if (WriteRasterPicture(canvas, *kind, picture) != Status::Ok)
+            return Refuse(reason, Status::WriteFailed, PathToText(picture) + L": cannot be written");
+    }
     PrintProgress(request.progress, 100);
     return Status::Ok;
 }

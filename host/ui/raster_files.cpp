@@ -3,6 +3,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/canvas.h"
+#include "host/ui/detail/image_png.h"
 #include "host/ui/dib.h"
 
 #include <algorithm>
@@ -99,6 +100,11 @@ bool WriteTiff(const RasterSource& source, const std::filesystem::path& path, do
 // colours (yellow lines) stay visible on the white sheet.
 constexpr unsigned char kBilevelInkBelow = 224;
 
+bool IsBilevelInk(const Rgba& p)
+{
+    return std::min({p.r, p.g, p.b}) < kBilevelInkBelow;
+}
+
 bool WriteTiffCcittG4(const RasterSource& source, const std::filesystem::path& path, double dpi)
 {
     // Group 4 codes each row against the one above: one strip for the whole picture.
@@ -114,8 +120,7 @@ bool WriteTiffCcittG4(const RasterSource& source, const std::filesystem::path& p
         ok = source.read(y, pixels);
         std::fill(row.begin(), row.end(), 0);
         for (int x = 0; x < source.width && ok; ++x) {
-            const Rgba& p = pixels[static_cast<std::size_t>(x)];
-            if (std::min({p.r, p.g, p.b}) < kBilevelInkBelow)
+            if (IsBilevelInk(pixels[static_cast<std::size_t>(x)]))
                 row[static_cast<std::size_t>(x) / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
         }
         ok = ok && TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) == 1;
@@ -234,6 +239,29 @@ Status WriteThroughTemporary(const RasterSource& source, const WholeBitmap& whol
     return Status::Ok;
 }
 
+// The bytes written to a temporary file beside path and renamed over it.
+Status WriteBytesThroughTemporary(const std::vector<std::byte>& bytes,
+                                  const std::filesystem::path& path)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".part";
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        written = static_cast<bool>(out.flush());
+    }
+    std::error_code ec;
+    if (written)
+        std::filesystem::rename(temporary, path, ec);
+    if (!written || ec) {
+        std::filesystem::remove(temporary, ec);
+        return Status::WriteFailed;
+    }
+    return Status::Ok;
+}
+
 }  // namespace raster_files_local
 using namespace raster_files_local;
 
@@ -261,6 +289,24 @@ Status WriteRasterFile(const Canvas& canvas, RasterFileKind kind, const std::fil
                               }};
     return WriteThroughTemporary(
         source, [&] { return canvas.RenderToBitmap(); }, kind, path, dotsPerInch);
+}
+
+Status WriteRasterPicture(const Canvas& canvas, RasterFileKind kind, const std::filesystem::path& path)
+{
+    const SizePx size = canvas.Size();
+    if (size.cx < 1 || size.cy < 1)
+        return Status::InvalidInput;
+    bool read = true;
+    const auto bytes = detail::EncodePngRows(size.cx, size.cy, false, [&](int y, std::span<Rgba> row) {
+        read = read && canvas.ReadRenderedRow(y, row);
+        if (kind != RasterFileKind::TiffCcittG4)
+            return;
+        for (Rgba& p : row)
+            p = IsBilevelInk(p) ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+    });
+    if (!bytes || !read)
+        return Status::WriteFailed;
+    return WriteBytesThroughTemporary(*bytes, path);
 }
 
 }  // namespace host

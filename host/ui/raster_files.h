@@ -27,5 +27,11 @@ HOST_API Status WriteRasterFile(const Bitmap& image, RasterFileKind kind,
 // empty canvas, WriteFailed when it cannot be rendered.
 HOST_API Status WriteRasterFile(const Canvas& canvas, RasterFileKind kind,
                                 const std::filesystem::path& path, double dotsPerInch = 200.0);
+// The pixels a file of that kind holds, from the canvas, written as an 8-bit RGB PNG (through a
+// temporary file): black and white for TiffCcittG4, the canvas's colours otherwise (a JPEG's before
+// its lossy compression). A picture of a plot that any viewer opens. InvalidInput for an empty
+// canvas, WriteFailed when it cannot be rendered or written.
+HOST_API Status WriteRasterPicture(const Canvas& canvas, RasterFileKind kind,
+                                   const std::filesystem::path& path);
 
 }  // namespace host

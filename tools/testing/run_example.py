@@ -23,7 +23,8 @@ the drawing frame's lines left out, spans a third of its width or of its height 
 than 2 pixels to its border (ink there is the subject cut by the picture's window); a picture
 turned out of the plan is measured so only, its window being in the turned view's coordinates.
 A job whose check defines prepare_data runs on the copy
-that check prepared, and the files it names in KEPT_FILES come into OUT_DIR. Then, when tools/testing/examples/NAME.py exists,
+that check prepared, and the files it names in KEPT_FILES come into OUT_DIR; the pictures it names
+in PLOT_PICTURES, plotted sheets, are left to that check. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but
 for the examples it leaves out): UNDO 32767 after the job must give back the drawing it started
@@ -139,16 +140,21 @@ def is_drawing_picture(name: str, drawing_names: set) -> bool:
     return any(fnmatch.fnmatchcase(name, pattern) for pattern in drawing_names)
 
 
-def picture_problems(out: Path, drawing_names: set, views: dict | None = None) -> list:
+def picture_problems(out: Path, drawing_names: set, views: dict | None = None,
+                     plots: set = frozenset()) -> list:
     """Each picture in out: a PNG, not near-blank, and a drawing's framed on its subject; one
     the job's picture views list as a window's or palette's (views: picture_views) is no
-    drawing's, whatever its name."""
+    drawing's, whatever its name. The names in plots are plotted sheets (a sheet's few thin
+    lines, or none, at the plot's resolution): only their being PNGs is checked here, their ink
+    by the example's own check."""
     problems = []
     for png in sorted(out.rglob("*.png")):
         with open(png, "rb") as f:
             if f.read(8) != PNG_SIGNATURE or png.stat().st_size < 100:
                 problems.append(f"{png}: not a picture")
                 continue
+        if png.name in plots:
+            continue
         try:
             of_window = views is not None and views.get(png.resolve(), ()) is None
             if is_drawing_picture(png.name, drawing_names) and not of_window:
@@ -370,7 +376,8 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")
-    problems += picture_problems(out, drawing_pictures(script, name), views)
+    problems += picture_problems(out, drawing_pictures(script, name), views,
+                                 plots=set(getattr(hooks, "PLOT_PICTURES", ())))
     sources = source_drawings(script, data_root)
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None

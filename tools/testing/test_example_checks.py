@@ -155,6 +155,16 @@ class InkBox(unittest.TestCase):
         problems = png_ink.picture_problems(self.dir, ["inked.png", "blank.png", "gone.png"])
         self.assertEqual(problems, ["blank.png: blank", "gone.png: not saved"])
 
+    def test_a_plotted_sheet_is_left_to_the_examples_check_a_window_picture_is_not(self):
+        write_png(self.dir / "sheet.png", 40, 40, rgb_rows(40, 40, {(1, 1): (0, 0, 0)}))
+        write_png(self.dir / "dialog.png", 40, 40, rgb_rows(40, 40, {}))
+        (self.dir / "broken.png").write_bytes(b"not a picture")
+        problems = run_example.picture_problems(self.dir, set(),
+                                                plots={"sheet.png", "broken.png"})
+        self.assertEqual(len(problems), 2, problems)
+        self.assertTrue(problems[0].endswith("broken.png: not a picture"), problems)
+        self.assertTrue(problems[1].endswith("dialog.png: near-blank"), problems)
+
     @unittest.skipIf(png_ink.numpy is None, "numpy is not installed")
     def test_main_picture_subject_whole_big_and_clear_of_the_edges(self):
         square = {(x, y): (0, 0, 0) for x in range(10, 20) for y in range(10, 20)}

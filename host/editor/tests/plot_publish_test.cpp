@@ -16,6 +16,7 @@
 #include "host/editor/layout_manager.h"
 #include "host/editor/view.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/ui/image.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,7 @@ TEST_F(PlotPublishTest, AFaultyConfigurationIsNamedByFileLineAndField)
         {"# comment\n\nsize = 3\n", L":3: unknown key size"},
         {"format TIFF\n", L":1: expected key = value"},
         {"format = TIFF\ncompression = ZIP\n", L":2: compression"},
+        {"format = TIFF\npicture = GIF\n", L":2: picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -240,6 +242,32 @@ TEST_F(PlotPublishTest, ACcittG4TiffDeviceWritesABilevelGroup4File)
     EXPECT_EQ(tags[258], 1);
     EXPECT_EQ(tags[259], 4);
     EXPECT_EQ(tags[262], 0) << "0 is white";
+}
+
+TEST_F(PlotPublishTest, ADeviceAskedForAPictureWritesThePlottedPixelsBesideItsFileAsPng)
+{
+    WriteConfig("G4PNG", std::string(kTiffConfig) + "compression = CCITT-G4\npicture = PNG\n");
+    (void)AddTo(Db().ModelSpaceId(), std::make_unique<Line>(Point3d(0, 0, 0), Point3d(100, 50, 0)));
+    PlotRequest request{ModelLayout(), RasterSettings(L"G4PNG.pc3"), m_root / "g4.tif", L"a.dxf", {}};
+    ASSERT_EQ(ScaleToFit(Db(), request.layout, request.settings), Status::Ok);
+    ASSERT_EQ(PlotToFile(Db(), request), Status::Ok);
+    const auto picture = ReadImageFile(PathToText(m_root / "g4.png"));
+    ASSERT_TRUE(picture);
+    const SizePx medium = PlotMediaPixels(request.settings);
+    ASSERT_EQ(picture->Width(), medium.cx);
+    ASSERT_EQ(picture->Height(), medium.cy);
+    // The bilevel file's pixels: black ink on white, nothing between.
+    int black = 0;
+    for (const Rgba& p : picture->Pixels()) {
+        ASSERT_TRUE(p == (Rgba{0, 0, 0, 255}) || p == (Rgba{255, 255, 255, 255}));
+        black += p.r == 0 ? 1 : 0;
+    }
+    EXPECT_GT(black, 0);
+
+    request.settings = RasterSettings(L"TIFF.pc3");
+    request.file = m_root / "plain.tif";
+    ASSERT_EQ(PlotToFile(Db(), request), Status::Ok);
+    EXPECT_FALSE(fs::exists(m_root / "plain.png")) << "no picture unless the device asks for one";
 }
 
 TEST_F(PlotPublishTest, EachRasterDeviceWritesItsFormatAtTheMediumsSize)

@@ -5,7 +5,11 @@ reader and ezdxf (independent readers).
 Usage: plotimage.py OUT_DIR
 plan-S1.tif and plan-S2.tif, the raster plots of the layouts S1 and S2 on the paper
 "A1 200dpi (6622.05 X 4677.16 ピクセル)", must open in Pillow at 6622 x 4677 pixels and show ink
-(pixels that are not white) inside the sheet, away from its edges. plan-S1.csv and plan-S2.csv,
+(pixels that are not white) inside the sheet, away from its edges. The job's copy of the TIFF
+plotter asks for a picture of each plot (prepare_data), so plan-S1.png and plan-S2.png lie beside
+the TIFFs and must hold the same pixels; their ink (the routes) must be dark, at a contrast of
+4.5:1 or more on white (PLOT_PICTURES: run_example leaves the plotted sheets to this check;
+Layout1's is blank). plan-S1.csv and plan-S2.csv,
 the per-layout pick-up lists, must be CP932 with CR LF and equal, row by row, the golden lists in
 plotimage/ beside this check (the items inside each sheet's viewport, in sheet coordinates:
 x from the sheet's left edge, y down from its top edge, model units, with the scale 1/100 as
@@ -25,6 +29,9 @@ except ImportError as missing:
     sys.exit(1)
 
 HERE = Path(__file__).resolve().parent
+PLOTTER = "drive-c/Users/kx/Plotters/TIFF Version 6 (CCITT G4 2D 圧縮) カスタム.pc3"
+PLOT_PICTURES = ("plan-S1.png", "plan-S2.png", "plan-Layout1.png")
+MIN_CONTRAST = 4.5
 GOLDEN = HERE / "plotimage"
 MEDIUM = (6622, 4677)
 LAYOUTS = ("S1", "S2")
@@ -65,6 +72,53 @@ def check_image(out, layout, problems):
         problems.append(f"{path.name}: ink reaches the sheet's edge: {ink}")
 
 
+def prepare_data(root):
+    """The job's copy of the TIFF plotter also writes each plot as a PNG beside its file."""
+    plotter = Path(root) / PLOTTER
+    with open(plotter, "a", encoding="utf-8") as f:
+        f.write("picture = PNG\n")
+
+
+def luminance(rgb):
+    """WCAG's relative luminance of an 8-bit sRGB colour."""
+    def linear(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def check_picture(out, layout, problems):
+    tif, png = out / f"plan-{layout}.tif", out / f"plan-{layout}.png"
+    if not png.is_file() or not tif.is_file():
+        problems.append(f"{png.name}: not written beside {tif.name}")
+        return
+    with Image.open(png) as picture, Image.open(tif) as plot:
+        if picture.format != "PNG":
+            problems.append(f"{png.name}: a {picture.format} file, not PNG")
+        shown, plotted = picture.convert("RGB"), plot.convert("RGB")
+    if shown.size != plotted.size:
+        problems.append(f"{png.name}: {shown.size}, the TIFF {plotted.size}")
+        return
+    differ = ImageChops.difference(shown, plotted).getbbox()
+    if differ is not None:
+        problems.append(f"{png.name}: pixels differ from {tif.name} within {differ}")
+    ink = ImageChops.difference(shown, Image.new("RGB", shown.size, "white")).getbbox()
+    if ink is None:
+        problems.append(f"{png.name}: no ink")
+        return
+    # The lightest colour the routes are drawn in (each colour of at least a hundredth of the
+    # ink: an edge's blended shades aside), measured on white (WCAG: 1.05 / (L + 0.05)).
+    colours = [(n, rgb) for n, rgb in shown.getcolors(maxcolors=1 << 24) or []
+               if rgb != (255, 255, 255)]
+    total = sum(n for n, _ in colours)
+    lightest = max((rgb for n, rgb in colours if n * 100 >= total), key=luminance)
+    contrast = 1.05 / (luminance(lightest) + 0.05)
+    if contrast < MIN_CONTRAST:
+        problems.append(f"{png.name}: ink {lightest} at {contrast:.2f}:1 on white, under "
+                        f"{MIN_CONTRAST}:1")
+
+
 def check_list(out, layout, problems):
     path = out / f"plan-{layout}.csv"
     if not path.is_file():
@@ -99,6 +153,7 @@ def main(out_dir):
     problems = []
     for layout in LAYOUTS:
         check_image(out, layout, problems)
+        check_picture(out, layout, problems)
         check_list(out, layout, problems)
     check_drawing(out, problems)
     for problem in problems:
