@@ -137,6 +137,19 @@ TEST_F(TableReaderTest, AnEmptySizeListAnswersNoLabelAndNoValue)
     EXPECT_EQ(value, L"");  // the first label column while the switch is 0
 }
 
+TEST_F(TableReaderTest, ALargeTableReadsEveryRow)
+{
+    constexpr int kRows = 200000;
+    std::wstring text = L"# サイズ\r\n";
+    for (int i = 0; i < kRows; ++i)
+        text += std::to_wstring(i) + L"A|" + std::to_wstring(i) + L"B|" + std::to_wstring(i) + L"\r\n";
+    std::vector<FromToEntry> sizes;
+    ASSERT_TRUE(SpecTable_ReadFromTo(Table("FromTo.csv", text), sizes));
+    ASSERT_EQ(sizes.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(sizes.back().label, L"199999A");
+    EXPECT_EQ(sizes.back().value, L"199999");
+}
+
 TEST_F(TableReaderTest, ABadLineIsSkippedAndAMissingTableIsFalse)
 {
     WriteBytes(m_folder / "FromTo.csv",
