@@ -167,6 +167,23 @@ TEST_F(KxtaTablesTest, PipeAllowancesAndSizesByPass)
         run(c);
 }
 
+TEST_F(KxtaTablesTest, ALargePipeTableFindsItsLastRow)
+{
+    constexpr int kRows = 200000;
+    std::wstring text;
+    for (int i = 0; i < kRows; ++i)
+        text += L"SGP|" + std::to_wstring(i) + L"A|GW20|" + std::to_wstring(i % 97) + L"|5|" +
+                std::to_wstring(i) + L"|\r\n";
+    WriteTable(L"配管スリーブサイズ.csv", text);
+    SleeveAllowance allowance{-1, -1};
+    ASSERT_TRUE(kxta::GetPipeSleeveAllowance(L"SGP", L"GW20", L"199999A", {}, allowance));
+    EXPECT_DOUBLE_EQ(allowance.insulation, 199999 % 97);
+    double size = -1;
+    ASSERT_TRUE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"199999A", size));
+    EXPECT_DOUBLE_EQ(size, 199999);
+    EXPECT_FALSE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"200000A", size));
+}
+
 TEST_F(KxtaTablesTest, S475AboveZeroDecidesWithoutTheTable)
 {
     // No pipe table at all: only S475 can give the values.
