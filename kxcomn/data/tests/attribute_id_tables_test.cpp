@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -102,6 +103,21 @@ TEST_F(AttributeIdTablesTest, ParametersGiveTheChoicesAndTheLabelOfACode)
                   (StringList{L"SZAI,SGP,配管用炭素鋼鋼管", L"SZAI,SUS,ステンレス鋼管",
                               L"SZAI,VP,硬質ポリ塩化ビニル管", L"szai,sgp,白ガス管"}));
     }
+}
+
+TEST_F(AttributeIdTablesTest, ALargeParameterTableGivesEveryChoice)
+{
+    constexpr int kRows = 200000;
+    {
+        std::ofstream out(PartsFolder() / host::ToPath(L"属性IDパラメータ.csv"), std::ios::binary);
+        for (int i = 0; i < kRows; ++i)
+            out << "SZAI|C" << i << "|T" << i << "\r\n";
+    }
+    std::wstring label;
+    ASSERT_EQ(m_data.GetItemParameter(L"SZAI", L"C199999", label, m_choices), 0);
+    EXPECT_EQ(label, L"T199999");
+    ASSERT_EQ(m_choices.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(host::Join(*m_choices.back(), L","), L"SZAI,C199999,T199999");
 }
 
 TEST_F(AttributeIdTablesTest, ParameterRowsWithTooFewColumnsGiveNoChoice)
