@@ -14,11 +14,10 @@ namespace kxifc {
 
 namespace exported_part_sets_steps {
 
-constexpr wchar_t kCommon[] = L"Pset_BE-Bridge_Common";
-constexpr wchar_t kDuctCommon[] = L"Pset_BE-Bridge_DuctCommon";
-constexpr wchar_t kPipeCommon[] = L"Pset_BE-Bridge_PipeCommon";
-// A pipe fitting's or valve's part table, view and turn, which its rebuild places it by.
-constexpr wchar_t kPipePart[] = L"Pset_BE-Bridge_PipePart";
+constexpr std::wstring_view kCommon = kCommonSet;
+constexpr std::wstring_view kDuctCommon = kDuctCommonSet;
+constexpr std::wstring_view kPipeCommon = kPipeCommonSet;
+constexpr std::wstring_view kPipePart = kPipePartSet;
 // The rebuild takes a duct's parameters from any set named with "Duct" other than DuctCommon.
 constexpr wchar_t kRectangleFitting[] = L"Pset_BE-Bridge_DuctRectangleFitting";
 constexpr wchar_t kCircleFitting[] = L"Pset_BE-Bridge_DuctCircleFitting";
@@ -274,6 +273,12 @@ void AddPipeNames(host::StringList& list, const PipeMaterialRows& materials)
 }
 
 }  // namespace exported_part_sets_steps
+
+std::wstring PropertySetText(const host::StringList& list, std::wstring_view set,
+                             std::wstring_view name)
+{
+    return exported_part_sets_steps::TextIn(list, set, name);
+}
 
 std::optional<int> ExportedDuctPattern(std::wstring_view part, std::wstring_view shape)
 {

@@ -17,6 +17,18 @@ namespace kxifc {
 
 struct PipeMaterialRows;
 
+// The sets of the export that the rebuild reads.
+inline constexpr std::wstring_view kCommonSet = L"Pset_BE-Bridge_Common";
+inline constexpr std::wstring_view kDuctCommonSet = L"Pset_BE-Bridge_DuctCommon";
+inline constexpr std::wstring_view kPipeCommonSet = L"Pset_BE-Bridge_PipeCommon";
+// A pipe fitting's, valve's or riser's part table, view and turn, which its rebuild places it by.
+inline constexpr std::wstring_view kPipePartSet = L"Pset_BE-Bridge_PipePart";
+
+// The value of name in the object's property list (set name, then name and value pairs, then the
+// next set) under the set; empty when the list has neither. Names are compared without case.
+std::wstring PropertySetText(const host::StringList& list, std::wstring_view set,
+                             std::wstring_view name);
+
 // The pattern code (large x 1000 + small pattern number) of a duct part of the kind the export
 // names: Part "Straight" or "Elbow" (any case) of Shape "Rectangular" or "Circular" (an empty
 // shape is rectangular), or "Tee" of a rectangular duct; none for any other.

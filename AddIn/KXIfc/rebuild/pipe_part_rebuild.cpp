@@ -1,5 +1,6 @@
 #include "AddIn/KXIfc/rebuild/pipe_part_rebuild.h"
 
+#include "AddIn/KXIfc/import/exported_part_sets.h"
 #include "AddIn/KXIfc/rebuild/pipe_bindings.h"
 
 #include "hostutil/xdata_core.h"
@@ -8,38 +9,13 @@
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <cwchar>
 
 namespace kxifc {
 
 namespace pipe_part_rebuild_steps {
-
-constexpr wchar_t kCommon[] = L"Pset_BE-Bridge_Common";
-constexpr wchar_t kPipePart[] = L"Pset_BE-Bridge_PipePart";
-constexpr double kPartDegToRad = 3.14159265358979323846 / 180.0;
-
-bool IsSetName(const std::wstring& element)
-{
-    return host::StartsWithCaseless(element, L"Pset_");
-}
-
-// The value of name in the set; empty when the list has neither.
-std::wstring ValueIn(const host::StringList& list, const wchar_t* set, const wchar_t* name)
-{
-    bool inSet = false;
-    for (std::size_t n = 0; n < list.size();) {
-        if (IsSetName(list[n])) {
-            inSet = host::EqualCaseless(list[n], set);
-            ++n;
-            continue;
-        }
-        if (inSet && n + 1 < list.size() && host::EqualCaseless(list[n], name))
-            return list[n + 1];
-        n += 2;
-    }
-    return {};
-}
 
 // "x,y,z[,...]"; none with fewer than three numbers.
 std::optional<host::Point3d> PointOfText(const std::wstring& text)
@@ -99,23 +75,23 @@ std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& lis
 {
     using namespace pipe_part_rebuild_steps;
     ExportedPipePart part;
-    part.table = ValueIn(list, kPipePart, L"PartTable");
-    part.view = ValueIn(list, kPipePart, L"ViewNumber");
-    part.size = ValueIn(list, kPipePart, L"PartSize");
-    const auto basis = PointOfText(ValueIn(list, kCommon, L"setting_basis_point"));
+    part.table = PropertySetText(list, kPipePartSet, L"PartTable");
+    part.view = PropertySetText(list, kPipePartSet, L"ViewNumber");
+    part.size = PropertySetText(list, kPipePartSet, L"PartSize");
+    const auto basis = PointOfText(PropertySetText(list, kCommonSet, L"setting_basis_point"));
     if (part.table.empty() || part.view.empty() || part.size.empty() || !basis)
         return std::nullopt;
     part.basisPoint = *basis;
-    const std::wstring height = ValueIn(list, kPipePart, L"Height");
+    const std::wstring height = PropertySetText(list, kPipePartSet, L"Height");
     wchar_t* end = nullptr;
     const double z = std::wcstod(height.c_str(), &end);
     if (!height.empty() && end != height.c_str() && *end == L'\0')
         part.basisPoint.z = z;
-    part.length = ValueIn(list, kPipePart, L"Length");
-    part.doubleLine = ValueIn(list, kPipePart, L"DoubleLine") == L"1";
-    part.rotationDeg = std::wcstod(ValueIn(list, kPipePart, L"Rotation").c_str(), nullptr);
-    part.scaleX = ScaleOfText(ValueIn(list, kPipePart, L"ScaleX"));
-    part.scaleY = ScaleOfText(ValueIn(list, kPipePart, L"ScaleY"));
+    part.length = PropertySetText(list, kPipePartSet, L"Length");
+    part.doubleLine = PropertySetText(list, kPipePartSet, L"DoubleLine") == L"1";
+    part.rotationDeg = std::wcstod(PropertySetText(list, kPipePartSet, L"Rotation").c_str(), nullptr);
+    part.scaleX = ScaleOfText(PropertySetText(list, kPipePartSet, L"ScaleX"));
+    part.scaleY = ScaleOfText(PropertySetText(list, kPipePartSet, L"ScaleY"));
     return part;
 }
 
@@ -123,7 +99,7 @@ host::ObjectId MakeExportedPipePart(const ExportedPipePart& part)
 {
     using namespace pipe_part_rebuild_steps;
     const host::ObjectId made = MakePipePart(part.table, part.view, part.size, part.basisPoint,
-                                             part.rotationDeg * kPartDegToRad, part.doubleLine);
+                                             host::DegToRad(part.rotationDeg), part.doubleLine);
     if (made.IsNull())
         return made;
     if (part.scaleX != 1.0 || part.scaleY != 1.0)
