@@ -1,0 +1,58 @@
+-- A small facility database: three facilities, two drawing kinds, the catalogues for a pump
+-- component (code 12) and three equipment attributes, and empty registers and counters.
+-- Portable SQL only: the same file loads into SQLite and PostgreSQL. Names are quoted so that
+-- both keep their letter case.
+
+CREATE TABLE "T_ZUMEN" ("F001" INTEGER, "F002" VARCHAR(20), "F003" VARCHAR(100),
+    "F004" VARCHAR(255), "F005" VARCHAR(20), "F006" VARCHAR(12), "F007" VARCHAR(100),
+    "F008" VARCHAR(255));
+CREATE TABLE "T_KX_ZUMEN_KUBUN" ("zumen_no" INTEGER, "kubun" INTEGER, "make_date" VARCHAR(12),
+    "biko" VARCHAR(100));
+
+CREATE TABLE "T_SETUBI" ("F001" INTEGER, "F002" INTEGER, "F003" VARCHAR(255),
+    "F010" VARCHAR(255), "F011" VARCHAR(255), "F012" VARCHAR(255), "F024" INTEGER,
+    "F025" INTEGER);
+CREATE TABLE "T_ZUMEN_SETUBI_LINK" ("zumen_no" INTEGER, "setubi_no" INTEGER,
+    "make_date" VARCHAR(12));
+
+CREATE TABLE "T_KIKI_KOUSEI" ("setubi_no" INTEGER, "kouseihin_no" INTEGER,
+    "kouseihin_cd" INTEGER, "biko" VARCHAR(100), "make_date" VARCHAR(12),
+    "update_date" VARCHAR(12));
+CREATE TABLE "T_KSH_PUMP" ("F001" INTEGER, "F002" INTEGER, "F003" INTEGER, "F004" INTEGER,
+    "F005" INTEGER, "F010" VARCHAR(255), "F011" VARCHAR(255), "F012" VARCHAR(255),
+    "make_date" VARCHAR(12), "update_date" VARCHAR(12));
+
+CREATE TABLE "T_AUTO_NUMBER" ("kind" INTEGER, "no" INTEGER);
+CREATE TABLE "T_KSH_AUTONUMBER" ("kouseihin_cd" INTEGER, "no" INTEGER);
+
+CREATE TABLE "T_TABLE_LIST" ("id" INTEGER, "table_name" VARCHAR(128));
+CREATE TABLE "T_TABLE_DEFINE" ("table_id" INTEGER, "field_name" VARCHAR(128),
+    "code_table_id" INTEGER);
+CREATE TABLE "T_CODE_SHISETU" ("code" INTEGER, "name" VARCHAR(100));
+CREATE TABLE "T_CODE_ZUMEN" ("code" INTEGER, "name" VARCHAR(100));
+CREATE TABLE "T_KX_ATTRIBUTE" ("AttributeTitle" VARCHAR(128), "SetubiFieldName" VARCHAR(128));
+CREATE TABLE "T_KX_KSH_ATTRIBUTE" ("kouseihin_code" INTEGER, "Param_no" INTEGER,
+    "Kouseihin_FieldName" VARCHAR(128));
+
+CREATE TABLE "T_SETUBI_JOTAI_RIREKI" ("setubi_no" INTEGER, "shori_cd" INTEGER,
+    "jotai_cd" INTEGER, "make_date" VARCHAR(12), "riyuu" VARCHAR(255));
+CREATE TABLE "T_KSH_JOTAI_RIREKI" ("kouseihin_no" INTEGER, "kouseihin_cd" INTEGER,
+    "setubi_no" INTEGER, "shori_cd" INTEGER, "jotai_cd" INTEGER, "make_date" VARCHAR(12),
+    "riyuu" VARCHAR(255));
+
+INSERT INTO "T_TABLE_LIST" VALUES (12, 'T_KSH_PUMP');
+INSERT INTO "T_TABLE_LIST" VALUES (30, 'T_CODE_SHISETU');
+INSERT INTO "T_TABLE_LIST" VALUES (31, 'T_CODE_ZUMEN');
+INSERT INTO "T_TABLE_DEFINE" VALUES (1, 'F002', 30);
+INSERT INTO "T_TABLE_DEFINE" VALUES (3, 'F005', 31);
+INSERT INTO "T_CODE_SHISETU" VALUES (1, '本館');
+INSERT INTO "T_CODE_SHISETU" VALUES (2, '東棟');
+INSERT INTO "T_CODE_SHISETU" VALUES (3, '機械棟');
+INSERT INTO "T_CODE_ZUMEN" VALUES (1, '平面図');
+INSERT INTO "T_CODE_ZUMEN" VALUES (2, '系統図');
+INSERT INTO "T_KX_ATTRIBUTE" VALUES ('S001', 'F010');
+INSERT INTO "T_KX_ATTRIBUTE" VALUES ('S120', 'F011');
+INSERT INTO "T_KX_ATTRIBUTE" VALUES ('SSNM', 'F003');
+INSERT INTO "T_KX_KSH_ATTRIBUTE" VALUES (12, 2, 'F010');
+INSERT INTO "T_KX_KSH_ATTRIBUTE" VALUES (12, 3, 'F011');
+INSERT INTO "T_KX_KSH_ATTRIBUTE" VALUES (12, 5, 'F012');
