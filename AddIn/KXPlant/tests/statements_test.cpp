@@ -1,6 +1,9 @@
 // Running statements: the dialects' terminator, values read back, transactions with their retries,
 // and failures that leave the connection usable.
+#include <atomic>
+#include <chrono>
 #include <new>
+#include <thread>
 
 #include "AddIn/KXPlant/tests/facility_db_fixture.h"
 #include "host/ui/clock.h"
@@ -196,6 +199,40 @@ TEST_P(StatementsTest, ARollbackUndoesTheTransaction)
     db.RollbackTrans();
     EXPECT_TRUE(Rows(R"(SELECT * FROM "T_AUTO_NUMBER")").empty());
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+}
+
+TEST_P(StatementsTest, RowsReadWithTheLockFlagStayLockedUntilTheTransactionEnds)
+{
+    Run(R"(INSERT INTO "T_AUTO_NUMBER" VALUES (1, 10))");
+    CAdoDatabase db;
+    OpenDb(db);
+    ASSERT_EQ(db.BeginTrans(), 0);
+    CAdoRecordset counter;
+    ASSERT_EQ(db.OpenRecordset(LR"(SELECT "no" FROM "T_AUTO_NUMBER" WHERE "kind" = ?)",
+                               {kxplant::db::DbValue::Number(1)}, counter, true),
+              0);
+    host::StringList fields;
+    EXPECT_EQ(db.GetRowValues(counter, fields), 0);
+    EXPECT_EQ(fields, (host::StringList{L"10"}));
+    db.CloseRecordset(counter);
+
+    // Another connection changing the row read has to wait for this transaction to end.
+    std::atomic<bool> ended{false};
+    std::atomic<bool> changedBeforeTheEnd{false};
+    int status = -1;
+    std::thread other([&] {
+        RunCommand(ReaderCommand(R"(UPDATE "T_AUTO_NUMBER" SET "no" = 50 WHERE "kind" = 1)") +
+                       " >/dev/null 2>&1",
+                   &status);
+        changedBeforeTheEnd = !ended.load();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // time for it to get stuck
+    ended = true;
+    db.RollbackTrans();
+    other.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(changedBeforeTheEnd);
+    EXPECT_EQ(Rows(R"(SELECT "no" FROM "T_AUTO_NUMBER")"), (std::vector<std::string>{"50"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatementsTest,
