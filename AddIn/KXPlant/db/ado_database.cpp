@@ -35,17 +35,18 @@ void WaitOnClock(std::uint64_t ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// An embedded database file named relative to the system folder of the main settings file (the
-// host's when that names none).
+// An embedded database file: an absolute name as it is, any other relative to the system folder
+// of the main settings file (the host's when that names none), never to the current folder.
 std::wstring EmbeddedFile(std::wstring_view name)
 {
-    const std::filesystem::path given = host::NormalizePath(name);
-    if (given.is_absolute())
-        return host::PathToText(given);
+    const bool absolute = !name.empty() && (name[0] == L'/' || name[0] == L'\\' ||
+                                            (name.size() >= 2 && name[1] == L':'));
+    if (absolute)
+        return host::PathToText(host::NormalizePath(name));
     const std::wstring systemFolder = kxcomn::ReadSystemFolder();
     const std::filesystem::path folder =
         systemFolder.empty() ? host::SystemFolder() : host::NormalizePath(systemFolder);
-    return host::PathToText(host::NormalizePath(host::PathToText(folder / given)));
+    return host::PathToText(host::NormalizePath(host::PathToText(folder) + L"/" + std::wstring(name)));
 }
 
 std::unique_ptr<DbBackend> ConnectAny(const ConnectTarget& target)

@@ -90,6 +90,24 @@ TEST_P(ConnectionTest, OpensAndKnowsItsKind)
     EXPECT_FALSE(db.IsOpen());
 }
 
+class EmbeddedFileTest : public FacilityDbTest {};
+
+TEST_P(EmbeddedFileTest, ARelativeNameIsFoundInTheSystemFolder)
+{
+    const std::string folder = m_file.substr(0, m_file.rfind('/'));
+    const std::string ini = folder + "/main.ini";
+    std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << folder << "\n";
+    KxComn_SetIniFile(host::FromUtf8(ini).c_str());
+    CAdoDatabase db;
+    EXPECT_EQ(db.Open(0, L"sqlite:facility.db", L"facility", L"kx", L"", true), 0)
+        << host::ToUtf8(db.ErrorDescription());
+    CAdoDatabase missing;
+    EXPECT_NE(missing.Open(0, L"sqlite:Sub\\facility.db", L"facility", L"kx", L"", false), 0);
+    EXPECT_NE(host::ToUtf8(missing.ErrorDescription()).find(folder + "/Sub/facility.db"),
+              std::string::npos)
+        << host::ToUtf8(missing.ErrorDescription());
+}
+
 TEST_P(ConnectionTest, AnEmptyPasswordOpens)
 {
     CAdoDatabase db;
@@ -144,6 +162,8 @@ TEST_P(ConnectionTest, ThePasswordAppearsInNoTextOrLog)
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest,
                          ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres), BackendName);
+INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedFileTest, ::testing::Values(BackendKind::Sqlite),
+                         BackendName);
 
 }  // namespace
 }  // namespace kxplant::testing
