@@ -40,26 +40,21 @@ using Result = std::unique_ptr<PGresult, ResultFree>;
 // "?" markers become "$1", "$2" ... outside quoted texts and names.
 std::string NumberedMarkers(const std::wstring& sql)
 {
-    std::string out;
+    std::wstring text;
     int next = 1;
     wchar_t quote = 0;
-    std::wstring piece;
     for (wchar_t c : sql) {
-        if (quote != 0) {
-            piece += c;
-            if (c == quote)
-                quote = 0;
-        } else if (c == L'\'' || c == L'"') {
-            quote = c;
-            piece += c;
-        } else if (c == L'?') {
-            piece += L'$' + std::to_wstring(next++);
-        } else {
-            piece += c;
+        if (quote == 0 && c == L'?') {
+            text += L'$' + std::to_wstring(next++);
+            continue;
         }
+        if (quote == 0 && (c == L'\'' || c == L'"'))
+            quote = c;
+        else if (c == quote)
+            quote = 0;
+        text += c;
     }
-    out = host::ToUtf8(piece);
-    return out;
+    return host::ToUtf8(text);
 }
 
 class PostgresBackend final : public DbBackend {
@@ -67,9 +62,9 @@ public:
     explicit PostgresBackend(PGconn* conn) : m_conn(conn) {}
     ~PostgresBackend() override { PQfinish(m_conn); }
 
-    void Begin() override { Check(Run("BEGIN", {}), "BEGIN"); }
-    void Commit() override { Check(Run("COMMIT", {}), "COMMIT"); }
-    void Rollback() override { Check(Run("ROLLBACK", {}), "ROLLBACK"); }
+    void Begin() override { Check(Run("BEGIN", {})); }
+    void Commit() override { Check(Run("COMMIT", {})); }
+    void Rollback() override { Check(Run("ROLLBACK", {})); }
     void Execute(const std::wstring& sql, const DbParams& values) override
     {
         Guarded(NumberedMarkers(sql), values);
@@ -104,14 +99,14 @@ private:
     Result Guarded(const std::string& sql, const DbParams& values)
     {
         if (!InTransaction())
-            return Check(Run(sql, values), sql);
-        Check(Run("SAVEPOINT kx_statement", {}), "SAVEPOINT");
+            return Check(Run(sql, values));
+        Check(Run("SAVEPOINT kx_statement", {}));
         Result result = Run(sql, values);
         if (!Succeeded(result.get())) {
             Run("ROLLBACK TO SAVEPOINT kx_statement", {});
-            return Check(std::move(result), sql);
+            return Check(std::move(result));
         }
-        Check(Run("RELEASE SAVEPOINT kx_statement", {}), "RELEASE");
+        Check(Run("RELEASE SAVEPOINT kx_statement", {}));
         return result;
     }
 
@@ -136,7 +131,8 @@ private:
         return result != nullptr && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK);
     }
 
-    Result Check(Result result, const std::string&)
+    // The result when it succeeded; else throws the failure it holds.
+    Result Check(Result result)
     {
         if (Succeeded(result.get()))
             return result;
