@@ -4,7 +4,6 @@
 // rows.
 #include "AddIn/KXPlant/db/ado_database.h"
 #include "AddIn/KXPlant/db/equipment_rows.h"
-
 #include "bench/bench_targets.h"
 
 #include <benchmark/benchmark.h>
@@ -92,7 +91,8 @@ std::wstring Dump(CAdoDatabase& db)
     std::wstring all;
     for (const wchar_t* query :
          {LR"(SELECT * FROM "T_SETUBI" ORDER BY "F001")",
-          LR"(SELECT * FROM "T_K0012" ORDER BY "F001")", LR"(SELECT * FROM "T_K0013" ORDER BY "F001")",
+          LR"(SELECT * FROM "T_K0012" ORDER BY "F001")",
+          LR"(SELECT * FROM "T_K0013" ORDER BY "F001")",
           LR"(SELECT * FROM "T_KIKI_KOUSEI" ORDER BY "setubi_no", "kouseihin_cd")",
           LR"(SELECT * FROM "T_KSH_JOTAI_RIREKI" ORDER BY "setubi_no", "kouseihin_cd")",
           LR"(SELECT * FROM "T_AUTO_NUMBER")", LR"(SELECT * FROM "T_KSH_AUTONUMBER" ORDER BY 1)"}) {
@@ -148,7 +148,11 @@ void BM_RegisterEquipment(benchmark::State& state)
     state.counters["unprepared_s"] = unprepared;
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_RegisterEquipment)->Arg(200)->Arg(2'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterEquipment)
+    ->Arg(200)
+    ->Arg(2'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_RegisterEquipment/2000/manual_time", 3000.0),

@@ -1,16 +1,17 @@
 // CAdoDatabase over its backend: dialects, error fields and boxes, transactions with retries.
 #include "AddIn/KXPlant/db/ado_database.h"
 
-#include <chrono>
-#include <exception>
-#include <thread>
-
 #include "AddIn/KXPlant/db/db_error_box.h"
+#include "kxcomn/data/settings.h"
+
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/ui/clock.h"
 #include "host/ui/input_messages.h"
-#include "kxcomn/data/settings.h"
+
+#include <chrono>
+#include <exception>
+#include <thread>
 
 namespace kxplant::db {
 namespace {
@@ -46,7 +47,8 @@ std::wstring EmbeddedFile(std::wstring_view name)
     const std::wstring systemFolder = kxcomn::ReadSystemFolder();
     const std::filesystem::path folder =
         systemFolder.empty() ? host::SystemFolder() : host::NormalizePath(systemFolder);
-    return host::PathToText(host::NormalizePath(host::PathToText(folder) + L"/" + std::wstring(name)));
+    return host::PathToText(
+        host::NormalizePath(host::PathToText(folder) + L"/" + std::wstring(name)));
 }
 
 std::unique_ptr<DbBackend> ConnectAny(const ConnectTarget& target)
@@ -94,7 +96,8 @@ int CAdoDatabase::Open(int kind, const std::wstring& server, const std::wstring&
     ConnectTarget target;
     target.embedded = host::StartsWithCaseless(server, kEmbeddedPrefix);
     if (target.embedded)
-        target.file = EmbeddedFile(std::wstring_view(server).substr(std::size(kEmbeddedPrefix) - 1));
+        target.file =
+            EmbeddedFile(std::wstring_view(server).substr(std::size(kEmbeddedPrefix) - 1));
     else
         target.server = server;
     target.dbName = dbName;

@@ -5,14 +5,15 @@
 // 1 runs it unchanged. Main thread only; one object per command or dialog.
 #pragma once
 
+#include "AddIn/KXPlant/db/db_backend.h"
+#include "AddIn/KXPlant/db/db_value.h"
+
+#include "host/base/text.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "AddIn/KXPlant/db/db_backend.h"
-#include "AddIn/KXPlant/db/db_value.h"
-#include "host/base/text.h"
 
 namespace kxplant::db {
 

@@ -4,6 +4,7 @@
 #include "AddIn/KXPlant/db/equipment_rows.h"
 #include "AddIn/KXPlant/db/schema.h"
 #include "AddIn/KXPlant/db/sql_identifier.h"
+
 #include "host/base/numbers.h"
 
 using namespace kxplant::db;
@@ -26,9 +27,9 @@ int IssueNumber(CAdoDatabase& db, const wchar_t* table, const wchar_t* keyColumn
     const std::wstring quotedKey = *QuoteIdentifier(keyColumn);
     const std::wstring quotedNo = *QuoteIdentifier(schema::kCounterNo);
     CAdoRecordset counter;
-    if (db.OpenRecordset(L"SELECT " + quotedNo + L" FROM " + quotedTable + L" WHERE " + quotedKey +
-                             L" = ?",
-                         {DbValue::Number(key)}, counter, true) != 0)
+    if (db.OpenRecordset(
+            L"SELECT " + quotedNo + L" FROM " + quotedTable + L" WHERE " + quotedKey + L" = ?",
+            {DbValue::Number(key)}, counter, true) != 0)
         return fail(kCounterQueryFailed);
     if (!counter.IsEOF()) {
         host::StringList fields;

@@ -1,15 +1,16 @@
 // Statement builders, catalogue look-ups and text helpers of the facility database.
 #include "AddIn/KXPlant/db/builders.h"
 
-#include <ctime>
-#include <optional>
-
 #include "AddIn/KXPlant/db/ado_database.h"
 #include "AddIn/KXPlant/db/schema.h"
 #include "AddIn/KXPlant/db/sql_identifier.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/ui/clock.h"
+
+#include <ctime>
+#include <optional>
 
 using kxplant::db::DbParams;
 using kxplant::db::DbValue;
@@ -147,8 +148,8 @@ Statement FmDb_MakeUpsert(const std::wstring& table, const host::StringList& nam
         std::wstring markers;
         for (std::size_t i = 0; i < kept.size(); ++i)
             markers += i == 0 ? L"?" : L", ?";
-        statement.sql = L"INSERT INTO " + *quotedTable + L" (" + *columns + L") VALUES (" +
-                        markers + L")";
+        statement.sql =
+            L"INSERT INTO " + *quotedTable + L" (" + *columns + L") VALUES (" + markers + L")";
         return statement;
     }
     const auto settings = NameList(names, L", ", L" = ?");
@@ -189,19 +190,18 @@ std::wstring FmDb_GetCodeTableName(CAdoDatabase* db, int tableId, const std::wst
 {
     if (db == nullptr)
         return {};
-    const std::wstring defineSql =
-        L"SELECT " + *QuoteIdentifier(schema::kTableDefineCodeTable) + L" FROM " +
-        *QuoteIdentifier(schema::kTableDefine) + L" WHERE " +
-        *QuoteIdentifier(schema::kTableDefineTableId) + L" = ? AND " +
-        *QuoteIdentifier(schema::kTableDefineField) + L" = ?";
+    const std::wstring defineSql = L"SELECT " + *QuoteIdentifier(schema::kTableDefineCodeTable) +
+                                   L" FROM " + *QuoteIdentifier(schema::kTableDefine) + L" WHERE " +
+                                   *QuoteIdentifier(schema::kTableDefineTableId) + L" = ? AND " +
+                                   *QuoteIdentifier(schema::kTableDefineField) + L" = ?";
     if (db->OpenRecordset(defineSql, {DbValue::Number(tableId), DbValue::Text(fieldName)}) != 0)
         return {};
     const auto idText = FirstField(*db);
     const int codeTableId = idText ? host::WtoI(*idText) : -1;
     if (codeTableId < 0)
         return {};
-    const std::wstring listSql = L"SELECT " + *QuoteIdentifier(schema::kTableListName) +
-                                 L" FROM " + *QuoteIdentifier(schema::kTableList) + L" WHERE " +
+    const std::wstring listSql = L"SELECT " + *QuoteIdentifier(schema::kTableListName) + L" FROM " +
+                                 *QuoteIdentifier(schema::kTableList) + L" WHERE " +
                                  *QuoteIdentifier(schema::kTableListId) + L" = ?";
     if (db->OpenRecordset(listSql, {DbValue::Number(codeTableId)}) != 0)
         return {};

@@ -5,10 +5,11 @@
 // database functions use the connection's own recordset unless said otherwise.
 #pragma once
 
-#include <string>
-
 #include "AddIn/KXPlant/db/db_value.h"
+
 #include "host/base/text.h"
+
+#include <string>
 
 class CAdoDatabase;
 
@@ -37,7 +38,8 @@ int FmDb_Select(CAdoDatabase* db, const std::wstring& table, const host::StringL
 // Rows of table where every condition column equals its value; -1 when the query cannot be
 // opened or a name is not acceptable.
 int FmDb_CountRows(CAdoDatabase* db, const std::wstring& table,
-                   const host::StringList& conditionNames, const kxplant::db::DbParams& conditionValues);
+                   const host::StringList& conditionNames,
+                   const kxplant::db::DbParams& conditionValues);
 
 // An insert of the columns whose value is not empty (no conditions), else an update of every
 // named column where every condition holds. Empty when nothing is left to write or a name is not

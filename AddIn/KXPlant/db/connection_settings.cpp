@@ -2,9 +2,10 @@
 #include "AddIn/KXPlant/db/connection_settings.h"
 
 #include "AddIn/KXPlant/db/ado_database.h"
+#include "kxcomn/data/settings.h"
+
 #include "host/base/numbers.h"
 #include "host/ui/dialogs.h"
-#include "kxcomn/data/settings.h"
 
 namespace kxplant::db {
 namespace {

@@ -10,7 +10,7 @@ class CAdoDatabase;
 namespace kxplant::db {
 
 struct ConnectionSettings {
-    int kind = 0;  // 0 ";"-terminated dialect, 1 statements unchanged
+    int kind = 0;           // 0 ";"-terminated dialect, 1 statements unchanged
     std::wstring server{};  // "sqlite:<file>" (relative to the system folder) or a server
     std::wstring dbName{};
     std::wstring user{};

@@ -7,8 +7,11 @@ namespace kxplant::db {
 
 DbFailure::DbFailure(long code_, std::wstring source_, std::wstring meaning_,
                      std::wstring description_)
-    : std::runtime_error(host::ToUtf8(description_)), code(code_), source(std::move(source_)),
-      meaning(std::move(meaning_)), description(std::move(description_))
+    : std::runtime_error(host::ToUtf8(description_)),
+      code(code_),
+      source(std::move(source_)),
+      meaning(std::move(meaning_)),
+      description(std::move(description_))
 {
 }
 

@@ -3,13 +3,13 @@
 // throwing DbFailure; anything else it throws is a failure of no database origin.
 #pragma once
 
+#include "AddIn/KXPlant/db/db_value.h"
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "AddIn/KXPlant/db/db_value.h"
 
 namespace kxplant::db {
 
@@ -32,7 +32,7 @@ using DbRows = std::vector<DbRow>;
 // password lives here only for the connect call and is never written into any text.
 struct ConnectTarget {
     bool embedded = true;
-    std::wstring file{};  // embedded: the database file
+    std::wstring file{};    // embedded: the database file
     std::wstring server{};  // server: "host", "host:port", a socket folder or "service=NAME"
     std::wstring dbName{};
     std::wstring user{};

@@ -10,10 +10,10 @@ std::wstring DbErrorText(long code, const std::wstring& meaning, const std::wstr
                          const std::wstring& description)
 {
     // "デーソース" is the label the users know from this box.
-    return host::Format(L"データベースエラーが発生しました。\n\nエラーコード: 0x%08lx\n意味: "
-                        L"%s\nデーソース: %s\n説明: %s",
-                        static_cast<unsigned long>(code) & 0xFFFFFFFFul, meaning, source,
-                        description);
+    return host::Format(
+        L"データベースエラーが発生しました。\n\nエラーコード: 0x%08lx\n意味: "
+        L"%s\nデーソース: %s\n説明: %s",
+        static_cast<unsigned long>(code) & 0xFFFFFFFFul, meaning, source, description);
 }
 
 void ShowDbErrorBox(const std::wstring& text)

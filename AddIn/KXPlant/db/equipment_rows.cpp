@@ -2,15 +2,16 @@
 // rows, history entries and its link to a drawing.
 #include "AddIn/KXPlant/db/equipment_rows.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "AddIn/KXPlant/db/ado_database.h"
 #include "AddIn/KXPlant/db/builders.h"
 #include "AddIn/KXPlant/db/schema.h"
 #include "AddIn/KXPlant/db/sql_identifier.h"
+
 #include "host/base/numbers.h"
 #include "host/editor/command_line.h"
+
+#include <algorithm>
+#include <optional>
 
 using namespace kxplant::db;
 
@@ -146,22 +147,23 @@ int FmDb_MapAttributes(CAdoDatabase* db, const host::StringList& ids,
         }
         const auto column = CatalogueColumn(db, schema::kAttribute, schema::kAttributeSetubiField,
                                             {schema::kAttributeTitle}, {ids[i]});
-        if (column && std::find(columns.names.begin(), columns.names.end(), *column) ==
-                          columns.names.end())
+        if (column &&
+            std::find(columns.names.begin(), columns.names.end(), *column) == columns.names.end())
             MapColumn(columns, *column, DbValue::Text(values[i]));
     }
 
     components.clear();
     for (const ComponentRecord& record : records) {
         for (std::size_t p = 0; p < record.params.size(); ++p) {
-            const auto column = CatalogueColumn(
-                db, schema::kKshAttribute, schema::kKshAttributeField,
-                {schema::kKshAttributeCode, schema::kKshAttributeParam},
-                {std::to_wstring(record.code), std::to_wstring(record.params[p])});
+            const auto column =
+                CatalogueColumn(db, schema::kKshAttribute, schema::kKshAttributeField,
+                                {schema::kKshAttributeCode, schema::kKshAttributeParam},
+                                {std::to_wstring(record.code), std::to_wstring(record.params[p])});
             if (!column)
                 continue;
-            auto mapped = std::find_if(components.begin(), components.end(),
-                                       [&](const MappedComponent& m) { return m.slot == record.slot; });
+            auto mapped =
+                std::find_if(components.begin(), components.end(),
+                             [&](const MappedComponent& m) { return m.slot == record.slot; });
             if (mapped == components.end())
                 mapped = components.insert(
                     components.end(),

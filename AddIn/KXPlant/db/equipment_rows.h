@@ -5,11 +5,12 @@
 // caller's transaction unless said otherwise.
 #pragma once
 
+#include "AddIn/KXPlant/db/db_value.h"
+
+#include "host/base/text.h"
+
 #include <string>
 #include <vector>
-
-#include "AddIn/KXPlant/db/db_value.h"
-#include "host/base/text.h"
 
 class CAdoDatabase;
 

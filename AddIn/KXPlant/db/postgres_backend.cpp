@@ -3,11 +3,10 @@
 // back to a savepoint taken before it, so the transaction stays usable, as the callers expect.
 #include "AddIn/KXPlant/db/db_backend.h"
 
-#include <libpq-fe.h>
-
-#include <memory>
-
 #include "host/base/text.h"
+
+#include <libpq-fe.h>
+#include <memory>
 
 namespace kxplant::db {
 namespace {
@@ -21,7 +20,9 @@ long SqlStateCode(const char* state)
     long code = 0;
     for (int i = 0; i < 5 && state[i] != '\0'; ++i) {
         const char c = state[i];
-        const int digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'Z') ? c - 'A' + 10 : 0;
+        const int digit = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'A' && c <= 'Z') ? c - 'A' + 10
+                                                   : 0;
         code = code * 36 + digit;
     }
     return code;

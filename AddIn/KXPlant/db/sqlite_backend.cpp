@@ -3,11 +3,10 @@
 // locked until it ends; another connection waits for the lock up to kBusyWaitMs.
 #include "AddIn/KXPlant/db/db_backend.h"
 
-#include <sqlite3.h>
+#include "host/base/text.h"
 
 #include <map>
-
-#include "host/base/text.h"
+#include <sqlite3.h>
 
 namespace kxplant::db {
 namespace {
@@ -58,8 +57,8 @@ private:
                 return found->second;
         }
         sqlite3_stmt* stmt = nullptr;
-        const int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt,
-                                          nullptr);
+        const int rc =
+            sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
         if (rc != SQLITE_OK)
             Fail(rc);
         if (stmt == nullptr)  // only blanks or a comment: nothing to run

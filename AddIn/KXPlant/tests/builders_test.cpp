@@ -1,11 +1,13 @@
 // The statement builders, catalogue look-ups, identifiers and text helpers.
-#include <ctime>
-
 #include "AddIn/KXPlant/db/builders.h"
+
 #include "AddIn/KXPlant/db/sql_identifier.h"
 #include "AddIn/KXPlant/tests/facility_db_fixture.h"
+
 #include "host/ui/clock.h"
 #include "host/ui/transcript.h"
+
+#include <ctime>
 
 namespace kxplant::testing {
 namespace {
@@ -19,9 +21,9 @@ TEST(Identifiers, OnlyPlainNamesAreQuoted)
         bool plain;
     };
     const Case cases[] = {
-        {L"F010", true},        {L"T_KSH_PUMP", true}, {L"_x9", true},
-        {L"F010;DROP", false},  {L"a b", false},       {L"", false},
-        {L"9F", false},         {L"F\"1", false},      {L"名前", false},
+        {L"F010", true},       {L"T_KSH_PUMP", true}, {L"_x9", true},
+        {L"F010;DROP", false}, {L"a b", false},       {L"", false},
+        {L"9F", false},        {L"F\"1", false},      {L"名前", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
@@ -51,7 +53,11 @@ TEST(MakeUpsert, InsertsOnlyTheColumnsWithValues)
          {DbValue::Number(4), DbValue::Text(L"a"), DbValue::Text(L"")},
          LR"(INSERT INTO "T_SETUBI" ("F001", "F002") VALUES (?, ?))",
          2},
-        {"a bad column name", {L"F001", L"F0 2"}, {DbValue::Number(4), DbValue::Text(L"a")}, L"", 0},
+        {"a bad column name",
+         {L"F001", L"F0 2"},
+         {DbValue::Number(4), DbValue::Text(L"a")},
+         L"",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,8 +79,7 @@ TEST(SplitText, DropsEmptyPieces)
         const wchar_t* text;
         host::StringList pieces;
     };
-    const Case cases[] = {
-        {L"", {}}, {L"A", {L"A"}}, {L"255,,0", {L"255", L"0"}}, {L",a,", {L"a"}}};
+    const Case cases[] = {{L"", {}}, {L"A", {L"A"}}, {L"255,,0", {L"255", L"0"}}, {L",a,", {L"a"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));
         host::StringList pieces{L"old"};
@@ -106,7 +111,8 @@ TEST_P(BuildersTest, SelectAppendsEveryRowsFieldsInRowOrder)
     OpenDb(db);
     host::StringList result;
     EXPECT_EQ(FmDb_Select(&db, L"T_SETUBI", {L"F001", L"F003"}, result), 10);
-    EXPECT_EQ(result, (host::StringList{L"1", L"a", L"2", L"b", L"3", L"c", L"4", L"d", L"5", L"e"}));
+    EXPECT_EQ(result,
+              (host::StringList{L"1", L"a", L"2", L"b", L"3", L"c", L"4", L"d", L"5", L"e"}));
 
     host::StringList none;
     EXPECT_EQ(FmDb_Select(&db, L"T_SETUBI", {L"F003"}, none, {L"F001"}, {L"99"}), 0);
@@ -114,9 +120,9 @@ TEST_P(BuildersTest, SelectAppendsEveryRowsFieldsInRowOrder)
     host::StringList held{L"x", L"y", L"z"};
     EXPECT_EQ(FmDb_Select(&db, L"T_SETUBI", {L"F003"}, held, {L"F001"}, {L"99"}), 3);
     host::StringList either;
-    EXPECT_EQ(FmDb_Select(&db, L"T_SETUBI", {L"F003"}, either, {L"F001", L"F003"}, {L"2", L"e"},
-                          L"OR"),
-              2);
+    EXPECT_EQ(
+        FmDb_Select(&db, L"T_SETUBI", {L"F003"}, either, {L"F001", L"F003"}, {L"2", L"e"}, L"OR"),
+        2);
     EXPECT_EQ(either, (host::StringList{L"b", L"e"}));
     EXPECT_EQ(FmDb_CountRows(&db, L"T_SETUBI", {L"F001"}, {DbValue::Number(4)}), 1);
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
@@ -203,11 +209,13 @@ TEST_P(BuildersTest, ValuesAreBoundAndComeBackVerbatim)
     host::StringList result;
     EXPECT_EQ(FmDb_Select(&db, L"T_SETUBI", {L"F003"}, result, {L"F003"}, {sneaky}), 1);
     EXPECT_EQ(result, (host::StringList{sneaky}));
-    EXPECT_EQ(Rows(R"(SELECT "F001", "F003" FROM "T_SETUBI")"), (std::vector<std::string>{"1|x'); --"}));
+    EXPECT_EQ(Rows(R"(SELECT "F001", "F003" FROM "T_SETUBI")"),
+              (std::vector<std::string>{"1|x'); --"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BuildersTest,
-                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres), BackendName);
+                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres),
+                         BackendName);
 
 }  // namespace
 }  // namespace kxplant::testing

@@ -1,12 +1,13 @@
 // Opening the facility database: the settings and their check, kinds, wrong servers, an empty
 // password, and the password kept out of every text.
-#include <fstream>
-
 #include "AddIn/KXPlant/db/connection_settings.h"
 #include "AddIn/KXPlant/tests/facility_db_fixture.h"
+#include "kxcomn/data/settings.h"
+
 #include "host/base/text.h"
 #include "host/ui/transcript.h"
-#include "kxcomn/data/settings.h"
+
+#include <fstream>
 
 namespace kxplant::testing {
 namespace {
@@ -16,10 +17,11 @@ using kxplant::db::ConnectionSettings;
 // A connector that only counts the connects it is asked for.
 kxplant::db::Connector RefusingConnector(int& connects)
 {
-    return [&connects](const kxplant::db::ConnectTarget&) -> std::unique_ptr<kxplant::db::DbBackend> {
-        ++connects;
-        return nullptr;
-    };
+    return
+        [&connects](const kxplant::db::ConnectTarget&) -> std::unique_ptr<kxplant::db::DbBackend> {
+            ++connects;
+            return nullptr;
+        };
 }
 
 TEST(ConnectionSettings, ReadsSectionDatabaseOfTheMainSettingsFile)
@@ -58,8 +60,9 @@ TEST(ConnectionSettings, InvalidSettingsShowTheCheckMessageAndConnectNothing)
         EXPECT_EQ(connects, 0);
         const auto& boxes = host::Transcript::Get().MessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text,
-                  L"データベースの接続情報が不正です。\nKorvexの構成設定ファイルを確認して下さい。");
+        EXPECT_EQ(
+            boxes[0].text,
+            L"データベースの接続情報が不正です。\nKorvexの構成設定ファイルを確認して下さい。");
         EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Error);
     }
 }
@@ -113,7 +116,8 @@ TEST_P(ConnectionTest, AnEmptyPasswordOpens)
     CAdoDatabase db;
     // On the server the user kxopen logs in without a password.
     const std::wstring user = OnServer() ? L"kxopen" : L"kx";
-    EXPECT_EQ(db.Open(0, Server(), DbName(), user, L"", true), 0) << host::ToUtf8(db.ErrorDescription());
+    EXPECT_EQ(db.Open(0, Server(), DbName(), user, L"", true), 0)
+        << host::ToUtf8(db.ErrorDescription());
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
 }
 
@@ -140,7 +144,8 @@ TEST_P(ConnectionTest, ThePasswordAppearsInNoTextOrLog)
     // all with their error box shown.
     CAdoDatabase wrongPassword;
     const std::wstring badPassword = std::wstring(kServerPassword) + L"-wrong";
-    EXPECT_EQ(wrongPassword.Open(0, Server(), DbName(), User(), badPassword, true) != 0, OnServer());
+    EXPECT_EQ(wrongPassword.Open(0, Server(), DbName(), User(), badPassword, true) != 0,
+              OnServer());
     CAdoDatabase wrongServer;
     EXPECT_NE(wrongServer.Open(0, OnServer() ? L"127.0.0.1:1" : L"sqlite:/nonexistent/x.db",
                                DbName(), User(), kServerPassword, true),
@@ -161,7 +166,8 @@ TEST_P(ConnectionTest, ThePasswordAppearsInNoTextOrLog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest,
-                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres), BackendName);
+                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres),
+                         BackendName);
 INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedFileTest, ::testing::Values(BackendKind::Sqlite),
                          BackendName);
 

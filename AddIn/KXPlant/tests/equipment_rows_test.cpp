@@ -1,7 +1,9 @@
 // Registering equipment and components, mapping through the catalogues, history and links, as the
 // register's worked cases describe them; state read back with the independent readers.
 #include "AddIn/KXPlant/db/equipment_rows.h"
+
 #include "AddIn/KXPlant/tests/facility_db_fixture.h"
+
 #include "host/ui/transcript.h"
 
 namespace kxplant::testing {
@@ -39,13 +41,19 @@ TEST_P(EquipmentRowsTest, AComponentWithTwoCataloguedParametersGetsItsRows)
     EXPECT_EQ(pairs, (ComponentPairs{{1, 1}}));
     EXPECT_EQ(Rows(R"(SELECT "F001", "F002", "F003", "F024", "F025" FROM "T_SETUBI")"),
               (Lines{"1|2|送風機|1|1"}));
-    EXPECT_EQ(Rows(R"(SELECT "F001", "F002", "F003", "F004", "F005", "F010", "F011", "F012", "update_date" FROM "T_KSH_PUMP")"),
-              (Lines{"1|1|12|1|1|a|b||"}));
+    EXPECT_EQ(
+        Rows(
+            R"(SELECT "F001", "F002", "F003", "F004", "F005", "F010", "F011", "F012", "update_date" FROM "T_KSH_PUMP")"),
+        (Lines{"1|1|12|1|1|a|b||"}));
     EXPECT_EQ(Rows(R"(SELECT length("make_date") FROM "T_KSH_PUMP")"), (Lines{"12"}));
-    EXPECT_EQ(Rows(R"(SELECT "setubi_no", "kouseihin_no", "kouseihin_cd", "biko", "update_date" FROM "T_KIKI_KOUSEI")"),
-              (Lines{"1|1|12||"}));
-    EXPECT_EQ(Rows(R"(SELECT "kouseihin_no", "kouseihin_cd", "setubi_no", "shori_cd", "jotai_cd", "riyuu" FROM "T_KSH_JOTAI_RIREKI")"),
-              (Lines{"1|12|1|1|1|新規登録"}));
+    EXPECT_EQ(
+        Rows(
+            R"(SELECT "setubi_no", "kouseihin_no", "kouseihin_cd", "biko", "update_date" FROM "T_KIKI_KOUSEI")"),
+        (Lines{"1|1|12||"}));
+    EXPECT_EQ(
+        Rows(
+            R"(SELECT "kouseihin_no", "kouseihin_cd", "setubi_no", "shori_cd", "jotai_cd", "riyuu" FROM "T_KSH_JOTAI_RIREKI")"),
+        (Lines{"1|12|1|1|1|新規登録"}));
     // The equipment's own history row is the caller's.
     EXPECT_TRUE(Rows(R"(SELECT * FROM "T_SETUBI_JOTAI_RIREKI")").empty());
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
@@ -100,7 +108,12 @@ TEST_P(EquipmentRowsTest, TheCataloguesDecideWhatIsStored)
          {{1, 1}},
          {"five"}},
         {"an ID without a catalogue row", {L"ZZZ"}, {L"lost"}, {"||"}, {}, {}},
-        {"a catalogue column that is not a plain name", {L"BAD", L"S001"}, {L"x", L"y"}, {"y||"}, {}, {}},
+        {"a catalogue column that is not a plain name",
+         {L"BAD", L"S001"},
+         {L"x", L"y"},
+         {"y||"},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +125,8 @@ TEST_P(EquipmentRowsTest, TheCataloguesDecideWhatIsStored)
         EXPECT_EQ(pairs, c.pairs);
         EXPECT_EQ(Rows(R"(SELECT "F012" FROM "T_KSH_PUMP")"), c.component);
     }
-    EXPECT_EQ(Rows(R"(SELECT count(*) FROM "T_SETUBI")"), (Lines{"1"}));  // the table is still there
+    EXPECT_EQ(Rows(R"(SELECT count(*) FROM "T_SETUBI")"),
+              (Lines{"1"}));  // the table is still there
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
 }
 
@@ -122,9 +136,9 @@ TEST_P(EquipmentRowsTest, MappingGivesColumnsAndComponentsInOrder)
     OpenDb(db);
     MappedColumns columns;
     std::vector<MappedComponent> components;
-    const int count = FmDb_MapAttributes(
-        &db, {L"F001", L"F002", L"S001", L"K101", L"K105", L"K102"},
-        {L"7", L"3", L"v", L"12", L"e", L"b"}, {{1, 4}}, columns, components);
+    const int count =
+        FmDb_MapAttributes(&db, {L"F001", L"F002", L"S001", L"K101", L"K105", L"K102"},
+                           {L"7", L"3", L"v", L"12", L"e", L"b"}, {{1, 4}}, columns, components);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(columns.names, (host::StringList{L"F001", L"F002", L"F024", L"F025", L"F010"}));
     ASSERT_EQ(components.size(), 1u);
@@ -160,8 +174,9 @@ TEST_P(EquipmentRowsTest, ALinkMovesToTheNewDrawingAndIsNotWrittenTwice)
     EXPECT_EQ(counter->statements, 1);  // the select only
     EXPECT_EQ(Rows(R"(SELECT "make_date" FROM "T_ZUMEN_SETUBI_LINK")"), made);
     EXPECT_TRUE(FmDb_LinkZumenSetubi(&db, 3, 8));
-    EXPECT_EQ(Rows(R"(SELECT "zumen_no", "setubi_no" FROM "T_ZUMEN_SETUBI_LINK" ORDER BY "setubi_no")"),
-              (Lines{"3|7", "3|8"}));
+    EXPECT_EQ(
+        Rows(R"(SELECT "zumen_no", "setubi_no" FROM "T_ZUMEN_SETUBI_LINK" ORDER BY "setubi_no")"),
+        (Lines{"3|7", "3|8"}));
 }
 
 TEST_P(EquipmentRowsTest, AFailedLinkSelectIsPrintedAndAnInsertTried)
@@ -170,7 +185,8 @@ TEST_P(EquipmentRowsTest, AFailedLinkSelectIsPrintedAndAnInsertTried)
     CAdoDatabase db;
     OpenDb(db);
     EXPECT_FALSE(FmDb_LinkZumenSetubi(&db, 3, 7));
-    EXPECT_NE(host::Transcript::Get().Text().find(L"ﾃｰﾌﾞﾙの取得に失敗しました。"), std::wstring::npos);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ﾃｰﾌﾞﾙの取得に失敗しました。"),
+              std::wstring::npos);
     EXPECT_EQ(host::Transcript::Get().MessageBoxes().size(), 2u);  // the select and the insert
 }
 
@@ -179,12 +195,15 @@ TEST_P(EquipmentRowsTest, HistoryRowsOfANewEquipment)
     CAdoDatabase db;
     OpenDb(db);
     EXPECT_TRUE(FmDb_AddSetubiRireki(&db, 9));
-    EXPECT_EQ(Rows(R"(SELECT "setubi_no", "shori_cd", "jotai_cd", length("make_date"), "riyuu" FROM "T_SETUBI_JOTAI_RIREKI")"),
-              (Lines{"9|1|1|12|新規登録"}));
+    EXPECT_EQ(
+        Rows(
+            R"(SELECT "setubi_no", "shori_cd", "jotai_cd", length("make_date"), "riyuu" FROM "T_SETUBI_JOTAI_RIREKI")"),
+        (Lines{"9|1|1|12|新規登録"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EquipmentRowsTest,
-                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres), BackendName);
+                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres),
+                         BackendName);
 
 }  // namespace
 }  // namespace kxplant::testing

@@ -3,18 +3,17 @@
 // the tests run as root (initdb and the server refuse root).
 #include "AddIn/KXPlant/tests/facility_db_fixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <pwd.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "host/base/text.h"
 
+#include <arpa/inet.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include "host/base/text.h"
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -63,8 +62,9 @@ public:
     int Port() const { return m_port; }
     std::string Psql(const std::string& db) const
     {
-        return "PGPASSWORD=" + Quoted(host::ToUtf8(kServerPassword)) + " psql -X -q -h 127.0.0.1 -p " +
-               std::to_string(m_port) + " -U kx -d " + db + " -v ON_ERROR_STOP=1";
+        return "PGPASSWORD=" + Quoted(host::ToUtf8(kServerPassword)) +
+               " psql -X -q -h 127.0.0.1 -p " + std::to_string(m_port) + " -U kx -d " + db +
+               " -v ON_ERROR_STOP=1";
     }
     const std::string& LogFile() const { return m_log; }
 
@@ -87,7 +87,8 @@ private:
 
     bool Start()
     {
-        m_bin = host::ToUtf8(host::Trim(host::FromUtf8(RunCommand("pg_config --bindir 2>/dev/null"))));
+        m_bin =
+            host::ToUtf8(host::Trim(host::FromUtf8(RunCommand("pg_config --bindir 2>/dev/null"))));
         if (m_bin.empty() || !fs::exists(m_bin + "/initdb") || !fs::exists(m_bin + "/pg_ctl")) {
             m_why = "the PostgreSQL server programs (postgresql, pg_config) are not installed";
             return false;
@@ -112,7 +113,8 @@ private:
         int status = 0;
         const std::string init = RunCommand(
             AsServerUser(m_bin + "/initdb -D " + m_folder + "/data -U kx --pwfile=" + m_folder +
-                         "/pw -A scram-sha-256 --auth-local=trust -E UTF8 --locale=C") + " 2>&1",
+                         "/pw -A scram-sha-256 --auth-local=trust -E UTF8 --locale=C") +
+                " 2>&1",
             &status);
         if (status != 0) {
             m_why = "initdb failed: " + init;
@@ -129,7 +131,8 @@ private:
             AsServerUser(m_bin + "/pg_ctl -D " + m_folder + "/data -l " + m_log + " -w -o " +
                          Quoted("-p " + std::to_string(m_port) + " -k " + m_folder +
                                 " -c listen_addresses=127.0.0.1 -c fsync=off") +
-                         " start") + " 2>&1",
+                         " start") +
+                " 2>&1",
             &status);
         if (status != 0) {
             m_why = "the server did not start: " + start;
@@ -212,12 +215,13 @@ std::string RunCommand(const std::string& command, int* status)
 
 kxplant::db::Connector CountingConnector(std::shared_ptr<StatementCounter> counter)
 {
-    return [counter](const kxplant::db::ConnectTarget& target)
-               -> std::unique_ptr<kxplant::db::DbBackend> {
-        auto inner = target.embedded ? kxplant::db::ConnectSqlite(target)
-                                     : kxplant::db::ConnectPostgres(target);
-        return std::make_unique<CountingBackend>(std::move(inner), counter);
-    };
+    return
+        [counter](
+            const kxplant::db::ConnectTarget& target) -> std::unique_ptr<kxplant::db::DbBackend> {
+            auto inner = target.embedded ? kxplant::db::ConnectSqlite(target)
+                                         : kxplant::db::ConnectPostgres(target);
+            return std::make_unique<CountingBackend>(std::move(inner), counter);
+        };
 }
 
 void FacilityDbTest::SetUp()
@@ -233,9 +237,8 @@ void FacilityDbTest::SetUp()
         fs::create_directories(folder);
         m_file = (folder / "facility.db").string();
         int status = 0;
-        const std::string out =
-            RunCommand("sqlite3 -batch " + Quoted(m_file) + " < " + Quoted(FacilitySql()) + " 2>&1",
-                       &status);
+        const std::string out = RunCommand(
+            "sqlite3 -batch " + Quoted(m_file) + " < " + Quoted(FacilitySql()) + " 2>&1", &status);
         ASSERT_EQ(status, 0) << out;
         return;
     }
@@ -247,9 +250,8 @@ void FacilityDbTest::SetUp()
     }
     m_dbName = "facility_" + std::to_string(getpid()) + "_" + std::to_string(++g_databaseCount);
     int status = 0;
-    std::string out = RunCommand(server.Psql("postgres") + " -c 'CREATE DATABASE " + m_dbName +
-                                     "' 2>&1",
-                                 &status);
+    std::string out = RunCommand(
+        server.Psql("postgres") + " -c 'CREATE DATABASE " + m_dbName + "' 2>&1", &status);
     ASSERT_EQ(status, 0) << out;
     out = RunCommand(server.Psql(m_dbName) + " -f " + Quoted(FacilitySql()) + " 2>&1", &status);
     ASSERT_EQ(status, 0) << out;

@@ -3,14 +3,14 @@
 // (the sqlite3 and psql programs) that tests check the state with. The same cases run on both.
 #pragma once
 
+#include "AddIn/KXPlant/db/ado_database.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "AddIn/KXPlant/db/ado_database.h"
 
 namespace kxplant::testing {
 
@@ -54,7 +54,7 @@ protected:
     // A shell command that runs sql with the independent reader (for a second connection).
     std::string ReaderCommand(const std::string& sql) const;
 
-    std::string m_file;  // SQLite
+    std::string m_file;    // SQLite
     std::string m_dbName;  // server
 };
 

@@ -1,11 +1,11 @@
 // Numbering from the counter tables: first numbers, kinds apart, rollbacks, the row lock that
 // makes a second connection wait, and every result code.
+#include "AddIn/KXPlant/db/equipment_rows.h"
+#include "AddIn/KXPlant/tests/facility_db_fixture.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
-
-#include "AddIn/KXPlant/db/equipment_rows.h"
-#include "AddIn/KXPlant/tests/facility_db_fixture.h"
 
 namespace kxplant::testing {
 namespace {
@@ -61,9 +61,10 @@ TEST_P(NumberingTest, TheCounterRowStaysLockedUntilTheTransactionEnds)
     std::atomic<bool> secondDoneBeforeCommit{false};
     int secondStatus = -1;
     std::thread second([&] {
-        RunCommand(ReaderCommand(R"(UPDATE "T_AUTO_NUMBER" SET "no" = "no" + 100 WHERE "kind" = 1)") +
-                       " >/dev/null 2>&1",
-                   &secondStatus);
+        RunCommand(
+            ReaderCommand(R"(UPDATE "T_AUTO_NUMBER" SET "no" = "no" + 100 WHERE "kind" = 1)") +
+                " >/dev/null 2>&1",
+            &secondStatus);
         secondDoneBeforeCommit = !committed.load();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // time for it to get stuck
@@ -88,14 +89,18 @@ public:
 
 TEST(NumberingCodes, EachFailureHasItsCode)
 {
-    EXPECT_EQ([] {
-        int n = 0;
-        return FmDb_GetAutoNumber(nullptr, 1, n, false);
-    }(), kNoDatabase);
-    EXPECT_EQ([] {
-        int n = 0;
-        return FmDb_GetKshAutoNumber(nullptr, 1, n, false);
-    }(), kNoDatabase);
+    EXPECT_EQ(
+        [] {
+            int n = 0;
+            return FmDb_GetAutoNumber(nullptr, 1, n, false);
+        }(),
+        kNoDatabase);
+    EXPECT_EQ(
+        [] {
+            int n = 0;
+            return FmDb_GetKshAutoNumber(nullptr, 1, n, false);
+        }(),
+        kNoDatabase);
     CAdoDatabase locked([](const ConnectTarget&) { return std::make_unique<NoBeginBackend>(); });
     ASSERT_EQ(locked.Open(0, L"server", L"db", L"kx", L"", true), 0);
     int number = 0;
@@ -140,7 +145,8 @@ TEST_P(NumberingFailureTest, FailingStatementsRollBackWithTheirCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, NumberingTest,
-                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres), BackendName);
+                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres),
+                         BackendName);
 INSTANTIATE_TEST_SUITE_P(Embedded, NumberingFailureTest, ::testing::Values(BackendKind::Sqlite),
                          BackendName);
 

@@ -1,13 +1,14 @@
 // Running statements: the dialects' terminator, values read back, transactions with their retries,
 // and failures that leave the connection usable.
+#include "AddIn/KXPlant/tests/facility_db_fixture.h"
+
+#include "host/ui/clock.h"
+#include "host/ui/transcript.h"
+
 #include <atomic>
 #include <chrono>
 #include <new>
 #include <thread>
-
-#include "AddIn/KXPlant/tests/facility_db_fixture.h"
-#include "host/ui/clock.h"
-#include "host/ui/transcript.h"
 
 namespace kxplant::testing {
 namespace {
@@ -123,9 +124,10 @@ TEST(Transactions, FiveFailingBeginsShowOneBoxAfterFourWaitsOfASecond)
         if (c.boxes == 1) {
             EXPECT_EQ(boxes[0].caption, L"データベースエラー");
             EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Error);
-            EXPECT_EQ(boxes[0].text, L"データベースエラーが発生しました。\n\nエラーコード: "
-                                     L"0x00000005\n意味: database is locked\nデーソース: "
-                                     L"SQLite\n説明: database is locked");
+            EXPECT_EQ(boxes[0].text,
+                      L"データベースエラーが発生しました。\n\nエラーコード: "
+                      L"0x00000005\n意味: database is locked\nデーソース: "
+                      L"SQLite\n説明: database is locked");
         }
     }
 }
@@ -144,8 +146,9 @@ TEST(Statements, AFailureOfNoDatabaseOriginIsMinusOneWithItsBox)
     EXPECT_EQ(db.ErrorMeaning(), L"不明なエラー");
     const auto& boxes = host::Transcript::Get().MessageBoxes();
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[0].text, L"データベースエラーが発生しました。\n\nエラーコード: 不明\n意味: "
-                             L"COM以外の例外\n説明: 不明なエラー");
+    EXPECT_EQ(boxes[0].text,
+              L"データベースエラーが発生しました。\n\nエラーコード: 不明\n意味: "
+              L"COM以外の例外\n説明: 不明なエラー");
     EXPECT_TRUE(db.IsOpen());
 }
 
@@ -236,7 +239,8 @@ TEST_P(StatementsTest, RowsReadWithTheLockFlagStayLockedUntilTheTransactionEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatementsTest,
-                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres), BackendName);
+                         ::testing::Values(BackendKind::Sqlite, BackendKind::Postgres),
+                         BackendName);
 
 }  // namespace
 }  // namespace kxplant::testing
