@@ -60,7 +60,8 @@ protected:
         host::SetHostRoot(m_folder);
         // The main plug-in loads with the two attribute tables of the standard-parts folder.
         ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"ｼｽﾃﾑ", L"C:\\kx\\System"));
-        ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"標準部品", L"C:\\kx\\Parts"));
+        ASSERT_TRUE(
+            host::WriteProfileString(MainFile(), L"環境設定", L"標準部品", L"C:\\kx\\Parts"));
         const fs::path kx = m_folder / "drive-c" / "kx";
         fs::create_directories(kx / "System");
         fs::create_directories(kx / "Parts");
