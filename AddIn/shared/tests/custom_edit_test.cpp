@@ -15,7 +15,7 @@
 
 namespace {
 
-class ProbeDialog : public host::Window {};
+class NumericDialog : public host::Window {};
 
 class NumericFields : public ::testing::Test {
 protected:
@@ -53,7 +53,7 @@ protected:
         return field.Handle().Text();
     }
 
-    ProbeDialog m_dialog;
+    NumericDialog m_dialog;
     cKXMSL_CustomEdit m_signed;
     cKXMSL_CustomEdit2 m_unsigned;
 };
