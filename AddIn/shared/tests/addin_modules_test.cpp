@@ -143,6 +143,9 @@ TEST_F(AddInModules, KxDimUnloadLeavesTheMainPlugInsOwnCommandsOfItsGroup)
         EXPECT_TRUE(static_cast<bool>(spec->run)) << host::ToUtf8(name);
     }
     EXPECT_EQ(host::CommandStack::Get().Find(L"KX_DIM_MAKE"), nullptr);
+    // One of the main plug-in's commands of the group runs as before.
+    const std::string version = Run(L"KX_VERNUM");
+    EXPECT_NE(version.find("製品情報"), std::string::npos) << version;
 }
 
 TEST_F(AddInModules, ACommandAfterTarvoUnloadedIsRefusedClearly)
