@@ -35,12 +35,20 @@ CReportCtrl::~CReportCtrl()
 
 void CReportCtrl::OnBound()
 {
+    BindHeader();
+    ShowFullRowSelect(true);
+}
+
+void CReportCtrl::BindHeader()
+{
+    if (!m_header.Handle().IsNull())
+        return;
+    // The list makes its header with its first column.
     for (const host::WindowHandle child : Handle().Children())
         if (child.ClassName() == host::kHeaderBarClass) {
             (void)m_header.Bind(child);
-            break;
+            return;
         }
-    ShowFullRowSelect(true);
 }
 
 bool CReportCtrl::SetColumns(std::wstring_view specification)
@@ -180,8 +188,10 @@ int CReportCtrl::InsertReportColumn(int index, std::wstring_view title, int alig
     const auto inserted = static_cast<int>(host::Send(Handle(), host::msg::kListViewInsertColumn,
                                                       static_cast<host::WParam>(index),
                                                       reinterpret_cast<host::LParam>(&column)));
-    if (inserted >= 0)
+    if (inserted >= 0) {
+        BindHeader();
         RefillRecords();
+    }
     return inserted;
 }
 
@@ -367,7 +377,6 @@ void CReportCtrl::SortRows(int column, bool ascending)
     if (column < 0 || column >= ColumnCount())
         return;
     m_header.SetSort(column, ascending);
-    (void)SetSortArrow(column, ascending ? host::kListSortAscending : host::kListSortDescending);
     struct Row {
         ReportRowData* record;
         bool checked;

@@ -103,6 +103,7 @@ public:
 private:
     ReportRowData* RecordAt(int row) const;
     void SetExtendedBit(unsigned bit, bool on);
+    void BindHeader();
     void FreeRecords();
     void RefillRecords();
     void WriteRow(int row, ReportRowData* record, bool checked, bool selected);

@@ -133,6 +133,13 @@ TEST_F(ReportList, SortingByAColumnOrdersRowsWithTheirStatesAndIgnoresOtherColum
     m_list.SortRows(5, false);  // outside the header: ignored
     EXPECT_EQ(m_list.Header().SortColumn(), 0);
     EXPECT_TRUE(m_list.Header().IsAscending());
+    m_list.SortRows(0, false);
+    EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"100", L"10", L"9"}));
+    EXPECT_FALSE(m_list.Header().Handle().IsNull()) << "the list's header is ours";
+    const std::filesystem::path png =
+        std::filesystem::path(KX_TEST_OUTPUT_DIR) / "report_sorted.png";
+    std::filesystem::create_directories(png.parent_path());
+    ASSERT_EQ(host::RenderWindowToPng(m_dialog.Handle(), host::PathToText(png)), host::Status::Ok);
 }
 
 bool RefuseAll(std::intptr_t, std::intptr_t param)
