@@ -28,6 +28,7 @@ constexpr AddInPolicy kPolicy = {
     .commands = kCommands,
     .menu = &kMenu,
     .commandFile = kFile,
+    .texts = {},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr AddInPolicy kPolicy = {
     .commands = kCommands,
     .menu = nullptr,
     .commandFile = kFile,
+    .texts = {},
 };
 
 }  // namespace

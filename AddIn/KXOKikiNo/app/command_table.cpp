@@ -29,6 +29,7 @@ constexpr AddInPolicy kPolicy = {
     .commands = kCommands,
     .menu = nullptr,
     .commandFile = kFile,
+    .texts = {},
 };
 
 }  // namespace

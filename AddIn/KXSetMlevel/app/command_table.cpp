@@ -22,6 +22,7 @@ constexpr AddInPolicy kPolicy = {
     .commands = kCommands,
     .menu = nullptr,
     .commandFile = kFile,
+    .texts = {},
 };
 
 }  // namespace

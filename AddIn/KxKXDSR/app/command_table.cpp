@@ -31,6 +31,7 @@ constexpr AddInPolicy kPolicy = {
     .commands = kCommands,
     .menu = &kMenu,
     .commandFile = kFile,
+    .texts = {},
 };
 
 }  // namespace

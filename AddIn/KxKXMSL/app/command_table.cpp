@@ -26,6 +26,7 @@ constexpr AddInPolicy kPolicy = {
     .commands = kCommands,
     .menu = &kMenu,
     .commandFile = kFile,
+    .texts = {},
 };
 
 }  // namespace

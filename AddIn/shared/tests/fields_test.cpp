@@ -49,8 +49,9 @@ TEST(Fields, EveryCaseOfTheTableSplitsAndJoinsAsWritten)
         EXPECT_EQ(kxaddin::SplitFields(c.text, c.separator, fields),
                   static_cast<int>(c.fields.size()));
         EXPECT_EQ(fields, c.fields);
-        if (c.roundTrip)
+        if (c.roundTrip) {
             EXPECT_EQ(kxaddin::JoinFields(fields, c.separator), c.text);
+        }
     }
 }
 
