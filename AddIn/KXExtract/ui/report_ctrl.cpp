@@ -1,6 +1,7 @@
 #include "AddIn/KXExtract/ui/report_ctrl.h"
 
 #include "host/base/format.h"
+#include "host/base/resources.h"
 #include "host/ui/controls.h"
 #include "host/ui/header_bar.h"
 #include "host/ui/message.h"
@@ -78,6 +79,12 @@ bool CReportCtrl::SetColumns(std::wstring_view specification)
     return true;
 }
 
+bool CReportCtrl::SetColumnsFromString(unsigned stringId)
+{
+    const auto specification = host::LoadResourceString(stringId);
+    return specification && SetColumns(*specification);
+}
+
 void CReportCtrl::ShowCheckboxes(bool on)
 {
     SetExtendedBit(host::style::kListViewExCheckBoxes, on);
@@ -121,6 +128,16 @@ int CReportCtrl::InsertRow(int index, std::wstring_view text, int image, std::in
     record->texts[0] = std::wstring(text);
     record->itemData = itemData;
     (void)SetItemData(row, reinterpret_cast<host::LParam>(record.release()));
+    return row;
+}
+
+int CReportCtrl::InsertRow(const host::ListViewItem& item)
+{
+    const int row = InsertRow(item.item, (item.mask & host::kListItemText) != 0 ? item.text : L"",
+                              (item.mask & host::kListItemImage) != 0 ? item.image : -1,
+                              (item.mask & host::kListItemParam) != 0 ? item.param : 0);
+    if (row >= 0 && (item.mask & host::kListItemState) != 0)
+        (void)SetItemState(row, item.state, item.stateMask);
     return row;
 }
 
@@ -184,7 +201,11 @@ bool CReportCtrl::SetRowData(int row, std::intptr_t itemData)
 
 int CReportCtrl::InsertReportColumn(int index, std::wstring_view title, int alignment, int widthPx)
 {
-    const host::ListViewColumn column{std::wstring(title), widthPx, FormatOfAlignment(alignment)};
+    return InsertReportColumn(index, {std::wstring(title), widthPx, FormatOfAlignment(alignment)});
+}
+
+int CReportCtrl::InsertReportColumn(int index, const host::ListViewColumn& column)
+{
     const auto inserted = static_cast<int>(host::Send(Handle(), host::msg::kListViewInsertColumn,
                                                       static_cast<host::WParam>(index),
                                                       reinterpret_cast<host::LParam>(&column)));

@@ -24,6 +24,8 @@ public:
     // Appends the specification's columns; false when the list refuses one. An entry without ","
     // (or the end of the text) ends the work with true.
     bool SetColumns(std::wstring_view specification);
+    // The specification from the current resource module's string table; false without the text.
+    bool SetColumnsFromString(unsigned stringId);
     void ShowCheckboxes(bool on);
     void ShowFullRowSelect(bool on);
     void ShowGridLines(bool on);
@@ -32,6 +34,8 @@ public:
     int AddRow(int index, const host::StringList& texts);
     // A row with a text, an image and the caller's item data; its index, or -1.
     int InsertRow(int index, std::wstring_view text, int image = -1, std::intptr_t itemData = 0);
+    // A row from a whole item description at item.item; its param becomes the record's item data.
+    int InsertRow(const host::ListViewItem& item);
     // False when the list refuses the text; the record follows the list.
     bool SetCellText(int row, int column, std::wstring_view text);
     bool SetCellNumber(int row, int column, int value);
@@ -44,6 +48,7 @@ public:
 
     // Columns: each change brings every record to the column count, refilled from the list.
     int InsertReportColumn(int index, std::wstring_view title, int alignment, int widthPx);
+    int InsertReportColumn(int index, const host::ListViewColumn& column);
     bool DeleteReportColumn(int index);
     void DeleteAllColumns();
 

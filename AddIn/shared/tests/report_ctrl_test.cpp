@@ -4,6 +4,7 @@
 #include "AddIn/KXExtract/ui/report_ctrl.h"
 
 #include "host/base/paths.h"
+#include "host/base/resources.h"
 #include "host/ui/controls.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
@@ -68,6 +69,29 @@ TEST_F(ReportList, TheDialogsSpecificationGivesThreeColumnsTheLastHidden)
     EXPECT_EQ(m_list.Column(4)->format, host::kListColumnCenter);
     EXPECT_EQ(m_list.Column(5)->format, host::kListColumnLeft);
     EXPECT_EQ(m_list.ColumnWidth(5), 60);
+}
+
+TEST_F(ReportList, TheSpecificationMayComeFromTheStringTableAndRowsFromItemDescriptions)
+{
+    constexpr unsigned kLayerColumns = 4100;
+    const host::StringEntry texts[] = {{kLayerColumns, L" , 130"}};
+    ASSERT_EQ(host::RegisterStringTable(host::ThisModule(), texts), host::Status::Ok);
+    const host::ModuleHandle previous = host::SetCurrentResourceModule(host::ThisModule());
+    EXPECT_TRUE(m_list.SetColumnsFromString(kLayerColumns));
+    EXPECT_FALSE(m_list.SetColumnsFromString(kLayerColumns + 1)) << "no such text";
+    (void)host::SetCurrentResourceModule(previous);
+    ASSERT_EQ(m_list.ColumnCount(), 1);
+    EXPECT_EQ(m_list.Column(0)->text, L" ") << "a blank title, kept";
+    host::ListViewItem item;
+    item.mask = host::kListItemText | host::kListItemParam | host::kListItemState;
+    item.text = L"_KX_作表枠";
+    item.param = 42;
+    item.state = host::kListStateSelected;
+    item.stateMask = host::kListStateSelected;
+    ASSERT_EQ(m_list.InsertRow(item), 0);
+    EXPECT_EQ(m_list.GetRowData(0), 42);
+    EXPECT_TRUE(m_list.IsRowSelected(0));
+    EXPECT_EQ(m_list.Record(0)->texts, (host::StringList{L"_KX_作表枠"}));
 }
 
 TEST_F(ReportList, RowsKeepTheirTextsInTheirRecordsAndSelectedRowsComeFromTheLast)
