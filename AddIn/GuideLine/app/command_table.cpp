@@ -1,0 +1,51 @@
+// GuideLine.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeping its
+// settings path when it is there; its commands in registration order, each standing in until its
+// body is built.
+#include "AddIn/shared/frame_policy.h"
+
+#include "host/base/resources.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr unsigned kModal = 0;
+// The caption of the add-in's menu dialog; a language module replaces it.
+constexpr unsigned kDialogCaption = 1;
+constexpr host::StringEntry kTexts[] = {{kDialogCaption, L"作図線"}};
+constexpr char kFile[] = "AddIn/GuideLine/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {L"TESSAL", L"KX_PLOT_GUIDELINE", kModal, nullptr, "Construction-line dialog and commands",
+     kDialogCaption},
+    {L"TESSAL", L"KX_PLOT_AUXSLINE", kModal, nullptr, "Offset lines from base lines", 0},
+    {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, nullptr, "Rectangle division lines", 0},
+    {L"TESSAL", L"KX_PLOT_AUXDLINE", kModal, nullptr,
+     "Horizontal, vertical, two-point and equal-division lines", 0},
+    {L"TESSAL", L"KX_PLOT_AUX2LINE", kModal, nullptr,
+     "Horizontal, vertical, two-point and equal-division lines", 0},
+    {L"TESSAL", L"KX_PLOT_LEADERDRAW", kModal, nullptr, "Text leader lines", 0},
+    {L"TESSAL", L"KX_PLOT_SPECIFYAREA", kModal, nullptr,
+     "Construction area, line output and bulk delete", 0},
+};
+
+constexpr AddInPolicy kPolicy = {
+    .moduleName = L"GuideLine.arx",
+    .binding = MainBinding::OptionalAtExtras,
+    .lookUp = MainLookUp::AttachHandle,
+    .keepsSettingsPath = true,
+    .languageModule = true,
+    .commands = kCommands,
+    .menu = nullptr,
+    .commandFile = kFile,
+    .texts = kTexts,
+};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    return kPolicy;
+}
+
+}  // namespace kxaddin

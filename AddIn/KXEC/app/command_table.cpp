@@ -1,0 +1,41 @@
+// KXEC.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
+// KXAddinGetIniFile; its commands in registration order, each standing in until its body is built.
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr unsigned kModal = 0;
+constexpr unsigned kTransparentPickSet = 3;
+constexpr char kFile[] = "AddIn/KXEC/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {L"KXKX", L"KX_EC_ECAL", kModal, nullptr, "Capacity add-in commands and main dialog", 0},
+    {L"KXEC", L"KX_EC_CHECK", kTransparentPickSet, nullptr, "Settings check command", 0},
+    {L"KXEC", L"KX_EC_SET", kTransparentPickSet, nullptr, "Circuit information setting command", 0},
+    {L"KXEC", L"KX_EC_SUM", kTransparentPickSet, nullptr, "Capacity table command", 0},
+};
+
+constexpr FrameMenu kMenu = {L"電灯コンセント容量計算", L"KX_EC_ECAL", 5011};
+
+constexpr AddInPolicy kPolicy = {
+    .moduleName = L"KXEC.arx",
+    .binding = MainBinding::Required,
+    .lookUp = MainLookUp::ByName,
+    .keepsSettingsPath = false,
+    .languageModule = false,
+    .commands = kCommands,
+    .menu = &kMenu,
+    .commandFile = kFile,
+    .texts = {},
+};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    return kPolicy;
+}
+
+}  // namespace kxaddin

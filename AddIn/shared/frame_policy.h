@@ -1,0 +1,67 @@
+// What sets one add-in of the customer and drawing-aid family apart on the shared frame: how it
+// binds Tarvo.arx at load and finds it at each call, whether it keeps the main settings file's
+// path, whether it chooses a language module, its command table and its menu entry. Each add-in
+// defines one constant record; the frame does the rest.
+#pragma once
+
+#include "host/base/resources.h"
+#include "host/editor/command_stack.h"
+
+#include <span>
+
+namespace kxaddin {
+
+inline constexpr wchar_t kMainModule[] = L"Tarvo.arx";
+// The main plug-in's own command group; add-ins that register into it remove only their rows.
+inline constexpr wchar_t kMainGroup[] = L"TESSAL";
+
+// What the load does with Tarvo.arx before anything is registered.
+enum class MainBinding {
+    None,              // nothing bound: the add-in loads regardless
+    Required,          // Tarvo.arx with KXAddinGetIniFile, else the load is refused (3)
+    OptionalAtExtras,  // after the commands, the settings path when Tarvo.arx offers it
+};
+
+// How each call of a main plug-in export finds the module.
+enum class MainLookUp {
+    ByName,        // the loaded module named Tarvo.arx, at every call
+    AttachHandle,  // the handle taken when the add-in attached; none when Tarvo.arx was absent
+};
+
+// One row of an add-in's command table, registered in table order. The flag word is the
+// product's (0 modal, 2 pick-first set, 3 transparent with the pick-first set, 0x200000 session).
+struct FrameCommand {
+    const wchar_t* group;
+    const wchar_t* name;  // global and local name
+    unsigned flagWord;
+    void (*run)();       // null: the command stands in until its body is built
+    const char* owner;   // for a stand-in: the work that replaces it
+    unsigned captionId;  // the text a stand-in names itself by (its dialog's caption); 0: the name
+};
+
+// The one menu record KXAddinAddMenu receives, in the section "計算".
+struct FrameMenu {
+    const wchar_t* caption;
+    const wchar_t* command;
+    int id;
+};
+
+struct AddInPolicy {
+    const wchar_t* moduleName;  // the deliverable's file name, "KxDim.arx"
+    MainBinding binding = MainBinding::None;
+    MainLookUp lookUp = MainLookUp::ByName;
+    bool keepsSettingsPath = false;
+    bool languageModule = false;  // chooses a language resource module from LANGUAGE/LCID
+    std::span<const FrameCommand> commands;
+    const FrameMenu* menu = nullptr;           // null: no menu entry
+    const char* commandFile = "";              // the source of the table, for the stand-in listing
+    std::span<const host::StringEntry> texts;  // the add-in's own texts, registered at load
+};
+
+// The host's flags for a product flag word; an unknown bit is dropped.
+host::CommandFlags HostFlagsOf(unsigned flagWord);
+
+// The record of the add-in this module is; each add-in defines it in its own folder.
+const AddInPolicy& ThisAddInPolicy();
+
+}  // namespace kxaddin

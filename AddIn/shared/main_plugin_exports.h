@@ -1,0 +1,41 @@
+// The exports of Tarvo.arx the add-ins of this family call, as types: written here exactly as the
+// main plug-in's add-in interface declares them, since an add-in includes no header of the main
+// plug-in and links nothing of it. The binder looks each one up by name.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+#include "host/ui/icon.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+struct FontSpec;
+}
+
+// The main plug-in's menu-entry record, as its add-in interface takes it.
+struct KXMenuParam {
+    std::wstring caption;
+    std::wstring command;
+    std::int32_t id = 0;
+    host::IconHandle icon = host::kNoIcon;
+};
+
+namespace kxaddin::exports {
+
+using GetIniFileFn = const wchar_t* (*)() noexcept;
+using GetConfigDataFn = int (*)(const wchar_t* section, const wchar_t* key,
+                                std::wstring& value) noexcept;
+using AddMenuFn = void (*)(const std::vector<KXMenuParam>* items, const wchar_t* group) noexcept;
+using GetFontFn = host::FontSpec* (*)() noexcept;
+using GetLinkRootFn = void (*)(int partClass, host::ObjectId part,
+                               host::ObjectIdList* out) noexcept;
+using GetLinkRootExFn = void (*)(host::ObjectId part, host::ObjectIdList* out) noexcept;
+using AutoCommParamFn = void (*)(int mode, host::ObjectId part, host::Point3d point) noexcept;
+using GetAttDataFn = void (*)(host::ObjectId part, const wchar_t* attributeId,
+                              std::wstring& value) noexcept;
+using GetRtKindFn = void (*)(host::ObjectId part, std::wstring& name) noexcept;
+
+}  // namespace kxaddin::exports

@@ -1,0 +1,21 @@
+#include "AddIn/shared/view_corner.h"
+
+#include "host/editor/document_view.h"
+
+namespace kxaddin {
+
+void MoveToViewCorner(host::WindowHandle window)
+{
+    const auto views = host::MdiChildWindows();  // topmost, the active one, first
+    if (views.empty() || window.IsNull())
+        return;
+    const host::RectPx view = views.front().ScreenRect();
+    // A child window is placed in its parent's client coordinates: move it by the screen offset.
+    const host::RectPx placed = window.PlacedRect();
+    const host::RectPx screen = window.ScreenRect();
+    const int dx = view.left - screen.left;
+    const int dy = view.top - screen.top;
+    (void)window.Place({placed.left + dx, placed.top + dy, placed.right + dx, placed.bottom + dy});
+}
+
+}  // namespace kxaddin
