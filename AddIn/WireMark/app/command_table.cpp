@@ -50,8 +50,8 @@ bool RegisterCommands()
     host::CommandStack& commands = host::CommandStack::Get();
     for (const CommandRow& row : kWireToolCommands) {
         auto run = [line = NotAvailableLine(row.globalName)] { host::Print(L"\n" + line); };
-        if (commands.Add(kCommandGroup, row.globalName, row.localName, kTransparentPickSet,
-                         run) != host::Status::Ok)
+        if (commands.Add(kCommandGroup, row.globalName, row.localName, kTransparentPickSet, run) !=
+            host::Status::Ok)
             return false;
     }
     return true;

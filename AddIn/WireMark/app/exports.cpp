@@ -1,6 +1,7 @@
-// WireMark.arx's exports: the host's entry, its API version, the suite's add-in marker, the stand-in
-// listing, and the three routines the main plug-in binds by name when it rescales or moves
-// wire-count notes. Each is a thin firewall over the add-in's C++ functions.
+// WireMark.arx's exports: the host's entry, its API version, the suite's add-in marker, the
+// stand-in listing, and the three routines the main plug-in binds by name when it rescales or moves
+// wire-count notes, with exactly the types the main plug-in calls them through. Each is a thin
+// firewall over the add-in's C++ functions.
 #include "AddIn/WireMark/app/stand_ins.h"
 #include "AddIn/WireMark/app/wire_mark_app.h"
 
@@ -39,19 +40,17 @@ extern "C" {
 
 // Rescales the wire-count texts of the wire-size pieces: nothing is placed yet, so nothing is
 // rescaled.
-[[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& /*pieces*/) noexcept
-{
-}
+[[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& /*pieces*/) {}
 
 // Rescales the break symbols of the wiring pieces drawn at scale: nothing to do yet.
 [[gnu::visibility("default")]] void ChangeBrokenSymbolScale(const host::ObjectIdList& /*pieces*/,
-                                                            double /*scale*/) noexcept
+                                                            double /*scale*/)
 {
 }
 
 // Moves a wire-count note of the route piece: -1, not done, until the placement can move one.
 [[gnu::visibility("default")]] int AutoMoveJosu(host::ObjectId /*route*/, host::ObjectId /*note*/,
-                                                const double* /*point*/, int /*mode*/) noexcept
+                                                const double* /*point*/, int /*mode*/)
 {
     return -1;
 }

@@ -2,7 +2,6 @@
 
 #include "AddIn/WireMark/app/command_table.h"
 #include "AddIn/WireMark/app/owners.h"
-
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
@@ -18,9 +17,8 @@ std::vector<std::string> StandInLines()
         lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.globalName),
                                               "AddIn/WireMark/app/command_table.cpp", row.owner));
     for (const char* name : {"ChangeTextScale", "ChangeBrokenSymbolScale", "AutoMoveJosu"})
-        lines.push_back(
-            hostutil::StandInLine("refusal", name, "AddIn/WireMark/app/exports.cpp",
-                                  owner::kPlacement));
+        lines.push_back(hostutil::StandInLine("refusal", name, "AddIn/WireMark/app/exports.cpp",
+                                              owner::kPlacement));
     return lines;
 }
 

@@ -106,7 +106,8 @@ host::Rgb DescriptionColour(const std::wstring& description)
     const std::size_t close = description.find(L')', open == std::wstring::npos ? 0 : open);
     if (open == std::wstring::npos || close == std::wstring::npos)
         return {0, 0, 0};
-    const host::StringList parts = host::Split(description.substr(open + 1, close - open - 1), L",");
+    const host::StringList parts =
+        host::Split(description.substr(open + 1, close - open - 1), L",");
     if (parts.size() != 3)
         return {0, 0, 0};
     auto component = [](const std::wstring& text) {

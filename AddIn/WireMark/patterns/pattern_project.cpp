@@ -3,7 +3,6 @@
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
-
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
@@ -89,8 +88,8 @@ bool WritePattern(const std::wstring& file, const std::wstring& section,
         const PatternRow& row = pattern.rows[static_cast<std::size_t>(r - 1)];
         if (row.sizeText.empty())
             break;
-        const bool known = row.linetype >= 0 &&
-                           row.linetype < static_cast<int>(linetypes.titles.size());
+        const bool known =
+            row.linetype >= 0 && row.linetype < static_cast<int>(linetypes.titles.size());
         if (!Write(file, section, Numbered(L"SIZE", r), row.sizeText) ||
             !Write(file, section, Numbered(L"KIND", r),
                    known ? linetypes.titles[static_cast<std::size_t>(row.linetype)] : L"") ||

@@ -1,7 +1,6 @@
 #include "AddIn/WireMark/symbols/symbol_library.h"
 
 #include "AddIn/WireMark/app/strings.h"
-
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
@@ -155,7 +154,8 @@ bool IsSymbolRegistered(const std::wstring& name)
             continue;
         (void)host::ReplaceAll(line, L"\t", L"");
         host::StringList fields;
-        if (SplitQuotedFields(line, L"|", fields) > 0 && host::ToUpperWide(fields.front()) == wanted)
+        if (SplitQuotedFields(line, L"|", fields) > 0 &&
+            host::ToUpperWide(fields.front()) == wanted)
             return true;
     }
     return false;

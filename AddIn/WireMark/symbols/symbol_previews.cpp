@@ -1,7 +1,6 @@
 #include "AddIn/WireMark/symbols/symbol_previews.h"
 
 #include "AddIn/WireMark/app/strings.h"
-
 #include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/ui/list_ctrl_ex.h"
@@ -49,9 +48,9 @@ std::wstring FoundName(const std::wstring& path)
 
 int SymbolPreviewSizePx()
 {
-    const std::wstring value = KxComn_GetEnv(KXCE_INIFILE.c_str(),
-                                             LoadText(res::kEnvironmentSection).c_str(),
-                                             LoadText(res::kPreviewSizeKey).c_str());
+    const std::wstring value =
+        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadText(res::kEnvironmentSection).c_str(),
+                      LoadText(res::kPreviewSizeKey).c_str());
     if (value.empty())
         return kDefaultPreviewPx;
     const int size = host::WtoI(value);

@@ -49,14 +49,13 @@ protected:
     void Make(CSmallIconComboBox& box, int id = kBoxId)
     {
         host::ComboBox list;
-        ASSERT_TRUE(list.Create({.className = L"ComboBox",
-                                 .style = host::style::kChild | host::style::kVisible |
-                                          host::style::kComboDropList |
-                                          host::style::kComboOwnerDrawVariable |
-                                          host::style::kComboHasStrings,
-                                 .rect = {0, 0, 100, 120},
-                                 .parent = palette.Handle(),
-                                 .id = id}));
+        ASSERT_TRUE(list.Create(
+            {.className = L"ComboBox",
+             .style = host::style::kChild | host::style::kVisible | host::style::kComboDropList |
+                      host::style::kComboOwnerDrawVariable | host::style::kComboHasStrings,
+             .rect = {0, 0, 100, 120},
+             .parent = palette.Handle(),
+             .id = id}));
         (void)list.Unbind();
         ASSERT_TRUE(box.PreSubclassWindow(palette.Handle(), id));
     }
@@ -75,8 +74,8 @@ protected:
         item.canvas = &canvas;
         item.rect = rect;
         item.itemData = box.ItemData(row);
-        host::Message m{box.Handle(), host::msg::kDrawItem, kBoxId,
-                        host::LParamFromPointer(&item), 0, {}};
+        host::Message m{
+            box.Handle(), host::msg::kDrawItem, kBoxId, host::LParamFromPointer(&item), 0, {}};
         host::LResult result = 0;
         ASSERT_TRUE(box.OnReflected(m, result));
     }
@@ -92,8 +91,12 @@ TEST_F(IconComboBoxesTest, EntriesOwnTheirIconsAndGoWithThem)
         Make(box);
         EXPECT_EQ(box.ItemHeight(-1), 18) << "the selection field";
         host::MeasureItemRecord measure;
-        host::Message m{box.Handle(), host::msg::kMeasureItem, kBoxId,
-                        host::LParamFromPointer(&measure), 0, {}};
+        host::Message m{box.Handle(),
+                        host::msg::kMeasureItem,
+                        kBoxId,
+                        host::LParamFromPointer(&measure),
+                        0,
+                        {}};
         host::LResult result = 0;
         EXPECT_TRUE(box.OnReflected(m, result));
         EXPECT_EQ(measure.itemHeightPx, 18);
@@ -132,8 +135,8 @@ TEST_F(IconComboBoxesTest, SelectedDeselectedAndFocusOnlyRedraws)
     const Case cases[] = {
         {"drawn whole while selected: silver", host::kOwnerDrawEntire, host::kOwnerDrawSelected,
          kSilver},
-        {"its selection drawn while selected: silver", kSelectionChanged,
-         host::kOwnerDrawSelected, kSilver},
+        {"its selection drawn while selected: silver", kSelectionChanged, host::kOwnerDrawSelected,
+         kSilver},
         {"losing the selection: white", kSelectionChanged, 0, kWhite},
         {"a focus change only: nothing filled", kFocusChanged, host::kOwnerDrawSelected,
          kUntouched},

@@ -1,6 +1,7 @@
 // hostcad started plainly on a copy of the sample data with the real Tarvo.arx, WireMark.arx put
-// in the add-in folder as an installation has it: the main plug-in loads it from its add-in list, whose commands then answer from the command line, and
-// the job's stand-in listing names each command still standing in with its owner.
+// in the add-in folder as an installation has it: the main plug-in loads it from its add-in list,
+// whose commands then answer from the command line, and the job's stand-in listing names each
+// command still standing in with its owner.
 #include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +24,20 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-        fs::copy_file(KX_WIREMARK_MODULE_PATH, m_root / "data" / "System" / "Addin" / "WireMark.arx");
+        fs::copy_file(KX_WIREMARK_MODULE_PATH,
+                      m_root / "data" / "System" / "Addin" / "WireMark.arx");
     }
     // Tarvo.arx alone is loaded, as a user's start loads it.
-    host::test::HostcadRun Run(const std::string& script, const std::vector<std::string>& extra = {})
+    host::test::HostcadRun Run(const std::string& script,
+                               const std::vector<std::string>& extra = {})
     {
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
             << "QZMEAEEEE2017.ini\r\n";
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
-                                         KX_TARVO_MODULE_PATH, "--script",
-                                         (m_root / "job.scr").string()};
+        std::vector<std::string> args = {"--root",   (m_root / "data").string(),
+                                         "--load",   KX_TARVO_MODULE_PATH,
+                                         "--script", (m_root / "job.scr").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
@@ -47,12 +50,16 @@ protected:
 
 TEST_F(WireMarkHostcadTest, APlainStartLoadsTheAddInFromTheAddInList)
 {
-    const auto run = Run("WIRETOOL\nKXWT_DRAWJOSU\nWIRETOOL2\n");
+    // The main plug-in's scale change finishes with the add-in's KXWT_CHANGESCALE2 when the
+    // add-in's command is there.
+    const auto run = Run("WIRETOOL\nKXWT_DRAWJOSU\nWIRETOOL2\nKX_SCALE_CHGE\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_WIRETOOL is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KXWT_DRAWJOSU is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_WIRETOOL2 is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KXWT_CHANGESCALE2 is not available yet"), std::string::npos)
+        << run.out;
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
 }
 
@@ -61,8 +68,7 @@ TEST_F(WireMarkHostcadTest, TheStandInListingNamesEachCommandsOwner)
     // The listing asks the modules hostcad loaded: here the add-in is loaded beside Tarvo.arx.
     fs::remove(m_root / "data" / "System" / "Addin" / "WireMark.arx");
     const fs::path listing = m_root / "stand-ins.tsv";
-    const auto run =
-        Run("", {"--load", KX_WIREMARK_MODULE_PATH, "--stand-ins", listing.string()});
+    const auto run = Run("", {"--load", KX_WIREMARK_MODULE_PATH, "--stand-ins", listing.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::ifstream in(listing, std::ios::binary);
     std::vector<std::string> ours;

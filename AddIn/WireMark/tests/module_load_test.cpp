@@ -22,10 +22,10 @@ namespace {
 using host::CommandFlags;
 
 constexpr const wchar_t* kInternalCommands[] = {
-    L"KXWT_WRITETEXT",  L"KXWT_DELETETEXT", L"KXWT_DELETEJOSU",   L"KXWT_CHANGEPLUS",
-    L"KXWT_CHANGEMINUS", L"KXWT_DRAWJOSU",  L"KXWT_JOSULOCATE",   L"KXWT_DRAWSIZE",
-    L"KXWT_DRAWNOTE",   L"KXWT_AUTOUPDATE", L"KXWT_DELJOSU",      L"KXWT_GETNOTE",
-    L"KXWT_JOSUMOVE",   L"KXWT_CHANGESCALE", L"KXWT_CHANGESCALE2",
+    L"KXWT_WRITETEXT",   L"KXWT_DELETETEXT",  L"KXWT_DELETEJOSU",   L"KXWT_CHANGEPLUS",
+    L"KXWT_CHANGEMINUS", L"KXWT_DRAWJOSU",    L"KXWT_JOSULOCATE",   L"KXWT_DRAWSIZE",
+    L"KXWT_DRAWNOTE",    L"KXWT_AUTOUPDATE",  L"KXWT_DELJOSU",      L"KXWT_GETNOTE",
+    L"KXWT_JOSUMOVE",    L"KXWT_CHANGESCALE", L"KXWT_CHANGESCALE2",
 };
 
 // The functions the module's dynamic symbol table defines ("T"), sorted.
@@ -72,8 +72,8 @@ protected:
     }
     void UseLcid(const wchar_t* lcid)
     {
-        ASSERT_TRUE(host::WriteProfileString(MainFile(), L"LANGUAGE", L"LCID",
-                                             std::wstring_view(lcid)));
+        ASSERT_TRUE(
+            host::WriteProfileString(MainFile(), L"LANGUAGE", L"LCID", std::wstring_view(lcid)));
     }
     host::ModuleHandle m_tarvo{};
     host::Document* m_doc = nullptr;
@@ -136,9 +136,9 @@ TEST_F(WireMarkModuleTest, TheGroupHoldsTheSeventeenCommandsWithFlagsThree)
 
 TEST_F(WireMarkModuleTest, UnloadRemovesTheGroupAndNothingElse)
 {
-    ASSERT_EQ(host::CommandStack::Get().Add(L"OTHER", L"KEEPME", L"KEEPME", CommandFlags::Modal,
-                                            [] {}),
-              host::Status::Ok);
+    ASSERT_EQ(
+        host::CommandStack::Get().Add(L"OTHER", L"KEEPME", L"KEEPME", CommandFlags::Modal, [] {}),
+        host::Status::Ok);
     ASSERT_TRUE(host::LoadPlugIn(KX_WIREMARK_MODULE_PATH));
     ASSERT_NE(host::CommandStack::Get().Find(L"KXWT_DRAWJOSU"), nullptr);
     ASSERT_EQ(host::UnloadPlugIn(L"WireMark.arx"), host::Status::Ok);

@@ -55,8 +55,8 @@ protected:
                    "    out.write('[%s]' % s + ''.join(' %s=%s' % kv for kv in p[s].items()) + "
                    "'\\n')\n");
         const path out = Folder() / "read_ini.txt";
-        const std::string command = "/usr/bin/python3 '" + script.string() + "' '" +
-                                    file.string() + "' '" + out.string() + "' 2>&1";
+        const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() +
+                                    "' '" + out.string() + "' 2>&1";
         if (std::system(command.c_str()) != 0)
             return "python could not read " + file.string();
         return ReadBytes(out);
@@ -111,8 +111,9 @@ TEST_F(PatternProjectTest, PatternAndRowKeysEndAtTheFirstGap)
     EXPECT_DOUBLE_EQ(full.textHeight, 2.5) << "the default height";
     EXPECT_DOUBLE_EQ(full.markScale, 1.0);
 
-    WriteProject("gaps", L"[PROJECT]\r\nPATTERN-001=A\r\nPATTERN-003=C\r\n"
-                         L"[PATTERN-001]\r\nHEIGHT=abc\r\nSIZE-001=one\r\nSIZE-003=three\r\n");
+    WriteProject("gaps",
+                 L"[PROJECT]\r\nPATTERN-001=A\r\nPATTERN-003=C\r\n"
+                 L"[PATTERN-001]\r\nHEIGHT=abc\r\nSIZE-001=one\r\nSIZE-003=three\r\n");
     ASSERT_EQ(LoadProject(L"gaps"), 1) << "pattern keys 001 and 003 give one pattern";
     const wiremark::WiringPattern& gaps = Patterns().patterns[0];
     EXPECT_EQ(gaps.rows[0].sizeText, L"one");
@@ -143,8 +144,8 @@ TEST_F(PatternProjectTest, PlainSavesKeepTheCreationDateAndSavesAsNewLeaveTheUpd
     EXPECT_EQ(Value("新規", L"PATTERN-001", L"KIND-002"), L"WIRE_IV,IV wiring ---- ----");
     EXPECT_EQ(Value("新規", L"PATTERN-001", L"SIZE-003"), L"<none>");
     EXPECT_EQ(PythonRead(Project("新規")),
-              "[PROJECT] NAME=新規 CREATEDATE=" + host::ToUtf8(created) + " UPDATEDATE=" +
-                  host::ToUtf8(created) +
+              "[PROJECT] NAME=新規 CREATEDATE=" + host::ToUtf8(created) +
+                  " UPDATEDATE=" + host::ToUtf8(created) +
                   " PATTERN-001=照明 PATTERN-002=空\n"
                   "[PATTERN-001] HEIGHT=2.3 JSCALE=1.0 SIZE-001=IV1.6-2C "
                   "KIND-001=WIRE_IV,IV wiring ---- ---- JDXF-001=J2.dxf SIZE-002=IV1.6-3C "
@@ -165,7 +166,8 @@ TEST_F(PatternProjectTest, PlainSavesKeepTheCreationDateAndSavesAsNewLeaveTheUpd
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
 
     ASSERT_EQ(LoadProject(L"新規"), 2);
-    EXPECT_TRUE(Patterns().patterns[1].rows[0].IsEmpty()) << "the rowless pattern has 100 empty rows";
+    EXPECT_TRUE(Patterns().patterns[1].rows[0].IsEmpty())
+        << "the rowless pattern has 100 empty rows";
     EXPECT_DOUBLE_EQ(Patterns().patterns[0].textHeight, 2.3);
 }
 
@@ -199,14 +201,15 @@ TEST_F(PatternProjectTest, AnUnwritableTargetKeepsTheTemporaryFile)
     ASSERT_TRUE(wiremark_test::fs::exists(temp)) << "the content stays in the temporary file";
     EXPECT_EQ(host::ReadProfileString(temp, L"PROJECT", L"PATTERN-001", L""), L"A");
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
-    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text.rfind(L"ファイル書込みエラー(", 0), 0u);
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text.rfind(L"ファイル書込みエラー(", 0),
+              0u);
 }
 
 TEST_F(PatternProjectTest, CompactionMovesRowsUpAndSaysSoOnce)
 {
     Patterns().patterns = {Pattern(L"A", 0), Pattern(L"B", 0), Pattern(L"C", 2)};
     auto& a = Patterns().patterns[0].rows;
-    a[1] = {L"", 1, L""};        // a linetype but no size text, after an empty row
+    a[1] = {L"", 1, L""};       // a linetype but no size text, after an empty row
     a[3] = {L"IV2.0", 1, L""};  // complete, after empty rows
     Patterns().patterns[1].rows[5] = {L"CV", 2, L"J3.dxf"};
     EXPECT_EQ(wiremark::ValidateAllPatterns(L"2.5").code, 0) << "an empty row ends the check";
@@ -221,8 +224,7 @@ TEST_F(PatternProjectTest, CompactionMovesRowsUpAndSaysSoOnce)
     EXPECT_EQ(check.pattern, L"A");
     EXPECT_EQ(check.row, 0);
     a[0].sizeText = L"IV1.6";
-    EXPECT_EQ(wiremark::ValidateAllPatterns(L"2.5").code, 0)
-        << "compacted empty rows never block";
+    EXPECT_EQ(wiremark::ValidateAllPatterns(L"2.5").code, 0) << "compacted empty rows never block";
     EXPECT_FALSE(wiremark::CompactAllPatterns());
     EXPECT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u) << "nothing moved: no message";
 }
@@ -235,8 +237,9 @@ TEST_F(PatternProjectTest, TheLastProjectIsRememberedInKxConfig)
     EXPECT_EQ(wiremark::RememberedPattern(), L"照明");
     ASSERT_TRUE(wiremark::RememberProject(L"Other", nullptr));
     EXPECT_EQ(wiremark::RememberedPattern(), L"照明") << "a pattern not given stays";
-    EXPECT_EQ(host::ReadProfileString(SystemFolder() / "KxConfig.ini", L"配線条数", L"PROJECT", L""),
-              L"Other");
+    EXPECT_EQ(
+        host::ReadProfileString(SystemFolder() / "KxConfig.ini", L"配線条数", L"PROJECT", L""),
+        L"Other");
 }
 
 TEST_F(PatternProjectTest, PatternsAreSelectedByNameIgnoringCaseOrExactly)

@@ -5,7 +5,6 @@
 
 #include "AddIn/WireMark/symbols/symbol_previews.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
-
 #include "kxcomn/ui/list_ctrl_ex.h"
 
 #include "host/ui/framework.h"
@@ -140,10 +139,10 @@ TEST_F(SymbolLibraryTest, TheNameCheckIgnoresCaseTabsAndJoinsQuotedFields)
         bool registered;
     };
     const Case cases[] = {
-        {L"abc", true},                 // upper-cased both sides; the state is not looked at
-        {L"\"x|y\"", true},             // a quoted first field, the pieces joined, quotes kept
+        {L"abc", true},      // upper-cased both sides; the state is not looked at
+        {L"\"x|y\"", true},  // a quoted first field, the pieces joined, quotes kept
         {L"\"x", false},
-        {L"\"open|never closed", true}, // an open quote takes the rest of the line
+        {L"\"open|never closed", true},  // an open quote takes the rest of the line
         {L"ab", false},
     };
     for (const Case& c : cases) {

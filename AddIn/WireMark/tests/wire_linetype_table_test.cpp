@@ -129,8 +129,10 @@ TEST_F(WireLinetypeTableTest, SolidRacewayAndEmptySamples)
     };
     const Case cases[] = {
         {"a solid line at half the bottom", L"A,1", {10}, 30},
-        {"a raceway: a third of the bottom and a quarter further; 25 on, 5 off", L"B,5,-1",
-         {6, 11}, 25},
+        {"a raceway: a third of the bottom and a quarter further; 25 on, 5 off",
+         L"B,5,-1",
+         {6, 11},
+         25},
         {"an empty pattern line leaves the white only", L"", {}, 0},
     };
     for (const Case& c : cases) {

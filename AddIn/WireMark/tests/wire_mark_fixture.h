@@ -7,11 +7,9 @@
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
-
+#include "hostutil/process_state.h"
 #include "kxcomn/data/process_state.h"
 #include "kxcomn/data/settings.h"
-
-#include "hostutil/process_state.h"
 
 #include "host/base/encoding.h"
 #include "host/base/process_state.h"
@@ -74,7 +72,10 @@ protected:
     fs::path MainFile() const { return m_folder / "main.ini"; }
     fs::path SystemFolder() const { return m_folder / "System"; }
     fs::path SymbolFolder() const { return SystemFolder() / host::ToPath(L"配線条数"); }
-    fs::path ProjectFolder() const { return SystemFolder() / host::ToPath(L"配線特記プロジェクト"); }
+    fs::path ProjectFolder() const
+    {
+        return SystemFolder() / host::ToPath(L"配線特記プロジェクト");
+    }
     const fs::path& Folder() const { return m_folder; }
 
 private:

@@ -81,9 +81,7 @@ void CSmallIconComboBox::DeleteAllItems()
         DeleteItem(row);
 }
 
-void CSmallIconComboBox::DrawEntry(const host::DrawItemRecord& /*item*/)
-{
-}
+void CSmallIconComboBox::DrawEntry(const host::DrawItemRecord& /*item*/) {}
 
 void CLargeIconComboBox::DrawEntry(const host::DrawItemRecord& item)
 {
@@ -101,10 +99,10 @@ void CLargeIconComboBox::DrawEntry(const host::DrawItemRecord& item)
     if (record == nullptr)
         return;
     if (const host::Bitmap* image = host::IconImage(record->icon))
-        canvas.DrawBitmap(host::RectPx{item.rect.left + 1, item.rect.top + 1,
-                                       item.rect.left + 1 + kIconWidthPx,
-                                       item.rect.top + 1 + kIconHeightPx},
-                          *image);
+        canvas.DrawBitmap(
+            host::RectPx{item.rect.left + 1, item.rect.top + 1, item.rect.left + 1 + kIconWidthPx,
+                         item.rect.top + 1 + kIconHeightPx},
+            *image);
 }
 
 bool CSmallIconComboBox::OnReflected(host::Message& m, host::LResult& result)
