@@ -8,8 +8,7 @@
 #include "host/base/paths.h"
 #include "host/ui/dialogs.h"
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 namespace wiremark {
 
@@ -33,11 +32,6 @@ std::optional<host::StringList> FileLines(const std::wstring& path)
         if (!line.empty() && line.back() == L'\r')
             line.pop_back();
     return lines;
-}
-
-bool IsDxfName(const std::filesystem::path& file)
-{
-    return host::CompareCaseless(host::PathToText(file.extension()), L".dxf") == 0;
 }
 
 }  // namespace
@@ -109,11 +103,9 @@ void ListSymbolDrawings(bool shownOnly, host::StringList& paths)
     KxComn_RemoveAllFree(records);
     if (anyRecord)
         return;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(host::NormalizePath(folder), error), end;
-         !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && IsDxfName(it->path()))
-            paths.push_back(folder + L"\\" + host::PathToText(it->path().filename()));
+    // The host lists a folder sorted by name, as the platform's file search gives it.
+    for (const std::wstring& name : host::ListFiles(folder, L"*.dxf"))
+        paths.push_back(folder + L"\\" + name);
 }
 
 int SplitQuotedFields(const std::wstring& line, const std::wstring& separator,

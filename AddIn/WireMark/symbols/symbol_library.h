@@ -30,7 +30,7 @@ int SplitSortOrderLine(const std::wstring& line, const std::wstring& separator,
 // Appends the symbol drawings' paths in display order: the sort-order file's records read by the
 // common library's table reader ("END" ends it, "#" lines skipped), "<system>\配線条数\<name>.dxf"
 // each; with shownOnly, records whose second field is exactly "0" are left out. Without any
-// record, every "*.dxf" of the folder in the order the file system lists them.
+// record, every "*.dxf" of the folder in the order the host lists the folder (by name).
 void ListSymbolDrawings(bool shownOnly, host::StringList& paths);
 
 // fields = the line cut at every separator, pieces from one beginning with a double quote to the

@@ -58,8 +58,7 @@ TEST_F(WireMarkHostcadTest, APlainStartLoadsTheAddInFromTheAddInList)
     EXPECT_NE(run.out.find("KX_WIRETOOL is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KXWT_DRAWJOSU is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_WIRETOOL2 is not available yet"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KXWT_CHANGESCALE2 is not available yet"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("KXWT_CHANGESCALE2 is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
 }
 

@@ -15,7 +15,6 @@
 #include "host/ui/transcript.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -103,11 +102,8 @@ TEST_F(SymbolLibraryTest, TheSampleSortOrderShowsTheStatesToEachReader)
 
 TEST_F(SymbolLibraryTest, WithoutSortOrderEveryDrawingOfTheFolderIsListed)
 {
-    const std::vector<std::string> listed = Listed(true);
-    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
-              (std::set<std::string>{"J2", "J3", "J3E"}))
-        << "every \"*.dxf\": the .kxf twin is no drawing of its own here";
-    EXPECT_EQ(listed.size(), 3u);
+    EXPECT_EQ(Listed(true), (std::vector<std::string>{"J2", "J3", "J3E"}))
+        << "every \"*.dxf\" as the folder lists them: the .kxf twin is no drawing of its own here";
     EXPECT_FALSE(wiremark::IsSymbolRegistered(L"J2"));
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
     EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
