@@ -37,7 +37,8 @@ int FirstIncompleteRow(const WiringPattern& pattern)
 
 std::wstring OneDecimal(double value)
 {
-    // printf rounds the binary value, which puts 2.25 at "2.2"; the files have always said "2.3".
+    // printf rounds an exact half to even, which puts 2.25 at "2.2"; the files have always said
+    // "2.3".
     return host::Format(L"%.1f", std::round(value * 10.0) / 10.0);
 }
 
