@@ -2,68 +2,25 @@
 
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 
+#include "kxcomn/data/wire_linetypes.h"
+
 #include "host/base/encoding.h"
-#include "host/base/paths.h"
 #include "host/base/text.h"
+
+#include <utility>
 
 namespace kxplot {
 
-namespace {
-
-void EmptyLinetypeLists(WireLegendState& state)
-{
-    state.linetypeNames.clear();
-    state.linetypeDescriptions.clear();
-    state.linetypePatterns.clear();
-    state.linetypeHeaders.clear();
-}
-
-bool IsPatternLine(const std::wstring& line)
-{
-    return !line.empty() && (line.front() == L'A' || line.front() == L'B') &&
-           !host::Trim(line).empty();
-}
-
-}  // namespace
-
 int LoadWireLinetypes(const std::wstring& systemFolder)
 {
+    kxcomn::WireLinetypes table;
+    const int result = kxcomn::ReadWireLinetypeFile(systemFolder, table);
     WireLegendState& state = LegendState();
-    EmptyLinetypeLists(state);
-    const std::wstring file = systemFolder + L"\\WireTool.lin";
-    if (!host::IsRegularFile(file))
-        return -1;
-    auto decoded = host::ReadTextFile(file);
-    if (!decoded)
-        return 0;
-    host::StringList lines = host::Split(decoded->text, L"\n");
-    for (std::wstring& line : lines) {
-        if (!line.empty() && line.back() == L'\r')
-            line.pop_back();
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty())
-            continue;
-        const std::wstring definition = host::Trim(lines[i]);
-        if (definition.empty() || definition.front() != L'*')
-            continue;
-        const std::wstring header = definition.substr(1);
-        const std::size_t comma = header.find(L',');
-        const bool hasComma = comma != std::wstring::npos && comma > 0;
-        const std::wstring name = hasComma ? header.substr(0, comma) : header;
-        const std::wstring description = hasComma ? header.substr(comma + 1) : L"(0,0,0)";
-        // The pattern must be the very next line.
-        if (i + 1 >= lines.size() || !IsPatternLine(lines[i + 1]))
-            return -2;
-        ++i;
-        const std::wstring pattern =
-            host::CompareCaseless(name, L"CONTINUOUS") == 0 ? L"A,1" : host::Trim(lines[i]);
-        state.linetypeNames.push_back(name);
-        state.linetypeDescriptions.push_back(description);
-        state.linetypePatterns.push_back(pattern);
-        state.linetypeHeaders.push_back(header);
-    }
-    return state.linetypeNames.empty() ? -2 : 0;
+    state.linetypeNames = std::move(table.names);
+    state.linetypeDescriptions = std::move(table.descriptions);
+    state.linetypePatterns = std::move(table.patterns);
+    state.linetypeHeaders = std::move(table.titles);
+    return result;
 }
 
 void WriteLegendConversionFile()

@@ -6,9 +6,10 @@
 
 namespace kxplot {
 
-// Empties the four linetype lists and reads "<systemFolder>\WireTool.lin": a definition line
-// "*name,description" followed directly by a pattern line beginning "A" or "B" (tested before
-// trimming); "CONTINUOUS" takes the pattern "A,1". 0 when read (also when the file exists but
+// Empties the four linetype lists and reads "<systemFolder>\WireTool.lin" with the common
+// library's reader (kxcomn/data/wire_linetypes.h): a definition line "*name,description"
+// followed directly by a pattern line beginning "A" or "B" (tested before trimming);
+// "CONTINUOUS" takes the pattern "A,1". 0 when read (also when the file exists but
 // cannot be opened: the lists stay empty); -1 when the file does not exist; -2 when a definition
 // is not followed by a pattern (what was read before stays) or no linetype was read.
 int LoadWireLinetypes(const std::wstring& systemFolder);

@@ -146,7 +146,7 @@ TEST_F(LegendTablesTest, WireToolLinetypes)
                   m_dir / "System" / "WireTool.lin");
     EXPECT_EQ(LoadWireLinetypes(system), 0);
     const WireLegendState& state = LegendState();
-    ASSERT_EQ(state.linetypeNames.size(), 3u);
+    ASSERT_EQ(state.linetypeNames.size(), 5u);
     EXPECT_EQ(state.linetypeNames[0], L"CONTINUOUS");
     EXPECT_EQ(state.linetypePatterns[0], L"A,1") << "whatever its pattern line";
     EXPECT_EQ(state.linetypeNames[1], L"WIRE_IV");

@@ -1,0 +1,65 @@
+#include "AddIn/WireMark/app/command_table.h"
+
+#include "AddIn/WireMark/app/owners.h"
+
+#include "host/editor/command_line.h"
+
+namespace wiremark {
+
+namespace {
+
+constexpr host::CommandFlags kTransparentPickSet =
+    host::CommandFlags::Transparent | host::CommandFlags::UsePickSet;
+
+// The two palette commands keep their names: the main plug-in's editor reactor knows them as
+// single-window commands.
+constexpr CommandRow kWireToolCommands[] = {
+    {L"KX_WIRETOOL", L"WIRETOOL", owner::kPatternPalette},
+    {L"KX_WIRETOOL2", L"WIRETOOL2", owner::kStampPalette},
+    {L"KXWT_WRITETEXT", L"KXWT_WRITETEXT", owner::kStampPalette},
+    {L"KXWT_DELETETEXT", L"KXWT_DELETETEXT", owner::kStampPalette},
+    {L"KXWT_DELETEJOSU", L"KXWT_DELETEJOSU", owner::kStampPalette},
+    {L"KXWT_CHANGEPLUS", L"KXWT_CHANGEPLUS", owner::kStampPalette},
+    {L"KXWT_CHANGEMINUS", L"KXWT_CHANGEMINUS", owner::kStampPalette},
+    {L"KXWT_DRAWJOSU", L"KXWT_DRAWJOSU", owner::kPlacement},
+    {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", owner::kPlacement},
+    {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", owner::kPlacement},
+    {L"KXWT_DRAWNOTE", L"KXWT_DRAWNOTE", owner::kLegend},
+    {L"KXWT_AUTOUPDATE", L"KXWT_AUTOUPDATE", owner::kPaletteActions},
+    {L"KXWT_DELJOSU", L"KXWT_DELJOSU", owner::kPlacement},
+    {L"KXWT_GETNOTE", L"KXWT_GETNOTE", owner::kLegend},
+    {L"KXWT_JOSUMOVE", L"KXWT_JOSUMOVE", owner::kPlacement},
+    {L"KXWT_CHANGESCALE", L"KXWT_CHANGESCALE", owner::kPlacement},
+    {L"KXWT_CHANGESCALE2", L"KXWT_CHANGESCALE2", owner::kPlacement},
+};
+
+}  // namespace
+
+std::span<const CommandRow> CommandRows()
+{
+    return kWireToolCommands;
+}
+
+std::wstring NotAvailableLine(const wchar_t* globalName)
+{
+    return std::wstring(globalName) + L" is not available yet";
+}
+
+bool RegisterCommands()
+{
+    host::CommandStack& commands = host::CommandStack::Get();
+    for (const CommandRow& row : kWireToolCommands) {
+        auto run = [line = NotAvailableLine(row.globalName)] { host::Print(L"\n" + line); };
+        if (commands.Add(kCommandGroup, row.globalName, row.localName, kTransparentPickSet, run) !=
+            host::Status::Ok)
+            return false;
+    }
+    return true;
+}
+
+void UnregisterCommands()
+{
+    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
+}
+
+}  // namespace wiremark

@@ -1,0 +1,70 @@
+// WireMark.arx's exports: the host's entry, its API version, the suite's add-in marker, the
+// stand-in listing, and the three routines the main plug-in binds by name when it rescales or moves
+// wire-count notes, with exactly the types the main plug-in calls them through. Each is a thin
+// firewall over the add-in's C++ functions.
+#include "AddIn/WireMark/app/stand_ins.h"
+#include "AddIn/WireMark/app/wire_mark_app.h"
+
+#include "host/db/ids.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CWireMarkApp& App()
+{
+    static CWireMarkApp app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+[[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}
+
+// The marker by which the main plug-in's add-in loader knows a suite add-in.
+[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
+{
+    return L"KX Add In Application";
+}
+
+// Rescales the wire-count texts of the wire-size pieces: nothing is placed yet, so nothing is
+// rescaled.
+[[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& /*pieces*/) {}
+
+// Rescales the break symbols of the wiring pieces drawn at scale: nothing to do yet.
+[[gnu::visibility("default")]] void ChangeBrokenSymbolScale(const host::ObjectIdList& /*pieces*/,
+                                                            double /*scale*/)
+{
+}
+
+// Moves a wire-count note of the route piece: -1, not done, until the placement can move one.
+[[gnu::visibility("default")]] int AutoMoveJosu(host::ObjectId /*route*/, host::ObjectId /*note*/,
+                                                const double* /*point*/, int /*mode*/)
+{
+    return -1;
+}
+
+// The add-in's stand-ins for the job's listing, each line handed to take.
+[[gnu::visibility("default")]] int KxStandInListing(void (*take)(const char* line, void* user),
+                                                    void* user)
+{
+    if (take == nullptr)
+        return 0;
+    const std::vector<std::string> lines = wiremark::StandInLines();
+    for (const std::string& line : lines)
+        take(line.c_str(), user);
+    return static_cast<int>(lines.size());
+}
+
+}  // extern "C"

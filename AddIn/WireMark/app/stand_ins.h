@@ -1,0 +1,12 @@
+// The add-in's stand-ins with their owners, one "kind, name, where, owner, absent, -" line each,
+// for the job's stand-in listing (export KxStandInListing).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wiremark {
+
+std::vector<std::string> StandInLines();
+
+}  // namespace wiremark

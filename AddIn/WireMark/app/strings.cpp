@@ -1,0 +1,46 @@
+#include "AddIn/WireMark/app/strings.h"
+
+#include "AddIn/WireMark/app/module_state.h"
+
+#include "host/base/modules.h"
+#include "host/base/resources.h"
+
+namespace wiremark {
+
+namespace {
+
+constexpr host::StringEntry kWireMarkStrings[] = {
+    {res::kCaption, L"WireMark"},
+    {res::kBlankRowsRemoved, L"空白行は削除されました。"},
+    {res::kOverwriteProject, L"同名のプロジェクトが存在します。上書きしてよろしいですか？"},
+    {res::kFileWriteError, L"ファイル書込みエラー(%d)"},
+    {res::kOpenFailed, L"のオープンに失敗しました。"},
+    {res::kSymbolFolder, L"配線条数"},
+    {res::kSortOrderFile, L"ソート順定義.csv"},
+    {res::kProjectFolder, L"配線特記プロジェクト"},
+    {res::kProjectTempFile, L"PrjTemp.prj"},
+    {res::kSettingsSection, L"配線条数"},
+    {res::kEnvironmentSection, L"環境設定"},
+    {res::kPreviewSizeKey, L"条数記号ﾌﾟﾚﾋﾞｭｰｻｲｽﾞ"},
+};
+
+constexpr std::size_t kTextBuffer = 260;
+
+}  // namespace
+
+void RegisterStrings()
+{
+    (void)host::RegisterStringTable(host::ThisModule(), kWireMarkStrings);
+}
+
+std::wstring LoadText(unsigned id)
+{
+    const host::ModuleHandle from =
+        ModuleState().resourceModule ? ModuleState().resourceModule : host::ThisModule();
+    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
+    if (text.size() > kTextBuffer - 1)
+        text.resize(kTextBuffer - 1);
+    return text;
+}
+
+}  // namespace wiremark
