@@ -14,7 +14,7 @@
 
 namespace {
 
-// The list's column format of an alignment of the specification: 1 centre, 2 right, else left.
+// The list's column format of an alignment field: 1 centre, 2 right, else left.
 int FormatOfAlignment(int alignment)
 {
     return alignment == 1 ? host::kListColumnCenter
@@ -52,12 +52,12 @@ void CReportCtrl::BindHeader()
         }
 }
 
-bool CReportCtrl::SetColumns(std::wstring_view specification)
+bool CReportCtrl::SetColumns(std::wstring_view columnFormat)
 {
     std::size_t at = 0;
-    while (at <= specification.size()) {
-        const std::size_t end = std::min(specification.find(L';', at), specification.size());
-        const std::wstring_view entry = specification.substr(at, end - at);
+    while (at <= columnFormat.size()) {
+        const std::size_t end = std::min(columnFormat.find(L';', at), columnFormat.size());
+        const std::wstring_view entry = columnFormat.substr(at, end - at);
         const std::size_t firstComma = entry.find(L',');
         if (firstComma == std::wstring_view::npos)
             return true;
@@ -81,8 +81,8 @@ bool CReportCtrl::SetColumns(std::wstring_view specification)
 
 bool CReportCtrl::SetColumnsFromString(unsigned stringId)
 {
-    const auto specification = host::LoadResourceString(stringId);
-    return specification && SetColumns(*specification);
+    const auto columnFormat = host::LoadResourceString(stringId);
+    return columnFormat && SetColumns(*columnFormat);
 }
 
 void CReportCtrl::ShowCheckboxes(bool on)

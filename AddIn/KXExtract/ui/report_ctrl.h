@@ -1,5 +1,5 @@
 // CReportCtrl: the extraction dialog's list in report mode. Its columns come from a short
-// specification ("title, width" or "title, alignment, width", ";" between columns), each row
+// column format ("title, width" or "title, alignment, width", ";" between columns), each row
 // keeps a record of its own (ReportRowData: every column's text and the caller's item data) as
 // its item data, freed with the row and with the window, and the rows can be checked, selected,
 // sorted by a column, swapped, moved and deleted with a veto per row.
@@ -21,10 +21,10 @@ public:
 
     ~CReportCtrl() override;
 
-    // Appends the specification's columns; false when the list refuses one. An entry without ","
+    // Appends the column format's columns; false when the list refuses one. An entry without ","
     // (or the end of the text) ends the work with true.
-    bool SetColumns(std::wstring_view specification);
-    // The specification from the current resource module's string table; false without the text.
+    bool SetColumns(std::wstring_view columnFormat);
+    // The column format from the current resource module's string table; false without the text.
     bool SetColumnsFromString(unsigned stringId);
     void ShowCheckboxes(bool on);
     void ShowFullRowSelect(bool on);

@@ -1,4 +1,4 @@
-// The extraction dialog's report list in a test dialog: its column specification, rows with their
+// The extraction dialog's report list in a test dialog: its column format, rows with their
 // records, the selected rows from the last, the order of numbers, lone minus signs and dates,
 // deletion with a veto, swaps that carry check and selection, and a picture of the list.
 #include "AddIn/KXExtract/ui/report_ctrl.h"
@@ -53,7 +53,7 @@ protected:
     CReportCtrl m_list;
 };
 
-TEST_F(ReportList, TheDialogsSpecificationGivesThreeColumnsTheLastHidden)
+TEST_F(ReportList, TheDialogsColumnFormatGivesThreeColumnsTheLastHidden)
 {
     EXPECT_NE(m_list.ExtendedStyle() & host::style::kListViewExFullRowSelect, 0u);
     ASSERT_TRUE(m_list.SetColumns(L"ﾌｧｲﾙ名, 190;画層名, 136;, 0"));
@@ -64,14 +64,14 @@ TEST_F(ReportList, TheDialogsSpecificationGivesThreeColumnsTheLastHidden)
     EXPECT_EQ(m_list.Column(2)->text, L"");
     EXPECT_EQ(m_list.ColumnWidth(2), 0) << "a hidden column";
     ASSERT_TRUE(m_list.SetColumns(L"右, 2, 40;中, 1, 50;左, 7, 60;止め;無視, 10"));
-    ASSERT_EQ(m_list.ColumnCount(), 6) << "an entry without a comma ends the specification";
+    ASSERT_EQ(m_list.ColumnCount(), 6) << "an entry without a comma ends the column format";
     EXPECT_EQ(m_list.Column(3)->format, host::kListColumnRight);
     EXPECT_EQ(m_list.Column(4)->format, host::kListColumnCenter);
     EXPECT_EQ(m_list.Column(5)->format, host::kListColumnLeft);
     EXPECT_EQ(m_list.ColumnWidth(5), 60);
 }
 
-TEST_F(ReportList, TheSpecificationMayComeFromTheStringTableAndRowsFromItemDescriptions)
+TEST_F(ReportList, TheColumnFormatMayComeFromTheStringTableAndRowsFromItemDescriptions)
 {
     constexpr unsigned kLayerColumns = 4100;
     const host::StringEntry texts[] = {{kLayerColumns, L" , 130"}};
