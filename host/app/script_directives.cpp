@@ -517,6 +517,21 @@ Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
     return ScriptAction{std::move(request)};
 }
 
+// copy FROM FILE: an earlier picture under another name.
+Result<ScriptAction> ParsePictureCopy(Arguments& args)
+{
+    WindowPictureRequest request;
+    if (args.AtEnd())
+        return args.Expected(L"the picture to copy like \"plan-S1.png\"");
+    request.copyOf = args.Take().text;
+    if (args.AtEnd())
+        return args.Expected(L"a file name like \"plan.png\"");
+    request.file = args.Take().text;
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{std::move(request)};
+}
+
 // "Caption" (or drawing, for the current drawing) then a file name like "palette.png"; or a
 // region of the drawing: view or window and its corners, then the file name.
 Result<ScriptAction> ParsePicture(Arguments& args)
@@ -527,6 +542,8 @@ Result<ScriptAction> ParsePicture(Arguments& args)
         return ParseRegionPicture(args, DrawingRegion::Window);
     if (args.TakeKeyword(L"pages"))
         return ParseRegionPicture(args, DrawingRegion::Pages);
+    if (args.TakeKeyword(L"copy"))
+        return ParsePictureCopy(args);
     WindowPictureRequest request;
     if (args.AtEnd())
         return args.Expected(L"a window caption like \"Options\", an id like #202, view or window");

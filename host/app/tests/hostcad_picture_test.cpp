@@ -145,4 +145,44 @@ TEST(HostcadPicture, ABadRegionNamesTheScriptLine)
     EXPECT_FALSE(fs::exists(dir / "a.png"));
 }
 
+std::string FileText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A copy holds its source's bytes and is listed as the source was: with the window a drawing's
+// picture shows, or as a window's when the job wrote the source outside the listed pictures (a
+// plotted sheet).
+TEST(HostcadPicture, ACopyRepeatsAnEarlierPictureWithItsView)
+{
+    const fs::path dir = OutputDir("copy");
+    const fs::path sheet = dir / "sheet.png", listing = dir / "views.txt";
+    std::ofstream(sheet, std::ios::binary) << "\x89PNG\r\n\x1a\n a sheet written outside the pictures";
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture window 0,-10 100,10 view.png\n"
+                                        "@picture copy view.png again.png\n"
+                                        "@picture copy sheet.png main.png\n",
+                               {"--picture-views", listing.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(FileText(dir / "again.png"), FileText(dir / "view.png"));
+    EXPECT_EQ(FileText(dir / "main.png"), FileText(sheet));
+    EXPECT_FALSE(fs::exists(dir / "main.png.partial"));
+    EXPECT_EQ(FileText(listing), "drawing -5 -11 105 11 " + (dir / "view.png").string() + "\n" +
+                                     "drawing -5 -11 105 11 " + (dir / "again.png").string() +
+                                     "\n" + "window " + (dir / "main.png").string() + "\n");
+}
+
+TEST(HostcadPicture, ACopyOfNoPictureNamesTheScriptLine)
+{
+    const fs::path dir = OutputDir("copy-missing");
+    const auto run = RunScript(dir, std::string(kTwoLines) + "@picture copy none.png a.png\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("pictures.scr:5: @picture copy: no picture " +
+                           (dir / "none.png").string()),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+}
+
 }  // namespace host::region_picture_test
