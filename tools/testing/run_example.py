@@ -53,15 +53,6 @@ SETTINGS_FILE = "QZMEAEEEE2017.ini"
 FRAME_IS_THE_WORK = {
     "setup": "sets up the drawing's frame and remakes it on another paper",
 }
-# The jobs whose main picture cannot yet show their whole subject without cutting it at an edge,
-# with why; their pictures are still held to every other rule. Each is a debt of the sample data:
-# it goes when the data lets the subject be pictured whole.
-SUBJECT_CUT_AT_EDGE = {
-    "scale_change": "the small unit's tag is 1 unit high at the pipe's end: the whole pipe "
-                    "pictured with the tag readable would be 40,000 pixels wide",
-    "make_sleeve": "the sample plan's beam and grid lines span 6000 x 3000 round sleeves of "
-                   "958 x 679: framed whole, the sleeves are less than the third of it they must be",
-}
 # The jobs whose work is to leave the drawing as it was opened: their main picture has no entities
 # of the job to be framed on.
 UNCHANGED_IS_THE_WORK = {
@@ -382,8 +373,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
     problems += main_picture_problems(name, picture, drawing, views, sources, job, directions)
-    if name not in SUBJECT_CUT_AT_EDGE:
-        problems += main_picture_subject_problems(name, picture, drawing, views, directions)
+    problems += main_picture_subject_problems(name, picture, drawing, views, directions)
     problems += other_picture_problems(name, picture, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
