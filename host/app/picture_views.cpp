@@ -100,6 +100,15 @@ void NoteCopiedPicture(const std::filesystem::path& from, const std::filesystem:
     Notes().insert(Notes().end(), copies.begin(), copies.end());
 }
 
+void NotePicturesBeside(const std::vector<std::filesystem::path>& sources,
+                        const std::filesystem::path& file)
+{
+    NoteWindowPicture(file);
+    // A tab between the two names: either may hold spaces.
+    for (const std::filesystem::path& source : sources)
+        Notes().push_back(L"part " + PathToText(file) + L"\t" + PathToText(source));
+}
+
 bool WritePictureViews(const std::filesystem::path& listing)
 {
     std::wstring text;

@@ -3,6 +3,7 @@
 
 #include "host/app/module_search.h"
 #include "host/app/picture_views.h"
+#include "host/app/pictures_beside.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -267,6 +268,19 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
     const std::filesystem::path file = ScriptOutputPath(request.file);
     if (!request.copyOf.empty())
         return CopyPicture(ScriptOutputPath(request.copyOf), file, where);
+    if (!request.besideOf.empty()) {
+        std::vector<std::filesystem::path> sources;
+        for (const std::wstring& name : request.besideOf)
+            sources.push_back(ScriptOutputPath(name));
+        const auto arrangement =
+            request.stacked ? PictureArrangement::Stacked : PictureArrangement::Beside;
+        const std::wstring directive =
+            request.stacked ? L"@picture stacked: " : L"@picture beside: ";
+        if (auto written = WritePicturesBeside(sources, arrangement, file); !written)
+            return At(where, directive + written.error().message);
+        NotePicturesBeside(sources, file);
+        return {};
+    }
     // "drawing", when no shown window has that caption, is the current drawing as --render
     // pictures it: a job can picture the drawing before later steps change it. A region (view,
     // window) is always the drawing's.

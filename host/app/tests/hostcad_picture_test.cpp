@@ -185,4 +185,70 @@ TEST(HostcadPicture, ACopyOfNoPictureNamesTheScriptLine)
     EXPECT_FALSE(fs::exists(dir / "a.png"));
 }
 
+// Pictures side by side: left to right, top-aligned on white with a gap between them, each
+// pixel as its source has it; listed as a window's picture followed by the pictures it holds.
+TEST(HostcadPicture, PicturesBesideJoinEarlierPicturesLeftToRight)
+{
+    const fs::path dir = OutputDir("beside");
+    const fs::path listing = dir / "views.txt";
+    Bitmap dialog(30, 80, Rgba{0, 0, 200, 255});
+    ASSERT_TRUE(WritePngFile(dialog, PathToText(dir / "dialog.png")));
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture window 0,-10 100,10 plan.png size 200x50\n"
+                                        "@picture beside dialog.png plan.png job.png\n",
+                               {"--picture-views", listing.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto joined = ReadImageFile(PathToText(dir / "job.png"));
+    auto plan = ReadImageFile(PathToText(dir / "plan.png"));
+    ASSERT_TRUE(joined && plan);
+    const int gap = 24;
+    ASSERT_EQ(joined->Width(), 30 + gap + 200);
+    ASSERT_EQ(joined->Height(), 80);
+    EXPECT_EQ(joined->ColorAt(0, 0), (Rgb{0, 0, 200}));
+    EXPECT_EQ(joined->ColorAt(29, 79), (Rgb{0, 0, 200}));
+    EXPECT_EQ(joined->ColorAt(30 + gap / 2, 10), (Rgb{255, 255, 255})) << "the gap";
+    EXPECT_EQ(joined->ColorAt(30 + gap + 100, 70), (Rgb{255, 255, 255})) << "below the plan";
+    for (int y = 0; y < plan->Height(); ++y)
+        for (int x = 0; x < plan->Width(); ++x)
+            ASSERT_EQ(joined->ColorAt(30 + gap + x, y), plan->ColorAt(x, y)) << x << "," << y;
+    const std::string text = FileText(listing);
+    EXPECT_NE(text.find("window " + (dir / "job.png").string() + "\n" + "part " +
+                        (dir / "job.png").string() + "\t" + (dir / "dialog.png").string() + "\n" +
+                        "part " + (dir / "job.png").string() + "\t" +
+                        (dir / "plan.png").string() + "\n"),
+              std::string::npos)
+        << text;
+}
+
+// Stacked: top to bottom, left-aligned, the gap between them.
+TEST(HostcadPicture, StackedPicturesJoinTopToBottom)
+{
+    const fs::path dir = OutputDir("stacked");
+    ASSERT_TRUE(WritePngFile(Bitmap(300, 20, Rgba{200, 0, 0, 255}), PathToText(dir / "bar.png")));
+    ASSERT_TRUE(WritePngFile(Bitmap(100, 50, Rgba{0, 0, 0, 0}), PathToText(dir / "clear.png")));
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture stacked bar.png clear.png job.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto joined = ReadImageFile(PathToText(dir / "job.png"));
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(joined->Width(), 300);
+    ASSERT_EQ(joined->Height(), 20 + 24 + 50);
+    EXPECT_EQ(joined->ColorAt(299, 19), (Rgb{200, 0, 0}));
+    EXPECT_EQ(joined->ColorAt(10, 30), (Rgb{255, 255, 255})) << "the gap";
+    EXPECT_EQ(joined->ColorAt(10, 60), (Rgb{255, 255, 255})) << "a clear picture over white";
+    EXPECT_EQ(joined->ColorAt(200, 60), (Rgb{255, 255, 255})) << "beside the narrower picture";
+}
+
+TEST(HostcadPicture, PicturesBesideNameTheSourceTheyCannotRead)
+{
+    const fs::path dir = OutputDir("beside-missing");
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture drawing plan.png\n"
+                                        "@picture beside plan.png none.png job.png\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("pictures.scr:6: @picture beside: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("none.png"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(dir / "job.png"));
+}
+
 }  // namespace host::region_picture_test

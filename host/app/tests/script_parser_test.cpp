@@ -158,6 +158,9 @@ struct Describe {
             e.region != DrawingRegion::None ? L" margin " + Num(e.marginPercent) : L"";
         if (!e.copyOf.empty())
             region = L"copy " + Quote(e.copyOf) + L" ";
+        for (const std::wstring& source : e.besideOf)
+            region += (region.empty() ? (e.stacked ? L"stacked " : L"beside ") : L"") +
+                      Quote(source) + L" ";
         return L"picture " + region +
                (e.windowId != 0 ? L"#" + std::to_wstring(e.windowId) : Quote(e.caption)) + L" " +
                Quote(e.file) +
@@ -347,6 +350,10 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@picture pages _KX_PAGE s.png STYLE Paper",
          L"picture \"drawing\" \"s.png\" margin 5 paper"},
         {L"@picture copy \"plan-S1.png\" plot.png", L"picture copy \"plan-S1.png\" \"\" \"plot.png\""},
+        {L"@picture beside dialog.png \"a plan.png\" job.png",
+         L"picture beside \"dialog.png\" \"a plan.png\" \"\" \"job.png\""},
+        {L"@picture STACKED bar.png plan.png job.png",
+         L"picture stacked \"bar.png\" \"plan.png\" \"\" \"job.png\""},
         {L"@picture drawing plan.png style screen size 400x300",
          L"picture \"drawing\" \"plan.png\" 400x300 screen"},
         {L"@msgbox ok", L"msgbox 1"},
@@ -593,6 +600,9 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
                            L"like \"plan-S1.png\""},
         {L"@picture copy a.png", L"a.scr:1: @picture: missing argument: expected a file name like "
                                  L"\"plan.png\""},
+        {L"@picture beside a.png b.png", L"a.scr:1: @picture beside: expected two or more "
+                                          L"pictures and the file they make, like dialog.png "
+                                          L"plan.png job.png"},
         {L"@picture copy a.png b.png size 10x10",
          L"a.scr:1: @picture: expected nothing more, got \"size\""},
         {L"@picture", L"a.scr:1: @picture: missing argument: expected a window caption like "
