@@ -79,6 +79,36 @@ void NoteWindowPicture(const std::filesystem::path& file)
     Notes().push_back(L"window " + PathToText(file));
 }
 
+void NoteCopiedPicture(const std::filesystem::path& from, const std::filesystem::path& file)
+{
+    // A note ends in its file; the last note of from may be led by a turned view's note of it.
+    const std::wstring source = L" " + PathToText(from);
+    std::vector<std::wstring> copies;
+    for (auto note = Notes().rbegin(); note != Notes().rend(); ++note) {
+        if (!note->ends_with(source))
+            continue;
+        const bool turned = note->starts_with(L"turned ");
+        if (!copies.empty() && !turned)
+            break;
+        copies.insert(copies.begin(),
+                      note->substr(0, note->size() - source.size()) + L" " + PathToText(file));
+        if (turned)
+            break;
+    }
+    if (copies.empty())
+        NoteWindowPicture(file);
+    Notes().insert(Notes().end(), copies.begin(), copies.end());
+}
+
+void NotePicturesBeside(const std::vector<std::filesystem::path>& sources,
+                        const std::filesystem::path& file)
+{
+    NoteWindowPicture(file);
+    // A tab between the two names: either may hold spaces.
+    for (const std::filesystem::path& source : sources)
+        Notes().push_back(L"part " + PathToText(file) + L"\t" + PathToText(source));
+}
+
 bool WritePictureViews(const std::filesystem::path& listing)
 {
     std::wstring text;

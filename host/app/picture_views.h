@@ -22,9 +22,19 @@ std::vector<PicturePane> ModelViewportPanes();
 // Notes a picture of a window or palette written to file (a later note of the same file wins).
 void NoteWindowPicture(const std::filesystem::path& file);
 
+// Notes file, a copy of the picture from, as from was last noted; a picture written outside the
+// notes (a plotted sheet) as a window's: it shows no view of the drawing to measure in.
+void NoteCopiedPicture(const std::filesystem::path& from, const std::filesystem::path& file);
+
+// Notes file, the pictures of sources side by side or stacked, as a window's picture (its parts
+// show different things) and, for each source, that it holds it.
+void NotePicturesBeside(const std::vector<std::filesystem::path>& sources,
+                        const std::filesystem::path& file);
+
 // The notes, in the order written, one a line: "drawing MINX MINY MAXX MAXY FILE" (led, for a
-// view turned out of the plan, by "turned DX DY DZ FILE": its direction) or "window FILE". False
-// when the listing cannot be written.
+// view turned out of the plan, by "turned DX DY DZ FILE": its direction) or "window FILE"; a
+// picture of pictures side by side or stacked is followed by "part FILE<tab>SOURCE" for each of
+// them, in order. False when the listing cannot be written.
 bool WritePictureViews(const std::filesystem::path& listing);
 
 }  // namespace host

@@ -517,6 +517,41 @@ Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
     return ScriptAction{std::move(request)};
 }
 
+// copy FROM FILE: an earlier picture under another name.
+Result<ScriptAction> ParsePictureCopy(Arguments& args)
+{
+    WindowPictureRequest request;
+    if (args.AtEnd())
+        return args.Expected(L"the picture to copy like \"plan-S1.png\"");
+    request.copyOf = args.Take().text;
+    if (args.AtEnd())
+        return args.Expected(L"a file name like \"plan.png\"");
+    request.file = args.Take().text;
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{std::move(request)};
+}
+
+// beside|stacked A B [C ...] FILE: earlier pictures side by side or stacked; the last name is the
+// file written.
+Result<ScriptAction> ParsePicturesBeside(Arguments& args, const std::wstring& arrangement)
+{
+    WindowPictureRequest request;
+    request.stacked = arrangement == L"stacked";
+    std::vector<std::wstring> names;
+    while (!args.AtEnd())
+        names.push_back(args.Take().text);
+    if (names.size() < 3)
+        return Error{Status::InvalidInput,
+                     L"@picture " + arrangement +
+                         L": expected two or more pictures and the file they make, like "
+                         L"dialog.png plan.png job.png"};
+    request.file = names.back();
+    names.pop_back();
+    request.besideOf = std::move(names);
+    return ScriptAction{std::move(request)};
+}
+
 // "Caption" (or drawing, for the current drawing) then a file name like "palette.png"; or a
 // region of the drawing: view or window and its corners, then the file name.
 Result<ScriptAction> ParsePicture(Arguments& args)
@@ -527,6 +562,12 @@ Result<ScriptAction> ParsePicture(Arguments& args)
         return ParseRegionPicture(args, DrawingRegion::Window);
     if (args.TakeKeyword(L"pages"))
         return ParseRegionPicture(args, DrawingRegion::Pages);
+    if (args.TakeKeyword(L"copy"))
+        return ParsePictureCopy(args);
+    if (args.TakeKeyword(L"beside"))
+        return ParsePicturesBeside(args, L"beside");
+    if (args.TakeKeyword(L"stacked"))
+        return ParsePicturesBeside(args, L"stacked");
     WindowPictureRequest request;
     if (args.AtEnd())
         return args.Expected(L"a window caption like \"Options\", an id like #202, view or window");

@@ -51,8 +51,13 @@ struct ContextMenuRequest {
 // view ("@picture view plan.png"), or the world box of two corners ("@picture window 0,0 5000,3000
 // plan.png"), each with a margin around it; pages and a layer picture each page frame of a sheet
 // (the closed polylines of the layer, see editor/page_frames.h) as FILE-1.png, FILE-2.png and on
-// ("@picture pages _KX_PAGE sheet.png size 1200x1000"). A picture of the drawing is drawn as on
-// white paper: colours too light to read on white (yellow, cyan, light green, light true colours)
+// ("@picture pages _KX_PAGE sheet.png size 1200x1000"); copy and a picture the job wrote before
+// writes the same pixels under another name ("@picture copy plan-S1.png plot.png": a plotted
+// sheet as the job's own picture), noted as its source is (picture_views.h); beside and two or
+// more earlier pictures, then the file, writes them side by side, left to right ("@picture beside
+// dialog.png plan.png job.png": a dialog as it was shown beside the drawing after its OK), stacked
+// top to bottom ("@picture stacked bar.png plan.png job.png": a bar above it). A picture of the
+// drawing is drawn as on white paper: colours too light to read on white (yellow, cyan, light green, light true colours)
 // darker, keeping their hue, to a contrast of 3:1 at least; "style screen" after the file name
 // draws the drawing's own screen colours on a dark background instead ("@picture view plan.png
 // style screen"), "style paper" the default. A relative file name is taken in the folder
@@ -73,6 +78,9 @@ struct WindowPictureRequest {
     // "fit" after a dialog's file name: the script fails when a control of the dialog does not
     // show its text whole or sits outside its window (control_text_fit.h).
     bool checkFit = false;
+    std::wstring copyOf{};  // "copy FROM FILE": the earlier picture FILE repeats
+    std::vector<std::wstring> besideOf{};  // "beside A B FILE": the earlier pictures FILE joins
+    bool stacked = false;                  // "stacked A B FILE": top to bottom, not left to right
 };
 
 // "@load Tarvo.arx": load a plug-in module found by its bare file name in the module folders

@@ -3,6 +3,7 @@
 
 #include "host/app/module_search.h"
 #include "host/app/picture_views.h"
+#include "host/app/pictures_beside.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -235,6 +236,28 @@ std::wstring PicturePages(const Database& db, const WindowPictureRequest& reques
     return {};
 }
 
+// The earlier picture from, byte for byte, as file (written beside it first, then renamed over
+// it, so a failed copy leaves no half picture).
+std::wstring CopyPicture(const std::filesystem::path& from, const std::filesystem::path& file,
+                         const SourceLine& where)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(from, ec))
+        return At(where, L"@picture copy: no picture " + PathToText(from));
+    std::filesystem::path partial = file;
+    partial += L".partial";
+    std::filesystem::copy_file(from, partial, std::filesystem::copy_options::overwrite_existing,
+                               ec);
+    if (!ec)
+        std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        std::filesystem::remove(partial, ec);
+        return At(where, L"@picture copy: cannot write " + PathToText(file));
+    }
+    NoteCopiedPicture(from, file);
+    return {};
+}
+
 std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,
                       const TrackedMenu& tracked = {}, const Dialog* waiting = nullptr)
 {
@@ -243,6 +266,21 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
                                : FindModelessDialog(UiAction{.windowCaption = request.caption,
                                                              .windowId = request.windowId});
     const std::filesystem::path file = ScriptOutputPath(request.file);
+    if (!request.copyOf.empty())
+        return CopyPicture(ScriptOutputPath(request.copyOf), file, where);
+    if (!request.besideOf.empty()) {
+        std::vector<std::filesystem::path> sources;
+        for (const std::wstring& name : request.besideOf)
+            sources.push_back(ScriptOutputPath(name));
+        const auto arrangement =
+            request.stacked ? PictureArrangement::Stacked : PictureArrangement::Beside;
+        const std::wstring directive =
+            request.stacked ? L"@picture stacked: " : L"@picture beside: ";
+        if (auto written = WritePicturesBeside(sources, arrangement, file); !written)
+            return At(where, directive + written.error().message);
+        NotePicturesBeside(sources, file);
+        return {};
+    }
     // "drawing", when no shown window has that caption, is the current drawing as --render
     // pictures it: a job can picture the drawing before later steps change it. A region (view,
     // window) is always the drawing's.

@@ -15,7 +15,7 @@ at S401 2500, construction class SC01 "01" (給水), kind S040 "SGP".
              riser RBS-02 in a pipe shaft (SC03 PS, S401 2500, S304 -2500) stands on (0,6000)
   loop       a closed square of four 50 pipes, (9000,0)-(11000,2000), no free end
   duct       RT-DUCT 500 x 300 (S016 KAKU) (9000,6000)-(13000,6000)
-Two layouts S1 and S2 each hold one model viewport at 1/100 on an A1 sheet.
+Two layouts S1 and S2 each hold one model viewport on an A1 sheet (layouts).
 
 Run: /usr/bin/python3 tools/testing/make_pickup_plan.py data/Drawings/pickup_plan.dxf
 """
@@ -106,12 +106,14 @@ def ducts(doc, msp):
 
 
 def layouts(doc):
-    """S1 and S2: an A1 sheet each with one model viewport at 1/100 over the plan."""
-    for name, centre in (("S1", (6500, 4500)), ("S2", (11000, 4000))):
+    """S1 and S2: an A1 sheet each with one model viewport (800 x 560 mm) that the routes fill:
+    S1 the whole plan at 1/20, S2 its right part at 1/15, cutting the routes
+    that run on past its edges."""
+    for name, centre, scale in (("S1", (6500, 4500), 20), ("S2", (9200, 3500), 15)):
         layout = doc.layouts.new(name)
         layout.page_setup(size=(841, 594), margins=(0, 0, 0, 0), units="mm")
         layout.add_viewport(center=(420.5, 297), size=(800, 560), view_center_point=centre,
-                            view_height=56000)
+                            view_height=560 * scale)
 
 
 def main(path):

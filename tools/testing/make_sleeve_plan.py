@@ -7,12 +7,14 @@ KX_ATTR).
 
 make_sleeve.dxf (millimetres) holds:
 - the frame KX_WAKU (scale 1:100, A1) at the origin with KX_FLOOR "2F|4000";
-- a beam 300 wide along x drawn as its two beam lines on "B32", y 2850 and y 3150, x 0 to 6000;
-- a pipe SGP 50 (S401 2800, S011 "給水") from (0,3000) to (6000,3000), inside the beam between
+- a beam 300 wide along x drawn as its two beam lines on "B32", y 2850 and y 3150, x 400 to 2800;
+- a pipe SGP 50 (S401 2800, S011 "給水") from (400,3000) to (2800,3000), inside the beam between
   its lines, as a pipe runs along a beam that it passes through in sleeves;
-- a pipe SGP 50 (S401 2600) across the beam, from (4500,1500) to (4500,4500);
-- the grid line X1, a line on "通り芯" from (1000,1500) to (1000,4500), across the beam: the
+- a pipe SGP 50 (S401 2600) across the beam, from (2500,2500) to (2500,3500);
+- the grid line X1, a line on "通り芯" from (1000,2500) to (1000,3500), across the beam: the
   reference line the sleeves are measured from.
+The plan is small beside the sleeves of 100 and their tags, so that a picture of it whole shows
+them large.
 スリーブ矢印.dxf is the arrow: a shaft from the origin to (200,0) and a head of two strokes back
 to (150,±40), on layer 0, so that a reference turned by an angle points that way.
 
@@ -38,14 +40,14 @@ def plan():
     frame.set_xdata("KX_WAKU", [(1000, "100"), (1000, "A1")])
     frame.set_xdata("KX_FLOOR", [(1000, "2F"), (1000, "4000")])
     for y in (2850, 3150):
-        msp.add_line((0, y), (6000, y), dxfattribs={"layer": "B32"})
+        msp.add_line((400, y), (2800, y), dxfattribs={"layer": "B32"})
     along = [("S040", "SGP"), ("S120", "50"), ("S401", "2800"), ("S402", "0"),
              ("SBNM", "SGP"), ("S011", "給水"), ("S501", "WATER")]
-    route(doc, [piece(doc, "RT-P01", (0, 3000), (6000, 3000), 1, along)])
+    route(doc, [piece(doc, "RT-P01", (400, 3000), (2800, 3000), 1, along)])
     across = [("S040", "SGP"), ("S120", "50"), ("S401", "2600"), ("S402", "0"),
               ("SBNM", "SGP"), ("S501", "WATER")]
-    route(doc, [piece(doc, "RT-P02", (4500, 1500), (4500, 4500), 1, across)])
-    msp.add_line((1000, 1500), (1000, 4500), dxfattribs={"layer": GRID_LAYER})
+    route(doc, [piece(doc, "RT-P02", (2500, 2500), (2500, 3500), 1, across)])
+    msp.add_line((1000, 2500), (1000, 3500), dxfattribs={"layer": GRID_LAYER})
     return doc
 
 

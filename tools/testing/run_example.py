@@ -22,6 +22,8 @@ The main picture of the drawing shows its subject whole and big: its ink, the sh
 the drawing frame's lines left out, spans a third of its width or of its height and comes no nearer
 than 2 pixels to its border (ink there is the subject cut by the picture's window); a picture
 turned out of the plan is measured so only, its window being in the turned view's coordinates.
+A main picture of pictures side by side or stacked ("@picture beside", "stacked": a dialog beside
+the drawing after its OK) is measured so by its part that pictures the drawing, the last such one.
 A job whose check defines prepare_data runs on the copy
 that check prepared, and the files it names in KEPT_FILES come into OUT_DIR; the pictures it names
 in PLOT_PICTURES, plotted sheets, are left to that check. Then, when tools/testing/examples/NAME.py exists,
@@ -52,15 +54,6 @@ SETTINGS_FILE = "QZMEAEEEE2017.ini"
 # The jobs whose work is the drawing frame itself: their main picture is framed on it.
 FRAME_IS_THE_WORK = {
     "setup": "sets up the drawing's frame and remakes it on another paper",
-}
-# The jobs whose main picture cannot yet show their whole subject without cutting it at an edge,
-# with why; their pictures are still held to every other rule. Each is a debt of the sample data:
-# it goes when the data lets the subject be pictured whole.
-SUBJECT_CUT_AT_EDGE = {
-    "scale_change": "the small unit's tag is 1 unit high at the pipe's end: the whole pipe "
-                    "pictured with the tag readable would be 40,000 pixels wide",
-    "make_sleeve": "the sample plan's beam and grid lines span 6000 x 3000 round sleeves of "
-                   "958 x 679: framed whole, the sleeves are less than the third of it they must be",
 }
 # The jobs whose work is to leave the drawing as it was opened: their main picture has no entities
 # of the job to be framed on.
@@ -196,6 +189,29 @@ def picture_directions(listing: Path) -> dict:
                 words = rest.split(" ", 3)
                 directions[Path(words[3]).resolve()] = tuple(float(w) for w in words[:3])
     return directions
+
+
+def picture_parts(listing: Path) -> dict:
+    """hostcad's --picture-views list read: each picture of pictures side by side or stacked, by
+    its resolved path, to the resolved paths of the pictures it holds, in order."""
+    parts = {}
+    if listing.is_file():
+        for line in listing.read_text(encoding="utf-8").splitlines():
+            kind, _, rest = line.partition(" ")
+            if kind == "part":
+                joined, _, source = rest.partition("\t")
+                parts.setdefault(Path(joined).resolve(), []).append(Path(source).resolve())
+    return parts
+
+
+def ruled_picture(picture: Path, views: dict, parts: dict) -> Path:
+    """The picture the main picture's rules measure: the main picture itself or, when it holds
+    pictures side by side, the last of them that pictures the drawing (views), the drawing after
+    the dialog beside it; the main picture when none does."""
+    for part in reversed(parts.get(picture.resolve(), [])):
+        if views.get(part) is not None:
+            return part
+    return picture
 
 
 def source_drawings(script: str, data_root: str) -> list:
@@ -366,6 +382,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
                              build_dir, data_problems=listing, picture_views=views_listing)
         views = picture_views(views_listing)
         directions = picture_directions(views_listing)
+        parts = picture_parts(views_listing)
         problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
         problems += data_file_problems(name, listing)
         if undoing and returncode == 0:
@@ -381,10 +398,10 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     sources = source_drawings(script, data_root)
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
-    problems += main_picture_problems(name, picture, drawing, views, sources, job, directions)
-    if name not in SUBJECT_CUT_AT_EDGE:
-        problems += main_picture_subject_problems(name, picture, drawing, views, directions)
-    problems += other_picture_problems(name, picture, drawing, views, sources, job)
+    ruled = ruled_picture(picture, views, parts)
+    problems += main_picture_problems(name, ruled, drawing, views, sources, job, directions)
+    problems += main_picture_subject_problems(name, ruled, drawing, views, directions)
+    problems += other_picture_problems(name, ruled, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
     problems += run_example_check(name, out, job=(hostcad, data_root, loader_list, build_dir))

@@ -351,6 +351,32 @@ class MainPictureFraming(unittest.TestCase):
         self.assertEqual(problems, [f"{self.png}: hostcad did not list the picture's view"])
 
 
+class PicturesBeside(unittest.TestCase):
+    """A main picture of pictures side by side is measured by its part that pictures the
+    drawing."""
+
+    def test_the_drawing_part_is_ruled(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = Path(scratch)
+            job, dialog, plan = folder / "job.png", folder / "dialog.png", folder / "plan.png"
+            listing = folder / "views.txt"
+            cases = [
+                ("a dialog beside the drawing", [dialog, plan], plan),
+                ("the drawing beside a dialog", [plan, dialog], plan),
+                ("dialogs only", [dialog, dialog], job),
+                ("no parts", [], job),
+            ]
+            for name, sources, ruled in cases:
+                with self.subTest(name):
+                    lines = [f"window {dialog}", f"drawing 0 0 100 100 {plan}", f"window {job}"]
+                    lines += [f"part {job}\t{source}" for source in sources]
+                    listing.write_text("\n".join(lines) + "\n", encoding="utf-8")
+                    views = run_example.picture_views(listing)
+                    parts = run_example.picture_parts(listing)
+                    self.assertEqual(run_example.ruled_picture(job, views, parts).resolve(),
+                                     ruled.resolve())
+
+
 class OtherPicturesTextSize(unittest.TestCase):
     """Every other picture of the drawing the job writes shows the job's texts in its view 9
     pixels high or more; a palette's or dialog's picture is not measured."""

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -293,14 +294,15 @@ TEST_F(PlotImageJobTest, ChosenLayoutsGiveOneImageAndOneListEach)
     const auto run = Run(kOpen + "SETVAR CTAB S2\nKX_PLOTIMAGE\n@ui #200 1 click\n@ui #216 1 click\n"
                          "@file save \"" + image.string() + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    for (const char* layout : {"S1", "S2"}) {
+    // Each list carries its viewport's scale.
+    for (const auto& [layout, scale] : {std::pair{"S1", "1/20"}, std::pair{"S2", "1/15"}}) {
         SCOPED_TRACE(layout);
         const fs::path plotted = m_root / ("A-1-" + std::string(layout) + ".tif");
         ASSERT_TRUE(fs::exists(plotted)) << run.out;
         EXPECT_EQ(Read(plotted).substr(0, 3), "II*");
         const std::string list = Read(m_root / ("A-1-" + std::string(layout) + ".csv"));
         EXPECT_NE(list.find("A-1-" + std::string(layout) + ",,,1,"), std::string::npos) << list;
-        EXPECT_NE(list.find(",1/100\r\n"), std::string::npos) << list;
+        EXPECT_NE(list.find("," + std::string(scale) + "\r\n"), std::string::npos) << list;
     }
     EXPECT_FALSE(fs::exists(image)) << "only the layouts' images";
     EXPECT_EQ(run.out.find("レイアウトタブが設定されていません"), std::string::npos);

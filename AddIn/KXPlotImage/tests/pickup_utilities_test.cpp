@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 class PickupUtilitiesTest : public WiringFixture {};
 
-TEST_F(PickupUtilitiesTest, TheSamplePlansLayoutsEachShowOneViewportAt1To100)
+TEST_F(PickupUtilitiesTest, TheSamplePlansFirstLayoutShowsOneViewportAt1To20)
 {
     auto read = host::dxf::Read(fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "pickup_plan.dxf");
     ASSERT_TRUE(read) << read.error().message.size();
@@ -40,9 +40,9 @@ TEST_F(PickupUtilitiesTest, TheSamplePlansLayoutsEachShowOneViewportAt1To100)
     EXPECT_EQ(table.layoutName, L"S1");
     ASSERT_EQ(table.views.size(), 1u);
     const SheetView& view = table.views.front();
-    EXPECT_EQ(view.scaleDenominator, 100);
+    EXPECT_EQ(view.scaleDenominator, 20);
     EXPECT_DOUBLE_EQ(view.rotation, 0.0);
-    // The 800 x 560 window at (420.5, 297) shows 80000 x 56000 about (6500, 4500); its edges are
+    // The 800 x 560 window at (420.5, 297) shows 16000 x 11200 about (6500, 4500); its edges are
     // measured from the sheet, the layout's own paper viewport.
     double sheetLeft = 0, sheetTop = 0;
     {
@@ -58,10 +58,10 @@ TEST_F(PickupUtilitiesTest, TheSamplePlansLayoutsEachShowOneViewportAt1To100)
     EXPECT_NEAR(view.leftOffset, 20.5 - sheetLeft, 1e-6);
     EXPECT_NEAR(view.topOffset, sheetTop - 577.0, 1e-6);
     EXPECT_NEAR(view.width, 800, 1e-6);
-    EXPECT_NEAR(view.topLeft.x, 6500 - 40000, 1e-6);
-    EXPECT_NEAR(view.topLeft.y, 4500 + 28000, 1e-6);
-    EXPECT_NEAR(view.bottomRight.x, 6500 + 40000, 1e-6);
-    EXPECT_NEAR(view.bottomRight.y, 4500 - 28000, 1e-6);
+    EXPECT_NEAR(view.topLeft.x, 6500 - 8000, 1e-6);
+    EXPECT_NEAR(view.topLeft.y, 4500 + 5600, 1e-6);
+    EXPECT_NEAR(view.bottomRight.x, 6500 + 8000, 1e-6);
+    EXPECT_NEAR(view.bottomRight.y, 4500 - 5600, 1e-6);
     // The same window at 1/50: half the model height shown.
     {
         auto space = host::OpenForRead<host::BlockRecord>(table.block);

@@ -399,9 +399,9 @@ protected:
 TEST_F(KxtaMakeSleeveHostcadTest, SleevesFromAReferenceLineOrAPickedRoute)
 {
     using Points = std::vector<std::pair<double, double>>;
-    // The sample plan: beam lines y 2850 and y 3150, a pipe inside the beam along x, a pipe
-    // across it at x 4500 and the grid line at x 1000.
-    constexpr const char* kBeam = "@ui #9 236 click\n3000,2850\n3000,3150\n";
+    // The sample plan: beam lines y 2850 and y 3150 from x 400 to 2800, a pipe inside the beam
+    // along x, a pipe across it at x 2500 and the grid line at x 1000.
+    constexpr const char* kBeam = "@ui #9 236 click\n2200,2850\n2200,3150\n";
     struct Case {
         const char* what;
         std::string script;  // after the beam
@@ -411,34 +411,34 @@ TEST_F(KxtaMakeSleeveHostcadTest, SleevesFromAReferenceLineOrAPickedRoute)
     };
     const Case cases[] = {
         {"distance 0: the middle of the crossings, no side asked",
-         "1000,4300\n0\n@esc\n",
+         "1000,3400\n0\n@esc\n",
          {{1000, 3000}},
          "",
          "作図方向を指示"},
         {"500 toward the far end, then Enter: 500 further",
-         "1000,4300\n500\n5000,3000\n\n5000,3000\n@esc\n",
+         "1000,3400\n500\n2700,3000\n\n2700,3000\n@esc\n",
          {{1500, 3000}, {2000, 3000}},
          "基準線からスリーブ中心までの距離を入力<500.0>",
          ""},
-        {"500 the other way", "1000,4300\n500\n-3000,3000\n@esc\n", {{500, 3000}}, "", ""},
+        {"500 the other way", "1000,3400\n500\n-3000,3000\n@esc\n", {{500, 3000}}, "", ""},
         {"a pipe across the beam: at its crossings",
-         "4500,2000\n\n@esc\n",
-         {{4500, 3000}},
+         "2500,2700\n\n@esc\n",
+         {{2500, 3000}},
          "変更がなければﾘﾀｰﾝ指示",
          ""},
         {"a pipe along one edge: at the piece's middle",
-         "5500,3000\n\n@esc\n",
-         {{3000, 3000}},
+         "2650,3000\n\n@esc\n",
+         {{1600, 3000}},
          "",
          ""},
         {"a miss is asked again, nothing of the last cycle is reused",
-         "4500,2000\n\n9000,9000\n@esc\n",
-         {{4500, 3000}},
+         "2500,2700\n\n9000,9000\n@esc\n",
+         {{2500, 3000}},
          "",
          ""},
         {"a block that is no route piece is asked again",
-         "@pick {F}\n4500,2000\n\n@esc\n",
-         {{4500, 3000}},
+         "@pick {F}\n2500,2700\n\n@esc\n",
+         {{2500, 3000}},
          "",
          ""},
     };
@@ -463,8 +463,8 @@ TEST_F(KxtaMakeSleeveHostcadTest, TheSleeveTakesTheDialogsValues)
     const auto run = Run(
         "@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 213 select \"M\"\n"
         "@ui #9 220 click\n@ui #9 215 set \"400\"\n@ui #9 216 set \"250\"\n@ui #9 214 set \"EA\"\n"
-        "@ui #9 217 set \"3100\"\n@picture #9 dialog.png fit\n@ui #9 236 click\n3000,2850\n"
-        "3000,3150\n1000,4300\n0\n@esc\n@save copy \"made.dxf\"\n");
+        "@ui #9 217 set \"3100\"\n@picture #9 dialog.png fit\n@ui #9 236 click\n2200,2850\n"
+        "2200,3150\n1000,3400\n0\n@esc\n@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(Root() / "dialog.png"));
     const std::vector<SavedInsert> sleeves = InsertsOn("made.dxf", L"_KX_Sleeve");
@@ -490,8 +490,8 @@ TEST_F(KxtaMakeSleeveHostcadTest, TheSleeveTakesTheDialogsValues)
 TEST_F(KxtaMakeSleeveHostcadTest, BeamLinesThatAreNotParallelDrawNothing)
 {
     const auto run =
-        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
-            "1000,4300\n@save copy \"made.dxf\"\n");
+        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n2200,2850\n"
+            "1000,3400\n@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("選択された線分は並行ではありません"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("基準線又は経路を指示"), std::string::npos) << run.out;
@@ -502,8 +502,8 @@ TEST_F(KxtaMakeSleeveHostcadTest, TheCustomerVariantTakesItsBeamPick)
 {
     SetMainSetting(L"CUSTOMNAME", L"オルムンド");
     const auto run =
-        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
-            "3000,3150\n1000,4300\n0\n@esc\n@save copy \"made.dxf\"\n");
+        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n2200,2850\n"
+            "2200,3150\n1000,3400\n0\n@esc\n@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("梁図形を指示："), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("2本目の梁線分を指示："), std::string::npos) << run.out;
@@ -528,7 +528,7 @@ TEST_F(KxtaMakeSleeveHostcadTest, EscapeInTheDialogWritesTheTagOptionsAndCancels
     const fs::path config = Root() / "data" / "System" / "KxConfig.ini";
     ASSERT_TRUE(host::WriteProfileString(config, L"KXTA", std::nullopt, std::nullopt));
     const auto run =
-        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
+        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n2200,2850\n"
             "@ui #9 close cancel\nCIRCLE\n0,0\n10\n@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t cancelled = run.out.find("*Cancel*");

@@ -145,4 +145,110 @@ TEST(HostcadPicture, ABadRegionNamesTheScriptLine)
     EXPECT_FALSE(fs::exists(dir / "a.png"));
 }
 
+std::string FileText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A copy holds its source's bytes and is listed as the source was: with the window a drawing's
+// picture shows, or as a window's when the job wrote the source outside the listed pictures (a
+// plotted sheet).
+TEST(HostcadPicture, ACopyRepeatsAnEarlierPictureWithItsView)
+{
+    const fs::path dir = OutputDir("copy");
+    const fs::path sheet = dir / "sheet.png", listing = dir / "views.txt";
+    std::ofstream(sheet, std::ios::binary) << "\x89PNG\r\n\x1a\n a sheet written outside the pictures";
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture window 0,-10 100,10 view.png\n"
+                                        "@picture copy view.png again.png\n"
+                                        "@picture copy sheet.png main.png\n",
+                               {"--picture-views", listing.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(FileText(dir / "again.png"), FileText(dir / "view.png"));
+    EXPECT_EQ(FileText(dir / "main.png"), FileText(sheet));
+    EXPECT_FALSE(fs::exists(dir / "main.png.partial"));
+    EXPECT_EQ(FileText(listing), "drawing -5 -11 105 11 " + (dir / "view.png").string() + "\n" +
+                                     "drawing -5 -11 105 11 " + (dir / "again.png").string() +
+                                     "\n" + "window " + (dir / "main.png").string() + "\n");
+}
+
+TEST(HostcadPicture, ACopyOfNoPictureNamesTheScriptLine)
+{
+    const fs::path dir = OutputDir("copy-missing");
+    const auto run = RunScript(dir, std::string(kTwoLines) + "@picture copy none.png a.png\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("pictures.scr:5: @picture copy: no picture " +
+                           (dir / "none.png").string()),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+}
+
+// Pictures side by side: left to right, top-aligned on white with a gap between them, each
+// pixel as its source has it; listed as a window's picture followed by the pictures it holds.
+TEST(HostcadPicture, PicturesBesideJoinEarlierPicturesLeftToRight)
+{
+    const fs::path dir = OutputDir("beside");
+    const fs::path listing = dir / "views.txt";
+    Bitmap dialog(30, 80, Rgba{0, 0, 200, 255});
+    ASSERT_TRUE(WritePngFile(dialog, PathToText(dir / "dialog.png")));
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture window 0,-10 100,10 plan.png size 200x50\n"
+                                        "@picture beside dialog.png plan.png job.png\n",
+                               {"--picture-views", listing.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto joined = ReadImageFile(PathToText(dir / "job.png"));
+    auto plan = ReadImageFile(PathToText(dir / "plan.png"));
+    ASSERT_TRUE(joined && plan);
+    const int gap = 24;
+    ASSERT_EQ(joined->Width(), 30 + gap + 200);
+    ASSERT_EQ(joined->Height(), 80);
+    EXPECT_EQ(joined->ColorAt(0, 0), (Rgb{0, 0, 200}));
+    EXPECT_EQ(joined->ColorAt(29, 79), (Rgb{0, 0, 200}));
+    EXPECT_EQ(joined->ColorAt(30 + gap / 2, 10), (Rgb{255, 255, 255})) << "the gap";
+    EXPECT_EQ(joined->ColorAt(30 + gap + 100, 70), (Rgb{255, 255, 255})) << "below the plan";
+    for (int y = 0; y < plan->Height(); ++y)
+        for (int x = 0; x < plan->Width(); ++x)
+            ASSERT_EQ(joined->ColorAt(30 + gap + x, y), plan->ColorAt(x, y)) << x << "," << y;
+    const std::string text = FileText(listing);
+    EXPECT_NE(text.find("window " + (dir / "job.png").string() + "\n" + "part " +
+                        (dir / "job.png").string() + "\t" + (dir / "dialog.png").string() + "\n" +
+                        "part " + (dir / "job.png").string() + "\t" +
+                        (dir / "plan.png").string() + "\n"),
+              std::string::npos)
+        << text;
+}
+
+// Stacked: top to bottom, left-aligned, the gap between them.
+TEST(HostcadPicture, StackedPicturesJoinTopToBottom)
+{
+    const fs::path dir = OutputDir("stacked");
+    ASSERT_TRUE(WritePngFile(Bitmap(300, 20, Rgba{200, 0, 0, 255}), PathToText(dir / "bar.png")));
+    ASSERT_TRUE(WritePngFile(Bitmap(100, 50, Rgba{0, 0, 0, 0}), PathToText(dir / "clear.png")));
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture stacked bar.png clear.png job.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto joined = ReadImageFile(PathToText(dir / "job.png"));
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(joined->Width(), 300);
+    ASSERT_EQ(joined->Height(), 20 + 24 + 50);
+    EXPECT_EQ(joined->ColorAt(299, 19), (Rgb{200, 0, 0}));
+    EXPECT_EQ(joined->ColorAt(10, 30), (Rgb{255, 255, 255})) << "the gap";
+    EXPECT_EQ(joined->ColorAt(10, 60), (Rgb{255, 255, 255})) << "a clear picture over white";
+    EXPECT_EQ(joined->ColorAt(200, 60), (Rgb{255, 255, 255})) << "beside the narrower picture";
+}
+
+TEST(HostcadPicture, PicturesBesideNameTheSourceTheyCannotRead)
+{
+    const fs::path dir = OutputDir("beside-missing");
+    const auto run = RunScript(dir, std::string(kTwoLines) +
+                                        "@picture drawing plan.png\n"
+                                        "@picture beside plan.png none.png job.png\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("pictures.scr:6: @picture beside: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("none.png"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(dir / "job.png"));
+}
+
 }  // namespace host::region_picture_test

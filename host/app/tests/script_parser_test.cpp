@@ -156,6 +156,11 @@ struct Describe {
             region = L"window " + Pt(e.corner1) + L" " + Pt(e.corner2) + L" ";
         const std::wstring margin =
             e.region != DrawingRegion::None ? L" margin " + Num(e.marginPercent) : L"";
+        if (!e.copyOf.empty())
+            region = L"copy " + Quote(e.copyOf) + L" ";
+        for (const std::wstring& source : e.besideOf)
+            region += (region.empty() ? (e.stacked ? L"stacked " : L"beside ") : L"") +
+                      Quote(source) + L" ";
         return L"picture " + region +
                (e.windowId != 0 ? L"#" + std::to_wstring(e.windowId) : Quote(e.caption)) + L" " +
                Quote(e.file) +
@@ -344,6 +349,11 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
          L"picture view \"drawing\" \"plan.png\" margin 2 screen"},
         {L"@picture pages _KX_PAGE s.png STYLE Paper",
          L"picture \"drawing\" \"s.png\" margin 5 paper"},
+        {L"@picture copy \"plan-S1.png\" plot.png", L"picture copy \"plan-S1.png\" \"\" \"plot.png\""},
+        {L"@picture beside dialog.png \"a plan.png\" job.png",
+         L"picture beside \"dialog.png\" \"a plan.png\" \"\" \"job.png\""},
+        {L"@picture STACKED bar.png plan.png job.png",
+         L"picture stacked \"bar.png\" \"plan.png\" \"\" \"job.png\""},
         {L"@picture drawing plan.png style screen size 400x300",
          L"picture \"drawing\" \"plan.png\" 400x300 screen"},
         {L"@msgbox ok", L"msgbox 1"},
@@ -586,6 +596,15 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@picture window 0,0 10,10 a.png size 10",
          L"a.scr:1: @picture: expected a size in pixels like 1600x1200, each side 1 to 16384, got "
          L"\"10\""},
+        {L"@picture copy", L"a.scr:1: @picture: missing argument: expected the picture to copy "
+                           L"like \"plan-S1.png\""},
+        {L"@picture copy a.png", L"a.scr:1: @picture: missing argument: expected a file name like "
+                                 L"\"plan.png\""},
+        {L"@picture beside a.png b.png", L"a.scr:1: @picture beside: expected two or more "
+                                          L"pictures and the file they make, like dialog.png "
+                                          L"plan.png job.png"},
+        {L"@picture copy a.png b.png size 10x10",
+         L"a.scr:1: @picture: expected nothing more, got \"size\""},
         {L"@picture", L"a.scr:1: @picture: missing argument: expected a window caption like "
                       L"\"Options\", an id like #202, view or window"},
     };

@@ -5,15 +5,17 @@ reader and ezdxf (independent readers).
 Usage: plotimage.py OUT_DIR
 plan-S1.tif and plan-S2.tif, the raster plots of the layouts S1 and S2 on the paper
 "A1 200dpi (6622.05 X 4677.16 ピクセル)", must open in Pillow at 6622 x 4677 pixels and show ink
-(pixels that are not white) inside the sheet, away from its edges. The job's copy of the TIFF
+(pixels that are not white) inside the sheet, away from its edges, and the routes must fill the
+sheet: their ink spans half its width and half its height at least. The job's copy of the TIFF
 plotter asks for a picture of each plot (prepare_data), so plan-S1.png and plan-S2.png lie beside
 the TIFFs and must hold the same pixels; their ink (the routes) must be dark, at a contrast of
 4.5:1 or more on white (PLOT_PICTURES: run_example leaves the plotted sheets to this check;
-Layout1's is blank). plan-S1.csv and plan-S2.csv,
+Layout1's is blank). The job's picture plotimage.png is the plotted sheet S1, plan-S1.png, byte for
+byte. plan-S1.csv and plan-S2.csv,
 the per-layout pick-up lists, must be CP932 with CR LF and equal, row by row, the golden lists in
 plotimage/ beside this check (the items inside each sheet's viewport, in sheet coordinates:
-x from the sheet's left edge, y down from its top edge, model units, with the scale 1/100 as
-column 31). plotimage.dxf must audit clean. One line per problem; exit 0 when there is none, 1
+x from the sheet's left edge, y down from its top edge, model units, with the viewport's scale,
+1/20 and 1/15, as column 31). plotimage.dxf must audit clean. One line per problem; exit 0 when there is none, 1
 otherwise.
 """
 import csv
@@ -30,7 +32,9 @@ except ImportError as missing:
 
 HERE = Path(__file__).resolve().parent
 PLOTTER = "drive-c/Users/kx/Plotters/TIFF Version 6 (CCITT G4 2D 圧縮) カスタム.pc3"
-PLOT_PICTURES = ("plan-S1.png", "plan-S2.png", "plan-Layout1.png")
+PLOT_PICTURES = ("plotimage.png", "plan-S1.png", "plan-S2.png", "plan-Layout1.png")
+# The share of the sheet's width and of its height the routes' ink spans at least.
+MIN_FILL = 0.5
 MIN_CONTRAST = 4.5
 GOLDEN = HERE / "plotimage"
 MEDIUM = (6622, 4677)
@@ -70,6 +74,9 @@ def check_image(out, layout, problems):
     left, top, right, bottom = ink
     if left <= 0 or top <= 0 or right >= MEDIUM[0] or bottom >= MEDIUM[1]:
         problems.append(f"{path.name}: ink reaches the sheet's edge: {ink}")
+    if right - left < MIN_FILL * MEDIUM[0] or bottom - top < MIN_FILL * MEDIUM[1]:
+        problems.append(f"{path.name}: the routes span {right - left} x {bottom - top} pixels, "
+                        f"less than {MIN_FILL:.0%} of the sheet each way")
 
 
 def prepare_data(root):
@@ -119,6 +126,12 @@ def check_picture(out, layout, problems):
                         f"{MIN_CONTRAST}:1")
 
 
+def check_main_picture(out, problems):
+    main, sheet = out / "plotimage.png", out / "plan-S1.png"
+    if not main.is_file() or not sheet.is_file() or main.read_bytes() != sheet.read_bytes():
+        problems.append(f"{main.name}: not the plotted sheet {sheet.name}")
+
+
 def check_list(out, layout, problems):
     path = out / f"plan-{layout}.csv"
     if not path.is_file():
@@ -155,6 +168,7 @@ def main(out_dir):
         check_image(out, layout, problems)
         check_picture(out, layout, problems)
         check_list(out, layout, problems)
+    check_main_picture(out, problems)
     check_drawing(out, problems)
     for problem in problems:
         print(problem)

@@ -37,7 +37,9 @@ KxConfig.ini: [ANNOSCALE] "KX 1:100" = 1:96.
 Run from this folder: /usr/bin/python3 make_scale_change.py [DATA_ROOT]
 With DATA_ROOT (the sample host root data/), it also writes the sample plan, with the pipes at
 the units (RT-001 and RT-002) but without the runs far from them, to
-DATA_ROOT/Drawings/scale_plan.dxf and the symbol files below DATA_ROOT/Parts.
+DATA_ROOT/Drawings/scale_plan.dxf and the symbol files below DATA_ROOT/Parts. There KK-FCU-2's
+own text "A-1" is SAMPLE_TAG high, not 2: halved by the change to 1:50, it still reads in a
+picture of the whole plan, where the unit itself is a few pixels.
 """
 import os
 import sys
@@ -52,6 +54,7 @@ EQUIP = "EQUIP"
 PIPE = "PIPE"
 SYMBOL_FOLDER = os.path.join("機器", "空調機器")
 LINK_FOLDER = "機器\\空調機器\\"
+SAMPLE_TAG = 60
 
 
 def symbol_dxf(path, scale):
@@ -87,7 +90,7 @@ def symbols(parts_root):
         symbol_kxf(os.path.join(folder, f"FCU_{scale}-01.kxf"), scale)
 
 
-def equipment(doc, msp, name, at, scale, sscl, wall):
+def equipment(doc, msp, name, at, scale, sscl, wall, text_height=2):
     block = doc.blocks.new_anonymous_block("U")
     block.add_lwpolyline([(0, 0), (12, 0), (12, 6), (0, 6)], close=True,
                          dxfattribs={"layer": EQUIP})
@@ -95,7 +98,7 @@ def equipment(doc, msp, name, at, scale, sscl, wall):
     block.add_point((12, 3), dxfattribs={"layer": CONNECT})
     if wall:
         block.add_point((6, 0), dxfattribs={"layer": SNAP})
-    block.add_text("A-1", dxfattribs={"layer": EQUIP, "height": 2, "insert": (1, 7)})
+    block.add_text("A-1", dxfattribs={"layer": EQUIP, "height": text_height, "insert": (1, 7)})
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
     ref = msp.add_blockref(block.name, at, dxfattribs={
         "layer": EQUIP, "xscale": scale, "yscale": scale, "zscale": scale})
@@ -123,7 +126,7 @@ def pipe(doc, msp, name, start, end, kind=1, attributes=()):
     return ref
 
 
-def plan(path, with_pipes=True, duct_at_unit=False, far_runs=True):
+def plan(path, with_pipes=True, duct_at_unit=False, far_runs=True, tag_height=2):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH, SNAP, CENTRE, EQUIP, PIPE):
         doc.layers.add(name)
@@ -137,7 +140,7 @@ def plan(path, with_pipes=True, duct_at_unit=False, far_runs=True):
         "KX_WAKU", [(1000, "100"), (1000, "A1")])
 
     first = equipment(doc, msp, "KK-FCU-1", (0, 0), 90, "100,90,80,70,60,50,40", True)
-    second = equipment(doc, msp, "KK-FCU-2", (3000, 0), 1, "90,80", False)
+    second = equipment(doc, msp, "KK-FCU-2", (3000, 0), 1, "90,80", False, tag_height)
     if duct_at_unit:
         doc.groups.new().extend([first, pipe(doc, msp, "RT-D03", (1080, 270), (2500, 270), kind=2)])
     if with_pipes:
@@ -187,7 +190,8 @@ def main():
         out.write("[ANNOSCALE]\nKX 1:100=1:96\n")
     if len(sys.argv) > 1:
         root = sys.argv[1]
-        plan(os.path.join(root, "Drawings", "scale_plan.dxf"), far_runs=False)
+        plan(os.path.join(root, "Drawings", "scale_plan.dxf"), far_runs=False,
+             tag_height=SAMPLE_TAG)
         symbols(os.path.join(root, "Parts"))
 
 
