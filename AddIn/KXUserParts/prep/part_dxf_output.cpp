@@ -149,7 +149,7 @@ std::wstring StripExtension(std::wstring_view name)
 
 std::wstring StripFolder(std::wstring_view path)
 {
-    const std::size_t slash = path.rfind(L'\\');
+    const std::size_t slash = path.find_last_of(L"\\/");
     return std::wstring(slash == std::wstring_view::npos ? path : path.substr(slash + 1));
 }
 

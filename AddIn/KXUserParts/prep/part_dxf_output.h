@@ -30,7 +30,7 @@ void SetMakerViewNames(UserPartsWizardState& state, int view, std::wstring_view 
 
 // The name cut at its last "." (unchanged without one).
 std::wstring StripExtension(std::wstring_view name);
-// What follows the last backslash (the whole text without one).
+// What follows the last backslash (or "/"); the whole text without one.
 std::wstring StripFolder(std::wstring_view path);
 
 }  // namespace kxup
