@@ -40,7 +40,7 @@ host::DialogTemplate MasterPageTemplate()
     return t;
 }
 
-int MasterPageStepResult(int endCode)
+int kxup::MasterPageStepResult(int endCode)
 {
     switch (endCode) {
     case host::kIdOk:

@@ -21,9 +21,11 @@ inline constexpr int kNoSystemFolder = -1;
 // The template 20300 "マスタ属性選択".
 host::DialogTemplate MasterPageTemplate();
 
+namespace kxup {
 // The wizard's step result for the page's end code: 0 next, 2 back, -1 cancel, 1 show it again.
 // -1 (no system folder) cancels the job: shown again the page would end so at every showing.
 int MasterPageStepResult(int endCode);
+}  // namespace kxup
 
 class CUserPartsdlg4 : public host::Dialog {
 public:
