@@ -34,7 +34,10 @@ bool MasterChoice::ReadLevel(int level, int index)
     at.list.clear();
     at.chosen.clear();
     const std::wstring file = ListFileOf(level);
-    if (KxComn_ReadConfigFile(file.c_str(), at.list, 0, nullptr, L"|", 0) != 0 || at.list.empty())
+    if (KxComn_ReadConfigFile(file.c_str(), at.list, 0, nullptr, L"|", 0) != 0)
+        at.list.clear();
+    std::erase_if(at.list, [](const std::wstring& entry) { return entry.empty(); });  // "a|b|"
+    if (at.list.empty())
         return false;
     if (index >= 0 && static_cast<std::size_t>(index) < at.list.size()) {
         at.chosen = at.list[static_cast<std::size_t>(index)];
