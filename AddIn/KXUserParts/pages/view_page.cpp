@@ -10,6 +10,7 @@
 #include "host/base/resources.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/data_exchange.h"
 #include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -33,22 +34,22 @@ host::DialogTemplate ViewPageTemplate()
     };
     // The six buttons around the 120 x 120 preview.
     const Row buttons[] = {
-        {view_ids::kPlan, L"平面", 75, 6},        {view_ids::kPlan + 1, L"底面", 75, 156},
-        {view_ids::kPlan + 2, L"右側面", 142, 75}, {view_ids::kPlan + 3, L"左側面", 8, 75},
-        {view_ids::kPlan + 4, L"正面", 142, 150},  {view_ids::kPlan + 5, L"背面", 8, 150},
+        {view_ids::kPlan, L"平面", 91, 6},         {view_ids::kPlan + 1, L"底面", 91, 150},
+        {view_ids::kPlan + 2, L"右側面", 180, 77}, {view_ids::kPlan + 3, L"左側面", 2, 77},
+        {view_ids::kPlan + 4, L"正面", 180, 150},  {view_ids::kPlan + 5, L"背面", 2, 150},
     };
     host::DialogTemplate t{.id = view_ids::kResource,
                            .caption = L"視方向選択",
                            .fontFace = L"ＭＳ Ｐゴシック",
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,
-                           .rectDlu = {0, 0, 200, 196}};
+                           .rectDlu = {0, 0, 232, 196}};
     for (const Row& b : buttons)
         t.items.push_back({b.id, L"Button", b.text, {b.x, b.y, b.x + 50, b.y + 14}, kTabStop});
-    t.items.push_back({view_ids::kPreview, L"Static", L"", {40, 24, 160, 144}, kLabelSunken});
+    t.items.push_back({view_ids::kPreview, L"Static", L"", {56, 24, 176, 144}, kLabelSunken});
     t.items.push_back(
-        {host::kIdOk, L"Button", L"戻る", {44, 176, 94, 190}, kButtonDefaultPush | kTabStop});
-    t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {106, 176, 156, 190}, kTabStop});
+        {host::kIdOk, L"Button", L"戻る", {60, 174, 110, 188}, kButtonDefaultPush | kTabStop});
+    t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {122, 174, 172, 188}, kTabStop});
     return t;
 }
 
@@ -75,17 +76,28 @@ bool CUserPartsdlg2::OnInit()
     return true;
 }
 
-void CUserPartsdlg2::PaintPreview(host::Canvas& canvas) const
+void CUserPartsdlg2::ExchangeData(host::DataExchange& exchange)
 {
-    const host::RectPx frame = Item(view_ids::kPreview).ScreenRect();
-    const host::PointPx topLeft = Handle().ToClient(frame.TopLeft());
-    const host::RectPx area{topLeft.x, topLeft.y, topLeft.x + frame.right - frame.left,
-                            topLeft.y + frame.bottom - frame.top};
+    exchange.Control(view_ids::kPreview, m_preview);
+    m_preview.SetPath(m_previewPath);
+}
+
+UserPartsViewPreview::~UserPartsViewPreview() = default;
+
+// Painted afresh each time: a preview that cannot be read leaves the frame white.
+host::LResult UserPartsViewPreview::OnMessage(host::Message& m)
+{
+    if (m.id != host::msg::kPaint || m.wParam == 0)
+        return host::Window::OnMessage(m);
+    auto& canvas = *host::PointerFromParam<host::Canvas>(m.wParam);
+    const host::RectPx area = Handle().ClientRect();
     canvas.FillSolid(area, host::RgbFromValue(kWhite));
-    if (m_previewPath.empty())
-        return;
-    CAcadDxf preview(m_previewPath, 0, 0, 0);
-    (void)preview.Draw(area, &canvas, 0, kBlack);
+    if (!m_path.empty()) {
+        CAcadDxf preview(m_path, 0, 0, 0);
+        (void)preview.Draw(area, &canvas, 0, kBlack);
+    }
+    Handle().Validate();
+    return 0;
 }
 
 host::LResult CUserPartsdlg2::OnMessage(host::Message& m)
@@ -96,11 +108,6 @@ host::LResult CUserPartsdlg2::OnMessage(host::Message& m)
             End(view_ids::kFirstEndCode + id - view_ids::kPlan);
             return 0;
         }
-    }
-    if (m.id == host::msg::kPaint && m.wParam != 0) {
-        const host::LResult painted = host::Dialog::OnMessage(m);
-        PaintPreview(*host::PointerFromParam<host::Canvas>(m.wParam));
-        return painted;
     }
     return host::Dialog::OnMessage(m);
 }

@@ -18,6 +18,17 @@ inline constexpr int kFirstEndCode = 11;
 // The template 20100 "視方向選択".
 host::DialogTemplate ViewPageTemplate();
 
+// The preview frame: white, with the preview drawing fitted into it in black.
+class UserPartsViewPreview : public host::Window {
+public:
+    ~UserPartsViewPreview() override;
+    void SetPath(const std::wstring& path) { m_path = path; }
+    host::LResult OnMessage(host::Message& m) override;
+
+private:
+    std::wstring m_path;
+};
+
 class CUserPartsdlg2 : public host::Dialog {
 public:
     CUserPartsdlg2();
@@ -30,11 +41,11 @@ public:
     const std::wstring& PreviewPath() const { return m_previewPath; }
 
     bool OnInit() override;
+    void ExchangeData(host::DataExchange& exchange) override;
     host::LResult OnMessage(host::Message& m) override;
 
 private:
-    void PaintPreview(host::Canvas& canvas) const;
-
+    UserPartsViewPreview m_preview;
     std::wstring m_previewPath;
     int m_allViews = 0;
 };

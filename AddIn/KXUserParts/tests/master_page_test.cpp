@@ -7,6 +7,7 @@
 
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_render.h"
 
 namespace kxup_test {
 namespace {
@@ -138,6 +139,27 @@ TEST_F(MasterPageRunTest, TheElectricalSwitchIsSetOnNextAndClearedByAnotherField
     CUserPartsdlg4 other;
     EXPECT_EQ(Run({Click(host::kIdOk)}, other), 1);
     EXPECT_EQ(kxup::ModuleState().electricalEquipment, 0);
+}
+
+TEST_F(MasterPageRunTest, ThePageShowsTheChosenLevelsAnEmptyListAndNotSpecifiedBelow)
+{
+    struct Pictured : CUserPartsdlg4 {
+        fs::path picture;
+        bool OnInit() override
+        {
+            const bool focus = CUserPartsdlg4::OnInit();
+            EXPECT_EQ(host::RenderWindowToPng(Handle(), host::PathToText(picture)), host::Status::Ok);
+            for (int i = 0; i < kxup::kMasterLevels; ++i)
+                texts.push_back(Item(master_ids::kFirstCombo + i).Text());
+            return focus;
+        }
+        Names texts;
+    } page;
+    page.picture = Folder() / "master-page.png";
+    page.SetLevelIndexes(0, 2, 1, 0, 0);
+    EXPECT_EQ(Run({Click(host::kIdCancel)}, page), 2);
+    // VD has no list file: level 4 stays empty; level 5 is not specified below it.
+    EXPECT_EQ(page.texts, (Names{L"空調設備", L"ﾀﾞﾝﾊﾟ", L"VD", L"", L"00指定しない"}));
 }
 
 TEST_F(MasterPageRunTest, WithoutASystemFolderThePageEndsAtOnceAndTheJobIsCancelled)

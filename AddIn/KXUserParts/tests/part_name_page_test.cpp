@@ -7,6 +7,7 @@
 
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_render.h"
 #include "host/ui/transcript.h"
 
 namespace kxup_test {
@@ -122,6 +123,27 @@ TEST_F(PartNamePageTest, NamesThatWouldLeaveTheBaseFolderAreRefused)
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(Base()), fs::directory_iterator()), 0)
         << "nothing was made";
+}
+
+TEST_F(PartNamePageTest, ThePageShowsTheBaseFolderAndTheNameHandedIn)
+{
+    struct Pictured : CUserPartsdlg3 {
+        fs::path picture;
+        bool OnInit() override
+        {
+            const bool focus = CUserPartsdlg3::OnInit();
+            EXPECT_EQ(host::RenderWindowToPng(Handle(), host::PathToText(picture)), host::Status::Ok);
+            shown = {Item(name_ids::kBaseName).Text(), Item(name_ids::kName).Text()};
+            return focus;
+        }
+        std::vector<std::wstring> shown;
+    } page;
+    page.picture = Folder() / "name-page.png";
+    page.SetPartName(L"VAV-1");
+    host::InputQueue::Get().Push(
+        host::UiAction{.windowId = name_ids::kResource, .controlId = host::kIdCancel});
+    EXPECT_EQ(page.DoModal(BaseText()), 2);
+    EXPECT_EQ(page.shown, (std::vector<std::wstring>{L"部品", L"VAV-1"}));
 }
 
 TEST_F(PartNamePageTest, ThePageRunsWithItsButtons)
