@@ -102,4 +102,21 @@ std::optional<int> AcceptPartName(PartNameFields& fields)
     return deepestFailed ? 10 + deepest : 1;
 }
 
+int PartNamePageStepResult(int endCode, const PartNameFields& fields)
+{
+    switch (endCode) {
+    case 1:
+        if (!fields.partName.empty())
+            return 0;
+        ShowOk(res::kNoPartName);
+        return 1;
+    case 2:
+        return -1;
+    case 3:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 }  // namespace kxup

@@ -41,4 +41,8 @@ bool IsPlainName(std::wstring_view name);
 // at its parent.
 std::optional<int> AcceptPartName(PartNameFields& fields);
 
+// The wizard's step result for the page's end code: 0 next, 2 back ("戻る", 3), -1 cancel (2),
+// 1 show it again (11 to 13, and 1 with an empty part name, which message 143 refuses).
+int PartNamePageStepResult(int endCode, const PartNameFields& fields);
+
 }  // namespace kxup

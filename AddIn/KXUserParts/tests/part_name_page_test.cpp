@@ -105,6 +105,21 @@ TEST_F(PartNamePageTest, NoLevelKeepsTheBaseFolderAndAMissingBaseIsReported)
         << "every level is tried";
 }
 
+TEST_F(PartNamePageTest, AnEmptyPartNamePassesThePageAndTheWizardAsksForOne)
+{
+    kxup::PartNameFields fields = Fields(L"", {L"", L"", L""});
+    const std::optional<int> code = kxup::AcceptPartName(fields);
+    ASSERT_EQ(code, 1);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(kxup::PartNamePageStepResult(*code, fields), 1) << "shown again";
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"部品名が入力されていません。"});
+    fields.partName = L"P";
+    EXPECT_EQ(kxup::PartNamePageStepResult(1, fields), 0);
+    EXPECT_EQ(kxup::PartNamePageStepResult(11, fields), 1);
+    EXPECT_EQ(kxup::PartNamePageStepResult(3, fields), 2);
+    EXPECT_EQ(kxup::PartNamePageStepResult(2, fields), -1);
+}
+
 TEST_F(PartNamePageTest, NamesThatWouldLeaveTheBaseFolderAreRefused)
 {
     const std::pair<const wchar_t*, Levels> refused[] = {
