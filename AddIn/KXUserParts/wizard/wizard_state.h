@@ -25,6 +25,17 @@ inline constexpr int kStepDone = 2;
 inline constexpr std::size_t kPointColumns = 10;  // kind, division, purpose, ... riser
 using PointColumns = std::array<std::wstring, kPointColumns>;
 
+// The files of the batch job's current maker view.
+struct MakerViewFiles {
+    std::wstring idxFolder;   // the catalogue's folder
+    std::wstring workFolder;  // where a view's drawing is copied to be opened
+    int view = 0;             // the current maker view, 1 to 6
+    std::array<std::wstring, 6> drawingNames;      // each view's catalogue drawing
+    std::array<std::wstring, 6> registrationNames; // each view's part DXF name ("ABC-01.dxf")
+    std::wstring copiedDrawing;  // the copy in the work folder; empty when none
+    std::wstring copiedDwgName;  // the copy's .dwg companion
+};
+
 struct UserPartsWizardState {
     int jobKind = kJobIndividual;
     std::array<int, 10> stepStates{};  // steps 0 to 9 of the individual job
@@ -59,6 +70,8 @@ struct UserPartsWizardState {
     PointColumns newPointDefaults;
 
     host::StringList attributeRows;
+
+    MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
 };
 
 // Clears every part field, keeping the job kind (the entry step of either job).
