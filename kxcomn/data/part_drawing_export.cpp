@@ -12,7 +12,7 @@ namespace kxcomn {
 
 namespace {
 
-constexpr std::wstring_view kPartKinds[] = {L"LINE",   L"ELLIPSE", L"ARC",   L"LWPOLYLINE",
+constexpr std::wstring_view kPartKinds[] = {L"LINE",   L"ELLIPSE", L"ARC",    L"LWPOLYLINE",
                                             L"CIRCLE", L"TEXT",    L"ATTDEF", L"POINT"};
 
 }  // namespace
@@ -64,7 +64,8 @@ host::Result<host::Database> MovedPartDrawing(const host::ObjectIdList& ids,
     return part;
 }
 
-host::Result<std::size_t> WritePartDrawing(const host::ObjectIdList& ids, const host::Point3d& origin,
+host::Result<std::size_t> WritePartDrawing(const host::ObjectIdList& ids,
+                                           const host::Point3d& origin,
                                            const std::filesystem::path& file,
                                            const host::dxf::WriteOptions& options)
 {

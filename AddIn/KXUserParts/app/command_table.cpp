@@ -45,12 +45,10 @@ void Pending()
 }
 
 constexpr CommandRow kCommands[] = {
-    {L"KX_USERPARTS", Pending<0>},   {L"KX_JOBUSER", Pending<1>},
-    {L"KX_USERPARTSE", Pending<2>},  {L"KX_USERPARTSR", Pending<3>},
-    {L"KX_USERPARTSR2", Pending<4>}, {L"KX_JOBMAKER", Pending<5>},
-    {L"KX_JOBMAKER03", Pending<6>},  {L"KX_JOBMAKER04", Pending<7>},
-    {L"KX_JOBMAKER05", Pending<8>},  {L"KX_JOBMAKER06", Pending<9>},
-    {L"KX_JOBMAKER07", Pending<10>},
+    {L"KX_USERPARTS", Pending<0>},  {L"KX_JOBUSER", Pending<1>},     {L"KX_USERPARTSE", Pending<2>},
+    {L"KX_USERPARTSR", Pending<3>}, {L"KX_USERPARTSR2", Pending<4>}, {L"KX_JOBMAKER", Pending<5>},
+    {L"KX_JOBMAKER03", Pending<6>}, {L"KX_JOBMAKER04", Pending<7>},  {L"KX_JOBMAKER05", Pending<8>},
+    {L"KX_JOBMAKER06", Pending<9>}, {L"KX_JOBMAKER07", Pending<10>},
 };
 
 }  // namespace

@@ -39,10 +39,10 @@ int LanguageFromLcid(std::wstring_view lcid)
 void ChooseLanguage()
 {
     UpModuleState& state = ModuleState();
-    const std::wstring lcid =
-        state.mainSettingsFile.empty()
-            ? std::wstring()
-            : host::ReadProfileString(state.mainSettingsFile, L"LANGUAGE", L"LCID", L"", kLcidBuffer);
+    const std::wstring lcid = state.mainSettingsFile.empty()
+                                  ? std::wstring()
+                                  : host::ReadProfileString(state.mainSettingsFile, L"LANGUAGE",
+                                                            L"LCID", L"", kLcidBuffer);
     state.uiLanguage = LanguageFromLcid(lcid);
     state.resourceModule = host::ThisModule();
     if (state.uiLanguage == 0 || state.uiLanguage == kJapanese)

@@ -2,7 +2,6 @@
 
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/strings.h"
-
 #include "hostutil/files.h"
 
 namespace kxup {

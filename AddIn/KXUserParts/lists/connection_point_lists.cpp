@@ -3,7 +3,6 @@
 #include "AddIn/KXUserParts/app/main_settings.h"
 #include "AddIn/KXUserParts/app/strings.h"
 #include "AddIn/KXUserParts/pages/part_name_rules.h"
-
 #include "kxcomn/data/route/folder_lists.h"
 #include "kxcomn/data/tables.h"
 
@@ -231,7 +230,8 @@ void ConnectionPointLists::BuildMaterialList(const std::wstring& kind, const std
         const std::optional<std::wstring> parts = MainSetting(res::kStandardPartsKey);
         if (division.empty() || purpose.empty() || !parts)
             return;
-        list = TableFields(host::Format(LoadText(res::kPipeMaterialFile), *parts, division, purpose));
+        list =
+            TableFields(host::Format(LoadText(res::kPipeMaterialFile), *parts, division, purpose));
         if (list.empty())
             return;
         if (choice.empty())

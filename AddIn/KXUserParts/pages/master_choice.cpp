@@ -3,7 +3,6 @@
 #include "AddIn/KXUserParts/app/main_settings.h"
 #include "AddIn/KXUserParts/app/strings.h"
 #include "AddIn/KXUserParts/pages/part_name_rules.h"
-
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"

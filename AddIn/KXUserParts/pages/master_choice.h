@@ -33,7 +33,10 @@ public:
     // A selection change at level 1 to 5; false when the system folder is not set.
     bool Select(int level, int index);
 
-    const MasterLevel& Level(int level) const { return m_levels[static_cast<std::size_t>(level - 1)]; }
+    const MasterLevel& Level(int level) const
+    {
+        return m_levels[static_cast<std::size_t>(level - 1)];
+    }
     std::array<int, kMasterLevels> Indexes() const;
     const std::wstring& ResultFolder() const { return m_resultFolder; }
     const std::wstring& ResultTable() const { return m_resultTable; }

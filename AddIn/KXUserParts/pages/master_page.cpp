@@ -30,7 +30,10 @@ host::DialogTemplate MasterPageTemplate()
     for (int i = 0; i < kxup::kMasterLevels; ++i) {
         const int y = 10 + i * 20;
         t.items.push_back({-1, L"Static", labels[i], {10, y + 2, 50, y + 11}, kLabelLeft});
-        t.items.push_back({master_ids::kFirstCombo + i, L"ComboBox", L"", {54, y, 210, y + 120},
+        t.items.push_back({master_ids::kFirstCombo + i,
+                           L"ComboBox",
+                           L"",
+                           {54, y, 210, y + 120},
                            kComboDropList | kVScroll | kTabStop});
     }
     t.items.push_back(
@@ -43,15 +46,15 @@ host::DialogTemplate MasterPageTemplate()
 int kxup::MasterPageStepResult(int endCode)
 {
     switch (endCode) {
-    case host::kIdOk:
-        return 0;
-    case 3:
-        return 2;
-    case host::kIdCancel:
-    case master_ids::kNoSystemFolder:
-        return -1;
-    default:
-        return 1;
+        case host::kIdOk:
+            return 0;
+        case 3:
+            return 2;
+        case host::kIdCancel:
+        case master_ids::kNoSystemFolder:
+            return -1;
+        default:
+            return 1;
     }
 }
 

@@ -105,17 +105,17 @@ std::optional<int> AcceptPartName(PartNameFields& fields)
 int PartNamePageStepResult(int endCode, const PartNameFields& fields)
 {
     switch (endCode) {
-    case 1:
-        if (!fields.partName.empty())
-            return 0;
-        ShowOk(res::kNoPartName);
-        return 1;
-    case 2:
-        return -1;
-    case 3:
-        return 2;
-    default:
-        return 1;
+        case 1:
+            if (!fields.partName.empty())
+                return 0;
+            ShowOk(res::kNoPartName);
+            return 1;
+        case 2:
+            return -1;
+        case 3:
+            return 2;
+        default:
+            return 1;
     }
 }
 

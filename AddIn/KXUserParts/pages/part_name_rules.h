@@ -13,14 +13,14 @@ namespace kxup {
 // The page's eleven texts, in the page's order.
 struct PartNameFields {
     std::wstring partName;
-    std::wstring baseFolder;               // the part folder of the folder step; never changed
-    std::array<std::wstring, 3> levels;    // the level names as entered
-    std::wstring resultFolder;             // the folder that will hold the part
-    std::wstring tableFileName;            // "<part>.csv"
+    std::wstring baseFolder;             // the part folder of the folder step; never changed
+    std::array<std::wstring, 3> levels;  // the level names as entered
+    std::wstring resultFolder;           // the folder that will hold the part
+    std::wstring tableFileName;          // "<part>.csv"
     std::wstring partNameCopy;
-    std::wstring tablePath;                // "<result folder>\<part>.csv"
-    std::wstring partPath;                 // "<result folder>\<part>"
-    std::wstring folderDisplayName;        // the last component of the result folder
+    std::wstring tablePath;          // "<result folder>\<part>.csv"
+    std::wstring partPath;           // "<result folder>\<part>"
+    std::wstring folderDisplayName;  // the last component of the result folder
 };
 
 // The text after the last backslash (or "/", which the host takes as one too); the whole text

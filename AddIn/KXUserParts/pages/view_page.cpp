@@ -3,7 +3,6 @@
 #include "AddIn/KXUserParts/app/main_settings.h"
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/strings.h"
-
 #include "kxcomn/data/dxf/part_drawing.h"
 
 #include "host/base/format.h"

@@ -5,10 +5,10 @@
 
 namespace kxup {
 
-inline constexpr wchar_t kOutlineLayer[] = L"1";     // simplified figure
-inline constexpr wchar_t kNoteLayer[] = L"5";        // notes, connection crosses of maker drawings
-inline constexpr wchar_t kOriginLayer[] = L"6";      // one point, or a circle about the origin
-inline constexpr wchar_t kConnectionLayer[] = L"11"; // one point per connection point
+inline constexpr wchar_t kOutlineLayer[] = L"1";      // simplified figure
+inline constexpr wchar_t kNoteLayer[] = L"5";         // notes, connection crosses of maker drawings
+inline constexpr wchar_t kOriginLayer[] = L"6";       // one point, or a circle about the origin
+inline constexpr wchar_t kConnectionLayer[] = L"11";  // one point per connection point
 inline constexpr wchar_t kHiddenLineLayer[] = L"13";
 
 struct MakerLayer {

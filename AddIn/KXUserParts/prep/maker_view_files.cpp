@@ -1,7 +1,6 @@
 #include "AddIn/KXUserParts/prep/maker_view_files.h"
 
 #include "AddIn/KXUserParts/prep/part_drawing_preparation.h"
-
 #include "kxcomn/data/part_drawing_export.h"
 #include "kxcomn/data/route/route_upkeep.h"
 

@@ -1,7 +1,6 @@
 #include "AddIn/KXUserParts/prep/part_drawing_preparation.h"
 
 #include "AddIn/KXUserParts/prep/code_layers.h"
-
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"

@@ -2,11 +2,9 @@
 
 #include "AddIn/KXUserParts/prep/code_layers.h"
 #include "AddIn/KXUserParts/prep/part_drawing_preparation.h"
-
+#include "hostutil/entities.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_drawing_export.h"
-
-#include "hostutil/entities.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"

@@ -46,7 +46,8 @@ protected:
 TEST_F(UserPartsHostcadTest, TheMainPlugInLoadsItFromItsAddInList)
 {
     // The list names the module bare: an installation has it beside the list.
-    fs::copy_file(KX_USERPARTS_MODULE_PATH, m_root / "data" / "System" / "Addin" / "KXUserParts.arx");
+    fs::copy_file(KX_USERPARTS_MODULE_PATH,
+                  m_root / "data" / "System" / "Addin" / "KXUserParts.arx");
     const auto run = Run("KX_JOBMAKER05\n", {KX_TARVO_MODULE_PATH});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("KX_JOBMAKER05 is not available yet."), std::string::npos) << run.out;

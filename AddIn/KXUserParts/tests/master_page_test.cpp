@@ -148,7 +148,8 @@ TEST_F(MasterPageRunTest, ThePageShowsTheChosenLevelsAnEmptyListAndNotSpecifiedB
         bool OnInit() override
         {
             const bool focus = CUserPartsdlg4::OnInit();
-            EXPECT_EQ(host::RenderWindowToPng(Handle(), host::PathToText(picture)), host::Status::Ok);
+            EXPECT_EQ(host::RenderWindowToPng(Handle(), host::PathToText(picture)),
+                      host::Status::Ok);
             for (int i = 0; i < kxup::kMasterLevels; ++i)
                 texts.push_back(Item(master_ids::kFirstCombo + i).Text());
             return focus;

@@ -57,9 +57,10 @@ TEST_F(PreparationTest, MakerLayersGoToTheirCodeLayersWhateverTheirCase)
     struct Row {
         const wchar_t* maker;
         const wchar_t* code;
-    } rows[] = {{L"outline", L"1"}, {L"Detail", L"2"},        {L"BASIS", L"3"},  {L"size", L"4"},
-                {L"NOTE", L"5"},    {L"arrange", L"6"},       {L"FIX", L"7"},    {L"ServiceSpace", L"8"},
-                {L"ETC", L"9"},     {L"symbol line", L"10"},  {L"MINE", L"MINE"}};
+    } rows[] = {{L"outline", L"1"},      {L"Detail", L"2"},       {L"BASIS", L"3"},
+                {L"size", L"4"},         {L"NOTE", L"5"},         {L"arrange", L"6"},
+                {L"FIX", L"7"},          {L"ServiceSpace", L"8"}, {L"ETC", L"9"},
+                {L"symbol line", L"10"}, {L"MINE", L"MINE"}};
     std::vector<host::ObjectId> ids;
     for (const Row& row : rows)
         ids.push_back(AddLine({0, 0, 0}, {1, 1, 0}, row.maker));

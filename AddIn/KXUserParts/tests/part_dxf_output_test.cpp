@@ -5,7 +5,6 @@
 #include "AddIn/KXUserParts/prep/part_drawing_preparation.h"
 #include "AddIn/KXUserParts/tests/up_drawing.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
-
 #include "kxcomn/data/part_drawing_export.h"
 
 #include "host/db/entities/text.h"
@@ -119,9 +118,12 @@ TEST(MakerViewNames, FileNamesByView)
         const wchar_t* file;
         const wchar_t* name;
     } rows[] = {
-        {1, L"ABC1.dxf", L"ABC-01.dxf"}, {2, L"ABC1.dxf", L"ABC-02.dxf"},
-        {6, L"X9.DWG", L"X-06.DWG"},     {1, L"", L""},
-        {1, L"ABC1", L""},               {1, L".dxf", L""},
+        {1, L"ABC1.dxf", L"ABC-01.dxf"},
+        {2, L"ABC1.dxf", L"ABC-02.dxf"},
+        {6, L"X9.DWG", L"X-06.DWG"},
+        {1, L"", L""},
+        {1, L"ABC1", L""},
+        {1, L".dxf", L""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(host::ToUtf8(row.file));

@@ -7,8 +7,8 @@
 
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
-#include "host/ui/window_render.h"
 #include "host/ui/transcript.h"
+#include "host/ui/window_render.h"
 
 namespace kxup_test {
 namespace {
@@ -47,8 +47,8 @@ TEST(PartNameLevels, GapsCloseFromTheTop)
     struct Row {
         Levels entered, closed;
     } rows[] = {
-        {{L"", L"", L"C"}, {L"C", L"", L""}},   {{L"", L"B", L""}, {L"B", L"", L""}},
-        {{L"", L"B", L"C"}, {L"B", L"C", L""}}, {{L"A", L"", L"C"}, {L"A", L"C", L""}},
+        {{L"", L"", L"C"}, {L"C", L"", L""}},     {{L"", L"B", L""}, {L"B", L"", L""}},
+        {{L"", L"B", L"C"}, {L"B", L"C", L""}},   {{L"A", L"", L"C"}, {L"A", L"C", L""}},
         {{L"A", L"B", L"C"}, {L"A", L"B", L"C"}}, {{L"", L"", L""}, {L"", L"", L""}},
     };
     for (const Row& row : rows)
@@ -101,7 +101,8 @@ TEST_F(PartNamePageTest, NoLevelKeepsTheBaseFolderAndAMissingBaseIsReported)
     fields = Fields(L"P", {L"A", L"B", L""});
     fields.baseFolder = host::PathToText(Folder() / "missing");
     EXPECT_EQ(kxup::AcceptPartName(fields), 12);
-    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"パス名が見つかりません。", L"パス名が見つかりません。"}))
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::wstring>{L"パス名が見つかりません。", L"パス名が見つかりません。"}))
         << "every level is tried";
 }
 
@@ -123,9 +124,8 @@ TEST_F(PartNamePageTest, AnEmptyPartNamePassesThePageAndTheWizardAsksForOne)
 TEST_F(PartNamePageTest, NamesThatWouldLeaveTheBaseFolderAreRefused)
 {
     const std::pair<const wchar_t*, Levels> refused[] = {
-        {L"P", {L"..", L"", L""}},     {L"P", {L"A", L"..\\..\\x", L""}},
-        {L"P", {L"", L"", L"a/b"}},    {L"..", {L"", L"", L""}},
-        {L"..\\P", {L"", L"", L""}},   {L"a\\P", {L"A", L"", L""}},
+        {L"P", {L"..", L"", L""}}, {L"P", {L"A", L"..\\..\\x", L""}}, {L"P", {L"", L"", L"a/b"}},
+        {L"..", {L"", L"", L""}},  {L"..\\P", {L"", L"", L""}},       {L"a\\P", {L"A", L"", L""}},
     };
     for (const auto& [name, levels] : refused) {
         SCOPED_TRACE(host::ToUtf8(name));
@@ -147,7 +147,8 @@ TEST_F(PartNamePageTest, ThePageShowsTheBaseFolderAndTheNameHandedIn)
         bool OnInit() override
         {
             const bool focus = CUserPartsdlg3::OnInit();
-            EXPECT_EQ(host::RenderWindowToPng(Handle(), host::PathToText(picture)), host::Status::Ok);
+            EXPECT_EQ(host::RenderWindowToPng(Handle(), host::PathToText(picture)),
+                      host::Status::Ok);
             shown = {Item(name_ids::kBaseName).Text(), Item(name_ids::kName).Text()};
             return focus;
         }
@@ -169,19 +170,24 @@ TEST_F(PartNamePageTest, ThePageRunsWithItsButtons)
         int result;
     };
     const auto set = [](int id, const wchar_t* text) {
-        return host::UiAction{.windowId = name_ids::kResource, .controlId = id,
-                              .verb = host::UiVerb::Set, .value = std::wstring(text)};
+        return host::UiAction{.windowId = name_ids::kResource,
+                              .controlId = id,
+                              .verb = host::UiVerb::Set,
+                              .value = std::wstring(text)};
     };
     const auto click = [](int id) {
         return host::UiAction{.windowId = name_ids::kResource, .controlId = id};
     };
     const Case cases[] = {
-        {"次へ with a level", {set(name_ids::kLevel1, L"Y"), set(name_ids::kName, L"P"), click(host::kIdOk)}, 1},
+        {"次へ with a level",
+         {set(name_ids::kLevel1, L"Y"), set(name_ids::kName, L"P"), click(host::kIdOk)},
+         1},
         {"戻る", {click(name_ids::kBack)}, 3},
         {"ｷｬﾝｾﾙ", {click(host::kIdCancel)}, 2},
         {"a refused name keeps the page up until it is cancelled",
          {set(name_ids::kName, L".."), click(host::kIdOk), host::MessageBoxAnswer{host::kIdOk},
-          click(host::kIdCancel)}, 2},
+          click(host::kIdCancel)},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

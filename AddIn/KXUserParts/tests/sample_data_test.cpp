@@ -2,9 +2,7 @@
 // tree, the size file, the parts library's first pipe attributes and the view picture.
 #include "AddIn/KXUserParts/lists/connection_point_lists.h"
 #include "AddIn/KXUserParts/pages/master_choice.h"
-
 #include "AddIn/KXUserParts/tests/up_fixture.h"
-
 #include "kxcomn/data/tables.h"
 
 #include "host/base/paths.h"
@@ -34,11 +32,13 @@ TEST_F(SampleDataTest, TheMasterTreeGivesItsFirstFieldAndTable)
     ASSERT_TRUE(choice.Show({0, 0, 0, 0, 0}));
     EXPECT_EQ(choice.Level(1).shown, (host::StringList{L"空調設備", L"電気設備"}));
     EXPECT_EQ(choice.Level(2).shownChoice, L"00指定しない");
-    EXPECT_TRUE(fs::exists(host::NormalizePath(choice.ResultTable()))) << host::ToUtf8(choice.ResultTable());
+    EXPECT_TRUE(fs::exists(host::NormalizePath(choice.ResultTable())))
+        << host::ToUtf8(choice.ResultTable());
     ASSERT_TRUE(choice.Select(2, 1));
     EXPECT_EQ(choice.Level(3).shown, (host::StringList{L"00指定しない", L"遠心送風機"}));
     ASSERT_TRUE(choice.Select(3, 1));
-    EXPECT_TRUE(fs::exists(host::NormalizePath(choice.ResultTable()))) << host::ToUtf8(choice.ResultTable());
+    EXPECT_TRUE(fs::exists(host::NormalizePath(choice.ResultTable())))
+        << host::ToUtf8(choice.ResultTable());
     std::vector<host::StringList*> rows;
     ASSERT_EQ(KxComn_ReadConfigFile(choice.ResultTable().c_str(), rows, 0, nullptr, L"|", 0), 0);
     for (const host::StringList* row : rows)

@@ -58,23 +58,26 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsStandInUntilTheirStepsAreBuiltAnd
         (void)host::RunCommandPromptUntilIdle();
         bool said = false;
         for (const std::wstring& line : host::Transcript::Get().Lines())
-            said = said || line.find(std::wstring(name) + L" is not available yet.") !=
-                               std::wstring::npos;
+            said = said ||
+                   line.find(std::wstring(name) + L" is not available yet.") != std::wstring::npos;
         EXPECT_TRUE(said);
     }
-    const auto listing =
-        host::FindExportAs<StandInListingFn>(host::FindPlugIn(L"KXUserParts.arx"), "KxStandInListing");
+    const auto listing = host::FindExportAs<StandInListingFn>(host::FindPlugIn(L"KXUserParts.arx"),
+                                                              "KxStandInListing");
     ASSERT_NE(listing, nullptr);
     std::vector<std::string> lines;
-    EXPECT_EQ(listing([](const char* line, void* user) {
-                  static_cast<std::vector<std::string>*>(user)->push_back(line);
-              }, &lines),
-              11);
+    EXPECT_EQ(
+        listing([](const char* line,
+                   void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); },
+                &lines),
+        11);
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[0].rfind("command\tKX_USERPARTS\tAddIn/KXUserParts/app/command_table.cpp:", 0), 0u)
+    EXPECT_EQ(lines[0].rfind("command\tKX_USERPARTS\tAddIn/KXUserParts/app/command_table.cpp:", 0),
+              0u)
         << lines[0];
     EXPECT_NE(lines[0].find("\tRegistration wizard and individual registration\tabsent\t-"),
-              std::string::npos) << lines[0];
+              std::string::npos)
+        << lines[0];
     EXPECT_NE(lines[10].find("KX_JOBMAKER07\t"), std::string::npos);
     EXPECT_NE(lines[10].find("\tBatch registration of maker parts\t"), std::string::npos);
 
@@ -102,9 +105,9 @@ TEST_F(UserPartsPlugInTest, TheLanguageOfLcid)
     fs::create_directories(fs::path(KX_USERPARTS_MODULE_PATH).parent_path() / "1041");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.says);
-        ASSERT_TRUE(host::WriteProfileString(MainFile(), L"LANGUAGE", L"LCID",
-                                             row.lcid ? std::optional<std::wstring_view>(*row.lcid)
-                                                      : std::nullopt));
+        ASSERT_TRUE(host::WriteProfileString(
+            MainFile(), L"LANGUAGE", L"LCID",
+            row.lcid ? std::optional<std::wstring_view>(*row.lcid) : std::nullopt));
         host::Transcript::Get().Clear();
         kxup::ChooseLanguage();
         EXPECT_EQ(kxup::ModuleState().uiLanguage, row.language);

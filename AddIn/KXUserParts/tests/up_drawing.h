@@ -48,7 +48,8 @@ inline host::ObjectId AddPoint(host::Point3d at, std::wstring_view layer)
 }
 inline host::ObjectId AddCircle(host::Point3d at, double radius, std::wstring_view layer)
 {
-    return AddToModelSpace(std::make_unique<host::Circle>(at, host::Vector3d(0, 0, 1), radius), layer);
+    return AddToModelSpace(std::make_unique<host::Circle>(at, host::Vector3d(0, 0, 1), radius),
+                           layer);
 }
 inline host::ObjectId AddMText(host::Point3d at, std::wstring_view layer)
 {
@@ -63,7 +64,8 @@ inline host::ObjectId AddBlockReference(std::wstring_view name, host::Point3d at
 {
     host::Database* db = host::WorkingDatabase();
     auto record = std::make_unique<host::BlockRecord>(name);
-    (void)record->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(5, 0, 0)));
+    (void)record->AppendEntity(
+        std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(5, 0, 0)));
     host::ObjectId block;
     {
         auto table = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
@@ -119,8 +121,8 @@ for e in doc.modelspace():
         print(t, e.dxf.layer)
 )";
     const std::filesystem::path listed = drawing.parent_path() / "view.txt";
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" +
-                                drawing.string() + "' > '" + listed.string() + "' 2>&1";
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + drawing.string() +
+                                "' > '" + listed.string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
     return ReadAll(listed);
 }

@@ -6,11 +6,9 @@
 
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/strings.h"
-
+#include "hostutil/process_state.h"
 #include "kxcomn/data/process_state.h"
 #include "kxcomn/data/settings.h"
-
-#include "hostutil/process_state.h"
 
 #include "host/base/encoding.h"
 #include "host/base/modules.h"

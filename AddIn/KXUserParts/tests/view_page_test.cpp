@@ -17,8 +17,8 @@ class ViewPageTest : public UpFixture {
 protected:
     // Runs the page with the switch and the inputs; the end code, whether each button could be
     // pressed while it was up and, when asked, its picture.
-    int Run(int allViews, std::vector<host::InputEvent> inputs, std::vector<bool>* enabled = nullptr,
-            const fs::path& picture = {})
+    int Run(int allViews, std::vector<host::InputEvent> inputs,
+            std::vector<bool>* enabled = nullptr, const fs::path& picture = {})
     {
         for (const host::InputEvent& input : inputs)
             host::InputQueue::Get().Push(input);
@@ -63,8 +63,9 @@ TEST_F(ViewPageTest, ThePreviewShowsTheSixDirectionsOfTheInstalledDrawing)
 {
     const fs::path preview = SystemFolder() / "ﾕｰｻﾞ部品" / "視方向DXF";
     fs::create_directories(preview);
-    fs::copy_file(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "ﾕｰｻﾞ部品" / "視方向DXF" / "UserPats.dxf",
-                  preview / "UserPats.dxf");
+    fs::copy_file(
+        fs::path(KX_SAMPLE_DATA_DIR) / "System" / "ﾕｰｻﾞ部品" / "視方向DXF" / "UserPats.dxf",
+        preview / "UserPats.dxf");
     const fs::path picture = Folder() / "view-page.png";
     EXPECT_EQ(Run(1, {Click(host::kIdCancel)}, nullptr, picture), 2);
     EXPECT_GT(fs::file_size(picture), 0u);

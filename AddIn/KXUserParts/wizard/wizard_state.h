@@ -27,13 +27,13 @@ using PointColumns = std::array<std::wstring, kPointColumns>;
 
 // The files of the batch job's current maker view.
 struct MakerViewFiles {
-    std::wstring idxFolder;   // the catalogue's folder
-    std::wstring workFolder;  // where a view's drawing is copied to be opened
-    int view = 0;             // the current maker view, 1 to 6
-    std::array<std::wstring, 6> drawingNames;      // each view's catalogue drawing
-    std::array<std::wstring, 6> registrationNames; // each view's part DXF name ("ABC-01.dxf")
-    std::wstring copiedDrawing;  // the copy in the work folder; empty when none
-    std::wstring copiedDwgName;  // the copy's .dwg companion
+    std::wstring idxFolder;                         // the catalogue's folder
+    std::wstring workFolder;                        // where a view's drawing is copied to be opened
+    int view = 0;                                   // the current maker view, 1 to 6
+    std::array<std::wstring, 6> drawingNames;       // each view's catalogue drawing
+    std::array<std::wstring, 6> registrationNames;  // each view's part DXF name ("ABC-01.dxf")
+    std::wstring copiedDrawing;                     // the copy in the work folder; empty when none
+    std::wstring copiedDwgName;                     // the copy's .dwg companion
 };
 
 struct UserPartsWizardState {
@@ -42,13 +42,13 @@ struct UserPartsWizardState {
     bool existingPart = false;         // the part's table file existed after the name page
 
     // Part identity.
-    std::wstring targetFolder;    // chosen in the folder step
+    std::wstring targetFolder;  // chosen in the folder step
     std::wstring partName;
-    std::wstring levelName;       // the last folder level, the palette's group
-    std::wstring tableFileName;   // "<part>.csv"
+    std::wstring levelName;      // the last folder level, the palette's group
+    std::wstring tableFileName;  // "<part>.csv"
     std::wstring bareName;
-    std::wstring tablePath;       // "<folder>\<part>.csv"
-    std::wstring dxfBasePath;     // "<folder>\<part>", without view suffix or extension
+    std::wstring tablePath;             // "<folder>\<part>.csv"
+    std::wstring dxfBasePath;           // "<folder>\<part>", without view suffix or extension
     std::array<std::wstring, 3> spare;  // handed to the name page, not used by it
 
     // Master choice.

@@ -54,16 +54,18 @@ TEST(PartDrawingFileNames, AreTheBaseAndTheViewAndViewsOutsideOneToSixGiveOne)
 
 TEST(PartGeometryKinds, AreTheFiguresKindsWithAttributeDefinitionsAsTexts)
 {
-    for (const wchar_t* kind : {L"LINE", L"ellipse", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT",
-                                L"ATTDEF", L"POINT"})
+    for (const wchar_t* kind :
+         {L"LINE", L"ellipse", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"ATTDEF", L"POINT"})
         EXPECT_TRUE(kxcomn::IsPartGeometryKind(kind)) << host::ToUtf8(kind);
-    for (const wchar_t* kind : {L"INSERT", L"MTEXT", L"HATCH", L"POLYLINE", L"SPLINE", L"DIMENSION"})
+    for (const wchar_t* kind :
+         {L"INSERT", L"MTEXT", L"HATCH", L"POLYLINE", L"SPLINE", L"DIMENSION"})
         EXPECT_FALSE(kxcomn::IsPartGeometryKind(kind)) << host::ToUtf8(kind);
 }
 
 TEST_F(PartDrawingExportTest, TheChosenEntitiesAreMovedToTheOriginAndTheDrawingStays)
 {
-    const host::ObjectId line = Add(std::make_unique<host::Line>(Point3d(100, 50, 0), Point3d(110, 50, 0)));
+    const host::ObjectId line =
+        Add(std::make_unique<host::Line>(Point3d(100, 50, 0), Point3d(110, 50, 0)));
     const host::ObjectId point = Add(std::make_unique<host::PointEntity>(Point3d(100.5, 52.25, 0)));
     const host::ObjectId hatch = Add(std::make_unique<host::Hatch>());
     const host::ObjectIdList kept = kxcomn::PartGeometryOf({line, hatch, point, host::ObjectId()});
@@ -113,10 +115,10 @@ TEST_F(PartDrawingExportTest, ACoordinateOfSixteenDigitsReadsBackEqual)
 
 TEST_F(PartDrawingExportTest, AMissingFolderIsAnErrorNamingTheFile)
 {
-    const host::ObjectId line = Add(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
-    const auto written = kxcomn::WritePartDrawing({line}, Point3d::kOrigin,
-                                                  Out("missing") / "ABC-01.dxf",
-                                                  kxcomn::PartDrawingWriteOptions());
+    const host::ObjectId line =
+        Add(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+    const auto written = kxcomn::WritePartDrawing(
+        {line}, Point3d::kOrigin, Out("missing") / "ABC-01.dxf", kxcomn::PartDrawingWriteOptions());
     ASSERT_FALSE(written);
     EXPECT_NE(written.error().message.find(L"ABC-01.dxf"), std::wstring::npos);
 }
