@@ -13,7 +13,7 @@ namespace kxup {
 
 namespace {
 
-// A command whose body another piece of the add-in brings; until then it says so.
+// A command whose body the add-in does not hold yet; until then it says so.
 struct PendingCommand {
     const char* name;
     const char* owner;
