@@ -1,8 +1,8 @@
 #include "AddIn/KXUserParts/lists/connection_point_lists.h"
 
 #include "AddIn/KXUserParts/app/main_settings.h"
+#include "AddIn/KXUserParts/app/path_names.h"
 #include "AddIn/KXUserParts/app/strings.h"
-#include "AddIn/KXUserParts/pages/part_name_rules.h"
 #include "kxcomn/data/route/folder_lists.h"
 #include "kxcomn/data/tables.h"
 
@@ -193,10 +193,10 @@ void ConnectionPointLists::BuildPurposeList(const std::wstring& kind, const std:
     RootComn_KindComboboxDataSetting(folder.c_str(), tables, unused);
     for (const std::wstring& table : tables) {
         if (pipe) {
-            const std::wstring name = LastComponent(table);
+            const std::wstring name = StripFolder(table);
             list.push_back(name.substr(0, name.rfind(L'.')));
         } else {
-            list.push_back(LastComponent(table.substr(0, table.find_last_of(L"\\/"))));
+            list.push_back(StripFolder(table.substr(0, table.find_last_of(L"\\/"))));
         }
     }
     if (list.empty())

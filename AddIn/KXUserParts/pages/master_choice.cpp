@@ -1,8 +1,8 @@
 #include "AddIn/KXUserParts/pages/master_choice.h"
 
 #include "AddIn/KXUserParts/app/main_settings.h"
+#include "AddIn/KXUserParts/app/path_names.h"
 #include "AddIn/KXUserParts/app/strings.h"
-#include "AddIn/KXUserParts/pages/part_name_rules.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -22,7 +22,7 @@ bool MasterChoice::LocateMaster()
 std::wstring MasterChoice::ListFileOf(int level) const
 {
     if (level == 1)
-        return host::Format(L"%s.odr", host::Format(L"%s\\%s", m_master, LastComponent(m_master)));
+        return host::Format(L"%s.odr", host::Format(L"%s\\%s", m_master, StripFolder(m_master)));
     return Level(level - 1).childList;
 }
 

@@ -1,6 +1,7 @@
 #include "AddIn/KXUserParts/pages/part_name_page.h"
 
 #include "AddIn/KXUserParts/app/module_state.h"
+#include "AddIn/KXUserParts/app/path_names.h"
 
 #include "host/base/resources.h"
 #include "host/ui/button.h"
@@ -65,7 +66,7 @@ int CUserPartsdlg3::DoModal(const std::wstring& baseFolder)
 bool CUserPartsdlg3::OnInit()
 {
     host::Dialog::OnInit();
-    m_fields.folderDisplayName = kxup::LastComponent(m_fields.baseFolder);
+    m_fields.folderDisplayName = kxup::StripFolder(m_fields.baseFolder);
     (void)Item(name_ids::kBaseName).SetText(m_fields.folderDisplayName);
     if (!m_fields.partName.empty())
         (void)Item(name_ids::kName).SetText(m_fields.partName);

@@ -1,5 +1,6 @@
 #include "AddIn/KXUserParts/pages/part_name_rules.h"
 
+#include "AddIn/KXUserParts/app/path_names.h"
 #include "AddIn/KXUserParts/app/strings.h"
 
 #include "host/base/format.h"
@@ -44,12 +45,6 @@ void DeriveNames(PartNameFields& fields)
 
 }  // namespace
 
-std::wstring LastComponent(std::wstring_view path)
-{
-    const std::size_t slash = path.find_last_of(L"\\/");
-    return std::wstring(slash == std::wstring_view::npos ? path : path.substr(slash + 1));
-}
-
 std::array<std::wstring, 3> CloseLevelGaps(const std::array<std::wstring, 3>& levels)
 {
     std::array<std::wstring, 3> closed;
@@ -77,7 +72,7 @@ std::optional<int> AcceptPartName(PartNameFields& fields)
     }
     fields.levels = CloseLevelGaps(fields.levels);
     fields.resultFolder = fields.baseFolder;
-    fields.folderDisplayName = LastComponent(fields.baseFolder);
+    fields.folderDisplayName = StripFolder(fields.baseFolder);
     std::wstring parent = fields.baseFolder;
     int deepest = 0;
     bool deepestFailed = false;
@@ -96,7 +91,7 @@ std::optional<int> AcceptPartName(PartNameFields& fields)
     }
     if (deepestFailed) {
         fields.resultFolder = parent;
-        fields.folderDisplayName = LastComponent(parent);
+        fields.folderDisplayName = StripFolder(parent);
     }
     DeriveNames(fields);
     return deepestFailed ? 10 + deepest : 1;

@@ -23,10 +23,6 @@ struct PartNameFields {
     std::wstring folderDisplayName;  // the last component of the result folder
 };
 
-// The text after the last backslash (or "/", which the host takes as one too); the whole text
-// without one.
-std::wstring LastComponent(std::wstring_view path);
-
 // The non-empty levels moved up to fill level 1, 2, 3 in their order.
 std::array<std::wstring, 3> CloseLevelGaps(const std::array<std::wstring, 3>& levels);
 

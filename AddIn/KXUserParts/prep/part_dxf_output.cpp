@@ -4,6 +4,7 @@
 #include "AddIn/KXUserParts/prep/part_drawing_preparation.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_drawing_export.h"
 
 #include "host/base/format.h"
@@ -137,18 +138,6 @@ void SetMakerViewNames(UserPartsWizardState& state, int view, std::wstring_view 
     state.tablePath = state.dxfBasePath + L".csv";
     state.tableFileName = StripFolder(state.tablePath);
     state.partName = StripExtension(state.tableFileName);
-}
-
-std::wstring StripExtension(std::wstring_view name)
-{
-    const std::size_t dot = name.rfind(L'.');
-    return std::wstring(dot == std::wstring_view::npos ? name : name.substr(0, dot));
-}
-
-std::wstring StripFolder(std::wstring_view path)
-{
-    const std::size_t slash = path.find_last_of(L"\\/");
-    return std::wstring(slash == std::wstring_view::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace kxup

@@ -4,6 +4,7 @@
 // views. Main thread only.
 #pragma once
 
+#include "AddIn/KXUserParts/app/path_names.h"
 #include "AddIn/KXUserParts/wizard/wizard_state.h"
 
 #include <string>
@@ -27,10 +28,5 @@ std::wstring MakeViewFileName(int view, std::wstring_view fileName);
 // For maker view v: the DXF base path "<part folder>\<registration name cut before its last
 // '-'>"; for view 1 also the table path, the table file name and the part name.
 void SetMakerViewNames(UserPartsWizardState& state, int view, std::wstring_view registrationName);
-
-// The name cut at its last "." (unchanged without one).
-std::wstring StripExtension(std::wstring_view name);
-// What follows the last backslash (or "/"); the whole text without one.
-std::wstring StripFolder(std::wstring_view path);
 
 }  // namespace kxup
