@@ -4,6 +4,7 @@
 
 #include "tarvo/ui/ui_texts.h"
 
+#include "kxcomn/data/part_drawing_export.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
@@ -19,7 +20,6 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
-#include "host/geom/matrix.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -60,7 +60,7 @@ struct UserPartSelection {
 
 std::optional<UserPartSelection> SelectUserPartEntities()
 {
-    const host::CodedList filter{{0, std::wstring(L"LINE,ELLIPSE,ARC,LWPOLYLINE,CIRCLE,TEXT,POINT")}};
+    const host::CodedList filter{{0, std::wstring(kxcomn::kPartGeometryKinds)}};
     host::SelectionSetName name{};
     if (host::SelectionGet(L"", nullptr, nullptr, &filter, name) != host::Status::Normal)
         return std::nullopt;
@@ -113,21 +113,13 @@ std::optional<std::wstring> ChooseFile(bool save, const std::wstring& extension,
     return chosen->front();
 }
 
-// The selection, moved from the origin to (0, 0, 0), as a drawing of its own.
+// The selection, moved from the origin to (0, 0, 0), as a drawing of its own, in the host's
+// current format.
 bool WriteUserPartDrawing(const host::ObjectIdList& ids, const host::Point3d& origin,
                           const std::wstring& path)
 {
-    host::Database* working = host::WorkingDatabase();
-    if (working == nullptr)
-        return false;
-    host::Result<host::Database> copied = working->Wblock(ids, host::Point3d::kOrigin);
-    if (!copied)
-        return false;
-    host::Database part = host::Database::CreateDefault();
-    if (part.Insert(host::Matrix3d::Translation(host::Point3d::kOrigin - origin), *copied) !=
-        host::Status::Ok)
-        return false;
-    return static_cast<bool>(host::dxf::Write(part, host::NormalizePath(path)));
+    return static_cast<bool>(
+        kxcomn::WritePartDrawing(ids, origin, host::NormalizePath(path), host::dxf::WriteOptions{}));
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ UserPartFiles UserPartFilesFor(const std::wstring& chosenPath, int view)
 {
     const host::PathParts parts = host::SplitPath(chosenPath);
     const std::wstring base = host::MakePath({parts.drive, parts.folder, parts.baseName, L""});
-    return {base + host::Format(L"-%02d.dxf", view), base + L".csv", parts.baseName};
+    return {kxcomn::PartDrawingFileName(base, view), base + L".csv", parts.baseName};
 }
 
 std::wstring UserPartAttributeText(const std::vector<host::StringList>& rows,

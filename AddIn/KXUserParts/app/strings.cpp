@@ -1,0 +1,68 @@
+#include "AddIn/KXUserParts/app/strings.h"
+
+#include "AddIn/KXUserParts/app/module_state.h"
+
+#include "host/base/modules.h"
+#include "host/base/resources.h"
+
+namespace kxup {
+
+namespace {
+
+constexpr host::StringEntry kUpStrings[] = {
+    {res::kCaption, L"KXUserParts"},
+    {res::kPipeRouteFolder, L"\\経路\\配管"},
+    {res::kConfigSection, L"環境設定"},
+    {res::kStandardPartsKey, L"標準部品"},
+    {res::kPipePurposeFolder, L"%s\\経路\\配管\\%s"},
+    {res::kPipeMaterialFile, L"%s\\経路\\配管\\%s\\%s\\材質定義.mtl"},
+    {res::kKindPipe, L"配管"},
+    {res::kRiserYes, L"有"},
+    {res::kRiserNo, L"無"},
+    {res::kKindDuct, L"ダクト"},
+    {res::kSystemKey, L"ｼｽﾃﾑ"},
+    {res::kNoPartName, L"部品名が入力されていません。"},
+    {res::kViewPreview, L"%s\\ﾕｰｻﾞ部品\\視方向DXF\\UserPats.dxf"},
+    {res::kFolderExists, L"同名のファイルかフォルダーがあります。"},
+    {res::kPathNotFound, L"パス名が見つかりません。"},
+    {res::kFolderFailed, L"フォルダーの作成に失敗しました。"},
+    {res::kNotSpecified, L"00指定しない"},
+    {res::kUserMasterKey, L"ﾕｰｻﾞﾏｽﾀCSV"},
+    {res::kUserMasterFolder, L"%s\\ﾕｰｻﾞ部品\\ﾏｽﾀCSV"},
+    {res::kUserPartsPathKey, L"ﾕｰｻﾞ部品Path"},
+    {res::kFirstViewName, L"平面図"},
+    {res::kFirstViewName + 1, L"底面図"},
+    {res::kFirstViewName + 2, L"右側面図"},
+    {res::kFirstViewName + 3, L"左側面図"},
+    {res::kFirstViewName + 4, L"正面図"},
+    {res::kFirstViewName + 5, L"背面図"},
+    {res::kPipeDiameterFile, L"%s\\材質\\%s-RT.csv"},
+    {res::kDuctRouteFolder, L"\\経路\\ダクト"},
+    {res::kDuctTypeOrder, L"%s\\経路\\%s\\%s\\%s\\%s.odr"},
+    {res::kDuctTypeFolders, L"%s\\経路\\%s\\%s\\%s\\*"},
+    {res::kDuctMaterialOrder, L"%s\\経路\\ダクト\\%s\\%s\\%s\\%s.odr"},
+    {res::kDuctMaterialFolders, L"%s\\経路\\ダクト\\%s\\%s\\%s\\*"},
+    {res::kNoSystemPath, L"システムパスが取得出来ません。\n処理を継続出来ません。"},
+    {res::kBadFolderName, L"フォルダー名、部品名に \"..\"、\"\\\"、\"/\" は使えません。"},
+};
+
+constexpr std::size_t kTextBuffer = 260;
+
+}  // namespace
+
+void RegisterStrings()
+{
+    (void)host::RegisterStringTable(host::ThisModule(), kUpStrings);
+}
+
+std::wstring LoadText(unsigned id)
+{
+    const host::ModuleHandle from =
+        ModuleState().resourceModule ? ModuleState().resourceModule : host::ThisModule();
+    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
+    if (text.size() > kTextBuffer - 1)
+        text.resize(kTextBuffer - 1);
+    return text;
+}
+
+}  // namespace kxup

@@ -1,0 +1,46 @@
+// The add-in's string table. Texts are read from the resource module (the language module when
+// one was loaded, else the add-in itself), 260 characters at most.
+#pragma once
+
+#include <string>
+
+namespace kxup {
+
+namespace res {
+inline constexpr unsigned kCaption = 100;            // KXUserParts
+inline constexpr unsigned kPipeRouteFolder = 103;    // \経路\配管
+inline constexpr unsigned kConfigSection = 104;      // 環境設定
+inline constexpr unsigned kStandardPartsKey = 105;   // 標準部品
+inline constexpr unsigned kPipePurposeFolder = 106;  // %s\経路\配管\%s
+inline constexpr unsigned kPipeMaterialFile = 108;   // %s\経路\配管\%s\%s\材質定義.mtl
+inline constexpr unsigned kKindPipe = 128;           // 配管
+inline constexpr unsigned kRiserYes = 129;           // 有
+inline constexpr unsigned kRiserNo = 130;            // 無
+inline constexpr unsigned kKindDuct = 131;           // ダクト
+inline constexpr unsigned kSystemKey = 140;          // ｼｽﾃﾑ
+inline constexpr unsigned kNoPartName = 143;         // 部品名が入力されていません。
+inline constexpr unsigned kViewPreview = 152;  // %s\ﾕｰｻﾞ部品\視方向DXF\UserPats.dxf
+inline constexpr unsigned kFolderExists = 153;  // 同名のファイルかフォルダーがあります。
+inline constexpr unsigned kPathNotFound = 154;   // パス名が見つかりません。
+inline constexpr unsigned kFolderFailed = 155;   // フォルダーの作成に失敗しました。
+inline constexpr unsigned kNotSpecified = 156;   // 00指定しない
+inline constexpr unsigned kUserMasterKey = 157;  // ﾕｰｻﾞﾏｽﾀCSV
+inline constexpr unsigned kUserMasterFolder = 158;     // %s\ﾕｰｻﾞ部品\ﾏｽﾀCSV
+inline constexpr unsigned kUserPartsPathKey = 159;     // ﾕｰｻﾞ部品Path
+inline constexpr unsigned kFirstViewName = 161;        // 平面図 (161 to 166: views 1 to 6)
+inline constexpr unsigned kPipeDiameterFile = 167;     // %s\材質\%s-RT.csv
+inline constexpr unsigned kDuctRouteFolder = 173;      // \経路\ダクト
+inline constexpr unsigned kDuctTypeOrder = 188;        // %s\経路\%s\%s\%s\%s.odr
+inline constexpr unsigned kDuctTypeFolders = 189;      // %s\経路\%s\%s\%s\*
+inline constexpr unsigned kDuctMaterialOrder = 190;    // %s\経路\ダクト\%s\%s\%s\%s.odr
+inline constexpr unsigned kDuctMaterialFolders = 191;  // %s\経路\ダクト\%s\%s\%s\*
+inline constexpr unsigned kNoSystemPath = 192;  // システムパスが取得出来ません。…
+inline constexpr unsigned kBadFolderName = 193;  // フォルダー名、部品名に ".." … は使えません。
+}  // namespace res
+
+// Registers the add-in's own table (once per load).
+void RegisterStrings();
+// The text with this id from the resource module (260 characters at most); empty when none.
+std::wstring LoadText(unsigned id);
+
+}  // namespace kxup
