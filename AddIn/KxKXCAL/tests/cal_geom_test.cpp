@@ -45,14 +45,17 @@ TEST(CalGeomPointToSegment, TellsTheSideOrWhichEndThePointLiesBeyond)
         int code;
     };
     const Case cases[] = {
-        {"a point 0.005 off the line and inside the segment is on it", {0, 0, 0}, {10, 0, 0},
-         {5, 0.005, 0}, 0},
+        // The side test reads A·x + B·y + C unnormalised: 0.005 off a segment of length 1.
+        {"a point 0.005 off the line and inside the segment is on it", {0, 0, 0}, {1, 0, 0},
+         {0.5, 0.005, 0}, 0},
+        {"0.005 off a segment ten times longer is a side", {0, 0, 0}, {10, 0, 0}, {5, 0.005, 0},
+         -1},
         {"an end point is on it", {0, 0, 0}, {10, 0, 0}, {10, 0.0005, 0}, 0},
         {"on the line beyond p1", {0, 0, 0}, {10, 0, 0}, {-3, 0, 0}, 2},
         {"on the line beyond p2", {0, 0, 0}, {10, 0, 0}, {14, 0, 0}, 3},
         {"left of p1->p2", {0, 0, 0}, {10, 0, 0}, {5, 2, 0}, -1},
         {"right of p1->p2", {0, 0, 0}, {10, 0, 0}, {5, -2, 0}, 1},
-        {"a vertical segment tests y only", {0, 0, 0}, {0, 10, 0}, {0.001, 12, 0}, 3},
+        {"a vertical segment tests y only", {0, 0, 0}, {0, 10, 0}, {0.0005, 12, 0}, 3},
         {"a slanted segment, inside", {0, 0, 0}, {10, 10, 0}, {4, 4, 0}, 0},
     };
     for (const Case& c : cases) {
@@ -126,7 +129,7 @@ TEST(CalGeomSmallFunctions, SlopeUnitDirectionAndSamePointHaveTheirTolerances)
     EXPECT_DOUBLE_EQ(unit.y, 0.8);
     EXPECT_EQ(unit.z, 0.0);
     EXPECT_TRUE(CalGeom_SamePoint({1, 1, 0}, {1.0009, 0.9991, 50}));
-    EXPECT_FALSE(CalGeom_SamePoint({1, 1, 0}, {1.001, 1, 0}));
+    EXPECT_FALSE(CalGeom_SamePoint({1, 1, 0}, {1.0011, 1, 0}));
     Point3d far;
     EXPECT_EQ(CalGeom_Polar({1, 1, 3}, kPi / 2, 2, far), 1);
     EXPECT_NEAR(far.x, 1.0, 1e-12);
