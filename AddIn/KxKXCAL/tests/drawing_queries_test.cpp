@@ -117,6 +117,24 @@ TEST_F(CalToolboxTest, TheTextWidthGrowsWithTheWidthFactorAndNeedsAStyle)
     EXPECT_EQ(wide, 0.0);
 }
 
+TEST_F(CalToolboxTest, ABlockIsInsertedOnItsLayerAndAnEntityRedrawn)
+{
+    const host::ObjectId piece = AddPiece(L"RT-5", {0, 0, 0}, {10, 0, 0}, {0, 0, 0});
+    host::ObjectId block;
+    ASSERT_TRUE(CalComn_GetBlockRecordId(piece, block));
+    host::ObjectId placed;
+    ASSERT_TRUE(CalComn_InsertBlock(block, 0.5, {30, 40, 0}, L"_KX_記号", placed));
+    auto reference = host::OpenForRead<host::BlockReference>(placed);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->BlockRecordId(), block);
+    EXPECT_DOUBLE_EQ(reference->RotationRad(), 0.5);
+    EXPECT_DOUBLE_EQ(reference->Position().y, 40.0);
+    EXPECT_EQ(reference->Layer(), L"_KX_記号");
+    reference.Close();
+    EXPECT_EQ(CalComn_RedrawEntity(placed), 1);
+    EXPECT_EQ(CalComn_RedrawEntity(host::ObjectId{}), 0);
+}
+
 TEST(CalComnSortByKey, SortsAscendingByKeyIntoAnEmptiedDestination)
 {
     const std::vector<CalKeyedValue> source = {{3.5, 30}, {-1.0, 10}, {2.0, 20}};

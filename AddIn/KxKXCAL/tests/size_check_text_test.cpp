@@ -12,6 +12,7 @@
 
 #include "tools/testing/hostcad_run.h"
 
+#include "host/db/layer_record.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
 
@@ -178,6 +179,41 @@ TEST_F(CalSizeCheckTextTest, TheCommandConfirmsPickedTextsAndReportsALostPieceKe
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(host::OpenForRead<host::Text>(left.front())->TextString(), L"25A");
     EXPECT_FALSE(kxcal::CalComn_FindTextOnLayer(kept, KXANNOSIZE_LAYER).IsNull());
+}
+
+TEST_F(CalSizeCheckTextTest, TheCheckLayerIsMadeOnThawedUnlockedContinuousWithTheDefaultWeight)
+{
+    const host::ObjectId piece = AddStraight({0, 0, 0}, {100, 0, 0}, {0, 0, 0});
+    ASSERT_TRUE(kxcal::CalComn_WriteSizeCheckText(piece, L"50A", 2.0, 0.0, L""));
+    auto table = host::OpenForRead<host::SymbolTable>(Db().LayerTableId());
+    auto layer = host::OpenForRead<host::LayerRecord>(*table->GetId(kxcomn::kSizeCheckLayer));
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->IsOff());
+    EXPECT_FALSE(layer->IsFrozen());
+    EXPECT_FALSE(layer->IsLocked());
+    EXPECT_EQ(layer->Linetype(), L"Continuous");
+    EXPECT_EQ(layer->GetLineWeight(), host::LineWeight::Default);
+    EXPECT_FALSE(layer->IsFrozenInNewViewports());
+    EXPECT_TRUE(table->Has(kNoteLayer)) << "the annotation layer is made for the text first";
+}
+
+TEST_F(CalSizeCheckTextTest, ErasingTakesThePickedCheckTextsOnly)
+{
+    const host::ObjectId piece = AddStraight({0, 0, 0}, {100, 0, 0}, {0, 0, 0});
+    ASSERT_TRUE(kxcal::CalComn_WriteSizeCheckText(piece, L"50A", 2.0, 0.0, L""));
+    ASSERT_TRUE(kxcal::CalComn_WriteSizeCheckText(piece, L"65A", 2.0, 0.0, L""));
+    host::InputQueue::Get().Push(
+        host::AreaSelection{host::AreaKind::Window, {{-10, -10, 0}, {200, 50, 0}}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    EXPECT_EQ(kxcal::CalComn_EraseSizeCheckTexts(), 1);
+    EXPECT_TRUE(TextsOnLayer(kxcomn::kSizeCheckLayer).empty());
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(piece)) << "the piece stays";
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(kxcal::CalComn_EraseSizeCheckTexts(), 0) << "cancelled";
+    host::InputQueue::Get().Push(
+        host::AreaSelection{host::AreaKind::Window, {{-10, -10, 0}, {200, 50, 0}}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    EXPECT_EQ(kxcal::CalComn_EraseSizeCheckTexts(), 0) << "nothing to take";
 }
 
 TEST_F(CalSizeCheckTextTest, TheDrawingWithCheckTextsSavesCleanAndPictures)

@@ -7,6 +7,7 @@
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
+#include "host/base/resources.h"
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
@@ -225,6 +226,18 @@ TEST_F(CalStartupTest, UnloadAndReloadLeaveTheGroupOnceAndTheLanguageModuleLoade
     EXPECT_EQ(std::count(groups.begin(), groups.end(), std::wstring(L"KXCAL")), 1);
     EXPECT_EQ(host::CommandStack::Get().CommandsOwnedBy(host::FindPlugIn(kAddIn)).size(), 22u);
     EXPECT_TRUE(host::FindLoadedModule(L"KxKXCAL.dll")) << "loaded again";
+}
+
+TEST_F(CalStartupTest, AnEmptyLcidTakesTheHostsLanguage)
+{
+    WithEnglishModule();
+    host::SetUiLanguageId(1033);
+    StartMainPlugIn("");
+    const host::Status loaded = LoadAddIn();
+    host::SetUiLanguageId(std::nullopt);
+    ASSERT_EQ(loaded, host::Status::Ok);
+    EXPECT_TRUE(host::FindLoadedModule(L"KxKXCAL.dll"));
+    EXPECT_EQ(MenuCaptions().front(), L"Calculation");
 }
 
 // The functions the module's dynamic symbol table defines.
