@@ -16,8 +16,8 @@ struct CommandRow {
     const wchar_t* name;  // global and local name
     host::CommandFlags flags;
     void (*run)();
-    const char* owner;    // the work that fills a stand-in; null for a command with its body
-    unsigned line;        // where the row stands in this file
+    const char* owner;  // the work that fills a stand-in; null for a command with its body
+    unsigned line;      // where the row stands in this file
 };
 
 std::span<const CommandRow> CommandRows();

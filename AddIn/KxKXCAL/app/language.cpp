@@ -33,10 +33,10 @@ int LanguageFromLcid(std::wstring_view lcid)
 void ChooseLanguage(std::wstring_view settingsFile)
 {
     CalModuleState& state = ModuleState();
-    const std::wstring lcid =
-        settingsFile.empty() ? std::wstring()
-                             : host::ReadProfileString(std::wstring(settingsFile), L"LANGUAGE",
-                                                       L"LCID", L"", kLcidBuffer);
+    const std::wstring lcid = settingsFile.empty()
+                                  ? std::wstring()
+                                  : host::ReadProfileString(std::wstring(settingsFile), L"LANGUAGE",
+                                                            L"LCID", L"", kLcidBuffer);
     state.languageId = LanguageFromLcid(lcid);
     if (!state.resourceModule)
         state.resourceModule = host::ThisModule();

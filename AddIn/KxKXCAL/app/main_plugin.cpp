@@ -123,8 +123,8 @@ double CalMain_GetScale()
 }
 
 int CalMain_RootSearch(int mode, int secondMode, int routeKind, host::ObjectId start,
-                       host::ObjectId end, host::Point3d point, int flag, host::ObjectIdList* members,
-                       host::ObjectIdList* further)
+                       host::ObjectId end, host::Point3d point, int flag,
+                       host::ObjectIdList* members, host::ObjectIdList* further)
 {
     const auto search = Bind<RootSearchFn>("KXAddinRootSearch");
     if (search == nullptr)

@@ -70,8 +70,8 @@ int CalMain_GetLinkRootEX(host::ObjectId id, host::ObjectIdList& ids);
 double CalMain_GetScale();
 // The route search's result unchanged; -1 without the export.
 int CalMain_RootSearch(int mode, int secondMode, int routeKind, host::ObjectId start,
-                       host::ObjectId end, host::Point3d point, int flag, host::ObjectIdList* members,
-                       host::ObjectIdList* further);
+                       host::ObjectId end, host::Point3d point, int flag,
+                       host::ObjectIdList* members, host::ObjectIdList* further);
 // Cuts the duct piece at point and builds a reducer between the two sizes (whole mm); the out ids
 // are the start-side piece, the reducer and the end-side piece. 0 without the export (out ids
 // unset), else 1.

@@ -18,7 +18,7 @@ struct CalModuleState {
     bool directRun = false;               // the next calculation takes prePicked and runs at once
     host::ObjectId prePicked{};           // the piece a direct-run command chose
     bool directRepeatGuard = false;       // the pipe calculator ran once already
-    bool checkDisplay = true;             // "設定確認": write check texts for unannotated pieces
+    bool checkDisplay = true;  // "設定確認": write check texts for unannotated pieces
 };
 
 CalModuleState& ModuleState();

@@ -1,7 +1,6 @@
 #include "AddIn/KxKXCAL/app/stand_ins.h"
 
 #include "AddIn/KxKXCAL/app/command_table.h"
-
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"

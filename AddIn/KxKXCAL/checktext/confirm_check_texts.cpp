@@ -2,13 +2,11 @@
 
 #include "AddIn/KxKXCAL/app/strings.h"
 #include "AddIn/KxKXCAL/checktext/size_check_text.h"
-
+#include "hostutil/xdata.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/size_check_layer.h"
 #include "kxcomn/ui/attribute_items.h"
-
-#include "hostutil/xdata.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -18,11 +16,11 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
-#include "host/geom/matrix.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
+#include "host/geom/matrix.h"
 
 #include <memory>
 #include <optional>

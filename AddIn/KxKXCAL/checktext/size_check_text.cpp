@@ -6,12 +6,10 @@
 #include "AddIn/KxKXCAL/toolbox/connect_points.h"
 #include "AddIn/KxKXCAL/toolbox/drawing_ops.h"
 #include "AddIn/KxKXCAL/toolbox/layers_styles.h"
-
-#include "kxcomn/data/size_check_layer.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/ui/attribute_items.h"
-
 #include "hostutil/xdata.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/size_check_layer.h"
+#include "kxcomn/ui/attribute_items.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -4,10 +4,8 @@
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/tests/cal_fixture.h"
 #include "AddIn/KxKXCAL/tests/probe_main_plugin.h"
-
-#include "kxcomn/data/settings.h"
-
 #include "hostutil/xdata.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"

@@ -5,7 +5,6 @@
 
 #include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/app/strings.h"
-
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/text.h"
@@ -37,7 +36,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
+        m_folder =
+            std::filesystem::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         kxcal::ResetModuleState();

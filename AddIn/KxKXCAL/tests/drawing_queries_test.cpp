@@ -1,11 +1,12 @@
 // The toolbox's look-ups: layers and styles by name in any case, a polyline's area, the single
 // pick-first object, a text's width, pieces' connection points and ends, the sort by key, and a
 // DXF file brought in at the drawing's scale.
+#include "AddIn/KxKXCAL/toolbox/drawing_queries.h"
+
 #include "AddIn/KxKXCAL/tests/cal_fixture.h"
 #include "AddIn/KxKXCAL/tests/probe_main_plugin.h"
 #include "AddIn/KxKXCAL/toolbox/connect_points.h"
 #include "AddIn/KxKXCAL/toolbox/drawing_ops.h"
-#include "AddIn/KxKXCAL/toolbox/drawing_queries.h"
 #include "AddIn/KxKXCAL/toolbox/keyed_sort.h"
 #include "AddIn/KxKXCAL/toolbox/layers_styles.h"
 

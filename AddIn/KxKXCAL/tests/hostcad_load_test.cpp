@@ -3,7 +3,6 @@
 // typed in a script reaches its stand-in, which names itself, and the stand-in listing names each
 // with its owner.
 #include "AddIn/KxKXCAL/app/command_table.h"
-
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/text.h"
@@ -28,8 +27,7 @@ protected:
         m_root = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root);
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data",
-                 fs::copy_options::recursive);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
             << "QZMEAEEEE2017.ini\r\n";
@@ -88,8 +86,8 @@ TEST_F(CalHostcadTest, BesideTheUnitRateAddInEveryCommandOfBothIsThere)
 TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
 {
     const fs::path listing = m_root / "stand-ins.tsv";
-    const auto run = Run("", {KX_TARVO_MODULE_PATH, KX_CAL_MODULE_PATH},
-                         {"--stand-ins", listing.string()});
+    const auto run =
+        Run("", {KX_TARVO_MODULE_PATH, KX_CAL_MODULE_PATH}, {"--stand-ins", listing.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::ifstream in(listing, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -104,7 +102,8 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         {"KX_CAL_BUILMULTI", "Building-multi refrigerant pipe sizing"},
         {"KX_CAL_KANKI", "Ventilation command, division drawing and attribute reference"},
         {"KX_CAL_CAPACHECK", "Capacity check of air-conditioning units"},
-        {"KX_CAL_CADHAIKANCAL_DIRECT", "Calculation command handlers and the modeless dialog chain"},
+        {"KX_CAL_CADHAIKANCAL_DIRECT",
+         "Calculation command handlers and the modeless dialog chain"},
     };
     for (const Owner& o : owners) {
         const std::string start = std::string("KxKXCAL.arx\tcommand\t") + o.command + "\t";

@@ -2,14 +2,12 @@
 // on a short piece, an own annotation rewritten whether the switch is on or off, two runs giving
 // two texts; the confirmation moving a text into its piece and its messages for a lost piece; the
 // drawing saved and read by an independent reader, and pictured.
-#include "AddIn/KxKXCAL/checktext/confirm_check_texts.h"
 #include "AddIn/KxKXCAL/checktext/size_check_text.h"
+
+#include "AddIn/KxKXCAL/checktext/confirm_check_texts.h"
 #include "AddIn/KxKXCAL/tests/cal_fixture.h"
-
-#include "kxcomn/data/size_check_layer.h"
-
 #include "hostutil/xdata.h"
-
+#include "kxcomn/data/size_check_layer.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "host/db/layer_record.h"
@@ -69,7 +67,8 @@ TEST_F(CalSizeCheckTextTest, APieceDrawnEitherWayGetsTheSameUprightTextAboveItsM
         EXPECT_NEAR(text->AlignmentPoint().x, middleX - 2.5 * std::sin(c.rotation), 1e-9);
         EXPECT_NEAR(text->AlignmentPoint().y, middleY + 2.5 * std::cos(c.rotation), 1e-9);
         host::StringList link;
-        ASSERT_EQ(ApiComn_extractAttributesArrayID(texts.back(), kxcal::kRouteLinkApp, &link, false), 0);
+        ASSERT_EQ(
+            ApiComn_extractAttributesArrayID(texts.back(), kxcal::kRouteLinkApp, &link, false), 0);
         auto reference = host::OpenForRead<host::Entity>(piece);
         EXPECT_EQ(link, host::StringList{reference->GetHandle().ToText()});
     }
@@ -94,7 +93,8 @@ TEST_F(CalSizeCheckTextTest, WithTheSwitchOffOnlyPiecesWithTheirOwnAnnotationCha
     EXPECT_TRUE(kxcal::CalComn_WriteSizeCheckText(annotated, L"32A", 3.0, 0.7, L""));
     EXPECT_TRUE(kxcal::CalComn_WriteSizeCheckText(plain, L"32A", 3.0, 0.7, L""));
     EXPECT_TRUE(TextsOnLayer(kxcomn::kSizeCheckLayer).empty());
-    auto note = host::OpenForRead<host::Text>(kxcal::CalComn_FindTextOnLayer(annotated, kNoteLayer));
+    auto note =
+        host::OpenForRead<host::Text>(kxcal::CalComn_FindTextOnLayer(annotated, kNoteLayer));
     ASSERT_TRUE(note);
     EXPECT_EQ(note->TextString(), L"32A");
     EXPECT_DOUBLE_EQ(note->Height(), 3.0);
@@ -103,8 +103,8 @@ TEST_F(CalSizeCheckTextTest, WithTheSwitchOffOnlyPiecesWithTheirOwnAnnotationCha
 
 TEST_F(CalSizeCheckTextTest, AnAnnotationLayerDifferingInCaseOrBlanksIsMatchedOnlyByBlanks)
 {
-    const host::ObjectId upper = AddPiece(L"RT-U", {0, 0, 0}, {100, 0, 0}, {0, 0, 0}, {L"x"},
-                                          L"_KX_SIZE");
+    const host::ObjectId upper =
+        AddPiece(L"RT-U", {0, 0, 0}, {100, 0, 0}, {0, 0, 0}, {L"x"}, L"_KX_SIZE");
     EXPECT_TRUE(kxcal::CalComn_FindTextOnLayer(upper, L"_kx_size").IsNull()) << "case counts";
     EXPECT_FALSE(kxcal::CalComn_FindTextOnLayer(upper, L" _KX_SIZE ").IsNull()) << "blanks do not";
     // The check text goes beside a piece whose annotation is on another case of the layer.
@@ -126,8 +126,8 @@ TEST_F(CalSizeCheckTextTest, APieceWithoutConnectionPointsGetsNothingAndFails)
     {
         host::DocumentLock lock(*host::DocumentManager::Get().Current());
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-        line = *space->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                                 host::Point3d{100, 0, 0}));
+        line = *space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}));
     }
     EXPECT_FALSE(kxcal::CalComn_WriteSizeCheckText(line, L"50A", 2.0, 0.0, L""));
     EXPECT_TRUE(TextsOnLayer(kxcomn::kSizeCheckLayer).empty());
@@ -227,9 +227,9 @@ TEST_F(CalSizeCheckTextTest, TheDrawingWithCheckTextsSavesCleanAndPictures)
     const auto dxf = Folder() / "check_texts.dxf";
     ASSERT_TRUE(host::dxf::Write(Db(), dxf));
     const auto audit = Folder() / "audit.txt";
-    EXPECT_EQ(host::test::RunReaderScript(std::filesystem::path(KX_SOURCE_ROOT) / "tools" /
-                                              "audit_dxf.py",
-                                          {Folder().string()}, audit),
+    EXPECT_EQ(host::test::RunReaderScript(
+                  std::filesystem::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                  {Folder().string()}, audit),
               0)
         << "see " << audit;
     host::DrawingPicture picture;

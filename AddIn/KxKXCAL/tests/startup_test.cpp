@@ -267,8 +267,7 @@ TEST_F(CalStartupTest, TheModuleExportsItsEntryTheMarkerAndTheStandInListingOnly
     EXPECT_EQ(ExportedFunctions(KX_CAL_MODULE_PATH), expected);
     ASSERT_EQ(LoadAddIn(), host::Status::Ok);
     using MarkerFn = const wchar_t* (*)() noexcept;
-    const auto marker =
-        host::FindExportAs<MarkerFn>(host::FindPlugIn(kAddIn), "KxAddIn_$$6525dim");
+    const auto marker = host::FindExportAs<MarkerFn>(host::FindPlugIn(kAddIn), "KxAddIn_$$6525dim");
     ASSERT_NE(marker, nullptr);
     EXPECT_STREQ(marker(), L"KX Add In Application");
     EXPECT_STREQ(marker(), L"KX Add In Application") << "the same on every call";

@@ -1,7 +1,8 @@
 // The table placement jig: a cancelled drag leaves no reference, an accepted one appends exactly
 // one on the layer with the rotation, and a pointer that does not move is not sampled again.
-#include "AddIn/KxKXCAL/tests/cal_fixture.h"
 #include "AddIn/KxKXCAL/ui/table_jig.h"
+
+#include "AddIn/KxKXCAL/tests/cal_fixture.h"
 
 #include "host/db/entities/circle.h"
 

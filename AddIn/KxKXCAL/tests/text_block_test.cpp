@@ -1,8 +1,9 @@
 // The anonymous block of text lines: heights scaled by the drawing scale the main plug-in gives,
 // the last line lowest, the origin at the top of the first; an unknown style makes nothing.
+#include "AddIn/KxKXCAL/toolbox/text_block.h"
+
 #include "AddIn/KxKXCAL/tests/cal_fixture.h"
 #include "AddIn/KxKXCAL/tests/probe_main_plugin.h"
-#include "AddIn/KxKXCAL/toolbox/text_block.h"
 
 namespace {
 

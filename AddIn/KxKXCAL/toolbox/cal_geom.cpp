@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr double kShort = 1e-5;     // shorter vectors have no direction
-constexpr double kOnLine = 0.01;    // |A·x + B·y + C| below this is on the line
+constexpr double kShort = 1e-5;   // shorter vectors have no direction
+constexpr double kOnLine = 0.01;  // |A·x + B·y + C| below this is on the line
 constexpr double kSamePoint = 0.001;
 
 double Length(const host::Point3d& p, const host::Point3d& q)

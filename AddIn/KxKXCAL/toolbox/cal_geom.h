@@ -26,7 +26,8 @@ int CalGeom_IntersectSegments(const host::Point3d& p1, const host::Point3d& p2,
                               const host::Point3d& p3, const host::Point3d& p4, host::Point3d& out);
 // Where p lies against the segment p1p2: 0 on it (or at an end), 1 right, -1 left (of p1->p2), 2
 // on the line beyond p1, 3 beyond p2.
-int CalGeom_PointToSegment(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& p);
+int CalGeom_PointToSegment(const host::Point3d& p1, const host::Point3d& p2,
+                           const host::Point3d& p);
 // 0 not parallel (or a segment shorter than 1e-5), 2 the same direction, 1 opposite.
 int CalGeom_ParallelRelation(const host::Point3d& p1, const host::Point3d& p2,
                              const host::Point3d& p3, const host::Point3d& p4);

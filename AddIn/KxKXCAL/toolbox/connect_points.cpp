@@ -114,7 +114,8 @@ bool CalComn_GetPieceEnds(host::ObjectId reference, host::Point3d& start, host::
 bool CalComn_GetPieceEndsWorld(host::ObjectId reference, host::Point3d& start, host::Point3d& end)
 {
     host::Point3d position;
-    if (!CalComn_GetPieceEnds(reference, start, end) || !CalComn_GetBlockPosition(reference, position))
+    if (!CalComn_GetPieceEnds(reference, start, end) ||
+        !CalComn_GetBlockPosition(reference, position))
         return false;
     start = Moved(start, position);
     end = Moved(end, position);

@@ -2,7 +2,6 @@
 
 #include "AddIn/KxKXCAL/app/strings.h"
 #include "AddIn/KxKXCAL/toolbox/layers_styles.h"
-
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/ui/attribute_items.h"
 
@@ -33,7 +32,8 @@ int CalComn_AppendToModelSpace(std::unique_ptr<host::Entity>& entity, host::Obje
 bool CalComn_InsertBlock(host::ObjectId block, double rotationRad, const host::Point3d& position,
                          std::wstring_view layer, host::ObjectId& id)
 {
-    std::unique_ptr<host::Entity> reference = std::make_unique<host::BlockReference>(position, block);
+    std::unique_ptr<host::Entity> reference =
+        std::make_unique<host::BlockReference>(position, block);
     (void)static_cast<host::BlockReference&>(*reference).SetRotationRad(rotationRad);
     host::ObjectId layerId;
     if (!layer.empty() && CalComn_GetOrCreateLayer(layer, layerId))

@@ -1,7 +1,6 @@
 #include "AddIn/KxKXCAL/toolbox/drawing_queries.h"
 
 #include "AddIn/KxKXCAL/app/main_plugin.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/db/block_record.h"

@@ -2,7 +2,6 @@
 
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/toolbox/layers_styles.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/db/block_record.h"
@@ -16,14 +15,13 @@
 
 namespace {
 
-constexpr double kLineSpacing = 1.25;   // text heights from one line's base to the next
+constexpr double kLineSpacing = 1.25;    // text heights from one line's base to the next
 constexpr double kAboveLastBase = 0.25;  // the origin's rise over the top line's base
 
 }  // namespace
 
 bool CalComn_MakeTextBlock(const std::vector<std::wstring>& lines, double heightMm, double widthMm,
-                           std::wstring_view layer, std::wstring_view style,
-                           host::ObjectId& block)
+                           std::wstring_view layer, std::wstring_view style, host::ObjectId& block)
 {
     host::Database* db = host::WorkingDatabase();
     if (lines.empty() || db == nullptr)

@@ -14,5 +14,4 @@
 // widthMm ÷ heightMm when widthMm is not 0. False for no lines, an unknown style, a layer that
 // cannot be made or a block table that cannot be written.
 bool CalComn_MakeTextBlock(const std::vector<std::wstring>& lines, double heightMm, double widthMm,
-                           std::wstring_view layer, std::wstring_view style,
-                           host::ObjectId& block);
+                           std::wstring_view layer, std::wstring_view style, host::ObjectId& block);
