@@ -6,10 +6,13 @@
 #include "AddIn/KxKXCAL/tests/probe_main_plugin.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
 #include "host/db/entities/text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +120,25 @@ TEST_F(CalBindingsTest, WithTheMainPlugInTheRouteKindAndPartNameComeBack)
     EXPECT_EQ(kxcal::CalMain_GetRootKind(host::ObjectId{}), 0) << "cannot be opened";
     EXPECT_EQ(kxcal::CalMain_GetRtKind(host::ObjectId{}, name), 0);
     EXPECT_EQ(kxcal::CalMain_PipeKind(piece), L"") << "no such attribute";
+}
+
+TEST_F(CalBindingsTest, WithTheMainPlugInTheRouteGroupsMembersComeBack)
+{
+    LoadTarvo();
+    kxcomn_test::RouteDrawingBuilder builder(Db());
+    const kxcomn_test::SampleRoute route = kxcomn_test::BuildSampleRoute(builder);
+    // The piece between the elbow and the tee: its linked parts, the other straight pieces out.
+    host::ObjectIdList linked{route.pump};
+    EXPECT_EQ(kxcal::CalMain_GetLinkRoot(0, route.pipe2, linked), 1);
+    std::sort(linked.begin(), linked.end());
+    host::ObjectIdList expected{route.elbow, route.tee};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(linked, expected);
+    host::ObjectIdList members{route.pump};
+    EXPECT_EQ(kxcal::CalMain_GetLinkRootEX(route.pipe2, members), 1);
+    EXPECT_TRUE(members.empty()) << "a pipe route's members are not collected";
+    EXPECT_EQ(kxcal::CalMain_GetRootKind(route.pipe2), 1);
+    EXPECT_EQ(kxcal::CalMain_GetRootKind(route.duct), 2);
 }
 
 TEST_F(CalBindingsTest, TheCustomerVariantReadsTheUpperCaseEntryAndTakesBlanksForNone)
