@@ -1,6 +1,6 @@
-// A stand-in main plug-in for the add-in's tests, loaded as "Tarvo.arx": it exports the settings
-// file, the drawing scale and the menu hand-over only (every other export of the real one is
-// absent), keeps what the add-in handed over and lets the test set what it answers.
+// A stand-in main plug-in for the add-in's tests, loaded as "Tarvo.ARX" (found as Tarvo.arx): it
+// exports the settings file, the drawing scale and the menu hand-over only (every other export of
+// the real one is absent), keeps what the add-in handed over and lets the test set what it answers.
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 
 #include <string>
