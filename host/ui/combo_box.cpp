@@ -2,6 +2,7 @@
 // the edit part's text.
 #include "host/ui/combo_box.h"
 
+#include "host/ui/combo_edit_selection.h"
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
@@ -25,6 +26,8 @@ struct ComboState {
     int rowHeight = detail::kRowHeightPx;  // the dropped list's rows
     int fieldItemHeight = detail::kRowHeightPx;  // the selection field's item
     detail::FocusLossNotice focusLoss;
+    int editSelStart = 0;  // the edit part's selection, in characters of its text
+    int editSelEnd = 0;
 
     static constexpr int kFieldHeightPx = kComboFieldHeightPx;
     static_assert(kFieldHeightPx == detail::kRowHeightPx + 6, "a list row and its borders");
@@ -55,7 +58,41 @@ struct ComboState {
         selection = list.Has(index) ? index : -1;
         detail::StoreText(w, selection < 0 ? std::wstring()
                                            : list.items[static_cast<std::size_t>(selection)].text);
+        SelectWholeText(w);
         w.Invalidate();
+    }
+
+    int TextLength(WindowHandle w) const { return static_cast<int>(detail::StoredText(w).size()); }
+    void SelectWholeText(WindowHandle w)
+    {
+        editSelStart = 0;
+        editSelEnd = Editable(w) ? TextLength(w) : 0;
+    }
+    void CaretAtEnd(WindowHandle w) { editSelStart = editSelEnd = TextLength(w); }
+    LResult GetEditSel(WParam wParam, LParam lParam) const
+    {
+        if (auto* start = PointerFromParam<int>(wParam))
+            *start = editSelStart;
+        if (auto* end = PointerFromParam<int>(lParam))
+            *end = editSelEnd;
+        return MakeLParam(editSelStart, editSelEnd);
+    }
+    LResult SetEditSel(WindowHandle w, LParam lParam)
+    {
+        if (!Editable(w))
+            return kControlError;
+        const int start = static_cast<std::int16_t>(LowWord(lParam));
+        const int end = static_cast<std::int16_t>(HighWord(lParam));
+        const int size = TextLength(w);
+        if (start < 0) {
+            editSelStart = editSelEnd;
+            return 1;
+        }
+        editSelStart = std::min(start, size);
+        editSelEnd = end < 0 ? size : std::min(end, size);
+        if (editSelEnd < editSelStart)
+            std::swap(editSelStart, editSelEnd);
+        return 1;
     }
 
     void Paint(WindowHandle w, Canvas& canvas)
@@ -263,6 +300,7 @@ struct ComboState {
                 const std::wstring typed = detail::UserValueText(*value);
                 focusLoss.Rearm();
                 detail::StoreText(w, typed);
+                CaretAtEnd(w);
                 selection = static_cast<int>(list.Find(-1, typed, true));
                 w.Invalidate();
                 detail::NotifyParentCommand(w, notify::kComboEditChange);
@@ -272,16 +310,23 @@ struct ComboState {
                 // The field shows the new text at once, as it shows a new selection.
                 const auto* text = PointerFromParam<const wchar_t>(lParam);
                 detail::StoreText(w, text == nullptr ? std::wstring() : std::wstring(text));
+                CaretAtEnd(w);
                 w.Invalidate();
                 return 1;
             }
+            case msg::kComboGetEditSel:
+                return GetEditSel(wParam, lParam);
+            case msg::kComboSetEditSel:
+                return SetEditSel(w, lParam);
             case msg::kPaint:
                 if (Canvas* canvas = detail::PaintTarget(wParam))
                     Paint(w, *canvas);
                 w.Validate();
                 return 0;
-            case msg::kUserLeave:
             case msg::kSetFocus:
+                SelectWholeText(w);
+                return focusLoss.OnMessage(w, id, notify::kComboKillFocus);
+            case msg::kUserLeave:
             case msg::kKillFocus:
                 return focusLoss.OnMessage(w, id, notify::kComboKillFocus);
             default:

@@ -1,5 +1,6 @@
 #include "host/ui/combo_box.h"
 
+#include "host/ui/combo_edit_selection.h"
 #include "host/ui/controls.h"
 #include "host/ui/tests/controls_test_support.h"
 #include "host/ui/window_render.h"
@@ -90,6 +91,35 @@ TEST_F(ComboBoxTest, UserSelectionNotifiesSelChangeAndTypingNotifiesEditChange)
     EXPECT_EQ(Send(edit, msg::kComboGetCurSel), -1);
     EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{11, notify::kComboSelChange},
                                                     {12, notify::kComboEditChange}}));
+}
+
+TEST_F(ComboBoxTest, TheEditPartSelectsItsTextOnFocusAndChoiceAndNotOnTyping)
+{
+    const WindowHandle edit = Make(kComboBoxClass, 13, style::kComboDropDown);
+    const WindowHandle list = Make(kComboBoxClass, 14, style::kComboDropList);
+    for (WindowHandle w : {edit, list})
+        Send(w, msg::kComboAddString, 0, LParamFromPointer(L"1250"));
+    const auto selection = [](WindowHandle w) {
+        int start = -1, end = -1;
+        Send(w, msg::kComboGetEditSel, LParamFromPointer(&start), LParamFromPointer(&end));
+        return std::pair{start, end};
+    };
+    UserValue first = 0;
+    EXPECT_EQ(Send(edit, msg::kUserSelect, 0, LParamFromPointer(&first)), 1);
+    EXPECT_EQ(selection(edit), (std::pair{0, 4})) << "a choice selects the text";
+    EXPECT_EQ(Send(edit, msg::kComboSetEditSel, 0, MakeLParam(-1, 0)), 1);
+    EXPECT_EQ(selection(edit), (std::pair{4, 4})) << "-1 drops it, the caret stays";
+    edit.TakeFocus();
+    EXPECT_EQ(selection(edit), (std::pair{0, 4})) << "taking the focus selects the text";
+    EXPECT_EQ(Send(edit, msg::kComboSetEditSel, 0, MakeLParam(1, 3)), 1);
+    EXPECT_EQ(selection(edit), (std::pair{1, 3}));
+    UserValue typed = std::wstring(L"80");
+    EXPECT_EQ(Send(edit, msg::kUserSetValue, 0, LParamFromPointer(&typed)), 1);
+    EXPECT_EQ(selection(edit), (std::pair{2, 2})) << "typing leaves the caret at the end";
+    EXPECT_EQ(Send(list, msg::kComboSetEditSel, 0, MakeLParam(0, -1)), kControlError)
+        << "a drop list has no edit part";
+    EXPECT_EQ(Send(list, msg::kUserSelect, 0, LParamFromPointer(&first)), 1);
+    EXPECT_EQ(selection(list), (std::pair{0, 0}));
 }
 
 TEST_F(ComboBoxTest, ATypedOrSetTextIsPaintedAgain)

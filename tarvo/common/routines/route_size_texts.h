@@ -2,13 +2,15 @@
 // a check layer, and the clearing of such a layer.
 #pragma once
 
+#include "kxcomn/data/size_check_layer.h"
+
 #include "host/db/ids.h"
 
 #include <string>
 
 namespace tarvo::equipment::tools {
 
-inline constexpr wchar_t kSizeCheckLayer[] = L"_KX_SIZECHECK";
+using kxcomn::kSizeCheckLayer;
 inline constexpr wchar_t kWorkSizeLayer[] = L"_KX_WORK_SIZE";
 
 // Text height, width factor and offset (paper units) of the size texts of one route kind.

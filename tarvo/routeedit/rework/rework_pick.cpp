@@ -10,6 +10,7 @@
 
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/size_check_layer.h"
 
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr wchar_t kSizeCheckLayer[] = L"_KX_SIZECHECK";
 constexpr int kPickedPipe = 1;
 constexpr int kPickedDuct = 2;
 constexpr int kPickedWiring = 3;
@@ -65,7 +65,7 @@ int PickRoutePiece(host::ObjectId& picked, host::ObjectId& part, host::Point3d& 
             return kPickCancel;
         if (result == kPickKeyword) {
             if (host::StartsWithCaseless(typed, L"D"))
-                tarvo::equipment::tools::EraseLayerAndEntities(kSizeCheckLayer);
+                tarvo::equipment::tools::EraseLayerAndEntities(kxcomn::kSizeCheckLayer);
             continue;
         }
         if (result != kPickNormal)

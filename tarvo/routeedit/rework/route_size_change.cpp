@@ -29,6 +29,8 @@
 
 #include "hostutil/commands_core.h"
 
+#include "kxcomn/data/size_check_layer.h"
+
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
@@ -51,7 +53,6 @@ constexpr int kSearchNotFound = -2;
 constexpr int kPieceKind = 1;
 constexpr int kStandKind = 5;
 constexpr int kByLayer = 256;
-constexpr wchar_t kSizeCheckLayer[] = L"_KX_SIZECHECK";
 
 // How one run ends: Ended skips the repeat, Finished (a change made or a run refused) repeats
 // when the repeat option is on.
@@ -279,7 +280,7 @@ void WithDuctSwitches(host::ObjectId first, Change change)
 void WriteSizeTexts(const SizeAnswer& answer, const host::ObjectIdList& main)
 {
     if (answer.confirm != 0)
-        tarvo::equipment::tools::WriteRouteSizeInfo(main, kByLayer, kSizeCheckLayer);
+        tarvo::equipment::tools::WriteRouteSizeInfo(main, kByLayer, kxcomn::kSizeCheckLayer);
 }
 
 // The change of the general path; nothing when the debug display asks to stop.

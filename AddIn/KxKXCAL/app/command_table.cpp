@@ -1,0 +1,86 @@
+#include "AddIn/KxKXCAL/app/command_table.h"
+
+#include "AddIn/KxKXCAL/app/stand_ins.h"
+
+#include <source_location>
+
+namespace kxcal {
+
+namespace {
+
+using host::CommandFlags;
+// Flags 3: transparent and using the pick set.
+constexpr CommandFlags kUser = CommandFlags::Transparent | CommandFlags::UsePickSet;
+// The add-in's internal commands: the same, and not kept in the command history.
+constexpr CommandFlags kInternal = kUser | CommandFlags::NoHistory;
+
+constexpr char kDialogChain[] = "Calculation command handlers and the modeless dialog chain";
+constexpr char kDuctCalculator[] = "Duct size calculator";
+constexpr char kPipeCalculator[] = "Pipe calculator";
+constexpr char kBuildingMulti[] = "Building-multi refrigerant pipe sizing";
+constexpr char kVentilation[] = "Ventilation command, division drawing and attribute reference";
+constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
+
+template <std::size_t Index>
+void StandIn();
+
+constexpr unsigned Here(std::source_location at = std::source_location::current())
+{
+    return at.line();
+}
+
+constexpr CommandRow kRows[] = {
+    {L"KX_CAL_KYUUSUI", kUser, StandIn<0>, kDialogChain, Here()},
+    {L"KX_CAL_HAISUI", kUser, StandIn<1>, kDialogChain, Here()},
+    {L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator, Here()},
+    {L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator, Here()},
+    {L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti, Here()},
+    {L"KX_CAL_KANKI", kUser, StandIn<5>, kVentilation, Here()},
+    {L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck, Here()},
+    {L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck, Here()},
+    {L"KX_CAL_LAYERON", kUser, StandIn<8>, kDialogChain, Here()},
+    {L"KX_CAL_LAYEROFF", kUser, StandIn<9>, kDialogChain, Here()},
+    {L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator, Here()},
+    {L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, StandIn<11>, kDuctCalculator, Here()},
+    {L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, StandIn<12>, kDuctCalculator, Here()},
+    {L"KX_CAL_KYUUSUI_SHOWDIALOG", kInternal, StandIn<13>, kDialogChain, Here()},
+    {L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, StandIn<14>, kDialogChain, Here()},
+    {L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, StandIn<15>, kDialogChain, Here()},
+    {L"KX_CAL_HAISUI_ENDDIALOG", kInternal, StandIn<16>, kDialogChain, Here()},
+    {L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, StandIn<17>, kDialogChain, Here()},
+    {L"KX_CAL_KYUUSUI_DIRECT", kInternal, StandIn<18>, kDialogChain, Here()},
+    {L"KX_CAL_HAISUI_DIRECT", kInternal, StandIn<19>, kDialogChain, Here()},
+    {L"KX_CAL_BUILMULTI_DIRECT", kInternal, StandIn<20>, kDialogChain, Here()},
+    {L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, StandIn<21>, kDialogChain, Here()},
+};
+
+// A command whose body another piece of the add-in brings: until then it says so.
+template <std::size_t Index>
+void StandIn()
+{
+    SayNotAvailable(kRows[Index].name);
+}
+
+}  // namespace
+
+std::span<const CommandRow> CommandRows()
+{
+    return kRows;
+}
+
+int RegisterCommands()
+{
+    host::CommandStack& commands = host::CommandStack::Get();
+    int added = 0;
+    for (const CommandRow& row : kRows)
+        if (commands.Add(kCommandGroup, row.name, row.name, row.flags, row.run) == host::Status::Ok)
+            ++added;
+    return added;
+}
+
+void UnregisterCommands()
+{
+    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
+}
+
+}  // namespace kxcal

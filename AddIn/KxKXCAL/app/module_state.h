@@ -1,0 +1,30 @@
+// The module-wide values of the calculation add-in, shared by its commands and dialogs: the
+// settings file and language chosen at load, the resource module texts come from, and the
+// switches the direct-run commands and the check boxes set. One set per process; main thread only.
+#pragma once
+
+#include "host/base/modules.h"
+#include "host/db/ids.h"
+
+#include <string>
+
+namespace kxcal {
+
+struct CalModuleState {
+    std::wstring mainSettingsFile;        // KXAddinGetIniFile's text at load; empty without it
+    int languageId = 0;                   // chosen at load; 0 when none could be found
+    host::ModuleHandle languageModule{};  // loaded language resource module, or null
+    host::ModuleHandle resourceModule{};  // the language module, else the add-in itself
+    bool directRun = false;               // the next calculation takes prePicked and runs at once
+    host::ObjectId prePicked{};           // the piece a direct-run command chose
+    bool directRepeatGuard = false;       // the pipe calculator ran once already
+    bool checkDisplay = true;  // "設定確認": write check texts for unannotated pieces
+};
+
+CalModuleState& ModuleState();
+
+// Frees the language module and puts every value back to its state before load (the unload and
+// the test fixtures).
+void ResetModuleState();
+
+}  // namespace kxcal

@@ -1,0 +1,48 @@
+#include "AddIn/KxKXCAL/app/strings.h"
+
+#include "AddIn/KxKXCAL/app/module_state.h"
+
+#include "host/base/modules.h"
+#include "host/base/resources.h"
+
+namespace kxcal {
+
+namespace {
+
+constexpr host::StringEntry kCalStrings[] = {
+    {res::kPickSizeNotes, L"\nｻｲｽﾞ注記を選択して下さい。\n"},
+    {res::kNoNoteEntity, L"\n注記要素を取得出来ません。"},
+    {res::kNoRouteFromNote, L"\n注記から経路情報を取得出来ません。"},
+    {res::kNoRoute, L"\n経路を取得出来ません。"},
+    {res::kNoteOpenFailed, L"\n注記要素をオープン出来ません。"},
+    {res::kMenuDuctSize, L"ダクトサイズ計算"},
+    {res::kMenuWaterSupply, L"給水自動サイジング"},
+    {res::kMenuDrainage, L"排水自動サイジング"},
+    {res::kMenuBuildingMulti, L"ﾋﾞﾙﾏﾙ自動サイジング"},
+    {res::kMenuPipeCalculator, L"配管計算機"},
+    {res::kMenuVentilation, L"換気計算表"},
+    {res::kBlockOpenFailed, L"\nBlockTableRecordのｵｰﾌﾟﾝに失敗しました。"},
+    {res::kMenuGroup, L"計算"},
+    {res::kSizeNoteLayer, L"_KX_経路サイズ"},
+};
+
+constexpr std::size_t kTextBuffer = 260;
+
+}  // namespace
+
+void RegisterStrings()
+{
+    (void)host::RegisterStringTable(host::ThisModule(), kCalStrings);
+}
+
+std::wstring LoadText(unsigned id)
+{
+    const host::ModuleHandle from =
+        ModuleState().resourceModule ? ModuleState().resourceModule : host::ThisModule();
+    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
+    if (text.size() > kTextBuffer - 1)
+        text.resize(kTextBuffer - 1);
+    return text;
+}
+
+}  // namespace kxcal

@@ -1,0 +1,32 @@
+// The calculation add-in's string table. Texts are read from the resource module (the language
+// module when one was loaded, else the add-in itself), cut to the 259 characters of the common
+// library's string buffer.
+#pragma once
+
+#include <string>
+
+namespace kxcal {
+
+namespace res {
+inline constexpr unsigned kPickSizeNotes = 110;  // \nｻｲｽﾞ注記を選択して下さい。\n
+inline constexpr unsigned kNoNoteEntity = 111;   // \n注記要素を取得出来ません。
+inline constexpr unsigned kNoRouteFromNote = 112;  // \n注記から経路情報を取得出来ません。
+inline constexpr unsigned kNoRoute = 113;          // \n経路を取得出来ません。
+inline constexpr unsigned kNoteOpenFailed = 114;  // \n注記要素をオープン出来ません。
+inline constexpr unsigned kMenuDuctSize = 137;    // ダクトサイズ計算
+inline constexpr unsigned kMenuWaterSupply = 138;     // 給水自動サイジング
+inline constexpr unsigned kMenuDrainage = 139;        // 排水自動サイジング
+inline constexpr unsigned kMenuBuildingMulti = 140;   // ﾋﾞﾙﾏﾙ自動サイジング
+inline constexpr unsigned kMenuPipeCalculator = 141;  // 配管計算機
+inline constexpr unsigned kMenuVentilation = 142;     // 換気計算表
+inline constexpr unsigned kBlockOpenFailed = 143;  // \nBlockTableRecordのｵｰﾌﾟﾝに失敗しました。
+inline constexpr unsigned kMenuGroup = 198;      // 計算
+inline constexpr unsigned kSizeNoteLayer = 199;  // _KX_経路サイズ
+}  // namespace res
+
+// Gives the add-in's module its table (at load, and by the tests).
+void RegisterStrings();
+// The text of the id from the resource module; empty when it has none.
+std::wstring LoadText(unsigned id);
+
+}  // namespace kxcal
