@@ -86,6 +86,15 @@ host::LResult CInPlaceList::OnMessage(host::Message& m)
                 OnCreated();
             return result;
         }
+        case host::msg::kGetDialogCode:
+            // Enter and Esc are the editor's, also where a dialog hands keys out.
+            return Default(m) | host::dialog_code::kWantAllKeys;
+        case host::msg::kKeyDown:
+            if (m.wParam == kEscapeKey || m.wParam == kEnterKey) {
+                (void)host::Send(Handle(), host::msg::kChar, m.wParam, 0);
+                return 0;
+            }
+            return Default(m);
         case host::msg::kChar:
             if (m.wParam == kEscapeKey || m.wParam == kEnterKey) {
                 m_cancelled = m_cancelled || m.wParam == kEscapeKey;

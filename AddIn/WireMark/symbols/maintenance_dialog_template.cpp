@@ -20,10 +20,8 @@ host::DialogTemplate MaintenanceDialogTemplate()
                  kListViewReport | kListViewShowSelAlways | kBorder | kTabStop},
                 {kPreviews, L"ListView", L"", {206, 7, 439, 248},
                  kListViewIcon | kListViewShowSelAlways | kBorder | kTabStop},
-                {0, L"Button", L"移動", {7, 252, 70, 288}, kButtonGroupBox},
                 {kUp, L"Button", L"↑", {13, 265, 38, 281}, kTabStop},
                 {kDown, L"Button", L"↓", {40, 265, 65, 281}, kTabStop},
-                {0, L"Button", L"一括設定", {75, 252, 330, 288}, kButtonGroupBox},
                 {0, L"Static", L"全て", {80, 268, 96, 278}},
                 {kAllState, L"ComboBox", L"", {97, 265, 147, 320}, kDropList},
                 {0, L"Static", L"に", {149, 268, 157, 278}},
@@ -36,6 +34,9 @@ host::DialogTemplate MaintenanceDialogTemplate()
                 {host::kIdOk, L"Button", L"保存", {372, 265, 404, 281},
                  kTabStop | kButtonDefaultPush},
                 {host::kIdCancel, L"Button", L"終了", {407, 265, 439, 281}, kTabStop},
+                // The group boxes last: they lie under the controls they frame.
+                {0, L"Button", L"移動", {7, 252, 70, 288}, kButtonGroupBox},
+                {0, L"Button", L"一括設定", {75, 252, 330, 288}, kButtonGroupBox},
             }};
 }
 
