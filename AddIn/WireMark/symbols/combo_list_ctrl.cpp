@@ -72,10 +72,9 @@ CInPlaceList* CComboListCtrl::ShowInPlaceList(int row, int column, const host::S
     rect.right = std::min(clientWidth, rect.left + ColumnWidth(column) - 3);
 
     using namespace host::style;
-    CInPlaceList* editor =
-        CInPlaceList::Open(Handle(), rect, kVisible | kBorder | kVScroll | kComboDropList |
-                                               kComboDisableNoScroll,
-                           wiremark::kInPlaceListId, row, column, choices, initialIndex);
+    CInPlaceList* editor = CInPlaceList::Open(
+        Handle(), rect, kVisible | kBorder | kVScroll | kComboDropList | kComboDisableNoScroll,
+        wiremark::kInPlaceListId, row, column, choices, initialIndex);
     if (editor == nullptr)
         return nullptr;
     (void)editor->SetItemHeight(-1, rowHeight);
@@ -98,10 +97,10 @@ void CComboListCtrl::OnLeftButtonDown(host::PointPx at, int focusedBefore)
     }
     if (cell.column == wiremark::kStateColumn &&
         (Handle().Style() & host::style::kListViewEditLabels) != 0)
-        (void)ShowInPlaceList(cell.row, cell.column,
-                              {wiremark::LoadText(wiremark::res::kShown),
-                               wiremark::LoadText(wiremark::res::kHidden)},
-                              2);
+        (void)ShowInPlaceList(
+            cell.row, cell.column,
+            {wiremark::LoadText(wiremark::res::kShown), wiremark::LoadText(wiremark::res::kHidden)},
+            2);
 }
 
 host::LResult CComboListCtrl::OnMessage(host::Message& m)

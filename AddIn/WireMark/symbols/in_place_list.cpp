@@ -18,9 +18,9 @@ CInPlaceList::CInPlaceList(int row, int column, const host::StringList& choices,
 
 CInPlaceList::~CInPlaceList() = default;
 
-CInPlaceList* CInPlaceList::Open(host::WindowHandle list, const host::RectPx& rect,
-                                 unsigned style, int id, int row, int column,
-                                 const host::StringList& choices, int initialIndex)
+CInPlaceList* CInPlaceList::Open(host::WindowHandle list, const host::RectPx& rect, unsigned style,
+                                 int id, int row, int column, const host::StringList& choices,
+                                 int initialIndex)
 {
     // The editor owns itself from here: its final destroy deletes it.
     auto* editor = new CInPlaceList(row, column, choices, initialIndex);

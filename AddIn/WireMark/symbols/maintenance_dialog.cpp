@@ -50,7 +50,8 @@ bool cMaintenanceDlg::OnInit()
         return true;
     }
     if (!m_rows.Bind(Item(ids::kRows)) || !m_previews.Bind(Item(ids::kPreviews)) ||
-        !m_allState.Bind(Item(ids::kAllState)) || !m_selectedState.Bind(Item(ids::kSelectedState))) {
+        !m_allState.Bind(Item(ids::kAllState)) ||
+        !m_selectedState.Bind(Item(ids::kSelectedState))) {
         End(host::kIdCancel);
         return true;
     }
@@ -70,14 +71,13 @@ bool cMaintenanceDlg::OnInit()
 
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         host::StringList fields;
-        const int count = wiremark::SplitSortOrderLine(lines[static_cast<std::size_t>(i)], L"|",
-                                                       fields);
+        const int count =
+            wiremark::SplitSortOrderLine(lines[static_cast<std::size_t>(i)], L"|", fields);
         const std::wstring name = count > 0 ? fields[0] : std::wstring();
         const std::wstring flag = count >= 2 ? fields[1] : std::wstring(L"1");
         (void)m_rows.AddItem(i, kOrderColumn, std::to_wstring(i + 1));
         (void)m_rows.AddItem(i, kNameColumn, name);
-        (void)m_rows.AddItem(i, kStateColumn,
-                             LoadText(flag == L"1" ? res::kShown : res::kHidden));
+        (void)m_rows.AddItem(i, kStateColumn, LoadText(flag == L"1" ? res::kShown : res::kHidden));
         m_kept.emplace_back(name, flag);
     }
 
@@ -273,12 +273,23 @@ host::LResult cMaintenanceDlg::OnMessage(host::Message& m)
     }
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-            case ids::kUp: Move(-1); return 0;
-            case ids::kDown: Move(1); return 0;
-            case ids::kRemove: RemoveSelected(); return 0;
-            case ids::kApplyToAll: ApplyState(ids::kAllState, false); return 0;
-            case ids::kApplyToSelected: ApplyState(ids::kSelectedState, true); return 0;
-            default: break;
+            case ids::kUp:
+                Move(-1);
+                return 0;
+            case ids::kDown:
+                Move(1);
+                return 0;
+            case ids::kRemove:
+                RemoveSelected();
+                return 0;
+            case ids::kApplyToAll:
+                ApplyState(ids::kAllState, false);
+                return 0;
+            case ids::kApplyToSelected:
+                ApplyState(ids::kSelectedState, true);
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

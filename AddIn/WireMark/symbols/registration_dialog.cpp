@@ -6,8 +6,8 @@
 #include "AddIn/WireMark/symbols/symbol_name_dialog.h"
 
 #include "host/base/encoding.h"
-#include "host/base/result.h"
 #include "host/base/paths.h"
+#include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
 #include "host/ui/button.h"
@@ -28,9 +28,11 @@ host::DialogTemplate RegistrationTemplate()
             .items = {
                 {0, L"Static", L"登録する条数記号", {7, 7, 80, 17}},
                 {registration::kSymbolName, L"Static", L"", {82, 7, 213, 17}},
-                {registration::kMaintenance, L"Button", L"メンテナンス", {7, 38, 67, 53},
-                 kTabStop},
-                {registration::kRegister, L"Button", L"登録", {107, 38, 157, 53},
+                {registration::kMaintenance, L"Button", L"メンテナンス", {7, 38, 67, 53}, kTabStop},
+                {registration::kRegister,
+                 L"Button",
+                 L"登録",
+                 {107, 38, 157, 53},
                  kTabStop | kButtonDefaultPush},
                 {host::kIdCancel, L"Button", L"閉じる", {163, 38, 213, 53}, kTabStop},
             }};

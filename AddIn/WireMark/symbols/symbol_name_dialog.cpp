@@ -28,11 +28,15 @@ host::DialogTemplate SymbolNameDialogTemplate()
             .style = kPopup | kCaption | kSysMenu,
             .rectDlu = {0, 0, 213, 73},
             .items = {
-                {0, L"Static",
+                {0,
+                 L"Static",
                  L"自動生成した条数記号名を表示しています。\nこの名称でよければ「ＯＫ」ボタンを"
                  L"クリックして下さい。",
                  {7, 7, 206, 29}},
-                {wiremark::kSymbolNameEdit, L"Edit", L"", {7, 32, 206, 46},
+                {wiremark::kSymbolNameEdit,
+                 L"Edit",
+                 L"",
+                 {7, 32, 206, 46},
                  kBorder | kTabStop | kEditAutoHScroll},
                 {host::kIdOk, L"Button", L"OK", {102, 52, 152, 66}, kTabStop | kButtonDefaultPush},
                 {host::kIdCancel, L"Button", L"キャンセル", {156, 52, 206, 66}, kTabStop},
@@ -68,9 +72,9 @@ void cInputUserKigou::OnAccept()
     }
     if (!typed.empty() && host::IsRegularFile(m_folder + typed + L".dxf") &&
         IsSymbolRegistered(typed)) {
-        const int answer = host::ShowMessageBox(
-            Handle(), LoadText(res::kOverwriteSymbol), LoadText(res::kCaption),
-            host::MessageBoxButtons::YesNo, host::MessageBoxIcon::Question, 1);
+        const int answer =
+            host::ShowMessageBox(Handle(), LoadText(res::kOverwriteSymbol), LoadText(res::kCaption),
+                                 host::MessageBoxButtons::YesNo, host::MessageBoxIcon::Question, 1);
         if (answer != host::kIdYes)
             return;
     }

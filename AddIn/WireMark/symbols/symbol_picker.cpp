@@ -68,13 +68,13 @@ bool CJosuList::OnInit()
 {
     using namespace wiremark;
     (void)Item(host::kIdCancel).Show(host::ShowCommand::Hide);
-    if (!m_list.Create({.className = std::wstring(host::kListViewClass),
-                        .style = host::style::kChild | host::style::kVisible |
-                                 host::style::kListViewIcon,
-                        .exStyle = host::style::kExStaticEdge,
-                        .rect = Handle().ClientRect(),
-                        .parent = Handle(),
-                        .id = kSymbolPickerList}))
+    if (!m_list.Create(
+            {.className = std::wstring(host::kListViewClass),
+             .style = host::style::kChild | host::style::kVisible | host::style::kListViewIcon,
+             .exStyle = host::style::kExStaticEdge,
+             .rect = Handle().ClientRect(),
+             .parent = Handle(),
+             .id = kSymbolPickerList}))
         return true;
     (void)m_list.InsertColumn(0, LoadText(res::kPickerColumn), host::kListColumnLeft, -1);
     host::StringList& cache = SymbolNameCache(m_mode);

@@ -26,13 +26,16 @@ protected:
     {
         WireMarkFixture::SetUp();
         using namespace host::style;
-        dialog = std::make_unique<host::Dialog>(host::DialogTemplate{
-            .id = 230,
-            .caption = L"list",
-            .style = kPopup | kCaption,
-            .rectDlu = {0, 0, 200, 120},
-            .items = {{kListId, L"ListView", L"", {5, 5, 195, 115},
-                       kListViewReport | kListViewEditLabels}}});
+        dialog = std::make_unique<host::Dialog>(
+            host::DialogTemplate{.id = 230,
+                                 .caption = L"list",
+                                 .style = kPopup | kCaption,
+                                 .rectDlu = {0, 0, 200, 120},
+                                 .items = {{kListId,
+                                            L"ListView",
+                                            L"",
+                                            {5, 5, 195, 115},
+                                            kListViewReport | kListViewEditLabels}}});
         ASSERT_TRUE(dialog->CreateModeless());
         ASSERT_TRUE(list.Bind(dialog->Item(kListId)));
         (void)list.InsertColumn(0, L"表示順", host::kListColumnCenter, 60);
@@ -142,9 +145,9 @@ TEST_F(ComboListCtrlTest, TheChoiceIsWrittenAndEscapeKeepsTheCellWithoutClosingT
 
 TEST_F(ComboListCtrlTest, AnInitialIndexPastTheChoicesSelectsNone)
 {
-    CInPlaceList* editor = CInPlaceList::Open(
-        list.Handle(), {10, 10, 90, 100}, host::style::kVisible | host::style::kComboDropList,
-        kListId, 0, 2, {L"表示", L"非表示"}, 2);
+    CInPlaceList* editor = CInPlaceList::Open(list.Handle(), {10, 10, 90, 100},
+                                              host::style::kVisible | host::style::kComboDropList,
+                                              kListId, 0, 2, {L"表示", L"非表示"}, 2);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Count(), 2);
     EXPECT_EQ(editor->Selection(), -1);

@@ -78,7 +78,8 @@ protected:
     static Step Click(int id, std::vector<int> answers = {})
     {
         return [id, answers](cMaintenanceDlg&) {
-            host::InputQueue::Get().Push(host::UiAction{.windowId = ids::kResource, .controlId = id});
+            host::InputQueue::Get().Push(
+                host::UiAction{.windowId = ids::kResource, .controlId = id});
             for (int answer : answers)
                 host::InputQueue::Get().Push(host::MessageBoxAnswer{answer});
         };
@@ -131,10 +132,8 @@ TEST_F(MaintenanceDialogTest, AnEmptySortFileOpensWithoutRowsAndPreviewsEveryDra
 {
     WriteSortFile("");
     int previews = -1;
-    Run({[&](cMaintenanceDlg& dialog) {
-             previews = dialog.Previews().Count();
-         },
-         Click(host::kIdOk), Look()});
+    Run({[&](cMaintenanceDlg& dialog) { previews = dialog.Previews().Count(); }, Click(host::kIdOk),
+         Look()});
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(previews, 4) << "every *.dxf of the folder: 3, J2, J3, J3E";
     EXPECT_EQ(ReadBytes(SortFile()), "") << "a save writes the empty file again";
@@ -149,31 +148,40 @@ TEST_F(MaintenanceDialogTest, ButtonsChangeTheRowsAsTheSavedFileShows)
         const char* saved;
     };
     const Case cases[] = {
-        {"↓ on the first of two rows exchanges names and states", "J2|1\nJ3|0\n",
-         {Then(Select({0}), Click(ids::kDown)), Click(host::kIdOk), Look()}, "J3|0\nJ2|1\n"},
-        {"↑ moves the selected row up", "J2|1\nJ3|1\nJ3E|0\n",
+        {"↓ on the first of two rows exchanges names and states",
+         "J2|1\nJ3|0\n",
+         {Then(Select({0}), Click(ids::kDown)), Click(host::kIdOk), Look()},
+         "J3|0\nJ2|1\n"},
+        {"↑ moves the selected row up",
+         "J2|1\nJ3|1\nJ3E|0\n",
          {Then(Select({2}), Click(ids::kUp)), Click(host::kIdOk), Look()},
          "J2|1\nJ3E|0\nJ3|1\n"},
-        {"↑ with two rows selected does nothing", "J2|1\nJ3|1\nJ3E|0\n",
+        {"↑ with two rows selected does nothing",
+         "J2|1\nJ3|1\nJ3E|0\n",
          {Then(Select({1, 2}), Click(ids::kUp)), Click(host::kIdOk), Look()},
          "J2|1\nJ3|1\nJ3E|0\n"},
-        {"↑ on the first row does nothing", "J2|1\nJ3|0\n",
-         {Then(Select({0}), Click(ids::kUp)), Click(host::kIdOk), Look()}, "J2|1\nJ3|0\n"},
-        {"removing row 2 of 1, 2, 3 keeps 1 and 3 in order", "J2|1\nJ3|1\nJ3E|0\n",
-         {Then(Select({1}), Click(ids::kRemove, {host::kIdYes})), Click(host::kIdOk),
-          Look()},
+        {"↑ on the first row does nothing",
+         "J2|1\nJ3|0\n",
+         {Then(Select({0}), Click(ids::kUp)), Click(host::kIdOk), Look()},
+         "J2|1\nJ3|0\n"},
+        {"removing row 2 of 1, 2, 3 keeps 1 and 3 in order",
+         "J2|1\nJ3|1\nJ3E|0\n",
+         {Then(Select({1}), Click(ids::kRemove, {host::kIdYes})), Click(host::kIdOk), Look()},
          "J2|1\nJ3E|0\n"},
-        {"No to the removal keeps the rows", "J2|1\nJ3|1\n",
-         {Then(Select({1}), Click(ids::kRemove, {host::kIdNo})), Click(host::kIdOk),
-          Look()},
+        {"No to the removal keeps the rows",
+         "J2|1\nJ3|1\n",
+         {Then(Select({1}), Click(ids::kRemove, {host::kIdNo})), Click(host::kIdOk), Look()},
          "J2|1\nJ3|1\n"},
-        {"removing every row saves an empty file", "J2|1\nJ3|1\n",
-         {Then(Select({0, 1}), Click(ids::kRemove, {host::kIdYes})), Click(host::kIdOk),
-          Look()},
+        {"removing every row saves an empty file",
+         "J2|1\nJ3|1\n",
+         {Then(Select({0, 1}), Click(ids::kRemove, {host::kIdYes})), Click(host::kIdOk), Look()},
          ""},
-        {"変更 with the empty entry changes nothing", "J2|1\nJ3|0\n",
-         {Click(ids::kApplyToAll), Click(host::kIdOk), Look()}, "J2|1\nJ3|0\n"},
-        {"変更 for all gives every row the state chosen", "J2|1\nJ3|0\n",
+        {"変更 with the empty entry changes nothing",
+         "J2|1\nJ3|0\n",
+         {Click(ids::kApplyToAll), Click(host::kIdOk), Look()},
+         "J2|1\nJ3|0\n"},
+        {"変更 for all gives every row the state chosen",
+         "J2|1\nJ3|0\n",
          {[](cMaintenanceDlg& dialog) {
               host::InputQueue::Get().Push(host::UiAction{.windowId = ids::kResource,
                                                           .controlId = ids::kAllState,
@@ -183,7 +191,8 @@ TEST_F(MaintenanceDialogTest, ButtonsChangeTheRowsAsTheSavedFileShows)
           },
           Click(ids::kApplyToAll), Click(host::kIdOk), Look()},
          "J2|0\nJ3|0\n"},
-        {"変更 for the selected rows leaves the others", "J2|0\nJ3|0\n",
+        {"変更 for the selected rows leaves the others",
+         "J2|0\nJ3|0\n",
          {[](cMaintenanceDlg&) {
               host::InputQueue::Get().Push(host::UiAction{.windowId = ids::kResource,
                                                           .controlId = ids::kSelectedState,
@@ -192,8 +201,10 @@ TEST_F(MaintenanceDialogTest, ButtonsChangeTheRowsAsTheSavedFileShows)
           },
           Then(Select({1}), Click(ids::kApplyToSelected)), Click(host::kIdOk), Look()},
          "J2|0\nJ3|1\n"},
-        {"a state other than 1 or 0 is saved as 0", "J2|1\nJ4|2\n",
-         {Click(host::kIdOk), Look()}, "J2|1\nJ4|0\n"},
+        {"a state other than 1 or 0 is saved as 0",
+         "J2|1\nJ4|2\n",
+         {Click(host::kIdOk), Look()},
+         "J2|1\nJ4|0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -220,14 +231,21 @@ TEST_F(MaintenanceDialogTest, ClosingAsksOnlyWhenTheRowsDifferFromTheFile)
         const char* after;
     };
     const Case cases[] = {
-        {"nothing edited closes at once", "J2|1\nJ3|0\n", {Click(host::kIdCancel)}, false,
+        {"nothing edited closes at once",
+         "J2|1\nJ3|0\n",
+         {Click(host::kIdCancel)},
+         false,
          "J2|1\nJ3|0\n"},
-        {"an unknown state asks even unedited; No keeps the file", "J2|1\nJ4|2\n",
+        {"an unknown state asks even unedited; No keeps the file",
+         "J2|1\nJ4|2\n",
          {Click(host::kIdCancel, {host::kIdNo})},
-         true, "J2|1\nJ4|2\n"},
-        {"Yes saves and closes", "J2|1\nJ3|1\n",
+         true,
+         "J2|1\nJ4|2\n"},
+        {"Yes saves and closes",
+         "J2|1\nJ3|1\n",
          {Then(Select({0}), Click(ids::kDown)), Click(host::kIdCancel, {host::kIdYes})},
-         true, "J3|1\nJ2|1\n"},
+         true,
+         "J3|1\nJ2|1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -235,9 +253,8 @@ TEST_F(MaintenanceDialogTest, ClosingAsksOnlyWhenTheRowsDifferFromTheFile)
         host::Transcript::Get().Clear();
         EXPECT_EQ(Run(c.steps), host::kIdCancel);
         const std::vector<std::wstring> boxes = BoxTexts();
-        const bool asked =
-            std::find(boxes.begin(), boxes.end(), L"データが変更されています。保存しますか？") !=
-            boxes.end();
+        const bool asked = std::find(boxes.begin(), boxes.end(),
+                                     L"データが変更されています。保存しますか？") != boxes.end();
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(ReadBytes(SortFile()), c.after);
     }

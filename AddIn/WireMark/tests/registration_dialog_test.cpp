@@ -83,7 +83,8 @@ TEST_F(RegistrationDialogTest, SavesTheDrawingAndAppendsTheNameOnce)
     EXPECT_EQ(ReadBytes(SortFile()), "J2|1\r\nJ3|0\r\n\nMy6|1");
 
     host::Transcript::Get().Clear();
-    EXPECT_EQ(Register(L"J6", L"My6", true, {host::kIdYes}), host::kIdOk) << "answered Yes to the overwrite question";
+    EXPECT_EQ(Register(L"J6", L"My6", true, {host::kIdYes}), host::kIdOk)
+        << "answered Yes to the overwrite question";
     EXPECT_EQ(ReadBytes(SortFile()), "J2|1\r\nJ3|0\r\n\nMy6|1") << "a registered name once";
 }
 
@@ -98,7 +99,9 @@ TEST_F(RegistrationDialogTest, AppendsInTheFilesOwnEncodingAndCreatesAMissingFil
     fs::remove(SortFile());
     host::Transcript::Get().Clear();
     EXPECT_EQ(Register(L"J7", L"配線7"), host::kIdOk);
-    EXPECT_EQ(ReadBytes(SortFile()), "\n\xe9\x85\x8d\xe7\xb7\x9a" "7|1");
+    EXPECT_EQ(ReadBytes(SortFile()),
+              "\n\xe9\x85\x8d\xe7\xb7\x9a"
+              "7|1");
 }
 
 TEST_F(RegistrationDialogTest, SavesNothingWithoutAName)
@@ -112,7 +115,10 @@ TEST_F(RegistrationDialogTest, SavesNothingWithoutAName)
         std::vector<std::wstring> boxes;
     };
     const Case cases[] = {
-        {"an empty generated name", L"", L"X", true,
+        {"an empty generated name",
+         L"",
+         L"X",
+         true,
          {L"DXF出力用ファイル名の取得に失敗しました。"}},
         {"an empty confirmed name", L"J6", L"", true, {}},
         {"the name input cancelled", L"J6", L"X", false, {}},

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 constexpr wchar_t kQuestion[] = L"同名の条数記号が存在します。上書きしてよろしいですか？";
 
 class SymbolNameDialogTest : public wiremark_test::WireMarkFixture {
@@ -32,7 +31,8 @@ protected:
                                   .controlId = wiremark::kSymbolNameEdit,
                                   .verb = host::UiVerb::Set,
                                   .value = typed});
-        queue.Push(host::UiAction{.windowId = wiremark::kSymbolNameDialogId, .controlId = host::kIdOk});
+        queue.Push(
+            host::UiAction{.windowId = wiremark::kSymbolNameDialogId, .controlId = host::kIdOk});
         for (int answer : answers)
             queue.Push(host::MessageBoxAnswer{answer});
         cInputUserKigou dialog;
@@ -70,7 +70,10 @@ TEST_F(SymbolNameDialogTest, AsksBeforeOverwritingOnlyARegisteredDrawing)
         {"registered without a .dxf drawing", L"J4", {}, false, host::kIdOk},
         {"a new name", L"J7", {}, false, host::kIdOk},
         {"registered with its drawing, Yes", L"J2", {host::kIdYes}, true, host::kIdOk},
-        {"registered with its drawing, No keeps the dialog", L"J2", {host::kIdNo}, true,
+        {"registered with its drawing, No keeps the dialog",
+         L"J2",
+         {host::kIdNo},
+         true,
          host::kIdCancel},
         {"differs only in letter case, Yes", L"j2", {host::kIdYes}, true, host::kIdOk},
         {"the question defaults to No", L"J2", {}, true, host::kIdCancel},
@@ -79,8 +82,8 @@ TEST_F(SymbolNameDialogTest, AsksBeforeOverwritingOnlyARegisteredDrawing)
         SCOPED_TRACE(c.sentence);
         std::wstring confirmed;
         EXPECT_EQ(Run(c.typed, c.answers, &confirmed), c.result);
-        EXPECT_EQ(BoxTexts(), c.asked ? std::vector<std::wstring>{kQuestion}
-                                      : std::vector<std::wstring>{});
+        EXPECT_EQ(BoxTexts(),
+                  c.asked ? std::vector<std::wstring>{kQuestion} : std::vector<std::wstring>{});
         if (c.result == host::kIdOk)
             EXPECT_EQ(confirmed, c.typed);
     }
@@ -93,9 +96,8 @@ TEST_F(SymbolNameDialogTest, AcceptsTheEmptyNameAndRefusesNamesOutsideTheFolder)
         bool accepted;
     };
     const Case cases[] = {
-        {L"", true},       {L"J 5 ", true},    {L"a..b", true},   {L"a\\b", false},
-        {L"a/b", false},   {L"..\\x", false}, {L"../x", false},  {L"..", false},
-        {L".", false},     {L"\\x", false},
+        {L"", true},       {L"J 5 ", true},  {L"a..b", true}, {L"a\\b", false}, {L"a/b", false},
+        {L"..\\x", false}, {L"../x", false}, {L"..", false},  {L".", false},    {L"\\x", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.typed));

@@ -76,8 +76,7 @@ TEST_F(SymbolPickerTest, ShowsTheShownSymbolsAndPicksATwinByItsOwnFileName)
 {
     CopySymbols();
     const Opening opening = Open(false, DoubleClick(L"J4"));
-    EXPECT_EQ(opening.labels, (std::vector<std::wstring>{L"J2", L"J3", L"J4"}))
-        << "J3E is hidden";
+    EXPECT_EQ(opening.labels, (std::vector<std::wstring>{L"J2", L"J3", L"J4"})) << "J3E is hidden";
     EXPECT_EQ(opening.result, host::kIdOk);
     EXPECT_EQ(opening.picked, L"J4.kxf");
     EXPECT_EQ(opening.keepFocus, 1);
