@@ -3,6 +3,7 @@
 // as the sort-order file shows afterwards; and a picture of the dialog as it opens.
 #include "AddIn/WireMark/symbols/maintenance_dialog.h"
 
+#include "AddIn/WireMark/symbols/in_place_list.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
 
 #include "host/ui/image.h"
@@ -211,6 +212,54 @@ TEST_F(MaintenanceDialogTest, ButtonsChangeTheRowsAsTheSavedFileShows)
         WriteSortFile(c.file);
         Run(c.steps);
         EXPECT_EQ(ReadBytes(SortFile()), c.saved);
+    }
+}
+
+// The mouse and keys as the user gives them to the running dialog: clicks at the state cell's
+// place on the screen, then Enter or Esc typed into the choice.
+TEST_F(MaintenanceDialogTest, TheStateCellIsChosenInPlaceAndItsKeysNeverCloseTheDialog)
+{
+    struct Case {
+        const char* sentence;
+        int key;
+        const wchar_t* state;
+    };
+    const Case cases[] = {
+        {"Enter writes the choice", 0x0D, L"非表示"},
+        {"Esc keeps the cell", 0x1B, L"表示"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        WriteSortFile("J2|1\nJ3|1\n");
+        host::Transcript::Get().Clear();
+        const auto clickState = [](cMaintenanceDlg& dialog) {
+            CComboListCtrl& list = dialog.Rows();
+            const host::RectPx row = *list.ItemRect(1);
+            const host::PointPx cell{list.ColumnWidth(0) + list.ColumnWidth(1) + 5, row.top + 4};
+            const host::PointPx screen = list.Handle().ToScreen(cell);
+            host::InputQueue::Get().Push(
+                host::MouseAction{.point = {double(screen.x), double(screen.y), 0}});
+        };
+        bool opened = false;
+        bool closedAfterKey = true;
+        Run({clickState, clickState,
+             [&](cMaintenanceDlg& dialog) {
+                 auto* editor = dynamic_cast<CInPlaceList*>(
+                     host::Window::FromHandle(dialog.Rows().Handle().Child(373)));
+                 opened = editor != nullptr;
+                 if (editor != nullptr)
+                     (void)editor->SetSelection(1);
+                 host::InputQueue::Get().Push(host::KeyPress{.virtualKey = c.key});
+             },
+             [&](cMaintenanceDlg& dialog) {
+                 closedAfterKey = false;
+                 EXPECT_TRUE(dialog.Rows().Handle().Child(373).IsNull()) << "the choice is gone";
+             }});
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(closedAfterKey) << "the dialog still waits after the key";
+        EXPECT_EQ(rows[1], (Row{L"2", L"J3", c.state}));
+        EXPECT_TRUE(BoxTexts().empty()) << "neither 保存 nor 終了 ran";
+        EXPECT_EQ(ReadBytes(SortFile()), "J2|1\nJ3|1\n");
     }
 }
 
