@@ -8,10 +8,13 @@
 
 #include "host/ui/image.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 #include "host/ui/png_compare.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -261,6 +264,34 @@ TEST_F(MaintenanceDialogTest, TheStateCellIsChosenInPlaceAndItsKeysNeverCloseThe
         EXPECT_TRUE(BoxTexts().empty()) << "neither 保存 nor 終了 ran";
         EXPECT_EQ(ReadBytes(SortFile()), "J2|1\nJ3|1\n");
     }
+}
+
+TEST_F(MaintenanceDialogTest, AClickInEitherListSelectsTheSamePositionsInTheOther)
+{
+    WriteSortFile("J2|1\nJ3|1\nJ3E|0\n");
+    std::vector<int> previewsSelected, rowsSelected;
+    const auto selectedIn = [](const CListCtrlEx& list) {
+        std::vector<int> selected;
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.ItemState(i, host::kListStateSelected) != 0)
+                selected.push_back(i);
+        return selected;
+    };
+    const auto clickRow = [](CListCtrlEx& list, int row) {
+        const host::RectPx box = *list.ItemRect(row);
+        (void)host::Send(list.Handle(), host::msg::kLeftButtonDown, 0x1,
+                         host::MakeLParam(box.left + 20, box.top + 4));
+        (void)host::Send(list.Handle(), host::msg::kLeftButtonUp, 0,
+                         host::MakeLParam(box.left + 20, box.top + 4));
+    };
+    Run({[&](cMaintenanceDlg& dialog) {
+        clickRow(dialog.Rows(), 1);
+        previewsSelected = selectedIn(dialog.Previews());
+        clickRow(dialog.Previews(), 2);
+        rowsSelected = selectedIn(dialog.Rows());
+    }});
+    EXPECT_EQ(previewsSelected, std::vector<int>{1});
+    EXPECT_EQ(rowsSelected, std::vector<int>{2});
 }
 
 TEST_F(MaintenanceDialogTest, RemovingWithoutASelectionSaysSo)
