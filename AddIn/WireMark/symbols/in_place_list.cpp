@@ -4,6 +4,8 @@
 #include "host/ui/list_view.h"
 #include "host/ui/messages.h"
 
+#include <memory>
+
 namespace {
 
 constexpr host::WParam kEnterKey = 0x0D;
@@ -22,20 +24,16 @@ CInPlaceList* CInPlaceList::Open(host::WindowHandle list, const host::RectPx& re
                                  int id, int row, int column, const host::StringList& choices,
                                  int initialIndex)
 {
-    // The editor owns itself from here: its final destroy deletes it.
-    auto* editor = new CInPlaceList(row, column, choices, initialIndex);
+    auto editor = std::make_unique<CInPlaceList>(row, column, choices, initialIndex);
     if (!editor->Create({.className = L"ComboBox",
                          .style = style | host::style::kChild,
                          .rect = rect,
                          .parent = list,
-                         .id = id})) {
-        if (!editor->Handle().IsNull())
-            editor->Handle().Destroy();
-        else
-            delete editor;
+                         .id = id}))
         return nullptr;
-    }
-    return editor;
+    // The editor owns itself from here: its final destroy deletes it.
+    editor->m_ownsItself = true;
+    return editor.release();
 }
 
 void CInPlaceList::OnCreated()
@@ -136,5 +134,7 @@ bool CInPlaceList::OnReflected(host::Message& m, host::LResult& result)
 
 void CInPlaceList::OnFinalDestroy()
 {
-    delete this;
+    // A create that failed half-way ends here too, while Open still holds the object.
+    if (m_ownsItself)
+        delete this;
 }

@@ -30,8 +30,8 @@ public:
     CInPlaceList(int row, int column, const host::StringList& choices, int initialIndex);
     ~CInPlaceList() override;
 
-    // Creates the editor as a child of list (which must be bound to a window object) over rect;
-    // false when the window cannot be made (the object is then deleted).
+    // Creates the editor as a child of list over rect; null when the window cannot be made.
+    // The editor returned owns itself and is deleted when its window is destroyed.
     static CInPlaceList* Open(host::WindowHandle list, const host::RectPx& rect, unsigned style,
                               int id, int row, int column, const host::StringList& choices,
                               int initialIndex);
@@ -51,4 +51,5 @@ private:
     int m_initialIndex;
     bool m_cancelled = false;
     bool m_reported = false;
+    bool m_ownsItself = false;  // set once the window exists
 };

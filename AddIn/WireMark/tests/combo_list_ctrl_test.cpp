@@ -157,6 +157,13 @@ TEST_F(ComboListCtrlTest, AnInitialIndexPastTheChoicesSelectsNone)
     EXPECT_EQ(list.ItemText(0, 2), L"表示");
 }
 
+TEST_F(ComboListCtrlTest, AnEditorWithoutAListToLiveInIsNotMade)
+{
+    EXPECT_EQ(CInPlaceList::Open({}, {0, 0, 50, 50}, host::style::kComboDropList, kListId, 0, 2,
+                                 {L"表示"}, 0),
+              nullptr);
+}
+
 TEST_F(ComboListCtrlTest, HitCellIncludesBothEndsOfAColumnAndMissesBelowTheRows)
 {
     const int top = list.ItemRect(0)->top + 2;

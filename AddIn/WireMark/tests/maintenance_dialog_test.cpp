@@ -132,6 +132,27 @@ TEST_F(MaintenanceDialogTest, OpensWithARowPerLineAndAPreviewPerDrawing)
     EXPECT_EQ(previews, 4) << "J4 shows through its .kxf twin";
 }
 
+TEST_F(MaintenanceDialogTest, ColumnsShareTheListsWidthLeavingRoomForAScrollBarFrom15Lines)
+{
+    for (int lines : {14, 15}) {
+        SCOPED_TRACE(lines);
+        std::string file;
+        for (int i = 0; i < lines; ++i)
+            file += "J" + std::to_string(i) + "|1\n";
+        WriteSortFile(file);
+        std::vector<int> widths;
+        int clientWidth = 0;
+        Run({[&](cMaintenanceDlg& dialog) {
+            clientWidth = dialog.Rows().Handle().ClientRect().Width();
+            for (int column = 0; column < 3; ++column)
+                widths.push_back(dialog.Rows().ColumnWidth(column));
+        }});
+        const int width = lines >= 15 ? clientWidth - 20 : clientWidth;
+        EXPECT_EQ(widths, (std::vector<int>{width / 4, width / 2, width / 4}));
+        EXPECT_EQ(rows.size(), static_cast<std::size_t>(lines));
+    }
+}
+
 TEST_F(MaintenanceDialogTest, AnEmptySortFileOpensWithoutRowsAndPreviewsEveryDrawing)
 {
     WriteSortFile("");
