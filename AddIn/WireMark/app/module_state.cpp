@@ -1,5 +1,8 @@
 #include "AddIn/WireMark/app/module_state.h"
 
+#include "AddIn/WireMark/symbols/symbol_button.h"
+#include "AddIn/WireMark/symbols/symbol_picker.h"
+
 namespace wiremark {
 
 WireMarkModuleState& ModuleState()
@@ -14,6 +17,9 @@ void ResetModuleState()
     if (state.languageModule)
         (void)host::UnloadModule(state.languageModule);
     state = WireMarkModuleState{};
+    // The symbol pictures the picker and the palettes keep between openings.
+    ResetSymbolPicker();
+    ResetPaletteSymbolImages();
 }
 
 }  // namespace wiremark

@@ -1,6 +1,6 @@
 // The module-wide values of the wire-count add-in, taken at load and kept until unload: the main
 // plug-in's settings file and the language and resource modules. One set per process; main
-// thread only.
+// thread only. Resetting also drops the symbol pictures kept between openings.
 #pragma once
 
 #include "host/base/modules.h"

@@ -22,6 +22,21 @@ constexpr host::StringEntry kWireMarkStrings[] = {
     {res::kSettingsSection, L"配線条数"},
     {res::kEnvironmentSection, L"環境設定"},
     {res::kPreviewSizeKey, L"条数記号ﾌﾟﾚﾋﾞｭｰｻｲｽﾞ"},
+    {res::kShown, L"表示"},
+    {res::kHidden, L"非表示"},
+    {res::kNoSymbolSelected, L"配線条数記号が選択されていません。"},
+    {res::kRemoveSymbols, L"下記の配線条数記号を削除します。宜しいですか？"},
+    {res::kDataSaved, L"データを保存しました。"},
+    {res::kSaveChanges, L"データが変更されています。保存しますか？"},
+    {res::kOverwriteSymbol, L"同名の条数記号が存在します。上書きしてよろしいですか？"},
+    {res::kSymbolNameNotFileName,
+     L"条数記号名には「\\」「/」を含まないファイル名を入力して下さい（「.」「..」は使えません）。"},
+    {res::kNoSymbolFileName, L"DXF出力用ファイル名の取得に失敗しました。"},
+    {res::kSortOrderSaveFailed, L"ソート順定義の保存に失敗しました。"},
+    {res::kOrderColumn, L"表示順"},
+    {res::kNameColumn, L"名称"},
+    {res::kStateColumn, L"状態"},
+    {res::kPickerColumn, L"条数記号一覧"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

@@ -19,6 +19,21 @@ inline constexpr unsigned kProjectTempFile = 108;     // PrjTemp.prj
 inline constexpr unsigned kSettingsSection = 109;     // 配線条数
 inline constexpr unsigned kEnvironmentSection = 110;  // 環境設定
 inline constexpr unsigned kPreviewSizeKey = 111;  // 条数記号ﾌﾟﾚﾋﾞｭｰｻｲｽﾞ
+// The symbol dialogs.
+inline constexpr unsigned kShown = 220;             // 表示
+inline constexpr unsigned kHidden = 221;            // 非表示
+inline constexpr unsigned kNoSymbolSelected = 240;  // 配線条数記号が選択されていません。
+inline constexpr unsigned kRemoveSymbols = 241;  // 下記の配線条数記号を削除します。…
+inline constexpr unsigned kDataSaved = 242;      // データを保存しました。
+inline constexpr unsigned kSaveChanges = 243;  // データが変更されています。保存しますか？
+inline constexpr unsigned kOverwriteSymbol = 244;  // 同名の条数記号が存在します。…
+inline constexpr unsigned kSymbolNameNotFileName = 245;  // 条数記号名に…
+inline constexpr unsigned kNoSymbolFileName = 246;  // DXF出力用ファイル名の取得に失敗しました。
+inline constexpr unsigned kSortOrderSaveFailed = 247;  // ソート順定義の保存に失敗しました。
+inline constexpr unsigned kOrderColumn = 248;   // 表示順
+inline constexpr unsigned kNameColumn = 249;    // 名称
+inline constexpr unsigned kStateColumn = 250;   // 状態
+inline constexpr unsigned kPickerColumn = 251;  // 条数記号一覧
 }  // namespace res
 
 // Registers the Japanese texts with the add-in's module.
