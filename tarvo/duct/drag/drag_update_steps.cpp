@@ -33,7 +33,7 @@ constexpr unsigned kModeTexts[] = {res::kBranchSideBottom, res::kBranchSidePlane
 
 }  // namespace
 
-DragUpdateInputs ReadDragUpdateInputs(CDuctView* palette)
+DragUpdateInputs ReadDragUpdateInputs(tarvo::duct::DuctPaletteModel* palette)
 {
     return ReadRoutePreviewInputs(palette);
 }

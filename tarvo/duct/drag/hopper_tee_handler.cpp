@@ -26,7 +26,8 @@ double Distance(const Point3d& a, const Point3d& b)
 
 }  // namespace
 
-int DuctCore_DragTeeAtHopper(dragdata* drag, CDuctView* palette, host::Line*, host::ObjectId start)
+int DuctCore_DragTeeAtHopper(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line*,
+                             host::ObjectId start)
 {
     const StartSymbol reducer = ReadStartSymbol(start);
     if (reducer.points.size() < 2)

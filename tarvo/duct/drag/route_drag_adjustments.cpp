@@ -1,20 +1,17 @@
 // The cursor level and the clearance from the last fitting of the duct route drag.
 #include "tarvo/duct/drag/route_drag_adjustments.h"
 
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-
-#include "hostutil/drag/drag.h"
-
-#include "kxcomn/data/curve_intersections.h"
-#include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -72,7 +69,7 @@ void DuctCore_SetFittingClearance(int flag, const host::ObjectIdList& parts,
     auto& engine = tarvo::duct::DuctEngine();
     if (flag == 1)
         engine.fittingClearanceReference = point;
-    CDuctView* palette = tarvo::duct::DuctPalette();
+    tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (palette == nullptr)
         return;
     tarvo::duct::DuctDragLimit& limit = palette->m_dragLimit;

@@ -4,15 +4,15 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/part_properties.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/records/attribute_values.h"
-#include "tarvo/common/section/plan_links.h"
-#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/connection_queries.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -28,11 +28,11 @@
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
-#include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -178,7 +178,7 @@ host::Point3d FootOn(const host::Point3d& point, const host::Point3d& from, cons
 // The plan piece of a level or inclined section piece.
 void MakePlanPiece(const host::ObjectIdList& drawn, bool inclined, int lastEquipment,
                    const std::optional<Counterpart>& counterpart, const std::wstring& code,
-                   CDuctView* palette)
+                   tarvo::duct::DuctPaletteModel* palette)
 {
     const host::ObjectId newest = drawn.back();
     const std::vector<host::Point3d> connect = tarvo::duct::ConnectPointsOf(newest);
@@ -310,7 +310,8 @@ double StandTurnOfCode(const std::wstring& code, double baseAngleDeg)
 }
 
 void CarryBranchToPlan(const host::ObjectIdList& drawn, const host::Point3d& dragBase,
-                       const std::wstring& code, CDuctView* palette, host::Document& plan)
+                       const std::wstring& code, tarvo::duct::DuctPaletteModel* palette,
+                       host::Document& plan)
 {
     // A single drawn piece has no equipment or symbol before it; three or more go the whole-route
     // way.

@@ -5,6 +5,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/tee_branch_side.h"
+#include "tarvo/duct/palette/duct_model_window.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
@@ -45,10 +46,11 @@ host::Point3d Foot(const host::Point3d& origin, double angleDeg, const host::Poi
 
 }  // namespace
 
-void DuctCore_TakeArmSizeIntoPalette(CDuctView* palette, const host::Point3d& position,
-                                     const host::Point3d& point1, const host::Point3d& point2,
-                                     const host::Point3d& cursor)
+void DuctCore_TakeArmSizeIntoPalette(tarvo::duct::DuctPaletteModel* model,
+                                     const host::Point3d& position, const host::Point3d& point1,
+                                     const host::Point3d& point2, const host::Point3d& cursor)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     const tarvo::duct::FittingPortSizes& ports = engine.portSizes;
     if (palette == nullptr || (ports.width1 == ports.width2 && ports.height1 == ports.height2 &&
@@ -100,10 +102,12 @@ int DuctCore_GetHopperBranchSide(host::ObjectId reducer, int /*branchMode*/, dou
     return SideOf(point1, point2, cursor);
 }
 
-int DuctCore_SetHopperBranchHeight(CDuctView* palette, int /*branchMode*/, double /*doubleLineDeg*/,
-                                   const host::Point3d& /*position*/, const host::Point3d& point1,
-                                   const host::Point3d& point2, const host::Point3d& cursor)
+int DuctCore_SetHopperBranchHeight(tarvo::duct::DuctPaletteModel* model, int /*branchMode*/,
+                                   double /*doubleLineDeg*/, const host::Point3d& /*position*/,
+                                   const host::Point3d& point1, const host::Point3d& point2,
+                                   const host::Point3d& cursor)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     const int side = SideOf(point1, point2, cursor);
     (void)DuctCore_GetHeightRefOffset(palette);
     if (palette != nullptr)

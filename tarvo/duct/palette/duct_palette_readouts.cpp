@@ -9,12 +9,13 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/kind_tables.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_model_window.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -69,9 +70,11 @@ int SymbolCounter(const std::wstring& name)
 
 }  // namespace
 
-int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width, double& height,
-                             double& diameter, double& routeHeight, int& typeNumber)
+int DuctCore_GetPaletteSizes(tarvo::duct::DuctPaletteModel* model, int& isRectangular,
+                             double& width, double& height, double& diameter, double& routeHeight,
+                             int& typeNumber)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     isRectangular = 1;
     width = height = diameter = routeHeight = 0.0;
     typeNumber = 0;

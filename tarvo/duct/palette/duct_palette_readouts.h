@@ -11,6 +11,9 @@
 
 class CDrag;
 class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace host {
@@ -21,8 +24,9 @@ class WindowHandle;
 // and D texts as numbers (0 when not a number); the FL as the stored route height; the type
 // table's number for the shape, use, type (430) and material (435) chosen. 0. Without a palette
 // every output is 0 but isRectangular, which is 1.
-int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width, double& height,
-                             double& diameter, double& routeHeight, int& typeNumber);
+int DuctCore_GetPaletteSizes(tarvo::duct::DuctPaletteModel* palette, int& isRectangular,
+                             double& width, double& height, double& diameter, double& routeHeight,
+                             int& typeNumber);
 
 // The chosen item's text of combo id of window; empty when none is chosen or there is no combo.
 std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id);

@@ -40,6 +40,7 @@ CDuctView::CDuctView(host::Window* parent, bool startState)
     : host::Dialog(tarvo::duct::DuctViewTemplate(), parent), m_bStartState(startState)
 {
     m_pWindow = this;
+    m_pDisplay = this;
 }
 
 CDuctView::~CDuctView()

@@ -74,46 +74,6 @@ int CDuctView::GetHatchPatternIndex() const
     return ctl::Selection(Item(ids::kHatchPatternList));
 }
 
-namespace {
-
-int FieldControl(tarvo::duct::DuctPaletteField field)
-{
-    using tarvo::duct::DuctPaletteField;
-    switch (field) {
-    case DuctPaletteField::Division: return ids::kDivisionList;
-    case DuctPaletteField::Use: return ids::kUseList;
-    case DuctPaletteField::Type: return ids::kTypeList;
-    case DuctPaletteField::Material: return ids::kMaterialList;
-    case DuctPaletteField::FL: return ids::kFLList;
-    case DuctPaletteField::Floor: return ids::kFloorList;
-    case DuctPaletteField::EL: return ids::kELList;
-    case DuctPaletteField::ViewDirection: return ids::kViewDirectionList;
-    }
-    return 0;
-}
-
-}  // namespace
-
-bool CDuctView::HasWindow() const
-{
-    return Handle().Exists();
-}
-
-bool CDuctView::HasField(tarvo::duct::DuctPaletteField field) const
-{
-    return Item(FieldControl(field)).Exists();
-}
-
-std::wstring CDuctView::FieldSelection(tarvo::duct::DuctPaletteField field) const
-{
-    return ctl::SelectedText(Item(FieldControl(field)));
-}
-
-std::wstring CDuctView::FieldText(tarvo::duct::DuctPaletteField field) const
-{
-    return Item(FieldControl(field)).Text();
-}
-
 void CDuctView::GetFlexSuffix(std::wstring& suffix) const
 {
     // A language module without these texts keeps the names read before.

@@ -1,11 +1,7 @@
 // The palette's control helpers.
 #include "tarvo/duct/palette/duct_view_controls.h"
 
-#include "tarvo/common/section/section_control.h"
-
 #include "kxcomn/data/combo_box_numbers.h"
-
-#include "host/editor/document_manager.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -150,11 +146,6 @@ void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle
         (void)host::Post(dialog, host::msg::kCommand, change, list.AsLParam());
     else
         (void)host::Send(dialog, host::msg::kCommand, change, list.AsLParam());
-}
-
-bool InSectionDrawing()
-{
-    return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
 }
 
 }  // namespace tarvo::duct::controls

@@ -2,6 +2,8 @@
 // palette read and set lists and check boxes through these.
 #pragma once
 
+#include "tarvo/duct/core/section_drawing.h"
+
 #include "host/ui/window_handle.h"
 
 #include <string>
@@ -37,7 +39,7 @@ int AddNumber(host::WindowHandle list, const std::wstring& text, int formatMode)
 void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle list,
                        bool queued = false);
 
-// Whether the current document is a linked section drawing.
-bool InSectionDrawing();
+// Whether the current document is a linked section drawing (section_drawing.h).
+using tarvo::duct::InSectionDrawing;
 
 }  // namespace tarvo::duct::controls

@@ -9,12 +9,12 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/port_level_size.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,14 +1,15 @@
 // The duct palette kept in step with the route being dragged from a piece or a part.
 #include "tarvo/duct/palette/palette_feedback.h"
 
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_window.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/point_vector.h"
@@ -162,8 +163,9 @@ int DuctCore_UpdateBranchLevel(CDuctView* palette, int flag, double incomingDeg,
     return result;
 }
 
-void DuctCore_SetPaletteHeightText(CDuctView* palette, const std::wstring& text)
+void DuctCore_SetPaletteHeightText(tarvo::duct::DuctPaletteModel* model, const std::wstring& text)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     if (palette == nullptr)
         return;
     palette->m_strFL = text;

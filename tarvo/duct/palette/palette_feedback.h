@@ -10,6 +10,9 @@
 #include <string>
 
 class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // When the drag from joint runs straight through connection point first (second) of the piece,
 // the piece's third (fourth) port sizes become the route's second sizes and, while the palette's
@@ -29,7 +32,8 @@ int DuctCore_UpdateBranchLevel(CDuctView* palette, int flag, double incomingDeg,
 
 // The palette's FL text becomes text, the palette is refreshed and, with the elevation display
 // on, its heights are redisplayed.
-void DuctCore_SetPaletteHeightText(CDuctView* palette, const std::wstring& text);
+void DuctCore_SetPaletteHeightText(tarvo::duct::DuctPaletteModel* palette,
+                                   const std::wstring& text);
 
 // Shows the level of a picked part in the FL list: a rectangular part ("KAKU") its S401 plus half
 // its S122, a round one ("MARU") its S401 moved by half the palette's H text by the height

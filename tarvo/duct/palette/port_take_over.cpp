@@ -1,25 +1,25 @@
 // The palette take-over from an equipment port record.
 #include "tarvo/duct/palette/port_take_over.h"
 
-#include "tarvo/common/resources.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/folder_lists.h"
 #include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/para_list_services.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_size_defaults.h"
+#include "tarvo/duct/palette/duct_model_window.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-
-#include "hostutil/drag/drag_data.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/folder_lists.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -246,8 +246,10 @@ void TakeRiser(CDuctView& palette, const std::wstring& code)
 }  // namespace
 }  // namespace tarvo::duct
 
-int DuctCore_SetPaletteFromPort(host::ObjectId part, CDuctView* palette, const dragdata* drag)
+int DuctCore_SetPaletteFromPort(host::ObjectId part, tarvo::duct::DuctPaletteModel* model,
+                                const dragdata* drag)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     using namespace tarvo::duct;
     if (palette == nullptr || drag == nullptr)
         return kNoRecord;

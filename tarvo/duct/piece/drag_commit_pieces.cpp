@@ -76,7 +76,7 @@ void DuctCore_RebuildPieceToLastPart(int index, host::ObjectIdList& route)
     (void)tarvo::duct::RebuildPieceToLastPart(&DuctCore_RebuildPieceAlongLine, index, route);
 }
 
-int DuctCore_TakeOverPickedPiece(host::ObjectId piece, CDuctView* palette)
+int DuctCore_TakeOverPickedPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette)
 {
     (void)DuctCore_LoadPaletteFromPiece(piece, palette, 0, nullptr);
     KxceComn_SetCurrentFromRoute(piece);

@@ -1,30 +1,28 @@
 // The two piece makers of the route rules: a new piece along the new axis from the old one's data.
-#include "tarvo/common/route_sign_switches.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
-
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/annotation_carry.h"
+#include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_undo.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/fitting/duct_para_items.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/piece_styles.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
@@ -156,7 +154,7 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
     if (alongLine) {
         request.hatchPattern = data.hatch;
         request.slope = data.slope;
-    } else if (const CDuctView* palette = DuctPalette()) {
+    } else if (const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette()) {
         request.hatchPattern = palette->m_strHatchPattern;
     }
     if (DrawDuctPiece(*reference, request) != 0)

@@ -1,15 +1,18 @@
 // The commit of a fitting or symbol block: it goes into the drawing and joins the route drawn so
 // far, cutting the route line it lands on or taking the place of the fitting it supersedes.
-#include "tarvo/duct/symbols/group_styles.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-
-#include "tarvo/duct/route/route_commit_reducer.h"
-#include "tarvo/duct/route/route_commit_rise.h"
-#include "tarvo/duct/route/route_tee_line_numbers.h"
-#include "tarvo/duct/state/route_commit_state.h"
-
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/block_anno_texts.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -18,24 +21,17 @@
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_carry.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/rework/piece_texts.h"
+#include "tarvo/duct/route/route_commit_reducer.h"
+#include "tarvo/duct/route/route_commit_rise.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_tee_line_numbers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/core/connect_blocks.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/route_texts.h"
-#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/route_commit_state.h"
+#include "tarvo/duct/symbols/group_styles.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -92,7 +88,7 @@ bool ArePartsApart(host::ObjectId first, host::ObjectId second)
     return a->DistanceTo(*b) > Reach(first, *a) + Reach(second, *b) + kApartMargin;
 }
 
-bool RiseAnglesZero(const CDuctView& palette)
+bool RiseAnglesZero(const tarvo::duct::DuctPaletteModel& palette)
 {
     return palette.m_stored3dRotation[0] == 0.0 && palette.m_stored3dRotation[1] == 0.0;
 }

@@ -1,13 +1,16 @@
 // The commit of a straight piece: merged into the last piece when it runs on in the same
 // direction and size, pulled onto the fitting it starts from, or added as a route piece.
-#include "tarvo/duct/symbols/group_styles.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-
-#include "tarvo/duct/route/route_commit_reducer.h"
-#include "tarvo/duct/route/route_commit_tee.h"
-#include "tarvo/duct/route/route_rejoin.h"
-#include "tarvo/duct/state/route_commit_state.h"
-
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -15,28 +18,21 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/fitting/route_joint_checks.h"
 #include "tarvo/duct/linked/route_carry.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/route/route_commit_reducer.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_commit_tee.h"
+#include "tarvo/duct/route/route_rejoin.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/route_texts.h"
-#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/route_commit_state.h"
+#include "tarvo/duct/symbols/group_styles.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -62,7 +58,7 @@ constexpr int kEndPlate = 13;
 constexpr int kUnclassified = -1;
 constexpr double kMergeTouchTolerance = 0.5;  // ends this close meet
 
-bool RoundPalette(const CDuctView& palette)
+bool RoundPalette(const tarvo::duct::DuctPaletteModel& palette)
 {
     return ChoicesOf(palette).Round();
 }
@@ -142,8 +138,8 @@ void StartFromHopper(const RouteCommitRun& run, const std::wstring& name, host::
 
 // The last piece continues: the same direction either way from an end it shares with the new
 // piece, and with REDUCER "OFF" the same shape and, for round pieces, the same diameter.
-bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const host::Point3d& start,
-                        const host::Point3d& end)
+bool ContinuesLastPiece(const tarvo::duct::DuctPaletteModel& palette, host::ObjectId last,
+                        const host::Point3d& start, const host::Point3d& end)
 {
     host::Point3d lastStart;
     host::Point3d lastEnd;
@@ -206,7 +202,7 @@ void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axi
     auto* reference = host::Cast<host::BlockReference>(entity);
     if (reference == nullptr)
         return;
-    CDuctView& palette = *run.palette;
+    tarvo::duct::DuctPaletteModel& palette = *run.palette;
     const bool round = RoundPalette(palette);
     const DuctRouteState& state = DuctEngine().route;
     const std::wstring& sizeText = round ? palette.m_strSizeD
@@ -244,7 +240,7 @@ host::ObjectId AddPiece(RouteCommitRun& run, host::Entity* entity, host::Line& a
         double length = 0.0;
         if (RuleComn_rootBlock(&axis, axis.Start(), axis.End(), &piece, &length) != 0)
             return {};
-        CDuctView& palette = *run.palette;
+        tarvo::duct::DuctPaletteModel& palette = *run.palette;
         std::wstring heightText;
         DuctCore_GetCenterHeightText(heightText, &palette);
         (void)DuctCore_MakeSizeText(piece, axis.Start(), axis.End(), RoundPalette(palette) ? 0 : 1,

@@ -1,14 +1,19 @@
 // The records and bookkeeping of every object the duct route commit put into the drawing:
 // KX_LINK, KX_ATTR and KX_DUCTPARA, the last piece's values kept for the next segment, the route
 // group, the palette's lists, the hidden-line step, the 3D view and the linked drawing.
-#include "tarvo/duct/route/route_commit_steps.h"
-
-#include "tarvo/duct/route/route_commit_level.h"
-#include "tarvo/duct/route/route_commit_rise.h"
-#include "tarvo/duct/state/route_commit_state.h"
-
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/hide/auto_hide.h"
-#include "tarvo/duct/core/support_heights.h"
+#include "tarvo/common/routines/handover_items.h"
+#include "tarvo/common/routines/line_numbers.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/elevation_attrs.h"
@@ -18,36 +23,26 @@
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/core/support_heights.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/piece/route_size_attrs.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/route/route_commit_level.h"
+#include "tarvo/duct/route/route_commit_rise.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/common/routines/handover_items.h"
-#include "tarvo/common/routines/line_numbers.h"
-#include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/duct/core/part_symbol_code.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/data_warnings.h"
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -86,7 +81,7 @@ std::wstring Digits15(double value)
     return host::Format(L"%.*g", 15, value);
 }
 
-RouteLinkFields LinkFieldsOf(const CDuctView& palette)
+RouteLinkFields LinkFieldsOf(const tarvo::duct::DuctPaletteModel& palette)
 {
     RouteLinkFields fields;
     const PaletteChoices choices = ChoicesOf(palette);
@@ -103,7 +98,7 @@ RouteLinkFields LinkFieldsOf(const CDuctView& palette)
     return fields;
 }
 
-void RememberEndFlags(const CDuctView& palette)
+void RememberEndFlags(const tarvo::duct::DuctPaletteModel& palette)
 {
     RouteCommitState& state = DuctEngine().routeCommit;
     state.endsRectangular = ChoicesOf(palette).shape == L"角ダクト" ? 1 : 0;
@@ -151,10 +146,11 @@ void SetLastPieceElevations(host::StringList& list)
 
 // A sloped piece: SELV halfway between the last piece's and the palette's EL, the palette's
 // floor, SELD = SELV less the level.
-void SetSlopeElevations(const CDuctView& palette, double level, host::StringList& list)
+void SetSlopeElevations(const tarvo::duct::DuctPaletteModel& palette, double level,
+                        host::StringList& list)
 {
     const double el =
-        std::wcstod(DuctCore_GetComboSel(palette.Handle(), duct_view::kELList).c_str(), nullptr);
+        std::wcstod(palette.FieldSelection(tarvo::duct::DuctPaletteField::EL).c_str(), nullptr);
     const double last = Number(DuctEngine().routeCommit.lastPieceElevation);
     DuctCore_SetElevationAttrsFromValues(list, level, DuctCore_MidValue(last, el));
 }
@@ -223,7 +219,7 @@ bool SetShapeCodeLevel(RouteCommitRun& run, const CommittedObject& object, doubl
         shape = AttrItemValue(list, L"S041");
     if (route.DetailKindMode == 0 || !NameBegins(shape, L"KAKU"))
         return false;
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     const double paletteH = Number(palette.m_strSizeH);
     const host::StringList& para = ParaListOfPosition(object.position);
     std::wstring level;
@@ -273,7 +269,7 @@ bool SetShapeCodeLevel(RouteCommitRun& run, const CommittedObject& object, doubl
 CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
                          host::StringList& list)
 {
-    CDuctView& palette = *run.palette;
+    tarvo::duct::DuctPaletteModel& palette = *run.palette;
     const int fortyFive = std::max(0, run.summary.fortyFiveCount - run.fortyFiveTaken);
     const CommitLevelRule rule = ChooseCommitLevelRule(
         run.summary, fortyFive, DuctEngine().route.RiseActive == 2, object.piece);
@@ -312,8 +308,8 @@ CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
 }
 
 // The sizes the level rule calls for, where the template has the items.
-void SetSizes(const CDuctView& palette, CommitLevelRule rule, const RouteCommitSummary& summary,
-              host::StringList& list)
+void SetSizes(const tarvo::duct::DuctPaletteModel& palette, CommitLevelRule rule,
+              const RouteCommitSummary& summary, host::StringList& list)
 {
     const CommitSizeRule sizes = CommitSizeRuleAfter(rule, summary);
     const CAttributeData data;
@@ -337,7 +333,7 @@ void SetSizes(const CDuctView& palette, CommitLevelRule rule, const RouteCommitS
     }
 }
 
-void SetTypeAndMaterial(const CDuctView& palette, host::StringList& list)
+void SetTypeAndMaterial(const tarvo::duct::DuctPaletteModel& palette, host::StringList& list)
 {
     const DuctRouteState& route = DuctEngine().route;
     const PaletteChoices choices = ChoicesOf(palette);
@@ -353,7 +349,7 @@ void SetTypeAndMaterial(const CDuctView& palette, host::StringList& list)
 }
 
 // Element 0 "count|part name|scale|" takes the palette's division name as part name.
-void NameAfterDivision(const CDuctView& palette, host::StringList& list)
+void NameAfterDivision(const tarvo::duct::DuctPaletteModel& palette, host::StringList& list)
 {
     if (list.empty())
         return;
@@ -386,7 +382,7 @@ void SetEquipmentLevelDifference(const RouteCommitRun& run, host::ObjectId piece
 void SetFittingItems(const RouteCommitRun& run, const CommittedObject& object,
                      host::StringList& list)
 {
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     std::wstring number;
     const PaletteChoices choices = ChoicesOf(palette);
     if (DuctCore_ReadRoutePartsTable(choices.shape, choices.division, L"S501", number) == 0)
@@ -448,7 +444,7 @@ void CarryRouteAttributes(const RouteCommitRun& run, const CommittedObject& obje
 
 // The RVM variant's texts: a piece takes the S100 and S117 the size advice last gave, every
 // object the palette's system as S008; added where the template lacks them, empty texts skipped.
-void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
+void SetVariantTexts(const tarvo::duct::DuctPaletteModel& palette, const CommittedObject& object,
                      host::StringList& list)
 {
     if (!DuctOptions().rvmEngineVariant)
@@ -461,7 +457,7 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
         if (!engine.advisedS117Text.empty())
             SetOrAppendAttr(list, L"S117", engine.advisedS117Text, kAdded);
     }
-    const std::wstring system = DuctCore_GetComboSel(palette.Handle(), duct_view::kSystemList);
+    const std::wstring system = palette.FieldSelection(tarvo::duct::DuctPaletteField::System);
     if (!system.empty())
         SetOrAppendAttr(list, L"S008", system, kAdded);
 }
@@ -522,7 +518,7 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
                                  L": not found; the part is placed without its attributes");
         return;
     }
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     CarryRouteAttributes(run, object, list);
     std::wstring centreText;
     DuctCore_GetCenterHeightText(centreText, run.palette);

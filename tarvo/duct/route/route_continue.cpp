@@ -1,32 +1,31 @@
 // The route continuation's entry steps, its update road and the located-part check.
 #include "tarvo/duct/route/route_continue.h"
 
-#include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/route/route_start.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/join_level_checks.h"
+#include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/core/part_classes.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
-#include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"
-#include "host/geom/angles.h"
 #include "host/editor/document_manager.h"
+#include "host/geom/angles.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
 
@@ -126,7 +125,7 @@ void StopLocate(ContinueCall& call)
 }
 
 unsigned JoinRefusal(host::ObjectId located, const host::ObjectIdList& pieces,
-                     const CDuctView* palette, bool sectionDrawing)
+                     const tarvo::duct::DuctPaletteModel* palette, bool sectionDrawing)
 {
     const bool has3D = HasRotate3DData(located) == 0;
     const bool rising = palette != nullptr && (palette->m_stored3dRotation[0] != 0.0 ||
@@ -207,7 +206,8 @@ int UpdateWithLocatedPart(ContinueCall& call)
     return 0;
 }
 
-int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces, CDuctView* palette, int accepted)
+int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces,
+                  tarvo::duct::DuctPaletteModel* palette, int accepted)
 {
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr)
         return -1;
@@ -235,8 +235,8 @@ int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces, CDuctView* palette
 
 }  // namespace tarvo::duct
 
-int DuctCore_ContinueRoute(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                           int accepted)
+int DuctCore_ContinueRoute(dragdata* drag, host::ObjectIdList& routeObjects,
+                           tarvo::duct::DuctPaletteModel* palette, int accepted)
 {
     return tarvo::duct::ContinueRoute(drag, routeObjects, palette, accepted);
 }

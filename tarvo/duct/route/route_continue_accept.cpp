@@ -1,12 +1,6 @@
 // The route continuation's accepted point: the palette is restored after the segment, the
 // segment is committed, the route-end points are taken from the last straight piece and the
 // route joins the located part or goes on (route_join.h).
-#include "tarvo/duct/route/route_commit.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-#include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/route/route_join.h"
-#include "tarvo/duct/route/route_rise_chain.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -15,9 +9,14 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join.h"
+#include "tarvo/duct/route/route_rise_chain.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
@@ -98,7 +97,7 @@ void RejoinLoneFirstPart(const host::ObjectIdList& pieces)
 int AcceptRoutePoint(ContinueCall& call)
 {
     DuctRouteState& route = DuctEngine().route;
-    CDuctView* palette = call.palette;
+    tarvo::duct::DuctPaletteModel* palette = call.palette;
     // The pane shows the attributes of the route being started; once a point is accepted the
     // route is under way and the pane is put away.
     HideRouteAttrPane();

@@ -1,16 +1,12 @@
 // The first accepted point of a two-step 45-degree offset: the rise is taken from the palette's
 // height, or made from the dragged length, and the accepted point is moved so that the run
 // equals the rise.
-#include "tarvo/duct/route/route_continue_steps.h"
-
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/state/duct_engine_state.h"
-
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/angles.h"
@@ -23,7 +19,7 @@ namespace tarvo::duct {
 void TakeFirstOffsetStep(ContinueCall& call)
 {
     DuctRouteState& route = DuctEngine().route;
-    CDuctView* palette = call.palette;
+    tarvo::duct::DuctPaletteModel* palette = call.palette;
     const double riseStart = host::WtoF(palette->m_strRiseHeight);
     route.SlopeStartHeight = static_cast<int>(riseStart);
     std::wstring centreText;
@@ -37,10 +33,10 @@ void TakeFirstOffsetStep(ContinueCall& call)
         rise = std::hypot(c.x - s.x, c.y - s.y);
         const double raised = palette->m_nLevelChange == 2 ? centre - rise : centre + rise;
         DuctCore_SetCenterHeight(palette, raised, 0, 0.0);
-        const host::WindowHandle heights = palette->Item(duct_view::kFLList);
-        const int row = controls::AddNumber(heights, palette->m_strFL, 0);
+        const int row =
+            palette->AddFieldNumber(tarvo::duct::DuctPaletteField::FL, palette->m_strFL, 0);
         if (row >= 0)
-            controls::Select(heights, row);
+            palette->SelectFieldRow(tarvo::duct::DuctPaletteField::FL, row);
     }
     const double direction = host::RadToDeg(std::atan2(c.y - s.y, c.x - s.x));
     host::Point3d moved;

@@ -1,8 +1,32 @@
 // The joins of the route continuation's accepted point and the continuation without one.
 #include "tarvo/duct/route/route_join.h"
 
-#include "tarvo/duct/route/route_commit.h"
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/connect/height_join.h"
+#include "tarvo/duct/connect/linked_block_of_wiring.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/core/plane_link_ops.h"
+#include "tarvo/duct/core/route_geometry.h"
+#include "tarvo/duct/core/support_heights.h"
+#include "tarvo/duct/core/whole_degrees.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/linked/route_edit_queries.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_equipment.h"
 #include "tarvo/duct/route/route_join_fitting.h"
@@ -11,36 +35,9 @@
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
-
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "tarvo/common/routines/attribute_routines.h"
-#include "tarvo/duct/core/support_heights.h"
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/plane_link_ops.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/core/route_geometry.h"
-#include "tarvo/duct/core/whole_degrees.h"
-#include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/linked/route_edit_queries.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/core/connect_blocks.h"
-#include "tarvo/duct/connect/linked_block_of_wiring.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -305,8 +302,7 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
 
     if (route.SectionStart == 0 && call.palette->m_stored3dRotation[0] == 0.0 &&
         call.palette->m_stored3dRotation[1] == 0.0)
-        for (const int id : duct_view::kRiseButtons)
-            controls::Enable(call.palette->Item(id), true);
+        call.palette->EnableField(tarvo::duct::DuctPaletteField::RiseButtons, true);
 
     route.StartWidth = route.PieceWidth;
     route.StartDepth = route.PieceDepth;

@@ -4,21 +4,17 @@
 // before the symbol is rebuilt up to it.
 #include "tarvo/duct/route/route_join_symbol.h"
 
-#include "tarvo/duct/route/route_commit.h"
-#include "tarvo/duct/route/route_commit_order.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-#include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/state/route_commit_state.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/common/routines/attribute_routines.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -29,12 +25,15 @@
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_order.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
-#include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -177,8 +176,8 @@ bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const ho
     return difference == 0 || difference == 180;
 }
 
-int DuctCore_JoinSymbolAlong(CDrag& drag, CDuctView* /*palette*/, const host::Line& line,
-                             host::ObjectId symbol)
+int DuctCore_JoinSymbolAlong(CDrag& drag, tarvo::duct::DuctPaletteModel* /*palette*/,
+                             const host::Line& line, host::ObjectId symbol)
 {
     // The run's direction: from the segment's start (the line's end) into the symbol.
     const host::Vector3d run = line.Start() - line.End();
@@ -187,8 +186,8 @@ int DuctCore_JoinSymbolAlong(CDrag& drag, CDuctView* /*palette*/, const host::Li
     return PlaceSymbolJoint(drag, line, symbol, std::atan2(run.y, run.x));
 }
 
-int DuctCore_JoinSymbolAcross(CDrag& drag, CDuctView* /*palette*/, const host::Line& line,
-                              host::ObjectId symbol)
+int DuctCore_JoinSymbolAcross(CDrag& drag, tarvo::duct::DuctPaletteModel* /*palette*/,
+                              const host::Line& line, host::ObjectId symbol)
 {
     return PlaceSymbolJoint(drag, line, symbol,
                             GetBlockRotationDegrees(symbol) * std::numbers::pi / 180.0);

@@ -4,8 +4,15 @@
 // riser symbol's level or section direction from its counterpart.
 #include "tarvo/duct/route/route_start_links.h"
 
-#include "tarvo/common/section/plan_links.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/routines/palette_routines.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
@@ -15,23 +22,14 @@
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/route_frame.h"
 #include "tarvo/duct/core/route_profile.h"
+#include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/common/section/section_control.h"
-
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/document_manager.h"
@@ -160,18 +158,15 @@ void TakeRiserSymbolLink(RouteStartCall& call, const host::Point3d& w, bool useS
     KeepLinked(counterpart, point);
 }
 
-void SelectSectionDirection(CDuctView& palette, const std::wstring& letter)
+void SelectSectionDirection(tarvo::duct::DuctPaletteModel& palette, const std::wstring& letter)
 {
-    if (!KxceComn_SelectDirectionItem(palette.Handle(), duct_view::kViewDirectionList, letter)) {
-        const host::WindowHandle list = palette.Item(duct_view::kViewDirectionList);
-        controls::Select(list, controls::Add(list, letter));
-    }
+    palette.SelectViewDirection(letter);
 }
 
-std::wstring SectionDirectionOf(CDuctView& palette)
+std::wstring SectionDirectionOf(tarvo::duct::DuctPaletteModel& palette)
 {
     static const wchar_t* const kLetters[] = {L"A", L"B", L"C", L"D", L"F"};
-    const int index = controls::Selection(palette.Item(duct_view::kViewDirectionList));
+    const int index = palette.FieldRow(tarvo::duct::DuctPaletteField::ViewDirection);
     return index >= 0 && index < 5 ? kLetters[index] : L"A";
 }
 
@@ -254,7 +249,7 @@ void TakeSlopedFarEnd(RouteStartCall& call, const host::Point3d& farEnd)
 
 }  // namespace tarvo::duct
 
-int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, CDuctView* palette)
+int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, tarvo::duct::DuctPaletteModel* palette)
 {
     using namespace tarvo::duct;
     host::Document* linked = LinkedDocumentOfCurrent();
@@ -275,10 +270,10 @@ int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, CDuctView* palette)
     return 0;
 }
 
-int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, CDuctView* palette)
+int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, tarvo::duct::DuctPaletteModel* palette)
 {
     using namespace tarvo::duct;
-    if (palette == nullptr || !controls::InSectionDrawing())
+    if (palette == nullptr || !tarvo::duct::InSectionDrawing())
         return 0;
     std::wstring letter;
     if (host::Document* plan = LinkedDocumentOfCurrent(); plan != nullptr) {
@@ -291,7 +286,7 @@ int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, CDuctView* palette)
     return DuctEngine().route.SectionStartPointStored ? 1 : 0;
 }
 
-int DuctCore_ApplyRouteProperties(CDuctView* palette, int mode)
+int DuctCore_ApplyRouteProperties(tarvo::duct::DuctPaletteModel* palette, int mode)
 {
     if (palette == nullptr || DuctCore_SetRouteAttrTablePath(palette) != 0)
         return -1;
