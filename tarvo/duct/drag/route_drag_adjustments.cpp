@@ -6,10 +6,10 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 

@@ -39,7 +39,7 @@ void SelectIndexed(CDuctView& palette, int listId, const std::wstring& entry)
 }  // namespace
 }  // namespace tarvo::duct
 
-int DuctCore_SelectIndexedCombos(int which, tarvo::duct::DuctPaletteModel* model,
+int DuctView_SelectIndexedCombos(int which, tarvo::duct::DuctPaletteModel* model,
                                  const std::wstring& path, const host::StringList& fields)
 {
     CDuctView* const palette = tarvo::duct::WindowOf(model);

@@ -3,6 +3,8 @@
 // uses. Main thread only; nothing is reported to the user.
 #pragma once
 
+#include "tarvo/duct/state/duct_palette_take_overs.h"
+
 #include "host/base/text.h"
 #include "host/ui/window_handle.h"
 
@@ -17,7 +19,7 @@ struct DuctPaletteModel;
 // palette refills its materials), which 2 field 2 in the material combo 435 (then it refills
 // what depends on the material); any other value selects nothing. 0; -1 without a palette or
 // its window, with an empty path or fewer than three fields.
-int DuctCore_SelectIndexedCombos(int which, tarvo::duct::DuctPaletteModel* palette,
+int DuctView_SelectIndexedCombos(int which, tarvo::duct::DuctPaletteModel* palette,
                                  const std::wstring& path, const host::StringList& fields);
 
 // items = the texts of combo id of window; their number, 0 without the window or the combo.

@@ -75,6 +75,14 @@ public:
     void RequestRouteStyleRefresh() override;
     void CopyChoicesToBar() override;
 
+    // ---- what the engine hands back, taken by the palette's routines (duct_view_take_overs.cpp)
+    // ----
+    int TakeOverPartAttrs(host::ObjectId part, int setSizes, const host::Point3d* point) override;
+    int LoadFromPiece(host::ObjectId piece, int mode, const host::Point3d* point) override;
+    int TakeOverPort(host::ObjectId part, const dragdata* drag) override;
+    int SelectIndexedCombos(int which, const std::wstring& path,
+                            const host::StringList& fields) override;
+
     // ---- the engine's height changes shown in the FL list (duct_fl_list.cpp) ----
     bool ShowHeight(const std::wstring& text, int& row) override;
     void ReselectHeight(int row, const std::wstring& text) override;

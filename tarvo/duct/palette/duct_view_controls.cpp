@@ -149,3 +149,8 @@ void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle
 }
 
 }  // namespace tarvo::duct::controls
+
+std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id)
+{
+    return tarvo::duct::controls::SelectedText(window.Child(id));
+}

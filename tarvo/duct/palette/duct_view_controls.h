@@ -43,3 +43,6 @@ void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle
 using tarvo::duct::InSectionDrawing;
 
 }  // namespace tarvo::duct::controls
+
+// The chosen item's text of combo id of window; empty when none is chosen or there is no combo.
+std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id);

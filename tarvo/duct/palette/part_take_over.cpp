@@ -218,7 +218,7 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
     return 0;
 }
 
-int DuctCore_TakeOverPartAttrs(host::ObjectId part, tarvo::duct::DuctPaletteModel* model,
+int DuctView_TakeOverPartAttrs(host::ObjectId part, tarvo::duct::DuctPaletteModel* model,
                                int setSizes, const host::Point3d* point)
 {
     CDuctView* const palette = tarvo::duct::WindowOf(model);
@@ -280,9 +280,9 @@ int DuctCore_TakeOverPartAttrs(host::ObjectId part, tarvo::duct::DuctPaletteMode
     return 0;
 }
 
-int DuctCore_LoadPaletteFromPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* model,
+int DuctView_LoadPaletteFromPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* model,
                                   int mode, const host::Point3d* point)
 {
     CDuctView* const palette = tarvo::duct::WindowOf(model);
-    return DuctCore_TakeOverPartAttrs(piece, palette, mode, point);
+    return DuctView_TakeOverPartAttrs(piece, palette, mode, point);
 }

@@ -3,6 +3,8 @@
 // the engine's current shape, sizes and route height. Main thread only.
 #pragma once
 
+#include "tarvo/duct/state/duct_palette_take_overs.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -18,13 +20,13 @@ struct DuctPaletteModel;
 // applies them with DuctCore_ApplyPartAttrsToPalette; then redisplays the palette and selects its
 // FL (with the elevation display on, the part's floor first and a height-display refresh). 0; -1
 // without a palette.
-int DuctCore_TakeOverPartAttrs(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette,
+int DuctView_TakeOverPartAttrs(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette,
                                int setSizes, const host::Point3d* point);
 
 // Loads the duct palette's shape, size, height and related fields from the route piece's records
-// (DuctCore_TakeOverPartAttrs; mode 0 leaves the engine's current sizes alone, another mode sets
+// (DuctView_TakeOverPartAttrs; mode 0 leaves the engine's current sizes alone, another mode sets
 // them too; point, when given, picks the port of a round piece). 0; -1 without a palette.
-int DuctCore_LoadPaletteFromPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette,
+int DuctView_LoadPaletteFromPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette,
                                   int mode, const host::Point3d* point);
 
 // Writes the values into the palette: the hatch list enabled for material 3 only; the shape,

@@ -246,7 +246,7 @@ void TakeRiser(CDuctView& palette, const std::wstring& code)
 }  // namespace
 }  // namespace tarvo::duct
 
-int DuctCore_SetPaletteFromPort(host::ObjectId part, tarvo::duct::DuctPaletteModel* model,
+int DuctView_SetPaletteFromPort(host::ObjectId part, tarvo::duct::DuctPaletteModel* model,
                                 const dragdata* drag)
 {
     CDuctView* const palette = tarvo::duct::WindowOf(model);

@@ -3,6 +3,8 @@
 // reference, FL and the equipment riser. Main thread only; every failure is silent.
 #pragma once
 
+#include "tarvo/duct/state/duct_palette_take_overs.h"
+
 #include "host/db/ids.h"
 
 class CDuctView;
@@ -17,5 +19,5 @@ struct dragdata;
 // record is empty, does not begin with "D" or has neither 6 nor 7 fields after the letter, when
 // there is no palette or drag record, or when a division, kind, type or material of the record
 // holds "\", "/", ":" or ".." (a drawing must not make the plug-in read outside the library).
-int DuctCore_SetPaletteFromPort(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette,
+int DuctView_SetPaletteFromPort(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette,
                                 const dragdata* drag);

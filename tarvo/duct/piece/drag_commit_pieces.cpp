@@ -7,8 +7,8 @@
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"

@@ -31,8 +31,6 @@
 #include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/start_from_piece.h"
-#include "tarvo/duct/palette/part_take_over.h"
-#include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/route/route_preview.h"
 #include "tarvo/duct/route/route_preview_live_state.h"
@@ -42,6 +40,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 #include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_route_state.h"
 

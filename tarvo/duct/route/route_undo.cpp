@@ -21,7 +21,6 @@
 #include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
-#include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
@@ -30,6 +29,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

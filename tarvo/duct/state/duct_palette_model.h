@@ -59,6 +59,9 @@ struct DuctPaletteModel {
     bool FieldChecked(DuctPaletteField field) const;
     bool HasField(DuctPaletteField field) const;
     int FindFieldRow(DuctPaletteField field, const std::wstring& text) const;
+    // The window's DuctPaletteDisplay::ShowHeight; without a window text becomes the FL (row -1,
+    // false).
+    bool ShowHeight(const std::wstring& text, int& row);
     void SelectSizeCombo(int kind);
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);

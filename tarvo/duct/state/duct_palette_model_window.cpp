@@ -87,6 +87,15 @@ int DuctPaletteModel::FindFieldRow(DuctPaletteField field, const std::wstring& t
     return m_pWindow != nullptr ? m_pWindow->FindFieldRow(field, text) : -1;
 }
 
+bool DuctPaletteModel::ShowHeight(const std::wstring& text, int& row)
+{
+    if (m_pDisplay != nullptr)
+        return m_pDisplay->ShowHeight(text, row);
+    m_strFL = text;
+    row = -1;
+    return false;
+}
+
 void DuctPaletteModel::SelectSizeCombo(int kind)
 {
     if (m_pDisplay != nullptr)

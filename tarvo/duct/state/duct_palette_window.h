@@ -4,7 +4,13 @@
 // (made in code) answers as a window without the controls would. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
 #include <string>
+
+struct dragdata;
 
 namespace tarvo::duct {
 
@@ -152,6 +158,14 @@ public:
     virtual void UpdateMaterialCombos(const DuctSizeDefaults& defaults,
                                       const int* skip = nullptr) = 0;
     virtual void ResetBaseAngleText() = 0;
+
+    // ---- what the engine hands back (duct_palette_take_overs.h) ----
+    virtual int TakeOverPartAttrs(host::ObjectId part, int setSizes,
+                                  const host::Point3d* point) = 0;
+    virtual int LoadFromPiece(host::ObjectId piece, int mode, const host::Point3d* point) = 0;
+    virtual int TakeOverPort(host::ObjectId part, const dragdata* drag) = 0;
+    virtual int SelectIndexedCombos(int which, const std::wstring& path,
+                                    const host::StringList& fields) = 0;
 
 protected:
     ~DuctPaletteDisplay() = default;

@@ -6,7 +6,9 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 namespace tarvo::duct {
 struct DuctPaletteModel;
 }
