@@ -1,10 +1,9 @@
 // The detail-size dialog of the wiring palette: its template, its lists and the text it makes.
 #include "tarvo/wiring/wiring_size.h"
 
-#include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-
 #include "kxcomn/data/tables.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "host/base/paths.h"
 #include "host/ui/button.h"

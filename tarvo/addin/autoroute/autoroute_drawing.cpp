@@ -1,19 +1,17 @@
 // Drawing automatic routing's paths through the pipe palette.
 #include "tarvo/addin/autoroute/autoroute_drawing.h"
 
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/addin/autoroute/autoroute_dialog.h"
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-
-#include "kxcomn/data/tables.h"
-
-#include "hostutil/drag/drag.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

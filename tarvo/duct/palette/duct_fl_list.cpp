@@ -2,8 +2,8 @@
 #include "tarvo/duct/palette/duct_fl_list.h"
 
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -1,7 +1,7 @@
 // The duct palette object: its template, start values and data exchange.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_pictures.h"
 #include "tarvo/duct/palette/duct_view_template.h"
@@ -9,11 +9,11 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
-#include "host/ui/icon.h"
 #include "host/ui/dialog_template.h"
+#include "host/ui/icon.h"
+#include "host/ui/list_view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/ui/list_view.h"
 #include "host/ui/tool_tip.h"
 
 namespace {

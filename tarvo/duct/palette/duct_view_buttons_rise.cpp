@@ -2,9 +2,9 @@
 // duct, its elbows included, and the FL list and height display brought up to date.
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/state/duct_route_height.h"

@@ -3,8 +3,8 @@
 #include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/common/windows/combo_items.h"
 #include "tarvo/common/windows/main_bar_port.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "host/ui/message.h"

@@ -2,9 +2,9 @@
 // the rise/drop fitting style chosen from the popup of button 439.
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/palette/duct_view_numbers.h"

@@ -2,6 +2,7 @@
 #include "tarvo/duct/palette/fitting_take_over.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/neighbour_parts.h"
 #include "tarvo/duct/core/para_record.h"
@@ -10,7 +11,6 @@
 #include "tarvo/duct/core/port_level_size.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

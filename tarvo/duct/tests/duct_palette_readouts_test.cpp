@@ -5,7 +5,7 @@
 #include "duct_palette_drawing_fixture.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"

@@ -3,17 +3,17 @@
 #include "tarvo/equipment/palette/kiki_snap_dialog.h"
 
 #include "kxcomn/data/dxf/part_drawing.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
-#include "host/ui/painting.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/painting.h"
 
 #include <utility>
 

@@ -2,10 +2,11 @@
 // remembered distances, the distance list's insertion, the pattern buttons' vertical choice,
 // KX_AUTOPIPE over an open dialog, and the run button with a run pending, unchanged or changed.
 #include "tarvo/addin/autoroute/autoroute_dialog.h"
+
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/addin/commands/autoroute_commands.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "host/base/text.h"
 #include "host/ui/frame_window.h"

@@ -1,5 +1,5 @@
-// Small helpers for the palette's controls that tolerate a missing control: the operations of the
-// palette read and set lists and check boxes through these.
+// Small helpers for the controls of the duct palette and its dialogs that tolerate a missing
+// control: the palette and the dialogs read and set lists and check boxes through these.
 #pragma once
 
 #include "tarvo/duct/core/section_drawing.h"

@@ -1,5 +1,5 @@
 // The palette's control helpers.
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "kxcomn/data/combo_box_numbers.h"
 
