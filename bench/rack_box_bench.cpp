@@ -4,6 +4,8 @@
 // commits the following pit and the sloped pipe to it with their records.
 #include "bench_targets.h"
 #include "host_bench_drawing.h"
+#include "tarvo_bench_root.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/process_state.h"
@@ -12,7 +14,6 @@
 #include "tarvo/rack/box/box_route_drag.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
-#include "tarvo_bench_root.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -3,25 +3,26 @@
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
-#include "tarvo/app/bar/bar_buttons.h"
-#include "tarvo/app/preview/preview_pane.h"
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/common/records/current_project.h"
-#include "tarvo/common/routines/route_part_selection.h"
-#include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/design_manager.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/app/preview/preview_pane.h"
+#include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/common/records/current_project.h"
 
 #include "host/base/numbers.h"
+#include "host/ui/palette_set.h"
+
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/ui/palette_set.h"
 
 #include <memory>
 

@@ -2,14 +2,14 @@
 // the turn, grip and view buttons.
 #include "tarvo/equipment/kiki_dialog.h"
 
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/kiki_color_button.h"
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag_data.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -1,13 +1,6 @@
 // Route queries shared by the cable-rack palette and the rack engine.
 #include "tarvo/rack/rack_route_queries.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/string_utils.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -17,6 +10,14 @@
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_record_readers.h"
 #include "tarvo/rack/rack_route_kinds.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

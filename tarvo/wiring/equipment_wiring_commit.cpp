@@ -1,14 +1,6 @@
 // The equipment drag's click: the previewed wires made drawing blocks with their records.
 #include "tarvo/wiring/equipment_wiring_commit.h"
 
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route_block_display.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/records/attribute_values.h"
@@ -20,6 +12,15 @@
 #include "tarvo/wiring/wiring_piece_records.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,5 +1,22 @@
 // The commit of the wiring drag.
 #include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_item_groups.h"
+
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/duct/core/wiring_links.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
+#include "tarvo/wiring/wiring_branch_commit.h"
+#include "tarvo/wiring/wiring_drag_engine.h"
+#include "tarvo/wiring/wiring_drag_state.h"
+#include "tarvo/wiring/wiring_equipment_end.h"
+#include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_piece_junction.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
+#include "tarvo/wiring/wiring_piece_records.h"
+#include "tarvo/wiring/wiring_route_end.h"
+#include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -15,22 +32,6 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
-#include "tarvo/common/hide/auto_hide.h"
-#include "tarvo/common/routines/pipe_block_edits.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/wiring_links.h"
-#include "tarvo/wiring/wiring_branch_commit.h"
-#include "tarvo/wiring/wiring_drag_engine.h"
-#include "tarvo/wiring/wiring_drag_state.h"
-#include "tarvo/wiring/wiring_equipment_end.h"
-#include "tarvo/wiring/wiring_fillet.h"
-#include "tarvo/wiring/wiring_item_groups.h"
-#include "tarvo/wiring/wiring_piece_junction.h"
-#include "tarvo/wiring/wiring_piece_rebuild.h"
-#include "tarvo/wiring/wiring_piece_records.h"
-#include "tarvo/wiring/wiring_route_end.h"
-#include "tarvo/wiring/wiring_view.h"
-#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
@@ -39,9 +40,9 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>

@@ -1,10 +1,6 @@
 // The corner arc and the branch marks of the wiring drag's preview.
 #include "tarvo/wiring/wiring_preview_marks.h"
 
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -14,6 +10,11 @@
 #include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,16 +1,9 @@
 // The wiring route drag in the palette.
 #include "tarvo/wiring/wiring_route_drag.h"
 
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/part_groups.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -23,6 +16,14 @@
 #include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/part_groups.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

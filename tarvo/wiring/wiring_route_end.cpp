@@ -16,10 +16,10 @@
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_drag_state.h"
-#include "tarvo/wiring/wiring_even_connect.h"
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+#include "tarvo/wiring/wiring_even_connect.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

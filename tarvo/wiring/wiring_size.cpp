@@ -1,9 +1,10 @@
 // The detail-size dialog of the wiring palette: its template, its lists and the text it makes.
 #include "tarvo/wiring/wiring_size.h"
 
-#include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/dialog_controls.h"
+
+#include "kxcomn/data/tables.h"
 
 #include "host/base/paths.h"
 #include "host/ui/button.h"

@@ -2,13 +2,15 @@
 // and the run state it keeps, the distance list and the remembered settings.
 #include "tarvo/addin/autoroute/autoroute_dialog.h"
 
-#include "hostutil/commands.h"
-#include "kxcomn/data/combo_box_numbers.h"
 #include "tarvo/addin/autoroute/autoroute_icons.h"
 #include "tarvo/addin/autoroute/autoroute_run.h"
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+
+#include "kxcomn/data/combo_box_numbers.h"
+
+#include "hostutil/commands.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,8 +1,6 @@
 // Drawing automatic routing's paths through the pipe palette.
 #include "tarvo/addin/autoroute/autoroute_drawing.h"
 
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/tables.h"
 #include "tarvo/addin/autoroute/autoroute_dialog.h"
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/common/resources.h"
@@ -12,6 +10,10 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+
+#include "kxcomn/data/tables.h"
+
+#include "hostutil/drag/drag.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

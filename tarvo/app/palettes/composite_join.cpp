@@ -1,5 +1,7 @@
 // Joining a placed composite drawing into a route piece, and grouping and levelling its parts
 // with the route afterwards.
+#include "tarvo/app/palettes/composite_placement.h"
+
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -9,22 +11,21 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/addin/route_line_makers.h"
-#include "tarvo/app/palettes/composite_placement.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/routines/display_routines.h"
-#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/common/routines/route_part_geometry.h"
-#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/edit/port_reducer.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/common/routines/part_reads.h"
+#include "tarvo/common/routines/shared_routines.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

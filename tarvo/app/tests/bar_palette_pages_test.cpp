@@ -2,8 +2,6 @@
 // the square bend): what each page copies, and the
 // edge cases that need a palette (customer variants, the bus duct, the spec material, the riser
 // entry, the conduit pipe, the square bend, a palette the page opens itself).
-#include "kxcomn/data/settings.h"
-#include "kxcomn/ui/kiki_color_button.h"
 #include "main_bar_fixture.h"
 #include "stand_in_palettes.h"
 #include "tarvo/app/bar/dialog_bar.h"
@@ -11,15 +9,17 @@
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "kxcomn/ui/kiki_color_button.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
-#include "tarvo/standin/pending_calls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"
 

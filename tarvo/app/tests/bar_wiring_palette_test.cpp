@@ -1,13 +1,14 @@
 // The main dialog bar's wiring page over the real wiring palette: the page makes the palette (and
 // hides it), a choice in the bar reaches the palette's own list and handler, and a choice in the
 // palette comes back to the bar with the lists it refills.
-#include "kxcomn/data/settings.h"
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"
+
+#include "kxcomn/data/settings.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/pump.h"

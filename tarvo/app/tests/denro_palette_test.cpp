@@ -1,17 +1,18 @@
 // The conduit palette made as the plug-in makes it, over a copy of the sample conduit folder and
 // material tables: its lists as the files say, the tables of the chosen material, typed heights,
 // the system mode and the palette set kept hidden without the route-dialog option.
-#include "hostutil/palette_dialog.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/ui/j_combo_box.h"
 #include "main_bar_fixture.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/routines/route_height_pick.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
+#include "tarvo/common/routines/route_height_pick.h"
+
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/ui/message.h"
 #include "host/ui/messages.h"

@@ -2,16 +2,18 @@
 // template 400, over a small duct parts tree the test writes: which levels a change refills, when
 // the size table's sizes and height are applied, and the choices restored from a part's path.
 #include "duct_palette_fixture.h"
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/settings.h"
+
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
-#include "tarvo/duct/state/duct_size_defaults.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/db/entities/line.h"
 

@@ -3,13 +3,8 @@
 // folders, the fields normalised when they are left, the entities a route drag may locate, the
 // take-over of a picked pipe part's settings, and the engine's small rules (display factor, part
 // kinds, the branch fitting an angle calls for). A locked current layer refuses a route's start.
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/common/chosen_part.h"
-#include "tarvo/duct/core/dialog_controls.h"
+
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/flexduct/pipe/kpipe_route_engine.h"
@@ -17,8 +12,16 @@
 #include "tarvo/flexduct/pipe/kpipe_tees.h"
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/chosen_part.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
+
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"

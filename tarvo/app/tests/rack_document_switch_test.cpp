@@ -3,20 +3,20 @@
 // remembers is activated when KX_MAKE_CRACK's drag has ended, its activation goes on from the
 // continuation target or places the riser, and 608 in a section drawing hands the riser over to
 // the plan.
-#include "tarvo/rack/palette/rack_document_switch.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/common/routines/route_part_selection.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/common/windows/menu_palette.h"
-#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/routines/route_part_selection.h"
+#include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/core/dialog_controls.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

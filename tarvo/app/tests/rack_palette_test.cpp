@@ -2,21 +2,15 @@
 // kind and material lists as their files say, the level of the part table taken once, typed
 // sizes settled, the system mode, the section panel's fold, and the main dialog bar's cable-rack
 // page over the real palette.
-#include "hostutil/drag/drag.h"
-#include "hostutil/palette_dialog.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/command_handlers.h"
 #include "tarvo/common/double_click_state.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/routines/flex_part_list.h"
-#include "tarvo/common/routines/rack_bend_style.h"
-#include "tarvo/common/routines/route_height_pick.h"
-#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
+#include "tarvo/common/routines/rack_bend_style.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
@@ -30,6 +24,14 @@
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
+#include "tarvo/common/routines/route_height_pick.h"
+
+#include "tarvo/app/command_handlers.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/encoding.h"
 #include "host/db/block_record.h"

@@ -2,9 +2,8 @@
 // control: the palette and the dialogs read and set lists and check boxes through these.
 #pragma once
 
-#include "tarvo/duct/core/section_drawing.h"
-
 #include "host/ui/window_handle.h"
+#include "tarvo/duct/core/section_drawing.h"
 
 #include <string>
 

@@ -9,10 +9,10 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/kind_tables.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
-#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

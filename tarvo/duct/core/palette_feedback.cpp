@@ -1,13 +1,14 @@
 // The duct palette kept in step with the route being dragged from a piece or a part.
 #include "tarvo/duct/core/palette_feedback.h"
 
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/state/duct_palette_model.h"
-#include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/point_vector.h"

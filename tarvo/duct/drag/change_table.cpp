@@ -1,12 +1,13 @@
 // The change table read and applied to the duct palette's type and material lists.
 #include "tarvo/duct/drag/change_table.h"
 
-#include "kxcomn/data/tables.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_size_defaults.h"
+
+#include "kxcomn/data/tables.h"
 
 #include "host/base/text.h"
 

@@ -1,18 +1,19 @@
 // The two legs of a 45-degree drop onto an equipment port.
 #include "tarvo/duct/drag/connect45_equipment.h"
 
-#include "hostutil/drag/drag.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/change_table.h"
 #include "tarvo/duct/drag/connect45_check.h"
 #include "tarvo/duct/drag/connect45_drop.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/state/duct_palette_model.h"
-#include "tarvo/duct/state/duct_route_height.h"
+
+#include "hostutil/drag/drag.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"

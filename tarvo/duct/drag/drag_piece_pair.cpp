@@ -1,11 +1,12 @@
 // The preview pair of a dragged duct segment.
 #include "tarvo/duct/drag/drag_piece_pair.h"
 
+#include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/preview/preview_append.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/drag/drag_entity.h"
-#include "tarvo/duct/piece/piece_block.h"
-#include "tarvo/duct/preview/preview_append.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/entities/block_reference.h"

@@ -5,15 +5,15 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/core/entity_colours.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 namespace tarvo::duct {
 

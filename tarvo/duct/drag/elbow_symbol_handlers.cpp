@@ -2,12 +2,12 @@
 // with a stub and a reducer) and the elbow re-formed toward the cursor.
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/branch_take_over.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/tee_branch_side.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/core/branch_take_over.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 #include "tarvo/duct/preview/level_piece_steps.h"

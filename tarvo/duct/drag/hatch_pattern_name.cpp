@@ -1,9 +1,8 @@
 // The palette's chosen hatching pattern.
 #include "tarvo/duct/drag/hatch_pattern_name.h"
 
-#include "tarvo/duct/state/duct_palette_model.h"
-
 #include <string>
+#include "tarvo/duct/state/duct_palette_model.h"
 
 std::wstring DuctCore_GetHatchPatternName()
 {

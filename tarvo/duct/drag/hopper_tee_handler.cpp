@@ -1,11 +1,11 @@
 // The drag-update handler that forms a tee at a reducer symbol.
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/duct/core/branch_take_over.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
+#include "tarvo/duct/core/branch_take_over.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"

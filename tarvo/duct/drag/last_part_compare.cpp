@@ -1,16 +1,17 @@
 // The last part of a duct route compared with the route being drawn.
 #include "tarvo/duct/drag/last_part_compare.h"
 
-#include "hostutil/drag/drag.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
-#include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/drag/route_level_checks.h"
-#include "tarvo/duct/parts/duct_para_value.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
+#include "tarvo/common/section/section_control.h"
+
+#include "hostutil/drag/drag.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -2,11 +2,11 @@
 #include "tarvo/duct/drag/piece_end_section.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/common/section/section_control.h"
-#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/drag/piece_end_start.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/editor/document_manager.h"

@@ -1,17 +1,19 @@
 // The cursor level and the clearance from the last fitting of the duct route drag.
 #include "tarvo/duct/drag/route_drag_adjustments.h"
 
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/curve_intersections.h"
-#include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

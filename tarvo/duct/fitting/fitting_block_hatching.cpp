@@ -3,11 +3,11 @@
 
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/hatch_outline.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/symbols/hatch_writer.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

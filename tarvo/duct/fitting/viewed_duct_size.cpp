@@ -3,9 +3,9 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/route_joint_checks.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"

@@ -1,10 +1,5 @@
 #include "tarvo/duct/linked/piece_lengths.h"
 
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_properties.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -13,8 +8,14 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/common/section/section_control.h"
+
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

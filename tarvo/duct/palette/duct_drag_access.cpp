@@ -1,9 +1,9 @@
 #include "tarvo/duct/palette/duct_drag_access.h"
 
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

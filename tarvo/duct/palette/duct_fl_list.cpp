@@ -1,9 +1,8 @@
 // The palette's FL list as the engine's height changes show in it.
-#include "tarvo/duct/palette/duct_fl_list.h"
-
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_fl_list.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -1,15 +1,17 @@
 // The palette's FL, floor and EL lists kept in step: EL is FL plus the level of the chosen floor.
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/string_utils.h"
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -2,9 +2,9 @@
 #include "tarvo/duct/palette/duct_index_combos.h"
 
 #include "tarvo/duct/palette/duct_model_window.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/state/duct_size_defaults.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"

@@ -3,10 +3,9 @@
 // uses. Main thread only; nothing is reported to the user.
 #pragma once
 
-#include "tarvo/duct/state/duct_palette_take_overs.h"
-
 #include "host/base/text.h"
 #include "host/ui/window_handle.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 #include <string>
 

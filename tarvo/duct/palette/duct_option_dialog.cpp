@@ -5,10 +5,10 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/palette/duct_option_dialog_template.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_option_dialog_template.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/ui/button.h"

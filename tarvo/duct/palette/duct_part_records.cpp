@@ -3,22 +3,24 @@
 // table loaded from an LJD110 or LJD120 fitting before it is regenerated.
 #include "tarvo/duct/palette/duct_part_records.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_texts.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/core/part_symbol_code.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -1,12 +1,13 @@
 // The palette's use list refilled from a list of uses.
 #include "tarvo/duct/palette/duct_use_list.h"
 
-#include "kxcomn/data/data_warnings.h"
-#include "kxcomn/data/tables.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -9,11 +9,11 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
-#include "host/ui/dialog_template.h"
 #include "host/ui/icon.h"
-#include "host/ui/list_view.h"
+#include "host/ui/dialog_template.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/list_view.h"
 #include "host/ui/tool_tip.h"
 
 namespace {

@@ -1,17 +1,19 @@
 // The palette's accessors: its choices read and set, its size and height lists, and the control
 // states for the current division and drawing.
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/settings.h"
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_floor_levels.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -2,17 +2,16 @@
 // every notification of a palette list arrives here. Most buttons send a duct command by name;
 // some set palette or engine state the route engine reads; the larger ones have files of their
 // own (linked section, fold, corner angle, riser popup, size advice).
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "tarvo/annotation/auto_anno.h"
-#include "tarvo/common/resources.h"
-#include "tarvo/common/section/section_control.h"
-#include "tarvo/common/windows/main_bar_port.h"
-#include "tarvo/common/windows/menu_palette.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/engine_presets.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/annotation/auto_anno.h"
+#include "tarvo/common/windows/main_bar_port.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/windows/menu_palette.h"
+#include "tarvo/duct/core/engine_presets.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/route_attr_records.h"
@@ -23,7 +22,10 @@
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/common/section/section_control.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

@@ -1,14 +1,15 @@
 // Button 437 of the duct palette (customer variant RVM): the size advice asked of the outside
 // advice program, taken into the engine's held texts and sizes and, when it gives sizes, into the
 // palette's size lists.
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_size_advice.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

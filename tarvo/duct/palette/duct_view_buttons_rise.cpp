@@ -1,13 +1,15 @@
 // Buttons 416 and 417 of the duct palette: the FL raised or lowered by one 90-degree rise of the
 // duct, its elbows included, and the FL list and height display brought up to date.
-#include "kxcomn/data/string_utils.h"
-#include "tarvo/common/resources.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/common/resources.h"
+#include "tarvo/duct/core/fitting_geometry_helpers.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
+
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/numbers.h"
 

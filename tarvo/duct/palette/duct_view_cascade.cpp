@@ -1,21 +1,23 @@
 // The division, use, type and material cascade of the duct palette: a change at one level refills
 // the levels below it from the project's duct systems (or the parts library) and applies the size
 // table the four choices name.
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/route/folder_lists.h"
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_use_list.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
-#include "tarvo/duct/state/duct_size_defaults.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/route/folder_lists.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

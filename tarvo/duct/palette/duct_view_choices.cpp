@@ -2,12 +2,12 @@
 // reference, the type and material texts, and the old-material look-up of older libraries.
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "host/base/format.h"
 #include "host/base/profile.h"

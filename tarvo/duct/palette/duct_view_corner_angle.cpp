@@ -1,15 +1,17 @@
 // Button 447 of the duct palette: the corner angle of an arbitrary ("F") linked section, from the
 // direction the user picks (a duct part, a line or two points) and the side it is looked at from.
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/common/resources.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/common/resources.h"
+#include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"

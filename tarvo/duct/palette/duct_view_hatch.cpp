@@ -3,11 +3,11 @@
 // the preview drawing of that pattern.
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

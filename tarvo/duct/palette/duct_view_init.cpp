@@ -3,24 +3,23 @@
 // folded to its first rows.
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/common/windows/bar_bitmaps.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_template.h"
 #include "tarvo/duct/palette/duct_view_window_tips.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/ui/palette_tooltip.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -34,6 +33,7 @@
 #include "host/ui/label.h"
 #include "host/ui/module_image_list.h"
 #include "host/ui/tool_tip.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,22 +1,24 @@
 // The duct palette's one handler for a changed drop-down list: the new value into its member,
 // number texts normalised, FL converted for a new height reference, and the choice lists handed
 // to the cascade.
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/string_utils.h"
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/windows/route_attr_pane.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
-#include "tarvo/duct/state/duct_size_defaults.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -2,15 +2,15 @@
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 
 #include "kxcomn/data/route/folder_lists.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/common/windows/main_bar_port.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "host/base/format.h"

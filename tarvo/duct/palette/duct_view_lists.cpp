@@ -1,8 +1,9 @@
 // The palette's list and combo routines.
 #include "tarvo/duct/palette/duct_view_lists.h"
 
-#include "kxcomn/data/combo_box_numbers.h"
 #include "tarvo/duct/core/dialog_controls.h"
+
+#include "kxcomn/data/combo_box_numbers.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

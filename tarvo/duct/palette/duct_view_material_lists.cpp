@@ -1,11 +1,13 @@
 // The palette's material list 435: the material names of the current choices, their refill and
 // selection.
-#include "kxcomn/data/route/folder_lists.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
+
+#include "kxcomn/data/route/folder_lists.h"
 
 #include "host/base/text.h"
 

@@ -1,12 +1,13 @@
 // The palette's top levels reloaded for a new route folder, and its four choices restored from the
 // folder path of the part it follows.
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/files/duct_readers.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_use_list.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -1,7 +1,8 @@
 // The connect-shape picture of the duct palette: the entry of the connect-shape combo, the shape
 // name the drawing code reads, and whether the user may change it.
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // The duct palette's part lists refilled for a shape and a use that a picked part brings, and the
 // variant data that follow the four choices.
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/duct/state/duct_size_defaults.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_size_defaults.h"
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;

@@ -1,16 +1,18 @@
 // The palette's size, height and riser choice lists, the clean-up of a typed size or height, and
 // the rise/drop fitting style chosen from the popup of button 439.
-#include "kxcomn/data/string_utils.h"
-#include "tarvo/common/resources.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/common/resources.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/palette/duct_view_numbers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_size_defaults.h"
+
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

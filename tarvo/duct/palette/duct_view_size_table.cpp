@@ -1,15 +1,16 @@
 // The size table of the palette's choice applied to the palette: its height through the
 // project's duct systems, its sizes for the shape of the division.
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_size_defaults.h"
 
 #include "host/base/text.h"
 

@@ -1,9 +1,10 @@
 // The duct-system records of the project for the customer variant RVM: the system list 442, the
 // record of the palette's choice and the height it gives.
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/state/duct_engine_state.h"

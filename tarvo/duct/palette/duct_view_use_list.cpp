@@ -1,21 +1,23 @@
 // The palette's division and use lists from the parts library and the current project, the
 // size-table path of its choice, and the size table shown in the design manager.
-#include "kxcomn/data/route/folder_lists.h"
-#include "kxcomn/data/tables.h"
-#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/duct/palette/duct_view.h"
+
 #include "tarvo/common/windows/design_manager.h"
-#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/files/duct_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_use_list.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+
+#include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"

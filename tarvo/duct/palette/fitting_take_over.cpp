@@ -2,7 +2,6 @@
 #include "tarvo/duct/palette/fitting_take_over.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/neighbour_parts.h"
 #include "tarvo/duct/core/para_record.h"
@@ -10,11 +9,12 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/port_level_size.h"
 #include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -3,10 +3,9 @@
 // the engine's current shape, sizes and route height. Main thread only.
 #pragma once
 
-#include "tarvo/duct/state/duct_palette_take_overs.h"
-
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 #include <string>
 

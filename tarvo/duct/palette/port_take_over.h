@@ -3,9 +3,8 @@
 // reference, FL and the equipment riser. Main thread only; every failure is silent.
 #pragma once
 
-#include "tarvo/duct/state/duct_palette_take_overs.h"
-
 #include "host/db/ids.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 class CDuctView;
 namespace tarvo::duct {

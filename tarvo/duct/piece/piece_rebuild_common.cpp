@@ -6,7 +6,6 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/shell_switches.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
@@ -14,6 +13,7 @@
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -1,13 +1,14 @@
 // The size update of a rectangular double-line piece between its connection points.
+#include "tarvo/duct/piece/piece_rebuild.h"
+
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"

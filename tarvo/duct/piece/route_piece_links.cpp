@@ -1,18 +1,19 @@
 // Route object hand-overs: even connection of the last pair, route opening, linked erase, move.
 #include "tarvo/duct/piece/route_piece_links.h"
 
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

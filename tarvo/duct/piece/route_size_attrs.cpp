@@ -4,7 +4,6 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -12,6 +11,7 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -6,10 +6,10 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/piece/route_attr_merge.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <string>
 

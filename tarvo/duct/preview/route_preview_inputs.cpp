@@ -4,8 +4,8 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -1,7 +1,6 @@
 // The route preview's level-change situations: the corners and junctions that change level (4,
 // 5, 21, 22, 23), the 45- and 90-degree level changes (12 to 15), the inclines (16, 17) and the
 // route ends with a riser, a slope or a reducer (18, 26); 24 shows nothing.
-#include "hostutil/drag/drag.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/preview/detail/route_preview_call.h"
@@ -11,6 +10,8 @@
 #include "tarvo/duct/preview/preview_append.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "hostutil/drag/drag.h"
 
 #include "host/db/entity.h"
 

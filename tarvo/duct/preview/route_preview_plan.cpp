@@ -1,6 +1,5 @@
 // The route preview's plan situations: the corner (0), the tees (1, 2, 25), the cross (3) and the
 // fittings followed by a hopper, an offset or a transition (6 to 11, 19, 20).
-#include "hostutil/drag/drag.h"
 #include "tarvo/duct/core/turn_angle.h"
 #include "tarvo/duct/preview/detail/route_preview_call.h"
 #include "tarvo/duct/preview/fitting_stub_placement.h"
@@ -8,6 +7,8 @@
 #include "tarvo/duct/preview/route_point_symbols.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "hostutil/drag/drag.h"
 
 #include "host/db/entity.h"
 

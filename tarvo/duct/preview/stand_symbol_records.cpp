@@ -11,7 +11,6 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -21,6 +20,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,12 +1,7 @@
 // The level-change rebuild of a two-leg route point and the maker of its incline elbows.
 #include "tarvo/duct/rework/corner_level.h"
 
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/hide/hide_cutting.h"
-#include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/core/section_drawing.h"
@@ -23,7 +18,13 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entity.h"

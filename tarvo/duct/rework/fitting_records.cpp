@@ -5,11 +5,11 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/format.h"
 

@@ -1,12 +1,12 @@
 // The duct route commit: its entry, the walk over the preview and the end of the walk.
 #include "tarvo/duct/route/route_commit.h"
 
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/route/route_commit_order.h"
+#include "tarvo/duct/route/route_commit_riser_joins.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/route_commit_state.h"
+
 #include "tarvo/common/change_queue_3d.h"
-#include "tarvo/common/section/section_control.h"
-#include "tarvo/duct/core/palette_feedback.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
@@ -15,18 +15,21 @@
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/linked/route_carry.h"
-#include "tarvo/duct/rework/fitting_regen_values.h"
-#include "tarvo/duct/route/route_commit_order.h"
-#include "tarvo/duct/route/route_commit_riser_joins.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
-#include "tarvo/duct/state/route_commit_state.h"
+#include "tarvo/duct/core/palette_feedback.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/common/section/section_control.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/editor/document_manager.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/editor/document_manager.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,13 @@
 // The rises of the duct route commit.
 #include "tarvo/duct/route/route_commit_rise.h"
 
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/route_commit_state.h"
+
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/piece/placement_3d_records.h"
-#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
-#include "tarvo/duct/state/route_commit_state.h"
 
 #include <cstddef>
 

@@ -1,6 +1,12 @@
 // The route continuation's accepted point: the palette is restored after the segment, the
 // segment is committed, the route-end points are taken from the last straight piece and the
 // route joins the located part or goes on (route_join.h).
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join.h"
+#include "tarvo/duct/route/route_rise_chain.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -9,14 +15,9 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
-#include "tarvo/duct/route/route_commit.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-#include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/route/route_join.h"
-#include "tarvo/duct/route/route_rise_chain.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"

@@ -1,12 +1,14 @@
 // The first accepted point of a two-step 45-degree offset: the rise is taken from the palette's
 // height, or made from the dragged length, and the accepted point is moved so that the run
 // equals the rise.
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/state/duct_engine_state.h"
+
+#include "hostutil/drag/drag_data.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+
+#include "kxcomn/data/points_angles.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/angles.h"

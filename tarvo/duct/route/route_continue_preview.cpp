@@ -1,18 +1,19 @@
 // The preview kind of the segment update: by the part the route continues from and how the
 // palette's values compare with it, the junction the preview builder draws at the segment's
 // start, with a new piece preview and rubber line behind it.
+#include "tarvo/duct/route/route_continue_steps.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
-#include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/last_part_compare.h"
 #include "tarvo/duct/preview/route_preview.h"
-#include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/entities/block_reference.h"

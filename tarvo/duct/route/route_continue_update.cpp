@@ -1,20 +1,21 @@
 // The route continuation's segment update: the rubber line follows the cursor, the line or the
 // piece preview is shown, the route state takes the palette's shape, sizes and height, and the
 // first update after the start moves the drag's base point to the route end (and "LASTPOINT").
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_preview.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
-#include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/route/route_preview.h"
-#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"

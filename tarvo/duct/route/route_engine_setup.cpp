@@ -1,8 +1,6 @@
 // The duct route engine's set-up.
 #include "tarvo/duct/route/route_engine_setup.h"
 
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/route_callbacks.h"
@@ -11,6 +9,9 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/result.h"
 

@@ -1,11 +1,12 @@
 // The crossing of a straight piece's axis with the axis of the hopper symbol it joins.
 #include "tarvo/duct/route/route_hopper.h"
 
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/ids.h"

@@ -1,14 +1,12 @@
 // The merge of the route's run into the joint after a join to a straight piece off its line.
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/route/route_join_merge.h"
+
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join_section_piece.h"
+#include "tarvo/duct/route/route_join_symbol.h"
+
 #include "tarvo/common/hide/auto_hide.h"
-#include "tarvo/duct/core/connect_blocks.h"
-#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"
@@ -16,15 +14,21 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/route_heights.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-#include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/route/route_join_merge.h"
-#include "tarvo/duct/route/route_join_section_piece.h"
-#include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "hostutil/drag/drag_data.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,16 @@
 // The live preview of a dragged duct segment: the segment update and the junction preview.
+#include "tarvo/duct/route/route_preview.h"
+#include "tarvo/duct/route/route_preview_live_state.h"
+
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_legs.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/curve_intersections.h"
@@ -8,16 +20,6 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_lookups.h"
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_palette_readouts.h"
-#include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/core/route_legs.h"
-#include "tarvo/duct/drag/drag_update_handlers.h"
-#include "tarvo/duct/piece/hatch_duct_piece.h"
-#include "tarvo/duct/route/route_preview.h"
-#include "tarvo/duct/route/route_preview_live_state.h"
-#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"

@@ -6,8 +6,6 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/duct/core/fitting_para_reads.h"
-#include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
@@ -15,6 +13,8 @@
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/geom/point_vector.h"
 

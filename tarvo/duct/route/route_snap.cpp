@@ -1,15 +1,16 @@
 // The snap onto a route end.
 #include "tarvo/duct/route/route_snap.h"
 
+#include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/route/route_preview.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/preview/route_preview.h"
-#include "tarvo/duct/route/route_preview.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/entities/intersections.h"

@@ -6,11 +6,10 @@
 // which the palette fills when it is made. Main thread only.
 #pragma once
 
-#include "tarvo/duct/state/duct_palette_window.h"
-
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/duct/state/duct_palette_window.h"
 
 #include <string>
 

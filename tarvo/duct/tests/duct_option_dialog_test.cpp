@@ -4,10 +4,10 @@
 // and action paths with the real dialog, the refusal without a palette, and its picture.
 #include "tarvo/duct/palette/duct_option_dialog.h"
 
-#include "tarvo/app/tests/bar_palette_fixture.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/common/windows/option_dialog_registry.h"
+#include "tarvo/app/tests/bar_palette_fixture.h"
 #include "tarvo/duct/palette/duct_option_dialog_template.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -4,10 +4,11 @@
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "duct_palette_window_fixture.h"
+
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

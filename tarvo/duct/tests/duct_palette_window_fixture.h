@@ -4,12 +4,12 @@
 #pragma once
 
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/state/duct_palette_state.h"

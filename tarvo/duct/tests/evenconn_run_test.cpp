@@ -1,16 +1,18 @@
 // Even connection on a drawing: the branch records of an equipment, the direct run that re-routes
 // every branch through the plug-in's own route move (KX_REJOB1) with the state around it put
 // back, telling when the route move refused a branch, and the continuation's job list.
-#include "evenconn_fixture.h"
-#include "hostutil/xdata_core.h"
-#include "tarvo/common/hide/hide_model.h"
-#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/connect/even_branch_collect.h"
 #include "tarvo/duct/connect/even_connect_continuation.h"
-#include "tarvo/duct/connect/even_connect_jobs.h"
 #include "tarvo/duct/connect/even_connect_run.h"
-#include "tarvo/duct/piece/route_engine_handovers.h"
+
+#include "evenconn_fixture.h"
+
+#include "hostutil/xdata_core.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/duct/state/duct_cancel_request.h"
+#include "tarvo/duct/piece/route_engine_handovers.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
 #include "host/db/undo_history.h"
 #include "host/dxf/dxf_file.h"

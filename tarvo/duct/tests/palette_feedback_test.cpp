@@ -3,6 +3,7 @@
 #include "tarvo/duct/core/palette_feedback.h"
 
 #include "duct_palette_drawing_fixture.h"
+
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,14 @@
 // The rises the duct route commit follows: the levels along a 3D rise and the riser elbow that
 // closes a rise from equipment.
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
 #include "route_commit_fixture.h"
+
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/route_commit_state.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 
 #include <gtest/gtest.h>
 

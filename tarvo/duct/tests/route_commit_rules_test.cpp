@@ -2,14 +2,15 @@
 // next run moved onto a reducer's outlet, a small turn drawn as a hopper, and the height a section
 // route takes from the drag point.
 #include "route_commit_fixture.h"
+
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/route_commit_state.h"
 
 #include "host/base/encoding.h"

@@ -1,26 +1,27 @@
 // The undo keyword "U" of a duct route drawing, driven through the harness on the sample run: the
 // last straight piece goes, with the fittings after the piece before it, which then runs on to
 // where they stood; a riser symbol the route began on stays.
-#include "tarvo/duct/route/route_undo.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
 #include "route_commit_fixture.h"
 #include "route_drag_harness.h"
-#include "tarvo/common/section/section_control.h"
+
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_undo.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/common/section/section_control.h"
 
-#include "host/db/database.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+
 #include "host/db/entities/line.h"
+#include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // space with its KX_LINK and KX_ATTR records, in a route group of its own and in the drag's undo
 // list; flanged parts go to the 3D view and the parts' section views are drawn (not from a
 // section drawing); then the preview of the next placement is built.
-#include "hostutil/blocks_core.h"
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -12,21 +12,21 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/common/addin_values.h"
-#include "tarvo/common/change_queue_3d.h"
-#include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/progparts/custom_part_numbers.h"
 #include "tarvo/common/routines/handover_items.h"
-#include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/common/section/section_control.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/ui/variablepart/pattern_choice.h"
+#include "tarvo/common/progparts/custom_part_numbers.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
 #include "tarvo/common/section/section_follow.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/equipment/drag/kiki_place_onto.h"
 #include "tarvo/equipment/drag/placement_history.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/tower_link.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
@@ -41,9 +41,10 @@
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_link.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
+#include "tarvo/equipment/drag/kiki_place_onto.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
-#include "tarvo/equipment/palette/kiki_placed_terminal_items.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
+#include "tarvo/equipment/palette/kiki_placed_terminal_items.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rack_riser_records.h"
 #include "tarvo/equipment/palette/kiki_record_items.h"
@@ -53,13 +54,12 @@
 #include "tarvo/equipment/palette/kiki_through_hole_finish.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/equipment/palette/kiki_variable_items.h"
-#include "tarvo/equipment/tower_link.h"
-#include "tarvo/pipe/common/pipe_part_block.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/ui/variablepart/pattern_choice.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -77,8 +77,8 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <memory>
 #include <optional>
+#include <memory>
 
 namespace {
 

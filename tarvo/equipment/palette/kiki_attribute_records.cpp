@@ -2,10 +2,6 @@
 // flags, extended data, element names and the names of route symbols in side views.
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "hostutil/entities.h"
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -13,15 +9,19 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/routines/number_texts.h"
-#include "tarvo/common/routines/part_reads.h"
-#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/common/routines/pipe_common.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/entities.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -29,12 +29,13 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <cmath>
-#include <cwctype>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <cwctype>
 
 namespace tarvo::equipment {
 namespace {

@@ -14,21 +14,20 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/routines/part_reads.h"
-#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -42,6 +41,7 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <algorithm>
 #include <array>

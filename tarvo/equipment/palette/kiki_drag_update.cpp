@@ -1,9 +1,10 @@
 // The preview update of the placement drag: the locate mode the layout asks for, the copies
 // built, restyled or counted when something changed, and laid out in rows for the cursor.
 #include "tarvo/equipment/palette/kiki_drag_update.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
 
-#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/commands.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -11,8 +12,6 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
@@ -23,12 +22,13 @@
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
-#include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -40,8 +40,8 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
+#include <numbers>
 
 namespace {
 

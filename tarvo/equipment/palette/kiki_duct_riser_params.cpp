@@ -4,11 +4,11 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 

@@ -2,12 +2,12 @@
 #include "tarvo/equipment/palette/kiki_lookups.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/common/routines/route_part_geometry.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_part_outline.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/common/routines/route_part_geometry.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"

@@ -5,9 +5,8 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/common/section/section_control.h"
-#include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/main_bar_port.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -17,6 +16,7 @@
 #include "tarvo/equipment/palette/kiki_setup_values.h"
 #include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/equipment/palette/kiki_values.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -2,8 +2,6 @@
 #include "tarvo/equipment/palette/kiki_size_pickup.h"
 
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/parts/duct_part_state.h"
@@ -13,6 +11,8 @@
 #include "tarvo/equipment/palette/kiki_grip_offsets.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -7,13 +7,13 @@
 
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/painting.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/ui/painting.h"
 
 #include <utility>
 

@@ -1,10 +1,11 @@
 // The pitch and count dialogs of the batch move of equipment.
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
 
-#include "hostutil/files.h"
-#include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/dialog_controls.h"
+
+#include "hostutil/files.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

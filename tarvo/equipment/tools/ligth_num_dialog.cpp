@@ -1,10 +1,11 @@
 // The lighting fixture numbering dialog.
 #include "tarvo/equipment/tools/ligth_num_dialog.h"
 
-#include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/tools/fixture_count.h"
+
+#include "kxcomn/data/tables.h"
 
 #include "host/base/paths.h"
 #include "host/ui/button.h"

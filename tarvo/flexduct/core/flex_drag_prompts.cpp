@@ -1,10 +1,10 @@
 // Fitting-choice prompts and preview texts of the flexible-duct drag, on the duct engine's.
 #include "tarvo/flexduct/core/flex_drag_prompts.h"
 
-#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/core/riser_prompt.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 
 void KDuctCore_PrintFittingPrompt(CKDuctView& palette, int index, int firstFlag, int secondFlag)
 {

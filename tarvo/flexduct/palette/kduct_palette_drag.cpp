@@ -2,23 +2,25 @@
 // the route engine, the side mode switched with Alt at an entered point, the entities the drag
 // may pick, the height pick, the carry into the linked drawing when the pointer enters it, and
 // what waits for a document's activation.
+#include "tarvo/flexduct/palette/kduct_palette_window.h"
+
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/duct/core/flex_duct_part.h"
+#include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/flexduct/palette/kduct_palette_ids.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/common/routines/part_reads.h"
+
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/resources.h"
-#include "tarvo/common/routines/part_reads.h"
-#include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/common/section/section_control.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/flex_duct_part.h"
-#include "tarvo/flexduct/core/flex_part_classes.h"
-#include "tarvo/flexduct/core/flex_part_readers.h"
-#include "tarvo/flexduct/palette/kduct_palette_host.h"
-#include "tarvo/flexduct/palette/kduct_palette_ids.h"
-#include "tarvo/flexduct/palette/kduct_palette_window.h"
-#include "tarvo/flexduct/route/kduct_drag_setup.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"

@@ -1,20 +1,21 @@
 // The flexible-duct palette's palette set and the commands that open it.
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 
-#include "hostutil/palette_dialog.h"
-#include "kxcomn/data/palette_handover.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/windows/palette_registry.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
-#include "tarvo/flexduct/route/kduct_drag_setup.h"
+
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/data/palette_handover.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

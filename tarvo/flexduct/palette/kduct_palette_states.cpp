@@ -1,10 +1,11 @@
 // The control states the flexible-duct route engine asks of its palette, applied to the window:
 // the drawing state by stage, the shape list and the level buttons.
+#include "tarvo/flexduct/palette/kduct_palette_window.h"
+
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
-#include "tarvo/flexduct/palette/kduct_palette_window.h"
 
 namespace {
 

@@ -1,21 +1,23 @@
 // The flexible-duct palette's part tables: the names, materials, sizes and level of the chosen
 // kind, name and material, read below "<standard parts>\経路\vez配管", and the line style and
 // layer that follow the chosen part.
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/route/folder_lists.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/tables.h"
+#include "tarvo/flexduct/palette/kduct_palette_window.h"
+
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/library/library_paths.h"
-#include "tarvo/duct/library/table_memo.h"
-#include "tarvo/flexduct/flex_take_over.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
 #include "tarvo/flexduct/kduct/kduct_paths.h"
+#include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/library/table_memo.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/flexduct/flex_take_over.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
-#include "tarvo/flexduct/palette/kduct_palette_window.h"
+
+#include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,6 +1,21 @@
 // The commit of the flexible-pipe drag's previews: straight route pieces, round bends and branch
 // fittings as parts of the drawing with their records, joined to the route drawn so far and
 // grouped; and the piece makers the route merge and replace call back.
+#include "tarvo/flexduct/pipe/kpipe_route_engine.h"
+
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/duct/core/support_heights.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/flexduct/pipe/kpipe_engine_state.h"
+#include "tarvo/flexduct/pipe/kpipe_previews.h"
+#include "tarvo/flexduct/pipe/kpipe_route_values.h"
+#include "tarvo/flexduct/pipe/kpipe_view.h"
+#include "tarvo/flexduct/pipe/kpipe_view_ids.h"
+#include "tarvo/pipe/common/piece_notes.h"
+#include "tarvo/pipe/common/pipe_replace.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -16,19 +31,6 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
-#include "tarvo/common/change_queue_3d.h"
-#include "tarvo/common/hide/auto_hide.h"
-#include "tarvo/common/hide/hide_cutting.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/support_heights.h"
-#include "tarvo/flexduct/pipe/kpipe_engine_state.h"
-#include "tarvo/flexduct/pipe/kpipe_previews.h"
-#include "tarvo/flexduct/pipe/kpipe_route_engine.h"
-#include "tarvo/flexduct/pipe/kpipe_route_values.h"
-#include "tarvo/flexduct/pipe/kpipe_view.h"
-#include "tarvo/flexduct/pipe/kpipe_view_ids.h"
-#include "tarvo/pipe/common/piece_notes.h"
-#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,6 +1,16 @@
 // The flexible-pipe branch fittings and the take-over of a picked part's settings.
 #include "tarvo/flexduct/pipe/kpipe_tees.h"
 
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/flexduct/pipe/kpipe_engine_state.h"
+#include "tarvo/flexduct/pipe/kpipe_previews.h"
+#include "tarvo/flexduct/pipe/kpipe_route_values.h"
+#include "tarvo/flexduct/pipe/kpipe_view.h"
+#include "tarvo/flexduct/pipe/kpipe_view_ids.h"
+#include "tarvo/pipe/common/part_file_insert.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -11,15 +21,6 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/common/routines/display_routines.h"
-#include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/flexduct/pipe/kpipe_engine_state.h"
-#include "tarvo/flexduct/pipe/kpipe_previews.h"
-#include "tarvo/flexduct/pipe/kpipe_route_values.h"
-#include "tarvo/flexduct/pipe/kpipe_view.h"
-#include "tarvo/flexduct/pipe/kpipe_view_ids.h"
-#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -2,22 +2,24 @@
 // "<standard parts>\経路\可とう配管", the part table, product file and material list of the chosen
 // use, the diameters and bend/tee folder of the chosen material, and the line style and layer that
 // follow the choice.
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/route/folder_lists.h"
-#include "kxcomn/data/tables.h"
+#include "tarvo/flexduct/pipe/kpipe_view.h"
+
 #include "tarvo/common/files/project_file.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/material_definition.h"
 #include "tarvo/common/routines/material_joint_table.h"
 #include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/routines/use_tables.h"
-#include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"
-#include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"
+
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -4,9 +4,8 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/common/change_queue_3d.h"
-#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
@@ -18,6 +17,7 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_drag_menu.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -28,9 +28,9 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
+#include "host/ui/view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/ui/view.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The pipe palette's drag notifications: cursor moves and accepted points handed to the route
 // engine's callbacks, Esc, the entity test of picks, undo, the height taken from the drawing,
 // the drag's options and the end of every route.
-#include "hostutil/blocks_core.h"
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
@@ -10,14 +9,11 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/routines/pick_routines.h"
-#include "tarvo/common/routines/route_edit_preset.h"
-#include "tarvo/common/routines/route_edit_routines.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/pick_routines.h"
+#include "tarvo/duct/core/wiring_reactor_setup.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/core/route_part_pick.h"
-#include "tarvo/duct/core/wiring_reactor_setup.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/linked_steps.h"
@@ -26,6 +22,11 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/common/routines/route_edit_routines.h"
+#include "tarvo/duct/core/route_part_pick.h"
+#include "tarvo/common/routines/route_edit_preset.h"
+
+#include "hostutil/blocks_core.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,16 +1,16 @@
 // The pipe palette's answers to what the route drawing engine reads and sets while a route is
 // drawn (part of PipeViewReads, tarvo/pipe/engine/pipe_palette_reads.h).
-#include "kxcomn/data/part_blocks.h"
-#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/common/routines/palette_routines.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/settings_access.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/pipe/engine/route_drawing_calls.h"
-#include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo/pipe/engine/route_drawing_calls.h"
 
 #include "host/base/text.h"
 

@@ -20,8 +20,9 @@
 #include "host/editor/document_manager.h"
 #include "host/geom/matrix.h"
 
-#include <stdlib.h>
 #include <string>
+
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace {

@@ -1,14 +1,15 @@
 // Button 244 of the pipe palette: the arbitrary section angle.
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
 
-#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/number_texts.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,9 +1,10 @@
 // The pipe palette's side of a part handed over from the parts preview pane: the category and use
 // of the part's folders chosen in the palette, its line mode, and the palette's command.
+#include "tarvo/pipe/palette/pipe_view.h"
+
 #include "hostutil/commands.h"
 #include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
 #include "host/base/paths.h"

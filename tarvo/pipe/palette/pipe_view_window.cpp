@@ -5,11 +5,11 @@
 #include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/common/files/pipe_readers.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/common/routines/bend_radius_list.h"
-#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/bend_radius_list.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
 

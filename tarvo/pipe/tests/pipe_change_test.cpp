@@ -1,16 +1,18 @@
 // The pipe change of drawn routes to the palette's settings: the parts of the picked pipe's
 // system take the palette's link record, those of another system in the same route keep theirs,
 // and a part on a locked layer stops the change before anything is rewritten.
-#include "tarvo/pipe/commands/pipe_change.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
+
+#include "tarvo/pipe/commands/pipe_change.h"
+
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/dialog_controls.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/file_cache.h"
 #include "host/base/text.h"

@@ -4,8 +4,8 @@
 // wait for the plan on the host clock.
 #include "tarvo/pipe/commands/pipe_sections.h"
 
-#include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/common/section/section_levels.h"
+#include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/engine/route_view_steps.h"

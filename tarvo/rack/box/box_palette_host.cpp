@@ -1,17 +1,18 @@
 // The box-route palette's palette set and the command that opens it.
 #include "tarvo/rack/box/box_palette_host.h"
+#include "tarvo/rack/box/box_route_drag.h"
+#include "tarvo/rack/box/box_slope_dialog.h"
 
-#include "hostutil/commands.h"
-#include "hostutil/palette_dialog.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/rack/box/box_route_drag.h"
-#include "tarvo/rack/box/box_slope_dialog.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/box_view_template.h"
 #include "tarvo/rack/palette/route_palette_frame.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/palette_dialog.h"
 
 #include <memory>
 

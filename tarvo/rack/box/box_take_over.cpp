@@ -1,13 +1,15 @@
 // A box route started on an existing part: the pit's connection descriptor, or another part's
 // link record and size, chosen in the palette's lists as a user would choose them.
+#include "tarvo/rack/box/box_view.h"
+
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/rack/box/box_palette_values.h"
+#include "tarvo/rack/box/box_view_ids.h"
+
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/ui/j_combo_box.h"
-#include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/rack/box/box_palette_values.h"
-#include "tarvo/rack/box/box_view.h"
-#include "tarvo/rack/box/box_view_ids.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

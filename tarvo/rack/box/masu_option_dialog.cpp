@@ -1,12 +1,13 @@
 // The catch-basin options dialog, its template and its runner for the main dialog bar.
 #include "tarvo/rack/box/masu_option_dialog.h"
 
-#include "kxcomn/ui/icon_combo_box.h"
 #include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
+
+#include "kxcomn/ui/icon_combo_box.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

@@ -1,11 +1,13 @@
 // A picked conduit part's settings taken into the conduit palette.
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "tarvo/common/routines/display_routines.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/conduit/denro_engine.h"
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
+
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/duct/core/dialog_controls.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,8 +1,20 @@
 // The conduit drag's call-backs: the first point (a free point or a picked start part) and every
 // next point (the preview following the cursor, a snap to an existing piece, a committed segment
 // and the end of the route on an existing piece).
+#include "tarvo/rack/conduit/denro_engine.h"
+#include "tarvo/rack/conduit/denro_engine_rules.h"
+#include "tarvo/rack/conduit/denro_view.h"
+#include "tarvo/rack/conduit/denro_view_ids.h"
+
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/routines/connection_queries.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/pipe/common/piece_refit.h"
+#include "tarvo/pipe/common/piece_replace.h"
+
 #include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -11,17 +23,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/common/change_queue_3d.h"
-#include "tarvo/common/hide/layer_locks.h"
-#include "tarvo/common/routines/connection_queries.h"
-#include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/pipe/common/piece_replace.h"
-#include "tarvo/rack/conduit/denro_engine.h"
-#include "tarvo/rack/conduit/denro_engine_rules.h"
-#include "tarvo/rack/conduit/denro_view.h"
-#include "tarvo/rack/conduit/denro_view_ids.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"

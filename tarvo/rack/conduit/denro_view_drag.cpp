@@ -1,16 +1,11 @@
 // The conduit palette's drag notifications and the conduit route commands.
 #include "tarvo/rack/conduit/denro_view_drag.h"
 
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/part_groups.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/conduit/denro_engine.h"
@@ -19,6 +14,12 @@
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/palette/route_palette_frame.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/part_groups.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"

@@ -1,26 +1,28 @@
 // The conduit palette's lists and tables: divisions and usages from the conduit route folder,
 // the usage table's defaults, the materials and their size and joint tables, the drawing's
 // current settings for the chosen usage, and the system mode.
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/data_warnings.h"
-#include "kxcomn/data/route/folder_lists.h"
-#include "kxcomn/data/tables.h"
-#include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/rack/conduit/denro_view.h"
+
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/material_definition.h"
 #include "tarvo/common/routines/material_joint_table.h"
 #include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/routines/use_tables.h"
-#include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/route_part_tables.h"
-#include "tarvo/rack/conduit/denro_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
+
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/tables.h"
+#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/base/format.h"
 #include "host/ui/message.h"

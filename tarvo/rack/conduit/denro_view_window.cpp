@@ -1,21 +1,24 @@
 // The conduit palette window: its creation with the division and usage lists, the start state of
 // its controls, keys that never close it and its message map.
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/palette_handover.h"
-#include "kxcomn/ui/j_combo_box.h"
-#include "tarvo/common/routines/document_focus.h"
-#include "tarvo/common/settings_access.h"
+#include "tarvo/rack/conduit/denro_view.h"
+
 #include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/common/windows/main_bar_port.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
-#include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_drag.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/palette/route_palette_frame.h"
 #include "tarvo/ui/palette_tooltip.h"
+
+#include "kxcomn/data/palette_handover.h"
+#include "kxcomn/ui/j_combo_box.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"

@@ -1,8 +1,6 @@
 // Choices other commands make on the cable-rack palette as the user would.
 #include "tarvo/rack/palette/rack_palette_choices.h"
 
-#include "hostutil/commands.h"
-#include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -10,6 +8,9 @@
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_palette_view.h"
+
+#include "hostutil/commands.h"
+#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

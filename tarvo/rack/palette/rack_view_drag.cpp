@@ -1,15 +1,10 @@
 // The cable-rack palette's drag notifications and the rack route command.
 #include "tarvo/rack/palette/rack_view_drag.h"
 
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/part_groups.h"
-#include "tarvo/common/plugin_settings.h"
-#include "tarvo/common/records/program_blocks.h"
-#include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/main_bar_port.h"
+#include "tarvo/common/records/program_blocks.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/palette/rack_document_switch.h"
@@ -25,6 +20,12 @@
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_route_mark.h"
 #include "tarvo/rack/rack_route_queries.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/part_groups.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"

@@ -1,14 +1,16 @@
 // The cable-rack palette's lists: sizes and mounting levels from their list files, kinds and
 // materials, the S041 pairs, and the wiring categories and divisions of the project.
-#include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/rack/palette/rack_view_parts.h"
+
 #include "tarvo/common/double_click_state.h"
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
-#include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_palette_view.h"
+
+#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/base/format.h"
 #include "host/ui/combo_box.h"

@@ -1,11 +1,10 @@
 // The cable-rack palette window: its creation with the category and division lists, the start
 // state of its controls, the data exchange, keys that never close it and its message map.
-#include "kxcomn/data/palette_handover.h"
-#include "kxcomn/ui/j_combo_box.h"
-#include "tarvo/common/routines/flex_part_list.h"
-#include "tarvo/common/settings_access.h"
+#include "tarvo/rack/rack_palette_view.h"
+
 #include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/common/windows/main_bar_port.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/palette/rack_document_switch.h"
@@ -13,7 +12,10 @@
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/palette/route_palette_frame.h"
-#include "tarvo/rack/rack_palette_view.h"
+
+#include "kxcomn/data/palette_handover.h"
+#include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/ui/palette_tooltip.h"
 
 #include "host/base/modules.h"

@@ -4,20 +4,20 @@
 // end-symbol item and route group; the end-mark command puts one on each picked piece's free end
 // (the end nearer the pick when both are free), refuses pieces between two symbols and leaves the
 // palette's end-mark switch as it was.
-#include "tarvo/wiring/wiring_route_end.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_end_mark.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_route_drag.h"
+#include "tarvo/wiring/wiring_route_end.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -2,7 +2,6 @@
 // remembered distances, the distance list's insertion, the pattern buttons' vertical choice,
 // KX_AUTOPIPE over an open dialog, and the run button with a run pending, unchanged or changed.
 #include "tarvo/addin/autoroute/autoroute_dialog.h"
-
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/addin/commands/autoroute_commands.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

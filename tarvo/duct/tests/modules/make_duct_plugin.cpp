@@ -10,24 +10,26 @@
 // and the run printed: the callback rounds, the route end and the route's objects by handle and
 // name. KXTEST_MAKE_ROUND_DUCT does the same with the palette set to 丸ダクト D 200 FL 2500 (use
 // 一般, 低圧, 亜鉛鉄板) and the round route table.
-#include "hostutil/drag/drag.h"
 #include "route_drag_scene.h"
+
 #include "tarvo/app/entry.h"
-#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_start.h"
 
+#include "hostutil/drag/drag.h"
+
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
@@ -35,8 +37,8 @@
 #include "host/editor/drawing_render.h"
 #include "host/editor/jig.h"
 #include "host/editor/prompts.h"
-#include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/windows.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 // The palette's floor list and level link with a current project: the floors of the project,
 // the drawing's floor chosen, the level shown as height plus floor level and the height taken
 // back from a typed level.
-#include "tarvo/app/tests/project_files_fixture.h"
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/app/tests/project_files_fixture.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"

@@ -1,36 +1,39 @@
 // Opening the placement palette: its set-up values by kind, its option buttons, the colour
 // swatch and the replace buttons, and the equipment and duct riser commands.
-#include "tarvo/equipment/palette/kiki_openers.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/common/records/current_project.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/common/records/current_project.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/db/entities/point_entity.h"
 #include "host/editor/drag_wait_hook.h"
+
+#include <algorithm>
+#include <numbers>
 #include "host/ui/aci_colors.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
@@ -39,9 +42,6 @@
 #include "host/ui/menu.h"
 #include "host/ui/messages.h"
 #include "host/ui/tool_tip.h"
-
-#include <algorithm>
-#include <numbers>
 
 namespace tarvo::testing {
 namespace {

@@ -1,19 +1,19 @@
 // The palette's window: its fields checked and exchanged when they lose the focus, the turn,
 // grip and view buttons, the level link and the colour swatch.
 #include "kxcomn/data/settings.h"
-#include "kxcomn/ui/kiki_color_button.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "kxcomn/ui/kiki_color_button.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/text.h"
 #include "host/ui/aci_match.h"
-#include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/button.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/draw_op.h"

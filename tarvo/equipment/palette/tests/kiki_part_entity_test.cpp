@@ -1,19 +1,19 @@
 // The insertion entity of the chosen part: the drawing its table names for the line mode, the
 // magnification without a scale list, the snap points of riser symbols, and a failed conversion
 // that leaves nothing behind.
-#include "tarvo/equipment/palette/kiki_part_entity.h"
-
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/equipment/palette/kiki_palette_host.h"
-#include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -4,21 +4,23 @@
 // at once.
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/equipment/kiki_dialog.h"
+
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/records/selection_data.h"
-#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/palette_registry.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/kiki_through_hole_mode.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "kxcomn/data/route/connect_points.h"
 
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/button.h"

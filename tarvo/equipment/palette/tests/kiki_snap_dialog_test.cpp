@@ -1,14 +1,13 @@
 // The grip-point dialog: candidates numbered once (base, snap, connection; points within 0.2 are
 // one), the marks it adds to the preview, the number size, the click on the nearest cross and a
 // picture of the dialog over a pump.
-#include "tarvo/equipment/palette/kiki_snap_dialog.h"
-
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/equipment/palette/kiki_grip_choice.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_grip_choice.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_snap_dialog.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/ui/canvas.h"

@@ -1,14 +1,15 @@
 // The small dialogs of the equipment tools: the batch move's pitch and count dialogs and the
 // equipment option dialog, opened as the user sees them.
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
 #include "tarvo/equipment/tools/kiki_option_dialog.h"
 
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/core/dialog_controls.h"
+
 #include "host/ui/controls_ranges.h"
+#include "host/ui/template_fit.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
-#include "host/ui/template_fit.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>

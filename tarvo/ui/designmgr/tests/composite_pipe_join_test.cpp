@@ -4,14 +4,17 @@
 // placed route piece of another size gets a reducer; with the pipe palette open the palette and the placed pieces take
 // the pipe's system.
 #include "composite_join_fixture.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/settings.h"
-#include "tarvo/duct/core/dialog_controls.h"
+
+#include "tarvo/pipe/tests/level_library_fixture.h"
+
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/pipe/tests/level_library_fixture.h"
+#include "tarvo/duct/core/dialog_controls.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
 #include "host/base/format.h"
