@@ -1,14 +1,18 @@
 // A duct route drawn with the palette's model filled in code and no palette window made: the
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
-// drag step sets and a route height the engine sets read and write the model alone.
+// drag step sets, a linked section's height and a route height the engine sets read and write
+// the model alone.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 #include "route_drag_scene.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/drag/clearance_height.h"
+#include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/piece_refit.h"
@@ -23,6 +27,7 @@
 #include "host/base/numbers.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +60,7 @@ protected:
             << copyError.message();
         ASSERT_TRUE(tarvo_test::AddRouteDragLayers(doc->GetDatabase()));
         run = tarvo_test::BuildSampleDuctRun(*builder);
+
         duct::DuctOptions().realDecimals = 0;
         m_savedSettingsFile = KXCE_INIFILE;
         KXCE_INIFILE = tarvo::Settings().settingsFile;
@@ -75,6 +81,7 @@ protected:
         duct::BindCurrentDuctPalette(nullptr);
         KXCE_INIFILE = m_savedSettingsFile;
         host::ClearFileCache();
+        sectionBuilder.reset();
         builder.reset();
         host::SetWorkingDatabase(nullptr);
         TarvoTest::TearDown();
@@ -102,8 +109,37 @@ protected:
         return value;
     }
 
+    // A plan piece and its counterpart in a section drawing "A" paired with the plan, F (0,1000)
+    // to S (0,3000), open at both ends, each naming the other.
+    host::ObjectId LinkedPlanPiece()
+    {
+        section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        EXPECT_NE(section, nullptr);
+        CSecCtrl::RegisterPlan({doc, {L"A"}, {section}});
+        sectionBuilder = std::make_unique<tarvo_test::DuctRouteBuilder>(section->GetDatabase());
+        // The plan is the drawing the route is drawn in.
+        EXPECT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        const host::DocumentLock planLock(*doc);
+        const host::DocumentLock sectionLock(*section);
+        const host::ObjectId object = builder->Piece(L"RT-001", {0, -6000, 0}, {1000, -6000, 0}, 2,
+                                                     {{L"S016", L"KAKU"}, {L"S401", L"2500"}});
+        const host::ObjectId counterpart =
+            sectionBuilder->Piece(L"RT-101", {0, 1000, 0}, {0, 3000, 0}, 2, {{L"S016", L"KAKU"}});
+        sectionBuilder->Group(L"RTGR00001", {counterpart});
+        EXPECT_EQ(hostutil::WriteXDataStrings(object, L"KX_PLANE",
+                                              {counterpart.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(counterpart, L"KX_PLANE",
+                                              {object.GetHandle().ToText(), L"B"}),
+                  hostutil::XDataWrite::Written);
+        return object;
+    }
+
     host::Document* doc = nullptr;
+    host::Document* section = nullptr;
     std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
+    std::unique_ptr<tarvo_test::DuctRouteBuilder> sectionBuilder;
     tarvo_test::SampleDuctRun run;
     std::unique_ptr<CDrag> drag;
     duct::DuctPaletteModel model;
@@ -177,6 +213,19 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  return ::testing::AssertionFailure() << "FL " << host::ToUtf8(model.m_strFL);
              return ::testing::AssertionSuccess();
          }},
+        {"a route started on a linked plan piece takes its section end's height",
+         [this]() -> ::testing::AssertionResult {
+             model.m_strConnectShape = L"Shape1";
+             duct::DuctEngine().dragState.currentHeight = -1;
+             const host::ObjectId object = LinkedPlanPiece();
+             const host::DocumentLock command(*doc);
+             if (DuctCore_TakeHeightFromPlanLink(object, &model) != 0)
+                 return ::testing::AssertionFailure() << "the link was not read";
+             // The free end S at 3000, lowered by half the model's H of 300.
+             if (duct::DuctEngine().dragState.currentHeight != 2850.0 || model.m_strFL != L"2850")
+                 return ::testing::AssertionFailure() << "FL " << host::ToUtf8(model.m_strFL);
+             return ::testing::AssertionSuccess();
+         }},
         {"a route height the engine sets is the engine's and the model's",
          [this]() -> ::testing::AssertionResult {
              DuctCore_SetRouteHeight(3200.0, &model);
@@ -193,8 +242,8 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
         SCOPED_TRACE(c.what);
         drag = std::make_unique<CDrag>();
         EXPECT_TRUE(c.step());
+        EXPECT_EQ(duct::DuctPalette(), nullptr) << "the step made a palette window";
     }
-    EXPECT_EQ(duct::DuctPalette(), nullptr) << "no step made a palette window";
 }
 
 }  // namespace
