@@ -3,7 +3,8 @@
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
 // and binds its controls to it; engine code includes this header, never the window's. What only
 // the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
-// which the palette fills when it is made. Main thread only.
+// and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
+// it is made, and a model made in code has neither. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
