@@ -9,7 +9,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_route_drag.h"
 #include "tarvo/rack/box/box_view.h"

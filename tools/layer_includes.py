@@ -9,8 +9,10 @@ includes still running upwards are listed in LAYER_EXCEPTIONS beside it, each wi
 
 LAYERS: one line per folder, lowest first, "LAYER FOLDER  what it holds"; LAYER is a number, and
 folders with the same number share a layer. A line "sealed N  why" says that no folder of layers
-1 to N may have an exception. A line "module FOLDER  why" names a folder that is a module of its
-own, out of the order: it is not checked, and no layered folder includes its headers. A line
+1 to N may have an exception. A line "closed FOLDER  why" says that no folder of a lower layer
+includes a header of FOLDER, exception or not. A line "module FOLDER  why" names a folder that is
+a module of its own, out of the order: it is not checked, and no layered folder includes its
+headers. A line
 "beside FOLDER  why" (tarvo/LAYERS only) names a folder of the repository that sits beside the
 main plug-in: it includes no header of tarvo/ and links none of its code, reaching Tarvo.arx only
 through its exports looked up by name. Blank lines and lines starting with "#" are skipped.
@@ -54,6 +56,7 @@ class LayerFileError(Exception):
 class LayerFile:
     layers: dict[str, int] = field(default_factory=dict)
     sealed: int = 0
+    closed: dict[str, int] = field(default_factory=dict)  # folder -> line number
     modules: set[str] = field(default_factory=set)
     beside: dict[str, int] = field(default_factory=dict)  # folder -> line number
 
@@ -110,6 +113,11 @@ def read_layer_file(path: Path) -> LayerFile:
                 if len(fields) < 3 or not fields[1].isdigit():
                     raise LayerFileError(f"{path}:{number}: expected 'sealed N  why'")
                 result.sealed = int(fields[1])
+                continue
+            if fields[0] == "closed":
+                if len(fields) < 3:
+                    raise LayerFileError(f"{path}:{number}: expected 'closed FOLDER  why'")
+                result.closed[fields[1]] = number
                 continue
             if fields[0] in ("module", "beside"):
                 if len(fields) < 3:
@@ -192,6 +200,9 @@ def check_layers(root: Path, top: str) -> list[str]:
     for folder in sorted(set(layers) | known.modules):
         if not (top_dir / folder).is_dir():
             faults.append(f"{layer_file}: folder '{folder}' does not exist")
+    for folder, number in sorted(known.closed.items()):
+        if folder not in layers:
+            faults.append(f"{layer_file}:{number}: closed folder '{folder}' has no layer")
     used = set()
     for source, source_folder, header, target_folder, number in folder_includes(root, top):
         if source_folder not in layers:
@@ -201,6 +212,11 @@ def check_layers(root: Path, top: str) -> list[str]:
                           f"{target_folder}, which is out of the order")
             continue
         if target_folder not in layers or layers[target_folder] <= layers[source_folder]:
+            continue
+        if target_folder in known.closed:
+            faults.append(f"{source}:{number}: {source_folder} includes {header} of the closed "
+                          f"folder {target_folder}, which no lower folder includes")
+            used.add((source, header))
             continue
         if (source, header) in exceptions and layers[source_folder] > sealed:
             used.add((source, header))

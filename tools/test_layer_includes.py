@@ -70,6 +70,33 @@ class CheckCases(unittest.TestCase):
                 self.assertEqual(got_code, code, report)
                 self.assertIn(text, report)
 
+    def test_closed_folder(self):
+        layers = LAYERS + "closed window  the layers below reach the window through the state\n"
+        # (case, files, exceptions, expected exit code, text the report must hold)
+        cases = [
+            ("an include of the closed folder fails though it is an exception",
+             {"geom/g.cpp": '#include "tarvo/eng/window/w.h"\n'},
+             "tarvo/eng/geom/g.cpp | tarvo/eng/window/w.h | the reason\n", 1,
+             "tarvo/eng/geom/g.cpp:1: geom includes tarvo/eng/window/w.h of the closed folder"),
+            ("the closed folder includes the layers below",
+             {"window/w.cpp": '#include "tarvo/eng/core/c.h"\n'}, None, 0, "layers kept"),
+            ("tests include the closed folder",
+             {"tests/t.cpp": '#include "tarvo/eng/window/w.h"\n'}, None, 0, "layers kept"),
+        ]
+        for case, files, exceptions, code, text in cases:
+            with self.subTest(case), tempfile.TemporaryDirectory() as tmp:
+                make_engine(Path(tmp), files, layers=layers, exceptions=exceptions)
+                got_code, report = run_check(Path(tmp))
+                self.assertEqual(got_code, code, report)
+                self.assertIn(text, report)
+
+    def test_closed_folder_must_have_a_layer(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_engine(Path(tmp), {}, layers=LAYERS + "closed nowhere  no such folder\n")
+            code, report = run_check(Path(tmp))
+            self.assertEqual(code, 1)
+            self.assertIn("closed folder 'nowhere' has no layer", report)
+
     def test_folder_without_layer_fails(self):
         with tempfile.TemporaryDirectory() as tmp:
             make_engine(Path(tmp), {}, layers="1 state s\n2 core c\n2 geom g\n")

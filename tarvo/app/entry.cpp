@@ -33,7 +33,7 @@
 #include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
-#include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/duct/palette/duct_option_dialog.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"

@@ -72,7 +72,7 @@
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
-#include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/duct/palette/duct_option_dialog.h"
 #include "tarvo/pipe/commands/couple_debug.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/engine/section/route_section.h"

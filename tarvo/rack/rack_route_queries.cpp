@@ -3,7 +3,7 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/rack_fitting_blocks.h"
 #include "tarvo/rack/rack_link_fields.h"

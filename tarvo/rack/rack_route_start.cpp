@@ -21,7 +21,7 @@
 #include "tarvo/common/addin_values.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/core/piece_end_points.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"

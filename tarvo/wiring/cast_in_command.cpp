@@ -12,7 +12,7 @@
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/wiring/wiring_kind.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/connected_parts.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/route_part_geometry.h"

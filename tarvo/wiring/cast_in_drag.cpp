@@ -14,7 +14,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_view.h"

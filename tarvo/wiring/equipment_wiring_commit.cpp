@@ -5,7 +5,7 @@
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/attribute_routines.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/equipment_wire_preview.h"
 #include "tarvo/wiring/equipment_wiring_command.h"
 #include "tarvo/wiring/wiring_item_groups.h"

@@ -7,7 +7,7 @@
 #include "kxcomn/ui/icon_combo_box.h"
 #include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_part_icons.h"

@@ -4,7 +4,7 @@
 
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/wiring_links.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"

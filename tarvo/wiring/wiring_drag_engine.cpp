@@ -7,7 +7,7 @@
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/rack/rack_utilities.h"
 #include "tarvo/common/rebuild/rebuild_routines.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
 #include "tarvo/wiring/equipment_side_lines.h"

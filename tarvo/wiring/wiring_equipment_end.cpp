@@ -10,7 +10,7 @@
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/wiring_links.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"

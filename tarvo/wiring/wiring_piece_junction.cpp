@@ -1,7 +1,7 @@
 // The junction of a new wiring segment with an existing wiring piece.
 #include "tarvo/wiring/wiring_piece_junction.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_fillet.h"

@@ -6,7 +6,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"

@@ -12,7 +12,7 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_drag_state.h"

@@ -2,7 +2,7 @@
 #include "tarvo/wiring/wiring_size.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "kxcomn/data/tables.h"
 

@@ -9,7 +9,7 @@
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/routines/route_layer_table.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_rules.h"
 #include "tarvo/wiring/wiring_size.h"

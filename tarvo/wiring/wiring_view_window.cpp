@@ -10,7 +10,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/line_types.h"
 #include "tarvo/common/routines/other_part.h"
 #include "tarvo/common/routines/flex_part_list.h"

@@ -5,7 +5,7 @@
 #include "tarvo/addin/autoroute/autoroute_icons.h"
 #include "tarvo/addin/autoroute/autoroute_run.h"
 #include "tarvo/addin/autoroute/autoroute_state.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 
 #include "kxcomn/data/combo_box_numbers.h"

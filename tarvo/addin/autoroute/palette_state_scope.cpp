@@ -1,7 +1,7 @@
 // The palette's choices around a run.
 #include "tarvo/addin/autoroute/palette_state_scope.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

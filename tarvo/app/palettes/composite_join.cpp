@@ -17,7 +17,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/common/routines/route_part_geometry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/edit/port_reducer.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"

@@ -4,7 +4,7 @@
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"
 

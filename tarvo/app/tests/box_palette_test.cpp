@@ -10,7 +10,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
 #include "tarvo/rack/box/box_details_dialog.h"
 #include "tarvo/rack/box/box_drag_menu.h"

@@ -4,7 +4,7 @@
 #include "main_bar_fixture.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"

@@ -51,7 +51,7 @@
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 #include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
-#include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/palette/duct_option_dialog_template.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"

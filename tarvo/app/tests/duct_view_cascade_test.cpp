@@ -5,8 +5,8 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_size_defaults.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/state/duct_engine_state.h"

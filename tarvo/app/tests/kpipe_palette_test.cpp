@@ -12,7 +12,7 @@
 #include "tarvo/flexduct/pipe/kpipe_tees.h"
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/chosen_part.h"
 
 #include "hostutil/drag/drag.h"

@@ -13,7 +13,7 @@
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/common/section/section_control.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

@@ -7,7 +7,7 @@
 #include "tarvo/common/double_click_state.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/routines/rack_bend_style.h"
 #include "tarvo/common/routines/flex_part_list.h"

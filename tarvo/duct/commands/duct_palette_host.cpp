@@ -14,7 +14,7 @@
 #include "tarvo/duct/palette/duct_drag_access.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"

@@ -9,7 +9,7 @@
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/duct/palette/duct_cancel_request.h"
+#include "tarvo/duct/state/duct_cancel_request.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/duct/connect/even_conn_points.h"

@@ -24,7 +24,7 @@ double S401Of(const host::StringList& list)
 std::wstring PaletteText(const tarvo::duct::DuctPaletteModel& palette,
                          tarvo::duct::DuctPaletteField field)
 {
-    return palette.m_pWindow->FieldSelection(field);
+    return palette.FieldSelection(field);
 }
 
 // The three items in their order.

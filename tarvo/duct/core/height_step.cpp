@@ -30,7 +30,7 @@ double DuctCore_GetHeightRefOffset(const tarvo::duct::DuctPaletteModel* palette)
     double returned = 0.0;
     if (sizes.heightA != sizes.heightB) {
         const double half = (sizes.heightA - sizes.heightB) / 2.0;
-        const int reference = palette != nullptr ? palette->m_pWindow->GetHeightReference() : 0;
+        const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
         if (reference == kReferenceFirst) {
             stored = half;
             returned = -half;

@@ -65,9 +65,8 @@ std::wstring PaletteViewDirection()
 {
     const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     return tarvo::DirectionCodeOf(
-        palette != nullptr
-            ? palette->m_pWindow->FieldText(tarvo::duct::DuctPaletteField::ViewDirection)
-            : std::wstring());
+        palette != nullptr ? palette->FieldText(tarvo::duct::DuctPaletteField::ViewDirection)
+                           : std::wstring());
 }
 
 }  // namespace
@@ -114,7 +113,7 @@ int DuctCore_IsTargetLevelDifferent(host::ObjectId /*target*/, int shape, double
     const DuctEngineState& engine = DuctEngine();
     const DuctPaletteModel* palette = CurrentDuctPalette();
     const JoinRouteLevel route{engine.route.RectangularShape != 0,
-                               palette != nullptr ? palette->m_pWindow->GetHeightReference() : 0,
+                               palette != nullptr ? palette->GetHeightReference() : 0,
                                engine.route.StartHeight, engine.fittingSizeSet.heightB};
     return TargetLevelDiffers(route, shape, height, level) ? 1 : 0;
 }

@@ -92,7 +92,7 @@ int DuctCore_ApplyLinkLineStyle(host::ObjectId id)
     if (!fields || fields->size() < 10)
         return -1;
     const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
-    const bool doubleLine = palette != nullptr && palette->m_pWindow->IsToolCheckOn() == 1;
+    const bool doubleLine = palette != nullptr && palette->IsToolCheckOn() == 1;
     const std::wstring& linetype = (*fields)[doubleLine ? 8 : 6];
     const std::wstring& lineWeight = (*fields)[doubleLine ? 9 : 7];
     if (!tarvo::duct::KnownLineWeight(lineWeight) || !tarvo::duct::IsLoadableLinetype(linetype))

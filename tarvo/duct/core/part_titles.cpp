@@ -29,8 +29,10 @@ OldMaterial LookupOldMaterialOf(host::ObjectId id, CAttributeData& attributes)
     const bool rectangular = host::EqualCaseless(attributes.GetValueAttID(id, L"S016"), L"KAKU");
     const std::wstring shape =
         LoadText(rectangular ? res::kRectangularDuct : res::kRoundDuct);
-    palette->m_pWindow->LookupOldMaterial(shape, attributes.GetValueAttID(id, L"SBNM"),
-                               DuctCore_GetMaterialNo(id), found.type, found.material);
+    if (palette->m_pWindow != nullptr)
+        palette->m_pWindow->LookupOldMaterial(shape, attributes.GetValueAttID(id, L"SBNM"),
+                                              DuctCore_GetMaterialNo(id), found.type,
+                                              found.material);
     return found;
 }
 

@@ -53,7 +53,7 @@ const DuctRouteCallbackList& RouteCallbacks()
 }
 
 RouteCallbackRound RunRouteCallbacks(dragdata* drag, host::ObjectIdList& routeObjects,
-                                     CDuctView* palette, int accepted)
+                                     tarvo::duct::DuctPaletteModel* palette, int accepted)
 {
     RouteCallbackRound round;
     for (std::size_t index = 0; index < List().size(); ++index) {

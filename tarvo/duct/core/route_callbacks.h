@@ -35,6 +35,6 @@ struct RouteCallbackRound {
 // result asks the next callback. A callback may change the list: the round goes on with the entry
 // after the position it was called at.
 RouteCallbackRound RunRouteCallbacks(dragdata* drag, host::ObjectIdList& routeObjects,
-                                     CDuctView* palette, int accepted);
+                                     tarvo::duct::DuctPaletteModel* palette, int accepted);
 
 }  // namespace tarvo::duct

@@ -62,7 +62,7 @@ bool IsLineWeightText(const std::wstring& text)
 std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField field,
                           const std::wstring& member)
 {
-    std::wstring text = palette.m_pWindow->FieldSelection(field);
+    std::wstring text = palette.FieldSelection(field);
     return text.empty() ? member : text;
 }
 
@@ -120,7 +120,7 @@ void DuctCore_ReadRouteProFile(const tarvo::duct::DuctPaletteModel* palette, int
     const std::wstring material =
         PaletteChoice(*palette, tarvo::duct::DuctPaletteField::Material, palette->m_strMaterial);
     std::wstring suffix;
-    palette->m_pWindow->GetFlexSuffix(suffix);
+    palette->GetFlexSuffix(suffix);
     const auto path = tarvo::duct::LibraryFilePath(
         tarvo::duct::MemoStandardPartsFolder(), tarvo::duct::CurrentRouteFolder(),
         {division, kind, type, material, material + suffix}, L".pro");

@@ -87,7 +87,7 @@ int DuctCore_ApplyRouteProfile(const tarvo::duct::DuctPaletteModel* palette, int
     const auto tablePath = ChoicePath(*palette, L".csv");
     if (!tablePath)
         return -1;
-    tarvo::duct::ApplyRouteLook(*tablePath, flags, palette->m_pWindow->IsToolCheckOn() != 0);
+    tarvo::duct::ApplyRouteLook(*tablePath, flags, palette->IsToolCheckOn() != 0);
     return 0;
 }
 

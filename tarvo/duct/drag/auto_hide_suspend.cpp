@@ -2,9 +2,8 @@
 #include "tarvo/duct/drag/auto_hide_suspend.h"
 
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 namespace tarvo::duct {
 
@@ -38,7 +37,7 @@ void RestoreAutoHideSettings()
 
 void TakePaletteLinetypeWhenUnset()
 {
-    const CDuctView* palette = DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette();
     PlugInSettings& settings = Settings();
     if (settings.autoHideLinetype.empty() && palette != nullptr &&
         !palette->m_linetypeNames.empty())

@@ -4,10 +4,8 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"
-#include "tarvo/duct/palette/duct_size_defaults.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 
 #include "kxcomn/data/tables.h"
 
@@ -18,7 +16,7 @@
 
 namespace tarvo::duct {
 
-std::optional<std::wstring> ChangeTablePath(const CDuctView& palette)
+std::optional<std::wstring> ChangeTablePath(const tarvo::duct::DuctPaletteModel& palette)
 {
     return LibraryFilePath(StandardPartsFolder(), CurrentRouteFolder(),
                            {palette.m_strDivision, palette.m_strUse, palette.m_strType,
@@ -28,7 +26,7 @@ std::optional<std::wstring> ChangeTablePath(const CDuctView& palette)
 
 }  // namespace tarvo::duct
 
-void DuctCore_ApplyChangeTable(CDuctView* palette)
+void DuctCore_ApplyChangeTable(tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr)
         return;
@@ -42,13 +40,11 @@ void DuctCore_ApplyChangeTable(CDuctView* palette)
     // keeps a two-field table from being read past its end.
     if (fields.size() < 2)
         return;
-    namespace ctl = tarvo::duct::controls;
-    namespace ids = tarvo::duct::duct_view;
     // Each field names the beginning of a list item; the item found is the one selected.
     const int typeRow = palette->FindDuctType(fields[0]);
     if (typeRow < 0)
         return;
-    const std::wstring type = ctl::ItemText(palette->Item(ids::kTypeList), typeRow);
+    const std::wstring type = palette->FieldItemText(tarvo::duct::DuctPaletteField::Type, typeRow);
     const int keepSizes = 1;  // refill the lists, keep the sizes the route is drawn with
     const auto defaults = tarvo::duct::PaletteSizeDefaults();
     std::wstring oldType;
@@ -61,6 +57,7 @@ void DuctCore_ApplyChangeTable(CDuctView* palette)
         palette->UpdateMaterialCombosByType(defaults, &keepSizes);
         return;
     }
-    palette->SetMaterialText(ctl::ItemText(palette->Item(ids::kMaterialList), materialRow));
+    palette->SetMaterialText(
+        palette->FieldItemText(tarvo::duct::DuctPaletteField::Material, materialRow));
     palette->UpdateMaterialCombos(defaults, &keepSizes);
 }

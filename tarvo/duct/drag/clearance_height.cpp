@@ -2,7 +2,7 @@
 #include "tarvo/duct/drag/clearance_height.h"
 
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -14,10 +14,11 @@ constexpr int kRoundPassMode = 0;
 
 }  // namespace
 
-int DuctCore_SetClearanceHeight(CDuctView* palette, host::ObjectId startObject, int levelFlag,
-                                int branchMode, int rectangular, const DuctClearanceSizes& sizes,
-                                int /*raiseKind*/, const host::Point3d& /*raisePoint*/,
-                                double /*inclineReach*/, double allowance)
+int DuctCore_SetClearanceHeight(tarvo::duct::DuctPaletteModel* palette, host::ObjectId startObject,
+                                int levelFlag, int branchMode, int rectangular,
+                                const DuctClearanceSizes& sizes, int /*raiseKind*/,
+                                const host::Point3d& /*raisePoint*/, double /*inclineReach*/,
+                                double allowance)
 {
     const bool passes =
         rectangular != 0 ? branchMode == kPlainRouteMode : branchMode == kRoundPassMode;

@@ -5,7 +5,9 @@
 #include "host/db/fwd.h"
 #include "host/geom/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // The sizes of the new duct as the palette gives them.
 struct DuctClearanceSizes {
@@ -22,7 +24,8 @@ struct DuctClearanceSizes {
 // palette's height reference. The raise kind, raise point and incline reach do not move the
 // height. Nothing changes in other modes, without a palette or when the piece's shape or sizes
 // cannot be read. Returns 0.
-int DuctCore_SetClearanceHeight(CDuctView* palette, host::ObjectId startObject, int levelFlag,
-                                int branchMode, int rectangular, const DuctClearanceSizes& sizes,
-                                int raiseKind, const host::Point3d& raisePoint, double inclineReach,
+int DuctCore_SetClearanceHeight(tarvo::duct::DuctPaletteModel* palette, host::ObjectId startObject,
+                                int levelFlag, int branchMode, int rectangular,
+                                const DuctClearanceSizes& sizes, int raiseKind,
+                                const host::Point3d& raisePoint, double inclineReach,
                                 double allowance);

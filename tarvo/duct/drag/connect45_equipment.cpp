@@ -7,8 +7,8 @@
 #include "tarvo/duct/drag/connect45_drop.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -28,7 +28,7 @@ namespace {
 // the leg's commit.
 class DuctConnect45Steps final : public tarvo::duct::Connect45Steps {
 public:
-    DuctConnect45Steps(dragdata* record, CDuctView* palette, CDrag* drag,
+    DuctConnect45Steps(dragdata* record, tarvo::duct::DuctPaletteModel* palette, CDrag* drag,
                        host::ObjectIdList& committed)
         : record_(record), palette_(palette), drag_(drag), committed_(committed)
     {
@@ -69,15 +69,15 @@ public:
 
 private:
     dragdata* record_;
-    CDuctView* palette_;
+    tarvo::duct::DuctPaletteModel* palette_;
     CDrag* drag_;
     host::ObjectIdList& committed_;
 };
 
 }  // namespace
 
-int DuctCore_Connect45ToEquipment(dragdata* record, CDuctView* palette, CDrag* drag,
-                                  host::ObjectIdList& committed,
+int DuctCore_Connect45ToEquipment(dragdata* record, tarvo::duct::DuctPaletteModel* palette,
+                                  CDrag* drag, host::ObjectIdList& committed,
                                   const DuctConnect45Request& request)
 {
     if (record == nullptr || drag == nullptr)

@@ -6,7 +6,9 @@
 #include "host/geom/point_vector.h"
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // The four values the reconstruct callback hands over: the route piece just committed, the
@@ -22,6 +24,6 @@ struct DuctConnect45Request {
 // then), applies the palette's change table, and draws the two legs U-T and T-port with the
 // level-change selection set to a 45-degree drop (direction 2, then 1); the selection is cleared
 // at the end. Nothing for a piece that is no straight route piece or without a drag. 0.
-int DuctCore_Connect45ToEquipment(dragdata* record, CDuctView* palette, CDrag* drag,
-                                  host::ObjectIdList& committed,
+int DuctCore_Connect45ToEquipment(dragdata* record, tarvo::duct::DuctPaletteModel* palette,
+                                  CDrag* drag, host::ObjectIdList& committed,
                                   const DuctConnect45Request& request);

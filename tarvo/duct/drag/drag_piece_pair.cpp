@@ -1,13 +1,13 @@
 // The preview pair of a dragged duct segment.
 #include "tarvo/duct/drag/drag_piece_pair.h"
 
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/preview/preview_append.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/drag/drag_entity.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -31,7 +31,7 @@ bool AppendTagged(CDrag& drag, std::unique_ptr<host::Entity> entity, const std::
 }  // namespace
 
 host::Line* DuctCore_MakeDragLine(const host::Point3d& first, const host::Point3d& second,
-                                  dragdata* drag, CDuctView* palette)
+                                  dragdata* drag, tarvo::duct::DuctPaletteModel* palette)
 {
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr)
         return nullptr;

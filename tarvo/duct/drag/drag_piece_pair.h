@@ -6,7 +6,9 @@
 #include "host/geom/fwd.h"
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // Appends a new piece block reference, then a line from first to second, to the drag of drag
@@ -14,7 +16,7 @@ struct dragdata;
 // null without a drag, a palette or a drag object, or when the line could not be appended (the
 // block is then still appended when it could be made).
 host::Line* DuctCore_MakeDragLine(const host::Point3d& first, const host::Point3d& second,
-                                  dragdata* drag, CDuctView* palette);
+                                  dragdata* drag, tarvo::duct::DuctPaletteModel* palette);
 
 // showBlock non-zero: the last-but-one preview entity (the block) drawn and the last (the line)
 // not; 0 the reverse. Nothing with fewer than two preview entities or without a drag.

@@ -11,7 +11,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 
@@ -128,7 +128,8 @@ H ForReducerSymbol(const DragSymbolCounts& n)
     return n.elbow != 0 && n.tee == 0 && n.cross == 0 && n.OthersZero() ? H::TeeAtHopper : H::None;
 }
 
-using HandlerFunction = int (*)(dragdata*, CDuctView*, host::Line*, host::ObjectId);
+using HandlerFunction = int (*)(dragdata*, tarvo::duct::DuctPaletteModel*, host::Line*,
+                                host::ObjectId);
 
 HandlerFunction FunctionOf(H handler)
 {
@@ -190,7 +191,7 @@ HandlerFunction FunctionOf(H handler)
     }
 }
 
-void RunHandler(H handler, dragdata* drag, CDuctView* palette, host::Line* line,
+void RunHandler(H handler, dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line* line,
                 host::ObjectId start, const RoutePreviewInputs& in)
 {
     if (handler == H::FromRouteEnd) {
@@ -265,7 +266,7 @@ DragUpdateHandler SelectDragUpdateHandler(int partKind, const DragSymbolCounts& 
 }  // namespace tarvo::duct
 
 int DuctCore_OnDragUpdate(dragdata* drag, const host::ObjectIdList& startObjects,
-                          CDuctView* palette, host::Line* line)
+                          tarvo::duct::DuctPaletteModel* palette, host::Line* line)
 {
     using namespace tarvo::duct;
     if (startObjects.empty())

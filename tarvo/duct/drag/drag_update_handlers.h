@@ -9,14 +9,16 @@
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // The drag-update callback: the start object is the last of startObjects. -1, with nothing done,
 // for an empty list or a start kind no handler takes (4, 6 to 9, above 10); else 0, after every
 // preview entity got the colour current at drag start.
 int DuctCore_OnDragUpdate(dragdata* drag, const host::ObjectIdList& startObjects,
-                          CDuctView* palette, host::Line* line);
+                          tarvo::duct::DuctPaletteModel* palette, host::Line* line);
 
 // Every handler: the drag record, the duct palette, the dragged line S-E and the start object.
 // Handlers starting at a fitting symbol take the drag record's cursor point in place of E. All
@@ -24,71 +26,72 @@ int DuctCore_OnDragUpdate(dragdata* drag, const host::ObjectIdList& startObjects
 
 // New duct branched off a straight route piece: a tee, with a stub and a reducer of hopper kind 3
 // or 0, or with a stub and a rectangular-round transition (also from an elbow or tee symbol).
-int DuctCore_DragTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                            host::ObjectId start);
-int DuctCore_DragTeeKind3ReducerOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                        host::ObjectId start);
-int DuctCore_DragTeeReducerOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start);
-int DuctCore_DragTeeTransition(dragdata* drag, CDuctView* palette, host::Line* line,
-                               host::ObjectId start);
+int DuctCore_DragTeeOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                            host::Line* line, host::ObjectId start);
+int DuctCore_DragTeeKind3ReducerOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                        host::Line* line, host::ObjectId start);
+int DuctCore_DragTeeReducerOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start);
+int DuctCore_DragTeeTransition(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                               host::Line* line, host::ObjectId start);
 // From a tee symbol: the tee re-formed toward the cursor, or turned into a cross (with a stub and
 // a reducer of hopper kind 3 or 0).
-int DuctCore_DragTeeAtTee(dragdata* drag, CDuctView* palette, host::Line* line,
+int DuctCore_DragTeeAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line* line,
                           host::ObjectId start);
-int DuctCore_DragCrossAtTee(dragdata* drag, CDuctView* palette, host::Line* line,
-                            host::ObjectId start);
-int DuctCore_DragCrossKind3ReducerAtTee(dragdata* drag, CDuctView* palette, host::Line* line,
-                                        host::ObjectId start);
-int DuctCore_DragCrossReducerAtTee(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start);
+int DuctCore_DragCrossAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                            host::Line* line, host::ObjectId start);
+int DuctCore_DragCrossKind3ReducerAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                        host::Line* line, host::ObjectId start);
+int DuctCore_DragCrossReducerAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start);
 // From an elbow symbol: turned into a tee (with a stub and a reducer of hopper kind 3 or 0), or
 // re-formed toward the cursor.
-int DuctCore_DragTeeAtElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                            host::ObjectId start);
-int DuctCore_DragElbowAtElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                              host::ObjectId start);
-int DuctCore_DragTeeKind3ReducerAtElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                                        host::ObjectId start);
-int DuctCore_DragTeeReducerAtElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start);
+int DuctCore_DragTeeAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                            host::Line* line, host::ObjectId start);
+int DuctCore_DragElbowAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                              host::Line* line, host::ObjectId start);
+int DuctCore_DragTeeKind3ReducerAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                        host::Line* line, host::ObjectId start);
+int DuctCore_DragTeeReducerAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start);
 // From a reducer symbol: a tee formed at the reducer.
-int DuctCore_DragTeeAtHopper(dragdata* drag, CDuctView* palette, host::Line* line,
-                             host::ObjectId start);
+int DuctCore_DragTeeAtHopper(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                             host::Line* line, host::ObjectId start);
 
 // Route continued from the end of a straight piece: a straight run or a corner (elbow; elbow and
 // reducer of hopper kind 3 or 0; elbow and offset piece; elbow and transition), or a
 // forty-five-degree fitting. DuctCore_DragFromRouteEnd's forceFirstEnd, when given and 1, makes
 // the piece's first end the far end.
-int DuctCore_DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start);
-int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                               host::ObjectId start);
-int DuctCore_DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                          host::ObjectId start);
-int DuctCore_DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                         host::ObjectId start);
-int DuctCore_DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start);
-int DuctCore_DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                              host::ObjectId start, int* forceFirstEnd);
+int DuctCore_DragElbowFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start);
+int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag,
+                                               tarvo::duct::DuctPaletteModel* palette,
+                                               host::Line* line, host::ObjectId start);
+int DuctCore_DragElbowReducerFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                          host::Line* line, host::ObjectId start);
+int DuctCore_DragElbowOffsetFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                         host::Line* line, host::ObjectId start);
+int DuctCore_DragElbowTransition(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start);
+int DuctCore_DragFromRouteEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                              host::Line* line, host::ObjectId start, int* forceFirstEnd);
 
 // Rises, drops, inclines and risers: a tee with an incline pair, an incline pair from a piece
 // end, a riser tee on a piece, a ninety-degree rise or drop at a piece end, a new duct from a
 // riser or an incline symbol, and the two equipment-riser previews.
-int DuctCore_DragTeeInclineOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start);
-int DuctCore_DragBranchFromPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start);
-int DuctCore_DragRiserTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start);
-int DuctCore_DragRiseDropFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                      host::ObjectId start);
-int DuctCore_DragAtRiserSymbol(dragdata* drag, CDuctView* palette, host::Line* line,
-                               host::ObjectId start);
-int DuctCore_DragAtInclineSymbol(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start);
-int DuctCore_DragEquipmentRiserElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                                     host::ObjectId start);
-int DuctCore_DragEquipmentRiserIncline(dragdata* drag, CDuctView* palette, host::Line* line,
-                                       host::ObjectId start);
+int DuctCore_DragTeeInclineOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start);
+int DuctCore_DragBranchFromPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start);
+int DuctCore_DragRiserTeeOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start);
+int DuctCore_DragRiseDropFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                      host::Line* line, host::ObjectId start);
+int DuctCore_DragAtRiserSymbol(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                               host::Line* line, host::ObjectId start);
+int DuctCore_DragAtInclineSymbol(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start);
+int DuctCore_DragEquipmentRiserElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                     host::Line* line, host::ObjectId start);
+int DuctCore_DragEquipmentRiserIncline(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                       host::Line* line, host::ObjectId start);

@@ -11,7 +11,7 @@
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
@@ -33,7 +33,7 @@ constexpr unsigned kModeTexts[] = {res::kBranchSideBottom, res::kBranchSidePlane
 
 }  // namespace
 
-DragUpdateInputs ReadDragUpdateInputs(CDuctView* palette)
+DragUpdateInputs ReadDragUpdateInputs(tarvo::duct::DuctPaletteModel* palette)
 {
     return ReadRoutePreviewInputs(palette);
 }

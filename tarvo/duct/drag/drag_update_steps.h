@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 struct DuctRedrawPalette;
 
@@ -22,7 +24,7 @@ namespace tarvo::duct {
 // What a handler reads first (the palette's sizes, the drag mode, check box 412, the counters
 // and options) is the route preview's read-out.
 using DragUpdateInputs = RoutePreviewInputs;
-DragUpdateInputs ReadDragUpdateInputs(CDuctView* palette);
+DragUpdateInputs ReadDragUpdateInputs(tarvo::duct::DuctPaletteModel* palette);
 DuctRedrawPalette RedrawPaletteOf(const DragUpdateInputs& inputs);
 
 // The branch-mode counter modulo modulus (3, or 4 where a handler says so).

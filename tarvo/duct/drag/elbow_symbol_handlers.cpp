@@ -7,7 +7,7 @@
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/branch_take_over.h"
+#include "tarvo/duct/core/branch_take_over.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 #include "tarvo/duct/preview/level_piece_steps.h"
@@ -32,8 +32,8 @@ struct ElbowTee {
 // Reads the elbow and the palette; for a rectangular palette in drag mode 0 the size of the arm
 // the cursor does not continue is taken into the palette first. false, with nothing read past
 // the symbol, when the elbow has fewer than two connection points.
-bool ReadElbowTee(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start,
-                  ElbowTee& t)
+bool ReadElbowTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line* line,
+                  host::ObjectId start, ElbowTee& t)
 {
     t.symbol = ReadStartSymbol(start);
     if (t.symbol.points.size() < 2)
@@ -78,8 +78,8 @@ double HalfArmWidth(host::ObjectId elbow)
 
 }  // namespace
 
-int DuctCore_DragTeeAtElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                            host::ObjectId start)
+int DuctCore_DragTeeAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                            host::Line* line, host::ObjectId start)
 {
     ElbowTee t;
     if (!ReadElbowTee(drag, palette, line, start, t))
@@ -91,7 +91,8 @@ int DuctCore_DragTeeAtElbow(dragdata* drag, CDuctView* palette, host::Line* line
     return 0;
 }
 
-int DuctCore_DragElbowAtElbow(dragdata* drag, CDuctView* palette, host::Line*, host::ObjectId start)
+int DuctCore_DragElbowAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line*,
+                              host::ObjectId start)
 {
     const StartSymbol symbol = ReadStartSymbol(start);
     const std::vector<Point3d> legs = PieceConnectPoints(drag, 0);
@@ -113,8 +114,8 @@ int DuctCore_DragElbowAtElbow(dragdata* drag, CDuctView* palette, host::Line*, h
     return 0;
 }
 
-int DuctCore_DragTeeKind3ReducerAtElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                                        host::ObjectId start)
+int DuctCore_DragTeeKind3ReducerAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                        host::Line* line, host::ObjectId start)
 {
     ElbowTee t;
     if (!ReadElbowTee(drag, palette, line, start, t))
@@ -127,8 +128,8 @@ int DuctCore_DragTeeKind3ReducerAtElbow(dragdata* drag, CDuctView* palette, host
     return 0;
 }
 
-int DuctCore_DragTeeReducerAtElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start)
+int DuctCore_DragTeeReducerAtElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start)
 {
     ElbowTee t;
     if (!ReadElbowTee(drag, palette, line, start, t))

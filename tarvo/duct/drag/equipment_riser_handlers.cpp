@@ -21,8 +21,8 @@ constexpr int kRiserChoiceUp = 2;          // combo 403: the riser rises
 
 }  // namespace
 
-int DuctCore_DragEquipmentRiserElbow(dragdata* drag, CDuctView* palette, host::Line* line,
-                                     host::ObjectId /*start*/)
+int DuctCore_DragEquipmentRiserElbow(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                     host::Line* line, host::ObjectId /*start*/)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const double startHeight = DuctEngine().dragState.startHeight;
@@ -42,8 +42,8 @@ int DuctCore_DragEquipmentRiserElbow(dragdata* drag, CDuctView* palette, host::L
     return 0;
 }
 
-int DuctCore_DragEquipmentRiserIncline(dragdata* drag, CDuctView* palette, host::Line* line,
-                                       host::ObjectId /*start*/)
+int DuctCore_DragEquipmentRiserIncline(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                       host::Line* line, host::ObjectId /*start*/)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     Point3d s;

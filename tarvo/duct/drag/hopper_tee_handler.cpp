@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
-#include "tarvo/duct/palette/branch_take_over.h"
+#include "tarvo/duct/core/branch_take_over.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -26,7 +26,8 @@ double Distance(const Point3d& a, const Point3d& b)
 
 }  // namespace
 
-int DuctCore_DragTeeAtHopper(dragdata* drag, CDuctView* palette, host::Line*, host::ObjectId start)
+int DuctCore_DragTeeAtHopper(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line*,
+                             host::ObjectId start)
 {
     const StartSymbol reducer = ReadStartSymbol(start);
     if (reducer.points.size() < 2)

@@ -3,8 +3,8 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/drag/route_level_checks.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/part_classes.h"
@@ -43,7 +43,7 @@ bool LevelHeld(host::ObjectId part, const dragdata* record)
     return turned3d || holdingMode;
 }
 
-double PartLevel(host::ObjectId part, CDuctView* palette)
+double PartLevel(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette)
 {
     const std::wstring level = AttrText(part, L"S401");
     if (!level.empty())
@@ -75,8 +75,9 @@ void ReadPartShape(host::ObjectId part, DuctLastPartComparison& result)
     }
 }
 
-void CompareSameShapeLevel(host::ObjectId part, const dragdata* record, CDuctView* palette,
-                           double partLevel, double slope, DuctLastPartComparison& result)
+void CompareSameShapeLevel(host::ObjectId part, const dragdata* record,
+                           tarvo::duct::DuctPaletteModel* palette, double partLevel, double slope,
+                           DuctLastPartComparison& result)
 {
     const tarvo::duct::DuctRouteState& route = tarvo::duct::DuctEngine().route;
     const double level = route.CurrentHeight;
@@ -102,7 +103,8 @@ void CompareSameShapeLevel(host::ObjectId part, const dragdata* record, CDuctVie
 }  // namespace
 
 int DuctCore_CompareWithLastPart(dragdata* record, const host::ObjectIdList& parts,
-                                 CDuctView* palette, DuctLastPartComparison& result)
+                                 tarvo::duct::DuctPaletteModel* palette,
+                                 DuctLastPartComparison& result)
 {
     if (parts.empty())
         return 0;

@@ -4,7 +4,9 @@
 
 #include "host/db/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // What the comparison gives; every field is only written when the comparison says so.
@@ -28,4 +30,5 @@ struct DuctLastPartComparison {
 // size changes, the palette's half-height offset when the shape changes, and the slope sign.
 // An empty list changes nothing. 0.
 int DuctCore_CompareWithLastPart(dragdata* record, const host::ObjectIdList& parts,
-                                 CDuctView* palette, DuctLastPartComparison& result);
+                                 tarvo::duct::DuctPaletteModel* palette,
+                                 DuctLastPartComparison& result);

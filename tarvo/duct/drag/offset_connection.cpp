@@ -14,11 +14,10 @@
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/fitting/route_join_piece.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_index_combos.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
@@ -70,7 +69,7 @@ std::wstring WholeText(double value)
 // The engine run of one connection: the drag record, the palette, and the route's id list.
 struct EngineRun {
     dragdata* record;
-    CDuctView* palette;
+    tarvo::duct::DuctPaletteModel* palette;
     host::ObjectIdList& ids;
 
     CDrag* Drag() const { return record->drag; }
@@ -107,7 +106,7 @@ struct EngineRun {
 };
 
 // The type and material lists of the palette from the kind's size-table index.
-void ReloadSizeTables(CDuctView* palette, int indexMode)
+void ReloadSizeTables(tarvo::duct::DuctPaletteModel* palette, int indexMode)
 {
     std::wstring path;
     host::StringList fields;
@@ -163,7 +162,8 @@ std::wstring DrawRiserSteps(const EngineRun& run, const DuctOffsetPath& path)
 }
 
 // The level values of a height change, as the engine's point step leaves them.
-void UpdateLevelsForHeightChange(CDuctView* palette, double startHeight, double paletteH)
+void UpdateLevelsForHeightChange(tarvo::duct::DuctPaletteModel* palette, double startHeight,
+                                 double paletteH)
 {
     auto& engine = DuctEngine();
     auto& route = engine.route;
@@ -307,7 +307,7 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
 int DuctCore_DrawOffsetConnection(dragdata* record, host::ObjectIdList& ids,
                                   const DuctOffsetPath& path)
 {
-    CDuctView* palette = tarvo::duct::DuctPalette();
+    tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (palette == nullptr)
         return 255;
     if (DuctCore_IsRoundShape(path.oldPiece) == 0)

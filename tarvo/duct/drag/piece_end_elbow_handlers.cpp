@@ -154,7 +154,7 @@ void ShowRound(dragdata* drag, const DragUpdateInputs& inputs, const WholeTurn& 
 
 }  // namespace
 
-int DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+int DragElbowFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line* line,
                           host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
@@ -187,8 +187,8 @@ int DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
     return 0;
 }
 
-int DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start,
-                     int* forceFirstEnd)
+int DragFromRouteEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line* line,
+                     host::ObjectId start, int* forceFirstEnd)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     int fittingKind = 0;
@@ -217,14 +217,14 @@ int DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line, host:
 
 }  // namespace tarvo::duct::piece_end_elbow
 
-int DuctCore_DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start)
+int DuctCore_DragElbowFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start)
 {
     return tarvo::duct::piece_end_elbow::DragElbowFromPieceEnd(drag, palette, line, start);
 }
 
-int DuctCore_DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                              host::ObjectId start, int* forceFirstEnd)
+int DuctCore_DragFromRouteEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                              host::Line* line, host::ObjectId start, int* forceFirstEnd)
 {
     return tarvo::duct::piece_end_elbow::DragFromRouteEnd(drag, palette, line, start,
                                                           forceFirstEnd);

@@ -9,10 +9,10 @@
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/entities/block_reference.h"
@@ -164,8 +164,8 @@ double ElbowReducerStub(const DragUpdateInputs& inputs, int branchMode, bool sam
 
 }  // namespace
 
-int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                      host::ObjectId start)
+int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                      host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const PieceEndFrame frame = ReadPieceEndFrame(start, line);
@@ -191,8 +191,8 @@ int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::
     return 0;
 }
 
-int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start)
+int DragElbowReducerFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start)
 {
     DuctEngineState& engine = DuctEngine();
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
@@ -263,8 +263,8 @@ int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line*
     return 0;
 }
 
-int DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                host::ObjectId start)
+int DragElbowOffsetFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                host::Line* line, host::ObjectId start)
 {
     DuctEngineState& engine = DuctEngine();
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
@@ -305,7 +305,8 @@ int DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* 
     return 0;
 }
 
-int DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
+int DragElbowTransition(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line* line,
+                        host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const PieceEndFrame frame = ReadPieceEndFrame(start, line);
@@ -346,28 +347,29 @@ int DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line, ho
 
 }  // namespace tarvo::duct::piece_end_fittings
 
-int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                               host::ObjectId start)
+int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag,
+                                               tarvo::duct::DuctPaletteModel* palette,
+                                               host::Line* line, host::ObjectId start)
 {
     return tarvo::duct::piece_end_fittings::DragElbowKind3ReducerFromPieceEnd(drag, palette, line,
                                                                               start);
 }
 
-int DuctCore_DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                          host::ObjectId start)
+int DuctCore_DragElbowReducerFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                          host::Line* line, host::ObjectId start)
 {
     return tarvo::duct::piece_end_fittings::DragElbowReducerFromPieceEnd(drag, palette, line,
                                                                          start);
 }
 
-int DuctCore_DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                         host::ObjectId start)
+int DuctCore_DragElbowOffsetFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                         host::Line* line, host::ObjectId start)
 {
     return tarvo::duct::piece_end_fittings::DragElbowOffsetFromPieceEnd(drag, palette, line, start);
 }
 
-int DuctCore_DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start)
+int DuctCore_DragElbowTransition(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start)
 {
     return tarvo::duct::piece_end_fittings::DragElbowTransition(drag, palette, line, start);
 }

@@ -4,11 +4,10 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/drag/piece_end_start.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/editor/document_manager.h"
 
@@ -29,12 +28,12 @@ bool InLinkedSection()
     return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
 }
 
-bool SectionChoiceMatches(host::ObjectId piece, CDuctView* palette)
+bool SectionChoiceMatches(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr)
         return false;
     const std::wstring choice =
-        DuctCore_GetComboSel(palette->Handle(), duct_view::kViewDirectionList);
+        palette->FieldSelection(tarvo::duct::DuctPaletteField::ViewDirection);
     const bool alone = DuctCore_IsSinglePlacedInDoc(piece) != 0;
     double angleDeg = 0.0;
     (void)DuctCore_GetDoubleLineAngleInDoc(piece, angleDeg);
@@ -44,7 +43,8 @@ bool SectionChoiceMatches(host::ObjectId piece, CDuctView* palette)
     return choice == L"A" || choice == L"C";
 }
 
-SectionViewForElbow::SectionViewForElbow(host::ObjectId piece, CDuctView* palette,
+SectionViewForElbow::SectionViewForElbow(host::ObjectId piece,
+                                         tarvo::duct::DuctPaletteModel* palette,
                                          const PieceEndFrame& frame)
 {
     if (!InLinkedSection() || !Vertical(WholeTurnOf(frame).routeDeg) ||

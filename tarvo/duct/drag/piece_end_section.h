@@ -5,7 +5,9 @@
 
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 namespace tarvo::duct {
 
@@ -17,14 +19,15 @@ bool InLinkedSection();
 // The piece's placement against the palette's section combo (265): when the piece is placed
 // alone and its double-line angle is 90 or 270, or it is not placed alone and the angle is
 // neither, the combo showing "B" or "D"; in the other cases the combo showing "A" or "C".
-bool SectionChoiceMatches(host::ObjectId piece, CDuctView* palette);
+bool SectionChoiceMatches(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette);
 
 // Sets the engine's section-view flag to 1 for its lifetime in a linked section drawing when the
 // route runs at 90 or 270 whole degrees and the section choice matches; the previous value comes
 // back at the end.
 class SectionViewForElbow {
 public:
-    SectionViewForElbow(host::ObjectId piece, CDuctView* palette, const PieceEndFrame& frame);
+    SectionViewForElbow(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette,
+                        const PieceEndFrame& frame);
     ~SectionViewForElbow();
     SectionViewForElbow(const SectionViewForElbow&) = delete;
     SectionViewForElbow& operator=(const SectionViewForElbow&) = delete;

@@ -109,8 +109,8 @@ void ShowPieceEndInclines(dragdata* drag, const DragUpdateInputs& inputs)
 
 }  // namespace
 
-int DuctCore_DragTeeInclineOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start)
+int DuctCore_DragTeeInclineOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const int mode = BranchModeOf(inputs, 4);
@@ -185,8 +185,8 @@ int DuctCore_DragTeeInclineOnPiece(dragdata* drag, CDuctView* palette, host::Lin
     return 0;
 }
 
-int DuctCore_DragBranchFromPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start)
+int DuctCore_DragBranchFromPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const PieceEndFrame d = ReadPieceEndFrame(start, line);
@@ -203,8 +203,8 @@ int DuctCore_DragBranchFromPiece(dragdata* drag, CDuctView* palette, host::Line*
     return 0;
 }
 
-int DuctCore_DragRiseDropFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                      host::ObjectId start)
+int DuctCore_DragRiseDropFromPieceEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                      host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const PieceEndFrame d = ReadPieceEndFrame(start, line);
@@ -221,8 +221,8 @@ int DuctCore_DragRiseDropFromPieceEnd(dragdata* drag, CDuctView* palette, host::
     return 0;
 }
 
-int DuctCore_DragRiserTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start)
+int DuctCore_DragRiserTeeOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const int mode = BranchModeOf(inputs, 3);

@@ -3,8 +3,8 @@
 
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/entity.h"
@@ -57,7 +57,8 @@ int RiserConnectionMode(const DragUpdateInputs& inputs)
     return mode < 0 ? mode + modulus : mode;
 }
 
-int PieceRaiseKind(CDuctView* palette, host::ObjectId piece, host::Point3d& raisePoint)
+int PieceRaiseKind(tarvo::duct::DuctPaletteModel* palette, host::ObjectId piece,
+                   host::Point3d& raisePoint)
 {
     if (DuctOptions().raise3dSpecially == 0)
         return 0;

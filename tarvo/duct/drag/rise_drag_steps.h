@@ -9,7 +9,9 @@
 #include "host/db/fwd.h"
 #include "host/geom/point_vector.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace tarvo::duct {
@@ -52,7 +54,8 @@ int RiserConnectionMode(const DragUpdateInputs& inputs);
 
 // With 3DRAISESPECIALLY on: marks the palette as raised by a 3D rotation and gives the piece's
 // raise kind (DuctCore_GetPieceRaise3D) and raise point; 0 with the option off.
-int PieceRaiseKind(CDuctView* palette, host::ObjectId piece, host::Point3d& raisePoint);
+int PieceRaiseKind(tarvo::duct::DuctPaletteModel* palette, host::ObjectId piece,
+                   host::Point3d& raisePoint);
 
 // The symbol length times the display factor.
 double ScaledSymbolStep();

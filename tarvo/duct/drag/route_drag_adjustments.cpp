@@ -5,10 +5,9 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -72,7 +71,7 @@ void DuctCore_SetFittingClearance(int flag, const host::ObjectIdList& parts,
     auto& engine = tarvo::duct::DuctEngine();
     if (flag == 1)
         engine.fittingClearanceReference = point;
-    CDuctView* palette = tarvo::duct::DuctPalette();
+    tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (palette == nullptr)
         return;
     tarvo::duct::DuctDragLimit& limit = palette->m_dragLimit;

@@ -5,7 +5,9 @@
 #include "host/db/fwd.h"
 #include "host/geom/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // The record's cursor with its y rounded to the set decimals. When the last preview entity is a

@@ -121,8 +121,8 @@ int ChooseGroupedStart(int allowEndStart, host::ObjectId group, host::ObjectId p
 }  // namespace tarvo::duct
 
 void DuctCore_StartDragFromPiece(int allowEndStart, dragdata* record, host::Point3d& startPoint,
-                                 CDrag* drag, CDuctView* palette, host::Point3d& pickedPoint,
-                                 const host::Point3d& secondPoint)
+                                 CDrag* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Point3d& pickedPoint, const host::Point3d& secondPoint)
 {
     using namespace tarvo::duct;
     if (record == nullptr || record->locate.ids.empty())

@@ -6,7 +6,9 @@
 #include "host/geom/fwd.h"
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // Works on the first entity of record's picked list; nothing without a record or with an empty
@@ -21,5 +23,5 @@ struct dragdata;
 // the continuation from its free end. The preview gets the start point, the piece's ends, the
 // picked point and secondPoint.
 void DuctCore_StartDragFromPiece(int allowEndStart, dragdata* record, host::Point3d& startPoint,
-                                 CDrag* drag, CDuctView* palette, host::Point3d& pickedPoint,
-                                 const host::Point3d& secondPoint);
+                                 CDrag* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Point3d& pickedPoint, const host::Point3d& secondPoint);

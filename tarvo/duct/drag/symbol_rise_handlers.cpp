@@ -9,9 +9,9 @@
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -47,7 +47,7 @@ SymbolDrag ReadSymbolDrag(const dragdata* drag, const host::Line* line)
 }
 
 // The connection mode of the riser-connection counter, its prompt printed as the counter asks.
-int PromptConnectionMode(CDuctView* palette, const DragUpdateInputs& inputs)
+int PromptConnectionMode(tarvo::duct::DuctPaletteModel* palette, const DragUpdateInputs& inputs)
 {
     const int mode = RiserConnectionMode(inputs);
     if (palette != nullptr)
@@ -59,7 +59,7 @@ int PromptConnectionMode(CDuctView* palette, const DragUpdateInputs& inputs)
 // exchanged for it; the fitting size set is put back afterwards.
 void DrawTurnedReducer(dragdata* drag, const DragUpdateInputs& inputs, const Point3d& base,
                        const Point3d& position, double angleDeg, bool riseByReference,
-                       CDuctView* palette)
+                       tarvo::duct::DuctPaletteModel* palette)
 {
     const FittingSizeSetKeeper keeper;
     FittingSizeSet& sizes = DuctEngine().fittingSizeSet;
@@ -86,8 +86,8 @@ void ShowStubAndReducer(dragdata* drag, const DragUpdateInputs& inputs, bool sho
 
 }  // namespace
 
-int DuctCore_DragAtRiserSymbol(dragdata* drag, CDuctView* palette, host::Line* line,
-                               host::ObjectId /*start*/)
+int DuctCore_DragAtRiserSymbol(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                               host::Line* line, host::ObjectId /*start*/)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const int mode = PromptConnectionMode(palette, inputs);
@@ -125,8 +125,8 @@ int DuctCore_DragAtRiserSymbol(dragdata* drag, CDuctView* palette, host::Line* l
     return 0;
 }
 
-int DuctCore_DragAtInclineSymbol(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId /*start*/)
+int DuctCore_DragAtInclineSymbol(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Line* line, host::ObjectId /*start*/)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const int mode = PromptConnectionMode(palette, inputs);

@@ -78,8 +78,8 @@ void ShowRvmTeePieces(dragdata* drag, const DragUpdateInputs& in)
 
 }  // namespace
 
-int DuctCore_DragTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                            host::ObjectId start)
+int DuctCore_DragTeeOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                            host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs in = ReadDragUpdateInputs(palette);
     const int branchMode = BranchModeOf(in, 3);
@@ -92,8 +92,8 @@ int DuctCore_DragTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line* line
     return 0;
 }
 
-int DuctCore_DragTeeKind3ReducerOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                        host::ObjectId start)
+int DuctCore_DragTeeKind3ReducerOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                        host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs in = ReadDragUpdateInputs(palette);
     RedrawTeeStubReducer(drag, in, ReadPieceTee(start, line), BranchModeOf(in, 3), 3);
@@ -101,8 +101,8 @@ int DuctCore_DragTeeKind3ReducerOnPiece(dragdata* drag, CDuctView* palette, host
     return 0;
 }
 
-int DuctCore_DragTeeReducerOnPiece(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start)
+int DuctCore_DragTeeReducerOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs in = ReadDragUpdateInputs(palette);
     const int branchMode = BranchModeOf(in, 3);
@@ -116,8 +116,8 @@ int DuctCore_DragTeeReducerOnPiece(dragdata* drag, CDuctView* palette, host::Lin
     return 0;
 }
 
-int DuctCore_DragTeeTransition(dragdata* drag, CDuctView* palette, host::Line* line,
-                               host::ObjectId start)
+int DuctCore_DragTeeTransition(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                               host::Line* line, host::ObjectId start)
 {
     DragUpdateInputs in = ReadDragUpdateInputs(palette);
     const PieceTeePoints p = ReadPieceTee(start, line);

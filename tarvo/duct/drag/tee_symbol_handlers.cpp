@@ -43,8 +43,8 @@ bool RedrawCross(dragdata* drag, const DragUpdateInputs& in, host::ObjectId star
 }
 
 // The cross with its stub from the line's start toward the cursor and a reducer of hopperKind.
-void RedrawCrossStubReducer(dragdata* drag, CDuctView* palette, host::Line* line,
-                            host::ObjectId start, int hopperKind)
+void RedrawCrossStubReducer(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                            host::Line* line, host::ObjectId start, int hopperKind)
 {
     const DragUpdateInputs in = ReadDragUpdateInputs(palette);
     if (!RedrawCross(drag, in, start))
@@ -68,7 +68,8 @@ void RedrawCrossStubReducer(dragdata* drag, CDuctView* palette, host::Line* line
 
 }  // namespace
 
-int DuctCore_DragTeeAtTee(dragdata* drag, CDuctView* palette, host::Line*, host::ObjectId start)
+int DuctCore_DragTeeAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line*,
+                          host::ObjectId start)
 {
     const StartSymbol symbol = ReadStartSymbol(start);
     const std::vector<Point3d> arms = PieceConnectPoints(drag, 0);
@@ -81,21 +82,22 @@ int DuctCore_DragTeeAtTee(dragdata* drag, CDuctView* palette, host::Line*, host:
     return 0;
 }
 
-int DuctCore_DragCrossAtTee(dragdata* drag, CDuctView* palette, host::Line*, host::ObjectId start)
+int DuctCore_DragCrossAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line*,
+                            host::ObjectId start)
 {
     (void)RedrawCross(drag, ReadDragUpdateInputs(palette), start);
     return 0;
 }
 
-int DuctCore_DragCrossKind3ReducerAtTee(dragdata* drag, CDuctView* palette, host::Line* line,
-                                        host::ObjectId start)
+int DuctCore_DragCrossKind3ReducerAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                        host::Line* line, host::ObjectId start)
 {
     RedrawCrossStubReducer(drag, palette, line, start, 3);
     return 0;
 }
 
-int DuctCore_DragCrossReducerAtTee(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start)
+int DuctCore_DragCrossReducerAtTee(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId start)
 {
     RedrawCrossStubReducer(drag, palette, line, start, 0);
     return 0;

@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
@@ -54,7 +54,8 @@ void DuctCore_SetMaterialNo(host::ObjectId id, int materialNo)
     WriteItem(list, tarvo::LoadText(tarvo::res::kMaterialKey),
               host::Format(tarvo::LoadText(tarvo::res::kMaterialFormat), materialNo));
     const bool hatched = DuctPaletteGlobals().ductHatch != 0 || materialNo == kHatchedMaterial;
-    if (hatched && DuctPalette() != nullptr && !FindParaItem(list, kHatchKey, KeyCase::Exact))
+    if (hatched && CurrentDuctPalette() != nullptr &&
+        !FindParaItem(list, kHatchKey, KeyCase::Exact))
         list.push_back(std::wstring(kHatchKey) + PaletteHatchPattern());
     (void)StoreDuctParaRecord(id, list);
 }

@@ -4,10 +4,9 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/tee_geometry.h"
 #include "tarvo/duct/fitting/tee_variants.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/rework/tee_kept_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include <cstddef>
 #include <string>
@@ -65,7 +64,7 @@ TeeOptions EngineTeeOptions(bool rectangular, int split, int material, int round
     tee.roundBranch = roundBranch != 0;
     tee.teeKind = teeKind;
     tee.teeStyle = teeStyle;
-    const CDuctView* palette = DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette();
     const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
     tee.heightReference = reference != 0 ? reference : kDefaultHeightReference;
     if (!DuctEngine().keptFitting.code.empty())

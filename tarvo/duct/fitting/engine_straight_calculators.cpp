@@ -5,8 +5,7 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/straight_fitting_engine.h"
 #include "tarvo/duct/fitting/straight_fitting_geometry.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 namespace tarvo::duct {
 namespace {
@@ -17,7 +16,7 @@ using detail::RunOnEngineInput;
 StraightFittingValues EngineStraightValues()
 {
     StraightFittingValues values = StraightFittingValuesFromEngine();
-    if (const CDuctView* palette = DuctPalette(); palette != nullptr)
+    if (const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette(); palette != nullptr)
         values.paletteHeightReference = palette->GetHeightReference();
     return values;
 }

@@ -5,8 +5,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/hatch_outline.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/symbols/hatch_writer.h"
 #include "tarvo/common/section/section_control.h"
 
@@ -37,7 +36,7 @@ std::wstring PatternOr(const wchar_t* pattern)
 
 std::wstring PaletteHatchPattern()
 {
-    const CDuctView* palette = DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette();
     return palette != nullptr ? palette->m_strHatchPattern : std::wstring();
 }
 

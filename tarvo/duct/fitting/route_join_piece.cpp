@@ -119,8 +119,8 @@ host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const 
 }  // namespace tarvo::duct
 
 int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeIds,
-                                CDuctView* /*palette*/, int /*spare*/, int& code,
-                                const host::Point3d& reference, host::Point3d& first,
+                                tarvo::duct::DuctPaletteModel* /*palette*/, int /*spare*/,
+                                int& code, const host::Point3d& reference, host::Point3d& first,
                                 host::Point3d& second, host::Point3d& third, int /*spare2*/,
                                 int& heightDiffers)
 {

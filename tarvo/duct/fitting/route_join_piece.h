@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace tarvo::duct {
@@ -37,7 +39,7 @@ host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const 
 // level-relation and joined-route flags of the engine are set as the joint needs. Missing points or
 // groups leave every output as it was. Always -1: the outputs carry the result.
 int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeIds,
-                                CDuctView* palette, int spare, int& code,
+                                tarvo::duct::DuctPaletteModel* palette, int spare, int& code,
                                 const host::Point3d& reference, host::Point3d& first,
                                 host::Point3d& second, host::Point3d& third, int spare2,
                                 int& heightDiffers);

@@ -7,8 +7,8 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -197,8 +197,8 @@ int DuctCore_ClassifyBranchSide(const host::Point3d& corner, const host::Point3d
                                            tarvo::duct::DuctEngine().branchSideSetting);
 }
 
-bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser,
-                                  host::ObjectId line, double directionDeg)
+bool DuctCore_IsRiserArrowAligned(const tarvo::duct::DuctPaletteModel* palette,
+                                  host::ObjectId riser, host::ObjectId line, double directionDeg)
 {
     using namespace tarvo::duct;
     if (palette == nullptr)
@@ -212,8 +212,8 @@ bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser
     if (auto segment = host::OpenForRead<host::Line>(line))
         lineDeg = RootComn_Get2PointAngle(segment->End(), segment->Start());
     const bool single = host::WtoI(DuctCore_GetDuctParaByKey(riser, L"単独配置:")) != 0;
-    return RiserArrowAligned(palette->Item(kArrowControl).Text(), rotationDeg, single, lineDeg,
-                             directionDeg);
+    return RiserArrowAligned(palette->FieldText(tarvo::duct::DuctPaletteField::ViewDirection),
+                             rotationDeg, single, lineDeg, directionDeg);
 }
 
 int DuctCore_IsPointOnFittingOutline(host::ObjectId fitting, const host::Point3d& point, int world)

@@ -29,7 +29,9 @@ bool RiserArrowAligned(const std::wstring& arrow, double riserRotationDeg, bool 
 
 }  // namespace tarvo::duct
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // ClassifyBranchSide with the engine's branch side setting.
 int DuctCore_ClassifyBranchSide(const host::Point3d& corner, const host::Point3d& point1,
@@ -37,8 +39,8 @@ int DuctCore_ClassifyBranchSide(const host::Point3d& corner, const host::Point3d
 
 // RiserArrowAligned with the text of the palette's control 265, the riser's rotation and its
 // "単独配置:" item and the direction of line (none: 0). false without a palette or riser.
-bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser,
-                                  host::ObjectId line, double directionDeg);
+bool DuctCore_IsRiserArrowAligned(const tarvo::duct::DuctPaletteModel* palette,
+                                  host::ObjectId riser, host::ObjectId line, double directionDeg);
 
 // 1 when the point lies outside or on the outline of the fitting's block (one of 72 rays at
 // 5-degree steps meets nothing, or meets it only at the point itself within 1.0), 0 when every

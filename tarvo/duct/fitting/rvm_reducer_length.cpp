@@ -3,9 +3,7 @@
 
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/fitting/reducer_lengths.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include <cmath>
@@ -21,11 +19,11 @@ constexpr int kReduceRadio = 459;
 
 bool RvmPaletteChoosesReducing()
 {
-    const CDuctView* palette = DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette();
     if (palette == nullptr)
         return false;
-    return controls::IsChecked(palette->Item(kReduceRadio)) &&
-           !controls::IsChecked(palette->Item(kEnlargeRadio));
+    return palette->FieldChecked(tarvo::duct::DuctPaletteField::ReduceRadio) &&
+           !palette->FieldChecked(tarvo::duct::DuctPaletteField::EnlargeRadio);
 }
 
 double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c, double d,

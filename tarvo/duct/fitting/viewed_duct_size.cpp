@@ -5,9 +5,8 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/route_joint_checks.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/document.h"
@@ -20,7 +19,7 @@ namespace {
 
 constexpr int kRiserSymbolKind = 5;
 
-double ChooseViewedSize(const CDuctView* palette, host::ObjectId part,
+double ChooseViewedSize(const tarvo::duct::DuctPaletteModel* palette, host::ObjectId part,
                         const std::wstring& firstText, const std::wstring& secondText,
                         host::ObjectId line)
 {
@@ -44,10 +43,10 @@ double ChooseViewedSize(const CDuctView* palette, host::ObjectId part,
 double DuctCore_ChooseViewedSize(host::ObjectId part, const std::wstring& firstText,
                                  const std::wstring& secondText, host::ObjectId line)
 {
-    return ChooseViewedSize(tarvo::duct::DuctPalette(), part, firstText, secondText, line);
+    return ChooseViewedSize(tarvo::duct::CurrentDuctPalette(), part, firstText, secondText, line);
 }
 
-double DuctCore_GetViewedDuctSize(const CDuctView* palette, host::ObjectId line,
+double DuctCore_GetViewedDuctSize(const tarvo::duct::DuctPaletteModel* palette, host::ObjectId line,
                                   const host::ObjectIdList& route, const int* count)
 {
     if (palette == nullptr)

@@ -6,7 +6,9 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // firstText as a number when part's plan counterpart (its KX_PLANE link) is a riser symbol
 // ("RBS", part kind 5) that lines up with the palette's arrow for the line of the new duct and
@@ -19,5 +21,5 @@ double DuctCore_ChooseViewedSize(host::ObjectId part, const std::wstring& firstT
 // The same choice for the last piece of route (of the first count pieces when count is given,
 // at most the whole array) between the palette's width text and height text; the height text
 // when there is no piece. 0 without a palette.
-double DuctCore_GetViewedDuctSize(const CDuctView* palette, host::ObjectId line,
+double DuctCore_GetViewedDuctSize(const tarvo::duct::DuctPaletteModel* palette, host::ObjectId line,
                                   const host::ObjectIdList& route, const int* count = nullptr);

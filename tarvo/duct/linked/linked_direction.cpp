@@ -3,9 +3,7 @@
 
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/duct/core/duct_number_text.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include <string>
 
@@ -13,9 +11,10 @@ namespace tarvo::duct {
 
 std::wstring PaletteDirectionCode()
 {
-    const CDuctView* palette = DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette();
     return tarvo::DirectionCodeOf(
-        palette != nullptr ? palette->Item(duct_view::kViewDirectionList).Text() : std::wstring());
+        palette != nullptr ? palette->FieldText(tarvo::duct::DuctPaletteField::ViewDirection)
+                           : std::wstring());
 }
 
 host::StringList DirectionLinkItems(const std::wstring& code)

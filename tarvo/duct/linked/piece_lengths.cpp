@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/section/section_control.h"
 

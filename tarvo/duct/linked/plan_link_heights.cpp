@@ -7,9 +7,8 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/section/section_control.h"
 
@@ -104,7 +103,7 @@ bool IsSectionCode(const std::wstring& code)
     return code == L"A" || code == L"B" || code == L"C" || code == L"D" || code == L"F";
 }
 
-bool IsDirectMount(const CDuctView& palette)
+bool IsDirectMount(const tarvo::duct::DuctPaletteModel& palette)
 {
     return palette.m_strConnectShape == L"Shape1";
 }
@@ -126,22 +125,21 @@ int LowerMode(bool round, bool directMount, bool both)
     return both ? 1 : 3;
 }
 
-void ShowRiserCaption(CDuctView& palette, unsigned textId)
+void ShowRiserCaption(tarvo::duct::DuctPaletteModel& palette, unsigned textId)
 {
-    if (const host::WindowHandle button = palette.Item(tarvo::duct::duct_view::kLevelFittingButton);
-        button.Exists())
-        (void)button.SetText(tarvo::LoadText(textId));
+    if (palette.HasField(tarvo::duct::DuctPaletteField::LevelFitting))
+        palette.SetFieldText(tarvo::duct::DuctPaletteField::LevelFitting, tarvo::LoadText(textId));
 }
 
-void TakeHeight(CDuctView& palette, double height)
+void TakeHeight(tarvo::duct::DuctPaletteModel& palette, double height)
 {
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     if (tarvo::duct::RealPrecision() == 0) {
         engine.dragState.currentHeight = height;
         DuctCore_SetCenterHeight(&palette, height, 0, 0.0);
     } else {
-        (void)palette.SetSizeText(tarvo::duct::duct_view::kFLList, palette.m_strFL,
-                                  tarvo::duct::RealPrecision());
+        (void)palette.SetFieldNumber(tarvo::duct::DuctPaletteField::FL, palette.m_strFL,
+                                     tarvo::duct::RealPrecision());
     }
     palette.SelectHeightCombo();
     if (tarvo::duct::ElevationDisplayOn())
@@ -150,7 +148,7 @@ void TakeHeight(CDuctView& palette, double height)
 
 }  // namespace
 
-int DuctCore_TakeHeightFromPlanLink(host::ObjectId object, CDuctView* palette)
+int DuctCore_TakeHeightFromPlanLink(host::ObjectId object, tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr)
         return 0;
@@ -199,7 +197,7 @@ int DuctCore_TakeHeightFromPlanLink(host::ObjectId object, CDuctView* palette)
     return 0;
 }
 
-int DuctCore_SetRiserModeFromPlanLink(host::ObjectId object, CDuctView* palette)
+int DuctCore_SetRiserModeFromPlanLink(host::ObjectId object, tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr)
         return 0;

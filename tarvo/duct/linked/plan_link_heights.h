@@ -6,7 +6,9 @@
 
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // In a plan drawing with sections, for a route started from object: an object placed alone only
 // makes the drag's current height its start height; otherwise the height of the counterpart's
@@ -15,9 +17,10 @@ class CDuctView;
 // height and the palette's FL, and a counterpart running up or down sets the riser connection
 // mode and the caption of button 439. Nothing in a section drawing, without a palette, a link or
 // a counterpart with two connection points. 0.
-int DuctCore_TakeHeightFromPlanLink(host::ObjectId object, CDuctView* palette);
+int DuctCore_TakeHeightFromPlanLink(host::ObjectId object, tarvo::duct::DuctPaletteModel* palette);
 
 // The same start: the riser connection mode by the direction the counterpart runs in its
 // section, seen along the object's own section direction (KX_PLANE); the caption is not changed.
 // 1 when both ends of the counterpart are connected, else 0 (also when nothing could be read).
-int DuctCore_SetRiserModeFromPlanLink(host::ObjectId object, CDuctView* palette);
+int DuctCore_SetRiserModeFromPlanLink(host::ObjectId object,
+                                      tarvo::duct::DuctPaletteModel* palette);

@@ -14,12 +14,11 @@
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
@@ -42,7 +41,7 @@ std::wstring PlanLevelText(host::ObjectId source, const std::wstring* levelText)
                              : tarvo::duct::AttrText(source, L"S401");
     if (!tarvo::duct::HeightTextShowsElevation())
         return level;
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     level = palette != nullptr ? palette->GetElevationText(level)
                                : tarvo::duct::AttrText(source, L"SELV");
     return kxcomn::FormatReal(host::WtoF(level), tarvo::duct::DuctOptions().annotationDecimals,

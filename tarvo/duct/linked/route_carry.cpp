@@ -28,11 +28,11 @@
 #include "tarvo/duct/linked/section_mirror_link.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -78,7 +78,7 @@ struct DragLine {
     host::Point3d start, end;
 };
 
-std::optional<DragLine> DragLineOf(const CDuctView* palette)
+std::optional<DragLine> DragLineOf(const tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr || palette->m_pDrag == nullptr || palette->m_pDrag->Length() <= 0)
         return std::nullopt;
@@ -200,8 +200,9 @@ tarvo::duct::MirrorStart MirrorStartOf(const ReplacedObject& replaced)
 
 void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& replaced,
                         host::ObjectId replacedId, const std::optional<DragLine>& dragLine,
-                        host::ViewParams savedView, const std::wstring& code, CDuctView* palette,
-                        host::Document& plan, dragdata* drag)
+                        host::ViewParams savedView, const std::wstring& code,
+                        tarvo::duct::DuctPaletteModel* palette, host::Document& plan,
+                        dragdata* drag)
 {
     int& busy = tarvo::duct::DuctEngine().pieceEnd.linkedDrawingBusy;
     if (drawn.size() >= 3) {
@@ -309,7 +310,7 @@ void RebuildDepthDuctCounterparts(const host::ObjectIdList& collected, host::Doc
 }
 
 void CarryPlanToSection(const host::ObjectIdList& drawn, host::Document& section,
-                        const CDuctView* palette, const std::wstring& code)
+                        const tarvo::duct::DuctPaletteModel* palette, const std::wstring& code)
 {
     host::ObjectIdList collected =
         tarvo::duct::PlanObjectsToCarry(DescribeDrawn(drawn), LinkedCarry());
@@ -349,7 +350,9 @@ void CarryPlanToSection(const host::ObjectIdList& drawn, host::Document& section
     }
     (void)host::CentreCurrentViewOn(point);
     const double interval =
-        palette != nullptr ? host::WtoF(palette->Item(kLevelIntervalEdit).Text()) : 0.0;
+        palette != nullptr
+            ? host::WtoF(palette->FieldText(tarvo::duct::DuctPaletteField::LevelInterval))
+            : 0.0;
     KxceComn_DrawSectionLevelLine(point, static_cast<int>(tarvo::duct::DuctEngine().routeHeight),
                                   interval, &section);
 }
@@ -424,8 +427,9 @@ host::ObjectIdList PlanObjectsToCarry(const std::vector<DrawnPlanObject>& drawn,
 
 }  // namespace tarvo::duct
 
-void DuctCore_SyncLinkedDrawing(const host::ObjectIdList& drawn, CDuctView* palette,
-                                const std::wstring* handle, int mode, host::ObjectIdList* out)
+void DuctCore_SyncLinkedDrawing(const host::ObjectIdList& drawn,
+                                tarvo::duct::DuctPaletteModel* palette, const std::wstring* handle,
+                                int mode, host::ObjectIdList* out)
 {
     using tarvo::duct::LinkedCarry;
     if (palette != nullptr &&
@@ -454,7 +458,8 @@ void DuctCore_SyncLinkedDrawing(const host::ObjectIdList& drawn, CDuctView* pale
     LinkedCarry().pairLastPoint = point;
 }
 
-void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctView* palette,
+void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn,
+                                        tarvo::duct::DuctPaletteModel* palette,
                                         const std::wstring* handle, int mode,
                                         host::ObjectIdList* out)
 {
@@ -469,9 +474,9 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
     const bool inSection = CSecCtrl::GetDocumentRole(current) == CSecCtrl::kSectionDrawingRole;
     const std::optional<DragLine> dragLine = DragLineOf(palette);
     if (inSection && dragLine && palette != nullptr)
-        KxceComn_DrawSectionLevelLine(dragLine->start, static_cast<int>(dragLine->start.y),
-                                      host::WtoF(palette->Item(kLevelIntervalEdit).Text()),
-                                      current);
+        KxceComn_DrawSectionLevelLine(
+            dragLine->start, static_cast<int>(dragLine->start.y),
+            host::WtoF(palette->FieldText(tarvo::duct::DuctPaletteField::LevelInterval)), current);
     const std::wstring code = tarvo::duct::PaletteDirectionCode();
 
     tarvo::PartnerDocumentScope scope(*linked);

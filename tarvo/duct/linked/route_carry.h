@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 namespace tarvo::duct {
 
@@ -59,13 +61,15 @@ host::ObjectIdList PlanObjectsToCarry(const std::vector<DrawnPlanObject>& drawn,
 // carry-over, and the pair's last object and point become, in a section drawing, the palette's
 // last linked object and point, in a plan the newest drawn object with the second end of a
 // straight piece or the insertion point of any other part.
-void DuctCore_SyncLinkedDrawing(const host::ObjectIdList& drawn, CDuctView* palette,
-                                const std::wstring* handle, int mode, host::ObjectIdList* out);
+void DuctCore_SyncLinkedDrawing(const host::ObjectIdList& drawn,
+                                tarvo::duct::DuctPaletteModel* palette, const std::wstring* handle,
+                                int mode, host::ObjectIdList* out);
 
 // The carry-over itself (see DuctCore_SyncLinkedDrawing, which is its only caller): the object
 // the handle names in the linked drawing is erased as replaced; section objects get plan
 // counterparts, plan objects their sections.
-void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctView* palette,
+void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn,
+                                        tarvo::duct::DuctPaletteModel* palette,
                                         const std::wstring* handle, int mode,
                                         host::ObjectIdList* out);
 

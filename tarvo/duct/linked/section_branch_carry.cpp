@@ -28,7 +28,7 @@
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
@@ -178,7 +178,7 @@ host::Point3d FootOn(const host::Point3d& point, const host::Point3d& from, cons
 // The plan piece of a level or inclined section piece.
 void MakePlanPiece(const host::ObjectIdList& drawn, bool inclined, int lastEquipment,
                    const std::optional<Counterpart>& counterpart, const std::wstring& code,
-                   CDuctView* palette)
+                   tarvo::duct::DuctPaletteModel* palette)
 {
     const host::ObjectId newest = drawn.back();
     const std::vector<host::Point3d> connect = tarvo::duct::ConnectPointsOf(newest);
@@ -310,7 +310,8 @@ double StandTurnOfCode(const std::wstring& code, double baseAngleDeg)
 }
 
 void CarryBranchToPlan(const host::ObjectIdList& drawn, const host::Point3d& dragBase,
-                       const std::wstring& code, CDuctView* palette, host::Document& plan)
+                       const std::wstring& code, tarvo::duct::DuctPaletteModel* palette,
+                       host::Document& plan)
 {
     // A single drawn piece has no equipment or symbol before it; three or more go the whole-route
     // way.

@@ -9,7 +9,9 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 namespace host {
 class Document;
@@ -29,6 +31,7 @@ double StandTurnOfCode(const std::wstring& code, double baseAngleDeg);
 // Nothing when the drawn objects do not qualify, or for a riser or an inclined piece whose
 // previous object has no plan counterpart.
 void CarryBranchToPlan(const host::ObjectIdList& drawn, const host::Point3d& dragBase,
-                       const std::wstring& code, CDuctView* palette, host::Document& plan);
+                       const std::wstring& code, tarvo::duct::DuctPaletteModel* palette,
+                       host::Document& plan);
 
 }  // namespace tarvo::duct

@@ -14,12 +14,9 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_link_rehatch.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/document_manager.h"
@@ -84,10 +81,10 @@ double DuctCore_GetSlopeValue(host::ObjectId id)
 
 std::wstring DuctCore_GetPaletteCombo442Text()
 {
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (palette == nullptr)
         return {};
-    return tarvo::duct::controls::SelectedText(palette->Item(tarvo::duct::duct_view::kSystemList));
+    return palette->FieldSelection(tarvo::duct::DuctPaletteField::System);
 }
 
 void DuctCore_DuplicateWithDuctPara(host::ObjectId part, host::ObjectId& newId)

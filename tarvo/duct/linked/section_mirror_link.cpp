@@ -328,8 +328,9 @@ RiserHeights ContinuedRiserHeights(const std::wstring& s401, const std::wstring&
 }  // namespace tarvo::duct
 
 void DuctCore_LinkSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,
-                                     CDuctView* /*palette*/, host::Document& plan,
-                                     const std::wstring& side, host::ObjectIdList* out)
+                                     tarvo::duct::DuctPaletteModel* /*palette*/,
+                                     host::Document& plan, const std::wstring& side,
+                                     host::ObjectIdList* out)
 {
     if (route.empty() || DuctCore_GetPartKindDetail(route.front()) == kMirrorEquipmentKind)
         return;

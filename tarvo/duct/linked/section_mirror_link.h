@@ -12,7 +12,9 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace host {
@@ -61,7 +63,7 @@ RiserHeights ContinuedRiserHeights(const std::wstring& s401, const std::wstring&
 // plan copy anchors the rest), or when its last piece has no plan counterpart. Every plan
 // object made or rebuilt is appended to out (may be null) in the order made.
 void DuctCore_LinkSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,
-                                     CDuctView* palette, host::Document& plan,
+                                     tarvo::duct::DuctPaletteModel* palette, host::Document& plan,
                                      const std::wstring& side, host::ObjectIdList* out);
 
 // Joins the plan piece to the new plan part: the piece goes into the route group (group updated

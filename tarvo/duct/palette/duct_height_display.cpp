@@ -4,7 +4,7 @@
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

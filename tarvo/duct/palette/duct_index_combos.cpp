@@ -1,7 +1,8 @@
 // The palette combos the index files of the duct parts library select.
 #include "tarvo/duct/palette/duct_index_combos.h"
 
-#include "tarvo/duct/palette/duct_size_defaults.h"
+#include "tarvo/duct/palette/duct_model_window.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
@@ -38,9 +39,10 @@ void SelectIndexed(CDuctView& palette, int listId, const std::wstring& entry)
 }  // namespace
 }  // namespace tarvo::duct
 
-int DuctCore_SelectIndexedCombos(int which, CDuctView* palette, const std::wstring& path,
-                                 const host::StringList& fields)
+int DuctView_SelectIndexedCombos(int which, tarvo::duct::DuctPaletteModel* model,
+                                 const std::wstring& path, const host::StringList& fields)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     using namespace tarvo::duct;
     if (!HasWindow(palette) || path.empty() || fields.size() < kIndexFields)
         return -1;

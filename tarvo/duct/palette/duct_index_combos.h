@@ -5,17 +5,21 @@
 
 #include "host/base/text.h"
 #include "host/ui/window_handle.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 #include <string>
 
 class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // Selects the entry an index file names: which 1 field 1 in the type combo 430 (then the
 // palette refills its materials), which 2 field 2 in the material combo 435 (then it refills
 // what depends on the material); any other value selects nothing. 0; -1 without a palette or
 // its window, with an empty path or fewer than three fields.
-int DuctCore_SelectIndexedCombos(int which, CDuctView* palette, const std::wstring& path,
-                                 const host::StringList& fields);
+int DuctView_SelectIndexedCombos(int which, tarvo::duct::DuctPaletteModel* palette,
+                                 const std::wstring& path, const host::StringList& fields);
 
 // items = the texts of combo id of window; their number, 0 without the window or the combo.
 int DuctCore_ReadComboItems(int id, host::WindowHandle window, host::StringList& items);

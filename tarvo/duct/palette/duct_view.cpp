@@ -1,7 +1,7 @@
 // The duct palette object: its template, start values and data exchange.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_pictures.h"
 #include "tarvo/duct/palette/duct_view_template.h"
@@ -40,6 +40,7 @@ CDuctView::CDuctView(host::Window* parent, bool startState)
     : host::Dialog(tarvo::duct::DuctViewTemplate(), parent), m_bStartState(startState)
 {
     m_pWindow = this;
+    m_pDisplay = this;
 }
 
 CDuctView::~CDuctView()

@@ -1,8 +1,8 @@
 // CDuctView: the duct palette window. It owns the palette's state (DuctPaletteModel, the choices
 // the duct route engine, the duct commands and the placement routines read and the route being
-// drawn), binds its controls to it and answers the engine's questions about its controls
-// (DuctPaletteWindow). Made from template 400; the process-wide pointer is in
-// duct_palette_owner.h. Main thread only.
+// drawn), binds its controls to it, answers the engine's questions about its controls
+// (DuctPaletteWindow) and shows what the engine sets (DuctPaletteDisplay). Made from template
+// 400; the process-wide pointer is in duct_palette_owner.h. Main thread only.
 #pragma once
 
 #include "tarvo/duct/state/duct_palette_model.h"
@@ -33,7 +33,8 @@ class CDrag;
 
 class CDuctView : public host::Dialog,
                   public tarvo::duct::DuctPaletteModel,
-                  public tarvo::duct::DuctPaletteWindow {
+                  public tarvo::duct::DuctPaletteWindow,
+                  public tarvo::duct::DuctPaletteDisplay {
 public:
     // Members take the start values of the palette; the window is made later from template 400.
     // startState false leaves the window as the template makes it: no lists made at run time and
@@ -49,11 +50,43 @@ public:
     // Command messages go through OnCommand first; everything goes to the dialog's own handling.
     host::LResult OnMessage(host::Message& m) override;
 
-    // ---- what the engine asks of the window (duct_view_accessors.cpp) ----
+    // ---- the fields the engine reads and sets through the model (duct_view_fields.cpp) ----
     bool HasWindow() const override;
     bool HasField(tarvo::duct::DuctPaletteField field) const override;
     std::wstring FieldSelection(tarvo::duct::DuctPaletteField field) const override;
     std::wstring FieldText(tarvo::duct::DuctPaletteField field) const override;
+    int FieldRow(tarvo::duct::DuctPaletteField field) const override;
+    int FieldCount(tarvo::duct::DuctPaletteField field) const override;
+    std::wstring FieldItemText(tarvo::duct::DuctPaletteField field, int row) const override;
+    bool FieldChecked(tarvo::duct::DuctPaletteField field) const override;
+    int FindFieldRow(tarvo::duct::DuctPaletteField field, const std::wstring& text) const override;
+    void SelectFieldRow(tarvo::duct::DuctPaletteField field, int row) override;
+    void EnableField(tarvo::duct::DuctPaletteField field, bool enable) override;
+    void CheckField(tarvo::duct::DuctPaletteField field, bool checked) override;
+    void SetFieldText(tarvo::duct::DuctPaletteField field, const std::wstring& text) override;
+    int AddFieldRow(tarvo::duct::DuctPaletteField field, const std::wstring& text) override;
+    int AddFieldNumber(tarvo::duct::DuctPaletteField field, const std::wstring& text,
+                       int formatMode) override;
+    int SetFieldNumber(tarvo::duct::DuctPaletteField field, const std::wstring& text,
+                       int decimals) override;
+    void TakeFieldChange(tarvo::duct::DuctPaletteField field) override;
+    void ShowModelValues() override;
+    void SelectViewDirection(const std::wstring& letter) override;
+    void RequestRouteStyleRefresh() override;
+    void CopyChoicesToBar() override;
+
+    // ---- what the engine hands back, taken by the palette's routines (duct_view_take_overs.cpp)
+    // ----
+    int TakeOverPartAttrs(host::ObjectId part, int setSizes, const host::Point3d* point) override;
+    int LoadFromPiece(host::ObjectId piece, int mode, const host::Point3d* point) override;
+    int TakeOverPort(host::ObjectId part, const dragdata* drag) override;
+    int SelectIndexedCombos(int which, const std::wstring& path,
+                            const host::StringList& fields) override;
+
+    // ---- the engine's height changes shown in the FL list (duct_fl_list.cpp) ----
+    bool ShowHeight(const std::wstring& text, int& row) override;
+    void ReselectHeight(int row, const std::wstring& text) override;
+    void ShowRouteHeight(const std::wstring& text) override;
 
     // ---- choices read and set (duct_view_accessors.cpp) ----
     double AddFloorLevel(double height) const;
@@ -66,39 +99,39 @@ public:
     // than the first is chosen; empty otherwise.
     void GetFlexSuffix(std::wstring& suffix) const override;
     // First item of the material list beginning with text (caseless); -1 none or no list.
-    int FindMaterial(const std::wstring& text) const;
+    int FindMaterial(const std::wstring& text) const override;
     void GetMaterialText(std::wstring& text) const;
     int GetConnectShapeIndex() const;
     int GetConnectShapeCount() const;
     // The connect-shape picture of shape kind: 0 entry 0 "Shape1", combo disabled; 2 combo
     // disabled; 3 entry 1 "Shape2", enabled; 4 entry 2 "Shape4", enabled, only on a combo of three
     // entries or more (else only enabled); any other kind only enables the combo.
-    void SetShapePicture(int kind);
+    void SetShapePicture(int kind) override;
     // 1 when check 412 is checked (double-line drawing).
     int IsToolCheckOn() const override;
     void GetSystemText(std::wstring& text) const;
     void GetDuctTypeText(std::wstring& text) const;
-    int FindDuctType(const std::wstring& text) const;
+    int FindDuctType(const std::wstring& text) const override;
     void EnableHatchPatternList(int enable);
     void SelectHatchPatternByName(const std::wstring& name);
     // Selects the FL row equal to m_strFL (caseless); the selection stays when there is none.
-    void SelectHeightCombo();
-    void ResetBaseAngleText();
+    void SelectHeightCombo() override;
+    void ResetBaseAngleText() override;
     // kind 0 diameter, 1 width, 2 height: the member's whole size selected in its list, added
     // when missing.
-    void SelectSizeCombo(int kind);
+    void SelectSizeCombo(int kind) override;
     // The 50 fixed FL heights; m_strFL becomes "300".
     void FillFLHeightList(host::StringList& heights);
     void ShowSizeFields(const std::wstring& division);
     // Enables or disables groups of controls, kinds 0 to 5.
-    void EnableControls(int enable, int kind);
+    void EnableControls(int enable, int kind) override;
     void EndRouteDrawing();
     // Asks a vertical duct's end lengths or heights: 0 option off, 1 lengths, 2 heights.
     int AskStandLengths(int kind, double& lower, double& upper, double& lowerResult,
                         double& upperResult);
 
     // ---- floors and elevations (duct_floor_levels.cpp, duct_height_display.cpp) ----
-    void UpdateHeightDisplay(int mode);
+    void UpdateHeightDisplay(int mode) override;
     // Every row of list listId shifted by offset into rows; the shifted selected row, empty when
     // none or without the list.
     std::wstring OffsetHeightList(int listId, double offset, host::StringList& rows) const;
@@ -115,8 +148,8 @@ public:
     void SetHeightReference(int value);
     // Selects text exactly in list 430 (435); when it is absent and the list has items, its
     // first item. The result becomes m_strType (m_strMaterial).
-    void SetTypeText(const std::wstring& text);
-    void SetMaterialText(const std::wstring& text);
+    void SetTypeText(const std::wstring& text) override;
+    void SetMaterialText(const std::wstring& text) override;
     // Type and material a part of an older library names by a kind index (0 一般, 1
     // ﾌﾚｷｼﾌﾞﾙ, 2 消音): 旧材質情報.ini in the route data folder, section shape + use, key 材質 +
     // index; type is the value's text between its first two backslashes, material the text after
@@ -138,9 +171,9 @@ public:
                       const std::wstring& useText);
     // skip pointing to 1: stop after the hatching step (no size table, no refresh).
     void UpdateMaterialCombosByType(const tarvo::duct::DuctSizeDefaults& defaults,
-                                    const int* skip = nullptr);
+                                    const int* skip = nullptr) override;
     void UpdateMaterialCombos(const tarvo::duct::DuctSizeDefaults& defaults,
-                              const int* skip = nullptr);
+                              const int* skip = nullptr) override;
     void OnSystemChanged(const tarvo::duct::DuctSizeDefaults& defaults, const int* skip = nullptr);
     // Reads the size table into fields and applies its height (the project's height of the
     // palette's choice, 0 in system mode, nothing while the engine holds the route height) and,

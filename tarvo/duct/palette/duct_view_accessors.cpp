@@ -8,7 +8,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_floor_levels.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
@@ -72,46 +72,6 @@ double CDuctView::GetSelectedFloorLevel(int listId, const host::StringList& name
 int CDuctView::GetHatchPatternIndex() const
 {
     return ctl::Selection(Item(ids::kHatchPatternList));
-}
-
-namespace {
-
-int FieldControl(tarvo::duct::DuctPaletteField field)
-{
-    using tarvo::duct::DuctPaletteField;
-    switch (field) {
-    case DuctPaletteField::Division: return ids::kDivisionList;
-    case DuctPaletteField::Use: return ids::kUseList;
-    case DuctPaletteField::Type: return ids::kTypeList;
-    case DuctPaletteField::Material: return ids::kMaterialList;
-    case DuctPaletteField::FL: return ids::kFLList;
-    case DuctPaletteField::Floor: return ids::kFloorList;
-    case DuctPaletteField::EL: return ids::kELList;
-    case DuctPaletteField::ViewDirection: return ids::kViewDirectionList;
-    }
-    return 0;
-}
-
-}  // namespace
-
-bool CDuctView::HasWindow() const
-{
-    return Handle().Exists();
-}
-
-bool CDuctView::HasField(tarvo::duct::DuctPaletteField field) const
-{
-    return Item(FieldControl(field)).Exists();
-}
-
-std::wstring CDuctView::FieldSelection(tarvo::duct::DuctPaletteField field) const
-{
-    return ctl::SelectedText(Item(FieldControl(field)));
-}
-
-std::wstring CDuctView::FieldText(tarvo::duct::DuctPaletteField field) const
-{
-    return Item(FieldControl(field)).Text();
 }
 
 void CDuctView::GetFlexSuffix(std::wstring& suffix) const

@@ -9,9 +9,9 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/duct/core/engine_presets.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/route_attr_records.h"
@@ -37,7 +37,6 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-
 
 namespace tarvo::duct::buttons {
 

@@ -9,7 +9,7 @@
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_size_advice.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

@@ -4,8 +4,8 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -7,11 +7,11 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_size_defaults.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -91,17 +91,6 @@ void FinishChange(CDuctView& palette, const std::wstring& sizeTable, const std::
 }
 
 }  // namespace
-
-namespace tarvo::duct {
-
-DuctSizeDefaults PaletteSizeDefaults()
-{
-    if (DuctPaletteGlobals().ormundVariant)
-        return {L"0", L"0", L"0"};
-    return {L"400", L"300", L"150"};
-}
-
-}  // namespace tarvo::duct
 
 void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDefaults& defaults,
                               const std::wstring& division)

@@ -5,7 +5,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -12,7 +12,7 @@
 #include "tarvo/duct/palette/duct_size_dialog.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -21,7 +21,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_part_records.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_hopper_levels.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/piece/piece_rebuild.h"

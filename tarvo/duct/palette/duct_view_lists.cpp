@@ -1,7 +1,7 @@
 // The palette's list and combo routines.
 #include "tarvo/duct/palette/duct_view_lists.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "kxcomn/data/combo_box_numbers.h"
 

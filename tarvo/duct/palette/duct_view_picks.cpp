@@ -12,7 +12,7 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

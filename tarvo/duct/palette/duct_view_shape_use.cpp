@@ -2,8 +2,8 @@
 // variant data that follow the four choices.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_size_defaults.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -4,8 +4,8 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_size_defaults.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/palette/duct_view_numbers.h"

@@ -4,7 +4,7 @@
 
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/state/duct_engine_state.h"

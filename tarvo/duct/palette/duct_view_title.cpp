@@ -3,7 +3,7 @@
 // continuation values.
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -10,9 +10,10 @@
 #include "tarvo/duct/core/part_titles.h"
 #include "tarvo/duct/core/port_level_size.h"
 #include "tarvo/duct/library/kind_tables.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_model_window.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -217,9 +218,10 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
     return 0;
 }
 
-int DuctCore_TakeOverPartAttrs(host::ObjectId part, CDuctView* palette, int setSizes,
-                               const host::Point3d* point)
+int DuctView_TakeOverPartAttrs(host::ObjectId part, tarvo::duct::DuctPaletteModel* model,
+                               int setSizes, const host::Point3d* point)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     if (palette == nullptr)
         return -1;
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
@@ -278,8 +280,9 @@ int DuctCore_TakeOverPartAttrs(host::ObjectId part, CDuctView* palette, int setS
     return 0;
 }
 
-int DuctCore_LoadPaletteFromPiece(host::ObjectId piece, CDuctView* palette, int mode,
-                                  const host::Point3d* point)
+int DuctView_LoadPaletteFromPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* model,
+                                  int mode, const host::Point3d* point)
 {
-    return DuctCore_TakeOverPartAttrs(piece, palette, mode, point);
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
+    return DuctView_TakeOverPartAttrs(piece, palette, mode, point);
 }

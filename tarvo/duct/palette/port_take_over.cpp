@@ -9,10 +9,11 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_size_defaults.h"
+#include "tarvo/duct/palette/duct_model_window.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
@@ -246,8 +247,10 @@ void TakeRiser(CDuctView& palette, const std::wstring& code)
 }  // namespace
 }  // namespace tarvo::duct
 
-int DuctCore_SetPaletteFromPort(host::ObjectId part, CDuctView* palette, const dragdata* drag)
+int DuctView_SetPaletteFromPort(host::ObjectId part, tarvo::duct::DuctPaletteModel* model,
+                                const dragdata* drag)
 {
+    CDuctView* const palette = tarvo::duct::WindowOf(model);
     using namespace tarvo::duct;
     if (palette == nullptr || drag == nullptr)
         return kNoRecord;

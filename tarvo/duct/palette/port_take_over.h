@@ -4,8 +4,12 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // Sets palette from the record of the part's port nearest to the drag record's current point
@@ -14,4 +18,5 @@ struct dragdata;
 // record is empty, does not begin with "D" or has neither 6 nor 7 fields after the letter, when
 // there is no palette or drag record, or when a division, kind, type or material of the record
 // holds "\", "/", ":" or ".." (a drawing must not make the plug-in read outside the library).
-int DuctCore_SetPaletteFromPort(host::ObjectId part, CDuctView* palette, const dragdata* drag);
+int DuctView_SetPaletteFromPort(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette,
+                                const dragdata* drag);

@@ -3,7 +3,7 @@
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"

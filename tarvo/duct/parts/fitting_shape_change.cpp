@@ -7,9 +7,8 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/parts/half_turn.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
@@ -190,7 +189,7 @@ void RebuildSizeBlock(host::StringList& list, std::size_t sizeItem, const SizeBl
 // more than two entries and the first or the third is chosen.
 bool PaletteWantsDirectTee()
 {
-    const CDuctView* palette = DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette();
     if (palette == nullptr)
         return false;
     const int index = palette->GetConnectShapeIndex();

@@ -7,8 +7,8 @@
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
@@ -76,7 +76,7 @@ void DuctCore_RebuildPieceToLastPart(int index, host::ObjectIdList& route)
     (void)tarvo::duct::RebuildPieceToLastPart(&DuctCore_RebuildPieceAlongLine, index, route);
 }
 
-int DuctCore_TakeOverPickedPiece(host::ObjectId piece, CDuctView* palette)
+int DuctCore_TakeOverPickedPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette)
 {
     (void)DuctCore_LoadPaletteFromPiece(piece, palette, 0, nullptr);
     KxceComn_SetCurrentFromRoute(piece);

@@ -7,7 +7,9 @@
 
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // Rebuilds the route piece at index so that it ends at the facing connection point of the route's
 // last element (DuctCore_RebuildPieceAlongLine): the new piece takes the old one's place in route,
@@ -19,7 +21,7 @@ void DuctCore_RebuildPieceToLastPart(int index, host::ObjectIdList& route);
 
 // Loads the duct palette's fields from the picked route piece (DuctCore_LoadPaletteFromPiece,
 // mode 0) and makes the piece's layer, linetype, colour and lineweight current. 0.
-int DuctCore_TakeOverPickedPiece(host::ObjectId piece, CDuctView* palette);
+int DuctCore_TakeOverPickedPiece(host::ObjectId piece, tarvo::duct::DuctPaletteModel* palette);
 
 namespace tarvo::duct {
 

@@ -10,9 +10,8 @@
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/section/section_control.h"
 
@@ -103,7 +102,7 @@ std::wstring RebuildHeightText(const RebuildPieceData& data)
 {
     std::wstring text = data.height;
     if (PieceElevationDisplayOn()) {
-        const CDuctView* palette = DuctPalette();
+        const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette();
         text = palette != nullptr ? palette->GetElevationText(data.height) : data.elevation;
     }
     return KxComn_RealFormat(host::WtoF(text), DuctOptions().annotationDecimals, 1);

@@ -15,8 +15,6 @@
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/fitting/duct_para_items.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
@@ -25,6 +23,7 @@
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
@@ -156,7 +155,7 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
     if (alongLine) {
         request.hatchPattern = data.hatch;
         request.slope = data.slope;
-    } else if (const CDuctView* palette = DuctPalette()) {
+    } else if (const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette()) {
         request.hatchPattern = palette->m_strHatchPattern;
     }
     if (DrawDuctPiece(*reference, request) != 0)

@@ -5,12 +5,11 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -57,7 +56,7 @@ int UpdatePieceSize(host::ObjectId piece, const wchar_t* jointPitch, int jointsF
         if (jointPitch != nullptr)
             request.jointPitchText = std::wstring(jointPitch);
         request.jointsFromEnd = jointsFromEnd != 0;
-        if (const CDuctView* palette = DuctPalette())
+        if (const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette())
             request.hatchPattern = palette->m_strHatchPattern;
         (void)DrawDuctPiece(*reference, request);
     }

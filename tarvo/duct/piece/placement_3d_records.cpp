@@ -17,10 +17,9 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -207,16 +206,16 @@ void UpdateSlopedPieceHeights(const SlopedVertex& vertex, double& pendingChange,
 
 }  // namespace tarvo::duct
 
-void DuctCore_UpdateSlopedPieceHeights(CDuctView* palette, CDrag* drag, host::StringList& rows,
-                                       const host::ObjectIdList& pieces, int vertexIndex,
-                                       int sloped, host::ObjectId extra)
+void DuctCore_UpdateSlopedPieceHeights(tarvo::duct::DuctPaletteModel* palette, CDrag* drag,
+                                       host::StringList& rows, const host::ObjectIdList& pieces,
+                                       int vertexIndex, int sloped, host::ObjectId extra)
 {
     namespace duct = tarvo::duct;
     if (palette == nullptr || pieces.empty())
         return;
     duct::SlopedVertex vertex;
     vertex.centreHeight = duct::CenterHeightValue(*palette);
-    vertex.elevation = DuctCore_GetComboSel(palette->Handle(), duct::duct_view::kELList);
+    vertex.elevation = palette->FieldSelection(tarvo::duct::DuctPaletteField::EL);
     if (drag != nullptr) {
         vertex.dragModeBit2 = (drag->GetDragMode() & 2) != 0;
         int enabled = 0;

@@ -9,7 +9,9 @@
 #include <string>
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // For the drag vertex vertexIndex (1-based) of a committed straight piece: writes S401 and SELV
 // into rows (the new piece's KX_ATTR rows) from the palette's centre height, "EL：" combo and
@@ -17,9 +19,9 @@ class CDuctView;
 // (and extra's, when it carries one) into step with the slope. Nothing when pieces is empty, or
 // when the last piece has no KX_ROTATE3D and the drag's mode lacks the bit of value 2; nothing
 // without a palette.
-void DuctCore_UpdateSlopedPieceHeights(CDuctView* palette, CDrag* drag, host::StringList& rows,
-                                       const host::ObjectIdList& pieces, int vertexIndex,
-                                       int sloped, host::ObjectId extra);
+void DuctCore_UpdateSlopedPieceHeights(tarvo::duct::DuctPaletteModel* palette, CDrag* drag,
+                                       host::StringList& rows, const host::ObjectIdList& pieces,
+                                       int vertexIndex, int sloped, host::ObjectId extra);
 
 namespace tarvo::duct {
 

@@ -13,9 +13,8 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 
@@ -193,7 +192,7 @@ bool DuctCore_ContinueHeightFromPart(host::ObjectId part, int& request, int mode
         engine.routeHeight = engine.lastRouteHeight;
         result = reference <= targetLevel ? up : down;
     }
-    CDuctView* palette = tarvo::duct::DuctPalette();
+    tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (result == 0.0 || palette == nullptr)
         return false;
     const std::wstring text = LevelText(result);
@@ -202,7 +201,7 @@ bool DuctCore_ContinueHeightFromPart(host::ObjectId part, int& request, int mode
         palette->SetELText(palette->GetElevationText(text));
         palette->UpdateHeightDisplay(tarvo::duct::kHeightDisplayAfterEngine);
     }
-    (void)palette->TransferData(false);
+    palette->ShowModelValues();
     palette->SelectHeightCombo();
     return true;
 }

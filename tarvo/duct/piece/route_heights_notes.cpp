@@ -10,7 +10,7 @@
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/base/format.h"

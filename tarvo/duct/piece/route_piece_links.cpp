@@ -9,11 +9,9 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -87,10 +85,8 @@ double PieceVisibleSize(host::ObjectId piece)
 }  // namespace tarvo::duct
 
 void DuctCore_EvenConnectLastPair(dragdata* /*drag*/, const host::ObjectIdList& routeObjects,
-                                  CDuctView* palette)
+                                  tarvo::duct::DuctPaletteModel* palette)
 {
-    namespace ctl = tarvo::duct::controls;
-    namespace ids = tarvo::duct::duct_view;
     if (routeObjects.size() != 2 || palette == nullptr)
         return;
     const int firstKind = DuctCore_GetPartKind(routeObjects[0]);
@@ -106,17 +102,16 @@ void DuctCore_EvenConnectLastPair(dragdata* /*drag*/, const host::ObjectIdList& 
     } else {
         return;
     }
-    const host::WindowHandle check = palette->Item(ids::kEqualConnectCheck);
-    if (!check.Exists() || !ctl::IsChecked(check))
+    if (!palette->FieldChecked(tarvo::duct::DuctPaletteField::EqualConnect))
         return;
     double pitch = 0.0;
-    const host::WindowHandle ratioList = palette->Item(ids::kEqualWidthList);
-    if (ratioList.Exists()) {
+    if (palette->HasField(tarvo::duct::DuctPaletteField::EqualWidth)) {
         int resetIndex = -1;
-        pitch = tarvo::duct::EvenConnectPitch(ratioList.Text(), tarvo::Settings().ormundCustomer,
-                                              resetIndex);
+        pitch = tarvo::duct::EvenConnectPitch(
+            palette->FieldText(tarvo::duct::DuctPaletteField::EqualWidth),
+            tarvo::Settings().ormundCustomer, resetIndex);
         if (resetIndex >= 0)
-            ctl::Select(ratioList, resetIndex);
+            palette->SelectFieldRow(tarvo::duct::DuctPaletteField::EqualWidth, resetIndex);
     }
     (void)DuctCore_EvenConnect(equipment, piece, 0, pitch, 0);
 }

@@ -9,7 +9,9 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct SecPlanRecord;
 struct dragdata;
 
@@ -34,7 +36,7 @@ double PieceVisibleSize(host::ObjectId piece);
 // with the pitch of the palette's ratio list (0 without the list), setting the list's choice
 // back when its text is no usable ratio. Nothing otherwise. The drag record is not read.
 void DuctCore_EvenConnectLastPair(dragdata* drag, const host::ObjectIdList& routeObjects,
-                                  CDuctView* palette);
+                                  tarvo::duct::DuctPaletteModel* palette);
 
 // Hands the piece to SplitRouteAroundPart with the part, ids, record, mode, flag 0 and the
 // piece's visible size. The first argument is not read. 0.

@@ -9,8 +9,8 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
@@ -95,15 +95,15 @@ void SymbolSizesAtEnd(host::ObjectId part, int view, bool sectionDocument, int e
 
 }  // namespace
 
-int DuctCore_SetDiameterAttr(const CDuctView& palette, const CAttributeData& data,
-                             host::StringList& rows)
+int DuctCore_SetDiameterAttr(const tarvo::duct::DuctPaletteModel& palette,
+                             const CAttributeData& data, host::StringList& rows)
 {
     (void)data.SetAtAtt(&rows, L"S120",
                         PaletteTextOrSize(palette.m_strSizeD, CurrentCommitMainSizes().d1));
     return 0;
 }
 
-int DuctCore_SetSizeAttrs(const CDuctView& palette, const CAttributeData& data,
+int DuctCore_SetSizeAttrs(const tarvo::duct::DuctPaletteModel& palette, const CAttributeData& data,
                           host::StringList& rows)
 {
     (void)data.SetAtAtt(&rows, L"S121", palette.m_strSizeW);
@@ -111,8 +111,8 @@ int DuctCore_SetSizeAttrs(const CDuctView& palette, const CAttributeData& data,
     return 0;
 }
 
-int DuctCore_SetTurnedSizeAttrs(const CDuctView& palette, const CAttributeData& data,
-                                host::StringList& rows)
+int DuctCore_SetTurnedSizeAttrs(const tarvo::duct::DuctPaletteModel& palette,
+                                const CAttributeData& data, host::StringList& rows)
 {
     const CommitMainSizes sizes = CurrentCommitMainSizes();
     (void)data.SetAtAtt(&rows, L"S121", PaletteTextOrSize(palette.m_strSizeH, sizes.h1));
@@ -120,8 +120,8 @@ int DuctCore_SetTurnedSizeAttrs(const CDuctView& palette, const CAttributeData& 
     return 0;
 }
 
-int DuctCore_SetCheckedSizeAttrs(const CDuctView& palette, const CAttributeData& data,
-                                 host::StringList& rows)
+int DuctCore_SetCheckedSizeAttrs(const tarvo::duct::DuctPaletteModel& palette,
+                                 const CAttributeData& data, host::StringList& rows)
 {
     const CommitMainSizes sizes = CurrentCommitMainSizes();
     (void)data.SetAtAtt(&rows, L"S121", PaletteTextOrSize(palette.m_strSizeW, sizes.w1));
@@ -129,7 +129,7 @@ int DuctCore_SetCheckedSizeAttrs(const CDuctView& palette, const CAttributeData&
     return 0;
 }
 
-void DuctCore_SetPaletteSizesFromSymbol(host::ObjectId part, CDuctView* palette,
+void DuctCore_SetPaletteSizesFromSymbol(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette,
                                         const host::Point3d& picked)
 {
     if (palette == nullptr || DuctCore_GetPartKindDetail(part) != kSizedSymbol45Kind)

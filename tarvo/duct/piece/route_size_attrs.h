@@ -8,22 +8,24 @@
 #include "host/geom/fwd.h"
 
 class CAttributeData;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // S120 := the palette's diameter text; "%d" of D1 when the text's number differs from D1. 0.
-int DuctCore_SetDiameterAttr(const CDuctView& palette, const CAttributeData& data,
-                             host::StringList& rows);
+int DuctCore_SetDiameterAttr(const tarvo::duct::DuctPaletteModel& palette,
+                             const CAttributeData& data, host::StringList& rows);
 // S121 := the palette's width text, S122 := its height text, as they stand. 0.
-int DuctCore_SetSizeAttrs(const CDuctView& palette, const CAttributeData& data,
+int DuctCore_SetSizeAttrs(const tarvo::duct::DuctPaletteModel& palette, const CAttributeData& data,
                           host::StringList& rows);
 // The piece turned on its side: S121 := the palette's height text ("%d" of H1 when its number
 // differs from H1), S122 := its width text ("%d" of W1 when it differs from W1). 0.
-int DuctCore_SetTurnedSizeAttrs(const CDuctView& palette, const CAttributeData& data,
-                                host::StringList& rows);
+int DuctCore_SetTurnedSizeAttrs(const tarvo::duct::DuctPaletteModel& palette,
+                                const CAttributeData& data, host::StringList& rows);
 // S121 := the palette's width text ("%d" of W1 when its number differs from W1), S122 := its
 // height text ("%d" of H1 when it differs from H1). 0.
-int DuctCore_SetCheckedSizeAttrs(const CDuctView& palette, const CAttributeData& data,
-                                 host::StringList& rows);
+int DuctCore_SetCheckedSizeAttrs(const tarvo::duct::DuctPaletteModel& palette,
+                                 const CAttributeData& data, host::StringList& rows);
 
 // The palette's sizes from a 45-degree symbol (detailed kind 8) of view 5 or 6, or 1 or 2 in a
 // section drawing; any other part changes nothing. Its non-zero diameter S120 becomes D2 and
@@ -32,5 +34,5 @@ int DuctCore_SetCheckedSizeAttrs(const CDuctView& palette, const CAttributeData&
 // otherwise the symbol's route width S121 and height S122 are taken. The non-zero width and
 // height become W2 and H2 and the palette's width and height, and the palette's size and height
 // lists are brought to its texts. Nothing without a palette.
-void DuctCore_SetPaletteSizesFromSymbol(host::ObjectId part, CDuctView* palette,
+void DuctCore_SetPaletteSizesFromSymbol(host::ObjectId part, tarvo::duct::DuctPaletteModel* palette,
                                         const host::Point3d& picked);

@@ -6,9 +6,8 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
@@ -80,7 +79,7 @@ void DuctCore_BuildRouteStartAttrs(int paletteKind, host::StringList& rows)
     }
     if (paletteKind != kStartDuctPalette)
         return;
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (palette == nullptr || palette->m_strPartsTable.empty())
         return;
     host::StringList record =

@@ -40,7 +40,8 @@ void ShowBranchMode(RoutePreviewCall& call, int mode, bool withPrompt)
 
 int DuctCore_DrawRoutePreview(int situation, CDrag* drag, const host::Point3d& a,
                               const host::Point3d& b, const host::Point3d& c,
-                              const host::Point3d& d, const host::Point3d& e, CDuctView* palette)
+                              const host::Point3d& d, const host::Point3d& e,
+                              tarvo::duct::DuctPaletteModel* palette)
 {
     using namespace tarvo::duct;
     if (drag == nullptr)

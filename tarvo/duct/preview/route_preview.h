@@ -7,7 +7,9 @@
 #include "host/geom/fwd.h"
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // Replaces the whole preview list of drag (old pieces deleted, their block definitions erased
 // when nothing refers to them) by the pieces of situation 0 to 26 at the points a to e (a the
@@ -19,4 +21,5 @@ class CDuctView;
 // to 26). palette may be null: its switches read as off. Returns 0.
 int DuctCore_DrawRoutePreview(int situation, CDrag* drag, const host::Point3d& a,
                               const host::Point3d& b, const host::Point3d& c,
-                              const host::Point3d& d, const host::Point3d& e, CDuctView* palette);
+                              const host::Point3d& d, const host::Point3d& e,
+                              tarvo::duct::DuctPaletteModel* palette);

@@ -5,10 +5,8 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
@@ -24,9 +22,9 @@ std::wstring FolderFrom(unsigned formatId, const std::wstring& partsFolder)
     return host::Format(LoadText(formatId), partsFolder);
 }
 
-bool Checked(const CDuctView* palette, int id)
+bool Checked(const tarvo::duct::DuctPaletteModel* palette, tarvo::duct::DuctPaletteField field)
 {
-    return palette != nullptr && controls::IsChecked(palette->Item(id));
+    return palette != nullptr && palette->FieldChecked(field);
 }
 
 }  // namespace
@@ -57,7 +55,7 @@ FittingFolders MakeFittingFolders(const std::wstring& partsFolder, bool busDuct)
     return f;
 }
 
-RoutePreviewInputs ReadRoutePreviewInputs(CDuctView* palette)
+RoutePreviewInputs ReadRoutePreviewInputs(tarvo::duct::DuctPaletteModel* palette)
 {
     RoutePreviewInputs in;
     in.doubleLine = palette != nullptr ? palette->IsToolCheckOn() : 0;
@@ -70,8 +68,8 @@ RoutePreviewInputs ReadRoutePreviewInputs(CDuctView* palette)
         in.riserCounter = palette->m_nRiserConnect;
         in.sizeTablePath = palette->m_strPartsTable;
     }
-    in.fifteenDegreeElbow = Checked(palette, duct_view::kHopperElbowCheck);
-    in.sameSizeElbowSwitch = Checked(palette, duct_view::kElbowKindCheck);
+    in.fifteenDegreeElbow = Checked(palette, tarvo::duct::DuctPaletteField::HopperElbow);
+    in.sameSizeElbowSwitch = Checked(palette, tarvo::duct::DuctPaletteField::ElbowKind);
     in.reducerOff = BeginsWith(ReadOption(L"REDUCER"), L"OFF");
     in.rvm = ReadSetting(L"CUSTOM", L"CUSTOMNAME") == L"RVM";
     return in;

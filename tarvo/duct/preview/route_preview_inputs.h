@@ -6,7 +6,9 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 namespace tarvo::duct {
 
@@ -49,6 +51,6 @@ struct RoutePreviewInputs {
 // format in bus-duct mode).
 FittingFolders MakeFittingFolders(const std::wstring& partsFolder, bool busDuct);
 
-RoutePreviewInputs ReadRoutePreviewInputs(CDuctView* palette);
+RoutePreviewInputs ReadRoutePreviewInputs(tarvo::duct::DuctPaletteModel* palette);
 
 }  // namespace tarvo::duct

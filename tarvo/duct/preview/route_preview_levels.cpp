@@ -2,13 +2,14 @@
 // 5, 21, 22, 23), the 45- and 90-degree level changes (12 to 15), the inclines (16, 17) and the
 // route ends with a riser, a slope or a reducer (18, 26); 24 shows nothing.
 #include "tarvo/duct/core/level_change_selection.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/preview/detail/route_preview_call.h"
 #include "tarvo/duct/preview/end_corner_previews.h"
 #include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/preview/level_change_pieces.h"
 #include "tarvo/duct/preview/preview_append.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -31,7 +32,7 @@ LevelChangeContext ContextFor(const RoutePreviewCall& call)
 {
     LevelChangeContext context;
     context.routePointKind = call.situation;
-    context.sectionDocument = controls::InSectionDrawing();
+    context.sectionDocument = tarvo::duct::InSectionDrawing();
     return context;
 }
 
@@ -113,7 +114,7 @@ void BuildThreeLeg(RoutePreviewCall& call)
     if (call.situation == 5 && rect && mode == 3)
         state.threeWayMode3 = 1;
     int direction = state.levelFlag != 0 ? 1 : 0;
-    if (call.engine.routeJoin && controls::InSectionDrawing())
+    if (call.engine.routeJoin && tarvo::duct::InSectionDrawing())
         direction = 1 - direction;
     LevelOutputs out;
     PreviewSlots& s = out.slots;

@@ -1,12 +1,12 @@
 // The route preview's plan situations: the corner (0), the tees (1, 2, 25), the cross (3) and the
 // fittings followed by a hopper, an offset or a transition (6 to 11, 19, 20).
 #include "tarvo/duct/core/turn_angle.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/detail/route_preview_call.h"
 #include "tarvo/duct/preview/fitting_stub_placement.h"
 #include "tarvo/duct/preview/preview_append.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "hostutil/drag/drag.h"
 

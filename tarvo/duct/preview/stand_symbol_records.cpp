@@ -16,10 +16,9 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_point_queries.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 
@@ -158,7 +157,7 @@ host::ObjectId DuctCore_InsertPartStandSymbol(host::ObjectId& symbol, host::Obje
                                               host::ObjectId part, int /*unused1*/, int /*unused2*/,
                                               int shape)
 {
-    if (CDuctView* palette = tarvo::duct::DuctPalette())
+    if (tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette())
         palette->EnableControls(0, 2);
     const host::StringList links = preview::ReadRecord(part, kxcomn::kLinkApp);
     host::StringList attrs = preview::ReadRecord(part, kxcomn::kAttributeApp);

@@ -4,8 +4,8 @@
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_params.h"
+#include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/preview/level_change_pieces.h"
 #include "tarvo/duct/preview/preview_pieces.h"
@@ -20,6 +20,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
@@ -226,7 +227,7 @@ int DuctCore_BuildTwoLegPieces(const host::Point3d& joint, const host::Point3d& 
     context.routePointKind = kTwoLegKind;
     context.swap = true;
     context.heightChange = true;
-    context.sectionDocument = controls::InSectionDrawing();
+    context.sectionDocument = tarvo::duct::InSectionDrawing();
     PreviewSlots slots;
     PieceTableNames names;
     LevelArmEnds armEnds{};

@@ -12,7 +12,6 @@
 #include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/rework/fitting_height_loop.h"
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_change_run.h"
@@ -23,6 +22,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/rework_session.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
@@ -69,7 +69,7 @@ private:
 
 bool ReconstructionWanted()
 {
-    return tarvo::duct::DuctPalette() != nullptr &&
+    return tarvo::duct::CurrentDuctPalette() != nullptr &&
            tarvo::duct::DuctPaletteGlobals().sectionMode == 0;
 }
 

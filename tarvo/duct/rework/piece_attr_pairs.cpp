@@ -7,7 +7,7 @@
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/duct/core/level_texts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -15,7 +15,7 @@
 #include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/piece_seams.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"

@@ -15,10 +15,9 @@
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/linked/route_carry.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/palette/palette_feedback.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
+#include "tarvo/duct/core/palette_feedback.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/section/section_control.h"
@@ -136,7 +135,7 @@ void TakeSectionHeight(const RouteCommitRun& run, const dragdata& record)
 {
     if (!InSectionDrawing() || !run.request.sectionHeight)
         return;
-    CDuctView& palette = *run.palette;
+    tarvo::duct::DuctPaletteModel& palette = *run.palette;
     double height = record.point.y;
     if (ChoicesOf(palette).shape == L"角ダクト")
         height -= std::wcstod(palette.m_strSizeH.c_str(), nullptr) / 2.0;
@@ -162,7 +161,7 @@ void RememberEquipmentEnd(const RouteCommitRun& run)
     } else {
         state.secondEnd = parts.back();
     }
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     state.endsRectangular = ChoicesOf(palette).shape == L"角ダクト" ? 1 : 0;
     state.endsDoubleLine = palette.IsToolCheckOn() != 0 ? 1 : 0;
 }
@@ -172,7 +171,7 @@ void Enter(RouteCommitRun& run, const dragdata& record)
     DuctEngineState& engine = DuctEngine();
     ReadSinglePlacement(run);
     TakeSectionHeight(run, record);
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     const PaletteChoices choices = ChoicesOf(palette);
     run.typeNumber =
         DuctCore_ReadTypeFile(choices.shape, choices.division, choices.type, choices.material);
@@ -279,7 +278,7 @@ void EndWalk(RouteCommitRun& run)
 
 }  // namespace
 
-PaletteChoices ChoicesOf(const CDuctView& palette)
+PaletteChoices ChoicesOf(const tarvo::duct::DuctPaletteModel& palette)
 {
     PaletteChoices choices;
     choices.shape = PaletteShapeName(palette);
@@ -290,7 +289,7 @@ PaletteChoices ChoicesOf(const CDuctView& palette)
     return choices;
 }
 
-host::ObjectIdList& CommittedParts(CDuctView& palette)
+host::ObjectIdList& CommittedParts(tarvo::duct::DuctPaletteModel& palette)
 {
     return palette.m_engineIds;
 }
@@ -315,8 +314,8 @@ void ResetRouteCommitState()
     DuctEngine().routeCommit = RouteCommitState{};
 }
 
-void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette,
-                 const RouteCommitRequest& request)
+void CommitRoute(dragdata* record, host::ObjectIdList& route,
+                 tarvo::duct::DuctPaletteModel* palette, const RouteCommitRequest& request)
 {
     if (record == nullptr || record->drag == nullptr || palette == nullptr)
         return;
@@ -334,9 +333,9 @@ void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette
 
 }  // namespace tarvo::duct
 
-int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette,
-                         int /*unused*/, host::Point3d* endPoint, int firstThree,
-                         int sectionHeight)
+int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& route,
+                         tarvo::duct::DuctPaletteModel* palette, int /*unused*/,
+                         host::Point3d* endPoint, int firstThree, int sectionHeight)
 {
     tarvo::duct::RouteCommitRequest request;
     request.endPoint = endPoint;

@@ -6,7 +6,9 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // Walks the drag's preview entities in order and commits every enabled one (see
@@ -15,8 +17,9 @@ struct dragdata;
 // committed; firstThree 0 makes the first three committed objects skip the hidden-line step;
 // sectionHeight 1 takes the palette's height from the drag point in a section drawing. Always 0:
 // the outcome is the route piece list and the engine state.
-int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette,
-                         int unused, host::Point3d* endPoint, int firstThree, int sectionHeight);
+int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& route,
+                         tarvo::duct::DuctPaletteModel* palette, int unused,
+                         host::Point3d* endPoint, int firstThree, int sectionHeight);
 
 namespace tarvo::duct {
 
@@ -28,7 +31,7 @@ struct RouteCommitRequest {
 
 // The commit itself. 3D updates are suspended for its run and resumed on every path; the preview
 // is empty afterwards. Without a drag record nothing happens.
-void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette,
-                 const RouteCommitRequest& request);
+void CommitRoute(dragdata* record, host::ObjectIdList& route,
+                 tarvo::duct::DuctPaletteModel* palette, const RouteCommitRequest& request);
 
 }  // namespace tarvo::duct

@@ -18,12 +18,12 @@
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_carry.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
@@ -92,7 +92,7 @@ bool ArePartsApart(host::ObjectId first, host::ObjectId second)
     return a->DistanceTo(*b) > Reach(first, *a) + Reach(second, *b) + kApartMargin;
 }
 
-bool RiseAnglesZero(const CDuctView& palette)
+bool RiseAnglesZero(const tarvo::duct::DuctPaletteModel& palette)
 {
     return palette.m_stored3dRotation[0] == 0.0 && palette.m_stored3dRotation[1] == 0.0;
 }

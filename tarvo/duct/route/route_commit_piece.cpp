@@ -15,8 +15,8 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/fitting/route_joint_checks.h"
 #include "tarvo/duct/linked/route_carry.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
@@ -62,7 +62,7 @@ constexpr int kEndPlate = 13;
 constexpr int kUnclassified = -1;
 constexpr double kMergeTouchTolerance = 0.5;  // ends this close meet
 
-bool RoundPalette(const CDuctView& palette)
+bool RoundPalette(const tarvo::duct::DuctPaletteModel& palette)
 {
     return ChoicesOf(palette).Round();
 }
@@ -142,8 +142,8 @@ void StartFromHopper(const RouteCommitRun& run, const std::wstring& name, host::
 
 // The last piece continues: the same direction either way from an end it shares with the new
 // piece, and with REDUCER "OFF" the same shape and, for round pieces, the same diameter.
-bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const host::Point3d& start,
-                        const host::Point3d& end)
+bool ContinuesLastPiece(const tarvo::duct::DuctPaletteModel& palette, host::ObjectId last,
+                        const host::Point3d& start, const host::Point3d& end)
 {
     host::Point3d lastStart;
     host::Point3d lastEnd;
@@ -206,7 +206,7 @@ void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axi
     auto* reference = host::Cast<host::BlockReference>(entity);
     if (reference == nullptr)
         return;
-    CDuctView& palette = *run.palette;
+    tarvo::duct::DuctPaletteModel& palette = *run.palette;
     const bool round = RoundPalette(palette);
     const DuctRouteState& state = DuctEngine().route;
     const std::wstring& sizeText = round ? palette.m_strSizeD
@@ -244,7 +244,7 @@ host::ObjectId AddPiece(RouteCommitRun& run, host::Entity* entity, host::Line& a
         double length = 0.0;
         if (RuleComn_rootBlock(&axis, axis.Start(), axis.End(), &piece, &length) != 0)
             return {};
-        CDuctView& palette = *run.palette;
+        tarvo::duct::DuctPaletteModel& palette = *run.palette;
         std::wstring heightText;
         DuctCore_GetCenterHeightText(heightText, &palette);
         (void)DuctCore_MakeSizeText(piece, axis.Start(), axis.End(), RoundPalette(palette) ? 0 : 1,

@@ -24,10 +24,9 @@
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/linked/route_carry.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/piece/route_size_attrs.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
@@ -86,7 +85,7 @@ std::wstring Digits15(double value)
     return host::Format(L"%.*g", 15, value);
 }
 
-RouteLinkFields LinkFieldsOf(const CDuctView& palette)
+RouteLinkFields LinkFieldsOf(const tarvo::duct::DuctPaletteModel& palette)
 {
     RouteLinkFields fields;
     const PaletteChoices choices = ChoicesOf(palette);
@@ -103,7 +102,7 @@ RouteLinkFields LinkFieldsOf(const CDuctView& palette)
     return fields;
 }
 
-void RememberEndFlags(const CDuctView& palette)
+void RememberEndFlags(const tarvo::duct::DuctPaletteModel& palette)
 {
     RouteCommitState& state = DuctEngine().routeCommit;
     state.endsRectangular = ChoicesOf(palette).shape == L"角ダクト" ? 1 : 0;
@@ -151,10 +150,11 @@ void SetLastPieceElevations(host::StringList& list)
 
 // A sloped piece: SELV halfway between the last piece's and the palette's EL, the palette's
 // floor, SELD = SELV less the level.
-void SetSlopeElevations(const CDuctView& palette, double level, host::StringList& list)
+void SetSlopeElevations(const tarvo::duct::DuctPaletteModel& palette, double level,
+                        host::StringList& list)
 {
     const double el =
-        std::wcstod(DuctCore_GetComboSel(palette.Handle(), duct_view::kELList).c_str(), nullptr);
+        std::wcstod(palette.FieldSelection(tarvo::duct::DuctPaletteField::EL).c_str(), nullptr);
     const double last = Number(DuctEngine().routeCommit.lastPieceElevation);
     DuctCore_SetElevationAttrsFromValues(list, level, DuctCore_MidValue(last, el));
 }
@@ -223,7 +223,7 @@ bool SetShapeCodeLevel(RouteCommitRun& run, const CommittedObject& object, doubl
         shape = AttrItemValue(list, L"S041");
     if (route.DetailKindMode == 0 || !NameBegins(shape, L"KAKU"))
         return false;
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     const double paletteH = Number(palette.m_strSizeH);
     const host::StringList& para = ParaListOfPosition(object.position);
     std::wstring level;
@@ -273,7 +273,7 @@ bool SetShapeCodeLevel(RouteCommitRun& run, const CommittedObject& object, doubl
 CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
                          host::StringList& list)
 {
-    CDuctView& palette = *run.palette;
+    tarvo::duct::DuctPaletteModel& palette = *run.palette;
     const int fortyFive = std::max(0, run.summary.fortyFiveCount - run.fortyFiveTaken);
     const CommitLevelRule rule = ChooseCommitLevelRule(
         run.summary, fortyFive, DuctEngine().route.RiseActive == 2, object.piece);
@@ -312,8 +312,8 @@ CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
 }
 
 // The sizes the level rule calls for, where the template has the items.
-void SetSizes(const CDuctView& palette, CommitLevelRule rule, const RouteCommitSummary& summary,
-              host::StringList& list)
+void SetSizes(const tarvo::duct::DuctPaletteModel& palette, CommitLevelRule rule,
+              const RouteCommitSummary& summary, host::StringList& list)
 {
     const CommitSizeRule sizes = CommitSizeRuleAfter(rule, summary);
     const CAttributeData data;
@@ -337,7 +337,7 @@ void SetSizes(const CDuctView& palette, CommitLevelRule rule, const RouteCommitS
     }
 }
 
-void SetTypeAndMaterial(const CDuctView& palette, host::StringList& list)
+void SetTypeAndMaterial(const tarvo::duct::DuctPaletteModel& palette, host::StringList& list)
 {
     const DuctRouteState& route = DuctEngine().route;
     const PaletteChoices choices = ChoicesOf(palette);
@@ -353,7 +353,7 @@ void SetTypeAndMaterial(const CDuctView& palette, host::StringList& list)
 }
 
 // Element 0 "count|part name|scale|" takes the palette's division name as part name.
-void NameAfterDivision(const CDuctView& palette, host::StringList& list)
+void NameAfterDivision(const tarvo::duct::DuctPaletteModel& palette, host::StringList& list)
 {
     if (list.empty())
         return;
@@ -386,7 +386,7 @@ void SetEquipmentLevelDifference(const RouteCommitRun& run, host::ObjectId piece
 void SetFittingItems(const RouteCommitRun& run, const CommittedObject& object,
                      host::StringList& list)
 {
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     std::wstring number;
     const PaletteChoices choices = ChoicesOf(palette);
     if (DuctCore_ReadRoutePartsTable(choices.shape, choices.division, L"S501", number) == 0)
@@ -448,7 +448,7 @@ void CarryRouteAttributes(const RouteCommitRun& run, const CommittedObject& obje
 
 // The RVM variant's texts: a piece takes the S100 and S117 the size advice last gave, every
 // object the palette's system as S008; added where the template lacks them, empty texts skipped.
-void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
+void SetVariantTexts(const tarvo::duct::DuctPaletteModel& palette, const CommittedObject& object,
                      host::StringList& list)
 {
     if (!DuctOptions().rvmEngineVariant)
@@ -461,7 +461,7 @@ void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
         if (!engine.advisedS117Text.empty())
             SetOrAppendAttr(list, L"S117", engine.advisedS117Text, kAdded);
     }
-    const std::wstring system = DuctCore_GetComboSel(palette.Handle(), duct_view::kSystemList);
+    const std::wstring system = palette.FieldSelection(tarvo::duct::DuctPaletteField::System);
     if (!system.empty())
         SetOrAppendAttr(list, L"S008", system, kAdded);
 }
@@ -522,7 +522,7 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
                                  L": not found; the part is placed without its attributes");
         return;
     }
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     CarryRouteAttributes(run, object, list);
     std::wstring centreText;
     DuctCore_GetCenterHeightText(centreText, run.palette);

@@ -5,15 +5,15 @@
 #include "tarvo/duct/state/route_commit_state.h"
 
 #include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/placement_3d_records.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include <cstddef>
 
-void DuctCore_AdjustRiseLevels(CDuctView* palette, CDrag* drag, host::StringList& items,
-                               const host::ObjectIdList& route, int vertex, int fromCentre,
-                               host::ObjectId part)
+void DuctCore_AdjustRiseLevels(tarvo::duct::DuctPaletteModel* palette, CDrag* drag,
+                               host::StringList& items, const host::ObjectIdList& route, int vertex,
+                               int fromCentre, host::ObjectId part)
 {
     // The sloped-piece update carries the rise: it tests the 3D condition itself.
     DuctCore_UpdateSlopedPieceHeights(palette, drag, items, route, vertex, fromCentre, part);
@@ -41,7 +41,7 @@ bool ClosesEquipmentRise(RouteCommitRun& run, host::ObjectId part, const std::ws
                          int position)
 {
     const host::ObjectIdList& route = *run.route;
-    CDuctView& palette = *run.palette;
+    tarvo::duct::DuctPaletteModel& palette = *run.palette;
     if (route.empty() || DuctCore_IsRoundShape(route.front()) != 0 || ChoicesOf(palette).Round())
         return false;
     DuctRouteState& state = DuctEngine().route;

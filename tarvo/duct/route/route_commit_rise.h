@@ -8,7 +8,9 @@
 #include <string>
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // The level correction of a committed object along a 3D rise: when the last part of route
 // carries KX_ROTATE3D or the drag's mode has the bit of value 2, items (the new object's KX_ATTR
@@ -17,9 +19,9 @@ class CDuctView;
 // the KX_ROTATE3D placement of the last piece and of part (given with fromCentre only) follow the
 // slope over half the length of the reducer or transition at the drag vertex (1-based; 0 none).
 // Nothing otherwise or without a palette.
-void DuctCore_AdjustRiseLevels(CDuctView* palette, CDrag* drag, host::StringList& items,
-                               const host::ObjectIdList& route, int vertex, int fromCentre,
-                               host::ObjectId part);
+void DuctCore_AdjustRiseLevels(tarvo::duct::DuctPaletteModel* palette, CDrag* drag,
+                               host::StringList& items, const host::ObjectIdList& route, int vertex,
+                               int fromCentre, host::ObjectId part);
 
 namespace tarvo::duct {
 

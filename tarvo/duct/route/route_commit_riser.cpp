@@ -5,10 +5,10 @@
 #include "tarvo/duct/core/last_straight_piece.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/stand_symbol_records.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/route_commit_state.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void SizeTheSymbol(const RouteCommitRun& run)
 {
     DuctEngineState& engine = DuctEngine();
     DuctSizeTexts& sizes = engine.sizeTexts;
-    const CDuctView& palette = *run.palette;
+    const tarvo::duct::DuctPaletteModel& palette = *run.palette;
     if (engine.route.SizeDiffers != 0) {
         sizes.diameter = palette.m_strSizeD;
         sizes.width = palette.m_strSizeW;

@@ -38,7 +38,7 @@ inline bool NameBegins(std::wstring_view name, std::wstring_view prefix)
 struct RouteCommitRun {
     CDrag* drag = nullptr;
     host::ObjectIdList* route = nullptr;  // the route piece list
-    CDuctView* palette = nullptr;
+    tarvo::duct::DuctPaletteModel* palette = nullptr;
     RouteCommitRequest request;
     std::vector<PreviewEntry> entries;
     RouteCommitSummary atEntry;  // the summary before the walk
@@ -86,11 +86,11 @@ struct PaletteChoices {
     std::wstring material;
     bool Round() const { return shape == L"丸ダクト"; }
 };
-PaletteChoices ChoicesOf(const CDuctView& palette);
+PaletteChoices ChoicesOf(const tarvo::duct::DuctPaletteModel& palette);
 
 // The committed-part list of the palette: every straight piece, and every part while the list is
 // not empty, in commit order.
-host::ObjectIdList& CommittedParts(CDuctView& palette);
+host::ObjectIdList& CommittedParts(tarvo::duct::DuctPaletteModel& palette);
 
 // A fitting or symbol block: put into the drawing and joined to the route (the route line it
 // lands on rebuilt, a fitting it supersedes erased). The new part; null when the drawing refused

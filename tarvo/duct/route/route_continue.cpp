@@ -17,11 +17,11 @@
 #include "tarvo/duct/core/join_level_checks.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"
@@ -126,7 +126,7 @@ void StopLocate(ContinueCall& call)
 }
 
 unsigned JoinRefusal(host::ObjectId located, const host::ObjectIdList& pieces,
-                     const CDuctView* palette, bool sectionDrawing)
+                     const tarvo::duct::DuctPaletteModel* palette, bool sectionDrawing)
 {
     const bool has3D = HasRotate3DData(located) == 0;
     const bool rising = palette != nullptr && (palette->m_stored3dRotation[0] != 0.0 ||
@@ -207,7 +207,8 @@ int UpdateWithLocatedPart(ContinueCall& call)
     return 0;
 }
 
-int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces, CDuctView* palette, int accepted)
+int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces,
+                  tarvo::duct::DuctPaletteModel* palette, int accepted)
 {
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr)
         return -1;
@@ -235,8 +236,8 @@ int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces, CDuctView* palette
 
 }  // namespace tarvo::duct
 
-int DuctCore_ContinueRoute(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                           int accepted)
+int DuctCore_ContinueRoute(dragdata* drag, host::ObjectIdList& routeObjects,
+                           tarvo::duct::DuctPaletteModel* palette, int accepted)
 {
     return tarvo::duct::ContinueRoute(drag, routeObjects, palette, accepted);
 }

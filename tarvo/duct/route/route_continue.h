@@ -7,7 +7,9 @@
 
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace tarvo::duct {
@@ -16,7 +18,8 @@ namespace tarvo::duct {
 // entity). Accepted: 0 the route goes on; 1 joined to a located part; 2 ended at equipment; 3 as
 // 2 when the route has just reached four pieces from a first part of link kind 0; 4 the
 // even-connection list holds two objects; -1 no rubber line.
-int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces, CDuctView* palette, int accepted);
+int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces,
+                  tarvo::duct::DuctPaletteModel* palette, int accepted);
 
 // The string id of the refusal of a join to located (0 when the join may go on): 2044 during a
 // 3D rise (either stored rotation of the palette non-zero) for a part without KX_ROTATE3D, 2045
@@ -24,6 +27,6 @@ int ContinueRoute(dragdata* drag, host::ObjectIdList& pieces, CDuctView* palette
 // piece, 1457 / 1458 when its connection points slope, 1459 when it lies on another axis than
 // the last piece, 1460 when it has fewer than two connection points.
 unsigned JoinRefusal(host::ObjectId located, const host::ObjectIdList& pieces,
-                     const CDuctView* palette, bool sectionDrawing);
+                     const tarvo::duct::DuctPaletteModel* palette, bool sectionDrawing);
 
 }  // namespace tarvo::duct

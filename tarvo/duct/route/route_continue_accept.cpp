@@ -15,8 +15,8 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
@@ -98,7 +98,7 @@ void RejoinLoneFirstPart(const host::ObjectIdList& pieces)
 int AcceptRoutePoint(ContinueCall& call)
 {
     DuctRouteState& route = DuctEngine().route;
-    CDuctView* palette = call.palette;
+    tarvo::duct::DuctPaletteModel* palette = call.palette;
     // The pane shows the attributes of the route being started; once a point is accepted the
     // route is under way and the pane is put away.
     HideRouteAttrPane();

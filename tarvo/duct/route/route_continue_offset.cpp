@@ -4,10 +4,8 @@
 #include "tarvo/duct/route/route_continue_steps.h"
 
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/points_angles.h"
@@ -23,7 +21,7 @@ namespace tarvo::duct {
 void TakeFirstOffsetStep(ContinueCall& call)
 {
     DuctRouteState& route = DuctEngine().route;
-    CDuctView* palette = call.palette;
+    tarvo::duct::DuctPaletteModel* palette = call.palette;
     const double riseStart = host::WtoF(palette->m_strRiseHeight);
     route.SlopeStartHeight = static_cast<int>(riseStart);
     std::wstring centreText;
@@ -37,10 +35,10 @@ void TakeFirstOffsetStep(ContinueCall& call)
         rise = std::hypot(c.x - s.x, c.y - s.y);
         const double raised = palette->m_nLevelChange == 2 ? centre - rise : centre + rise;
         DuctCore_SetCenterHeight(palette, raised, 0, 0.0);
-        const host::WindowHandle heights = palette->Item(duct_view::kFLList);
-        const int row = controls::AddNumber(heights, palette->m_strFL, 0);
+        const int row =
+            palette->AddFieldNumber(tarvo::duct::DuctPaletteField::FL, palette->m_strFL, 0);
         if (row >= 0)
-            controls::Select(heights, row);
+            palette->SelectFieldRow(tarvo::duct::DuctPaletteField::FL, row);
     }
     const double direction = host::RadToDeg(std::atan2(c.y - s.y, c.x - s.x));
     host::Point3d moved;

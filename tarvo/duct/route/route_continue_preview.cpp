@@ -10,11 +10,11 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/last_part_compare.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

@@ -9,7 +9,9 @@
 #include <vector>
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct DuctLastPartComparison;
 struct dragdata;
 namespace host {
@@ -26,7 +28,7 @@ struct ContinueCall {
     dragdata* drag = nullptr;
     CDrag* dragObject = nullptr;
     host::ObjectIdList* pieces = nullptr;
-    CDuctView* palette = nullptr;
+    tarvo::duct::DuctPaletteModel* palette = nullptr;
     host::Line* rubber = nullptr;  // the last preview entity
     host::Point3d lineStart;
     host::Point3d lineEnd;

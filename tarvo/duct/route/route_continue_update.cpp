@@ -10,11 +10,9 @@
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
@@ -30,9 +28,6 @@
 namespace tarvo::duct {
 namespace {
 
-namespace ids = duct_view;
-namespace ctl = controls;
-
 struct PaletteSizes {
     int rectangular = 1;
     double width = 0.0;
@@ -42,7 +37,7 @@ struct PaletteSizes {
     int typeNumber = 0;
 };
 
-PaletteSizes ReadPaletteSizes(CDuctView* palette)
+PaletteSizes ReadPaletteSizes(tarvo::duct::DuctPaletteModel* palette)
 {
     PaletteSizes sizes;
     (void)DuctCore_GetPaletteSizes(palette, sizes.rectangular, sizes.width, sizes.depth,
@@ -51,7 +46,8 @@ PaletteSizes ReadPaletteSizes(CDuctView* palette)
 }
 
 // The route takes the palette's shape, height and sizes as they are now.
-void TakePaletteSizes(DuctRouteState& route, const PaletteSizes& sizes, CDuctView* palette)
+void TakePaletteSizes(DuctRouteState& route, const PaletteSizes& sizes,
+                      tarvo::duct::DuctPaletteModel* palette)
 {
     route.RectangularShape = sizes.rectangular;
     route.CurrentHeight = sizes.height;
@@ -62,7 +58,7 @@ void TakePaletteSizes(DuctRouteState& route, const PaletteSizes& sizes, CDuctVie
     } else {
         route.PieceDiameter = sizes.diameter;
     }
-    route.RiserChoice = ctl::Selection(palette->Item(ids::kRiserList));
+    route.RiserChoice = palette->FieldRow(tarvo::duct::DuctPaletteField::Riser);
 }
 
 // The segment's start as the drawing mode of the palette wants it at the first update.
@@ -80,7 +76,7 @@ host::Point3d RouteEndPoint(const DuctRouteState& route, int drawMode,
 // was moved to the segment's start.
 bool MoveBasePoint(ContinueCall& call, DuctRouteState& route)
 {
-    CDuctView* palette = call.palette;
+    tarvo::duct::DuctPaletteModel* palette = call.palette;
     route.PreviousDrawMode = palette->m_nReferenceSide;
     bool moved = false;
     // The drag's reference point is its base point: the route start puts it at the route's first
@@ -105,7 +101,7 @@ bool MoveBasePoint(ContinueCall& call, DuctRouteState& route)
     route.LastMaterialText = route.MaterialText;
     route.LastDisplayFactor = route.DisplayFactor;
     route.LastSectionView = route.SectionStart;
-    route.DragMode = ctl::Selection(palette->Item(ids::kConnectShapeList));
+    route.DragMode = palette->FieldRow(tarvo::duct::DuctPaletteField::ConnectShape);
     if (route.StartPhase <= 0)
         ++route.StartPhase;
     route.TwoStepTurn = 0;
@@ -153,7 +149,7 @@ void FollowPaletteSizes(DuctRouteState& route, const PaletteSizes& sizes)
 // for a two-step offset into equipment at another height.
 void TakeRiserChoice(DuctRouteState& route, const ContinueCall& call)
 {
-    const int selection = ctl::Selection(call.palette->Item(ids::kRiserList));
+    const int selection = call.palette->FieldRow(tarvo::duct::DuctPaletteField::Riser);
     route.RiserFlag = selection == 2 ? 2 : 0;
     route.RiserChoice = selection == 1 ? 1 : 0;
     if (selection != 1)
@@ -165,7 +161,8 @@ void TakeRiserChoice(DuctRouteState& route, const ContinueCall& call)
 // The palette's rise mode (its "45°UP" 1, "45°DOWN" 2 buttons; 3 and 4 further modes) becomes
 // the route's two-step offset when the segment leaves a straight piece. An offset under way
 // turns round when the palette's centre height went the other way from the rise start height.
-void FollowPaletteRiseMode(DuctRouteState& route, CDuctView* palette, host::ObjectId last)
+void FollowPaletteRiseMode(DuctRouteState& route, tarvo::duct::DuctPaletteModel* palette,
+                           host::ObjectId last)
 {
     if (route.RiseMode == 1 || route.RiseMode == 2) {
         std::wstring centreText;

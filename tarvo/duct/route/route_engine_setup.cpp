@@ -4,11 +4,10 @@
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/route_callbacks.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/part_blocks.h"
@@ -20,7 +19,7 @@ namespace tarvo::duct {
 
 std::wstring SetupRouteFolder()
 {
-    if (const CDuctView* palette = DuctPalette(); palette != nullptr)
+    if (const tarvo::duct::DuctPaletteModel* palette = CurrentDuctPalette(); palette != nullptr)
         return palette->m_strRouteFolder;
     const bool busDucts = DuctOptions().busDuct && DuctPaletteGlobals().busDuctMode != 0;
     return LoadText(busDucts ? res::kBusDuctRouteFolder : res::kDuctRouteFolder);

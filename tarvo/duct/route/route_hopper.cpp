@@ -2,12 +2,12 @@
 #include "tarvo/duct/route/route_hopper.h"
 
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -89,7 +89,8 @@ int tarvo::duct::AdjustPointAtHopper(int mode, const host::ObjectIdList& steps,
     return 0;
 }
 
-int DuctCore_AdjustPointAtHopper(int mode, CDuctView* palette, host::Point3d& point)
+int DuctCore_AdjustPointAtHopper(int mode, tarvo::duct::DuctPaletteModel* palette,
+                                 host::Point3d& point)
 {
     if (palette == nullptr)
         return -1;

@@ -30,15 +30,13 @@
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/duct/connect/linked_block_of_wiring.h"
 
@@ -305,8 +303,7 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
 
     if (route.SectionStart == 0 && call.palette->m_stored3dRotation[0] == 0.0 &&
         call.palette->m_stored3dRotation[1] == 0.0)
-        for (const int id : duct_view::kRiseButtons)
-            controls::Enable(call.palette->Item(id), true);
+        call.palette->EnableField(tarvo::duct::DuctPaletteField::RiseButtons, true);
 
     route.StartWidth = route.PieceWidth;
     route.StartDepth = route.PieceDepth;

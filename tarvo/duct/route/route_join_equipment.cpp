@@ -20,8 +20,8 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/linked/linked_direction.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_commit.h"
@@ -143,8 +143,9 @@ void JoinEquipmentWithRiser(ContinueCall& call, host::ObjectId equipment)
 // fitting at `from` between the legs towards `back` and `to`, and the piece preview and segment
 // line from `from` to `to`, continued from the route's end; then its commit at the palette's
 // new height.
-void CommitOffsetStep(dragdata& drag, CDuctView& palette, host::ObjectIdList& pieces, int preview,
-                      const host::Point3d& from, const host::Point3d& back, const host::Point3d& to)
+void CommitOffsetStep(dragdata& drag, tarvo::duct::DuctPaletteModel& palette,
+                      host::ObjectIdList& pieces, int preview, const host::Point3d& from,
+                      const host::Point3d& back, const host::Point3d& to)
 {
     DuctEngine().route.PreviewKind = preview;
     (void)DuctCore_DrawRoutePreview(preview, drag.drag, from, back, to, {}, {}, &palette);
@@ -211,10 +212,10 @@ int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
 
 }  // namespace tarvo::duct
 
-int DuctCore_ConnectEquipmentWithRise(dragdata* drag, CDuctView* palette, int branchStyle,
-                                      host::ObjectIdList& pieces, host::ObjectId last,
-                                      host::ObjectId equipment, const host::Point3d& start,
-                                      const host::Point3d& end)
+int DuctCore_ConnectEquipmentWithRise(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                      int branchStyle, host::ObjectIdList& pieces,
+                                      host::ObjectId last, host::ObjectId equipment,
+                                      const host::Point3d& start, const host::Point3d& end)
 {
     using namespace tarvo::duct;
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr || pieces.empty() ||
@@ -274,16 +275,16 @@ int DuctCore_ConnectEquipmentWithRise(dragdata* drag, CDuctView* palette, int br
     return 1;
 }
 
-int DuctCore_JoinEquipmentRiser(dragdata* drag, CDuctView* palette, host::Line* line,
-                                host::ObjectId equipment)
+int DuctCore_JoinEquipmentRiser(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                host::Line* line, host::ObjectId equipment)
 {
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr || line == nullptr)
         return -1;
     return DuctCore_DragEquipmentRiserElbow(drag, palette, line, equipment);
 }
 
-int DuctCore_JoinEquipmentRiserAlt(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId equipment)
+int DuctCore_JoinEquipmentRiserAlt(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId equipment)
 {
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr || line == nullptr)
         return -1;

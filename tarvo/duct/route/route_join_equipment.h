@@ -7,7 +7,9 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 namespace host {
 class Line;
@@ -26,10 +28,10 @@ int JoinEquipment(ContinueCall& call, host::ObjectId equipment);
 // the equipment's port) and 17 (a short stub and a pair of incline elbows): the drag's preview
 // pieces are redrawn along line for equipment as the drag's own update draws them. 0; -1
 // without a drag, palette or line.
-int DuctCore_JoinEquipmentRiser(dragdata* drag, CDuctView* palette, host::Line* line,
-                                host::ObjectId equipment);
-int DuctCore_JoinEquipmentRiserAlt(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId equipment);
+int DuctCore_JoinEquipmentRiser(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                host::Line* line, host::ObjectId equipment);
+int DuctCore_JoinEquipmentRiserAlt(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                   host::Line* line, host::ObjectId equipment);
 
 // The join to equipment at another height than the route's by a two-step offset just before
 // its port: on the route's last piece (last, committed from start to end at the port) the
@@ -42,7 +44,7 @@ int DuctCore_JoinEquipmentRiserAlt(dragdata* drag, CDuctView* palette, host::Lin
 // branchStyle is the connection-shape selection the pieces are committed with. Non-zero when
 // done; 0 (nothing changed) at the same height, without a straight last piece or when the
 // segment is too short for the offset and the base run.
-int DuctCore_ConnectEquipmentWithRise(dragdata* drag, CDuctView* palette, int branchStyle,
-                                      host::ObjectIdList& pieces, host::ObjectId last,
-                                      host::ObjectId equipment, const host::Point3d& start,
-                                      const host::Point3d& end);
+int DuctCore_ConnectEquipmentWithRise(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                                      int branchStyle, host::ObjectIdList& pieces,
+                                      host::ObjectId last, host::ObjectId equipment,
+                                      const host::Point3d& start, const host::Point3d& end);

@@ -14,13 +14,12 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/route_heights.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "hostutil/drag/drag_data.h"
 
@@ -271,7 +270,7 @@ void CarrySectionMerge(ContinueCall& call, const JoinMergeInput& input, host::Ob
     DuctCore_InsertAfterRiserSymbol(pieces, route.LastRiserSymbol);
     if (call.palette != nullptr)
         SetSectionJoinLevels(input.locatedDegrees, pieces, call.palette->m_strFL,
-                             DuctCore_GetComboSel(call.palette->Handle(), duct_view::kELList),
+                             call.palette->FieldSelection(tarvo::duct::DuctPaletteField::EL),
                              input.joinedLevel, input.joinedElevation);
     if (merged.IsNull())
         return;

@@ -29,12 +29,12 @@
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -177,8 +177,8 @@ bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const ho
     return difference == 0 || difference == 180;
 }
 
-int DuctCore_JoinSymbolAlong(CDrag& drag, CDuctView* /*palette*/, const host::Line& line,
-                             host::ObjectId symbol)
+int DuctCore_JoinSymbolAlong(CDrag& drag, tarvo::duct::DuctPaletteModel* /*palette*/,
+                             const host::Line& line, host::ObjectId symbol)
 {
     // The run's direction: from the segment's start (the line's end) into the symbol.
     const host::Vector3d run = line.Start() - line.End();
@@ -187,8 +187,8 @@ int DuctCore_JoinSymbolAlong(CDrag& drag, CDuctView* /*palette*/, const host::Li
     return PlaceSymbolJoint(drag, line, symbol, std::atan2(run.y, run.x));
 }
 
-int DuctCore_JoinSymbolAcross(CDrag& drag, CDuctView* /*palette*/, const host::Line& line,
-                              host::ObjectId symbol)
+int DuctCore_JoinSymbolAcross(CDrag& drag, tarvo::duct::DuctPaletteModel* /*palette*/,
+                              const host::Line& line, host::ObjectId symbol)
 {
     return PlaceSymbolJoint(drag, line, symbol,
                             GetBlockRotationDegrees(symbol) * std::numbers::pi / 180.0);

@@ -6,7 +6,9 @@
 #include "host/geom/fwd.h"
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 namespace host {
 class Line;
 }
@@ -37,10 +39,10 @@ bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const ho
 // end; the line runs from it back to the segment's start). Along the symbol's double-line
 // direction the joint takes the run's direction; across it, the symbol's own rotation. 1 when
 // the joint was placed; 0 without a fitting in the preview or a connection point of the symbol.
-int DuctCore_JoinSymbolAlong(CDrag& drag, CDuctView* palette, const host::Line& line,
-                             host::ObjectId symbol);
-int DuctCore_JoinSymbolAcross(CDrag& drag, CDuctView* palette, const host::Line& line,
-                              host::ObjectId symbol);
+int DuctCore_JoinSymbolAlong(CDrag& drag, tarvo::duct::DuctPaletteModel* palette,
+                             const host::Line& line, host::ObjectId symbol);
+int DuctCore_JoinSymbolAcross(CDrag& drag, tarvo::duct::DuctPaletteModel* palette,
+                              const host::Line& line, host::ObjectId symbol);
 
 // The join itself: the symbol's sizes as start sizes (S120 the diameter; S121 and S122 as width
 // and depth for a round symbol or one placed alone, the other way round otherwise) for the

@@ -67,8 +67,8 @@ RouteEndJunction ApplyRouteEndJunction(std::wstring_view code, const host::Point
 
 }  // namespace tarvo::duct
 
-int DuctCore_ExtendRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                            int accepted)
+int DuctCore_ExtendRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects,
+                            tarvo::duct::DuctPaletteModel* palette, int accepted)
 {
     using namespace tarvo::duct;
     if (accepted != 0) {

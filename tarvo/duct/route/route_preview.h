@@ -10,7 +10,9 @@
 
 #include <string_view>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // The last line entity of the drag's preview set, searching from the last entity down; index
@@ -40,11 +42,11 @@ RouteEndJunction ApplyRouteEndJunction(std::wstring_view code, const host::Point
 // centre, 3 right edge) against the last straight piece, the piece preview hatched at the new
 // duct's width; then the junction preview (DuctCore_PreviewJunction) and its result. While the
 // drag is being terminated only the junction preview is refreshed.
-int DuctCore_UpdateDragSegment(dragdata* drag, CDuctView* palette, host::Line* line,
-                               host::ObjectIdList& routeObjects);
+int DuctCore_UpdateDragSegment(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                               host::Line* line, host::ObjectIdList& routeObjects);
 
 // The junction fittings of the preview redrawn by the routine that fits the last route object's
 // kind and the fittings the preview holds; every preview entity takes the route colour. 0; -1
 // for an empty list or a last object of a kind no junction is drawn at.
-int DuctCore_PreviewJunction(dragdata* drag, CDuctView* palette, host::Line* line,
-                             host::ObjectIdList& routeObjects);
+int DuctCore_PreviewJunction(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                             host::Line* line, host::ObjectIdList& routeObjects);

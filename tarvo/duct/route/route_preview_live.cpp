@@ -7,8 +7,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
@@ -21,6 +20,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_lookups.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -105,7 +105,8 @@ struct SegmentInputs {
     int side = 0;                    // s
 };
 
-SegmentInputs ReadSegmentInputs(CDuctView& palette, const host::ObjectIdList& routeObjects)
+SegmentInputs ReadSegmentInputs(tarvo::duct::DuctPaletteModel& palette,
+                                const host::ObjectIdList& routeObjects)
 {
     const DuctRouteState& route = DuctEngine().route;
     SegmentInputs in;
@@ -209,8 +210,8 @@ double ReducerSideOffset(const CDrag& drag, const host::Line& line, const Segmen
 }
 
 // The base point when the palette's drawing mode was changed since the last update.
-void FollowDrawModeChange(CDrag& drag, CDuctView& palette, const SegmentInputs& in,
-                          const host::ObjectIdList& routeObjects)
+void FollowDrawModeChange(CDrag& drag, tarvo::duct::DuctPaletteModel& palette,
+                          const SegmentInputs& in, const host::ObjectIdList& routeObjects)
 {
     DuctRouteState& route = DuctEngine().route;
     if (routeObjects.empty() || palette.m_nReferenceSide == route.PreviousDrawMode)
@@ -293,8 +294,8 @@ void AlignToEdge(host::Point3d& v, host::Point3d& a, host::Point3d& w, host::Poi
     }
 }
 
-void RedrawPiecePreview(CDrag& drag, CDuctView& palette, host::Line& line, const SegmentInputs& in,
-                        double sideOffset)
+void RedrawPiecePreview(CDrag& drag, tarvo::duct::DuctPaletteModel& palette, host::Line& line,
+                        const SegmentInputs& in, double sideOffset)
 {
     auto* piece = dynamic_cast<host::BlockReference*>(drag.At(drag.Length() - 2));
     if (piece == nullptr)
@@ -313,7 +314,7 @@ void RedrawPiecePreview(CDrag& drag, CDuctView& palette, host::Line& line, const
 
 }  // namespace
 
-int UpdateDragSegment(dragdata& data, CDuctView& palette, host::Line& line,
+int UpdateDragSegment(dragdata& data, tarvo::duct::DuctPaletteModel& palette, host::Line& line,
                       host::ObjectIdList& routeObjects)
 {
     RouteLivePreview& live = LivePreview();
@@ -356,16 +357,16 @@ int UpdateDragSegment(dragdata& data, CDuctView& palette, host::Line& line,
 
 }  // namespace tarvo::duct
 
-int DuctCore_UpdateDragSegment(dragdata* drag, CDuctView* palette, host::Line* line,
-                               host::ObjectIdList& routeObjects)
+int DuctCore_UpdateDragSegment(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                               host::Line* line, host::ObjectIdList& routeObjects)
 {
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr || line == nullptr)
         return -1;
     return tarvo::duct::UpdateDragSegment(*drag, *palette, *line, routeObjects);
 }
 
-int DuctCore_PreviewJunction(dragdata* drag, CDuctView* palette, host::Line* line,
-                             host::ObjectIdList& routeObjects)
+int DuctCore_PreviewJunction(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                             host::Line* line, host::ObjectIdList& routeObjects)
 {
     using namespace tarvo::duct;
     constexpr int kRiserSymbol = 5;

@@ -8,10 +8,10 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/core/part_classes.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
@@ -47,7 +47,7 @@ host::ObjectId RebuildRiseChainPiece(host::ObjectId piece, const host::Point3d& 
 
 }  // namespace
 
-void RepairRiseChain(host::ObjectIdList& pieces, const CDuctView& palette)
+void RepairRiseChain(host::ObjectIdList& pieces, const tarvo::duct::DuctPaletteModel& palette)
 {
     if (!DuctOptions().special3dAdjust2d ||
         (palette.m_stored3dRotation[0] == 0.0 && palette.m_stored3dRotation[1] == 0.0) ||

@@ -5,7 +5,9 @@
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 namespace tarvo::duct {
 
@@ -16,7 +18,7 @@ namespace tarvo::duct {
 // far connection point, at most as many steps as the group has members; the first straight
 // piece reached is rebuilt (DuctCore_FixRiseChainPiece) unless it carries a KX_ROTATE3D record,
 // and the walk ends there.
-void RepairRiseChain(host::ObjectIdList& pieces, const CDuctView& palette);
+void RepairRiseChain(host::ObjectIdList& pieces, const tarvo::duct::DuctPaletteModel& palette);
 
 }  // namespace tarvo::duct
 

@@ -2,7 +2,6 @@
 #include "tarvo/duct/route/route_snap.h"
 
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_preview.h"
 
@@ -12,6 +11,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
@@ -36,8 +36,8 @@ bool OnRouteLine(const std::wstring& code)
 
 }  // namespace
 
-int SnapToRouteEnd(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& palette,
-                   const host::Point3d& p)
+int SnapToRouteEnd(dragdata& data, host::ObjectIdList& routeObjects,
+                   tarvo::duct::DuctPaletteModel& palette, const host::Point3d& p)
 {
     CDrag& drag = *data.drag;
     int lineIndex = -1;
@@ -96,8 +96,8 @@ int SnapToRouteEnd(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& 
 
 }  // namespace tarvo::duct
 
-int DuctCore_SnapToRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                            const host::Point3d& p)
+int DuctCore_SnapToRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects,
+                            tarvo::duct::DuctPaletteModel* palette, const host::Point3d& p)
 {
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr)
         return 0;

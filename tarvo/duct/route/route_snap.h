@@ -7,11 +7,13 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // Snaps the segment to point p. Nothing unless the first preview entity is an "RB" fitting and
 // the last route object's line ends can be read, or when the corrected point cannot be found.
 // Always 0.
-int DuctCore_SnapToRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                            const host::Point3d& p);
+int DuctCore_SnapToRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects,
+                            tarvo::duct::DuctPaletteModel* palette, const host::Point3d& p);

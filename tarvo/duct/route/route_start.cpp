@@ -19,15 +19,13 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/core/route_start_reset.h"
+#include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/start_from_piece.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/palette/part_take_over.h"
-#include "tarvo/duct/palette/port_take_over.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/route/route_preview.h"
 #include "tarvo/duct/route/route_preview_live_state.h"
@@ -87,7 +85,7 @@ double NumberOf(const std::wstring& text)
 }
 
 // Step 2: the route record for a new route from the palette.
-void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
+void ResetFromPalette(DuctRouteState& route, tarvo::duct::DuctPaletteModel& palette)
 {
     ResetEngineForRouteStart();
     const RoutePreviewInputs inputs = ReadRoutePreviewInputs(&palette);
@@ -102,7 +100,7 @@ void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
     route.LocatedRectangular = route.PaletteRectangular = route.RectangularShape;
     palette.EnableControls(1, 2);
     route.SavedDrawMode = kCentreMode;
-    route.RiserChoice = controls::Selection(palette.Item(duct_view::kRiserList));
+    route.RiserChoice = palette.FieldRow(tarvo::duct::DuctPaletteField::Riser);
     route.HeightReference = route.HeightReference2 =
         route.RectangularShape != 0 ? palette.GetHeightReference() : 2;
     palette.GetDuctTypeText(route.PartTypeText);
@@ -124,9 +122,10 @@ void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
     // The hopper-elbow switch is the route's own only for the customer variant RVM.
     const bool rvm = DuctOptions().rvmVariant;
     if (!rvm)
-        controls::SetCheck(palette.Item(duct_view::kHopperElbowCheck), false);
+        palette.CheckField(tarvo::duct::DuctPaletteField::HopperElbow, false);
     if (rvm || DuctOptions().ductRouteAttributes)
-        controls::Enable(palette.Item(kAttributeButton), !controls::InSectionDrawing());
+        palette.EnableField(tarvo::duct::DuctPaletteField::AttributeButton,
+                            !tarvo::duct::InSectionDrawing());
     LivePreview() = RouteLivePreview{};
     RouteStartAttrRows().clear();
     DuctPaletteValues& values = DuctPaletteGlobals();
@@ -151,23 +150,22 @@ int BeforeAnyPick(DuctRouteState& route)
 }
 
 // Step 4: the up/down switch unchecked, showing "L" and disabled; the side switch shows its side.
-void PrepareSwitches(CDuctView& palette)
+void PrepareSwitches(tarvo::duct::DuctPaletteModel& palette)
 {
-    const host::WindowHandle upDown = palette.Item(kUpDownSwitch);
-    controls::SetCheck(upDown, false);
-    upDown.SetText(L"L");
-    controls::Enable(upDown, false);
-    const host::WindowHandle side = palette.Item(kSideSwitch);
-    side.SetText(controls::IsChecked(side) ? L"L" : L"R");
+    palette.CheckField(tarvo::duct::DuctPaletteField::UpDownSwitch, false);
+    palette.SetFieldText(tarvo::duct::DuctPaletteField::UpDownSwitch, L"L");
+    palette.EnableField(tarvo::duct::DuctPaletteField::UpDownSwitch, false);
+    palette.SetFieldText(
+        tarvo::duct::DuctPaletteField::SideSwitch,
+        palette.FieldChecked(tarvo::duct::DuctPaletteField::SideSwitch) ? L"L" : L"R");
 }
 
 // A piece whose ends cannot be resolved offers the free branch on the up/down switch.
-void OfferFreeBranch(CDuctView& palette)
+void OfferFreeBranch(tarvo::duct::DuctPaletteModel& palette)
 {
-    const host::WindowHandle upDown = palette.Item(kUpDownSwitch);
-    controls::SetCheck(upDown, true);
-    upDown.SetText(L"F");
-    controls::Enable(upDown, true);
+    palette.CheckField(tarvo::duct::DuctPaletteField::UpDownSwitch, true);
+    palette.SetFieldText(tarvo::duct::DuctPaletteField::UpDownSwitch, L"F");
+    palette.EnableField(tarvo::duct::DuctPaletteField::UpDownSwitch, true);
 }
 
 void ShowInformation(unsigned textId, const std::wstring& prefix = {})
@@ -177,7 +175,8 @@ void ShowInformation(unsigned textId, const std::wstring& prefix = {})
 }
 
 // The preview reset of a refused start on a piece: one zero-length line at point.
-void ResetPreviewToLine(CDrag& drag, CDuctView& palette, const host::Point3d& point)
+void ResetPreviewToLine(CDrag& drag, tarvo::duct::DuctPaletteModel& palette,
+                        const host::Point3d& point)
 {
     drag.locateClear();
     drag.RemoveAll(1);
@@ -267,11 +266,10 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
     if (kind == 0) {
         // The equipment lends its port's sizes and height; the riser choice stays the user's,
         // which the route has already taken and its first update reads again.
-        const host::WindowHandle riser = call.palette.Item(duct_view::kRiserList);
-        const int choice = controls::Selection(riser);
+        const int choice = call.palette.FieldRow(tarvo::duct::DuctPaletteField::Riser);
         const std::wstring riserText = call.palette.m_strRiser;
         (void)DuctCore_SetPaletteFromPort(call.object, &call.palette, &call.data);
-        controls::Select(riser, choice);
+        call.palette.SelectFieldRow(tarvo::duct::DuctPaletteField::Riser, choice);
         call.palette.m_strRiser = riserText;
         return;
     }
@@ -279,7 +277,7 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
     (void)DuctCore_TakeOverPartAttrs(call.object, &call.palette, 1, &call.point);
     KxceComn_SetCurrentFromRoute(call.object);
     // A single-line route from a riser symbol draws in the palette's own line settings.
-    if (kind == 5 && !controls::IsChecked(call.palette.Item(duct_view::kSingleDoubleCheck)))
+    if (kind == 5 && !call.palette.FieldChecked(tarvo::duct::DuctPaletteField::DoubleLine))
         (void)DuctCore_ApplyRouteProperties(&call.palette, kRouteLineFlags);
     // A fitting of the same part type and shape lends the route its own line style as well.
     std::wstring partType;
@@ -291,22 +289,16 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
 
 // A shown main dialog bar mirrors the palette's lists the route starts with; the palette's own
 // text of its list 442 is kept as it was.
-void CopyCombosToDialogBar(CDuctView& palette)
+void CopyCombosToDialogBar(tarvo::duct::DuctPaletteModel& palette)
 {
-    tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar();
-    if (bar == nullptr || !bar->BarShown())
-        return;
-    constexpr int kPairs[][2] = {{12107, 402}, {12106, 401}, {12162, 430},
-                                 {12163, 435}, {12134, 431}, {12172, 442}};
-    for (const auto& pair : kPairs)
-        bar::CopyComboItems(bar->Control(pair[0]), palette.Item(pair[1]));
+    palette.CopyChoicesToBar();
 }
 
 // A free start has no part to take sizes from: the fittings the route's first corners make
 // (their preview and their records) are sized from the engine's current sizes, so the main,
 // second and third ends take the palette's; the fourth end and the further values stay. Starts
 // on a part leave the sizes their take-over set.
-void TakeFittingSizesFromPalette(const CDuctView& palette)
+void TakeFittingSizesFromPalette(const tarvo::duct::DuctPaletteModel& palette)
 {
     const DuctEngineState& engine = DuctEngine();
     const double diameter = NumberOf(palette.m_strSizeD);
@@ -318,7 +310,8 @@ void TakeFittingSizesFromPalette(const CDuctView& palette)
 }
 
 // Step 11: the start values and the hand-over to the continuation.
-int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const host::Point3d& w)
+int CompleteStart(DuctRouteState& route, CDrag& drag, tarvo::duct::DuctPaletteModel& palette,
+                  const host::Point3d& w)
 {
     route.StartDiameter = route.LastDiameter = NumberOf(palette.m_strSizeD);
     route.StartWidth = route.LastWidth = NumberOf(palette.m_strSizeW);
@@ -336,7 +329,8 @@ int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const 
 
 }  // namespace
 
-int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& palette, int accepted)
+int StartRoute(dragdata& data, host::ObjectIdList& routeObjects,
+               tarvo::duct::DuctPaletteModel& palette, int accepted)
 {
     DuctRouteState& route = DuctEngine().route;
     route.RouteColor = host::GetVarInt(L"CECOLOR");
@@ -353,7 +347,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     PrepareSwitches(palette);
     HideRouteAttrPane();
     host::Point3d point = data.point;
-    if (controls::InSectionDrawing()) {
+    if (tarvo::duct::InSectionDrawing()) {
         point.y = std::round(point.y);
         palette.EnableControls(0, 5);
     }
@@ -373,7 +367,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     ClearLinkedObject();
     host::Point3d w = point;
     if (!located) {
-        if (controls::InSectionDrawing()) {
+        if (tarvo::duct::InSectionDrawing()) {
             host::Print(LoadText(res::kNoNewRouteInSection));
             return kTaken;
         }
@@ -388,8 +382,8 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     }
 
     const host::ObjectId object = data.locate.ids.front();
-    RouteStartCall call{data, drag, palette, route, routeObjects, object, point,
-                        controls::InSectionDrawing()};
+    RouteStartCall call{data,         drag,   palette, route,
+                        routeObjects, object, point,   tarvo::duct::InSectionDrawing()};
     route.StartObject = object;
     (void)DuctCore_TrimElbowConnectPoints(object);
     if (call.section) {
@@ -425,8 +419,8 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
 
 }  // namespace tarvo::duct
 
-int DuctCore_StartRoute(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                        int accepted)
+int DuctCore_StartRoute(dragdata* drag, host::ObjectIdList& routeObjects,
+                        tarvo::duct::DuctPaletteModel* palette, int accepted)
 {
     if (drag == nullptr || palette == nullptr)
         return 1;

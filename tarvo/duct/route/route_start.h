@@ -9,7 +9,9 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 // Run by the duct route command before its drag is created: the route folder and data root, the
@@ -23,19 +25,19 @@ extern "C" [[gnu::visibility("default")]] void DuctCore_PrepareRouteDrawing() no
 // The route-start callback. 0: the start was taken (the callback then stands no more in the list,
 // the continuation does), or it was refused with a message while the drag goes on; 1: no start
 // was taken; -2: the located route is a 3D special rise route, which no branch can start from.
-int DuctCore_StartRoute(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                        int accepted);
+int DuctCore_StartRoute(dragdata* drag, host::ObjectIdList& routeObjects,
+                        tarvo::duct::DuctPaletteModel* palette, int accepted);
 
 // The route-continuation callback: every drag update and accepted point after the start, until
 // the route is committed.
-int DuctCore_ContinueRoute(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                           int accepted);
+int DuctCore_ContinueRoute(dragdata* drag, host::ObjectIdList& routeObjects,
+                           tarvo::duct::DuctPaletteModel* palette, int accepted);
 
 // The route-end callback the snap onto a route end enters alone in the list: at an accepted point
 // the last route object's line is moved to the snapped corner and the list gets the continuation
 // back; in every case the call is passed on to the continuation and its result returned.
-int DuctCore_ExtendRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
-                            int accepted);
+int DuctCore_ExtendRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects,
+                            tarvo::duct::DuctPaletteModel* palette, int accepted);
 
 namespace tarvo::duct {
 

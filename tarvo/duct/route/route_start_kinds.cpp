@@ -21,11 +21,9 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
-#include "tarvo/duct/palette/branch_take_over.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/core/branch_take_over.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_start.h"
@@ -133,9 +131,10 @@ void TakeRelocationAttrs(RouteStartCall& call, int mode)
     host::StringList& rows = RouteStartAttrRows();
     rows.clear();
     DuctCore_BuildRouteRelocateAttrs(kStartPaletteKind, mode, call.object, rows);
-    for (const int list : {duct_view::kWidthList, duct_view::kHeightList, duct_view::kDiameterList,
-                           duct_view::kFLList})
-        call.palette.OnListChanged(list);
+    for (const tarvo::duct::DuctPaletteField field :
+         {tarvo::duct::DuctPaletteField::Width, tarvo::duct::DuctPaletteField::Height,
+          tarvo::duct::DuctPaletteField::Diameter, tarvo::duct::DuctPaletteField::FL})
+        call.palette.TakeFieldChange(field);
 }
 
 int StartOnEquipment(RouteStartCall& call, host::Point3d& w)
@@ -144,7 +143,7 @@ int StartOnEquipment(RouteStartCall& call, host::Point3d& w)
     if (route.RiserChoice == 1)
         route.EquipmentRiserStart = 1;
     else if (route.RiserChoice == 2)
-        controls::Select(call.palette.Item(duct_view::kRiserList), 0);
+        call.palette.SelectFieldRow(tarvo::duct::DuctPaletteField::Riser, 0);
     host::ObjectId part = call.object;
     host::Point3d cursor = call.point;
     if (KxComn_GetNearConnectPoint(part, cursor, w, nullptr) != 0)
@@ -259,9 +258,10 @@ int StartOnRiserSymbol(RouteStartCall& call, host::Point3d& w)
     if (call.section) {
         useStoredPoint = DuctCore_TakeRiserSideFromLink(call.object, &call.palette) != 0;
         route.SectionDirection = SectionDirectionOf(call.palette);
-        for (const int list : {duct_view::kWidthList, duct_view::kHeightList,
-                               duct_view::kDiameterList})
-            controls::Enable(call.palette.Item(list), false);
+        for (const tarvo::duct::DuctPaletteField field :
+             {tarvo::duct::DuctPaletteField::Width, tarvo::duct::DuctPaletteField::Height,
+              tarvo::duct::DuctPaletteField::Diameter})
+            call.palette.EnableField(field, false);
     } else {
         (void)DuctCore_TakeRiserHeightFromLink(call.object, &call.palette);
     }
@@ -350,13 +350,13 @@ double SectionSnapAngle()
     return DuctSnapAngle();
 }
 
-void SetSwitch(CDuctView& palette, int id, bool checked, const std::wstring* label, bool enabled)
+void SetSwitch(tarvo::duct::DuctPaletteModel& palette, tarvo::duct::DuctPaletteField field,
+               bool checked, const std::wstring* label, bool enabled)
 {
-    const host::WindowHandle box = palette.Item(id);
-    controls::SetCheck(box, checked);
+    palette.CheckField(field, checked);
     if (label != nullptr)
-        box.SetText(*label);
-    controls::Enable(box, enabled);
+        palette.SetFieldText(field, *label);
+    palette.EnableField(field, enabled);
 }
 
 }  // namespace
@@ -393,9 +393,10 @@ int TakeSectionStart(RouteStartCall& call, bool& goOn)
             return kStartTaken;
         }
     } else if (kind == 0) {
-        const host::WindowHandle riser = call.palette.Item(duct_view::kRiserList);
-        controls::Select(riser, controls::FindExact(riser, LoadText(res::kRiserNone)));
-        (void)host::Send(call.palette.Handle(), duct_view::kRouteStyleRefresh);
+        call.palette.SelectFieldRow(tarvo::duct::DuctPaletteField::Riser,
+                                    call.palette.FindFieldRow(tarvo::duct::DuctPaletteField::Riser,
+                                                              LoadText(res::kRiserNone)));
+        call.palette.RequestRouteStyleRefresh();
     }
     if (kind != 1 || mode == 2)
         snap = SectionSnapAngle();
@@ -405,8 +406,8 @@ int TakeSectionStart(RouteStartCall& call, bool& goOn)
                           1);
     const std::wstring hopperElbow = LoadText(res::kSectionHopperElbowLabel);
     const std::wstring elbowKind = LoadText(res::kSectionElbowKindLabel);
-    SetSwitch(call.palette, duct_view::kHopperElbowCheck, true, &hopperElbow, false);
-    SetSwitch(call.palette, duct_view::kElbowKindCheck, true, &elbowKind, false);
+    SetSwitch(call.palette, tarvo::duct::DuctPaletteField::HopperElbow, true, &hopperElbow, false);
+    SetSwitch(call.palette, tarvo::duct::DuctPaletteField::ElbowKind, true, &elbowKind, false);
     goOn = true;
     return kStartTaken;
 }
@@ -417,8 +418,8 @@ void TakePlanStart(RouteStartCall& call)
                           0, nullptr, 1);
     call.palette.SetShapePicture(call.route.RectangularShape != 0 ? 1 : 0);
     call.palette.EnableControls(0, 0);
-    controls::Enable(call.palette.Item(duct_view::kHopperElbowCheck), true);
-    controls::Enable(call.palette.Item(duct_view::kElbowKindCheck), true);
+    call.palette.EnableField(tarvo::duct::DuctPaletteField::HopperElbow, true);
+    call.palette.EnableField(tarvo::duct::DuctPaletteField::ElbowKind, true);
 }
 
 namespace {
@@ -459,8 +460,8 @@ void TakeSectionVerticalPiece(RouteStartCall& call)
     DuctRouteState& route = call.route;
     DuctCore_ClearSlope(call.object);
     std::wstring direction;
-    (void)KxceComn_GetDirectionCode(call.palette.Handle(), duct_view::kViewDirectionList,
-                                    direction);
+    direction = tarvo::DirectionCodeOf(
+        call.palette.FieldText(tarvo::duct::DuctPaletteField::ViewDirection));
     route.SectionDirection = direction;
     std::wstring single;
     (void)DuctCore_GetPartParaValue(call.object, L"単独配置:", single);

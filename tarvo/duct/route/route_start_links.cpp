@@ -15,12 +15,11 @@
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/route_frame.h"
 #include "tarvo/duct/core/route_profile.h"
+#include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -160,18 +159,15 @@ void TakeRiserSymbolLink(RouteStartCall& call, const host::Point3d& w, bool useS
     KeepLinked(counterpart, point);
 }
 
-void SelectSectionDirection(CDuctView& palette, const std::wstring& letter)
+void SelectSectionDirection(tarvo::duct::DuctPaletteModel& palette, const std::wstring& letter)
 {
-    if (!KxceComn_SelectDirectionItem(palette.Handle(), duct_view::kViewDirectionList, letter)) {
-        const host::WindowHandle list = palette.Item(duct_view::kViewDirectionList);
-        controls::Select(list, controls::Add(list, letter));
-    }
+    palette.SelectViewDirection(letter);
 }
 
-std::wstring SectionDirectionOf(CDuctView& palette)
+std::wstring SectionDirectionOf(tarvo::duct::DuctPaletteModel& palette)
 {
     static const wchar_t* const kLetters[] = {L"A", L"B", L"C", L"D", L"F"};
-    const int index = controls::Selection(palette.Item(duct_view::kViewDirectionList));
+    const int index = palette.FieldRow(tarvo::duct::DuctPaletteField::ViewDirection);
     return index >= 0 && index < 5 ? kLetters[index] : L"A";
 }
 
@@ -254,7 +250,7 @@ void TakeSlopedFarEnd(RouteStartCall& call, const host::Point3d& farEnd)
 
 }  // namespace tarvo::duct
 
-int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, CDuctView* palette)
+int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, tarvo::duct::DuctPaletteModel* palette)
 {
     using namespace tarvo::duct;
     host::Document* linked = LinkedDocumentOfCurrent();
@@ -275,10 +271,10 @@ int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, CDuctView* palette)
     return 0;
 }
 
-int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, CDuctView* palette)
+int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, tarvo::duct::DuctPaletteModel* palette)
 {
     using namespace tarvo::duct;
-    if (palette == nullptr || !controls::InSectionDrawing())
+    if (palette == nullptr || !tarvo::duct::InSectionDrawing())
         return 0;
     std::wstring letter;
     if (host::Document* plan = LinkedDocumentOfCurrent(); plan != nullptr) {
@@ -291,7 +287,7 @@ int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, CDuctView* palette)
     return DuctEngine().route.SectionStartPointStored ? 1 : 0;
 }
 
-int DuctCore_ApplyRouteProperties(CDuctView* palette, int mode)
+int DuctCore_ApplyRouteProperties(tarvo::duct::DuctPaletteModel* palette, int mode)
 {
     if (palette == nullptr || DuctCore_SetRouteAttrTablePath(palette) != 0)
         return -1;

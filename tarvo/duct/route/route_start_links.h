@@ -7,7 +7,9 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 namespace tarvo::duct {
 
@@ -26,8 +28,8 @@ void TakeEquipmentLink(RouteStartCall& call);
 void TakeRiserSymbolLink(RouteStartCall& call, const host::Point3d& w, bool useStoredPoint);
 // The section direction list of the palette takes the letter (added when missing), and the
 // letter the list's selection stands for ("A" to "D", "F"; "A" without a selection).
-void SelectSectionDirection(CDuctView& palette, const std::wstring& letter);
-std::wstring SectionDirectionOf(CDuctView& palette);
+void SelectSectionDirection(tarvo::duct::DuctPaletteModel& palette, const std::wstring& letter);
+std::wstring SectionDirectionOf(tarvo::duct::DuctPaletteModel& palette);
 // A start at w on a piece: the counterpart and its point corrected for the view direction, and
 // the section record of the plan given the piece and w.
 void TakePieceLink(RouteStartCall& call, const host::Point3d& w);
@@ -39,14 +41,14 @@ void TakeSlopedFarEnd(RouteStartCall& call, const host::Point3d& farEnd);
 
 // Plan drawing: the palette's FL takes S401 of the riser symbol's counterpart in the linked
 // section. 0 taken; -1 without a counterpart or a level (the palette unchanged).
-int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, CDuctView* palette);
+int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, tarvo::duct::DuctPaletteModel* palette);
 
 // Section drawing: the palette's section direction takes the direction letter of the KX_PLANE
 // record of the symbol's plan counterpart (unchanged without a counterpart or a letter). 1 when
 // a section start point is stored for the route (SetSectionRouteStartPoint), which the start
 // then ties to the counterpart; 0 otherwise, and outside a section drawing.
-int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, CDuctView* palette);
+int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, tarvo::duct::DuctPaletteModel* palette);
 
 // The palette's route table formed again from its choices and the route's line settings made
 // current by mode (DuctCore_ApplyRouteProfile flags). -1 without a palette or a table.
-int DuctCore_ApplyRouteProperties(CDuctView* palette, int mode);
+int DuctCore_ApplyRouteProperties(tarvo::duct::DuctPaletteModel* palette, int mode);

@@ -6,7 +6,9 @@
 #include "host/geom/point_vector.h"
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace tarvo::duct {
@@ -21,7 +23,7 @@ inline constexpr int kStartRefused3DRise = -2;
 struct RouteStartCall {
     dragdata& data;
     CDrag& drag;
-    CDuctView& palette;
+    tarvo::duct::DuctPaletteModel& palette;
     DuctRouteState& route;
     host::ObjectIdList& routeObjects;
     host::ObjectId object;  // the located object

@@ -11,20 +11,19 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/core/section_drawing.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_hopper.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/state/duct_palette_take_overs.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -95,7 +94,7 @@ void ErasePart(host::ObjectId id, const RouteUndoLists& lists)
 }
 
 // The drag starts again at b with nothing but the segment pair.
-void RestartDragAt(CDrag& drag, CDuctView& palette, const host::Point3d& b)
+void RestartDragAt(CDrag& drag, tarvo::duct::DuctPaletteModel& palette, const host::Point3d& b)
 {
     drag.RemoveAll(1);
     (void)DuctCore_MakeDragLine(b, b, &drag.Data(), &palette);
@@ -108,7 +107,7 @@ double UndoNumber(const std::wstring& text)
 }
 
 // The route state follows the palette once it shows the piece the route now ends with.
-void TakeRouteValuesFromPalette(const CDuctView& palette)
+void TakeRouteValuesFromPalette(const tarvo::duct::DuctPaletteModel& palette)
 {
     DuctRouteState& route = DuctEngine().route;
     const double height = UndoNumber(palette.m_strFL);
@@ -122,8 +121,9 @@ void TakeRouteValuesFromPalette(const CDuctView& palette)
 
 // The straight piece reached: its route line now ends at b. The rebuilt piece; null when the
 // rebuild failed (the old piece stays).
-host::ObjectId ReopenPiece(CDrag& drag, CDuctView& palette, host::ObjectId piece,
-                           const host::Point3d& b, const RouteUndoLists& lists)
+host::ObjectId ReopenPiece(CDrag& drag, tarvo::duct::DuctPaletteModel& palette,
+                           host::ObjectId piece, const host::Point3d& b,
+                           const RouteUndoLists& lists)
 {
     host::Point3d start;
     host::Point3d end;
@@ -218,8 +218,8 @@ void WriteLink(host::ObjectId source, host::ObjectId target, const host::StringL
 // is a piece and linked to the last object; it becomes the palette's linked object. The links
 // to write; none without a counterpart. The link on the last object is written by the caller
 // once its own document is current again.
-std::optional<CounterpartLinks> RelinkCounterpart(CDuctView& palette, host::ObjectId last,
-                                                  host::Document& linked)
+std::optional<CounterpartLinks> RelinkCounterpart(tarvo::duct::DuctPaletteModel& palette,
+                                                  host::ObjectId last, host::Document& linked)
 {
     host::Point3d point;
     host::ObjectId counterpart;
@@ -233,7 +233,8 @@ std::optional<CounterpartLinks> RelinkCounterpart(CDuctView& palette, host::Obje
     const host::ObjectId planSide = linkedIsSection ? last : counterpart;
     const host::ObjectId sectionSide = linkedIsSection ? counterpart : last;
     std::wstring direction;
-    (void)KxceComn_GetDirectionCode(palette.Handle(), duct_view::kViewDirectionList, direction);
+    direction =
+        tarvo::DirectionCodeOf(palette.FieldText(tarvo::duct::DuctPaletteField::ViewDirection));
     host::StringList extras{direction};
     if (direction == L"F") {
         std::wstring angle;
@@ -252,8 +253,9 @@ std::optional<CounterpartLinks> RelinkCounterpart(CDuctView& palette, host::Obje
 
 }  // namespace
 
-bool UndoLastStep(dragdata& data, CDuctView& palette, const RouteUndoLists& lists,
-                  host::ObjectIdList& eraseList, host::Document* linked)
+bool UndoLastStep(dragdata& data, tarvo::duct::DuctPaletteModel& palette,
+                  const RouteUndoLists& lists, host::ObjectIdList& eraseList,
+                  host::Document* linked)
 {
     if (data.drag == nullptr || lists.steps.empty() || !IsStraightPiece(lists.steps.back()))
         return false;
@@ -300,15 +302,15 @@ bool UndoLastStep(dragdata& data, CDuctView& palette, const RouteUndoLists& list
         return true;
     }
     // A sloped piece came with its rise: that step goes too.
-    if (!controls::InSectionDrawing() && HasSlope(rebuilt))
+    if (!tarvo::duct::InSectionDrawing() && HasSlope(rebuilt))
         (void)UndoLastStep(data, palette, lists, eraseList, linked);
     return true;
 }
 
 }  // namespace tarvo::duct
 
-void DuctCore_UndoLastStep(dragdata* drag, CDuctView* palette, host::ObjectIdList& eraseList,
-                           host::Document* linked)
+void DuctCore_UndoLastStep(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                           host::ObjectIdList& eraseList, host::Document* linked)
 {
     using namespace tarvo::duct;
     if (drag == nullptr || palette == nullptr)
@@ -317,7 +319,7 @@ void DuctCore_UndoLastStep(dragdata* drag, CDuctView* palette, host::ObjectIdLis
     (void)UndoLastStep(*drag, *palette, lists, eraseList, linked);
 }
 
-void DuctCore_UndoRouteStep(dragdata* drag, CDuctView* palette)
+void DuctCore_UndoRouteStep(dragdata* drag, tarvo::duct::DuctPaletteModel* palette)
 {
     using namespace tarvo::duct;
     if (drag == nullptr || palette == nullptr)
@@ -331,8 +333,7 @@ void DuctCore_UndoRouteStep(dragdata* drag, CDuctView* palette)
         route.RiseMode = 0;
         route.RiseActive = 0;
         if (CommittedParts(*palette).empty())
-            for (const int id : duct_view::kRiseButtons)
-                controls::Enable(palette->Item(id), false);
+            palette->EnableField(tarvo::duct::DuctPaletteField::RiseButtons, false);
     }
     if (linked == nullptr || eraseList.empty())
         return;

@@ -6,7 +6,9 @@
 
 #include "host/db/ids.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace host {
@@ -17,12 +19,12 @@ class Document;
 // route-object list: nothing unless the last committed part is a straight piece. The linked
 // counterparts of every erased part are appended to eraseList when linked is given (the caller
 // erases them there).
-void DuctCore_UndoLastStep(dragdata* drag, CDuctView* palette, host::ObjectIdList& eraseList,
-                           host::Document* linked);
+void DuctCore_UndoLastStep(dragdata* drag, tarvo::duct::DuctPaletteModel* palette,
+                           host::ObjectIdList& eraseList, host::Document* linked);
 
 // The undo with the linked document: the step undone here, a rise in progress given up, and the
 // counterparts of the erased parts erased in the linked document.
-void DuctCore_UndoRouteStep(dragdata* drag, CDuctView* palette);
+void DuctCore_UndoRouteStep(dragdata* drag, tarvo::duct::DuctPaletteModel* palette);
 
 namespace tarvo::duct {
 
@@ -34,7 +36,8 @@ struct RouteUndoLists {
 };
 
 // DuctCore_UndoLastStep on the lists given. true when something was undone.
-bool UndoLastStep(dragdata& drag, CDuctView& palette, const RouteUndoLists& lists,
-                  host::ObjectIdList& eraseList, host::Document* linked);
+bool UndoLastStep(dragdata& drag, tarvo::duct::DuctPaletteModel& palette,
+                  const RouteUndoLists& lists, host::ObjectIdList& eraseList,
+                  host::Document* linked);
 
 }  // namespace tarvo::duct

@@ -3,12 +3,14 @@
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
 // and binds its controls to it; engine code includes this header, never the window's. What only
 // the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
-// which the palette fills when it is made. Main thread only.
+// and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
+// it is made, and a model made in code has neither. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/duct/state/duct_palette_window.h"
 
 #include <string>
 
@@ -33,49 +35,56 @@ struct DuctDragLimit {
     double elbowAngleDeg = 90.0;  // the palette's elbow angle
 };
 
-// Height references (list 431 row + 1), as DuctPaletteWindow::GetHeightReference answers them.
-inline constexpr int kReferenceTop = 1;
-inline constexpr int kReferenceCentre = 2;
-inline constexpr int kReferenceBottom = 3;
-
-// The palette fields whose shown text the engine reads from the window.
-enum class DuctPaletteField { Division, Use, Type, Material, FL, Floor, EL, ViewDirection };
-
-// What the engine asks of the palette window behind a DuctPaletteModel: values the window keeps
-// in its controls only. The palette implements it and binds itself to its state when made.
-class DuctPaletteWindow {
-public:
-    // The window itself exists (the palette object may live before and after its window).
-    virtual bool HasWindow() const = 0;
-    // Whether the window has the field's control.
-    virtual bool HasField(DuctPaletteField field) const = 0;
-    // The selected entry of the field's list; empty when nothing is selected or there is no list.
-    virtual std::wstring FieldSelection(DuctPaletteField field) const = 0;
-    // The text of the field's control.
-    virtual std::wstring FieldText(DuctPaletteField field) const = 0;
-    // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
-    // when nothing is chosen or without the list.
-    virtual int GetHeightReference() const = 0;
-    // 1 when check 412 is checked (double-line drawing).
-    virtual int IsToolCheckOn() const = 0;
-    // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
-    // than the first is chosen; empty otherwise.
-    virtual void GetFlexSuffix(std::wstring& suffix) const = 0;
-    // Type and material a part of an older library names by a kind index (0 一般, 1
-    // ﾌﾚｷｼﾌﾞﾙ, 2 消音): 旧材質情報.ini in the route data folder, section shape + use, key 材質 +
-    // index; type is the value's text between its first two backslashes, material the text after
-    // the last. Both stay unchanged when the key is missing.
-    virtual void LookupOldMaterial(const std::wstring& shape, const std::wstring& use,
-                                   int kindIndex, std::wstring& type,
-                                   std::wstring& material) const = 0;
-
-protected:
-    ~DuctPaletteWindow() = default;
-};
-
 struct DuctPaletteModel {
-    // The window this state belongs to; set by the palette when it is made.
+    // The window this state belongs to, asked and told through its two faces; set by the palette
+    // when it is made, null for a model made in code.
     const DuctPaletteWindow* m_pWindow = nullptr;
+    DuctPaletteDisplay* m_pDisplay = nullptr;
+
+    // ---- the window's answers and routines (duct_palette_window.h); without a window the
+    // answers of a window without the controls, and the routines change only the model ----
+    int GetHeightReference() const;
+    int IsToolCheckOn() const;
+    void GetFlexSuffix(std::wstring& suffix) const;
+    int FindDuctType(const std::wstring& text) const;
+    int FindMaterial(const std::wstring& text) const;
+    void GetDuctTypeText(std::wstring& text) const;
+    void GetMaterialText(std::wstring& text) const;
+    int GetConnectShapeIndex() const;
+    int GetConnectShapeCount() const;
+    int FieldRow(DuctPaletteField field) const;
+    std::wstring FieldItemText(DuctPaletteField field, int row) const;
+    std::wstring FieldSelection(DuctPaletteField field) const;
+    std::wstring FieldText(DuctPaletteField field) const;
+    bool FieldChecked(DuctPaletteField field) const;
+    bool HasField(DuctPaletteField field) const;
+    int FindFieldRow(DuctPaletteField field, const std::wstring& text) const;
+    // The window's DuctPaletteDisplay::ShowHeight; without a window text becomes the FL (row -1,
+    // false).
+    bool ShowHeight(const std::wstring& text, int& row);
+    void SelectSizeCombo(int kind);
+    void SelectHeightCombo();
+    void EnableControls(int enable, int kind);
+    void SetShapePicture(int kind);
+    void SetTypeText(const std::wstring& text);
+    void SetMaterialText(const std::wstring& text);
+    void UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, const int* skip = nullptr);
+    void UpdateMaterialCombos(const DuctSizeDefaults& defaults, const int* skip = nullptr);
+    void ResetBaseAngleText();
+    void UpdateHeightDisplay(int mode);
+    // The display's field routines (DuctPaletteDisplay); AddFieldRow -1 without a window.
+    void SelectFieldRow(DuctPaletteField field, int row);
+    void EnableField(DuctPaletteField field, bool enable);
+    void CheckField(DuctPaletteField field, bool checked);
+    void SetFieldText(DuctPaletteField field, const std::wstring& text);
+    int AddFieldRow(DuctPaletteField field, const std::wstring& text);
+    int AddFieldNumber(DuctPaletteField field, const std::wstring& text, int formatMode);
+    int SetFieldNumber(DuctPaletteField field, const std::wstring& text, int decimals);
+    void TakeFieldChange(DuctPaletteField field);
+    void ShowModelValues();
+    void SelectViewDirection(const std::wstring& letter);
+    void RequestRouteStyleRefresh();
+    void CopyChoicesToBar();
 
     double GetCurrentFloorLevel() const { return m_dFloorLevel; }
     double GetFloorLevel(double height) const { return m_dFloorLevel + height; }

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 struct dragdata;
 
 namespace tarvo::duct {
@@ -21,7 +23,7 @@ namespace tarvo::duct {
 // drawn, the palette, and the accepted flag (0 a drag update, 1 an accepted point). Its result is
 // read by the rules of RunRouteCallbacks (route_callbacks.h).
 using DuctRouteCallback = int (*)(dragdata* drag, host::ObjectIdList& routeObjects,
-                                  CDuctView* palette, int accepted);
+                                  tarvo::duct::DuctPaletteModel* palette, int accepted);
 using DuctRouteCallbackList = std::vector<DuctRouteCallback>;
 
 // The engine-wide record of the duct route being drawn. The route start fills it, the route

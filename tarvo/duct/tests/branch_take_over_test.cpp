@@ -1,6 +1,6 @@
 // The palette take-over of a branch from a fitting symbol: the arm size taken into the palette,
 // and the side and base points of a branch from a reducer.
-#include "tarvo/duct/palette/branch_take_over.h"
+#include "tarvo/duct/core/branch_take_over.h"
 
 #include "duct_palette_drawing_fixture.h"
 #include "tarvo/duct/core/tee_branch_side.h"

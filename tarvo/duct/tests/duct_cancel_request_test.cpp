@@ -1,6 +1,6 @@
 // The duct drawing command's cancel request: a request of 1 queues CANCELCMD once and clears
 // itself; other values queue nothing; the process reset clears it.
-#include "tarvo/duct/palette/duct_cancel_request.h"
+#include "tarvo/duct/state/duct_cancel_request.h"
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

@@ -2,8 +2,8 @@
 // button states it copies are the palette's own for each customer variant.
 #include "duct_palette_window_fixture.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/parts/duct_option_dialog.h"
-#include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/palette/duct_option_dialog.h"
+#include "tarvo/duct/palette/duct_option_dialog_template.h"
 
 #include <gtest/gtest.h>
 

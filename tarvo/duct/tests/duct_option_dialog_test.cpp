@@ -2,13 +2,13 @@
 // for each page and variant, the riser and single-line elbow reactions, the connection shapes,
 // the mirrored button states, the layout cut at the separator, the action codes, the bar's OK
 // and action paths with the real dialog, the refusal without a palette, and its picture.
-#include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/duct/palette/duct_option_dialog.h"
 
 #include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/app/tests/bar_palette_fixture.h"
-#include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/palette/duct_option_dialog_template.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"

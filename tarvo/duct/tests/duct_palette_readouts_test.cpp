@@ -1,10 +1,11 @@
 // The duct palette read-outs of the duct drag: sizes, shape and type number, the drag mode, the
 // preview texts and symbol counts, the route end's base points and the shape-change refresh.
-#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 
 #include "duct_palette_drawing_fixture.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"

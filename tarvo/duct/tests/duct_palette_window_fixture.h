@@ -9,7 +9,7 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/state/duct_palette_state.h"

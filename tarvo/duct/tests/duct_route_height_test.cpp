@@ -1,6 +1,6 @@
 // The route height conventions of the duct palette: FL at the user's reference against the
 // stored height S401.
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"

@@ -44,7 +44,7 @@ int (&Answers())[3]
     return answers;
 }
 template <int N>
-int Recording(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
+int Recording(dragdata*, host::ObjectIdList&, tarvo::duct::DuctPaletteModel*, int accepted)
 {
     Calls().push_back({N, accepted});
     return Answers()[N];

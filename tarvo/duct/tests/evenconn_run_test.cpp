@@ -9,7 +9,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/duct/palette/duct_cancel_request.h"
+#include "tarvo/duct/state/duct_cancel_request.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/connect/even_connect_jobs.h"

@@ -1,6 +1,6 @@
 // The duct palette kept in step with a route dragged from a piece or a part: the sizes of the run
 // continued, the level a branch leads to, the FL text and the level of a picked part.
-#include "tarvo/duct/palette/palette_feedback.h"
+#include "tarvo/duct/core/palette_feedback.h"
 
 #include "duct_palette_drawing_fixture.h"
 

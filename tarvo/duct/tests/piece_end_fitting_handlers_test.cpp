@@ -16,7 +16,8 @@
 namespace tarvo::testing {
 namespace {
 
-using PieceEndHandler = int (*)(dragdata*, CDuctView*, host::Line*, host::ObjectId);
+using PieceEndHandler = int (*)(dragdata*, tarvo::duct::DuctPaletteModel*, host::Line*,
+                                host::ObjectId);
 
 const host::Point3d kNewDuctStart{2000, 0, 0};
 constexpr double kHalfReducerSymbol = 138.564064606 / 2;

@@ -16,7 +16,7 @@
 namespace tarvo::testing {
 namespace {
 
-int AnyRouteCallback(dragdata*, host::ObjectIdList&, CDuctView*, int)
+int AnyRouteCallback(dragdata*, host::ObjectIdList&, tarvo::duct::DuctPaletteModel*, int)
 {
     return 0;
 }

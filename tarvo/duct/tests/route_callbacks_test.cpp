@@ -28,20 +28,20 @@ Script& Calls()
     return script;
 }
 
-int First(dragdata*, host::ObjectIdList& objects, CDuctView*, int accepted)
+int First(dragdata*, host::ObjectIdList& objects, tarvo::duct::DuctPaletteModel*, int accepted)
 {
     Calls().calls.push_back("first");
     Calls().accepted.push_back(accepted);
     objects.push_back({});  // the callbacks share the palette's route-object list
     return Calls().first;
 }
-int Second(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
+int Second(dragdata*, host::ObjectIdList&, tarvo::duct::DuctPaletteModel*, int accepted)
 {
     Calls().calls.push_back("second");
     Calls().accepted.push_back(accepted);
     return Calls().second;
 }
-int Third(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
+int Third(dragdata*, host::ObjectIdList&, tarvo::duct::DuctPaletteModel*, int accepted)
 {
     Calls().calls.push_back("third");
     Calls().accepted.push_back(accepted);
@@ -49,7 +49,7 @@ int Third(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
 }
 // Like the route start once it has taken the first point: it removes itself and appends the
 // continuation, then reports the start taken.
-int StartLike(dragdata*, host::ObjectIdList&, CDuctView*, int)
+int StartLike(dragdata*, host::ObjectIdList&, tarvo::duct::DuctPaletteModel*, int)
 {
     Calls().calls.push_back("start");
     duct::RemoveFirstRouteCallback();

@@ -2,7 +2,7 @@
 // closes a rise from equipment.
 #include "route_commit_fixture.h"
 
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/route_commit_state.h"

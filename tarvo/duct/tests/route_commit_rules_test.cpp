@@ -5,7 +5,7 @@
 
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_steps.h"

@@ -9,6 +9,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "kxcomn/data/layer_names.h"
 
@@ -53,7 +54,7 @@ inline bool InstallSampleFittingTables(const std::filesystem::path& sourceRoot,
 
 // The run's duct in the palette's size fields and table, and the engine's fitting sizes, size
 // texts and route piece table as a drag starts with them.
-inline void UseSampleDragSizes(CDuctView& palette)
+inline void UseSampleDragSizes(tarvo::duct::DuctPaletteModel& palette)
 {
     palette.m_strSizeW = L"400";
     palette.m_strSizeH = L"300";

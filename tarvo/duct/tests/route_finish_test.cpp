@@ -46,7 +46,8 @@ int& ScriptedRouteEnd()
     static int result = 0;
     return result;
 }
-int EndWithScriptedResult(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
+int EndWithScriptedResult(dragdata*, host::ObjectIdList&, tarvo::duct::DuctPaletteModel*,
+                          int accepted)
 {
     return accepted != 0 ? ScriptedRouteEnd() : 0;
 }

@@ -17,7 +17,8 @@
 namespace tarvo::testing {
 namespace {
 
-using SizeSetter = int (*)(const CDuctView&, const CAttributeData&, host::StringList&);
+using SizeSetter = int (*)(const tarvo::duct::DuctPaletteModel&, const CAttributeData&,
+                           host::StringList&);
 
 class RouteSizeAttrsTest : public DuctPaletteDrawingTest {
 protected:

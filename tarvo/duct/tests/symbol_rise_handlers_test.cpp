@@ -26,7 +26,8 @@ protected:
         duct::DuctEngine().fittingSizeSet = {400.0, 300.0, 200.0, 300.0, 250.0, 150.0, 0.0};
     }
     // The dragged line runs from S to a stale end; the handlers take the record's cursor.
-    int Drag(int (*handler)(dragdata*, CDuctView*, host::Line*, host::ObjectId), double cursorDeg)
+    int Drag(int (*handler)(dragdata*, tarvo::duct::DuctPaletteModel*, host::Line*, host::ObjectId),
+             double cursorDeg)
     {
         Data()->point = Along(kSymbol, cursorDeg, 800);
         host::Line line(kSymbol, Point3d{0, 0, 0});
@@ -189,7 +190,8 @@ TEST_F(SymbolRiseHandlers, ConnectionPromptFollowsTheCounterOrEveryUpdateWhileJo
     duct::DuctEngine().routeJoin = false;
     Palette().m_nRiserConnect = 2;
     Palette().m_nRiserConnectShown = 0;
-    const auto printed = [&](int (*handler)(dragdata*, CDuctView*, host::Line*, host::ObjectId)) {
+    const auto printed = [&](int (*handler)(dragdata*, tarvo::duct::DuctPaletteModel*, host::Line*,
+                                            host::ObjectId)) {
         host::Transcript::Get().Clear();
         (void)Drag(handler, 45.0);
         return host::Transcript::Get().Text();

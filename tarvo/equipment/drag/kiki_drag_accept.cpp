@@ -21,7 +21,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/drag/placement_history.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/engine/placement_onto.h"

@@ -8,7 +8,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/engine/flange_rules.h"
 #include "tarvo/equipment/engine/placement_set.h"
 #include "tarvo/equipment/engine/route_part_members.h"

@@ -7,7 +7,7 @@
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/equipment/valve_insertion.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "kxcomn/ui/kiki_color_button.h"
 #include "tarvo/equipment/palette/kiki_ids.h"

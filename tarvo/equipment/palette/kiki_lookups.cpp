@@ -2,7 +2,7 @@
 #include "tarvo/equipment/palette/kiki_lookups.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_part_outline.h"
 #include "tarvo/equipment/palette/kiki_records.h"

@@ -2,7 +2,7 @@
 // of a placed part and the line weight of a part block's own-layer members.
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 

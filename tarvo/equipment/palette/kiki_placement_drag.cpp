@@ -16,7 +16,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/folder_routines.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/explode_hatches.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_fitting_code_block.h"

@@ -14,7 +14,7 @@
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/common/routines/other_part.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_linetype_list.h"

@@ -11,7 +11,7 @@
 #include "tarvo/equipment/palette/kiki_grip_offsets.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/format.h"

@@ -3,7 +3,7 @@
 #include "tarvo/equipment/palette/kiki_snap_dialog.h"
 
 #include "kxcomn/data/dxf/part_drawing.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"

@@ -2,7 +2,7 @@
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "hostutil/files.h"
 #include "kxcomn/data/tables.h"

@@ -2,7 +2,7 @@
 #include "tarvo/equipment/tools/kiki_option_dialog.h"
 
 #include "tarvo/common/windows/option_dialog_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"

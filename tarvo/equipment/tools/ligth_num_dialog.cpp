@@ -2,7 +2,7 @@
 #include "tarvo/equipment/tools/ligth_num_dialog.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/tools/fixture_count.h"
 
 #include "kxcomn/data/tables.h"
@@ -13,7 +13,6 @@
 #include "host/ui/dialogs.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-
 
 namespace tarvo::equipment::tools {
 namespace {

@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/riser_prompt.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 
 void KDuctCore_PrintFittingPrompt(CKDuctView& palette, int index, int firstFlag, int secondFlag)
 {

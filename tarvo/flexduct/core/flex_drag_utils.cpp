@@ -2,7 +2,7 @@
 #include "tarvo/flexduct/core/flex_drag_utils.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 

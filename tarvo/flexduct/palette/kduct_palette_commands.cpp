@@ -10,7 +10,7 @@
 #include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/flex_route_values.h"

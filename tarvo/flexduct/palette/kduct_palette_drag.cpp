@@ -8,7 +8,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/flexduct/route/kduct_drag_setup.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/duct/core/flex_duct_part.h"

@@ -7,7 +7,7 @@
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/flexduct/route/kduct_drag_setup.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"

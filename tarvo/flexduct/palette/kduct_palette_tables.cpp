@@ -10,7 +10,7 @@
 #include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/flex_take_over.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 

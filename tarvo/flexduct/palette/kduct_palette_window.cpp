@@ -7,7 +7,7 @@
 #include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
@@ -35,7 +35,6 @@
 #include "host/ui/messages.h"
 #include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
-
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tarvo/flexduct/kduct/kduct_tables.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/library/table_memo.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/flex_drag_forms.h"

@@ -7,7 +7,7 @@
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/support_heights.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_previews.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"

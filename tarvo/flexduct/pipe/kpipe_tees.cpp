@@ -3,7 +3,7 @@
 
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/display_routines.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_previews.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"

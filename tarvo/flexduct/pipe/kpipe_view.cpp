@@ -9,7 +9,7 @@
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/duct/core/wiring_reactor_setup.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"
 #include "tarvo/flexduct/pipe/kpipe_view_template.h"

@@ -13,7 +13,7 @@
 #include "tarvo/common/routines/use_tables.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/library_paths.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"
 

@@ -3,7 +3,7 @@
 #include "tarvo/pipe/commands/connect_to_part.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/auto_route_ends.h"
 #include "tarvo/pipe/commands/outline_port_direction.h"
 #include "tarvo/pipe/commands/two_part_geometry.h"

@@ -4,7 +4,7 @@
 
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/common/routines/pick_routines.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"

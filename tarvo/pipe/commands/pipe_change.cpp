@@ -28,7 +28,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/connected_parts.h"
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/routines/route_edit_routines.h"

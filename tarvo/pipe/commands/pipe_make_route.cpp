@@ -9,7 +9,7 @@
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"

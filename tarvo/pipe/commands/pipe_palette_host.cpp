@@ -10,7 +10,7 @@
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/core/route_attr_settings.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_sections.h"

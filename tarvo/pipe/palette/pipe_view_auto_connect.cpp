@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/number_texts.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"

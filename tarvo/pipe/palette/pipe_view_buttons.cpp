@@ -15,7 +15,7 @@
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/joint_detail_dialog.h"
 #include "tarvo/common/windows/route_attr_pane.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/route_attr_records.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/engine/route_texts.h"

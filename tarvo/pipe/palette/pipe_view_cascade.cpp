@@ -19,7 +19,7 @@
 #include "tarvo/common/routines/material_joint_table.h"
 #include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/routines/route_layer_table.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/engine/route_texts.h"

@@ -13,7 +13,7 @@
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/duct/core/wiring_reactor_setup.h"
 #include "tarvo/common/windows/route_attr_pane.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/linked_steps.h"

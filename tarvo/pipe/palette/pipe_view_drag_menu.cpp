@@ -12,7 +12,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"

@@ -8,7 +8,7 @@
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/palette/duct_floor_levels.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 

@@ -4,7 +4,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/files/pipe_readers.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 

@@ -3,7 +3,7 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 

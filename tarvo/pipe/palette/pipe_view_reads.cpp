@@ -1,7 +1,7 @@
 // The pipe palette's answers to the route engine's reads: its members and control states.
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

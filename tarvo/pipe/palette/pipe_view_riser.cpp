@@ -5,7 +5,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 

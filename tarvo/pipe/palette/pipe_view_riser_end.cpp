@@ -18,7 +18,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/block_routines.h"
 #include "tarvo/common/routines/number_texts.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/riser_end.h"
 #include "tarvo/pipe/engine/route_end_requests.h"

@@ -4,7 +4,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/duct_number_text.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -7,7 +7,7 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_palette_size_table.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/pipe/palette/pipe_view.h"

@@ -4,7 +4,7 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/ui/j_combo_box.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
 #include "host/base/paths.h"

@@ -13,7 +13,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/common/single_line_shape_order.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"

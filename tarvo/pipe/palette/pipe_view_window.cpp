@@ -7,7 +7,7 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/bend_radius_list.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -9,7 +9,7 @@
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "hostutil/xdata_core.h"

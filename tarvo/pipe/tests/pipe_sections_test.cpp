@@ -6,7 +6,7 @@
 
 #include "tarvo/common/section/section_levels.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "tarvo/pipe/engine/section/route_section.h"

@@ -5,7 +5,7 @@
 
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/box_view_template.h"

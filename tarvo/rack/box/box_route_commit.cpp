@@ -10,7 +10,7 @@
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/change_queue_3d.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/common/routines/pipe_common.h"

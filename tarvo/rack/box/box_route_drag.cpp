@@ -8,7 +8,7 @@
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/box/box_drag_menu.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_palette_values.h"

@@ -2,7 +2,7 @@
 // link record and size, chosen in the palette's lists as a user would choose them.
 #include "tarvo/rack/box/box_view.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_view_ids.h"

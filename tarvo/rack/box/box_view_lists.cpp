@@ -11,7 +11,7 @@
 #include "tarvo/common/routines/use_tables.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/route_part_tables.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"

@@ -4,7 +4,7 @@
 #include "tarvo/rack/conduit/denro_view_ids.h"
 
 #include "tarvo/common/routines/display_routines.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

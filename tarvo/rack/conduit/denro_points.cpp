@@ -10,7 +10,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/piece_replace.h"
 

@@ -7,7 +7,7 @@
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/conduit/denro_engine.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"

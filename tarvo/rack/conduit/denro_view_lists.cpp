@@ -13,7 +13,7 @@
 #include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/routines/use_tables.h"
 #include "tarvo/duct/core/route_part_tables.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_parts.h"

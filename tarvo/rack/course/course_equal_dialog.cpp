@@ -1,7 +1,7 @@
 // The minimum-pitch table chooser and its template 610.
 #include "tarvo/rack/course/course_equal_dialog.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/course/course_table.h"
 
 #include "host/base/text.h"

@@ -2,7 +2,7 @@
 #include "tarvo/rack/palette/rack_option_dialog.h"
 
 #include "tarvo/common/windows/option_dialog_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"

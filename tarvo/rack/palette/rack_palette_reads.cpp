@@ -1,7 +1,7 @@
 // What other commands read and set on the cable-rack palette.
 #include "tarvo/rack/palette/rack_palette_reads.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
 

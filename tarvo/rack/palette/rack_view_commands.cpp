@@ -11,7 +11,7 @@
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/routines/number_texts.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"

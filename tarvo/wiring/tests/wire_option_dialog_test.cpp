@@ -8,7 +8,7 @@
 #include "route_drawing_fixture.h"
 #include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"

@@ -5,7 +5,7 @@
 #include "tarvo/wiring/wiring_palette_host.h"
 
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/other_part.h"

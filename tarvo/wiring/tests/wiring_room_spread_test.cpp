@@ -10,7 +10,7 @@
 // where it was, while the other is spread and the run reports the failure.
 #include "host_command_fixture.h"
 #include "tarvo/app/command_registration.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/duct/connect/even_connect_jobs.h"
 #include "tarvo/wiring/even_connect_next_job.h"

@@ -7,7 +7,7 @@
 // the corner's bend and stops at the symbol, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"

@@ -5,7 +5,7 @@
 // (the end nearer the pick when both are free), refuses pieces between two symbols and leaves the
 // palette's end-mark switch as it was.
 #include "route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_end_mark.h"
 #include "tarvo/wiring/wiring_palette_host.h"

@@ -5,7 +5,7 @@
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/addin/commands/autoroute_commands.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "host/base/text.h"
 #include "host/ui/frame_window.h"

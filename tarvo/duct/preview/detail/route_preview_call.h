@@ -7,7 +7,9 @@
 #include "host/geom/point_vector.h"
 
 class CDrag;
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 namespace tarvo::duct {
 
@@ -17,7 +19,7 @@ struct RoutePreviewCall {
     int situation = 0;
     CDrag& drag;
     host::Point3d a, b, c, d, e;
-    CDuctView* palette = nullptr;
+    tarvo::duct::DuctPaletteModel* palette = nullptr;
     RoutePreviewInputs in;
     DuctEngineState& engine;
 

@@ -8,7 +8,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_drag_update.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"

@@ -14,7 +14,7 @@
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/kiki_replace.h"

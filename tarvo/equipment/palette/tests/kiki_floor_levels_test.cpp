@@ -3,7 +3,7 @@
 // back from a typed level.
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/app/tests/project_files_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"

@@ -2,7 +2,7 @@
 // grip and view buttons, the level link and the colour swatch.
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "kxcomn/ui/kiki_color_button.h"

@@ -11,7 +11,7 @@
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"

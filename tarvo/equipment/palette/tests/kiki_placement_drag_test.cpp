@@ -11,7 +11,7 @@
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"

@@ -1,7 +1,7 @@
 // The grip-point dialog: candidates numbered once (base, snap, connection; points within 0.2 are
 // one), the marks it adds to the preview, the number size, the click on the nearest cross and a
 // picture of the dialog over a pump.
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_grip_choice.h"

@@ -4,7 +4,7 @@
 #include "tarvo/equipment/tools/kiki_option_dialog.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "host/ui/controls_ranges.h"
 #include "host/ui/template_fit.h"

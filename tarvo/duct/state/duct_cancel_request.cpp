@@ -1,5 +1,5 @@
 // The duct drawing command's cancel request.
-#include "tarvo/duct/palette/duct_cancel_request.h"
+#include "tarvo/duct/state/duct_cancel_request.h"
 
 #include "hostutil/commands_core.h"
 #include "tarvo/duct/state/duct_palette_state.h"

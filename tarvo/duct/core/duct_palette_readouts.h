@@ -10,22 +10,18 @@
 #include <string>
 
 class CDrag;
-class CDuctView;
-struct dragdata;
-
-namespace host {
-class WindowHandle;
+namespace tarvo::duct {
+struct DuctPaletteModel;
 }
+struct dragdata;
 
 // isRectangular 0 when the palette's shape is 丸ダクト (string 1076, any case), else 1; the W, H
 // and D texts as numbers (0 when not a number); the FL as the stored route height; the type
-// table's number for the shape, use, type (430) and material (435) chosen. 0. Without a palette
-// every output is 0 but isRectangular, which is 1.
-int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width, double& height,
-                             double& diameter, double& routeHeight, int& typeNumber);
-
-// The chosen item's text of combo id of window; empty when none is chosen or there is no combo.
-std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id);
+// table's number for the shape, use, type (430) and material (435) chosen (the model's own
+// without a window). 0. Without a palette every output is 0 but isRectangular, which is 1.
+int DuctCore_GetPaletteSizes(tarvo::duct::DuctPaletteModel* palette, int& isRectangular,
+                             double& width, double& height, double& diameter, double& routeHeight,
+                             int& typeNumber);
 
 // mode 0 for start shape 0, else 1, or the start shape itself (1 or 2) with
 // DUCT_TCHEESE_INTERRUPT ON; second always 0. The record is not consulted. 0.
@@ -54,4 +50,5 @@ host::Point3d DuctCore_GetOffsetPoint(int kind, const host::Point3d& point);
 // stand symbol alone), brings the palette's height back from the last part (its S401 as the FL
 // at the palette's reference), redisplays it and selects that FL; with the elevation display on
 // refreshes the height display (mode 7).
-void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts, CDuctView* palette);
+void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts,
+                                          tarvo::duct::DuctPaletteModel* palette);

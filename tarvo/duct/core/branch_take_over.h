@@ -6,7 +6,12 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}
 
 // When the start fitting's two arms (the engine's port sizes 1 and 2) differ in width, height or
 // diameter: the arm the cursor runs along or against (direction from position, whole degrees) is
@@ -15,9 +20,9 @@ class CDuctView;
 // fitting size set, and A too unless the palette's own size was chosen during the drag (the size
 // change marker raised). Nothing when the cursor runs along neither arm or the arms agree; the
 // palette is redisplayed after a change.
-void DuctCore_TakeArmSizeIntoPalette(CDuctView* palette, const host::Point3d& position,
-                                     const host::Point3d& point1, const host::Point3d& point2,
-                                     const host::Point3d& cursor);
+void DuctCore_TakeArmSizeIntoPalette(tarvo::duct::DuctPaletteModel* palette,
+                                     const host::Point3d& position, const host::Point3d& point1,
+                                     const host::Point3d& point2, const host::Point3d& cursor);
 
 // The reducer's sideways offset (item "S2:") is kept as the engine's picked S2. With S2 not 0:
 // the side the branch leaves (1 when the cursor lies left of the reducer's run from point1 to
@@ -33,6 +38,7 @@ int DuctCore_GetHopperBranchSide(host::ObjectId reducer, int branchMode, double 
 // vertical offset, half the height difference of size sets A and B by the palette's height
 // reference (DuctCore_GetHeightRefOffset, kept by the engine); the palette is redisplayed.
 // Returns the side.
-int DuctCore_SetHopperBranchHeight(CDuctView* palette, int branchMode, double doubleLineDeg,
-                                   const host::Point3d& position, const host::Point3d& point1,
-                                   const host::Point3d& point2, const host::Point3d& cursor);
+int DuctCore_SetHopperBranchHeight(tarvo::duct::DuctPaletteModel* palette, int branchMode,
+                                   double doubleLineDeg, const host::Point3d& position,
+                                   const host::Point3d& point1, const host::Point3d& point2,
+                                   const host::Point3d& cursor);

@@ -1,14 +1,14 @@
 // The duct option dialog: its set-up from the open duct palette's controls, the riser and
 // single-line elbow reactions, the values taken on OK and the action codes of its buttons.
-#include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/duct/palette/duct_option_dialog.h"
 
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/palette/duct_option_dialog_template.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/ui/button.h"
@@ -59,8 +59,10 @@ constexpr DuctOptionAction kOptionActions[] = {
 
 // The dialog buttons disabled when their palette button is.
 constexpr std::pair<int, int> kOptionMirroredButtons[] = {
-    {option_ids::kUp90Button, 416},      {option_ids::kDown90Button, 417},
-    {option_ids::kUp45Button, 418},      {option_ids::kDown45Button, 419},
+    {option_ids::kUp90Button, 416},
+    {option_ids::kDown90Button, 417},
+    {option_ids::kUp45Button, 418},
+    {option_ids::kDown45Button, 419},
     {option_ids::kAttributeButton, palette_buttons::kAttributeChangeButton},
 };
 

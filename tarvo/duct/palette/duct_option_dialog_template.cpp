@@ -1,7 +1,7 @@
 // Template 11103: the duct options in a frame (action buttons on top, the lists and checks below,
 // the icon-sized buttons and OK at the bottom), then the separator and the section of the RVM
 // variant. Positions in dialog units.
-#include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/palette/duct_option_dialog_template.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

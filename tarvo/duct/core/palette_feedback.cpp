@@ -1,9 +1,9 @@
 // The duct palette kept in step with the route being dragged from a piece or a part.
-#include "tarvo/duct/palette/palette_feedback.h"
+#include "tarvo/duct/core/palette_feedback.h"
 
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
@@ -32,9 +32,9 @@ struct RunSizes {
 };
 
 // Data written to the controls, the FL list chosen again.
-void RefreshPalette(CDuctView& palette)
+void RefreshPalette(tarvo::duct::DuctPaletteModel& palette)
 {
-    (void)palette.TransferData(false);
+    palette.ShowModelValues();
     palette.SelectHeightCombo();
 }
 
@@ -63,8 +63,8 @@ double ReferenceRise(int reference, double height)
 // The run's sizes into the route's second sizes and, while the route follows, its main sizes and
 // the palette. The tests are the ports' own (testWidth, testHeight, testDiameter). Whether
 // anything was shown.
-bool TakeRun(CDuctView& palette, const RunSizes& run, double testWidth, double testHeight,
-             double testDiameter)
+bool TakeRun(tarvo::duct::DuctPaletteModel& palette, const RunSizes& run, double testWidth,
+             double testHeight, double testDiameter)
 {
     DuctEngineState& engine = DuctEngine();
     tarvo::duct::FittingSizeSet& sizes = engine.fittingSizeSet;
@@ -97,7 +97,7 @@ bool TakeRun(CDuctView& palette, const RunSizes& run, double testWidth, double t
 
 }  // namespace
 
-void DuctCore_TakeArmSizes(CDuctView* palette, const host::Point3d& joint,
+void DuctCore_TakeArmSizes(tarvo::duct::DuctPaletteModel* palette, const host::Point3d& joint,
                            const host::Point3d& first, const host::Point3d& second,
                            const host::Point3d& drag)
 {
@@ -126,7 +126,7 @@ void DuctCore_TakeArmSizes(CDuctView* palette, const host::Point3d& joint,
         RefreshPalette(*palette);
 }
 
-int DuctCore_UpdateBranchLevel(CDuctView* palette, int flag, double incomingDeg,
+int DuctCore_UpdateBranchLevel(tarvo::duct::DuctPaletteModel* palette, int flag, double incomingDeg,
                                const host::Point3d& point, const host::Point3d& /*first*/,
                                const host::Point3d& /*second*/, const host::Point3d& drag)
 {
@@ -138,9 +138,9 @@ int DuctCore_UpdateBranchLevel(CDuctView* palette, int flag, double incomingDeg,
     const bool straightOn = flag != 0 ? (branchDeg >= 90.0 && branchDeg < 270.0)
                                       : (branchDeg > 90.0 && branchDeg <= 270.0);
     const int reference = palette->GetHeightReference();
-    const double mainHeight = engine.fittingSizeSet.heightA;    // H1
-    const double thirdHeight = engine.portSizes.height1;        // H3
-    const double fourthHeight = engine.portSizes.height2;       // H4
+    const double mainHeight = engine.fittingSizeSet.heightA;  // H1
+    const double thirdHeight = engine.portSizes.height1;      // H3
+    const double fourthHeight = engine.portSizes.height2;     // H4
     const double baseLevel = engine.dragState.startHeight;
     int result = 0;
     if (straightOn) {
@@ -162,7 +162,7 @@ int DuctCore_UpdateBranchLevel(CDuctView* palette, int flag, double incomingDeg,
     return result;
 }
 
-void DuctCore_SetPaletteHeightText(CDuctView* palette, const std::wstring& text)
+void DuctCore_SetPaletteHeightText(tarvo::duct::DuctPaletteModel* palette, const std::wstring& text)
 {
     if (palette == nullptr)
         return;
@@ -172,7 +172,7 @@ void DuctCore_SetPaletteHeightText(CDuctView* palette, const std::wstring& text)
         palette->UpdateHeightDisplay(kHeightDisplayOfFLText);
 }
 
-void DuctCore_SetPaletteHeightFromPart(CDuctView* palette, host::ObjectId part)
+void DuctCore_SetPaletteHeightFromPart(tarvo::duct::DuctPaletteModel* palette, host::ObjectId part)
 {
     if (palette == nullptr)
         return;
@@ -196,5 +196,5 @@ void DuctCore_SetPaletteHeightFromPart(CDuctView* palette, host::ObjectId part)
     }
     palette->m_strFL = tarvo::duct::HeightText(shown, true);
     int row = -1;
-    (void)tarvo::duct::SelectFLText(*palette, palette->m_strFL, row);
+    (void)palette->ShowHeight(palette->m_strFL, row);
 }

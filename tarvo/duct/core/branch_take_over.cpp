@@ -1,12 +1,12 @@
 // The palette take-over of a branch from an elbow or a reducer symbol.
-#include "tarvo/duct/palette/branch_take_over.h"
+#include "tarvo/duct/core/branch_take_over.h"
 
 #include "tarvo/duct/core/height_step.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/tee_branch_side.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -45,9 +45,9 @@ host::Point3d Foot(const host::Point3d& origin, double angleDeg, const host::Poi
 
 }  // namespace
 
-void DuctCore_TakeArmSizeIntoPalette(CDuctView* palette, const host::Point3d& position,
-                                     const host::Point3d& point1, const host::Point3d& point2,
-                                     const host::Point3d& cursor)
+void DuctCore_TakeArmSizeIntoPalette(tarvo::duct::DuctPaletteModel* palette,
+                                     const host::Point3d& position, const host::Point3d& point1,
+                                     const host::Point3d& point2, const host::Point3d& cursor)
 {
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     const tarvo::duct::FittingPortSizes& ports = engine.portSizes;
@@ -82,7 +82,7 @@ void DuctCore_TakeArmSizeIntoPalette(CDuctView* palette, const host::Point3d& po
         if (!ownSize)
             sizes.diameterA = diameter;
     }
-    (void)palette->TransferData(false);
+    palette->ShowModelValues();
 }
 
 int DuctCore_GetHopperBranchSide(host::ObjectId reducer, int /*branchMode*/, double doubleLineDeg,
@@ -100,13 +100,14 @@ int DuctCore_GetHopperBranchSide(host::ObjectId reducer, int /*branchMode*/, dou
     return SideOf(point1, point2, cursor);
 }
 
-int DuctCore_SetHopperBranchHeight(CDuctView* palette, int /*branchMode*/, double /*doubleLineDeg*/,
-                                   const host::Point3d& /*position*/, const host::Point3d& point1,
-                                   const host::Point3d& point2, const host::Point3d& cursor)
+int DuctCore_SetHopperBranchHeight(tarvo::duct::DuctPaletteModel* palette, int /*branchMode*/,
+                                   double /*doubleLineDeg*/, const host::Point3d& /*position*/,
+                                   const host::Point3d& point1, const host::Point3d& point2,
+                                   const host::Point3d& cursor)
 {
     const int side = SideOf(point1, point2, cursor);
     (void)DuctCore_GetHeightRefOffset(palette);
     if (palette != nullptr)
-        (void)palette->TransferData(false);
+        palette->ShowModelValues();
     return side;
 }

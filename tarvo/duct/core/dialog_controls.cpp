@@ -1,11 +1,7 @@
 // The palette's control helpers.
-#include "tarvo/duct/palette/duct_view_controls.h"
-
-#include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/core/dialog_controls.h"
 
 #include "kxcomn/data/combo_box_numbers.h"
-
-#include "host/editor/document_manager.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -152,9 +148,9 @@ void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle
         (void)host::Send(dialog, host::msg::kCommand, change, list.AsLParam());
 }
 
-bool InSectionDrawing()
-{
-    return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
-}
-
 }  // namespace tarvo::duct::controls
+
+std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id)
+{
+    return tarvo::duct::controls::SelectedText(window.Child(id));
+}

@@ -1,8 +1,9 @@
-// Small helpers for the palette's controls that tolerate a missing control: the operations of the
-// palette read and set lists and check boxes through these.
+// Small helpers for the controls of the duct palette and its dialogs that tolerate a missing
+// control: the palette and the dialogs read and set lists and check boxes through these.
 #pragma once
 
 #include "host/ui/window_handle.h"
+#include "tarvo/duct/core/section_drawing.h"
 
 #include <string>
 
@@ -37,7 +38,10 @@ int AddNumber(host::WindowHandle list, const std::wstring& text, int formatMode)
 void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle list,
                        bool queued = false);
 
-// Whether the current document is a linked section drawing.
-bool InSectionDrawing();
+// Whether the current document is a linked section drawing (section_drawing.h).
+using tarvo::duct::InSectionDrawing;
 
 }  // namespace tarvo::duct::controls
+
+// The chosen item's text of combo id of window; empty when none is chosen or there is no combo.
+std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id);

@@ -1,5 +1,5 @@
 // The duct palette read-outs and drag state of the duct drag.
-#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/core/duct_palette_readouts.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -9,19 +9,14 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/kind_tables.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
-
-namespace ids = tarvo::duct::duct_view;
-namespace ctl = tarvo::duct::controls;
 
 namespace {
 
@@ -67,11 +62,20 @@ int SymbolCounter(const std::wstring& name)
     }
 }
 
+// The choice the window's list of field shows; without a window, the model's own.
+std::wstring ShownChoice(const tarvo::duct::DuctPaletteModel& palette,
+                         tarvo::duct::DuctPaletteField field, const std::wstring& member)
+{
+    return palette.m_pWindow != nullptr ? palette.FieldSelection(field) : member;
+}
+
 }  // namespace
 
-int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width, double& height,
-                             double& diameter, double& routeHeight, int& typeNumber)
+int DuctCore_GetPaletteSizes(tarvo::duct::DuctPaletteModel* palette, int& isRectangular,
+                             double& width, double& height, double& diameter, double& routeHeight,
+                             int& typeNumber)
 {
+    using tarvo::duct::DuctPaletteField;
     isRectangular = 1;
     width = height = diameter = routeHeight = 0.0;
     typeNumber = 0;
@@ -85,16 +89,12 @@ int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& wid
     std::wstring heightText;
     DuctCore_GetCenterHeightText(heightText, palette);
     routeHeight = host::WtoF(heightText);
-    const std::wstring kind = ctl::SelectedText(palette->Item(ids::kUseList));
-    const std::wstring type = ctl::SelectedText(palette->Item(ids::kTypeList));
-    const std::wstring material = ctl::SelectedText(palette->Item(ids::kMaterialList));
+    const std::wstring kind = ShownChoice(*palette, DuctPaletteField::Use, palette->m_strUse);
+    const std::wstring type = ShownChoice(*palette, DuctPaletteField::Type, palette->m_strType);
+    const std::wstring material =
+        ShownChoice(*palette, DuctPaletteField::Material, palette->m_strMaterial);
     typeNumber = DuctCore_ReadTypeFile(shape, kind, type, material);
     return 0;
-}
-
-std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id)
-{
-    return ctl::SelectedText(window.Child(id));
 }
 
 int DuctCore_GetDragMode(const dragdata* /*record*/, int& mode, int& second)
@@ -164,7 +164,8 @@ host::Point3d DuctCore_GetOffsetPoint(int kind, const host::Point3d& point)
     }
 }
 
-void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts, CDuctView* palette)
+void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts,
+                                          tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr || routeParts.empty())
         return;
@@ -182,7 +183,7 @@ void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts, 
     double level = 0.0;
     (void)DuctCore_GetRouteShapeSize(last, shape, width, height, diameter, level);
     DuctCore_SetCenterHeight(palette, level, 1, height);
-    (void)palette->TransferData(false);
+    palette->ShowModelValues();
     palette->SelectHeightCombo();
     if (tarvo::duct::ElevationDisplayOn())
         palette->UpdateHeightDisplay(tarvo::duct::kHeightDisplayAfterShapeChange);

@@ -1,25 +1,17 @@
-// The route height conventions of the duct palette.
-#include "tarvo/duct/palette/duct_route_height.h"
+// The route height conventions of the duct palette's model.
+#include "tarvo/duct/state/duct_route_height.h"
 
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
-#include "host/ui/message.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
-
-namespace ids = tarvo::duct::duct_view;
-namespace ctl = tarvo::duct::controls;
 
 namespace {
 
@@ -43,12 +35,12 @@ double ReferenceOffset(int reference, double ductHeight)
 
 namespace tarvo::duct {
 
-std::wstring PaletteShapeName(const CDuctView& palette)
+std::wstring PaletteShapeName(const DuctPaletteModel& palette)
 {
     return ShownDivision(palette);
 }
 
-bool PaletteShowsRectangular(const CDuctView& palette)
+bool PaletteShowsRectangular(const DuctPaletteModel& palette)
 {
     return host::EqualCaseless(PaletteShapeName(palette), LoadText(res::kRectangularDuct));
 }
@@ -77,7 +69,7 @@ bool ElevationDisplayOn()
     return options.rvmVariant || options.elRoute;
 }
 
-double CenterHeightValue(const CDuctView& palette)
+double CenterHeightValue(const DuctPaletteModel& palette)
 {
     double height = host::WtoF(palette.m_strFL);
     if (PaletteShowsRectangular(palette) && DuctEngine().rawHeightFlag == 0)
@@ -95,26 +87,9 @@ std::wstring HeightText(double height, bool roundHalf)
     return host::Format(L"%d", static_cast<int>(whole));
 }
 
-bool SelectFLText(CDuctView& palette, const std::wstring& text, int& row)
-{
-    row = -1;
-    const host::WindowHandle list = palette.Item(ids::kFLList);
-    if (!list.Exists())
-        return false;
-    row = ctl::FindExact(list, text);
-    const bool listed = row >= 0;
-    if (!listed) {
-        (void)ctl::AddNumber(list, text, DuctOptions().realDecimals);
-        row = std::max(ctl::FindExact(list, text), 0);
-    }
-    ctl::Select(list, row);
-    palette.m_strFL = text;
-    return listed;
-}
-
 }  // namespace tarvo::duct
 
-void DuctCore_GetCenterHeightText(std::wstring& text, CDuctView* palette)
+void DuctCore_GetCenterHeightText(std::wstring& text, tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr) {
         text.clear();
@@ -123,7 +98,8 @@ void DuctCore_GetCenterHeightText(std::wstring& text, CDuctView* palette)
     text = tarvo::duct::HeightText(tarvo::duct::CenterHeightValue(*palette), true);
 }
 
-void DuctCore_SetCenterHeight(CDuctView* palette, double height, int useGivenH, double givenH)
+void DuctCore_SetCenterHeight(tarvo::duct::DuctPaletteModel* palette, double height, int useGivenH,
+                              double givenH)
 {
     if (palette == nullptr)
         return;
@@ -136,36 +112,33 @@ void DuctCore_SetCenterHeight(CDuctView* palette, double height, int useGivenH, 
         palette->UpdateHeightDisplay(kHeightDisplayAfterEngine);
 }
 
-void DuctCore_SetHeightCombo(std::wstring text, CDuctView* palette)
+void DuctCore_SetHeightCombo(std::wstring text, tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr)
         return;
-    const host::WindowHandle list = palette->Item(ids::kFLList);
+    tarvo::duct::DuctPaletteDisplay* display = palette->m_pDisplay;
     int found = -1;
-    const bool foundFirst = tarvo::duct::SelectFLText(*palette, text, found);
+    bool foundFirst = false;
+    if (display != nullptr)
+        foundFirst = display->ShowHeight(text, found);
+    else
+        palette->m_strFL = text;
     if (!tarvo::duct::ElevationDisplayOn())
         return;
     palette->UpdateHeightDisplay(kHeightDisplayAfterEngine);
     // The refresh may rewrite the list; a height the list already had is chosen again.
-    if (foundFirst) {
-        ctl::Select(list, found);
-        palette->m_strFL = text;
-    }
+    if (foundFirst)
+        display->ReselectHeight(found, text);
 }
 
-void DuctCore_SetRouteHeight(double height, CDuctView* palette)
+void DuctCore_SetRouteHeight(double height, tarvo::duct::DuctPaletteModel* palette)
 {
     tarvo::duct::DuctEngine().routeHeight = height;
     if (palette == nullptr || host::WtoF(palette->m_strFL) == height)
         return;
     palette->m_strFL = tarvo::duct::HeightText(height, false);
-    const host::WindowHandle list = palette->Item(ids::kFLList);
-    int found = ctl::FindExact(list, palette->m_strFL);
-    if (found < 0)
-        found = ctl::AddNumber(list, palette->m_strFL, 0);
-    ctl::Select(list, found);
-    // The palette's own selection-change handler of list 406 takes the new FL.
-    ctl::AnnounceSelection(palette->Handle(), ids::kFLList, list);
+    if (palette->m_pDisplay != nullptr)
+        palette->m_pDisplay->ShowRouteHeight(palette->m_strFL);
     if (tarvo::duct::ElevationDisplayOn())
         palette->UpdateHeightDisplay(kHeightDisplayAfterRouteHeight);
 }

@@ -1,0 +1,233 @@
+// The palette model's calls into the window behind it, with the answers of a window without the
+// controls when there is none.
+#include "tarvo/duct/state/duct_palette_model.h"
+
+namespace tarvo::duct {
+
+int DuctPaletteModel::GetHeightReference() const
+{
+    return m_pWindow != nullptr ? m_pWindow->GetHeightReference() : 0;
+}
+
+int DuctPaletteModel::IsToolCheckOn() const
+{
+    return m_pWindow != nullptr ? m_pWindow->IsToolCheckOn() : 0;
+}
+
+void DuctPaletteModel::GetFlexSuffix(std::wstring& suffix) const
+{
+    if (m_pWindow != nullptr)
+        m_pWindow->GetFlexSuffix(suffix);
+    else
+        suffix.clear();
+}
+
+int DuctPaletteModel::FindDuctType(const std::wstring& text) const
+{
+    return m_pWindow != nullptr ? m_pWindow->FindDuctType(text) : -1;
+}
+
+int DuctPaletteModel::FindMaterial(const std::wstring& text) const
+{
+    return m_pWindow != nullptr ? m_pWindow->FindMaterial(text) : -1;
+}
+
+void DuctPaletteModel::GetDuctTypeText(std::wstring& text) const
+{
+    text = FieldSelection(DuctPaletteField::Type);
+}
+
+void DuctPaletteModel::GetMaterialText(std::wstring& text) const
+{
+    text = FieldSelection(DuctPaletteField::Material);
+}
+
+int DuctPaletteModel::GetConnectShapeIndex() const
+{
+    return FieldRow(DuctPaletteField::ConnectShape);
+}
+
+int DuctPaletteModel::GetConnectShapeCount() const
+{
+    return m_pWindow != nullptr ? m_pWindow->FieldCount(DuctPaletteField::ConnectShape) : 0;
+}
+
+int DuctPaletteModel::FieldRow(DuctPaletteField field) const
+{
+    return m_pWindow != nullptr ? m_pWindow->FieldRow(field) : -1;
+}
+
+std::wstring DuctPaletteModel::FieldItemText(DuctPaletteField field, int row) const
+{
+    return m_pWindow != nullptr ? m_pWindow->FieldItemText(field, row) : std::wstring();
+}
+
+std::wstring DuctPaletteModel::FieldSelection(DuctPaletteField field) const
+{
+    return m_pWindow != nullptr ? m_pWindow->FieldSelection(field) : std::wstring();
+}
+
+std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
+{
+    return m_pWindow != nullptr ? m_pWindow->FieldText(field) : std::wstring();
+}
+
+bool DuctPaletteModel::FieldChecked(DuctPaletteField field) const
+{
+    return m_pWindow != nullptr && m_pWindow->FieldChecked(field);
+}
+
+bool DuctPaletteModel::HasField(DuctPaletteField field) const
+{
+    return m_pWindow != nullptr && m_pWindow->HasField(field);
+}
+
+int DuctPaletteModel::FindFieldRow(DuctPaletteField field, const std::wstring& text) const
+{
+    return m_pWindow != nullptr ? m_pWindow->FindFieldRow(field, text) : -1;
+}
+
+bool DuctPaletteModel::ShowHeight(const std::wstring& text, int& row)
+{
+    if (m_pDisplay != nullptr)
+        return m_pDisplay->ShowHeight(text, row);
+    m_strFL = text;
+    row = -1;
+    return false;
+}
+
+void DuctPaletteModel::SelectSizeCombo(int kind)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SelectSizeCombo(kind);
+}
+
+void DuctPaletteModel::SelectHeightCombo()
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SelectHeightCombo();
+}
+
+void DuctPaletteModel::EnableControls(int enable, int kind)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->EnableControls(enable, kind);
+}
+
+void DuctPaletteModel::SetShapePicture(int kind)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SetShapePicture(kind);
+}
+
+void DuctPaletteModel::SetTypeText(const std::wstring& text)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SetTypeText(text);
+    else
+        m_strType = text;
+}
+
+void DuctPaletteModel::SetMaterialText(const std::wstring& text)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SetMaterialText(text);
+    else
+        m_strMaterial = text;
+}
+
+void DuctPaletteModel::UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, const int* skip)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->UpdateMaterialCombosByType(defaults, skip);
+}
+
+void DuctPaletteModel::UpdateMaterialCombos(const DuctSizeDefaults& defaults, const int* skip)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->UpdateMaterialCombos(defaults, skip);
+}
+
+void DuctPaletteModel::ResetBaseAngleText()
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->ResetBaseAngleText();
+}
+
+void DuctPaletteModel::UpdateHeightDisplay(int mode)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->UpdateHeightDisplay(mode);
+}
+
+void DuctPaletteModel::SelectFieldRow(DuctPaletteField field, int row)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SelectFieldRow(field, row);
+}
+
+void DuctPaletteModel::EnableField(DuctPaletteField field, bool enable)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->EnableField(field, enable);
+}
+
+void DuctPaletteModel::CheckField(DuctPaletteField field, bool checked)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->CheckField(field, checked);
+}
+
+void DuctPaletteModel::SetFieldText(DuctPaletteField field, const std::wstring& text)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SetFieldText(field, text);
+}
+
+int DuctPaletteModel::AddFieldRow(DuctPaletteField field, const std::wstring& text)
+{
+    return m_pDisplay != nullptr ? m_pDisplay->AddFieldRow(field, text) : -1;
+}
+
+int DuctPaletteModel::AddFieldNumber(DuctPaletteField field, const std::wstring& text,
+                                     int formatMode)
+{
+    return m_pDisplay != nullptr ? m_pDisplay->AddFieldNumber(field, text, formatMode) : -1;
+}
+
+int DuctPaletteModel::SetFieldNumber(DuctPaletteField field, const std::wstring& text, int decimals)
+{
+    return m_pDisplay != nullptr ? m_pDisplay->SetFieldNumber(field, text, decimals) : -1;
+}
+
+void DuctPaletteModel::TakeFieldChange(DuctPaletteField field)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->TakeFieldChange(field);
+}
+
+void DuctPaletteModel::ShowModelValues()
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->ShowModelValues();
+}
+
+void DuctPaletteModel::SelectViewDirection(const std::wstring& letter)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->SelectViewDirection(letter);
+}
+
+void DuctPaletteModel::RequestRouteStyleRefresh()
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->RequestRouteStyleRefresh();
+}
+
+void DuctPaletteModel::CopyChoicesToBar()
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->CopyChoicesToBar();
+}
+
+}  // namespace tarvo::duct

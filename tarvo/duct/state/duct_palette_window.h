@@ -1,0 +1,174 @@
+// What the duct engine asks of the palette window behind a DuctPaletteModel and what it tells it
+// to show: the values the window keeps in its controls only, asked by field, never by control.
+// The palette implements both and registers itself when it is made; a model without a window
+// (made in code) answers as a window without the controls would. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+struct dragdata;
+
+namespace tarvo::duct {
+
+struct DuctSizeDefaults;
+
+// Height references (list 431 row + 1), as DuctPaletteWindow::GetHeightReference answers them.
+inline constexpr int kReferenceTop = 1;
+inline constexpr int kReferenceCentre = 2;
+inline constexpr int kReferenceBottom = 3;
+
+// The palette fields the engine reads or sets: lists, check boxes, switches, buttons and edits.
+enum class DuctPaletteField {
+    Division,
+    Use,
+    Type,
+    Material,
+    FL,
+    Floor,
+    EL,
+    ViewDirection,  // also the riser arrow of a linked section
+    Riser,          // the rise choice: 無, 有, 45
+    ConnectShape,   // the connect-shape pictures (the drag mode)
+    Diameter,
+    Width,
+    Height,
+    EqualWidth,  // the ratio of an even connection
+    HatchPattern,
+    System,      // customer variant RVM
+    DoubleLine,  // the single/double-line check
+    HopperElbow,
+    ElbowKind,
+    EqualConnect,
+    SideSwitch,  // the L/R elbow side
+    UpDownSwitch,
+    EnlargeRadio,  // customer variant RVM: reducer lengths
+    ReduceRadio,
+    LevelFitting,  // the rise/drop fitting popup button
+    AttributeButton,
+    LevelInterval,  // the reference-line interval of a linked section
+    RiseButtons,    // the four rise and drop buttons together
+};
+
+// The window's answers; each has the answer of a window without the control.
+class DuctPaletteWindow {
+public:
+    // The window itself exists (the palette object may live before and after its window).
+    virtual bool HasWindow() const = 0;
+    // Whether the window has the field's control.
+    virtual bool HasField(DuctPaletteField field) const = 0;
+    // The selected entry of the field's list; empty when nothing is selected or there is no list.
+    virtual std::wstring FieldSelection(DuctPaletteField field) const = 0;
+    // The text of the field's control.
+    virtual std::wstring FieldText(DuctPaletteField field) const = 0;
+    // The chosen row of the field's list (-1 none); its number of rows; the text of a row.
+    virtual int FieldRow(DuctPaletteField /*field*/) const { return -1; }
+    virtual int FieldCount(DuctPaletteField /*field*/) const { return 0; }
+    virtual std::wstring FieldItemText(DuctPaletteField /*field*/, int /*row*/) const { return {}; }
+    // Whether the field's check box or radio button is checked.
+    virtual bool FieldChecked(DuctPaletteField /*field*/) const { return false; }
+    // The row of the field's list equal to text (caseless, confirmed exactly); -1 none.
+    virtual int FindFieldRow(DuctPaletteField /*field*/, const std::wstring& /*text*/) const
+    {
+        return -1;
+    }
+    // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
+    // when nothing is chosen or without the list.
+    virtual int GetHeightReference() const = 0;
+    // 1 when check 412 is checked (double-line drawing).
+    virtual int IsToolCheckOn() const = 0;
+    // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
+    // than the first is chosen; empty otherwise.
+    virtual void GetFlexSuffix(std::wstring& suffix) const = 0;
+    // Type and material a part of an older library names by a kind index (0 一般, 1
+    // ﾌﾚｷｼﾌﾞﾙ, 2 消音): 旧材質情報.ini in the route data folder, section shape + use, key 材質 +
+    // index; type is the value's text between its first two backslashes, material the text after
+    // the last. Both stay unchanged when the key is missing.
+    virtual void LookupOldMaterial(const std::wstring& shape, const std::wstring& use,
+                                   int kindIndex, std::wstring& type,
+                                   std::wstring& material) const = 0;
+    // The first row of the type (material) list beginning with text, caseless; -1 none.
+    virtual int FindDuctType(const std::wstring& /*text*/) const { return -1; }
+    virtual int FindMaterial(const std::wstring& /*text*/) const { return -1; }
+
+protected:
+    ~DuctPaletteWindow() = default;
+};
+
+// What the engine tells the window to show after it changed the model, or to do as the user's
+// choice would. Each does nothing on a window without the control.
+class DuctPaletteDisplay {
+public:
+    // Selects text in the FL list, adding it in the list's number order when absent (the first
+    // row when it still cannot be found), and makes it the model's FL; row is the row chosen.
+    // Whether the list held the text already; false and nothing changed without the list (row -1).
+    virtual bool ShowHeight(const std::wstring& text, int& row) = 0;
+    // Selects row of the FL list again and makes text the model's FL (after a refresh of the
+    // height display rewrote the list).
+    virtual void ReselectHeight(int row, const std::wstring& text) = 0;
+    // The route height the engine set, text, selected in the FL list (added as a whole number
+    // when absent) and taken as the user's choice of that list would be.
+    virtual void ShowRouteHeight(const std::wstring& text) = 0;
+    // The floor and elevation display brought in line with the FL (kHeightDisplay... modes).
+    virtual void UpdateHeightDisplay(int mode) = 0;
+
+    // The field's row chosen; the control enabled or not; checked or not; its text.
+    virtual void SelectFieldRow(DuctPaletteField field, int row) = 0;
+    virtual void EnableField(DuctPaletteField field, bool enable) = 0;
+    virtual void CheckField(DuctPaletteField field, bool checked) = 0;
+    virtual void SetFieldText(DuctPaletteField field, const std::wstring& text) = 0;
+    // Adds text to the field's list, returning its row (-1 without the list).
+    virtual int AddFieldRow(DuctPaletteField field, const std::wstring& text) = 0;
+    // Adds a number text to the field's list of numbers in value order (whole numbers in format
+    // mode 0), returning the row that shows it (-1 without the list).
+    virtual int AddFieldNumber(DuctPaletteField field, const std::wstring& text,
+                               int formatMode) = 0;
+    // The number text selected in the field's list at decimals, inserted when missing
+    // (CDuctView::SetSizeText); -1 without the list.
+    virtual int SetFieldNumber(DuctPaletteField field, const std::wstring& text, int decimals) = 0;
+    // The value the field's list shows taken into the model, as a change of the list by the
+    // user is.
+    virtual void TakeFieldChange(DuctPaletteField field) = 0;
+    // The model's sizes and FL shown in their lists (the dialog's data exchange).
+    virtual void ShowModelValues() = 0;
+    // The section direction letter selected in the view-direction list, added when missing.
+    virtual void SelectViewDirection(const std::wstring& letter) = 0;
+    // The palette's route style refreshed after a change of its four choices.
+    virtual void RequestRouteStyleRefresh() = 0;
+    // The main dialog bar's choice lists filled as the palette's.
+    virtual void CopyChoicesToBar() = 0;
+
+    // ---- the palette's own routines, run for the engine ----
+    // kind 0 diameter, 1 width, 2 height: the model's whole size selected in its list, added
+    // when missing.
+    virtual void SelectSizeCombo(int kind) = 0;
+    // Selects the FL row equal to the model's FL (caseless); the selection stays when none.
+    virtual void SelectHeightCombo() = 0;
+    // Enables or disables groups of controls, kinds 0 to 5.
+    virtual void EnableControls(int enable, int kind) = 0;
+    // The connect-shape picture of shape kind (CDuctView::SetShapePicture).
+    virtual void SetShapePicture(int kind) = 0;
+    virtual void SetTypeText(const std::wstring& text) = 0;
+    virtual void SetMaterialText(const std::wstring& text) = 0;
+    virtual void UpdateMaterialCombosByType(const DuctSizeDefaults& defaults,
+                                            const int* skip = nullptr) = 0;
+    virtual void UpdateMaterialCombos(const DuctSizeDefaults& defaults,
+                                      const int* skip = nullptr) = 0;
+    virtual void ResetBaseAngleText() = 0;
+
+    // ---- what the engine hands back (duct_palette_take_overs.h) ----
+    virtual int TakeOverPartAttrs(host::ObjectId part, int setSizes,
+                                  const host::Point3d* point) = 0;
+    virtual int LoadFromPiece(host::ObjectId piece, int mode, const host::Point3d* point) = 0;
+    virtual int TakeOverPort(host::ObjectId part, const dragdata* drag) = 0;
+    virtual int SelectIndexedCombos(int which, const std::wstring& path,
+                                    const host::StringList& fields) = 0;
+
+protected:
+    ~DuctPaletteDisplay() = default;
+};
+
+}  // namespace tarvo::duct

@@ -1,0 +1,250 @@
+// A duct route drawn with the palette's model filled in code and no palette window made: the
+// route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
+// drag step sets, a linked section's height and a route height the engine sets read and write
+// the model alone.
+#include "duct_route_builder.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
+#include "route_drag_scene.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/drag/clearance_height.h"
+#include "tarvo/duct/linked/plan_link_heights.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/state/duct_route_height.h"
+
+#include "host/base/encoding.h"
+#include "host/base/file_cache.h"
+#include "host/base/numbers.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+constexpr const wchar_t* kPieceTemplate = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+
+class DuctModelRouteTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("", "SDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\nREDUCER=ON\n");
+        host::ClearFileCache();
+        doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        ASSERT_NE(doc, nullptr);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        builder = std::make_unique<tarvo_test::DuctRouteBuilder>(doc->GetDatabase());
+        std::error_code copyError;
+        ASSERT_TRUE(tarvo_test::InstallSampleFittingTables(KX_SOURCE_ROOT, Installation() / "Parts",
+                                                           copyError))
+            << copyError.message();
+        ASSERT_TRUE(tarvo_test::AddRouteDragLayers(doc->GetDatabase()));
+        run = tarvo_test::BuildSampleDuctRun(*builder);
+
+        duct::DuctOptions().realDecimals = 0;
+        m_savedSettingsFile = KXCE_INIFILE;
+        KXCE_INIFILE = tarvo::Settings().settingsFile;
+        ASSERT_NO_FATAL_FAILURE(WritePieceTemplate());
+
+        // The model as a palette would leave it: a rectangular duct of the sample run at 2500.
+        model.m_strDivision = L"角ダクト";
+        model.m_strUse = L"一般";
+        model.m_strUseCode = L"SA";
+        model.m_strRouteFolder = L"\\経路\\ダクト";
+        tarvo_test::UseSampleDragSizes(model);
+        duct::BindCurrentDuctPalette(&model);
+        drag = std::make_unique<CDrag>();
+    }
+    void TearDown() override
+    {
+        drag.reset();
+        duct::BindCurrentDuctPalette(nullptr);
+        KXCE_INIFILE = m_savedSettingsFile;
+        host::ClearFileCache();
+        sectionBuilder.reset();
+        builder.reset();
+        host::SetWorkingDatabase(nullptr);
+        TarvoTest::TearDown();
+    }
+
+    // The straight piece's attribute template the commit writes its records from.
+    void WritePieceTemplate()
+    {
+        const fs::path folder = Installation() / "Parts" / "経路" / "試験";
+        fs::create_directories(folder);
+        std::wstring text;
+        int number = 1;
+        for (const wchar_t* item : {L"S016|KAKU|1", L"S401|0|6", L"S121|0|6", L"S122|0|6"})
+            text +=
+                std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
+        auto bytes = host::Encode(text, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(folder / "直管.csv", *bytes);
+    }
+
+    static std::wstring Attr(host::ObjectId id, const wchar_t* item)
+    {
+        std::wstring value;
+        DuctCore_GetAttrValue(id, item, value);
+        return value;
+    }
+
+    // A plan piece and its counterpart in a section drawing "A" paired with the plan, F (0,1000)
+    // to S (0,3000), open at both ends, each naming the other.
+    host::ObjectId LinkedPlanPiece()
+    {
+        section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        EXPECT_NE(section, nullptr);
+        CSecCtrl::RegisterPlan({doc, {L"A"}, {section}});
+        sectionBuilder = std::make_unique<tarvo_test::DuctRouteBuilder>(section->GetDatabase());
+        // The plan is the drawing the route is drawn in.
+        EXPECT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        const host::DocumentLock planLock(*doc);
+        const host::DocumentLock sectionLock(*section);
+        const host::ObjectId object = builder->Piece(L"RT-001", {0, -6000, 0}, {1000, -6000, 0}, 2,
+                                                     {{L"S016", L"KAKU"}, {L"S401", L"2500"}});
+        const host::ObjectId counterpart =
+            sectionBuilder->Piece(L"RT-101", {0, 1000, 0}, {0, 3000, 0}, 2, {{L"S016", L"KAKU"}});
+        sectionBuilder->Group(L"RTGR00001", {counterpart});
+        EXPECT_EQ(hostutil::WriteXDataStrings(object, L"KX_PLANE",
+                                              {counterpart.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(counterpart, L"KX_PLANE",
+                                              {object.GetHandle().ToText(), L"B"}),
+                  hostutil::XDataWrite::Written);
+        return object;
+    }
+
+    host::Document* doc = nullptr;
+    host::Document* section = nullptr;
+    std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
+    std::unique_ptr<tarvo_test::DuctRouteBuilder> sectionBuilder;
+    tarvo_test::SampleDuctRun run;
+    std::unique_ptr<CDrag> drag;
+    duct::DuctPaletteModel model;
+
+private:
+    std::wstring m_savedSettingsFile;
+};
+
+TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
+{
+    ASSERT_EQ(duct::DuctPalette(), nullptr) << "no palette window is made";
+    struct Case {
+        const char* what;
+        // Runs the step on the model; the result it must give.
+        std::function<::testing::AssertionResult()> step;
+    };
+    const Case cases[] = {
+        {"the route commit writes the model's height and sizes into the piece",
+         [this]() -> ::testing::AssertionResult {
+             const std::wstring text = std::wstring(L"RT ") + kPieceTemplate;
+             if (drag->Append(new host::Line({0, -3000, 0}, {3000, -3000, 0}), text.c_str(), 1) !=
+                 1)
+                 return ::testing::AssertionFailure() << "the preview took no line";
+             host::ObjectIdList route;
+             if (DuctCore_CommitRoute(&drag->Data(), route, &model, 1, nullptr, 1, 1) != 0)
+                 return ::testing::AssertionFailure() << "the commit failed";
+             if (route.size() != 1)
+                 return ::testing::AssertionFailure() << route.size() << " parts committed";
+             const std::wstring level = Attr(route[0], L"S401");
+             if (host::WtoF(level) != 2500.0)
+                 return ::testing::AssertionFailure() << "S401 " << host::ToUtf8(level);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a drag update draws its corner preview from the model's choices",
+         [this]() -> ::testing::AssertionResult {
+             if (DuctCore_DrawRoutePreview(0, drag.get(), {2000, 0, 0}, {500, 0, 0},
+                                           {2000, 1500, 0}, {}, {}, &model) != 0)
+                 return ::testing::AssertionFailure() << "the preview failed";
+             if (drag->Length() < 1)
+                 return ::testing::AssertionFailure() << "nothing previewed";
+             std::wstring text;
+             (void)drag->At(0, nullptr, &text);
+             if (text.rfind(L"LXX ", 0) != 0)
+                 return ::testing::AssertionFailure() << "first entity " << host::ToUtf8(text);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a piece refit to its fitting takes the model's sizes and centre height",
+         [this]() -> ::testing::AssertionResult {
+             model.m_strFL = L"2700";
+             const auto plan = duct::PlanPieceRefit(run.piece1, run.elbow);
+             if (!plan)
+                 return ::testing::AssertionFailure() << "no refit plan";
+             std::wstring centre;
+             DuctCore_GetCenterHeightText(centre, &model);
+             if (DuctCore_RebuildPiece(run.piece1, plan->points, model.m_strSizeW.c_str(),
+                                       centre.c_str(), model.m_strSizeH.c_str()) != 0)
+                 return ::testing::AssertionFailure() << "the rebuild failed";
+             const std::wstring level = Attr(run.piece1, L"S401");
+             if (centre != L"2700" || level != centre)
+                 return ::testing::AssertionFailure()
+                        << "centre " << host::ToUtf8(centre) << ", S401 " << host::ToUtf8(level);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a drag step's clearance height becomes the model's FL",
+         [this]() -> ::testing::AssertionResult {
+             const DuctClearanceSizes sizes{400.0, 300.0, 200.0};
+             // Below the sample's second piece (bottom 2500), 100 away: centre 2500 - 100 - 150.
+             (void)DuctCore_SetClearanceHeight(&model, run.piece2, 1, 3, 1, sizes, 0, {}, 0.0,
+                                               100.0);
+             if (model.m_strFL != L"2100")
+                 return ::testing::AssertionFailure() << "FL " << host::ToUtf8(model.m_strFL);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a route started on a linked plan piece takes its section end's height",
+         [this]() -> ::testing::AssertionResult {
+             model.m_strConnectShape = L"Shape1";
+             duct::DuctEngine().dragState.currentHeight = -1;
+             const host::ObjectId object = LinkedPlanPiece();
+             const host::DocumentLock command(*doc);
+             if (DuctCore_TakeHeightFromPlanLink(object, &model) != 0)
+                 return ::testing::AssertionFailure() << "the link was not read";
+             // The free end S at 3000, lowered by half the model's H of 300.
+             if (duct::DuctEngine().dragState.currentHeight != 2850.0 || model.m_strFL != L"2850")
+                 return ::testing::AssertionFailure() << "FL " << host::ToUtf8(model.m_strFL);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a route height the engine sets is the engine's and the model's",
+         [this]() -> ::testing::AssertionResult {
+             DuctCore_SetRouteHeight(3200.0, &model);
+             if (duct::DuctEngine().routeHeight != 3200.0 || model.m_strFL != L"3200")
+                 return ::testing::AssertionFailure() << "FL " << host::ToUtf8(model.m_strFL);
+             std::wstring centre;
+             DuctCore_GetCenterHeightText(centre, &model);
+             if (centre != L"3200")
+                 return ::testing::AssertionFailure() << "centre " << host::ToUtf8(centre);
+             return ::testing::AssertionSuccess();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        drag = std::make_unique<CDrag>();
+        EXPECT_TRUE(c.step());
+        EXPECT_EQ(duct::DuctPalette(), nullptr) << "the step made a palette window";
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
