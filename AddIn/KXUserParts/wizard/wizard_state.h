@@ -72,6 +72,8 @@ struct UserPartsWizardState {
     host::StringList attributeRows;
 
     MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
+    int specificationStep = kStepNotDone;  // the batch job's specification-file step
+    int batchCompletion = kStepNotDone;    // the batch job's completion
 };
 
 // Clears every part field, keeping the job kind (the entry step of either job).
