@@ -68,6 +68,16 @@ struct UserPartsWizardState {
     std::vector<PointColumns> registeredPoints;
     std::vector<int> pointFlags;
     PointColumns newPointDefaults;
+    // The point step's own: the connection points as the drawing lists them, the counts taken
+    // at the step's entry, the page's check boxes and the purpose text last picked.
+    host::ObjectIdList connectionIds;
+    std::vector<host::Point3d> connectionPositions;
+    int pointsFound = 0;
+    int registeredAtEntry = 0;
+    int originSwitch = 0;
+    int connectionSwitch = 0;
+    std::wstring purposeText;
+    std::wstring purposeString;
 
     host::StringList attributeRows;
 
