@@ -2,7 +2,7 @@
 
 #include "AddIn/KXUserParts/app/main_settings.h"
 #include "AddIn/KXUserParts/app/strings.h"
-#include "kxcomn/data/tables.h"
+#include "AddIn/KXUserParts/table/pipe_table.h"
 
 #include "host/base/format.h"
 
@@ -28,18 +28,6 @@ std::wstring Field(const host::StringList& pieces, std::size_t n)
 std::wstring Riser(const std::wstring& code)
 {
     return LoadText(code == kRiserCode ? res::kRiserYes : res::kRiserNo);
-}
-
-// A table's rows read with "|"; empty when it cannot be read.
-std::vector<host::StringList> ReadRows(const std::wstring& path)
-{
-    std::vector<host::StringList*> owned;
-    std::vector<host::StringList> rows;
-    if (KxComn_ReadConfigFile(path.c_str(), owned, 0, nullptr, L"|", 0) == 0)
-        for (const host::StringList* row : owned)
-            rows.push_back(*row);
-    KxComn_RemoveAllFree(owned);
-    return rows;
 }
 
 // The ten values of a part table's SPP value; nullopt when it begins with neither P nor D or has
@@ -176,7 +164,7 @@ int LookUpPurpose(const std::wstring& code, std::wstring& connection)
     const std::optional<std::wstring> system = MainSetting(res::kSystemKey);
     if (!system)
         return -1;
-    for (const host::StringList& row : ReadRows(host::Format(LoadText(res::kPurposeTable), *system)))
+    for (const host::StringList& row : ReadPipeTable(host::Format(LoadText(res::kPurposeTable), *system)))
         if (row.size() > 3 && host::EqualCaseless(row[0], code)) {
             connection = row[2];
             return 0;
@@ -187,7 +175,7 @@ int LookUpPurpose(const std::wstring& code, std::wstring& connection)
 int LoadConnectionPointsFromTable(const std::wstring& path, PointColumns& current,
                                   std::vector<PointColumns>& rows)
 {
-    const std::vector<host::StringList> table = ReadRows(path);
+    const std::vector<host::StringList> table = ReadPipeTable(path);
     if (table.empty())
         return -1;
     rows.clear();
