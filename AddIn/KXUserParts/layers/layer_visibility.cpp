@@ -44,8 +44,7 @@ std::optional<int> CheckedCodeLayer(std::wstring_view name)
 
 }  // namespace
 
-void ApplyLayerChoices(const std::array<int, kCodeLayerCount>& pressed,
-                       const LayerColours& colours)
+void ApplyLayerChoices(const std::array<int, kCodeLayerCount>& pressed, const LayerColours& colours)
 {
     const bool nonePressed =
         std::none_of(pressed.begin(), pressed.end(), [](int flag) { return flag != 0; });

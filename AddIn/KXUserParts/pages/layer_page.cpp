@@ -40,21 +40,24 @@ host::DialogTemplate LayerPageTemplate()
                            .rectDlu = {0, 0, 186, 176}};
     for (int row = 0; row < kRows; ++row) {
         const int y = 16 + row * 18;
-        t.items.push_back({layer_ids::kFirstBox + row, L"Button", boxes[row], {14, y, 124, y + 14},
-                           kBox});
-        t.items.push_back({layer_ids::kFirstSwatch + row, L"Button", L"", {132, y, 168, y + 14},
+        t.items.push_back(
+            {layer_ids::kFirstBox + row, L"Button", boxes[row], {14, y, 124, y + 14}, kBox});
+        t.items.push_back({layer_ids::kFirstSwatch + row,
+                           L"Button",
+                           L"",
+                           {132, y, 168, y + 14},
                            kTabStop | kButtonOwnerDraw});
     }
     // Kept in the resource but never shown.
-    t.items.push_back({layer_ids::kHiddenBox, L"Button", L"13  隠線ﾚｲﾔｰ        ",
-                       {14, 106, 124, 120}, kBox});
+    t.items.push_back(
+        {layer_ids::kHiddenBox, L"Button", L"13  隠線ﾚｲﾔｰ        ", {14, 106, 124, 120}, kBox});
     t.items.push_back(
         {layer_ids::kHiddenSwatch, L"Button", L"", {132, 106, 168, 120}, kButtonOwnerDraw});
     t.items.push_back({layer_ids::kCheck, L"Button", L"確認", {14, 112, 84, 126}, kTabStop});
     t.items.push_back(
         {layer_ids::kDefaultColours, L"Button", L"ﾃﾞﾌｫﾙﾄ色", {98, 112, 168, 126}, kTabStop});
-    t.items.push_back({host::kIdOk, L"Button", L"次へ", {7, 150, 59, 164},
-                       kButtonDefaultPush | kTabStop});
+    t.items.push_back(
+        {host::kIdOk, L"Button", L"次へ", {7, 150, 59, 164}, kButtonDefaultPush | kTabStop});
     t.items.push_back({layer_ids::kBack, L"Button", L"戻る", {67, 150, 119, 164}, kTabStop});
     t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {127, 150, 179, 164}, kTabStop});
     // The group box last, drawn under the controls it frames.
@@ -128,7 +131,8 @@ void CUserPartsdlg5::RepaintSwatches()
 void CUserPartsdlg5::OnBox(int row)
 {
     m_pressed.fill(0);
-    const auto state = host::Send(Item(layer_ids::kFirstBox + row), host::msg::kButtonGetCheck, 0, 0);
+    const auto state =
+        host::Send(Item(layer_ids::kFirstBox + row), host::msg::kButtonGetCheck, 0, 0);
     m_pressed[CodeLayerOfRow(row) - 1] = state == host::kChecked ? 1 : 0;
     if (state != host::kChecked)
         return;
@@ -177,14 +181,19 @@ host::LResult CUserPartsdlg5::OnMessage(host::Message& m)
             return 0;
         }
         switch (id) {
-            case layer_ids::kCheck: Finish(layer_ids::kEndCheck); return 0;
-            case layer_ids::kBack: Finish(layer_ids::kEndBack); return 0;
+            case layer_ids::kCheck:
+                Finish(layer_ids::kEndCheck);
+                return 0;
+            case layer_ids::kBack:
+                Finish(layer_ids::kEndBack);
+                return 0;
             case layer_ids::kDefaultColours:
                 m_colours = kxup::DefaultLayerColours();
                 SaveColours();
                 RepaintSwatches();
                 return 0;
-            default: break;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

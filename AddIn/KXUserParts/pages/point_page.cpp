@@ -21,14 +21,22 @@ namespace ids = kxup::point_page;
 namespace {
 
 enum Column : std::size_t {
-    kKindCol, kDivisionCol, kPurposeCol, kTypeCol, kMaterialCol,
-    kWidthCol, kHeightCol, kDiameterCol, kLevelCol, kRiserCol
+    kKindCol,
+    kDivisionCol,
+    kPurposeCol,
+    kTypeCol,
+    kMaterialCol,
+    kWidthCol,
+    kHeightCol,
+    kDiameterCol,
+    kLevelCol,
+    kRiserCol
 };
 
 // The combo boxes in m_combos order.
-constexpr int kComboIds[] = {ids::kNumberCombo,   ids::kKindCombo,     ids::kDivisionCombo,
-                             ids::kPurposeCombo,  ids::kTypeCombo,     ids::kMaterialCombo,
-                             ids::kWidthCombo,    ids::kHeightCombo,   ids::kDiameterCombo,
+constexpr int kComboIds[] = {ids::kNumberCombo,  ids::kKindCombo,   ids::kDivisionCombo,
+                             ids::kPurposeCombo, ids::kTypeCombo,   ids::kMaterialCombo,
+                             ids::kWidthCombo,   ids::kHeightCombo, ids::kDiameterCombo,
                              ids::kRiserCombo};
 
 // The attribute controls: the heading, the rows from 接続点№ to 機器立管, and 属性登録.
@@ -61,7 +69,9 @@ host::DialogTemplate PointPageTemplate()
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,
                            .rectDlu = {0, 0, 200, 300}};
     const auto push = [&t](int id, const wchar_t* cls, const wchar_t* text, host::RectPx rect,
-                           unsigned style) { t.items.push_back({id, cls, text, rect, style}); };
+                           unsigned style) {
+        t.items.push_back({id, cls, text, rect, style});
+    };
     push(ids::kOriginBox, L"Button", L"原点", {14, 14, 64, 26}, kButtonAutoCheckBox | kTabStop);
     push(ids::kConnectionBox, L"Button", L"接続点", {70, 14, 120, 26},
          kButtonAutoCheckBox | kTabStop);
@@ -104,7 +114,8 @@ host::DialogTemplate PointPageTemplate()
          kComboDropList | kVScroll | kTabStop);
     y += 18;
     push(ids::kLevelLabel, L"Static", L"接続点高さ", {20, y + 2, 70, y + 11}, kLabelLeft);
-    push(ids::kLevelEdit, L"Edit", L"", {74, y, 130, y + 12}, kBorder | kEditAutoHScroll | kTabStop);
+    push(ids::kLevelEdit, L"Edit", L"", {74, y, 130, y + 12},
+         kBorder | kEditAutoHScroll | kTabStop);
     y += 18;
     push(ids::kRiserLabel, L"Static", L"機器立管", {20, y + 2, 70, y + 11}, kLabelLeft);
     push(ids::kRiserCombo, L"ComboBox", L"", {74, y, 130, y + 120},
@@ -251,8 +262,7 @@ void CUserPartsDlg6::SetConnectionState()
         for (const int id :
              {ids::kWidthLabel, ids::kWidthCombo, ids::kHeightLabel, ids::kHeightCombo})
             Set(id, Shown::Hidden);
-        Set(ids::kTakePurpose,
-            m_jobKind == kxup::kJobIndividual ? Shown::Hidden : Shown::Enabled);
+        Set(ids::kTakePurpose, m_jobKind == kxup::kJobIndividual ? Shown::Hidden : Shown::Enabled);
         SetTypeControls(IsDuct() ? Shown::Enabled : Shown::Disabled);
         ShowSizeRule();
         return;
@@ -300,12 +310,10 @@ void CUserPartsDlg6::Fill(int comboId, const host::StringList& list, const std::
 // them again from the level down around the current values.
 void CUserPartsDlg6::Refresh(Level from)
 {
-    const int levelCombos[][3] = {{ids::kKindCombo},
-                                  {ids::kDivisionCombo},
-                                  {ids::kPurposeCombo},
-                                  {ids::kTypeCombo},
-                                  {ids::kMaterialCombo},
-                                  {ids::kWidthCombo, ids::kHeightCombo, ids::kDiameterCombo}};
+    const int levelCombos[][3] = {
+        {ids::kKindCombo},     {ids::kDivisionCombo},
+        {ids::kPurposeCombo},  {ids::kTypeCombo},
+        {ids::kMaterialCombo}, {ids::kWidthCombo, ids::kHeightCombo, ids::kDiameterCombo}};
     for (int level = from; level <= kSize; ++level)
         for (const int id : levelCombos[level])
             if (id != 0)
@@ -341,8 +349,8 @@ void CUserPartsDlg6::Refresh(Level from)
         }
     }
     if (from <= kMaterial) {
-        m_lists.BuildMaterialList(cur[kKindCol], cur[kDivisionCol], cur[kPurposeCol],
-                                  cur[kTypeCol], list, cur[kMaterialCol]);
+        m_lists.BuildMaterialList(cur[kKindCol], cur[kDivisionCol], cur[kPurposeCol], cur[kTypeCol],
+                                  list, cur[kMaterialCol]);
         Fill(ids::kMaterialCombo, list, cur[kMaterialCol]);
         if (InConnectionState()) {
             const Shown shown = m_data.pointCount != 0 && m_data.attributeEditing == 1
@@ -359,8 +367,8 @@ void CUserPartsDlg6::Refresh(Level from)
             Fill(ids::kWidthCombo, list, cur[kWidthCol]);
             m_lists.BuildHeightList(list, cur[kHeightCol]);
             Fill(ids::kHeightCombo, list, cur[kHeightCol]);
-        } else if (IsDuct() || host::EqualCaseless(cur[kKindCol],
-                                                   kxup::LoadText(kxup::res::kKindPipe))) {
+        } else if (IsDuct() ||
+                   host::EqualCaseless(cur[kKindCol], kxup::LoadText(kxup::res::kKindPipe))) {
             m_lists.BuildDiameterList(cur[kKindCol], cur[kMaterialCol], list, cur[kDiameterCol]);
             Fill(ids::kDiameterCombo, list, cur[kDiameterCol]);
         }
@@ -444,16 +452,43 @@ void CUserPartsDlg6::OnSelection(int comboId)
             Refresh(kKind);
             break;
         }
-        case ids::kKindCombo: cur[kKindCol] = text; Refresh(kDivision); break;
-        case ids::kDivisionCombo: cur[kDivisionCol] = text; Refresh(kPurpose); break;
-        case ids::kPurposeCombo: cur[kPurposeCol] = text; Refresh(kType); break;
-        case ids::kTypeCombo: cur[kTypeCol] = text; Refresh(kMaterial); break;
-        case ids::kMaterialCombo: cur[kMaterialCol] = text; Refresh(kSize); break;
-        case ids::kWidthCombo: cur[kWidthCol] = text; Refresh(kSize); break;
-        case ids::kHeightCombo: cur[kHeightCol] = text; Refresh(kSize); break;
-        case ids::kDiameterCombo: cur[kDiameterCol] = text; Refresh(kSize); break;
-        case ids::kRiserCombo: cur[kRiserCol] = text; break;
-        default: return;
+        case ids::kKindCombo:
+            cur[kKindCol] = text;
+            Refresh(kDivision);
+            break;
+        case ids::kDivisionCombo:
+            cur[kDivisionCol] = text;
+            Refresh(kPurpose);
+            break;
+        case ids::kPurposeCombo:
+            cur[kPurposeCol] = text;
+            Refresh(kType);
+            break;
+        case ids::kTypeCombo:
+            cur[kTypeCol] = text;
+            Refresh(kMaterial);
+            break;
+        case ids::kMaterialCombo:
+            cur[kMaterialCol] = text;
+            Refresh(kSize);
+            break;
+        case ids::kWidthCombo:
+            cur[kWidthCol] = text;
+            Refresh(kSize);
+            break;
+        case ids::kHeightCombo:
+            cur[kHeightCol] = text;
+            Refresh(kSize);
+            break;
+        case ids::kDiameterCombo:
+            cur[kDiameterCol] = text;
+            Refresh(kSize);
+            break;
+        case ids::kRiserCombo:
+            cur[kRiserCol] = text;
+            break;
+        default:
+            return;
     }
     StoreCurrent();
 }
@@ -514,16 +549,29 @@ host::LResult CUserPartsDlg6::OnMessage(host::Message& m)
         return host::Dialog::OnMessage(m);
     switch (id) {
         case ids::kOriginBox:
-        case ids::kConnectionBox: OnBox(id); return 0;
+        case ids::kConnectionBox:
+            OnBox(id);
+            return 0;
         case ids::kCreate:
             if (InConnectionState())
                 End(ids::kEndCreate);
             return 0;
-        case ids::kDelete: End(ids::kEndDelete); return 0;
-        case ids::kShow: End(ids::kEndShow); return 0;
-        case ids::kRegister: End(ids::kEndRegister); return 0;
-        case ids::kTakePurpose: End(ids::kEndTakePurpose); return 0;
-        case ids::kBack: End(ids::kEndBack); return 0;
-        default: return host::Dialog::OnMessage(m);
+        case ids::kDelete:
+            End(ids::kEndDelete);
+            return 0;
+        case ids::kShow:
+            End(ids::kEndShow);
+            return 0;
+        case ids::kRegister:
+            End(ids::kEndRegister);
+            return 0;
+        case ids::kTakePurpose:
+            End(ids::kEndTakePurpose);
+            return 0;
+        case ids::kBack:
+            End(ids::kEndBack);
+            return 0;
+        default:
+            return host::Dialog::OnMessage(m);
     }
 }

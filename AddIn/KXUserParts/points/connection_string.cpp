@@ -11,7 +11,16 @@ namespace kxup {
 namespace {
 
 enum Column : std::size_t {
-    kKind, kDivision, kPurpose, kType, kMaterial, kWidth, kHeight, kDiameter, kLevel, kRiser
+    kKind,
+    kDivision,
+    kPurpose,
+    kType,
+    kMaterial,
+    kWidth,
+    kHeight,
+    kDiameter,
+    kLevel,
+    kRiser
 };
 
 constexpr wchar_t kBlank[] = L" ";
@@ -39,8 +48,16 @@ std::optional<PointColumns> ValuesFromTableString(const std::wstring& value)
         return std::nullopt;
     PointColumns v;
     if (value.front() == L'P') {
-        v = {LoadText(res::kKindPipe), Field(f, 1), Field(f, 2), kBlank,      Field(f, 3),
-             L"0",                     L"0",        Field(f, 4), Field(f, 5), Riser(Field(f, 6))};
+        v = {LoadText(res::kKindPipe),
+             Field(f, 1),
+             Field(f, 2),
+             kBlank,
+             Field(f, 3),
+             L"0",
+             L"0",
+             Field(f, 4),
+             Field(f, 5),
+             Riser(Field(f, 6))};
         return v;
     }
     if (value.front() != L'D')
@@ -164,7 +181,8 @@ int LookUpPurpose(const std::wstring& code, std::wstring& connection)
     const std::optional<std::wstring> system = MainSetting(res::kSystemKey);
     if (!system)
         return -1;
-    for (const host::StringList& row : ReadPipeTable(host::Format(LoadText(res::kPurposeTable), *system)))
+    for (const host::StringList& row :
+         ReadPipeTable(host::Format(LoadText(res::kPurposeTable), *system)))
         if (row.size() > 3 && host::EqualCaseless(row[0], code)) {
             connection = row[2];
             return 0;

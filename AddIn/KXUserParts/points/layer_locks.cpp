@@ -43,11 +43,11 @@ int TestLayer(host::ObjectId id, bool unlock)
 bool IsProgramLayer(std::wstring_view name)
 {
     const std::wstring* program[] = {
-        &KXCONECT_LAYER,     &KXLENGTH_LAYER,       &KXHIDE_LAYER,    &KXPRIMARY_LAYER,
-        &STANDPIPE_LAYER,    &KXSHELTER_LAYER,      &KXBASIS_LAYER,   &KXSERVICESPACE_LAYER,
-        &KXSNAP_LAYER,       &KXARRANGE_LAYER,      &KXSUBHIDE_LAYER, &KXCENTERLINE_LAYER,
-        &KXANNO_LAYER,       &KXANNOSIZE_LAYER,     &KXANNOFL_LAYER,  &KXANNOVARIOUS_LAYER,
-        &KXUNDRAW_LAYER,     &KXSLENDER_LAYER};
+        &KXCONECT_LAYER,  &KXLENGTH_LAYER,   &KXHIDE_LAYER,    &KXPRIMARY_LAYER,
+        &STANDPIPE_LAYER, &KXSHELTER_LAYER,  &KXBASIS_LAYER,   &KXSERVICESPACE_LAYER,
+        &KXSNAP_LAYER,    &KXARRANGE_LAYER,  &KXSUBHIDE_LAYER, &KXCENTERLINE_LAYER,
+        &KXANNO_LAYER,    &KXANNOSIZE_LAYER, &KXANNOFL_LAYER,  &KXANNOVARIOUS_LAYER,
+        &KXUNDRAW_LAYER,  &KXSLENDER_LAYER};
     for (const std::wstring* layer : program)
         if (host::EqualCaseless(name, *layer))
             return true;

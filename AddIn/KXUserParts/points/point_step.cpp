@@ -73,7 +73,8 @@ int PlaceOrigin(UserPartsWizardState& state)
     const WriteLock lock;
     (void)KxComn_createLayer(kOriginLayer, nullptr);
     ActivateDrawingWindow();
-    const host::Answer<host::Point3d> at = host::PromptPoint({.prompt = LoadText(res::kOriginPrompt)});
+    const host::Answer<host::Point3d> at =
+        host::PromptPoint({.prompt = LoadText(res::kOriginPrompt)});
     if (at.status == host::Status::Normal) {
         EraseOriginMarks(state, kOriginLayer);
         state.originId = PlaceOriginPoint(state, kOriginLayer, at.value);
@@ -92,9 +93,8 @@ int AddConnectionPoints(UserPartsWizardState& state)
             host::PromptPoint({.prompt = LoadText(res::kPointPrompt)});
         if (at.status != host::Status::Normal)
             break;
-        const host::ObjectId id = RedrawConnectionPoints(kConnectionLayer, at.value,
-                                                         state.connectionIds,
-                                                         state.connectionPositions);
+        const host::ObjectId id = RedrawConnectionPoints(
+            kConnectionLayer, at.value, state.connectionIds, state.connectionPositions);
         if (PointViewSelector(state) == 1)
             AddPointRow(state, true, id, at.value);
     }
@@ -160,10 +160,14 @@ int RunPointElementPage(UserPartsWizardState& state)
     const int code = page.DoModal(state.jobKind);
     TakeBack(state, page.GetPointData());
     switch (code) {
-        case point_page::kEndNext: return 0;
-        case point_page::kEndCancel: return -1;
-        case point_page::kEndBack: return 2;
-        default: break;
+        case point_page::kEndNext:
+            return 0;
+        case point_page::kEndCancel:
+            return -1;
+        case point_page::kEndBack:
+            return 2;
+        default:
+            break;
     }
     return code >= point_page::kEndOrigin && code <= point_page::kEndTakePurpose ? code : kAgain;
 }
@@ -197,22 +201,33 @@ int EditPointElements(UserPartsWizardState& state, StepMarks* marks)
             state.stepStates[kPointStep] = kStepDone;
             result = 2;
             break;
-        case 4: result = PlaceOrigin(state); break;
-        case 5: result = AddConnectionPoints(state); break;
-        case 6: result = DeleteConnectionPoints(state); break;
-        case 7: result = ShowNumbers(state); break;
+        case 4:
+            result = PlaceOrigin(state);
+            break;
+        case 5:
+            result = AddConnectionPoints(state);
+            break;
+        case 6:
+            result = DeleteConnectionPoints(state);
+            break;
+        case 7:
+            result = ShowNumbers(state);
+            break;
         case 8:
             if (PointViewSelector(state) == 1)
                 RegisterPointRow(state);
             result = 8;
             break;
-        case 9: result = TakePurpose(state); break;
+        case 9:
+            result = TakePurpose(state);
+            break;
         case -1:
             EraseConnectionNumbers();
             state.stepStates[kPointStep] = kStepNotDone;
             result = -1;
             break;
-        default: break;
+        default:
+            break;
     }
     if (marks != nullptr)
         marks->Paint(state);

@@ -37,10 +37,9 @@ int WriteTableFile(const UserPartsWizardState& state, const host::StringList& li
     // CP932, as the parts library ships its tables.
     if (state.tablePath.empty() ||
         host::WriteTextFile(state.tablePath, text, host::TextEncoding::Cp932) != host::Status::Ok) {
-        (void)host::ShowMessageBox(host::MainWindow(),
-                                   host::Format(LoadText(res::kCannotSave), state.tablePath),
-                                   LoadText(res::kCaption), host::MessageBoxButtons::Ok,
-                                   host::MessageBoxIcon::Error);
+        (void)host::ShowMessageBox(
+            host::MainWindow(), host::Format(LoadText(res::kCannotSave), state.tablePath),
+            LoadText(res::kCaption), host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
         return -1;
     }
     return 0;

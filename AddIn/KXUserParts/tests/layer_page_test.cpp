@@ -1,10 +1,10 @@
 // The layer-check page: the colour file's first use and reading, the one pressed box, what every
 // end does to the drawing's layers, the colour swatches, and the frame's runner of the page.
 #include "AddIn/KXUserParts/pages/layer_page.h"
-#include "AddIn/KXUserParts/wizard/page_runners.h"
 
 #include "AddIn/KXUserParts/tests/up_drawing.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
+#include "AddIn/KXUserParts/wizard/page_runners.h"
 #include "kxcomn/data/current_properties.h"
 
 #include "host/db/layer_record.h"
@@ -94,9 +94,9 @@ TEST_F(LayerPageTest, FirstUseShowsAndWritesTheDefaultColours)
     const fs::path picture = Folder() / "layer-page.png";
     const Seen seen = Run({Click(host::kIdOk)}, picture);
     EXPECT_EQ(seen.code, layer_ids::kEndNext);
-    EXPECT_EQ(seen.swatches, (std::vector<host::Rgb>{host::AciToRgb(3), host::AciToRgb(5),
-                                                     host::AciToRgb(6), host::AciToRgb(1),
-                                                     host::AciToRgb(0)}));
+    EXPECT_EQ(seen.swatches,
+              (std::vector<host::Rgb>{host::AciToRgb(3), host::AciToRgb(5), host::AciToRgb(6),
+                                      host::AciToRgb(1), host::AciToRgb(0)}));
     EXPECT_EQ(ReadAll(ColourFile()),
               "03\r\n05\r\n06\r\n30\r\n04\r\n01\r\n11\r\n02\r\n61\r\n15\r\n00\r\n");
     EXPECT_GT(fs::file_size(picture), 0u);
@@ -155,9 +155,9 @@ TEST_F(LayerPageTest, EveryEndUnlocksAndRecolours)
 
 TEST_F(LayerPageTest, ASwatchTakesTheChosenColourAndKeepsItWhenCancelled)
 {
-    Seen seen = Run({Click(layer_ids::kFirstSwatch + 3), host::ColorAnswer{.colorIndex = 140},
-                     Click(layer_ids::kFirstSwatch), host::ColorAnswer{},
-                     Click(layer_ids::kCheck)});
+    Seen seen =
+        Run({Click(layer_ids::kFirstSwatch + 3), host::ColorAnswer{.colorIndex = 140},
+             Click(layer_ids::kFirstSwatch), host::ColorAnswer{}, Click(layer_ids::kCheck)});
     EXPECT_EQ(ColourOf(L"6"), 140);
     EXPECT_EQ(ColourOf(L"1"), 3);
     EXPECT_EQ(ReadAll(ColourFile()),

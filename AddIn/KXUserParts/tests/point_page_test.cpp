@@ -123,9 +123,9 @@ protected:
 constexpr std::initializer_list<int> kButtons = {ids::kCreate, ids::kDelete, ids::kShow,
                                                  ids::kRegister};
 constexpr std::initializer_list<int> kAttributeCombos = {
-    ids::kKindCombo,     ids::kDivisionCombo, ids::kPurposeCombo, ids::kTypeCombo,
-    ids::kMaterialCombo, ids::kWidthCombo,    ids::kHeightCombo,  ids::kDiameterCombo,
-    ids::kRiserCombo};
+    ids::kKindCombo,   ids::kDivisionCombo, ids::kPurposeCombo,
+    ids::kTypeCombo,   ids::kMaterialCombo, ids::kWidthCombo,
+    ids::kHeightCombo, ids::kDiameterCombo, ids::kRiserCombo};
 constexpr std::initializer_list<int> kSizes = {ids::kWidthCombo, ids::kHeightCombo,
                                                ids::kDiameterCombo};
 
@@ -216,9 +216,8 @@ TEST_F(PointPageTest, ChoosingAPointLoadsItsValuesAndEditsWriteThemBack)
     EXPECT_EQ(m_page->PointNumberText(), L"2");
     EXPECT_EQ(back.current[0], L"ダクト");
     EXPECT_EQ(back.current[4], L"SUS");
-    EXPECT_EQ(back.rows[1],
-              (kxup::PointColumns{L"ダクト", L"角ダクト", L"一般", L"B", L"SUS", L"500", L"300",
-                                  L"0", L"1200", L"有"}));
+    EXPECT_EQ(back.rows[1], (kxup::PointColumns{L"ダクト", L"角ダクト", L"一般", L"B", L"SUS",
+                                                L"500", L"300", L"0", L"1200", L"有"}));
     EXPECT_EQ(back.rows[0][4], L"SGP") << "the other points stay";
 }
 
@@ -229,8 +228,9 @@ TEST_F(PointPageTest, CreateDoesNothingWhileTheConnectionBoxIsUnchecked)
     EXPECT_EQ(Run(ThreePoints(0), kxup::kJobIndividual, {Click(host::kIdCancel)},
                   [&](CUserPartsDlg6& page) {
                       create = States(page, {ids::kCreate});
-                      (void)host::Send(page.Handle(), host::msg::kCommand,
-                                       host::MakeWParam(ids::kCreate, host::notify::kButtonClicked));
+                      (void)host::Send(
+                          page.Handle(), host::msg::kCommand,
+                          host::MakeWParam(ids::kCreate, host::notify::kButtonClicked));
                   }),
               ids::kEndCancel);
     EXPECT_EQ(create, "D");
@@ -242,8 +242,7 @@ TEST_F(PointPageTest, CreateDoesNothingWhileTheConnectionBoxIsUnchecked)
 
 TEST_F(PointPageTest, CheckingTheOriginEndsThePageAndTheNextRunIsIdle)
 {
-    EXPECT_EQ(Run(ThreePoints(), kxup::kJobIndividual, {Click(ids::kOriginBox)}),
-              ids::kEndOrigin);
+    EXPECT_EQ(Run(ThreePoints(), kxup::kJobIndividual, {Click(ids::kOriginBox)}), ids::kEndOrigin);
     kxup::PointPageData back = m_page->GetPointData();
     EXPECT_EQ(back.originSwitch, 1);
     EXPECT_EQ(back.connectionSwitch, 0);
@@ -251,8 +250,8 @@ TEST_F(PointPageTest, CheckingTheOriginEndsThePageAndTheNextRunIsIdle)
     int originBox = -1;
     Run(back, kxup::kJobIndividual, {Click(host::kIdCancel)}, [&](CUserPartsDlg6& page) {
         buttons = States(page, kButtons);
-        originBox = static_cast<int>(
-            host::Send(page.Item(ids::kOriginBox), host::msg::kButtonGetCheck));
+        originBox =
+            static_cast<int>(host::Send(page.Item(ids::kOriginBox), host::msg::kButtonGetCheck));
     });
     EXPECT_EQ(buttons, "DDDD");
     EXPECT_EQ(originBox, 0);
@@ -278,8 +277,8 @@ TEST_F(PointPageTest, TheBatchJobCannotGoBackAndTakesPurposesWhileEditing)
 
 TEST_F(PointPageTest, EveryButtonEndsWithItsCode)
 {
-    const std::map<int, int> codes = {{host::kIdOk, 1},   {host::kIdCancel, 2}, {ids::kBack, 3},
-                                      {ids::kDelete, 6},  {ids::kShow, 7},      {ids::kRegister, 8}};
+    const std::map<int, int> codes = {{host::kIdOk, 1},  {host::kIdCancel, 2}, {ids::kBack, 3},
+                                      {ids::kDelete, 6}, {ids::kShow, 7},      {ids::kRegister, 8}};
     for (const auto& [id, code] : codes)
         EXPECT_EQ(Run(ThreePoints(), kxup::kJobIndividual, {Click(id)}), code) << id;
     EXPECT_EQ(Run(ThreePoints(), kxup::kJobBatch, {Click(ids::kTakePurpose)}), 9);

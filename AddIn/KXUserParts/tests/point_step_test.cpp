@@ -1,14 +1,15 @@
 // The point-element step run through its page and the prompts in the drawing: adding, deleting
 // and registering connection points, the origin, a purpose taken from a text, refused picks on
 // locked layers; and the connection strings read from purpose and part tables.
-#include "AddIn/KXUserParts/points/connection_string.h"
-#include "AddIn/KXUserParts/points/point_rows.h"
 #include "AddIn/KXUserParts/points/point_step.h"
 
 #include "AddIn/KXUserParts/pages/point_page.h"
+#include "AddIn/KXUserParts/points/connection_string.h"
+#include "AddIn/KXUserParts/points/point_rows.h"
 #include "AddIn/KXUserParts/prep/part_drawing_preparation.h"
 #include "AddIn/KXUserParts/tests/up_drawing.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
+#include "AddIn/KXUserParts/wizard/active_wizard.h"
 #include "kxcomn/data/current_properties.h"
 
 #include "host/db/entities/text.h"
@@ -23,8 +24,8 @@ namespace ids = kxup::point_page;
 using kxup::PointColumns;
 
 const PointColumns kPipe{L"配管", L"給水", L"鋼管", L" ", L"SGP", L"0", L"0", L"20", L"100", L"無"};
-const PointColumns kDuct{L"ダクト", L"角ダクト", L"排気", L"GI", L"GI",
-                         L"500",   L"300",      L"0",    L"900", L"有"};
+const PointColumns kDuct{L"ダクト", L"角ダクト", L"排気", L"GI",  L"GI",
+                         L"500",    L"300",      L"0",    L"900", L"有"};
 const PointColumns kNew{L"配管", L"給水", L"鋼管", L"", L"SGP", L"", L"", L"15", L"", L""};
 
 class PointStepTest : public UpFixture {
@@ -164,8 +165,8 @@ TEST_F(PointStepTest, APurposeTextGivesThePointItsAttributes)
     m_state.connectionSwitch = 1;
     Queue({Click(ids::kTakePurpose), host::PickByHandle{{HandleOf(text)}}, host::EnterKey{}});
     EXPECT_EQ(Step(), 9);
-    const PointColumns expected{L"ダクト", L"角ダクト", L"排気", L"SUS", L"SUS",
-                                L"500",   L"300",      L"0",    L"1200", L"有"};
+    const PointColumns expected{L"ダクト", L"角ダクト", L"排気", L"SUS",  L"SUS",
+                                L"500",    L"300",      L"0",    L"1200", L"有"};
     EXPECT_EQ(m_state.points[0], expected);
     EXPECT_EQ(m_state.registeredPoints[0], expected);
     EXPECT_EQ(m_state.purposeText, L"ea1");
@@ -202,6 +203,20 @@ TEST_F(PointStepTest, ThePageRunnerMapsEndCodes)
         Queue({Click(control)});
         EXPECT_EQ(kxup::RunPointElementPage(m_state), result) << control;
     }
+}
+
+TEST_F(PointStepTest, TheContinuationRunsThePointStepUntilItIsLeft)
+{
+    EXPECT_EQ(kxup::ContinueAtPointStep(), 1) << "no wizard: nothing";
+    kxup::UserPartsWizardState& wizard = kxup::CreateWizard();
+    AddPoint(host::Point3d(0, 0, 0), L"11");
+    Queue({Click(ids::kConnectionBox), Click(ids::kShow), host::EnterKey{}, Click(host::kIdOk)});
+    EXPECT_EQ(kxup::ContinueAtPointStep(), 0);
+    EXPECT_TRUE(host::InputQueue::Get().Unconsumed().empty());
+    EXPECT_EQ(wizard.stepStates[kxup::kPointStep], kxup::kStepDone);
+    EXPECT_EQ(wizard.pointsFound, 1);
+    kxup::DestroyWizard();
+    EXPECT_EQ(kxup::ActiveWizard(), nullptr);
 }
 
 TEST(ConnectionStrings, APurposeStringSetsTheTenValues)
@@ -247,11 +262,12 @@ TEST_F(PointStepTest, AStringOfFewerThanTwoPiecesLeavesThePoint)
 TEST_F(PointStepTest, APartTablesConnectionRowsBecomeTheWorkingRows)
 {
     const fs::path table = Folder() / "E1.csv";
-    WriteCp932(table, L"A|B|SSNM|E1    |1|1|1|1|1|部品名\r\n"
-                      L"A|B|SPP1|D,丸ダクト,給気,GI,200,1500,D     |1|1|2|1|1|経路接続条件1\r\n"
-                      L"A|B|SPP2| |1|1|3|1|1|経路接続条件2\r\n"
-                      L"A|B|spp3|D,角ダクト,排気,B,SUS,x250,900,E|1|1|4|1|1|経路接続条件3\r\n"
-                      L"A|B|SPP4|P,給水,鋼管,SGP,25,300,E|1|1|5|1|1|経路接続条件4\r\n");
+    WriteCp932(table,
+               L"A|B|SSNM|E1    |1|1|1|1|1|部品名\r\n"
+               L"A|B|SPP1|D,丸ダクト,給気,GI,200,1500,D     |1|1|2|1|1|経路接続条件1\r\n"
+               L"A|B|SPP2| |1|1|3|1|1|経路接続条件2\r\n"
+               L"A|B|spp3|D,角ダクト,排気,B,SUS,x250,900,E|1|1|4|1|1|経路接続条件3\r\n"
+               L"A|B|SPP4|P,給水,鋼管,SGP,25,300,E|1|1|5|1|1|経路接続条件4\r\n");
     PointColumns current;
     std::vector<PointColumns> rows;
     EXPECT_EQ(kxup::LoadConnectionPointsFromTable(host::PathToText(table), current, rows), -1);
@@ -264,9 +280,9 @@ TEST_F(PointStepTest, APartTablesConnectionRowsBecomeTheWorkingRows)
     EXPECT_EQ(current, expected[0]);
 
     rows = {kPipe};
-    EXPECT_EQ(kxup::LoadConnectionPointsFromTable(host::PathToText(Folder() / "none.csv"),
-                                                  current, rows),
-              -1);
+    EXPECT_EQ(
+        kxup::LoadConnectionPointsFromTable(host::PathToText(Folder() / "none.csv"), current, rows),
+        -1);
     EXPECT_EQ(rows, (std::vector<PointColumns>{kPipe})) << "unreadable: unchanged";
 }
 

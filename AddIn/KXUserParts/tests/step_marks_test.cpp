@@ -1,10 +1,10 @@
 // The wizard's step marks in both jobs, and the view page's runner turning end codes into step
 // results.
-#include "AddIn/KXUserParts/wizard/page_runners.h"
 #include "AddIn/KXUserParts/wizard/step_marks.h"
 
 #include "AddIn/KXUserParts/pages/view_page.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
+#include "AddIn/KXUserParts/wizard/page_runners.h"
 
 #include "host/ui/aci_colors.h"
 #include "host/ui/button.h"
@@ -25,8 +25,8 @@ public:
     static host::DialogTemplate Template()
     {
         using namespace host::style;
-        const wchar_t* const labels[] = {L"ﾌｫﾙﾀﾞｰ選択", L"部品名入力", L"視方向選択",
-                                         L"ﾏｽﾀ属性選択", L"ﾚｲﾔｰ確認",  L"点要素編集",
+        const wchar_t* const labels[] = {L"ﾌｫﾙﾀﾞｰ選択",  L"部品名入力",  L"視方向選択",
+                                         L"ﾏｽﾀ属性選択", L"ﾚｲﾔｰ確認",    L"点要素編集",
                                          L"属性確認",    L"設備ﾌｧｲﾙ選択"};
         const int slots[] = {1, 2, 3, 4, 5, 6, 7, 10};
         host::DialogTemplate t{.id = 20000,
@@ -37,8 +37,11 @@ public:
                                .rectDlu = {0, 0, 120, 150}};
         for (int i = 0; i < 8; ++i) {
             const int y = 6 + i * 17;
-            t.items.push_back({kxup::StepMarkControlId(slots[i]), L"Button", L"",
-                               {8, y, 22, y + 12}, kButtonOwnerDraw});
+            t.items.push_back({kxup::StepMarkControlId(slots[i]),
+                               L"Button",
+                               L"",
+                               {8, y, 22, y + 12},
+                               kButtonOwnerDraw});
             t.items.push_back({-1, L"Static", labels[i], {28, y + 2, 112, y + 11}, 0});
         }
         return t;
@@ -95,8 +98,7 @@ TEST_F(StepMarksTest, TheBatchJobPaintsByFolderSpecificationAndCompletion)
     state.jobKind = kxup::kJobBatch;
     state.stepStates[1] = 1;
     m_frame.marks.Paint(state);
-    EXPECT_EQ(Colours({1, 2, 3, 4, 5}),
-              (std::vector<host::Rgb>{kYellow, kRed, kRed, kRed, kRed}));
+    EXPECT_EQ(Colours({1, 2, 3, 4, 5}), (std::vector<host::Rgb>{kYellow, kRed, kRed, kRed, kRed}));
     state.stepStates[1] = 2;
     state.specificationStep = 2;
     m_frame.marks.Paint(state);
@@ -123,19 +125,19 @@ TEST_F(StepMarksTest, SlotsWithoutAButtonAreNotPainted)
 
 TEST(ViewPageRunner, EndCodesBecomeStepResults)
 {
-    const std::pair<int, int> cases[] = {{1, 0}, {2, -1}, {11, 11}, {13, 13},
-                                         {16, 16}, {17, 1}, {10, 1}, {0, 1}};
+    const std::pair<int, int> cases[] = {{1, 0},   {2, -1}, {11, 11}, {13, 13},
+                                         {16, 16}, {17, 1}, {10, 1},  {0, 1}};
     for (const auto& [code, result] : cases)
         EXPECT_EQ(kxup::ViewPageStepResult(code), result) << code;
 }
 
 TEST_F(StepMarksTest, TheViewRunnerGivesTheChosenView)
 {
-    host::InputQueue::Get().Push(
-        host::UiAction{.windowId = kxup::view_page::kResource, .controlId = kxup::view_page::kPlan});
-    EXPECT_EQ(kxup::RunViewPage(0), 11);
     host::InputQueue::Get().Push(host::UiAction{.windowId = kxup::view_page::kResource,
-                                                .controlId = host::kIdCancel});
+                                                .controlId = kxup::view_page::kPlan});
+    EXPECT_EQ(kxup::RunViewPage(0), 11);
+    host::InputQueue::Get().Push(
+        host::UiAction{.windowId = kxup::view_page::kResource, .controlId = host::kIdCancel});
     EXPECT_EQ(kxup::RunViewPage(1), -1);
 }
 

@@ -1,9 +1,9 @@
 // The part table: rows built from an existing table with the part name and connection strings,
 // new rows for the points it lacks, the tidying and normalising of the batch job, the writer,
 // the search for the master CSV, the conversion tables' paths and the row operations.
-#include "AddIn/KXUserParts/table/table_file.h"
 #include "AddIn/KXUserParts/table/table_rows.h"
 
+#include "AddIn/KXUserParts/table/table_file.h"
 #include "AddIn/KXUserParts/tests/up_drawing.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
 
@@ -14,9 +14,10 @@ namespace {
 
 using kxup::PointColumns;
 
-const PointColumns kTableDuct{L"ダクト", L"角ダクト", L"排気", L"SUS", L"SUS",
-                         L"500",   L"300",      L"0",    L"1200", L"有"};
-const PointColumns kTablePipe{L"配管", L"給水", L"鋼管", L" ", L"SGP", L"0", L"0", L"25", L"300", L"無"};
+const PointColumns kTableDuct{L"ダクト", L"角ダクト", L"排気", L"SUS",  L"SUS",
+                              L"500",    L"300",      L"0",    L"1200", L"有"};
+const PointColumns kTablePipe{L"配管", L"給水", L"鋼管", L" ",   L"SGP",
+                              L"0",    L"0",    L"25",   L"300", L"無"};
 
 std::wstring FilledTo60(std::wstring text)
 {
@@ -30,9 +31,10 @@ protected:
     {
         UpFixture::SetUp();
         m_table = Folder() / "E1.csv";
-        WriteCp932(m_table, L"設備|空調|SSNM|旧名|1|1|1|1|1|部品名\r\n"
-                            L"設備|空調|SSCL|-|1|1|2|1|1|分類\r\n"
-                            L"設備|空調|SPP1|old|1|1|3|1|1|経路接続条件1\r\n");
+        WriteCp932(m_table,
+                   L"設備|空調|SSNM|旧名|1|1|1|1|1|部品名\r\n"
+                   L"設備|空調|SSCL|-|1|1|2|1|1|分類\r\n"
+                   L"設備|空調|SPP1|old|1|1|3|1|1|経路接続条件1\r\n");
         m_state.partName = L"E1";
         m_state.points = {kTableDuct, kTablePipe};
         m_state.registeredPoints = {kTableDuct, kTablePipe};

@@ -5,7 +5,6 @@
 #include "AddIn/KXUserParts/pages/view_page.h"
 #include "AddIn/KXUserParts/prep/maker_view_files.h"
 
-
 namespace kxup {
 
 namespace {
@@ -36,10 +35,17 @@ int RunLayerPage()
     CUserPartsdlg5 page;
     const int code = page.DoModal();
     switch (code) {
-        case layer_page::kEndNext: CUserPartsdlg5::ShowAllLayers(); return 0;
-        case layer_page::kEndCancel: CUserPartsdlg5::ShowAllLayers(); return -1;
-        case layer_page::kEndBack: CUserPartsdlg5::ShowAllLayers(); return 2;
-        default: break;
+        case layer_page::kEndNext:
+            CUserPartsdlg5::ShowAllLayers();
+            return 0;
+        case layer_page::kEndCancel:
+            CUserPartsdlg5::ShowAllLayers();
+            return -1;
+        case layer_page::kEndBack:
+            CUserPartsdlg5::ShowAllLayers();
+            return 2;
+        default:
+            break;
     }
     return WaitForEnter(LoadText(res::kWaitAfterCheck)) == kCancelled ? -1 : 1;
 }

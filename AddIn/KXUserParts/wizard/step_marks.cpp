@@ -27,10 +27,14 @@ int ButtonIndex(int slot)
 std::optional<int> StepColourIndex(int state)
 {
     switch (state) {
-        case kStepNotDone: return kRed;
-        case kStepUnderWay: return kYellow;
-        case kStepDone: return kBlue;
-        default: return std::nullopt;
+        case kStepNotDone:
+            return kRed;
+        case kStepUnderWay:
+            return kYellow;
+        case kStepDone:
+            return kBlue;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -85,16 +89,32 @@ void StepMarks::Paint(const UserPartsWizardState& state)
             SetStepColour(colour, slot);
     };
     switch (state.stepStates[1]) {
-        case kStepNotDone: SetStepColour(kRed, 1); break;
-        case kStepUnderWay: SetStepColour(kYellow, 1); paintMiddle(kRed); break;
-        case kStepDone: SetStepColour(kBlue, 1); break;
-        default: break;
+        case kStepNotDone:
+            SetStepColour(kRed, 1);
+            break;
+        case kStepUnderWay:
+            SetStepColour(kYellow, 1);
+            paintMiddle(kRed);
+            break;
+        case kStepDone:
+            SetStepColour(kBlue, 1);
+            break;
+        default:
+            break;
     }
     switch (state.specificationStep) {
-        case kStepNotDone: SetStepColour(kRed, 2); break;
-        case kStepUnderWay: SetStepColour(kYellow, 2); break;
-        case kStepDone: SetStepColour(kBlue, 2); paintMiddle(kYellow); break;
-        default: break;
+        case kStepNotDone:
+            SetStepColour(kRed, 2);
+            break;
+        case kStepUnderWay:
+            SetStepColour(kYellow, 2);
+            break;
+        case kStepDone:
+            SetStepColour(kBlue, 2);
+            paintMiddle(kYellow);
+            break;
+        default:
+            break;
     }
     if (state.batchCompletion == kStepDone)
         paintMiddle(kBlue);

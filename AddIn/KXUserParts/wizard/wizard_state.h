@@ -89,12 +89,12 @@ struct UserPartsWizardState {
     host::StringList attributeRows;
 
     MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
-    int specificationStep = kStepNotDone;  // the batch job's specification-file step
-    int batchCompletion = kStepNotDone;    // the batch job's completion
+    int specificationStep = kStepNotDone;    // the batch job's specification-file step
+    int batchCompletion = kStepNotDone;      // the batch job's completion
     std::array<std::wstring, 5> classNames;  // 分野 to 細分類 of a batch part
-    UserPartsTableFile idxConversion;       // IDX属性KX属性変換.csv
-    UserPartsTableFile equipmentClasses;    // 機器分類ｺｰﾄﾞﾏｽﾀ.csv
-    UserPartsTableFile makerNames;          // ﾒｰｶｰ名ﾏｽﾀ.csv
+    UserPartsTableFile idxConversion;        // IDX属性KX属性変換.csv
+    UserPartsTableFile equipmentClasses;     // 機器分類ｺｰﾄﾞﾏｽﾀ.csv
+    UserPartsTableFile makerNames;           // ﾒｰｶｰ名ﾏｽﾀ.csv
 };
 
 // Clears every part field, keeping the job kind (the entry step of either job).
