@@ -1,5 +1,7 @@
 #include "AddIn/KXUserParts/app/module_state.h"
 
+#include "AddIn/KXUserParts/wizard/active_wizard.h"
+
 namespace kxup {
 
 UpModuleState& ModuleState()
@@ -14,6 +16,7 @@ void ResetModuleState()
     if (state.languageModule)
         (void)host::UnloadModule(state.languageModule);
     state = UpModuleState{};
+    DestroyWizard();
 }
 
 }  // namespace kxup

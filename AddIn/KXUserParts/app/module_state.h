@@ -19,8 +19,8 @@ struct UpModuleState {
 
 UpModuleState& ModuleState();
 
-// Frees the language module and puts every value back to its state before load (the unload and
-// the test fixtures).
+// Frees the language module and the wizard and puts every value back to its state before load (the
+// unload and the test fixtures).
 void ResetModuleState();
 
 }  // namespace kxup

@@ -30,13 +30,13 @@ std::filesystem::path OnDisk(const std::wstring& path)
     return host::NormalizePath(path);
 }
 
+}  // namespace
+
 void ActivateDrawingWindow()
 {
     if (host::Document* doc = host::DocumentManager::Get().Current())
         (void)host::Post(doc->ViewHandle(), host::msg::kActivate, 1, 0);
 }
-
-}  // namespace
 
 bool IsDrawingGeometry(std::wstring_view dxfName)
 {

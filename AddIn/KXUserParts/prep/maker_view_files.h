@@ -37,6 +37,8 @@ void DropCopiedViewFile(UserPartsWizardState& state);
 bool FileExists(const std::wstring& path);
 int FileMissing(const std::wstring& path);
 
+// Brings the current drawing's window to the front (before a prompt in the drawing).
+void ActivateDrawingWindow();
 // Activates the drawing window and asks for an entity pick with the prompt until the answer is
 // a pick (5100), nothing picked or Enter (-5001) or cancel (-5002), which it returns.
 int WaitForEnter(const std::wstring& prompt);

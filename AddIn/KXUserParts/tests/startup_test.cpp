@@ -60,7 +60,8 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsStandInUntilTheirStepsAreBuiltAnd
         for (const std::wstring& line : host::Transcript::Get().Lines())
             said = said ||
                    line.find(std::wstring(name) + L" is not available yet.") != std::wstring::npos;
-        EXPECT_TRUE(said);
+        // The point step's continuation is built: without a wizard it does nothing.
+        EXPECT_EQ(said, std::wstring_view(name) != L"KX_USERPARTSR2");
     }
     const auto listing = host::FindExportAs<StandInListingFn>(host::FindPlugIn(L"KXUserParts.arx"),
                                                               "KxStandInListing");
@@ -70,16 +71,16 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsStandInUntilTheirStepsAreBuiltAnd
         listing([](const char* line,
                    void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); },
                 &lines),
-        11);
-    ASSERT_EQ(lines.size(), 11u);
+        10);
+    ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0].rfind("command\tKX_USERPARTS\tAddIn/KXUserParts/app/command_table.cpp:", 0),
               0u)
         << lines[0];
     EXPECT_NE(lines[0].find("\tRegistration wizard and individual registration\tabsent\t-"),
               std::string::npos)
         << lines[0];
-    EXPECT_NE(lines[10].find("KX_JOBMAKER07\t"), std::string::npos);
-    EXPECT_NE(lines[10].find("\tBatch registration of maker parts\t"), std::string::npos);
+    EXPECT_NE(lines[9].find("KX_JOBMAKER07\t"), std::string::npos);
+    EXPECT_NE(lines[9].find("\tBatch registration of maker parts\t"), std::string::npos);
 
     ASSERT_EQ(host::UnloadPlugIn(L"KXUserParts.arx"), host::Status::Ok);
     for (const wchar_t* name : kCommands)

@@ -36,6 +36,13 @@ struct MakerViewFiles {
     std::wstring copiedDwgName;                     // the copy's .dwg companion
 };
 
+// A table file of the user-parts folder: its name, the folder and the whole path.
+struct UserPartsTableFile {
+    std::wstring name;
+    std::wstring folder;
+    std::wstring path;
+};
+
 struct UserPartsWizardState {
     int jobKind = kJobIndividual;
     std::array<int, 10> stepStates{};  // steps 0 to 9 of the individual job
@@ -68,10 +75,26 @@ struct UserPartsWizardState {
     std::vector<PointColumns> registeredPoints;
     std::vector<int> pointFlags;
     PointColumns newPointDefaults;
+    // The point step's own: the connection points as the drawing lists them, the counts taken
+    // at the step's entry, the page's check boxes and the purpose text last picked.
+    host::ObjectIdList connectionIds;
+    std::vector<host::Point3d> connectionPositions;
+    int pointsFound = 0;
+    int registeredAtEntry = 0;
+    int originSwitch = 0;
+    int connectionSwitch = 0;
+    std::wstring purposeText;
+    std::wstring purposeString;
 
     host::StringList attributeRows;
 
     MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
+    int specificationStep = kStepNotDone;    // the batch job's specification-file step
+    int batchCompletion = kStepNotDone;      // the batch job's completion
+    std::array<std::wstring, 5> classNames;  // 分野 to 細分類 of a batch part
+    UserPartsTableFile idxConversion;        // IDX属性KX属性変換.csv
+    UserPartsTableFile equipmentClasses;     // 機器分類ｺｰﾄﾞﾏｽﾀ.csv
+    UserPartsTableFile makerNames;           // ﾒｰｶｰ名ﾏｽﾀ.csv
 };
 
 // Clears every part field, keeping the job kind (the entry step of either job).
