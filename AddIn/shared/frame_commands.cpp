@@ -52,7 +52,8 @@ bool RegisterCommands(const AddInPolicy& policy)
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const FrameCommand& row : policy.commands)
-        if (commands.Add(row.group, row.name, row.name, HostFlagsOf(row.flagWord),
+        if (commands.Add(row.group, row.name, row.localName != nullptr ? row.localName : row.name,
+                         HostFlagsOf(row.flagWord),
                          GuardedBody(policy, row)) != host::Status::Ok)
             return false;
     return true;
