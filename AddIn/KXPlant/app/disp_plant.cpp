@@ -44,7 +44,7 @@ bool ShowDrawing(const std::wstring& file)
     (void)documents.EnableActivation();
     if (open != nullptr)
         return documents.Activate(*open) == host::Status::Ok;
-    return static_cast<bool>(documents.Open(file));
+    return static_cast<bool>(documents.Open(host::ToPath(file)));
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void DispPlant()
     }
     PlantState().searchNumber = handOver.number;
     (void)host::RemoveFile(file);
-    if (!host::IsRegularFile(handOver.drawing)) {
+    if (!host::IsRegularFile(host::ToPath(handOver.drawing))) {
         ShowError(host::Format(kNoDrawingFile, handOver.drawing).c_str());
         return;
     }

@@ -3,7 +3,7 @@
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "host/base/text_file.h"
+#include "host/base/encoding.h"
 
 namespace kxplant {
 
@@ -19,12 +19,18 @@ HandOverRead ReadHandOver(const std::filesystem::path& file, HandOver& handOver)
         return HandOverRead::Missing;
     if (!host::IsRegularFile(file))
         return HandOverRead::Unopenable;
-    host::TextFile text;
-    if (text.Open(file, L"r", host::TextFile::kAnsi) != host::Status::Ok)
+    const auto text = host::ReadTextFile(file);
+    if (!text)
         return HandOverRead::Unopenable;
-    handOver.drawing = text.ReadLine().value_or(L"");
-    handOver.number = host::WtoI(text.ReadLine().value_or(L""));
-    (void)text.Close();
+    const host::StringList lines = host::Split(text->text, L"\n");
+    const auto line = [&lines](std::size_t index) {
+        std::wstring value = index < lines.size() ? lines[index] : std::wstring();
+        if (!value.empty() && value.back() == L'\r')
+            value.pop_back();
+        return value;
+    };
+    handOver.drawing = line(0);
+    handOver.number = host::WtoI(line(1));
     return HandOverRead::Read;
 }
 

@@ -19,7 +19,7 @@ enum class HandOverRead { Missing, Unopenable, Read };
 // "<temporary folder>/FMZumenInf.tmp".
 std::filesystem::path HandOverPath();
 
-// Reads lines 1 and 2 (narrow text of the system code page, UTF-8 taken as well). Missing when
+// Reads lines 1 and 2 (text of the system code page CP932, or UTF-8 when the bytes are that). Missing when
 // the file is not there, Unopenable when it cannot be read as a file (handOver left empty).
 HandOverRead ReadHandOver(const std::filesystem::path& file, HandOver& handOver);
 

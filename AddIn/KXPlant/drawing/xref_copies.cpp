@@ -24,7 +24,7 @@ std::filesystem::path ReferencedFile(const std::filesystem::path& referringFolde
 {
     std::wstring normal = storedPath;
     std::replace(normal.begin(), normal.end(), L'\\', L'/');
-    const std::filesystem::path path(normal);
+    const std::filesystem::path path = host::ToPath(normal);
     return path.is_absolute() ? path : referringFolder / path;
 }
 
@@ -90,7 +90,7 @@ std::filesystem::path XrefCopyName(const std::filesystem::path& targetFolder,
         drawingNumber < 1
             ? parts.baseName + parts.extension
             : host::Format(L"%010d_%d_%s%s", drawingNumber, level, parts.baseName, parts.extension);
-    return targetFolder / name;
+    return targetFolder / host::ToPath(name);
 }
 
 int CopyExternalReferences(const std::filesystem::path& drawing,
