@@ -78,20 +78,20 @@ protected:
     static host::Document& Doc() { return *host::DocumentManager::Get().Current(); }
     static host::Database& Db() { return Doc().GetDatabase(); }
 
-    // A block "EQ" of a 10 x 10 square, made once.
+    // The block "EQ" of a 10 x 10 square, made once in each drawing.
     host::ObjectId EquipmentBlock()
     {
-        if (!m_block.IsNull())
-            return m_block;
         host::DocumentLock lock(Doc());
         auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-        m_block = *table->Add(std::make_unique<host::BlockRecord>(L"EQ"));
-        auto record = host::OpenForWrite<host::BlockRecord>(m_block);
+        if (const auto found = table->GetId(L"EQ"))
+            return *found;
+        const host::ObjectId block = *table->Add(std::make_unique<host::BlockRecord>(L"EQ"));
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
         const host::Point3d corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
         for (int i = 0; i < 4; ++i)
             (void)record->AppendEntity(
                 std::make_unique<host::Line>(corners[i], corners[(i + 1) % 4]));
-        return m_block;
+        return block;
     }
     // An equipment reference at the point: KX_LINK "0|...", and FM_SETUBI_NO with the number
     // unless it is empty, and one component.
@@ -145,7 +145,6 @@ protected:
 private:
     fs::path m_root;
     host::ModuleHandle m_stub;
-    host::ObjectId m_block;
 };
 
 }  // namespace kxplant_test
