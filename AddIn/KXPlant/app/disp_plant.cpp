@@ -12,7 +12,6 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/expressions.h"
-#include "host/ui/dialogs.h"
 
 namespace kxplant {
 
@@ -48,12 +47,6 @@ bool ShowDrawing(const std::wstring& file)
 }
 
 }  // namespace
-
-void ShowError(const wchar_t* text)
-{
-    (void)host::ShowMessageBox({}, text, kCaption, host::MessageBoxButtons::Ok,
-                               host::MessageBoxIcon::Error);
-}
 
 void TakeHandOverAtLoad()
 {

@@ -5,7 +5,6 @@
 #include "host/db/ids.h"
 #include "host/editor/context_menus.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -31,11 +30,6 @@ private:
 namespace kxplant {
 
 inline constexpr wchar_t kAssetManagerClass[] = L"KXAManager32Class";
-inline constexpr std::size_t kRegisterRequestBytes = 536;
-
-// The request record: 2, 0 (reserved), 6, the equipment number, then 520 zero bytes; integers
-// little-endian 32-bit.
-std::array<std::uint8_t, kRegisterRequestBytes> RegisterRequest(std::int32_t equipmentNumber);
 
 // Sends the request to the asset manager's window; the error boxes when it is missing or answers
 // 0. False on either.
