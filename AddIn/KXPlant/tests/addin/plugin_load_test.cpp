@@ -6,6 +6,11 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <sstream>
+
 namespace {
 
 using host::CommandFlags;
@@ -97,6 +102,32 @@ TEST_F(PlantLoadTest, TheDatabaseCommandsNameTheWorkStillMissing)
         (void)host::RunCommand(name);
         EXPECT_NE(Printed().find("is not available yet"), std::string::npos) << Printed();
     }
+}
+
+// The functions (type T) the module's dynamic symbol table defines, sorted.
+std::vector<std::string> ExportedFunctions(const char* module)
+{
+    std::vector<std::string> names;
+    FILE* pipe = popen(("nm -D --defined-only '" + std::string(module) + "'").c_str(), "r");
+    if (pipe == nullptr)
+        return names;
+    std::array<char, 512> line{};
+    while (fgets(line.data(), static_cast<int>(line.size()), pipe) != nullptr) {
+        std::istringstream fields(line.data());
+        std::string address, type, name;
+        if (fields >> address >> type >> name && type == "T")
+            names.push_back(name);
+    }
+    pclose(pipe);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PlantLoadTest, TheModuleExportsTheFrameAndTheAddInMarkerOnly)
+{
+    EXPECT_EQ(ExportedFunctions(KX_PLANT_MODULE_PATH),
+              (std::vector<std::string>{"HostModuleApiVersion", "HostModuleEntry",
+                                        "KxAddIn_$$6525dim", "KxStandInListing"}));
 }
 
 TEST_F(PlantLoadTest, BlinkCommandsWithoutABlinkWindowDoNothing)
