@@ -45,7 +45,8 @@ host::EntryResult CAddInFrameApp::OnInit(void* appId)
         return host::EntryResult::Error;
     }
     AddExtras();
-    if (m_policy.hooks != nullptr && m_policy.hooks->load != nullptr && !m_policy.hooks->load(appId)) {
+    const AddInHooks* hooks = m_policy.hooks;
+    if (hooks != nullptr && hooks->load != nullptr && !hooks->load(appId)) {
         UnregisterCommands(m_policy);
         ResetFrameState();
         return host::EntryResult::Error;

@@ -39,12 +39,12 @@ WindowHandle OpenForeignWindow(std::wstring_view className, std::int64_t answer)
     return window;
 }
 
-std::wstring ForeignPayloadLine(std::wstring_view className, std::uintptr_t data,
-                                const void* bytes, std::uint32_t size)
+std::wstring ForeignPayloadLine(std::wstring_view className, std::uintptr_t data, const void* bytes,
+                                std::uint32_t size)
 {
-    std::wstring line = Format(L"@foreign-window \"%s\": data %llu, %u bytes:",
-                               std::wstring(className), static_cast<unsigned long long>(data),
-                               size);
+    std::wstring line =
+        Format(L"@foreign-window \"%s\": data %llu, %u bytes:", std::wstring(className),
+               static_cast<unsigned long long>(data), size);
     const auto* at = static_cast<const unsigned char*>(bytes);
     for (std::uint32_t i = 0; at != nullptr && i < size; ++i)
         line += Format(L" %02x", static_cast<unsigned>(at[i]));

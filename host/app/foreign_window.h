@@ -18,7 +18,7 @@ namespace host {
 WindowHandle OpenForeignWindow(std::wstring_view className, std::int64_t answer);
 
 // The transcript line of one payload: "@foreign-window "Class": data 0, 3 bytes: 02 00 ff".
-std::wstring ForeignPayloadLine(std::wstring_view className, std::uintptr_t data,
-                                const void* bytes, std::uint32_t size);
+std::wstring ForeignPayloadLine(std::wstring_view className, std::uintptr_t data, const void* bytes,
+                                std::uint32_t size);
 
 }  // namespace host

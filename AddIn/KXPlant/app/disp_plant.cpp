@@ -69,14 +69,14 @@ void DispPlant()
     const std::filesystem::path file = HandOverPath();
     HandOver handOver;
     switch (ReadHandOver(file, handOver)) {
-    case HandOverRead::Missing:
-        ShowError(kNoHandOverFile);
-        return;
-    case HandOverRead::Unopenable:
-        ShowError(kHandOverUnopenable);
-        return;
-    case HandOverRead::Read:
-        break;
+        case HandOverRead::Missing:
+            ShowError(kNoHandOverFile);
+            return;
+        case HandOverRead::Unopenable:
+            ShowError(kHandOverUnopenable);
+            return;
+        case HandOverRead::Read:
+            break;
     }
     PlantState().searchNumber = handOver.number;
     (void)host::RemoveFile(file);

@@ -1,9 +1,9 @@
 #include "AddIn/KXPlant/app/hand_over_file.h"
 
+#include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "host/base/encoding.h"
 
 namespace kxplant {
 

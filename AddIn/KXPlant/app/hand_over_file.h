@@ -19,8 +19,9 @@ enum class HandOverRead { Missing, Unopenable, Read };
 // "<temporary folder>/FMZumenInf.tmp".
 std::filesystem::path HandOverPath();
 
-// Reads lines 1 and 2 (text of the system code page CP932, or UTF-8 when the bytes are that). Missing when
-// the file is not there, Unopenable when it cannot be read as a file (handOver left empty).
+// Reads lines 1 and 2 (text of the system code page CP932, or UTF-8 when the bytes are that).
+// Missing when the file is not there, Unopenable when it cannot be read as a file (handOver left
+// empty).
 HandOverRead ReadHandOver(const std::filesystem::path& file, HandOver& handOver);
 
 // Whether the file asks for a search in the current drawing: a number above 0 and line 1 naming

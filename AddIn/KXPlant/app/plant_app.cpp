@@ -20,7 +20,6 @@ namespace {
 bool Load(void* appId)
 {
     ModuleState& state = PlantState();
-    state.appId = appId;
     state.contextMenu = std::make_unique<CFMEntityContext>();
     (void)host::AddObjectContextMenu(host::Entity::Type(), state.contextMenu.get(), appId);
     state.editorReactor = std::make_unique<CFMEditorReactor>();

@@ -23,7 +23,6 @@ void ResetPlantState()
     state.editorReactor.reset();
     state.databaseReactor.reset();
     state.searchNumber = 0;
-    state.appId = nullptr;
 }
 
 }  // namespace kxplant

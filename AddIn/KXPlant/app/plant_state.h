@@ -15,7 +15,6 @@ namespace kxplant {
 struct ModuleState {
     ModuleState();
     ~ModuleState();
-    void* appId = nullptr;
     std::unique_ptr<CFMEntityContext> contextMenu;
     std::unique_ptr<CFMEditorReactor> editorReactor;
     std::unique_ptr<CFMDatabaseReactor> databaseReactor;  // from the first drawing load

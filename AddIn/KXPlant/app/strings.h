@@ -11,7 +11,8 @@ inline constexpr wchar_t kNoDrawingFile[] = L"図面ファイルが見つかり�
 inline constexpr wchar_t kSearchFailed[] = L"設備の検索に失敗しました。";
 inline constexpr wchar_t kEquipmentMissing[] = L"指定された設備が見つかりません。\n設備番号：%d";
 inline constexpr wchar_t kNoAssetManager[] = L"Korvex Asset Manager GUIが見つかりません。";
-inline constexpr wchar_t kAssetManagerFailed[] = L"Korvex Asset Manager GUIとの通信に失敗しました。";
+inline constexpr wchar_t kAssetManagerFailed[] =
+    L"Korvex Asset Manager GUIとの通信に失敗しました。";
 
 // Shows text in a box with the error icon, as every message of the add-in's commands is shown.
 void ShowError(const wchar_t* text);

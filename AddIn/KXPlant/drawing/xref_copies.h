@@ -15,8 +15,7 @@ namespace kxplant {
 // unreadable, -2 a reference cannot be rewritten, -3 the drawing cannot be saved, or the copy's
 // system error code (80 when the copy exists). Copies made before a failure stay.
 int CopyExternalReferences(const std::filesystem::path& drawing,
-                           const std::filesystem::path& targetFolder, int drawingNumber,
-                           int level);
+                           const std::filesystem::path& targetFolder, int drawingNumber, int level);
 
 // The copy name of a reference as above.
 std::filesystem::path XrefCopyName(const std::filesystem::path& targetFolder,

@@ -94,7 +94,8 @@ std::optional<host::ObjectId> MakeBlinkHatch(host::ObjectId target, int colorInd
     (void)hatch->SetHatchStyle(0);
     (void)hatch->SetNormal({0, 0, 1});
     (void)hatch->SetElevation(0.0);
-    const host::ObjectIdList& outline = !copies.secondary.empty() ? copies.secondary : copies.hidden;
+    const host::ObjectIdList& outline =
+        !copies.secondary.empty() ? copies.secondary : copies.hidden;
     bool looped = !outline.empty() &&
                   hatch->AppendLoop(host::hatch_loop::kExternal, outline) == host::Status::Ok;
     if (!looped) {

@@ -53,9 +53,8 @@ CBlinkDlg::CBlinkDlg()
 {
     if (!host::FindWindowClass(kBlinkClass))
         (void)host::RegisterWindowClass({.name = kBlinkClass, .proc = BlinkProc});
-    m_window = host::NewWindow({.className = kBlinkClass,
-                                .text = L"点滅表示用ダイアログ",
-                                .parent = host::MainWindow()});
+    m_window = host::NewWindow(
+        {.className = kBlinkClass, .text = L"点滅表示用ダイアログ", .parent = host::MainWindow()});
 }
 
 CBlinkDlg::~CBlinkDlg()

@@ -40,8 +40,8 @@ protected:
     {
         host::Database db = host::Database::CreateDefault();
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                               host::Point3d{10, 0, 0}));
+        (void)space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
         int index = 0;
         for (const wchar_t* reference : references) {
             auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
@@ -115,8 +115,8 @@ TEST_F(DrawingOperationsTest, StringsAreWrittenWholeOnASideDrawingAndAnUnwritabl
     host::ObjectId line;
     {
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        line = *space->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                                 host::Point3d{1, 0, 0}));
+        line = *space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}));
     }
     const auto strings = [line] {
         auto object = host::OpenForRead(line);
@@ -189,7 +189,8 @@ TEST_F(DrawingOperationsTest, AReferenceOutsideItsFolderIsCopiedUnderItsNameInto
     for (const auto& entry : fs::directory_iterator(target))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u) << "nothing lands elsewhere";
-    EXPECT_EQ(kxplant::XrefCopyName(target, L"..\\..\\b.dxf", 12, 2), target / "0000000012_2_b.dxf");
+    EXPECT_EQ(kxplant::XrefCopyName(target, L"..\\..\\b.dxf", 12, 2),
+              target / "0000000012_2_b.dxf");
     EXPECT_EQ(kxplant::XrefCopyName(target, L"sub/b.dxf", 0, 2), target / "b.dxf");
 }
 

@@ -1,6 +1,7 @@
 // The entity context menu on one linked block and the asset-manager request it sends: the record
 // byte for byte, the two failures with their boxes, and the pick-first set emptied in every case.
 #include "AddIn/KXPlant/link/entity_context.h"
+
 #include "AddIn/KXPlant/link/register_request.h"
 #include "AddIn/KXPlant/tests/addin/plant_fixture.h"
 
@@ -66,8 +67,8 @@ protected:
     void StartAssetManager(host::LResult answer)
     {
         ForeignWindow::Answer() = answer;
-        ASSERT_TRUE(host::RegisterWindowClass({.name = L"KXAManager32Class",
-                                               .proc = ForeignWindow::Proc}));
+        ASSERT_TRUE(
+            host::RegisterWindowClass({.name = L"KXAManager32Class", .proc = ForeignWindow::Proc}));
         m_window = host::NewWindow({.className = L"KXAManager32Class", .text = L"AM"});
         ASSERT_FALSE(m_window.IsNull());
     }
@@ -88,7 +89,8 @@ TEST_F(EntityContextTest, TheRecordIsTwoZeroSixTheNumberAndZeros)
     ASSERT_EQ(record.size(), 536u);
     const std::uint8_t head[] = {2, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 12, 0, 0, 0};
     EXPECT_EQ(std::memcmp(record.data(), head, sizeof head), 0);
-    EXPECT_TRUE(std::all_of(record.begin() + 16, record.end(), [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(record.begin() + 16, record.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST_F(EntityContextTest, OneLinkedBlockOffersTheItemAndSendsItsNumber)

@@ -24,8 +24,8 @@ protected:
             ASSERT_TRUE(host::DocumentManager::Get().SaveAs(Doc(), file));
         if (!host::FindPlugIn(L"KXPlant.arx"))
             LoadPlant();
-        std::ofstream(host::TempFolder() / "FMZumenInf.tmp")
-            << file.string() << "\n" << number << "\n";
+        std::ofstream(host::TempFolder() / "FMZumenInf.tmp") << file.string() << "\n"
+                                                             << number << "\n";
         host::Transcript::Get().Clear();
         (void)host::RunCommand(L"KXDispPlant");
         RunQueued();
@@ -145,8 +145,8 @@ TEST_F(EquipmentSearchTest, TheMarkBlinksFourTimesShowsOnceMoreAndEndsAtFourAndA
             shown.push_back(Visible(mark));
             Wait(500);
         }
-        EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, true, false, true, false,
-                                            true}));
+        EXPECT_EQ(shown,
+                  (std::vector<bool>{true, false, true, false, true, false, true, false, true}));
         EXPECT_EQ(Marks().size(), c.marksLeft) << "ended at 4.5 s";
         if (c.marksLeft == 1)
             EXPECT_TRUE(Visible(Marks().front()));

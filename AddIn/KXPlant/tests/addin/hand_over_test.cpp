@@ -85,7 +85,8 @@ TEST_F(HandOverTest, DispPlantReportsAMissingFileAnUnopenableOneAndAMissingDrawi
     WriteHandOver(missing, "3");
     host::Transcript::Get().Clear();
     (void)host::RunCommand(L"KXDispPlant");
-    EXPECT_TRUE(Shown(L"図面ファイルが見つかりません。\n図面名：<" + host::FromUtf8(missing) + L">"));
+    EXPECT_TRUE(
+        Shown(L"図面ファイルが見つかりません。\n図面名：<" + host::FromUtf8(missing) + L">"));
     EXPECT_FALSE(HandOverThere());
     for (const auto& box : host::Transcript::Get().MessageBoxes())
         EXPECT_EQ(box.icon, host::MessageBoxIcon::Error);

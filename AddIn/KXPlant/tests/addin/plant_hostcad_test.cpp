@@ -102,8 +102,8 @@ TEST_F(PlantHostcadTest, TheDatabaseCommandsAreListedAsStandInsWithTheirOwners)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::ifstream in(m_root / "s.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
-    for (const char* name : {"KX_ADD_SETUBI", "KX_UPDATE_SETUBI", "KX_DELETE_SETUBI",
-                             "KX_STB_IMPORTDB"})
+    for (const char* name :
+         {"KX_ADD_SETUBI", "KX_UPDATE_SETUBI", "KX_DELETE_SETUBI", "KX_STB_IMPORTDB"})
         EXPECT_NE(listing.find(std::string(name) + "\t"), std::string::npos) << name << listing;
     for (const char* name : {"KXDispPlant\t", "KXDispPlant_Search\t", "KX_STBBLINK_OFF\t"})
         EXPECT_EQ(listing.find(name), std::string::npos) << "built: " << name;
@@ -129,7 +129,8 @@ TEST_F(PlantHostcadTest, TheRegisterItemSendsThePumpsNumberToTheAssetManager)
 
     run = Run(open + "@context " + pump + " \"設備台帳表示\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("(error): Korvex Asset Manager GUIが見つかりません。"), std::string::npos)
+    EXPECT_NE(run.out.find("(error): Korvex Asset Manager GUIが見つかりません。"),
+              std::string::npos)
         << run.out;
 }
 
