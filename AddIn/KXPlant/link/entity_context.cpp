@@ -16,8 +16,9 @@
 
 namespace {
 
-// The linked equipment's number; nullopt when the record is missing or empty.
-std::optional<host::StringList> EquipmentNumberOf(host::ObjectId id)
+// The texts of the block's FM_SETUBI_NO, the equipment number first; nullopt when the record is
+// missing or empty.
+std::optional<host::StringList> EquipmentNumbersOf(host::ObjectId id)
 {
     host::StringList numbers;
     if (!kxaddin::ReadXDataStrings(id, kxplant::kEquipmentNumberApp, numbers) || numbers.empty())
@@ -48,13 +49,13 @@ host::Menu* CFMEntityContext::GetMenu()
     if (picked.size() != 1)
         return nullptr;
     m_object = picked.front();
-    return EquipmentNumberOf(m_object) ? m_menu.get() : nullptr;
+    return EquipmentNumbersOf(m_object) ? m_menu.get() : nullptr;
 }
 
 void CFMEntityContext::OnCommand(unsigned id)
 {
     if (!m_object.IsNull() && id == kRegisterItem) {
-        if (const auto numbers = EquipmentNumberOf(m_object)) {
+        if (const auto numbers = EquipmentNumbersOf(m_object)) {
             const std::int32_t number = host::WtoI(numbers->front());
             if (number > 0)
                 (void)kxplant::RequestRegister(number);
