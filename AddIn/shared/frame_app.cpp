@@ -5,6 +5,10 @@
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
 
+#include "host/base/format.h"
+#include "host/editor/command_line.h"
+
+#include <string>
 #include <vector>
 
 namespace kxaddin {
@@ -25,10 +29,9 @@ host::EntryResult CAddInFrameApp::OnInit(void* appId)
         TakeMainHandleAtAttach();
     if (m_policy.binding == MainBinding::Required) {
         std::wstring settingsFile;
-        if (!MainIniFile(settingsFile)) {
-            ResetFrameState();
-            return host::EntryResult::Error;
-        }
+        const bool emptyRefuses = m_policy.refusalText != nullptr;
+        if (!MainIniFile(settingsFile) || (emptyRefuses && settingsFile.empty()))
+            return Refuse();
         if (m_policy.keepsSettingsPath)
             State().settingsFile = settingsFile;
     }
@@ -42,13 +45,43 @@ host::EntryResult CAddInFrameApp::OnInit(void* appId)
         return host::EntryResult::Error;
     }
     AddExtras();
+    const AddInHooks* hooks = m_policy.hooks;
+    if (hooks != nullptr && hooks->load != nullptr && !hooks->load(appId)) {
+        UnregisterCommands(m_policy);
+        ResetFrameState();
+        return host::EntryResult::Error;
+    }
     return host::EntryResult::Ok;
+}
+
+host::EntryResult CAddInFrameApp::Refuse()
+{
+    if (m_policy.refusalText != nullptr)
+        host::PrintF(L"%s", std::wstring(m_policy.refusalText));
+    ResetFrameState();
+    return host::EntryResult::Error;
 }
 
 host::EntryResult CAddInFrameApp::OnUnload(void* /*appId*/)
 {
+    if (m_policy.hooks != nullptr && m_policy.hooks->unload != nullptr)
+        m_policy.hooks->unload();
     UnregisterCommands(m_policy);
     ResetFrameState();
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult CAddInFrameApp::OnLoadDrawing(void* /*appId*/)
+{
+    if (m_policy.hooks != nullptr && m_policy.hooks->drawingLoaded != nullptr)
+        m_policy.hooks->drawingLoaded();
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult CAddInFrameApp::OnUnloadDrawing(void* /*appId*/)
+{
+    if (m_policy.hooks != nullptr && m_policy.hooks->drawingUnloading != nullptr)
+        m_policy.hooks->drawingUnloading();
     return host::EntryResult::Ok;
 }
 

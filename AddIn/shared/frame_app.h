@@ -15,9 +15,12 @@ public:
     ~CAddInFrameApp() override;
     host::EntryResult OnInit(void* appId) override;
     host::EntryResult OnUnload(void* appId) override;
+    host::EntryResult OnLoadDrawing(void* appId) override;
+    host::EntryResult OnUnloadDrawing(void* appId) override;
 
 private:
     void AddExtras();
+    host::EntryResult Refuse();
 
     const AddInPolicy& m_policy;
 };

@@ -51,10 +51,12 @@ std::function<void()> GuardedBody(const AddInPolicy& policy, const FrameCommand&
 bool RegisterCommands(const AddInPolicy& policy)
 {
     host::CommandStack& commands = host::CommandStack::Get();
-    for (const FrameCommand& row : policy.commands)
-        if (commands.Add(row.group, row.name, row.name, HostFlagsOf(row.flagWord),
+    for (const FrameCommand& row : policy.commands) {
+        const wchar_t* localName = row.localName != nullptr ? row.localName : row.name;
+        if (commands.Add(row.group, row.name, localName, HostFlagsOf(row.flagWord),
                          GuardedBody(policy, row)) != host::Status::Ok)
             return false;
+    }
     return true;
 }
 

@@ -37,6 +37,7 @@ struct FrameCommand {
     void (*run)();       // null: the command stands in until its body is built
     const char* owner;   // for a stand-in: the work that replaces it
     unsigned captionId;  // the text a stand-in names itself by (its dialog's caption); 0: the name
+    const wchar_t* localName = nullptr;  // null: the global name
 };
 
 // The one menu record KXAddinAddMenu receives, in the section "計算".
@@ -44,6 +45,17 @@ struct FrameMenu {
     const wchar_t* caption;
     const wchar_t* command;
     int id;
+};
+
+// What an add-in does beyond the frame, each step optional (null). load runs last at the load,
+// after the commands and extras; false refuses the load, and the frame then takes back the
+// commands (the add-in undoes its own steps before answering). unload runs first at the unload.
+// The drawing steps follow the host's drawing messages (the current drawing is the one meant).
+struct AddInHooks {
+    bool (*load)(void* appId) = nullptr;
+    void (*unload)() = nullptr;
+    void (*drawingLoaded)() = nullptr;
+    void (*drawingUnloading)() = nullptr;
 };
 
 struct AddInPolicy {
@@ -56,6 +68,10 @@ struct AddInPolicy {
     const FrameMenu* menu = nullptr;           // null: no menu entry
     const char* commandFile = "";              // the source of the table, for the stand-in listing
     std::span<const host::StringEntry> texts;  // the add-in's own texts, registered at load
+    // Printed on the command line when a required binding refuses the load; with it an empty
+    // settings path refuses too. Null: the refusal is silent.
+    const wchar_t* refusalText = nullptr;
+    const AddInHooks* hooks = nullptr;
 };
 
 // The host's flags for a product flag word; an unknown bit is dropped.

@@ -690,6 +690,27 @@ Result<ScriptAction> ParseLoad(Arguments& args)
     return ScriptAction{std::move(request)};
 }
 
+// @foreign-window "Class" answer=N: a window class name and the answer to its copy-data messages.
+Result<ScriptAction> ParseForeignWindow(Arguments& args)
+{
+    const Token* name = args.Peek();
+    if (name == nullptr || name->text.empty())
+        return args.Expected(L"a window class like \"KXAManager32Class\"");
+    ForeignWindowRequest request{args.Take().text, 0};
+    const Token* answer = args.Peek();
+    constexpr std::wstring_view kAnswer = L"answer=";
+    const auto value = answer != nullptr && !answer->quoted && answer->text.starts_with(kAnswer)
+                           ? ParseIntStrict(std::wstring_view(answer->text).substr(kAnswer.size()))
+                           : std::nullopt;
+    if (!value)
+        return args.Expected(L"the answer like answer=1");
+    args.Take();
+    request.answer = *value;
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{std::move(request)};
+}
+
 // @open: a path is required; @save: optional.
 Result<ScriptAction> ParseDocumentPath(Arguments& args, DocumentVerb verb, bool required)
 {
@@ -841,6 +862,8 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
         return ParseLoad(args);
     if (name == L"@wait")
         return ParseWait(args);
+    if (name == L"@foreign-window")
+        return ParseForeignWindow(args);
     if (name == L"@hold")
         return ParseHeldKey(args, true);
     if (name == L"@release")
@@ -856,7 +879,7 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
                                            L"@save, @close, @activate, @picture, @load, @wait, "
-                                           L"@hold, @release or @fails)"};
+                                           L"@hold, @release, @foreign-window or @fails)"};
 }
 
 }  // namespace host::script

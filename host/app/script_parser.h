@@ -6,7 +6,7 @@
 //                                                   separated by spaces or tabs
 //   @pick  @window  @crossing  @fence  @move  @click  @dblclick  @esc  @key  @ui  @menu
 //   @context  @msgbox  @file  @color  @open  @new  @save  @close  @activate  @picture  @load
-//   @wait  @hold  @release                          a directive: one per line, at its start
+//   @wait  @hold  @release  @foreign-window          a directive: one per line, at its start
 // '@' and a letter start a directive; '@' and anything else is typed point input.
 // "@new" starts a default drawing; "@new "Template/kx.dxf"" starts one from a template under the
 // host root, named by a relative path that stays inside it (no "..", no absolute path or drive).
@@ -19,6 +19,7 @@
 #include "host/ui/input_events.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -90,6 +91,15 @@ struct ModuleLoadRequest {
     std::wstring file{};
 };
 
+// "@foreign-window "Class" answer=N": a top-level window of that class, standing for a program
+// outside the host that the job's plug-ins send messages to. It answers N to every copy-data
+// message and writes each payload to the transcript as "@foreign-window "Class": data D, 536
+// bytes: 02 00 00 00 ..." (two hex digits a byte). It stays until the job ends. Done by the
+// script runner.
+struct ForeignWindowRequest {
+    std::wstring className{};
+    std::int64_t answer = 0;
+};
 // "@fails": the next step that fails is the one the script expects to fail (a command that
 // leaves parts out of its list, say): its problem goes to the transcript and the script goes on.
 // A script whose steps after it do not fail before the next @fails or the script's end fails
@@ -99,7 +109,7 @@ struct ExpectedFailure {};
 // What one script token or directive asks for: an input event for the queue, or something the
 // runner does itself.
 using ScriptAction = std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest,
-                                  ModuleLoadRequest, ExpectedFailure>;
+                                  ModuleLoadRequest, ForeignWindowRequest, ExpectedFailure>;
 
 struct ScriptEvent {
     ScriptAction action{};

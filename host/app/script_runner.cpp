@@ -1,6 +1,7 @@
 // Running a parsed script through the command loop, one stretch of input at a time.
 #include "host/app/script_runner.h"
 
+#include "host/app/foreign_window.h"
 #include "host/app/module_search.h"
 #include "host/app/picture_views.h"
 #include "host/app/pictures_beside.h"
@@ -394,6 +395,15 @@ std::wstring CarryOut(const ModuleLoadRequest& request, const SourceLine& where)
     auto loaded = LoadPlugIn(path);
     if (!loaded)
         return At(where, L"@load: " + loaded.error().message);
+    return {};
+}
+
+// Stands up the outside program's window the request names.
+std::wstring CarryOut(const ForeignWindowRequest& request, const SourceLine& where)
+{
+    if (OpenForeignWindow(request.className, request.answer).IsNull())
+        return At(where, L"@foreign-window: no window of the class " +
+                             QuotedExcerpt(request.className) + L" could be made");
     return {};
 }
 

@@ -5,6 +5,8 @@
 
 #include "host/ui/fwd.h"
 
+#include <cstdint>
+
 namespace host {
 
 namespace msg {
@@ -33,7 +35,7 @@ constexpr MessageId kMeasureItem = 0x002C;  // lParam: MeasureItemRecord*
 constexpr MessageId kSetFont = 0x0030;
 constexpr MessageId kGetFont = 0x0031;
 constexpr MessageId kCompareItem = 0x0039;  // lParam: CompareItemRecord*; answers -1, 0 or 1
-constexpr MessageId kCopyData = 0x004A;
+constexpr MessageId kCopyData = 0x004A;  // wParam: the sender; lParam: CopyDataRecord*
 constexpr MessageId kNotify = 0x004E;  // lParam: NotifyHeader*
 constexpr MessageId kContextMenu = 0x007B;
 constexpr MessageId kNcDestroy = 0x0082;
@@ -167,6 +169,14 @@ enum class MessageBoxIcon : int {
     Question = 0x20,
     Warning = 0x30,
     Information = 0x40,
+};
+
+// What kCopyData carries: a number for the receiver's own use and bytes it may read only while
+// it handles the message.
+struct CopyDataRecord {
+    std::uintptr_t data = 0;
+    std::uint32_t size = 0;
+    const void* bytes = nullptr;
 };
 
 }  // namespace host

@@ -170,6 +170,10 @@ struct Describe {
                (e.checkFit ? L" fit" : L"");
     }
     std::wstring operator()(const ModuleLoadRequest& e) const { return L"load " + Quote(e.file); }
+    std::wstring operator()(const ForeignWindowRequest& e) const
+    {
+        return L"foreign window " + Quote(e.className) + L" answer " + std::to_wstring(e.answer);
+    }
     std::wstring operator()(const ExpectedFailure&) const { return L"expect a failure"; }
     std::wstring operator()(const KeyTransition& e) const
     {
@@ -374,6 +378,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@new \"Template/kx.dxf\"", L"new \"Template/kx.dxf\""},
         {L"@new Template\\..kx\\kx.dxf", L"new \"Template\\..kx\\kx.dxf\""},
         {L"@load Tarvo.arx", L"load \"Tarvo.arx\""},
+        {L"@foreign-window \"KXAManager32Class\" answer=0",
+         L"foreign window \"KXAManager32Class\" answer 0"},
         {L"@LOAD \"Kx Steps.arx\"", L"load \"Kx Steps.arx\""},
         {L"@fails", L"expect a failure"},
         {L"@save", L"save"},
@@ -407,7 +413,15 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@foo 1",
          L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
          L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
-         L"@new, @save, @close, @activate, @picture, @load, @wait, @hold, @release or @fails)"},
+         L"@new, @save, @close, @activate, @picture, @load, @wait, @hold, @release, "
+         L"@foreign-window or @fails)"},
+        {L"@foreign-window",
+         L"a.scr:1: @foreign-window: missing argument: expected a window class like "
+         L"\"KXAManager32Class\""},
+        {L"@foreign-window \"KXAManager32Class\"",
+         L"a.scr:1: @foreign-window: missing argument: expected the answer like answer=1"},
+        {L"@foreign-window \"KXAManager32Class\" answer=x",
+         L"a.scr:1: @foreign-window: expected the answer like answer=1, got \"answer=x\""},
         {L"@hold",
          L"a.scr:1: @hold: missing argument: expected a key like Z, 5, F11, SHIFT, CTRL, ALT, "
          L"TAB, SPACE, LEFT or a code like 0x5A"},

@@ -1,0 +1,54 @@
+// KXPlant.arx's record on the add-in frame: it refuses to load without Tarvo.arx's settings path,
+// keeps that path, and registers its eight commands in group KXKXPlant; the database commands
+// stand in until their bodies are built.
+#include "AddIn/KXPlant/app/disp_plant.h"
+#include "AddIn/KXPlant/app/plant_app.h"
+#include "AddIn/KXPlant/app/strings.h"
+#include "AddIn/KXPlant/link/equipment_search.h"
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr unsigned kModal = 0;
+constexpr unsigned kTransparent = 1;
+constexpr unsigned kSession = 0x200000;
+constexpr wchar_t kGroup[] = L"KXKXPlant";
+constexpr char kFile[] = "AddIn/KXPlant/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {kGroup, L"KXDispPlant", kSession, kxplant::DispPlant, "", 0, L"KXDP"},
+    {kGroup, L"KXDispPlant_Search", kModal, kxplant::SearchEquipment, "", 0, L"KXDPSRCH"},
+    {kGroup, L"KX_ADD_SETUBI", kTransparent, nullptr, "Drawing registration dialog", 0, nullptr},
+    {kGroup, L"KX_UPDATE_SETUBI", kTransparent, nullptr,
+     "Registering the drawing's equipment in the database", 0, nullptr},
+    {kGroup, L"KX_DELETE_SETUBI", kTransparent, nullptr, "Delete equipment", 0, nullptr},
+    {kGroup, L"KX_STBBLINK_ON", kModal, kxplant::BlinkOn, "", 0, nullptr},
+    {kGroup, L"KX_STBBLINK_OFF", kModal, kxplant::BlinkOff, "", 0, nullptr},
+    {kGroup, L"KX_STB_IMPORTDB", kTransparent, nullptr,
+     "Attribute import from the facility database", 0, L"KX_STB_ATTFROMDB"},
+};
+
+constexpr AddInPolicy kPolicy = {
+    .moduleName = L"KXPlant.arx",
+    .binding = MainBinding::Required,
+    .lookUp = MainLookUp::ByName,
+    .keepsSettingsPath = true,
+    .languageModule = false,
+    .commands = kCommands,
+    .menu = nullptr,
+    .commandFile = kFile,
+    .texts = {},
+    .refusalText = kxplant::kNoSettingsFile,
+    .hooks = &kxplant::kPlantHooks,
+};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    return kPolicy;
+}
+
+}  // namespace kxaddin
