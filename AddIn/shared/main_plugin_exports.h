@@ -1,6 +1,7 @@
 // The exports of Tarvo.arx the add-ins of this family call, as types: written here exactly as the
 // main plug-in's add-in interface declares them, since an add-in includes no header of the main
-// plug-in and links nothing of it. The binder looks each one up by name.
+// plug-in and links nothing of it (a test of the plug-in compares them with its declarations).
+// The binder looks each one up by name.
 #pragma once
 
 #include "host/db/ids.h"

@@ -1,0 +1,24 @@
+// The add-in frame writes out the types of the exports it binds by name, since an add-in includes
+// no header of the main plug-in: each must be exactly the type the plug-in declares, or a bound
+// call would pass its arguments wrongly. A difference fails to build.
+#include "AddIn/shared/main_plugin_exports.h"
+#include "tarvo/addin/addin_interface.h"
+#include "tarvo/addin/linked_parts_exports.h"
+
+#include <type_traits>
+
+namespace {
+
+namespace ex = kxaddin::exports;
+
+static_assert(std::is_same_v<ex::GetIniFileFn, decltype(&KXAddinGetIniFile)>);
+static_assert(std::is_same_v<ex::GetConfigDataFn, decltype(&KXAddinGetConfigData)>);
+static_assert(std::is_same_v<ex::AddMenuFn, decltype(&KXAddinAddMenu)>);
+static_assert(std::is_same_v<ex::GetFontFn, decltype(&KXAddinGetFont)>);
+static_assert(std::is_same_v<ex::GetLinkRootFn, decltype(&KXAddinGetLinkRoot)>);
+static_assert(std::is_same_v<ex::GetLinkRootExFn, decltype(&KXAddinGetLinkRootEX)>);
+static_assert(std::is_same_v<ex::AutoCommParamFn, decltype(&KXAddinAutoCommParam)>);
+static_assert(std::is_same_v<ex::GetAttDataFn, decltype(&KXAddinGetAttData)>);
+static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
+
+}  // namespace
