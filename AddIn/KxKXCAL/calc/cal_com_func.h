@@ -34,6 +34,10 @@ public:
 
     short Kind() const { return m_kind; }
     const std::vector<CalElement>& Elements() const { return m_elements; }
+    // The record of the id, for the calculations that fill it in; null when it has none. Valid
+    // until the table changes.
+    CalElement* ElementOf(host::ObjectId id);
+    const CalElement* ElementOf(host::ObjectId id) const;
     const host::ObjectIdList& KeptBranchIds() const { return m_keptBranchIds; }
     const std::vector<std::pair<host::ObjectId, host::Color>>& RememberedColours() const
     {
@@ -177,14 +181,10 @@ public:
                                   host::Point3d& point) const;
     virtual bool RestoreHighlightColors();
 
-protected:
-    CalElement* ElementOf(host::ObjectId id);
-    const CalElement* ElementOf(host::ObjectId id) const;
-
 private:
     void Reindex();
-    // Reads one value of the entity's picks: shared prompt loop of the three value picks; false
-    // when the user ended it, else the picked entity.
+    // The prompt loop of the three value picks: asks until an entity is picked; false when the
+    // user cancelled or typed the keyword E.
     bool PickWithEnd(unsigned promptId, host::ObjectId& picked) const;
 
     short m_kind = 0;
