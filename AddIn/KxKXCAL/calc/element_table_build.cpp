@@ -5,6 +5,7 @@
 
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/calc/part_values.h"
+#include "kxcomn/ui/attribute_items.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -229,6 +230,7 @@ bool cKXCAL_ComFunc::RememberColour(host::ObjectId id, const host::Color& colour
 bool cKXCAL_ComFunc::MoveEntitiesToBlock(host::ObjectId block, const host::ObjectIdList& ids,
                                          std::wstring_view layer)
 {
+    const kxcomn::CurrentDocumentWriteLock lock;
     for (const host::ObjectId id : ids) {
         auto entity = host::OpenForWrite<host::Entity>(id);
         if (!entity)

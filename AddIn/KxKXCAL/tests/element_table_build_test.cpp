@@ -156,4 +156,29 @@ TEST_F(ElementTableBuildTest, ASplitPieceCopiesTheRecordAndRelinksItsNeighbours)
     EXPECT_TRUE(calc.ElementOf(first)->parent.IsNull()) << "mode 2 keeps the copied parent";
 }
 
+TEST_F(ElementTableBuildTest, EntitiesMovedIntoABlockGoThereOnTheLayerAndLeaveModelSpace)
+{
+    host::ObjectId block;
+    host::ObjectIdList lines;
+    {
+        host::DocumentLock lock(*host::DocumentManager::Get().Current());
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"BSM001"));
+        table.Close();
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        for (const double y : {0.0, 10.0})
+            lines.push_back(*space->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d{0, y, 0}, host::Point3d{5, y, 0})));
+    }
+    cKXCAL_ComFunc calc(5);
+    EXPECT_TRUE(calc.MoveEntitiesToBlock(block, {lines[0], host::ObjectId{}, lines[1]}, L"PIPE"));
+    EXPECT_TRUE(lines[0].IsErased() && lines[1].IsErased());
+    auto record = host::OpenForRead<host::BlockRecord>(block);
+    const host::ObjectIdList moved = record->EntityIds();
+    ASSERT_EQ(moved.size(), 2u) << "the null id skipped";
+    for (const host::ObjectId id : moved)
+        EXPECT_EQ(host::OpenForRead<host::Entity>(id)->Layer(), L"PIPE");
+    EXPECT_EQ(host::OpenForRead<host::Line>(moved[1])->Start().y, 10.0);
+}
+
 }  // namespace
