@@ -104,13 +104,15 @@ bool cKXCAL_ComFunc::FollowPiece(host::ObjectId piece, host::ObjectId from)
     std::vector<int> classes;
     classes.reserve(links.size());
     for (const host::ObjectId id : links)
-        classes.push_back(id.IsNull() || id == from ? -1 : ClassifyByLinkKind(id));
+        // A duct route's member list holds the piece itself, which would otherwise count as
+        // not yet in the table and be entered again without end.
+        classes.push_back(id.IsNull() || id == from || id == piece ? -1 : ClassifyByLinkKind(id));
 
     for (std::size_t i = 0; i < links.size(); ++i) {
         const host::ObjectId linked = links[i];
         const int linkedClass = classes[i];
         if (linkedClass < 0)
-            continue;  // the way back, or nothing
+            continue;  // the way back, the piece itself, or nothing
         if (linkedClass != 0 && height) {
             const std::optional<double> linkedHeight = LinkHeight(linked, kxcal::PartName(linked));
             // A route at another level crosses here without joining the tree.

@@ -1,6 +1,7 @@
 // The element table built from drawn routes with the real Tarvo.arx: the height window of linked
 // pieces, sloped pieces, a loop closed once and cut back to its straight branch, and outlets
 // against equipment on a piece that continues into a pipe.
+#include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
 
 #include <algorithm>
@@ -107,6 +108,25 @@ TEST_F(ElementTableBuildTest, AnOutletAtAPipeEndIsTakenButEquipmentBesideAContin
     EXPECT_EQ(TableIds(calc), (host::ObjectIdList{start, elbow, riser, outlet}));
     EXPECT_EQ(calc.ElementOf(outlet)->parent, riser);
     EXPECT_EQ(calc.ElementOf(elbow)->branchPoint, 1) << "three linked parts";
+}
+
+TEST_F(ElementTableBuildTest, TheDuctCalculatorFollowsTheDuctRoutesMembersButNeverThePieceItself)
+{
+    // The duct route's members (the duct and the symbol on it) list the symbol itself.
+    const host::ObjectId duct =
+        Pipe(L"RT-D01", {0, 0, 0}, {100, 0, 0}, 2, {{L"S016", L"KAKU"}, {L"S121", L"400"}});
+    const host::ObjectId symbol = Fitting(L"RBTH-001", {50, 0, 0}, 2, 2);
+    Builder().Group(L"RTGR00001", {duct, symbol});
+    host::ObjectIdList members;
+    ASSERT_EQ(kxcal::CalMain_GetLinkRootEX(symbol, members), 1);
+    ASSERT_NE(std::find(members.begin(), members.end(), symbol), members.end());
+
+    cKXCAL_ComFunc calc(3);
+    ASSERT_TRUE(calc.AddElement(duct, {}));
+    ASSERT_TRUE(calc.AddElement(symbol, duct));
+    EXPECT_TRUE(calc.FollowPiece(symbol, duct));
+    EXPECT_EQ(TableIds(calc), (host::ObjectIdList{duct, symbol}));
+    EXPECT_TRUE(calc.ElementOf(symbol)->children.empty());
 }
 
 TEST_F(ElementTableBuildTest, RecordsAreRefusedWithoutALinkRecordAndChildrenNeedAParentRecord)
