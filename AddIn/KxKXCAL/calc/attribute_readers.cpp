@@ -6,7 +6,6 @@
 #include "AddIn/KxKXCAL/app/strings.h"
 #include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/toolbox/text_lists.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
@@ -26,8 +25,15 @@ struct FittingProgram {
     int code;
 };
 constexpr std::array<FittingProgram, 9> kFittingPrograms{{
-    {L"LJD120", 1}, {L"LJD140", 2}, {L"LJD141", 3}, {L"LJD420", 4}, {L"LJD440", 5},
-    {L"LJD461", 6}, {L"LJD421", 7}, {L"LJD110", 8}, {L"LJD410", 9},
+    {L"LJD120", 1},
+    {L"LJD140", 2},
+    {L"LJD141", 3},
+    {L"LJD420", 4},
+    {L"LJD440", 5},
+    {L"LJD461", 6},
+    {L"LJD421", 7},
+    {L"LJD110", 8},
+    {L"LJD410", 9},
 }};
 
 std::optional<host::StringList> RecordTexts(host::ObjectId id, std::wstring_view app)
@@ -69,8 +75,8 @@ bool cKXCAL_ComFunc::IsSingleLineRoute(host::ObjectId id) const
     return fields[fields.size() - 2] != L"1";
 }
 
-bool cKXCAL_ComFunc::GetXDataItem(host::ObjectId id, std::wstring_view app,
-                                  std::wstring_view key, std::wstring& value) const
+bool cKXCAL_ComFunc::GetXDataItem(host::ObjectId id, std::wstring_view app, std::wstring_view key,
+                                  std::wstring& value) const
 {
     value.clear();
     const std::optional<host::StringList> texts = RecordTexts(id, app);
@@ -136,8 +142,7 @@ bool cKXCAL_ComFunc::GetRectSize(host::ObjectId id, double& width, double& heigh
 int cKXCAL_ComFunc::GetFittingCode(host::ObjectId id) const
 {
     std::wstring program;
-    if (!GetXDataItem(id, kDuctParaApp, kxcal::LoadText(kxcal::res::kFittingProgramKey),
-                      program))
+    if (!GetXDataItem(id, kDuctParaApp, kxcal::LoadText(kxcal::res::kFittingProgramKey), program))
         return 0;
     for (const FittingProgram& known : kFittingPrograms)
         if (program == known.name)

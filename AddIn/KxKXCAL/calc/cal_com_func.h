@@ -104,9 +104,9 @@ public:
     virtual bool GetFittingsByDistance(const CalElement& element, host::ObjectId reference,
                                        const host::ObjectIdList& candidates,
                                        host::ObjectIdList& ordered, int& endFlag) const;
-    virtual bool CollectOutletDistances(host::ObjectId piece, const host::Point3d& point,
-                                        const host::ObjectIdList& candidates,
-                                        std::vector<std::pair<double, host::ObjectId>>& pairs) const;
+    virtual bool CollectOutletDistances(
+        host::ObjectId piece, const host::Point3d& point, const host::ObjectIdList& candidates,
+        std::vector<std::pair<double, host::ObjectId>>& pairs) const;
     // Empties the element table and the colour memory; the kept branch ids stay.
     virtual void ResetTables();
 

@@ -140,11 +140,10 @@ bool cKXCAL_ComFunc::AreChildrenDone(host::ObjectId id) const
     const CalElement* element = ElementOf(id);
     if (element == nullptr)
         return true;
-    return std::all_of(element->children.begin(), element->children.end(),
-                       [&](host::ObjectId c) {
-                           const CalElement* child = ElementOf(c);
-                           return child != nullptr && child->processed != 0;
-                       });
+    return std::all_of(element->children.begin(), element->children.end(), [&](host::ObjectId c) {
+        const CalElement* child = ElementOf(c);
+        return child != nullptr && child->processed != 0;
+    });
 }
 
 bool cKXCAL_ComFunc::GetLinksTowardsPoint(const host::Point3d& point, host::ObjectId id,
@@ -203,21 +202,22 @@ int cKXCAL_ComFunc::GetMaxChildSize(host::ObjectId id, double& maxWidth, double&
     (void)GetChildIds(id, children);
     for (const host::ObjectId child : children) {
         switch (GetDuctShapeKind(child)) {
-        case 1:
-        case 2:
-            contribute(child);
-            break;
-        case 3:
-            (void)GetChildIds(child, grandChildren);
-            for (const host::ObjectId grandChild : grandChildren) {
-                const bool duct = kxcal::CalMain_GetRootKind(grandChild) == 2;
-                if (duct ? GetDuctShapeKind(grandChild) == 1
-                         : kxcal::CalMain_GetRootKind(grandChild) == 0 || HasPipeKind(grandChild))
-                    contribute(grandChild);
-            }
-            break;
-        default:
-            return 1;  // a child that is no duct piece leaves the caller's values as they were
+            case 1:
+            case 2:
+                contribute(child);
+                break;
+            case 3:
+                (void)GetChildIds(child, grandChildren);
+                for (const host::ObjectId grandChild : grandChildren) {
+                    const bool duct = kxcal::CalMain_GetRootKind(grandChild) == 2;
+                    if (duct ? GetDuctShapeKind(grandChild) == 1
+                             : kxcal::CalMain_GetRootKind(grandChild) == 0 ||
+                                   HasPipeKind(grandChild))
+                        contribute(grandChild);
+                }
+                break;
+            default:
+                return 1;  // a child that is no duct piece leaves the caller's values as they were
         }
     }
     maxWidth = width;

@@ -34,7 +34,6 @@ std::optional<PieceEnds> EndsOf(host::ObjectId id)
     return ends;
 }
 
-
 }  // namespace
 
 int cKXCAL_ComFunc::FindElementIndex(host::ObjectId id) const
@@ -132,8 +131,7 @@ std::wstring cKXCAL_ComFunc::GetInheritedPipeKind(host::ObjectId id) const
     return {};
 }
 
-bool cKXCAL_ComFunc::GetUnlinkedChildOfFitting(host::ObjectId fitting,
-                                               host::ObjectId& child) const
+bool cKXCAL_ComFunc::GetUnlinkedChildOfFitting(host::ObjectId fitting, host::ObjectId& child) const
 {
     child = {};
     const CalElement* element = ElementOf(fitting);
@@ -207,9 +205,8 @@ bool cKXCAL_ComFunc::FindChildDuctPiece(const CalElement& element,
     return false;
 }
 
-bool cKXCAL_ComFunc::FindChildAirflow(const CalElement& element,
-                                      const host::ObjectIdList& excluded, host::ObjectId& entity,
-                                      double& airVolume) const
+bool cKXCAL_ComFunc::FindChildAirflow(const CalElement& element, const host::ObjectIdList& excluded,
+                                      host::ObjectId& entity, double& airVolume) const
 {
     entity = {};
     airVolume = 0.0;
@@ -306,8 +303,9 @@ bool cKXCAL_ComFunc::GetFittingsByDistance(const CalElement& element, host::Obje
         const std::optional<PieceEnds> referenceEnds =
             GetDuctShapeKind(reference) != 0 ? EndsOf(reference) : std::nullopt;
         if (referenceEnds) {
-            const double fromStart = std::min(kxcal::PlanDistance(ends->start, referenceEnds->start),
-                                              kxcal::PlanDistance(ends->start, referenceEnds->end));
+            const double fromStart =
+                std::min(kxcal::PlanDistance(ends->start, referenceEnds->start),
+                         kxcal::PlanDistance(ends->start, referenceEnds->end));
             if (kxcal::PlanDistance(ends->end, referenceEnds->start) < fromStart ||
                 kxcal::PlanDistance(ends->end, referenceEnds->end) < fromStart) {
                 from = ends->end;

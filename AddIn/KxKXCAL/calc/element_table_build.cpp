@@ -89,8 +89,8 @@ bool cKXCAL_ComFunc::FollowPiece(host::ObjectId piece, host::ObjectId from)
         host::ObjectIdList members;
         if (kxcal::CalMain_GetLinkRootEX(piece, members) != 0)
             links.insert(links.end(), members.begin(), members.end());
-        const bool onlyFrom = std::all_of(links.begin(), links.end(),
-                                          [&](host::ObjectId id) { return id == from; });
+        const bool onlyFrom =
+            std::all_of(links.begin(), links.end(), [&](host::ObjectId id) { return id == from; });
         if (onlyFrom) {
             host::ObjectIdList mates;
             (void)FindGroupMatesLinkedTo(piece, links, mates);

@@ -10,7 +10,6 @@
 #include "AddIn/KxKXCAL/toolbox/cal_geom.h"
 #include "AddIn/KxKXCAL/toolbox/connect_points.h"
 #include "AddIn/KxKXCAL/toolbox/drawing_ops.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"

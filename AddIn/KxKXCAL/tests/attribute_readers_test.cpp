@@ -2,7 +2,6 @@
 // KX_DUCTPARA and KX_ATTR items, fitting codes, shared air volumes, kind numbers, capacities and
 // single-line routes; and the value picks.
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
-
 #include "hostutil/xdata_core.h"
 
 namespace {
@@ -60,8 +59,8 @@ TEST_F(AttributeReadersTest, TheRouteKindClassGoesByTheLeadingLettersOfThePartNa
         const wchar_t* name;
         int routeClass;
     };
-    const Case cases[] = {{L"RBT-001", 2}, {L"RBSTU-001", 2}, {L"RBSTD-001", 2},
-                          {L"RBS-001", 1}, {L"RT-001", 1}};
+    const Case cases[] = {
+        {L"RBT-001", 2}, {L"RBSTU-001", 2}, {L"RBSTD-001", 2}, {L"RBS-001", 1}, {L"RT-001", 1}};
     const cKXCAL_ComFunc calc(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
@@ -89,8 +88,8 @@ TEST_F(AttributeReadersTest, ItemsAreFoundByKeyWithTheApplicationsSeparator)
         const wchar_t* program;
         int code;
     };
-    for (const Case& c : {Case{L"LJD120", 1}, Case{L"LJD141", 3}, Case{L"LJD110", 8},
-                          Case{L"LJD999", 0}}) {
+    for (const Case& c :
+         {Case{L"LJD120", 1}, Case{L"LJD141", 3}, Case{L"LJD110", 8}, Case{L"LJD999", 0}}) {
         SCOPED_TRACE(host::ToUtf8(c.program));
         const host::ObjectId other = Part(L"RBL-001", 2);
         Write(other, L"KX_DUCTPARA", {std::wstring(L"複線PG:") + c.program});
@@ -120,8 +119,8 @@ TEST_F(AttributeReadersTest, NumbersAreReadOnlyFromAttributesThatHoldAValue)
     EXPECT_FALSE(calc.GetRectSize(Part(L"RT-003", 2, {{L"S121", L"400"}}), width, height));
     EXPECT_EQ(width, 400) << "the width is set even without a height";
     EXPECT_EQ(height, 0);
-    EXPECT_TRUE(
-        calc.GetRectSize(Part(L"RT-004", 2, {{L"S121", L"400"}, {L"S122", L"250"}}), width, height));
+    EXPECT_TRUE(calc.GetRectSize(Part(L"RT-004", 2, {{L"S121", L"400"}, {L"S122", L"250"}}), width,
+                                 height));
     EXPECT_EQ(height, 250);
 }
 

@@ -41,8 +41,8 @@ TEST_F(ElementTableBuildTest, APieceAtAnotherLevelIsNotFollowedUnlessItIsSloped)
         SCOPED_TRACE(c.name);
         const Attributes level{{L"S040", L"SGP"}, {L"S401", L"3000"}, {L"S120", L"100"}};
         const host::ObjectId start = Pipe(L"RT-001", {0, 0, 0}, {100, 0, 0}, 1, level);
-        const host::ObjectId tee = Fitting(L"RBT-001", {100, 0, 0}, 3, 1,
-                                           {{L"S401", L"3000"}, {L"S120", L"100"}});
+        const host::ObjectId tee =
+            Fitting(L"RBT-001", {100, 0, 0}, 3, 1, {{L"S401", L"3000"}, {L"S120", L"100"}});
         const host::ObjectId run = Pipe(L"RT-002", {100, 0, 0}, {200, 0, 0}, 1, level);
         const host::ObjectId branch =
             Pipe(L"RT-003", {100, 0, 0}, {100, 100, 0}, 1,
@@ -132,7 +132,8 @@ TEST_F(ElementTableBuildTest, TheDuctCalculatorFollowsTheDuctRoutesMembersButNev
 TEST_F(ElementTableBuildTest, RecordsAreRefusedWithoutALinkRecordAndChildrenNeedAParentRecord)
 {
     const host::ObjectId piece = Pipe(L"RT-001", {0, 0, 0}, {100, 0, 0}, 1);
-    const host::ObjectId plain = Builder().PartAt(L"XX-001", {0, 50, 0}, {{0, 50, 0}}, std::nullopt);
+    const host::ObjectId plain =
+        Builder().PartAt(L"XX-001", {0, 50, 0}, {{0, 50, 0}}, std::nullopt);
     cKXCAL_ComFunc calc(2);
     EXPECT_FALSE(calc.AddElement(plain, {})) << "no KX_LINK";
     EXPECT_FALSE(calc.CollectRoute({}, {0, 0, 0})) << "nothing picked";

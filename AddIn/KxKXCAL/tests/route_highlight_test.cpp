@@ -2,7 +2,6 @@
 // colour memory of a block shared by two elements, and every colour put back.
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
 #include "AddIn/KxKXCAL/toolbox/connect_points.h"
-
 #include "hostutil/xdata.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // that makes the command one UNDO step.
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/db/entities/line.h"
