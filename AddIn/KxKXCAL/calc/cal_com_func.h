@@ -1,0 +1,195 @@
+// cKXCAL_ComFunc, the calculation object every calculation of the add-in works through: the
+// element table built from the drawn route (ordered as it was built, with an index by object id
+// beside it), the colours highlighted objects had before, and the kept branch ids at which a
+// chain removal stopped. Every operation is virtual. Route parts are read only through the main
+// plug-in's exports (main_plugin.h) and the parts' extended data. Main thread only.
+#pragma once
+
+#include "AddIn/KxKXCAL/calc/cal_element.h"
+
+#include "host/db/color.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The start piece of a run and the point that gives its processing direction.
+struct CalPickRecord {
+    host::ObjectId entity{};
+    host::Point3d point{};
+};
+
+class cKXCAL_ComFunc {
+public:
+    // kind: 1 water supply, 2 drainage, 3 duct calculator, 4 pipe calculator, 5 building-multi
+    // refrigerant, 6 ventilation.
+    explicit cKXCAL_ComFunc(short kind);
+    virtual ~cKXCAL_ComFunc();
+    cKXCAL_ComFunc(const cKXCAL_ComFunc&) = delete;
+    cKXCAL_ComFunc& operator=(const cKXCAL_ComFunc&) = delete;
+
+    short Kind() const { return m_kind; }
+    const std::vector<CalElement>& Elements() const { return m_elements; }
+    // The record of the id, for the calculations that fill it in; null when it has none. Valid
+    // until the table changes.
+    CalElement* ElementOf(host::ObjectId id);
+    const CalElement* ElementOf(host::ObjectId id) const;
+    const host::ObjectIdList& KeptBranchIds() const { return m_keptBranchIds; }
+    const std::vector<std::pair<host::ObjectId, host::Color>>& RememberedColours() const
+    {
+        return m_colours;
+    }
+
+    // Building the element table from the drawing.
+    // The start piece (the picked one, or the linked piece beyond it for a piece with a pipe
+    // kind) as the root and its linked pieces towards the point as its children in list; false
+    // when any could not be added.
+    virtual bool AddStartElements(host::ObjectId picked, const host::Point3d& point,
+                                  host::ObjectId& start, host::ObjectIdList& list);
+    // Adds the pieces reached from piece (not going back to from) depth first; false, with a
+    // message, when the links cannot be read or a record not added.
+    virtual bool FollowPiece(host::ObjectId piece, host::ObjectId from);
+    // A record for the piece under parent (null: a root); false for a piece without KX_LINK.
+    virtual bool AddElement(host::ObjectId piece, host::ObjectId parent);
+    // Appends child to the parent's children; true for a null parent, false when the parent has
+    // no record.
+    virtual bool AddChildId(host::ObjectId parent, host::ObjectId child);
+    // A record for newPiece made from the record of split (when it has one). Mode 1: other is
+    // its parent; mode 2: its children are other and the non-null ids of ids. Each id of ids
+    // gets newPiece as parent. False when newPiece has no KX_LINK.
+    struct SplitValues {
+        int processed = 0;
+        double velocity = 0.0, unitLoss = 0.0, pressureLoss = 0.0;
+    };
+    virtual bool AddSplitElement(host::ObjectId split, host::ObjectId newPiece,
+                                 host::ObjectId other, const host::ObjectIdList& ids,
+                                 double airVolume, double width, double height,
+                                 const SplitValues& values, int mode);
+    // Keeps the entity's colour unless one is kept for it already; always true.
+    virtual bool RememberColour(host::ObjectId id, const host::Color& colour);
+    // Copies of the entities, on layer, appended to block; the entities erased. Always true.
+    virtual bool MoveEntitiesToBlock(host::ObjectId block, const host::ObjectIdList& ids,
+                                     std::wstring_view layer);
+
+    // Element table look-ups and route-tree queries.
+    virtual int FindElementIndex(host::ObjectId id) const;  // -1 when none
+    virtual int FindElementIndexByChild(host::ObjectId id) const;
+    virtual bool GetParentElement(host::ObjectId id, host::ObjectId& parent) const;
+    // Leaves that are no branch points first, then elements whose children are all processed
+    // (a child without a record counts as processed); false, null, when none is left.
+    virtual bool GetNextStartElement(host::ObjectId& id) const;
+    virtual bool SetElementState(host::ObjectId id, int processed, int failed);
+    // 0 no record (or id is other), 3 a kept branch id, 2 a branch piece, 1 otherwise.
+    virtual int ClassifyLinkedElement(host::ObjectId id, host::ObjectId other) const;
+    virtual bool HasPipeKind(host::ObjectId id) const;
+    virtual bool IsBranchPiece(host::ObjectId id) const;
+    // S040 of the nearest ancestor with one (not the element itself); empty when none.
+    virtual std::wstring GetInheritedPipeKind(host::ObjectId id) const;
+    virtual bool GetUnlinkedChildOfFitting(host::ObjectId fitting, host::ObjectId& child) const;
+    virtual bool FindNearestLinkedPiece(host::ObjectId fitting, host::ObjectId pointEntity,
+                                        const host::ObjectIdList& candidates,
+                                        host::ObjectId& piece) const;
+    virtual bool FindChildDuctPiece(const CalElement& element, const host::ObjectIdList& excluded,
+                                    host::ObjectId& piece) const;
+    virtual bool FindChildAirflow(const CalElement& element, const host::ObjectIdList& excluded,
+                                  host::ObjectId& entity, double& airVolume) const;
+    // The fitting's linked route pieces parallel to the reference piece into run, the others
+    // into branch.
+    virtual bool SplitLinkedPieces(host::ObjectId fitting, host::ObjectIdList& run,
+                                   host::ObjectIdList& branch) const;
+    virtual bool GetFittingsByDistance(const CalElement& element, host::ObjectId reference,
+                                       const host::ObjectIdList& candidates,
+                                       host::ObjectIdList& ordered, int& endFlag) const;
+    virtual bool CollectOutletDistances(
+        host::ObjectId piece, const host::Point3d& point, const host::ObjectIdList& candidates,
+        std::vector<std::pair<double, host::ObjectId>>& pairs) const;
+    // Empties the element table and the colour memory; the kept branch ids stay.
+    virtual void ResetTables();
+
+    // Route-part list editing and aggregation.
+    virtual void ResetElement(CalElement& element) const;
+    virtual void ResetDuctCheckValues(DuctCheckValues& values, bool withTextSize) const;
+    // The route from the picked piece towards the point; false when any part was not entered.
+    virtual bool CollectRoute(host::ObjectId picked, const host::Point3d& point);
+    // Settles the flows of single-branch fittings once duct sizing is there; nothing to do yet.
+    virtual int SettleCommonChildFlows(int value);
+    virtual int ClassifyByLinkKind(host::ObjectId id) const;  // 0 part, 1 pipe kind, 2 other
+    virtual bool FindLinkAwayFromPoint(host::ObjectId id, const host::Point3d& point,
+                                       host::ObjectId& away) const;
+    virtual bool RemoveElement(host::ObjectId id);
+    virtual bool RemoveChildId(CalElement& element, host::ObjectId id) const;
+    // Removes the part and its ancestors up to a branch piece the route runs straight through,
+    // which stays and is kept; false when a removal failed.
+    virtual bool RemoveChain(host::ObjectId id);
+    virtual bool GetParentIndices(host::ObjectId id, std::vector<int>& indices) const;
+    virtual bool GetChildIds(host::ObjectId id, host::ObjectIdList& ids) const;
+    virtual bool AreChildrenDone(host::ObjectId id) const;
+    virtual bool GetLinksTowardsPoint(const host::Point3d& point, host::ObjectId id,
+                                      host::ObjectIdList& ids) const;
+    virtual int GetMaxChildWidth(host::ObjectId id, double& maxWidth) const;
+    virtual int GetMaxChildSize(host::ObjectId id, double& maxWidth, double& maxHeight) const;
+    virtual bool GetElementSize(host::ObjectId id, double& width, double& height) const;
+    virtual int ReplaceChildId(host::ObjectId oldId, host::ObjectId newId);
+    virtual int ReplaceParentId(host::ObjectId oldId, host::ObjectId newId);
+    virtual int SetParentOf(host::ObjectId id, host::ObjectId parent);
+    virtual int FindGroupMatesLinkedTo(host::ObjectId id, const host::ObjectIdList& skip,
+                                       host::ObjectIdList& ids) const;
+    virtual bool GetGroupMembers(host::ObjectId id, host::ObjectIdList& ids) const;
+    virtual bool IsIdInList(host::ObjectId id, const host::ObjectIdList& ids) const;
+    virtual bool GetCommonChildFlow(host::ObjectId id, double& airVolume) const;
+    // Whether the insertion points of a, b and c lie on one straight line through b.
+    virtual bool ArePartsInLine(host::ObjectId a, host::ObjectId b, host::ObjectId c) const;
+
+    // Attribute readers of route parts and value picks.
+    virtual int GetRouteKindClass(host::ObjectId id) const;  // 2 RBT, RBSTU, RBSTD; else 1
+    virtual bool IsSingleLineRoute(host::ObjectId id) const;
+    virtual bool PickAirVolume(double& airVolume) const;
+    virtual bool PickDuctForCheck(DuctCheckValues& values) const;
+    virtual bool PickCapacity(int unitType, double& capacity) const;
+    virtual bool GetXDataItem(host::ObjectId id, std::wstring_view app, std::wstring_view key,
+                              std::wstring& value) const;
+    virtual bool GetKindNumber(host::ObjectId id, int& number) const;
+    virtual bool GetAirVolumeShare(host::ObjectId id, double& airVolume) const;
+    // 0 no duct route piece, 1 rectangular, 2 round, 3 a duct piece without a size.
+    virtual int GetDuctShapeKind(host::ObjectId id) const;
+    virtual bool GetRectSize(host::ObjectId id, double& width, double& height) const;
+    virtual int GetFittingCode(host::ObjectId id) const;  // 0 to 9
+    virtual bool GetCapacityValue(host::ObjectId id, int unitType, double& capacity) const;
+
+    // Route highlighting and run confirmation.
+    virtual bool ConfirmRun();
+    virtual int HighlightRoute();
+    virtual bool ColourBlockContents(host::ObjectId reference, const host::Color& colour);
+    virtual int SetEntityColour(host::ObjectId id, const host::Color& colour,
+                                host::Color& old) const;
+
+    // Undo marks, block names, route picks and text placement.
+    virtual bool BeginUndoGroup() const;
+    virtual bool EndUndoGroup() const;
+    virtual std::wstring GetFreeBlockName() const;
+    virtual bool PickTerminalPiece(host::ObjectId& id) const;
+    virtual int IsPickablePiece(host::ObjectId id) const;
+    virtual bool PickStartPieceAndDirection(CalPickRecord& record) const;
+    virtual bool GetDirectionPoint(CalPickRecord& record) const;
+    virtual bool IsFirstFartherFromPoint(const host::Point3d& point, host::ObjectId a,
+                                         host::ObjectId b) const;
+    virtual bool GetTextPlacement(host::ObjectId piece, double offset, double& angleRad,
+                                  host::Point3d& point) const;
+    virtual bool RestoreHighlightColors();
+
+private:
+    void Reindex();
+    // The prompt loop of the three value picks: asks until an entity is picked; false when the
+    // user cancelled or typed the keyword E.
+    bool PickWithEnd(unsigned promptId, host::ObjectId& picked) const;
+
+    short m_kind = 0;
+    std::vector<CalElement> m_elements;
+    std::unordered_map<host::ObjectId, int> m_index;  // object id -> its record's index
+    std::vector<std::pair<host::ObjectId, host::Color>> m_colours;
+    host::ObjectIdList m_keptBranchIds;
+};

@@ -1,0 +1,67 @@
+// Route drawings for the calculation object's tests, with the real Tarvo.arx loaded: straight
+// pieces and fittings whose connection marks are given in world coordinates (no rotation, so the
+// add-in's end-point readers see them as drawn), placed at a chosen insertion point, and route
+// groups over them.
+#pragma once
+
+#include "AddIn/KxKXCAL/calc/cal_com_func.h"
+#include "AddIn/KxKXCAL/tests/cal_fixture.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/base/modules.h"
+
+#include <optional>
+#include <utility>
+
+namespace kxcal_test {
+
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+
+class CalRouteFixture : public CalDrawingFixture {
+protected:
+    void SetUp() override
+    {
+        CalDrawingFixture::SetUp();
+        auto tarvo = host::LoadModule(KX_TARVO_MODULE_PATH);
+        ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
+        m_tarvo = *tarvo;
+        m_builder.emplace(Db());
+    }
+    void TearDown() override
+    {
+        m_builder.reset();
+        if (m_tarvo)
+            (void)host::UnloadModule(m_tarvo);
+        CalDrawingFixture::TearDown();
+    }
+
+    kxcomn_test::RouteDrawingBuilder& Builder() { return *m_builder; }
+
+    // A straight piece from a to b inserted at its middle.
+    host::ObjectId Pipe(const std::wstring& name, host::Point3d a, host::Point3d b, int kind,
+                        Attributes attributes = {})
+    {
+        const host::Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+        return m_builder->PartAt(name, middle, {a, b}, kind, std::move(attributes));
+    }
+    // A fitting or part at `at` with its marks there (a tee's three marks within the connection
+    // tolerance of each other).
+    host::ObjectId Fitting(const std::wstring& name, host::Point3d at, int marks, int kind,
+                           Attributes attributes = {})
+    {
+        std::vector<host::Point3d> points;
+        for (int i = 0; i < marks; ++i)
+            points.push_back({at.x + 0.03 * i, at.y, 0});
+        return m_builder->PartAt(name, at, points, kind, std::move(attributes));
+    }
+    host::ObjectId RouteGroup(const host::ObjectIdList& members)
+    {
+        return m_builder->Group(L"*", members, false);
+    }
+
+private:
+    host::ModuleHandle m_tarvo{};
+    std::optional<kxcomn_test::RouteDrawingBuilder> m_builder;
+};
+
+}  // namespace kxcal_test
