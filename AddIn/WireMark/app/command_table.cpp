@@ -1,8 +1,11 @@
 #include "AddIn/WireMark/app/command_table.h"
 
 #include "AddIn/WireMark/app/owners.h"
+#include "AddIn/WireMark/commands/placement_commands.h"
 
 #include "host/editor/command_line.h"
+
+#include <functional>
 
 namespace wiremark {
 
@@ -21,9 +24,9 @@ constexpr CommandRow kWireToolCommands[] = {
     {L"KXWT_DELETEJOSU", L"KXWT_DELETEJOSU", owner::kStampPalette},
     {L"KXWT_CHANGEPLUS", L"KXWT_CHANGEPLUS", owner::kStampPalette},
     {L"KXWT_CHANGEMINUS", L"KXWT_CHANGEMINUS", owner::kStampPalette},
-    {L"KXWT_DRAWJOSU", L"KXWT_DRAWJOSU", owner::kPlacement},
-    {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", owner::kPlacement},
-    {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", owner::kPlacement},
+    {L"KXWT_DRAWJOSU", L"KXWT_DRAWJOSU", nullptr, &DrawJosuCommand},
+    {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", nullptr, &JosuLocateCommand},
+    {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", nullptr, &DrawSizeCommand},
     {L"KXWT_DRAWNOTE", L"KXWT_DRAWNOTE", owner::kLegend},
     {L"KXWT_AUTOUPDATE", L"KXWT_AUTOUPDATE", owner::kPaletteActions},
     {L"KXWT_DELJOSU", L"KXWT_DELJOSU", owner::kPlacement},
@@ -49,9 +52,11 @@ bool RegisterCommands()
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const CommandRow& row : kWireToolCommands) {
-        auto run = [line = NotAvailableLine(row.globalName)] { host::Print(L"\n" + line); };
-        if (commands.Add(kCommandGroup, row.globalName, row.localName, kTransparentPickSet, run) !=
-            host::Status::Ok)
+        std::function<void()> run = row.run;
+        if (!run)
+            run = [line = NotAvailableLine(row.globalName)] { host::Print(L"\n" + line); };
+        if (commands.Add(kCommandGroup, row.globalName, row.localName, kTransparentPickSet,
+                         std::move(run)) != host::Status::Ok)
             return false;
     }
     return true;

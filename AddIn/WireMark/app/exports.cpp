@@ -3,6 +3,7 @@
 // wire-count notes, with exactly the types the main plug-in calls them through. Each is a thin
 // firewall over the add-in's C++ functions.
 #include "AddIn/WireMark/app/stand_ins.h"
+#include "AddIn/WireMark/commands/placement_commands.h"
 #include "AddIn/WireMark/app/wire_mark_app.h"
 
 #include "host/db/ids.h"
@@ -48,11 +49,15 @@ extern "C" {
 {
 }
 
-// Moves a wire-count note of the route piece: -1, not done, until the placement can move one.
-[[gnu::visibility("default")]] int AutoMoveJosu(host::ObjectId /*route*/, host::ObjectId /*note*/,
-                                                const double* /*point*/, int /*mode*/)
+// Moves a wire-count mark (mode 1) or size text (mode 2) of the route piece to the point (x, y,
+// z): 0 moved, 1 no route line there, -1 bad arguments.
+[[gnu::visibility("default")]] int AutoMoveJosu(host::ObjectId route, host::ObjectId note,
+                                                const double* point, int mode)
 {
-    return -1;
+    if (point == nullptr)
+        return -1;
+    return wiremark::AutoMoveJosuNote(route, note, host::Point3d(point[0], point[1], point[2]),
+                                      mode);
 }
 
 // The add-in's stand-ins for the job's listing, each line handed to take.

@@ -8,15 +8,16 @@
 
 namespace wiremark {
 
-// Every command still runs the stand-in body of the command table; the three exports the main
-// plug-in binds answer "not done" until the placement fills them (app/exports.cpp).
+// The commands of the command table without a body of their own, and the two rescaling exports
+// the main plug-in binds, which do nothing yet (app/exports.cpp).
 std::vector<std::string> StandInLines()
 {
     std::vector<std::string> lines;
     for (const CommandRow& row : CommandRows())
-        lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.globalName),
+        if (row.run == nullptr)
+            lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.globalName),
                                               "AddIn/WireMark/app/command_table.cpp", row.owner));
-    for (const char* name : {"ChangeTextScale", "ChangeBrokenSymbolScale", "AutoMoveJosu"})
+    for (const char* name : {"ChangeTextScale", "ChangeBrokenSymbolScale"})
         lines.push_back(hostutil::StandInLine("refusal", name, "AddIn/WireMark/app/exports.cpp",
                                               owner::kPlacement));
     return lines;

@@ -22,6 +22,12 @@ constexpr host::StringEntry kWireMarkStrings[] = {
     {res::kSettingsSection, L"配線条数"},
     {res::kEnvironmentSection, L"環境設定"},
     {res::kPreviewSizeKey, L"条数記号ﾌﾟﾚﾋﾞｭｰｻｲｽﾞ"},
+    {res::kDragPrompt, L"条数記入"},
+    {res::kAttributesUpdated, L"\n属性情報を更新しました。\n"},
+    {res::kRacewayLinetypeOnWiring, L"\nERROR:選択した線種はレースウエイ用の線種です。"},
+    {res::kWiringLinetypeOnRaceway, L"\nERROR:レースウエイにはレースウエイ用の線種のみ設定可能です。"},
+    {res::kPickRoutePrompt, L"\n配線を選択:"},
+    {res::kSymbolNotFound, L"条数が見つかりません。"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

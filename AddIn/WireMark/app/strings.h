@@ -19,6 +19,12 @@ inline constexpr unsigned kProjectTempFile = 108;     // PrjTemp.prj
 inline constexpr unsigned kSettingsSection = 109;     // 配線条数
 inline constexpr unsigned kEnvironmentSection = 110;  // 環境設定
 inline constexpr unsigned kPreviewSizeKey = 111;  // 条数記号ﾌﾟﾚﾋﾞｭｰｻｲｽﾞ
+inline constexpr unsigned kDragPrompt = 116;                // 条数記入
+inline constexpr unsigned kAttributesUpdated = 128;         // \n属性情報を更新しました。\n
+inline constexpr unsigned kRacewayLinetypeOnWiring = 129;   // \nERROR:選択した線種は…
+inline constexpr unsigned kWiringLinetypeOnRaceway = 130;   // \nERROR:レースウエイには…
+inline constexpr unsigned kPickRoutePrompt = 131;           // \n配線を選択:
+inline constexpr unsigned kSymbolNotFound = 132;            // 条数が見つかりません。
 }  // namespace res
 
 // Registers the Japanese texts with the add-in's module.
