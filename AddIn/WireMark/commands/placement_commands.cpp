@@ -107,7 +107,7 @@ CDrawJosu* StartPlacement(int mode)
 
 bool TakeRoutePiece(CDrawJosu& placement, host::ObjectId piece)
 {
-    const int kind = kxcomn::route::PartKind(piece);
+    const int kind = RouteKindOf(piece);
     const bool raceway = kind == kPipeRoute && (IsRaceway(piece) || IsFloorDuct(piece));
     if (kind != kWiringRoute && !raceway)
         return false;
@@ -173,7 +173,7 @@ int AutoMoveJosuNote(host::ObjectId route, host::ObjectId note, const host::Poin
     if (!index || index->size() < 5)
         return -1;
     CDrawJosu placement(mode, nullptr);
-    placement.routeKind = kxcomn::route::PartKind(route);
+    placement.routeKind = RouteKindOf(route);
     placement.routeHandle = route.GetHandle();
     placement.sourceHandle = route.GetHandle();
     placement.placeKind = kMovePlacement;

@@ -100,6 +100,7 @@ struct CDrawJosu::Fit {
     double angleRad = 0.0;
     host::ObjectId piece;
     std::vector<double> recordedAnglesRad;
+    host::ObjectIdList replacedMarks;  // erased at a commit that found a line
 };
 
 bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
@@ -138,10 +139,8 @@ bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
             if (entity->Layer() == KXANNO_LAYER) {
                 const bool movedMark = placeKind == kMovePlacement && handle == routeHandle &&
                                        MarkNumberOf(member) == markIndex;
-                entity.Close();
                 if (commit && (movedMark || replaceMarks))
-                    if (auto old = host::OpenForWrite<host::Entity>(member))
-                        (void)old->Erase();
+                    fit.replacedMarks.push_back(member);
                 continue;
             }
             if (entity->Layer() == KXHIDE_LAYER)
@@ -327,6 +326,10 @@ int CDrawJosu::FitToRoute(host::Entity* preview, const host::Point3d& point, boo
     if (!commit)
         return 1;
 
+    // The old marks go only now: a pick that finds no line must leave them as they were.
+    for (const host::ObjectId old : fit.replacedMarks)
+        if (auto entity = host::OpenForWrite<host::Entity>(old))
+            (void)entity->Erase();
     if (routeKind == kWiringRoute)
         ResetWiringAttributes(routeHandle);
     CollectRoutePieces(routeHandle, routeKind, runPieces);

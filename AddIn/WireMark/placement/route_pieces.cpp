@@ -65,7 +65,7 @@ public:
         int count = 0;
         (void)RootComn_GetConnectBlock7(m_members, piece, point, touching, &count, 0, m_routeKind);
         for (const host::ObjectId next : touching) {
-            if (Contains(m_run, next) || kxcomn::route::PartKind(next) != m_routeKind)
+            if (Contains(m_run, next) || RouteKindOf(next) != m_routeKind)
                 continue;
             const int kind = PieceKind(next);
             if (kind == kEquipmentPiece || kind < 0)
@@ -105,6 +105,13 @@ int PieceKind(host::ObjectId id)
     if (name.starts_with(L"RB"))
         return kBendPiece;
     return -1;
+}
+
+int RouteKindOf(host::ObjectId id)
+{
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(id, kind);
+    return kind;
 }
 
 bool IsFloorDuct(host::ObjectId id)

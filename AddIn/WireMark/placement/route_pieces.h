@@ -25,6 +25,9 @@ inline constexpr int kRiserPiece = 7;      // "RBS"
 // 0 "KK", 1 "RT", 3 "RBT", 7 "RBS", 2 any other "RB", -1 otherwise or unreadable.
 int PieceKind(host::ObjectId id);
 
+// Field 0 of the piece's KX_LINK record (1 pipes and raceways, 3 wiring); -1 without one.
+int RouteKindOf(host::ObjectId id);
+
 // Field 1 of the piece's KX_LINK record is "フロアダクト".
 bool IsFloorDuct(host::ObjectId id);
 // Field 1 of the piece's KX_LINK record is "レースウエイ".
