@@ -198,7 +198,9 @@ int AutoMoveJosuNote(host::ObjectId route, host::ObjectId note, const host::Poin
     } else {
         if (placement.sizeText.empty())
             return -1;
+        // The text keeps the height it was written with: its height and scale of then.
         placement.textHeight = RealOf(*index, 2, 0.0);
+        placement.globalScale = RealOf(*index, 3, placement.globalScale);
         placement.clearance = RealOf(*index, 4, 0.0);
     }
     // The move keeps what the mark had: no palette scale, no new attributes beyond the run's.
