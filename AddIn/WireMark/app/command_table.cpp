@@ -1,6 +1,7 @@
 #include "AddIn/WireMark/app/command_table.h"
 
 #include "AddIn/WireMark/app/owners.h"
+#include "AddIn/WireMark/commands/legend_commands.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
 
 #include "host/editor/command_line.h"
@@ -27,10 +28,10 @@ constexpr CommandRow kWireToolCommands[] = {
     {L"KXWT_DRAWJOSU", L"KXWT_DRAWJOSU", nullptr, &DrawJosuCommand},
     {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", nullptr, &JosuLocateCommand},
     {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", nullptr, &DrawSizeCommand},
-    {L"KXWT_DRAWNOTE", L"KXWT_DRAWNOTE", owner::kLegend},
+    {L"KXWT_DRAWNOTE", L"KXWT_DRAWNOTE", nullptr, &DrawNoteCommand},
     {L"KXWT_AUTOUPDATE", L"KXWT_AUTOUPDATE", owner::kPaletteActions},
     {L"KXWT_DELJOSU", L"KXWT_DELJOSU", owner::kPlacement},
-    {L"KXWT_GETNOTE", L"KXWT_GETNOTE", owner::kLegend},
+    {L"KXWT_GETNOTE", L"KXWT_GETNOTE", nullptr, &GetNoteCommand},
     {L"KXWT_JOSUMOVE", L"KXWT_JOSUMOVE", owner::kPlacement},
     {L"KXWT_CHANGESCALE", L"KXWT_CHANGESCALE", owner::kPlacement},
     {L"KXWT_CHANGESCALE2", L"KXWT_CHANGESCALE2", owner::kPlacement},

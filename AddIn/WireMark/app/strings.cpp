@@ -28,6 +28,9 @@ constexpr host::StringEntry kWireMarkStrings[] = {
     {res::kWiringLinetypeOnRaceway, L"\nERROR:レースウエイにはレースウエイ用の線種のみ設定可能です。"},
     {res::kPickRoutePrompt, L"\n配線を選択:"},
     {res::kSymbolNotFound, L"条数が見つかりません。"},
+    {res::kLegendLayer, L"_KX_凡例記入"},
+    {res::kPickLegendPrompt, L"\n凡例を選択:"},
+    {res::kNotALegend, L"凡例要素ではありません。\n"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

@@ -25,6 +25,9 @@ inline constexpr unsigned kRacewayLinetypeOnWiring = 129;   // \nERROR:選択し
 inline constexpr unsigned kWiringLinetypeOnRaceway = 130;   // \nERROR:レースウエイには…
 inline constexpr unsigned kPickRoutePrompt = 131;           // \n配線を選択:
 inline constexpr unsigned kSymbolNotFound = 132;            // 条数が見つかりません。
+inline constexpr unsigned kLegendLayer = 206;               // _KX_凡例記入
+inline constexpr unsigned kPickLegendPrompt = 133;          // \n凡例を選択:
+inline constexpr unsigned kNotALegend = 134;                // 凡例要素ではありません。\n
 }  // namespace res
 
 // Registers the Japanese texts with the add-in's module.

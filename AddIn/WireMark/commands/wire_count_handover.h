@@ -3,10 +3,20 @@
 // the commands read it. One block per process; main thread only.
 #pragma once
 
+#include "host/ui/fwd.h"
+#include "host/ui/window_handle.h"
+
 #include <optional>
 #include <string>
 
 namespace wiremark {
+
+struct WiringPattern;
+
+// Private messages to the pattern palette: open the project and pattern a legend names.
+inline constexpr unsigned kOpenLegendProjectMessage = 0x7EE;
+// The palette's command that a legend command sends when it ends; the palette does nothing.
+inline constexpr int kLegendDoneCommand = 241;
 
 struct WireCountHandover {
     std::wstring symbolPath;     // the wire-count symbol drawing (DXF), empty: no symbol
@@ -18,6 +28,12 @@ struct WireCountHandover {
     double clearance = 1.0;      // gap between route line and size text, mm on paper
     bool paletteOpen = false;    // a wire-count palette started the command
     bool stampPalette = false;   // it was the stamp palette
+    // The legend: the palette's current pattern (not owned), its project and pattern names,
+    // and the pattern palette's window (null: none is open).
+    const WiringPattern* pattern = nullptr;
+    std::wstring legendProject;
+    std::wstring legendPattern;
+    host::WindowHandle patternPalette{};
 };
 
 WireCountHandover& Handover();

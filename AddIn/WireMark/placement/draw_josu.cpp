@@ -8,6 +8,7 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities_core.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/text.h"
@@ -103,6 +104,8 @@ int CDrawJosu::Place()
         return 0;
     if (!FillPreview(preview->BlockRecordId()))
         return 0;
+    if (mode == wiremark::kLegendMode)
+        return PlaceLegendPreview(std::move(preview));
 
     // The run's marks: a move hides only the moved mark, another marking hides them all and the
     // new mark is the run's first.
@@ -131,11 +134,37 @@ int CDrawJosu::Place()
     return status < 0 ? wiremark::kDragCancelled : status;
 }
 
+int CDrawJosu::PlaceLegendPreview(std::unique_ptr<host::BlockReference> preview)
+{
+    m_pickedLegend = {};
+    if (interactive == 0) {
+        (void)PlaceLegend(preview.get(), {}, fixedPoint, true);
+        return 0;
+    }
+    CDrag drag(0);
+    drag.Data().drag = &drag;
+    (void)drag.Append(preview.release(), nullptr, 1);
+    drag.SetLocate(1, 1, nullptr, nullptr);
+    drag.DistEnabled(0, 0.0, 0, 0.0, 0.0, 0, nullptr, 0);
+    const std::wstring prompt = wiremark::LoadText(wiremark::res::kDragPrompt);
+    const int status = drag.Dynamic(this, prompt.c_str(), true, nullptr, 0.0, 1.0, 1.0, 1.0);
+    return status < 0 ? wiremark::kDragCancelled : status;
+}
+
 bool CDrawJosu::FillPreview(host::ObjectId previewBlock)
 {
     auto block = host::OpenForWrite<host::BlockRecord>(previewBlock);
     if (!block)
         return false;
+    if (mode == wiremark::kLegendMode) {
+        host::Database* drawing = host::WorkingDatabase();
+        host::ObjectId layer;
+        if (drawing != nullptr)
+            (void)hostutil::FindOrCopyLayer(*drawing, wiremark::LoadText(wiremark::res::kLegendLayer),
+                                            layer);
+        (void)BuildLegend(*block);
+        return true;
+    }
     if (mode == wiremark::kSizeTextMode) {
         double styleHeight = 0.0, widthFactor = 1.0;
         (void)ApiComn_GetTextStyle(&styleHeight, &widthFactor);
@@ -219,8 +248,45 @@ bool CDrawJosu::FillMarkPreview(host::BlockRecord& preview)
     return true;
 }
 
+host::LResult CDrawJosu::OnLegendDragMessage(host::Message& m)
+{
+    dragdata* drag = host::PointerFromParam<dragdata>(m.lParam);
+    if (drag == nullptr)
+        return m.id == DRAGMSG_LOCATE ? 1 : 0;
+    host::Entity* preview = drag->entities.empty() ? nullptr : drag->entities.front();
+    // A legend picked under the cursor gives its place to the new one.
+    auto where = [&] {
+        if (!m_pickedLegend.IsNull())
+            if (auto old = host::OpenForRead<host::BlockReference>(m_pickedLegend))
+                return old->Position();
+        return drag->point;
+    };
+    switch (m.id) {
+        case DRAGMSG_MOVE: (void)PlaceLegend(preview, {}, where(), false); return 1;
+        case DRAGMSG_ACCEPT: (void)PlaceLegend(preview, m_pickedLegend, where(), true); return 0;
+        case DRAGMSG_LOCATE: {
+            const host::ObjectId candidate = drag->locate.id;
+            if (!hostutil::HasXData(candidate, L"KX_WIREMARK"))
+                return 1;
+            if (auto legend = host::OpenForWrite<host::Entity>(candidate))
+                (void)legend->SetVisible(false);
+            m_pickedLegend = candidate;
+            return 0;
+        }
+        case DRAGMSG_CANCEL:
+            if (!m_pickedLegend.IsNull())
+                if (auto legend = host::OpenForWrite<host::Entity>(m_pickedLegend))
+                    (void)legend->SetVisible(true);
+            m_pickedLegend = {};
+            return 0;
+        default: return 1;
+    }
+}
+
 host::LResult CDrawJosu::OnDragMessage(host::Message& m)
 {
+    if (mode == wiremark::kLegendMode)
+        return OnLegendDragMessage(m);
     dragdata* drag = host::PointerFromParam<dragdata>(m.lParam);
     host::Entity* preview = drag != nullptr && !drag->entities.empty() ? drag->entities.front()
                                                                         : nullptr;

@@ -8,15 +8,24 @@
 #include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
 
+#include "host/base/text.h"
+
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
+class BlockRecord;
 class BlockReference;
 class Entity;
+class Text;
 }  // namespace host
 
 namespace wiremark {
+
+struct WiringPattern;
 
 inline constexpr int kMarkMode = 1;
 inline constexpr int kSizeTextMode = 2;
@@ -56,6 +65,27 @@ public:
     // The attribute-only update of the run; always true.
     bool UpdateRunAttributes();
 
+    // The legend (mode 3). Fills the block with the header, the pattern name and the rows;
+    // false when only used rows are wanted and the drawing uses none (the texts stay).
+    bool BuildLegend(host::BlockRecord& block);
+    // The sample line(s) of one row and its symbol's entities, appended to out; false when the
+    // symbol drawing exists but cannot be inserted (out then holds nothing of the row).
+    bool DrawLegendRow(int linetypeIndex, const host::Point3d& at, const std::wstring& symbolFile,
+                       std::vector<std::unique_ptr<host::Entity>>& out);
+    std::unique_ptr<host::Text> AddLegendSizeText(const std::wstring& text,
+                                                  const host::Point3d& at);
+    // Sets the flags of the rows the drawing's wiring and raceways use; true when one was set.
+    bool FindUsedRows(std::array<bool, 100>& used);
+    // The first row whose linetype name equals linetype ignoring case and whose size text equals
+    // size; -1 when none.
+    int FindPatternRow(const std::wstring& linetype, const std::wstring& symbol,
+                       const std::wstring& size);
+    // Moves the preview to point; with commit erases the old legend and adds a copy of the
+    // preview to model space with its KX_WIREMARK record. 1, or -1 when the preview is no block
+    // reference.
+    int PlaceLegend(host::Entity* preview, host::ObjectId oldLegend, const host::Point3d& point,
+                    bool commit);
+
     host::LResult OnMessage(host::Message& m) override;
 
     // Inputs, set by the creator.
@@ -91,6 +121,21 @@ public:
     // Not fixed before the first placement: off, so an attribute-only update keeps the records.
     bool replaceMarks = false;
 
+    // The legend's inputs (mode 3) and its numbers, read from the settings when it is built.
+    const wiremark::WiringPattern* pattern = nullptr;
+    const host::StringList* linetypeNames = nullptr;
+    std::wstring legendHeader;
+    bool legendWithPatternName = false;
+    std::wstring noteProject;
+    std::wstring notePattern;
+    bool legendUsedOnly = true;
+    double legendTextWidth = 2.4;
+    double legendTextHeight = 3.0;
+    double legendWidthFactor = 0.8;
+    double legendRouteLength = 2000.0;
+    double legendLineSpacing = 4.0;
+    host::ObjectId placedLegend;  // the legend a commit added
+
     // What the palette that started the command shows, when one is open: its wire-count scale
     // and its size-text height. None (as for the main plug-in's automatic move) keeps block
     // scale 1 or the moved mark's scale, and the text's height.
@@ -105,6 +150,9 @@ private:
     bool SearchRun(const host::Point3d& point, bool commit, Fit& fit);
     void WriteRunAttributes(bool afterPlacement);
     bool FillPreview(host::ObjectId previewBlock);
+    int PlaceLegendPreview(std::unique_ptr<host::BlockReference> preview);
     bool FillMarkPreview(host::BlockRecord& preview);
     host::LResult OnDragMessage(host::Message& m);
+    host::LResult OnLegendDragMessage(host::Message& m);
+    host::ObjectId m_pickedLegend;
 };
