@@ -4,6 +4,7 @@
 // firewall over the add-in's C++ functions.
 #include "AddIn/WireMark/app/stand_ins.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
+#include "AddIn/WireMark/placement/note_rescale.h"
 #include "AddIn/WireMark/app/wire_mark_app.h"
 
 #include "host/db/ids.h"
@@ -39,14 +40,18 @@ extern "C" {
     return L"KX Add In Application";
 }
 
-// Rescales the wire-count texts of the wire-size pieces: nothing is placed yet, so nothing is
-// rescaled.
-[[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& /*pieces*/) {}
+// Brings the size texts of the wire-size pieces to the drawing's global scale.
+[[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& pieces)
+{
+    (void)wiremark::RescaleSizeTexts(pieces);
+}
 
-// Rescales the break symbols of the wiring pieces drawn at scale: nothing to do yet.
-[[gnu::visibility("default")]] void ChangeBrokenSymbolScale(const host::ObjectIdList& /*pieces*/,
+// Brings the wire-count marks of the wiring pieces to the drawing's scale; each mark's record
+// keeps the scale it was drawn at, so the scale they were drawn at is not needed.
+[[gnu::visibility("default")]] void ChangeBrokenSymbolScale(const host::ObjectIdList& pieces,
                                                             double /*scale*/)
 {
+    (void)wiremark::RescaleMarks(pieces);
 }
 
 // Moves a wire-count mark (mode 1) or size text (mode 2) of the route piece to the point (x, y,

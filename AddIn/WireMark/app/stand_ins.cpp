@@ -1,15 +1,13 @@
 #include "AddIn/WireMark/app/stand_ins.h"
 
 #include "AddIn/WireMark/app/command_table.h"
-#include "AddIn/WireMark/app/owners.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
 
 namespace wiremark {
 
-// The commands of the command table without a body of their own, and the two rescaling exports
-// the main plug-in binds, which do nothing yet (app/exports.cpp).
+// The commands of the command table without a body of their own.
 std::vector<std::string> StandInLines()
 {
     std::vector<std::string> lines;
@@ -17,9 +15,6 @@ std::vector<std::string> StandInLines()
         if (row.run == nullptr)
             lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.globalName),
                                               "AddIn/WireMark/app/command_table.cpp", row.owner));
-    for (const char* name : {"ChangeTextScale", "ChangeBrokenSymbolScale"})
-        lines.push_back(hostutil::StandInLine("refusal", name, "AddIn/WireMark/app/exports.cpp",
-                                              owner::kPlacement));
     return lines;
 }
 

@@ -74,16 +74,15 @@ TEST_F(WireMarkHostcadTest, TheStandInListingNamesEachCommandsOwner)
     for (std::string line; std::getline(in, line);)
         if (line.rfind("WireMark.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 14u) << "the twelve commands without a body and two exports";
+    ASSERT_EQ(ours.size(), 12u) << "the twelve commands without a body";
     EXPECT_NE(ours[0].find("command\tKX_WIRETOOL\tAddIn/WireMark/app/command_table.cpp\t"
                            "Pattern palette\tabsent\t-"),
               std::string::npos)
         << ours[0];
-    EXPECT_NE(ours[13].find("refusal\tChangeBrokenSymbolScale\t"), std::string::npos) << ours[13];
     for (const std::string& line : ours)
         for (const char* placed : {"\tKXWT_DRAWJOSU\t", "\tKXWT_DRAWSIZE\t", "\tKXWT_JOSULOCATE\t",
                                    "\tKXWT_DRAWNOTE\t", "\tKXWT_GETNOTE\t",
-                                   "\tAutoMoveJosu\t"})
+                                   "\tAutoMoveJosu\t", "\tChangeTextScale\t"})
             EXPECT_EQ(line.find(placed), std::string::npos) << line;
 }
 
