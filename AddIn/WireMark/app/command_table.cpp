@@ -1,6 +1,7 @@
 #include "AddIn/WireMark/app/command_table.h"
 
 #include "AddIn/WireMark/app/owners.h"
+#include "AddIn/WireMark/commands/auto_update_command.h"
 #include "AddIn/WireMark/commands/legend_commands.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
 
@@ -29,7 +30,7 @@ constexpr CommandRow kWireToolCommands[] = {
     {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", nullptr, &JosuLocateCommand},
     {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", nullptr, &DrawSizeCommand},
     {L"KXWT_DRAWNOTE", L"KXWT_DRAWNOTE", nullptr, &DrawNoteCommand},
-    {L"KXWT_AUTOUPDATE", L"KXWT_AUTOUPDATE", owner::kPaletteActions},
+    {L"KXWT_AUTOUPDATE", L"KXWT_AUTOUPDATE", nullptr, &AutoUpdateCommand},
     {L"KXWT_DELJOSU", L"KXWT_DELJOSU", owner::kPlacement},
     {L"KXWT_GETNOTE", L"KXWT_GETNOTE", nullptr, &GetNoteCommand},
     {L"KXWT_JOSUMOVE", L"KXWT_JOSUMOVE", owner::kPlacement},

@@ -6,7 +6,6 @@ namespace wiremark::owner {
 
 inline constexpr char kPlacement[] = "Wire-count marks and size texts on wiring routes";
 inline constexpr char kPatternPalette[] = "Pattern palette";
-inline constexpr char kPaletteActions[] = "Pattern palette actions and the wire-count hand-over";
 inline constexpr char kStampPalette[] = "Wire-count stamp palette";
 
 }  // namespace wiremark::owner

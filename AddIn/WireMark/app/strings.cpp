@@ -28,6 +28,8 @@ constexpr host::StringEntry kWireMarkStrings[] = {
     {res::kWiringLinetypeOnRaceway, L"\nERROR:レースウエイにはレースウエイ用の線種のみ設定可能です。"},
     {res::kPickRoutePrompt, L"\n配線を選択:"},
     {res::kSymbolNotFound, L"条数が見つかりません。"},
+    {res::kAutoUpdateProgress, L"配線サイズ情報設定中..."},
+    {res::kAutoUpdateDone, L"自動記入が終了しました。\n"},
     {res::kLegendLayer, L"_KX_凡例記入"},
     {res::kPickLegendPrompt, L"\n凡例を選択:"},
     {res::kNotALegend, L"凡例要素ではありません。\n"},

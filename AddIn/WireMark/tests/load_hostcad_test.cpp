@@ -74,7 +74,7 @@ TEST_F(WireMarkHostcadTest, TheStandInListingNamesEachCommandsOwner)
     for (std::string line; std::getline(in, line);)
         if (line.rfind("WireMark.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 12u) << "the twelve commands without a body";
+    ASSERT_EQ(ours.size(), 11u) << "the eleven commands without a body";
     EXPECT_NE(ours[0].find("command\tKX_WIRETOOL\tAddIn/WireMark/app/command_table.cpp\t"
                            "Pattern palette\tabsent\t-"),
               std::string::npos)
