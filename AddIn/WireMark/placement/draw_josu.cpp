@@ -94,6 +94,7 @@ bool CDrawJosu::Create()
 
 int CDrawJosu::Place()
 {
+    m_previewRunKept = false;
     if ((mode == wiremark::kMarkMode && symbolPath.empty()) ||
         (mode == wiremark::kSizeTextMode && sizeText.empty())) {
         (void)UpdateRunAttributes();

@@ -155,4 +155,8 @@ private:
     host::LResult OnDragMessage(host::Message& m);
     host::LResult OnLegendDragMessage(host::Message& m);
     host::ObjectId m_pickedLegend;
+    // The run and the arc option as the previews of one placement read them: collected at the
+    // first preview and kept until the placement commits (the drawing does not change between).
+    bool m_previewRunKept = false;
+    bool m_arcMarks = false;
 };

@@ -106,8 +106,12 @@ struct CDrawJosu::Fit {
 bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
 {
     using namespace wiremark;
-    CollectRoutePieces(routeHandle, routeKind, runPieces);
-    const bool arcs = ArcMarksOn();
+    if (commit || !m_previewRunKept) {
+        CollectRoutePieces(routeHandle, routeKind, runPieces);
+        m_arcMarks = ArcMarksOn();
+        m_previewRunKept = !commit;
+    }
+    const bool arcs = m_arcMarks;
     host::ObjectId lastPiece;
     for (const host::ObjectId piece : runPieces) {
         const int kind = PieceKind(piece);
