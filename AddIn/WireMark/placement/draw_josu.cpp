@@ -3,6 +3,7 @@
 
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
+#include "AddIn/WireMark/placement/symbol_block.h"
 
 #include "hostutil/annotation.h"
 #include "hostutil/blocks_core.h"
@@ -30,7 +31,6 @@ namespace wiremark {
 namespace {
 
 constexpr wchar_t kPreviewPrefix[] = L"AAAA";
-constexpr wchar_t kSymbolPrefix[] = L"JOSU";
 constexpr int kCounterWidth = 4;
 constexpr int kDragCancelled = -4;
 
@@ -185,13 +185,9 @@ bool CDrawJosu::FillPreview(host::ObjectId previewBlock)
 
 bool CDrawJosu::FillMarkPreview(host::BlockRecord& preview)
 {
-    const std::optional<std::wstring> name =
-        hostutil::FreeBlockName(wiremark::kSymbolPrefix, wiremark::kCounterWidth);
+    const std::optional<std::wstring> name = wiremark::ImportSymbolBlock(symbolPath);
     symbolBlockName = name.value_or(std::wstring());
-    if (!name || hostutil::MakeBlockFromFile(symbolPath, *name) != hostutil::FileBlockMaking::Made ||
-        !hostutil::BlockExists(*name)) {
-        if (name)
-            (void)hostutil::EraseBlockIfUnused(*name);
+    if (!name) {
         symbolLoadFailed = true;
         return false;
     }

@@ -8,6 +8,7 @@
 #include "AddIn/WireMark/placement/legend_settings.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
+#include "AddIn/WireMark/placement/symbol_block.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
@@ -156,14 +157,13 @@ bool CDrawJosu::DrawLegendRow(int linetypeIndex, const host::Point3d& at,
             out.push_back(std::move(line));
         return true;
     }
-    const std::optional<std::wstring> name = hostutil::FreeBlockName(L"JOSU", 4);
+    const std::optional<std::wstring> name = ImportSymbolBlock(symbolFile);
     std::unique_ptr<host::BlockReference> reference;
     const double scale = g * 0.01;
     // The symbol stands on the first (for a raceway the lower) line, at its middle.
     const host::Point3d middle(at.x + length / 2, at.y + (raceway ? -0.2 * g : 0.0), 0);
     const bool made =
-        name && hostutil::MakeBlockFromFile(symbolFile, *name) == hostutil::FileBlockMaking::Made &&
-        hostutil::MakeInsert(reference, *name, middle, 0.0, host::Scale3d(scale, scale, scale)) ==
+        name && hostutil::MakeInsert(reference, *name, middle, 0.0, host::Scale3d(scale, scale, scale)) ==
             hostutil::InsertMaking::Made;
     std::vector<std::unique_ptr<host::Entity>> symbol;
     const bool exploded = made && reference->Explode(symbol) == host::Status::Ok;
