@@ -7,6 +7,7 @@
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/placement/legend_settings.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
+#include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
 #include "AddIn/WireMark/placement/symbol_block.h"
 
@@ -172,6 +173,15 @@ bool CDrawJosu::DrawLegendRow(int linetypeIndex, const host::Point3d& at,
         (void)hostutil::EraseBlockIfUnused(*name);
     if (!exploded)
         return false;
+    // The lines give way where the symbol's outline crosses them.
+    std::vector<std::unique_ptr<host::Entity>> outline;
+    for (const std::unique_ptr<host::Entity>& entity : symbol)
+        if (entity->Layer() == KXHIDE_LAYER)
+            outline.push_back(
+                std::unique_ptr<host::Entity>(static_cast<host::Entity*>(entity->Clone().release())));
+    std::vector<std::unique_ptr<host::Entity>> pieces;
+    if (ClipLinesBySymbol(outline, lines, pieces))
+        lines = std::move(pieces);
     for (auto& line : lines)
         out.push_back(std::move(line));
     for (std::unique_ptr<host::Entity>& entity : symbol) {

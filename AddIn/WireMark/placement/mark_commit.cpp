@@ -6,6 +6,7 @@
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/placement/hide_calls.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
+#include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
 #include "AddIn/WireMark/placement/run_attributes.h"
 
@@ -81,9 +82,12 @@ bool CDrawJosu::AppendToRoute(host::ObjectId piece, host::BlockReference& previe
                               double b, const host::Point3d& point, double c)
 {
     using namespace wiremark;
+    // A moved mark's piece gets its whole lines back before the new break is made; the
+    // equipment and riser symbols of the group hide it again where they cover it.
     if (placeKind > 0)
         if (const auto groupPiece = ObjectOfHandle(routeHandle); groupPiece)
-            if (const auto source = ObjectOfHandle(sourceHandle); source)
+            if (const auto source = ObjectOfHandle(sourceHandle); source) {
+                (void)RestoreBrokenRoute(*source);
                 for (const host::ObjectId member : CollectRouteGroupMembers(*groupPiece)) {
                     const int kind = PieceKind(member);
                     if (kind != kEquipmentPiece && kind != kRiserPiece)
@@ -91,6 +95,7 @@ bool CDrawJosu::AppendToRoute(host::ObjectId piece, host::BlockReference& previe
                     (void)CallHide(member, *source);
                     (void)RuleComn_blockRefresh(member);
                 }
+            }
     host::Point3d position;
     host::ObjectId block;
     {
@@ -103,6 +108,14 @@ bool CDrawJosu::AppendToRoute(host::ObjectId piece, host::BlockReference& previe
     std::vector<std::unique_ptr<host::Entity>> parts;
     if (preview.Explode(parts) != host::Status::Ok)
         return false;
+    if (mode == kMarkMode) {
+        std::vector<std::unique_ptr<host::Entity>> outline;
+        for (const std::unique_ptr<host::Entity>& part : parts)
+            if (part->Layer() == KXHIDE_LAYER)
+                outline.push_back(
+                    std::unique_ptr<host::Entity>(static_cast<host::Entity*>(part->Clone().release())));
+        (void)BreakRouteUnderMark(outline, piece);
+    }
     const host::Point3d relative(point.x - position.x, point.y - position.y, point.z - position.z);
     {
         auto definition = host::OpenForWrite<host::BlockRecord>(block);

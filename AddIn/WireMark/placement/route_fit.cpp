@@ -4,6 +4,7 @@
 
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
+#include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
 
 #include "hostutil/entities.h"
@@ -21,6 +22,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -100,7 +102,8 @@ struct CDrawJosu::Fit {
     double angleRad = 0.0;
     host::ObjectId piece;
     std::vector<double> recordedAnglesRad;
-    host::ObjectIdList replacedMarks;  // erased at a commit that found a line
+    host::ObjectIdList replacedMarks;   // erased at a commit that found a line
+    host::ObjectIdList replacedPieces;  // the pieces they stood on, given their lines back
 };
 
 bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
@@ -143,8 +146,13 @@ bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
             if (entity->Layer() == KXANNO_LAYER) {
                 const bool movedMark = placeKind == kMovePlacement && handle == routeHandle &&
                                        MarkNumberOf(member) == markIndex;
-                if (commit && (movedMark || replaceMarks))
+                if (commit && (movedMark || replaceMarks)) {
                     fit.replacedMarks.push_back(member);
+                    if (replaceMarks && std::find(fit.replacedPieces.begin(),
+                                                  fit.replacedPieces.end(),
+                                                  piece) == fit.replacedPieces.end())
+                        fit.replacedPieces.push_back(piece);
+                }
                 continue;
             }
             if (entity->Layer() == KXHIDE_LAYER)
@@ -334,6 +342,8 @@ int CDrawJosu::FitToRoute(host::Entity* preview, const host::Point3d& point, boo
     for (const host::ObjectId old : fit.replacedMarks)
         if (auto entity = host::OpenForWrite<host::Entity>(old))
             (void)entity->Erase();
+    for (const host::ObjectId piece : fit.replacedPieces)
+        (void)RestoreBrokenRoute(piece);
     if (routeKind == kWiringRoute)
         ResetWiringAttributes(routeHandle);
     CollectRoutePieces(routeHandle, routeKind, runPieces);
