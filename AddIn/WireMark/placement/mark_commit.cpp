@@ -9,6 +9,7 @@
 #include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
 #include "AddIn/WireMark/placement/run_attributes.h"
+#include "AddIn/WireMark/placement/wiring_height.h"
 
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
@@ -218,6 +219,7 @@ void CDrawJosu::WriteRunAttributes(bool afterPlacement)
 {
     using namespace wiremark;
     const std::wstring symbolName = SymbolName(symbolPath);
+    const std::optional<int> height = GetWiringHeight(linetypeIndex);
     for (const host::ObjectId piece : runPieces) {
         if (std::optional<host::StringList> attributes =
                 hostutil::XDataStrings(piece, kxcomn::kAttributeApp);
@@ -226,6 +228,11 @@ void CDrawJosu::WriteRunAttributes(bool afterPlacement)
                               textState == 1 || textState == 2 ? std::wstring() : sizeText);
             if (linetypeIndex >= 0)
                 SetWireTypeAttributes(*attributes, sizeText, linetypeIndex);
+            if (height) {
+                SetAttributeValue(*attributes, L"S401", host::Format(L"%d", *height));
+                if (const std::optional<int> rise = SumHeightDifference(piece, *height))
+                    SetAttributeValue(*attributes, L"S390", host::Format(L"%d", *rise));
+            }
             (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, *attributes);
             if (!afterPlacement && replaceMarks) {
                 (void)hostutil::RemoveXData(piece, kWireCountApp);
