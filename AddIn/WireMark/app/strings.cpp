@@ -30,6 +30,7 @@ constexpr host::StringEntry kWireMarkStrings[] = {
     {res::kSymbolNotFound, L"条数が見つかりません。"},
     {res::kAutoUpdateProgress, L"配線サイズ情報設定中..."},
     {res::kAutoUpdateDone, L"自動記入が終了しました。\n"},
+    {res::kPickNotePrompt, L"\n条数記号またはサイズ文字列を選択:"},
     {res::kLegendLayer, L"_KX_凡例記入"},
     {res::kPickLegendPrompt, L"\n凡例を選択:"},
     {res::kNotALegend, L"凡例要素ではありません。\n"},

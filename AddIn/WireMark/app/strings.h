@@ -27,6 +27,7 @@ inline constexpr unsigned kPickRoutePrompt = 131;           // \n配線を選択
 inline constexpr unsigned kSymbolNotFound = 132;            // 条数が見つかりません。
 inline constexpr unsigned kAutoUpdateProgress = 135;        // 配線サイズ情報設定中...
 inline constexpr unsigned kAutoUpdateDone = 136;            // 自動記入が終了しました。\n
+inline constexpr unsigned kPickNotePrompt = 137;            // \n条数記号またはサイズ文字列を選択:
 inline constexpr unsigned kLegendLayer = 206;               // _KX_凡例記入
 inline constexpr unsigned kPickLegendPrompt = 133;          // \n凡例を選択:
 inline constexpr unsigned kNotALegend = 134;                // 凡例要素ではありません。\n

@@ -167,17 +167,25 @@ void JosuLocateCommand()
 int AutoMoveJosuNote(host::ObjectId route, host::ObjectId note, const host::Point3d& point,
                      int mode)
 {
+    return MoveNote(route, note, point, mode, false);
+}
+
+int MoveNote(host::ObjectId route, host::ObjectId note, const host::Point3d& point, int mode,
+             bool interactive)
+{
     if (mode != kMarkMode && mode != kSizeTextMode)
         return -1;
     const std::optional<host::StringList> index = hostutil::XDataStrings(note, L"KX_JOSU_INDEX");
     if (!index || index->size() < 5)
         return -1;
     CDrawJosu placement(mode, nullptr);
+    if (interactive && !placement.Create())
+        return -1;
     placement.routeKind = RouteKindOf(route);
     placement.routeHandle = route.GetHandle();
     placement.sourceHandle = route.GetHandle();
     placement.placeKind = kMovePlacement;
-    placement.interactive = 0;
+    placement.interactive = interactive ? 1 : 0;
     placement.fixedPoint = point;
     placement.markIndex = host::WtoI((*index)[0]);
     placement.globalScale = KxComn_GetGlobalScale();
@@ -204,9 +212,10 @@ int AutoMoveJosuNote(host::ObjectId route, host::ObjectId note, const host::Poin
         placement.clearance = RealOf(*index, 4, 0.0);
     }
     // The move keeps what the mark had: no palette scale, no new attributes beyond the run's.
-    if (placement.Place() != 0)
-        return 1;
-    return placement.symbolLoadFailed ? -1 : 0;
+    const int status = placement.Place();
+    if (placement.symbolLoadFailed)
+        return -1;
+    return status == 0 ? 0 : 1;
 }
 
 }  // namespace wiremark

@@ -32,5 +32,8 @@ void JosuLocateCommand();
 // route line at the point.
 int AutoMoveJosuNote(host::ObjectId route, host::ObjectId note, const host::Point3d& point,
                      int mode);
+// The same, dragged from the point when interactive (1 then also when the user cancelled).
+int MoveNote(host::ObjectId route, host::ObjectId note, const host::Point3d& point, int mode,
+             bool interactive);
 
 }  // namespace wiremark

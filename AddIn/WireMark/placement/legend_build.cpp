@@ -57,12 +57,6 @@ bool FileExists(const std::wstring& path)
     return std::filesystem::exists(host::PathArg(path).Resolve(), error);
 }
 
-std::wstring WithoutExtension(const std::wstring& file)
-{
-    const std::size_t dot = file.rfind(L'.');
-    return dot == std::wstring::npos ? file : file.substr(0, dot);
-}
-
 }  // namespace
 
 }  // namespace wiremark
