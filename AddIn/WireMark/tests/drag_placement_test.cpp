@@ -1,0 +1,116 @@
+// A mark placed by dragging in a document: the preview follows the cursor along the run and the
+// accepted point commits it; a cancelled drag writes nothing and shows the run's marks again.
+#include "AddIn/WireMark/commands/placement_commands.h"
+#include "AddIn/WireMark/commands/wire_count_handover.h"
+#include "AddIn/WireMark/placement/draw_josu.h"
+#include "AddIn/WireMark/tests/wire_mark_fixture.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+
+#include <optional>
+
+namespace {
+
+using host::InputQueue;
+
+class DragPlacementTest : public wiremark_test::WireMarkFixture {
+protected:
+    void SetUp() override
+    {
+        WireMarkFixture::SetUp();
+        CopySample(host::ToPath(L"配線条数") / "3.dxf");
+        auto doc = host::DocumentManager::Get().New();
+        ASSERT_TRUE(doc);
+        m_doc = *doc;
+        m_builder.emplace(m_doc->GetDatabase());
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RT-W1";
+        spec.connectMarks = {{0, 0, 0}, {2000, 0, 0}};
+        spec.codeLayerLines = {{L"0", {2000, 0, 0}}};
+        spec.linkKind = 3;
+        spec.attributes = {{L"S002", L"-"}};
+        m_wire = m_builder->Place(spec);
+        wiremark::ResetHandover();
+        wiremark::WireCountHandover& handover = wiremark::Handover();
+        handover.symbolPath = host::PathToText(SymbolFolder() / host::ToPath(L"3.dxf"));
+        handover.sizeText = L"IV1.6-3";
+        handover.linetypeName = L"Continuous";
+        InputQueue::Get().Clear();
+    }
+    void TearDown() override
+    {
+        InputQueue::Get().Clear();
+        wiremark::EndPlacement();
+        wiremark::ResetHandover();
+        m_builder.reset();
+        if (m_doc != nullptr)
+            (void)host::DocumentManager::Get().Close(*m_doc, true);
+        WireMarkFixture::TearDown();
+    }
+    // The relative points of the piece's placed mark entities.
+    std::vector<host::Point3d> MarkPoints()
+    {
+        std::vector<host::Point3d> points;
+        auto reference = host::OpenForRead<host::BlockReference>(m_wire);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (!entity || entity->Layer() != KXANNO_LAYER)
+                continue;
+            const auto index = hostutil::XDataValues(*entity, L"KX_JOSU_INDEX");
+            if (index && index->size() == 6)
+                points.push_back(*host::PointOf((*index)[5].value));
+        }
+        return points;
+    }
+    CDrawJosu& Started()
+    {
+        CDrawJosu* placement = wiremark::StartPlacement(wiremark::kMarkMode);
+        EXPECT_NE(placement, nullptr);
+        EXPECT_TRUE(wiremark::TakeRoutePiece(*placement, m_wire));
+        placement->interactive = 1;
+        return *placement;
+    }
+
+    host::Document* m_doc = nullptr;
+    std::optional<kxcomn_test::RouteDrawingBuilder> m_builder;
+    host::ObjectId m_wire;
+};
+
+TEST_F(DragPlacementTest, TheAcceptedPointOfTheDragCommitsTheMark)
+{
+    CDrawJosu& placement = Started();
+    EXPECT_EQ(placement.markIndex, 1);
+    InputQueue::Get().Push(host::CursorMove{.point = {600, 80, 0}});
+    InputQueue::Get().Push(host::CursorMove{.point = {1200, 90, 0}});
+    InputQueue::Get().Push(host::TypedText{L"1300,70"});
+    (void)placement.Place();
+    const std::vector<host::Point3d> points = MarkPoints();
+    ASSERT_FALSE(points.empty());
+    for (const host::Point3d& p : points)
+        EXPECT_TRUE(p.IsEqualTo({1300, 0, 0})) << p.x << "," << p.y;
+    EXPECT_EQ(hostutil::XDataStrings(m_wire, L"KX_WIREJOSU"), (host::StringList{L"3", L"1.0"}));
+}
+
+TEST_F(DragPlacementTest, ACancelledDragWritesNothing)
+{
+    CDrawJosu& placement = Started();
+    InputQueue::Get().Push(host::CursorMove{.point = {600, 80, 0}});
+    InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(placement.Place(), -4);
+    EXPECT_TRUE(MarkPoints().empty());
+    EXPECT_FALSE(hostutil::HasXData(m_wire, L"KX_WIREJOSU"));
+}
+
+}  // namespace
