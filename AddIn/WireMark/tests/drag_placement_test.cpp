@@ -1,6 +1,8 @@
 // A mark placed by dragging in a document: the preview follows the cursor along the run and the
 // accepted point commits it; a cancelled drag writes nothing and shows the run's marks again.
+#include "AddIn/WireMark/commands/legend_commands.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
+#include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
@@ -111,6 +113,63 @@ TEST_F(DragPlacementTest, ACancelledDragWritesNothing)
     EXPECT_EQ(placement.Place(), -4);
     EXPECT_TRUE(MarkPoints().empty());
     EXPECT_FALSE(hostutil::HasXData(m_wire, L"KX_WIREJOSU"));
+}
+
+TEST_F(DragPlacementTest, ALegendPointedAtDuringTheDragIsReplacedInItsPlace)
+{
+    wiremark::WiringPattern pattern;
+    pattern.name = L"P1";
+    wiremark::Handover().pattern = &pattern;
+    ASSERT_TRUE(host::WriteProfileString(SystemFolder() / "KxConfig.ini", L"配線特記凡例設定",
+                                         L"使用条数のみ記入", std::wstring_view(L"0")));
+    // An old legend: a block reference carrying KX_WIREMARK with a line through (5000, 5000).
+    kxcomn_test::PartSpec old;
+    old.name = L"LEGEND";
+    old.at = {4000, 5000, 0};
+    old.codeLayerLines = {{L"0", {2000, 0, 0}}};
+    const host::ObjectId legend = m_builder->Place(old);
+    ASSERT_EQ(hostutil::WriteXDataStrings(legend, L"KX_WIREMARK", {L"A", L"P0"}),
+              hostutil::XDataWrite::Written);
+
+    InputQueue::Get().Push(host::CursorMove{.point = {100, 100, 0}});
+    InputQueue::Get().Push(host::CursorMove{.point = {5000, 5000, 0}});
+    // The first click takes the old legend (the point is not accepted); the next one places the
+    // new legend where the old one stood.
+    InputQueue::Get().Push(host::PickAtPoint{.point = {5000, 5000, 0}});
+    InputQueue::Get().Push(host::PickAtPoint{.point = {-9000, -9000, 0}});
+    wiremark::DrawNoteCommand();
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(legend, true)->IsErased()) << "replaced";
+    int legends = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(m_doc->GetDatabase().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (hostutil::HasXData(id, L"KX_WIREMARK")) {
+            ++legends;
+            auto placed = host::OpenForRead<host::BlockReference>(id);
+            EXPECT_TRUE(placed->Position().IsEqualTo({4000, 5000, 0}));
+            EXPECT_EQ(hostutil::XDataStrings(id, L"KX_WIREMARK"),
+                      (host::StringList{L"", L"P1"}));
+        }
+    EXPECT_EQ(legends, 1);
+}
+
+TEST_F(DragPlacementTest, ALegendPointedAtStaysWhenTheDragIsCancelled)
+{
+    wiremark::WiringPattern pattern;
+    wiremark::Handover().pattern = &pattern;
+    kxcomn_test::PartSpec old;
+    old.name = L"LEGEND";
+    old.at = {4000, 5000, 0};
+    old.codeLayerLines = {{L"0", {2000, 0, 0}}};
+    const host::ObjectId legend = m_builder->Place(old);
+    ASSERT_EQ(hostutil::WriteXDataStrings(legend, L"KX_WIREMARK", {L"A", L"P0"}),
+              hostutil::XDataWrite::Written);
+    InputQueue::Get().Push(host::CursorMove{.point = {5000, 5000, 0}});
+    InputQueue::Get().Push(host::PickAtPoint{.point = {5000, 5000, 0}});
+    InputQueue::Get().Push(host::EscapeKey{});
+    wiremark::DrawNoteCommand();
+    auto kept = host::OpenForRead<host::Entity>(legend);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->IsVisible());
 }
 
 }  // namespace
