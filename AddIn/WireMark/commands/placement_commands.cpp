@@ -20,6 +20,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
+#include "host/ui/message.h"
 
 #include <memory>
 
@@ -150,6 +151,8 @@ void JosuLocateCommand()
         host::PickEntity({.prompt = LoadText(res::kPickRoutePrompt)});
     if (pick.status != host::Status::Normal) {
         EndPlacement();
+        if (const host::WindowHandle palette = Handover().patternPalette; palette.Exists())
+            (void)host::Send(palette, kPlacementCancelledMessage, 0, 0);
         return;
     }
     if (TakeRoutePiece(*placement, pick.value.entity)) {

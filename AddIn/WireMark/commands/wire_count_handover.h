@@ -15,6 +15,8 @@ struct WiringPattern;
 
 // Private messages to the pattern palette: open the project and pattern a legend names.
 inline constexpr unsigned kOpenLegendProjectMessage = 0x7EE;
+// To the palettes: the placement's pick was cancelled.
+inline constexpr unsigned kPlacementCancelledMessage = 0x7F1;
 // The palette's command that a legend command sends when it ends; the palette does nothing.
 inline constexpr int kLegendDoneCommand = 241;
 

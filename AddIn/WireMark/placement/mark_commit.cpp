@@ -172,8 +172,9 @@ bool CDrawJosu::IsSameMarking()
         !host::EqualCaseless(count->front(), SymbolName(symbolPath)))
         return false;
     CAttributeData attributes;
+    // "-" is no value, as an empty one.
     const std::wstring size = attributes.GetValueAttID(first, L"S002");
-    return size.empty() || host::EqualCaseless(size, sizeText);
+    return size.empty() || size == L"-" || host::EqualCaseless(size, sizeText);
 }
 
 void CDrawJosu::ShowRunMarks(bool hide, bool onlyMovedMark)

@@ -178,7 +178,9 @@ TEST_F(DrawJosuTest, TheSameMarkingIsAddedBesideAnotherReplacesTheRunsMarks)
     };
     ASSERT_TRUE(hostutil::WriteXDataStrings(wire, L"KX_WIRESIZE", {L"1"}) ==
                 hostutil::XDataWrite::Written);
-    EXPECT_EQ(place(L"3.dxf", 4, 500), 1) << "a run with another kind's record is replaced";
+    ASSERT_TRUE(hostutil::WriteXDataStrings(wire, L"KX_ATTR", {L"1|RT-W1|1|", L"S002|IV2.0|1|"}) ==
+                hostutil::XDataWrite::Written);
+    EXPECT_EQ(place(L"3.dxf", 4, 500), 1) << "a run of another size is replaced";
     EXPECT_FALSE(hostutil::HasXData(wire, L"KX_WIRESIZE"));
     EXPECT_EQ(place(L"3.dxf", 2, 1000), 2) << "same symbol and size: beside, the caller's number";
     EXPECT_EQ(numbers(), (std::set<int>{1, 2}));
