@@ -16,6 +16,7 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
@@ -207,7 +208,10 @@ int MoveNote(host::ObjectId route, host::ObjectId note, const host::Point3d& poi
         placement.josuScale = RealOf(*index, 2, 1.0);
         placement.markBlockScale = RealOf(*index, 3, 1.0);
     } else {
-        if (placement.sizeText.empty())
+        // The moved text says what it said; the piece's S002 may have changed since.
+        if (auto text = host::OpenForRead<host::Text>(note))
+            placement.sizeText = text->TextString();
+        if (placement.sizeText.empty() || placement.sizeText == L"-")
             return -1;
         // The text keeps the height it was written with: its height and scale of then.
         placement.textHeight = RealOf(*index, 2, 0.0);

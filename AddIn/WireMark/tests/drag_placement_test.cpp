@@ -105,6 +105,31 @@ TEST_F(DragPlacementTest, TheAcceptedPointOfTheDragCommitsTheMark)
     EXPECT_EQ(hostutil::XDataStrings(m_wire, L"KX_WIREJOSU"), (host::StringList{L"3", L"1.0"}));
 }
 
+TEST_F(DragPlacementTest, AMovedMarkIsDraggedToItsNewPlaceOnTheRun)
+{
+    CDrawJosu& placement = Started();
+    placement.interactive = 0;
+    placement.fixedPoint = {500, 30, 0};
+    ASSERT_EQ(placement.Place(), 0);
+    wiremark::EndPlacement();
+    host::ObjectId note;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(m_wire);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (hostutil::HasXData(id, L"KX_JOSU_INDEX"))
+                note = id;
+    }
+    ASSERT_FALSE(note.IsNull());
+    InputQueue::Get().Push(host::CursorMove{.point = {900, 40, 0}});
+    InputQueue::Get().Push(host::TypedText{L"1500,40"});
+    EXPECT_EQ(wiremark::MoveNote(m_wire, note, {500, 0, 0}, wiremark::kMarkMode, true), 0);
+    const std::vector<host::Point3d> points = MarkPoints();
+    ASSERT_FALSE(points.empty());
+    for (const host::Point3d& p : points)
+        EXPECT_TRUE(p.IsEqualTo({1500, 0, 0})) << p.x << "," << p.y;
+}
+
 TEST_F(DragPlacementTest, ACancelledDragWritesNothing)
 {
     CDrawJosu& placement = Started();
