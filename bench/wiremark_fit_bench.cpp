@@ -48,8 +48,8 @@ void FillModelSpace(host::Database& db, int count)
 {
     auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
     for (int i = 0; i < count; ++i)
-        (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(i, -5000, 0),
-                                                               host::Point3d(i, -5010, 0)));
+        (void)space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(i, -5000, 0), host::Point3d(i, -5010, 0)));
 }
 
 // Pieces along x, each with its axis and three more lines, joined by quarter-arc bends that
@@ -77,9 +77,9 @@ host::ObjectId BuildRun(kxcomn_test::RouteDrawingBuilder& builder)
         bend.connectMarks = {{0, 0, 0}, {0, 0, 0}};
         bend.linkKind = 3;
         const host::ObjectId arc = builder.Place(bend);
-        AddToBlock(arc, std::make_unique<host::Arc>(host::Point3d(0, -3000, 0),
-                                                    host::Vector3d(0, 0, 1), 100.0, 0.0,
-                                                    std::numbers::pi / 2));
+        AddToBlock(arc,
+                   std::make_unique<host::Arc>(host::Point3d(0, -3000, 0), host::Vector3d(0, 0, 1),
+                                               100.0, 0.0, std::numbers::pi / 2));
         members.push_back(arc);
     }
     (void)builder.Group(L"*", members);

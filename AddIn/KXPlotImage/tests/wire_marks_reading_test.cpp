@@ -1,10 +1,9 @@
 // The wire-count add-in's marks as this add-in reads them: data/wire_marks_placed.dxf is a run
 // marked by WireMark.arx (its wire_marks_drawing_test writes it): three-stroke marks of the
 // symbol "3" on two straight pieces and a bend, a raceway's size text and a legend.
-#include "AddIn/KXPlotImage/tests/wiring_fixture.h"
-
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/legend/legend_survey.h"
+#include "AddIn/KXPlotImage/tests/wiring_fixture.h"
 #include "AddIn/KXPlotImage/wiring/wire_count_text.h"
 
 #include "host/db/database.h"
@@ -47,7 +46,8 @@ TEST_F(WireMarksReadingTest, APlacedMarkReadsAsItsWireCount)
     EXPECT_TRUE(HasWireCountRecord(vertical));
     int count1 = 0, count2 = 0;
     std::wstring text;
-    ASSERT_EQ(ReadWireCountMarks(vertical, {3500, 500, 0}, {3500, 3500, 0}, count1, count2, text), 0);
+    ASSERT_EQ(ReadWireCountMarks(vertical, {3500, 500, 0}, {3500, 3500, 0}, count1, count2, text),
+              0);
     EXPECT_EQ(count1, 3);
     EXPECT_EQ(count2, 0);
     std::wstring wireText, linetype;

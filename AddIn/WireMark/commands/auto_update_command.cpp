@@ -5,7 +5,6 @@
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/placement/run_attributes.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 
@@ -62,8 +61,7 @@ int AutoUpdateWireSizes(const WiringPattern& pattern, const host::StringList& li
     const std::vector<RowKey> keys = RowKeys(pattern, linetypeNames);
     const host::ObjectIdList entities = ModelSpaceEntities();
     host::ProgressMeter& progress = host::StatusProgress();
-    (void)progress.Start(LoadText(res::kAutoUpdateProgress), 0,
-                         static_cast<int>(entities.size()));
+    (void)progress.Start(LoadText(res::kAutoUpdateProgress), 0, static_cast<int>(entities.size()));
     int written = 0, done = 0;
     for (const host::ObjectId id : entities) {
         (void)progress.SetPosition(++done);

@@ -5,7 +5,6 @@
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/placement/draw_josu.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 

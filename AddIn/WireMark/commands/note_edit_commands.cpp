@@ -7,7 +7,6 @@
 #include "AddIn/WireMark/placement/note_rescale.h"
 #include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
-
 #include "hostutil/commands.h"
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
@@ -60,7 +59,8 @@ bool RunShowsMode(const host::ObjectIdList& run, int mode)
     for (const host::ObjectId piece : run)
         for (const host::ObjectId member : MembersOf(piece))
             if (const auto number = NumberOf(member); number && number->mode == mode)
-                if (auto entity = host::OpenForRead<host::Entity>(member); entity && !entity->IsErased())
+                if (auto entity = host::OpenForRead<host::Entity>(member);
+                    entity && !entity->IsErased())
                     return true;
     return false;
 }
@@ -125,8 +125,8 @@ bool DeleteNote(host::ObjectId piece, host::ObjectId note)
     CollectRoutePieces(piece.GetHandle(), routeKind, run);
     if (!RunShowsMode(run, picked->mode))
         for (const host::ObjectId member : run)
-            (void)hostutil::RemoveXData(member,
-                                        picked->mode == kMarkMode ? L"KX_WIREJOSU" : L"KX_WIRESIZE");
+            (void)hostutil::RemoveXData(
+                member, picked->mode == kMarkMode ? L"KX_WIREJOSU" : L"KX_WIRESIZE");
     host::UpdateDisplay();
     return true;
 }
@@ -161,7 +161,8 @@ int SetMarkScale(const host::ObjectIdList& pieces, double scale)
         }
         if (!any)
             continue;
-        if (const auto record = hostutil::XDataStrings(piece, L"KX_WIREJOSU"); record && !record->empty())
+        if (const auto record = hostutil::XDataStrings(piece, L"KX_WIREJOSU");
+            record && !record->empty())
             (void)hostutil::WriteXDataStrings(piece, L"KX_WIREJOSU",
                                               {record->front(), host::Format(L"%.1f", scale)});
         (void)hostutil::RefreshGraphics(piece);

@@ -4,7 +4,6 @@
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
-
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

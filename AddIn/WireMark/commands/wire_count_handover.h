@@ -21,15 +21,15 @@ inline constexpr unsigned kPlacementCancelledMessage = 0x7F1;
 inline constexpr int kLegendDoneCommand = 241;
 
 struct WireCountHandover {
-    std::wstring symbolPath;     // the wire-count symbol drawing (DXF), empty: no symbol
-    std::wstring sizeText;       // the size string, empty: none
-    std::wstring linetypeName;   // given to every piece of the run
-    int linetypeIndex = -1;      // position in the linetype table, -1 none
-    double markScale = 1.0;      // the wire-count scale
-    double textHeight = 2.5;     // size-text height, mm on paper
-    double clearance = 1.0;      // gap between route line and size text, mm on paper
-    bool paletteOpen = false;    // a wire-count palette started the command
-    bool stampPalette = false;   // it was the stamp palette
+    std::wstring symbolPath;    // the wire-count symbol drawing (DXF), empty: no symbol
+    std::wstring sizeText;      // the size string, empty: none
+    std::wstring linetypeName;  // given to every piece of the run
+    int linetypeIndex = -1;     // position in the linetype table, -1 none
+    double markScale = 1.0;     // the wire-count scale
+    double textHeight = 2.5;    // size-text height, mm on paper
+    double clearance = 1.0;     // gap between route line and size text, mm on paper
+    bool paletteOpen = false;   // a wire-count palette started the command
+    bool stampPalette = false;  // it was the stamp palette
     // The legend: the palette's current pattern (not owned), its project and pattern names,
     // and the pattern palette's window (null: none is open).
     const WiringPattern* pattern = nullptr;

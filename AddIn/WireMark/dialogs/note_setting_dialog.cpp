@@ -33,14 +33,20 @@ host::DialogTemplate NoteSettingTemplate()
     t.items.push_back({kLineSpacing, L"Edit", L"", {49, 23, 89, 35}, edit});
     t.items.push_back({-1, L"Static", L"付加文字列", {97, 25, 139, 33}});
     t.items.push_back({kHeader, L"Edit", L"", {141, 23, 235, 35}, edit});
-    t.items.push_back({kWithPatternName, L"Button", L"パターン名も記入する。", {7, 40, 120, 50},
+    t.items.push_back({kWithPatternName,
+                       L"Button",
+                       L"パターン名も記入する。",
+                       {7, 40, 120, 50},
                        kButtonAutoCheckBox | kTabStop});
-    t.items.push_back({kUsedOnly, L"Button", L"使用している条数およびサイズのみ記入する。",
-                       {7, 53, 180, 63}, kButtonAutoCheckBox | kTabStop});
-    t.items.push_back({host::kIdOk, L"Button", L"OK", {186, 40, 235, 52},
-                       kButtonDefaultPush | kTabStop});
-    t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {186, 56, 235, 68},
-                       kButtonPush | kTabStop});
+    t.items.push_back({kUsedOnly,
+                       L"Button",
+                       L"使用している条数およびサイズのみ記入する。",
+                       {7, 53, 180, 63},
+                       kButtonAutoCheckBox | kTabStop});
+    t.items.push_back(
+        {host::kIdOk, L"Button", L"OK", {186, 40, 235, 52}, kButtonDefaultPush | kTabStop});
+    t.items.push_back(
+        {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {186, 56, 235, 68}, kButtonPush | kTabStop});
     return t;
 }
 

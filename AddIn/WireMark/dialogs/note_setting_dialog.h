@@ -9,13 +9,13 @@
 
 namespace note_setting {
 inline constexpr int kResource = 213;
-inline constexpr int kRouteLength = 213;     // edit "経路の長さ"
-inline constexpr int kTextHeight = 214;      // edit "文字高さ"
-inline constexpr int kTextWidth = 215;       // edit "文字幅"
-inline constexpr int kLineSpacing = 216;     // edit "行間隔"
-inline constexpr int kHeader = 217;          // edit "付加文字列"
+inline constexpr int kRouteLength = 213;      // edit "経路の長さ"
+inline constexpr int kTextHeight = 214;       // edit "文字高さ"
+inline constexpr int kTextWidth = 215;        // edit "文字幅"
+inline constexpr int kLineSpacing = 216;      // edit "行間隔"
+inline constexpr int kHeader = 217;           // edit "付加文字列"
 inline constexpr int kWithPatternName = 320;  // check box "パターン名も記入する。"
-inline constexpr int kUsedOnly = 328;         // check box "使用している条数およびサイズのみ記入する。"
+inline constexpr int kUsedOnly = 328;  // check box "使用している条数およびサイズのみ記入する。"
 }  // namespace note_setting
 
 host::DialogTemplate NoteSettingTemplate();

@@ -4,7 +4,6 @@
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
 #include "AddIn/WireMark/placement/symbol_block.h"
-
 #include "hostutil/annotation.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
@@ -67,15 +66,16 @@ host::DialogTemplate DrawJosuTemplate()
                            .fontPt = 9,
                            .style = host::style::kPopup | host::style::kDisabled,
                            .rectDlu = {0, 0, 186, 40}};
-    t.items.push_back({-1, L"Static", L"このﾀﾞｲｱﾛｸﾞはﾄﾞﾗｯｷﾞﾝｸﾞ用の隠しﾀﾞｲｱﾛｸﾞです。",
-                       {7, 7, 180, 30}});
+    t.items.push_back(
+        {-1, L"Static", L"このﾀﾞｲｱﾛｸﾞはﾄﾞﾗｯｷﾞﾝｸﾞ用の隠しﾀﾞｲｱﾛｸﾞです。", {7, 7, 180, 30}});
     return t;
 }
 
 }  // namespace wiremark
 
 CDrawJosu::CDrawJosu(int placementMode, host::Window* ownerWindow)
-    : host::Dialog(wiremark::DrawJosuTemplate(), ownerWindow), mode(placementMode),
+    : host::Dialog(wiremark::DrawJosuTemplate(), ownerWindow),
+      mode(placementMode),
       owner(ownerWindow)
 {
     runPieces.reserve(8);
@@ -161,8 +161,8 @@ bool CDrawJosu::FillPreview(host::ObjectId previewBlock)
         host::Database* drawing = host::WorkingDatabase();
         host::ObjectId layer;
         if (drawing != nullptr)
-            (void)hostutil::FindOrCopyLayer(*drawing, wiremark::LoadText(wiremark::res::kLegendLayer),
-                                            layer);
+            (void)hostutil::FindOrCopyLayer(*drawing,
+                                            wiremark::LoadText(wiremark::res::kLegendLayer), layer);
         (void)BuildLegend(*block);
         return true;
     }
@@ -225,19 +225,19 @@ bool CDrawJosu::FillMarkPreview(host::BlockRecord& preview)
     }
     if (textState == 2 && !writtenTextId.IsNull())
         if (auto written = host::OpenForRead<host::Text>(writtenTextId)) {
-            std::unique_ptr<host::Text> copy(
-                static_cast<host::Text*>(written->Clone().release()));
+            std::unique_ptr<host::Text> copy(static_cast<host::Text*>(written->Clone().release()));
             (void)copy->SetRotationRad(0.0);
             if (markBlockScale != 0.0)
                 (void)copy->SetHeight(copy->Height() / markBlockScale);
-            const host::Point3d centre =
-                box.IsValid() ? host::Point3d((box.Min().x + box.Max().x) / 2,
-                                              (box.Min().y + box.Max().y) / 2, 0)
-                       : host::Point3d(0, 0, 0);
+            const host::Point3d centre = box.IsValid()
+                                             ? host::Point3d((box.Min().x + box.Max().x) / 2,
+                                                             (box.Min().y + box.Max().y) / 2, 0)
+                                             : host::Point3d(0, 0, 0);
             const double up = std::numbers::pi / 2;
-            host::Point3d at = wiremark::MovedAlong(centre, up, writtenTextOffset /
-                                                               (writtenMarkScale != 0 ? writtenMarkScale : 1));
-            at = wiremark::MovedAlong(at, up, 100.0 * writtenTextGap / (josuScale != 0 ? josuScale : 1));
+            host::Point3d at = wiremark::MovedAlong(
+                centre, up, writtenTextOffset / (writtenMarkScale != 0 ? writtenMarkScale : 1));
+            at = wiremark::MovedAlong(at, up,
+                                      100.0 * writtenTextGap / (josuScale != 0 ? josuScale : 1));
             (void)copy->SetPosition(at);
             (void)copy->SetAlignmentPoint(at);
             (void)preview.AppendEntity(std::move(copy));
@@ -259,8 +259,12 @@ host::LResult CDrawJosu::OnLegendDragMessage(host::Message& m)
         return drag->point;
     };
     switch (m.id) {
-        case DRAGMSG_MOVE: (void)PlaceLegend(preview, {}, where(), false); return 1;
-        case DRAGMSG_ACCEPT: (void)PlaceLegend(preview, m_pickedLegend, where(), true); return 0;
+        case DRAGMSG_MOVE:
+            (void)PlaceLegend(preview, {}, where(), false);
+            return 1;
+        case DRAGMSG_ACCEPT:
+            (void)PlaceLegend(preview, m_pickedLegend, where(), true);
+            return 0;
         case DRAGMSG_LOCATE: {
             const host::ObjectId candidate = drag->locate.id;
             if (!hostutil::HasXData(candidate, L"KX_WIREMARK"))
@@ -276,7 +280,8 @@ host::LResult CDrawJosu::OnLegendDragMessage(host::Message& m)
                     (void)legend->SetVisible(true);
             m_pickedLegend = {};
             return 0;
-        default: return 1;
+        default:
+            return 1;
     }
 }
 
@@ -285,8 +290,8 @@ host::LResult CDrawJosu::OnDragMessage(host::Message& m)
     if (mode == wiremark::kLegendMode)
         return OnLegendDragMessage(m);
     dragdata* drag = host::PointerFromParam<dragdata>(m.lParam);
-    host::Entity* preview = drag != nullptr && !drag->entities.empty() ? drag->entities.front()
-                                                                        : nullptr;
+    host::Entity* preview =
+        drag != nullptr && !drag->entities.empty() ? drag->entities.front() : nullptr;
     switch (m.id) {
         case DRAGMSG_MOVE: {
             const int found = preview != nullptr ? FitToRoute(preview, drag->point, false) : 0;
@@ -305,7 +310,8 @@ host::LResult CDrawJosu::OnDragMessage(host::Message& m)
                     (void)picked->SetVisible(true);
             ShowRunMarks(false, false);
             return 0;
-        default: return 1;
+        default:
+            return 1;
     }
 }
 
@@ -315,7 +321,9 @@ host::LResult CDrawJosu::OnMessage(host::Message& m)
         case DRAGMSG_MOVE:
         case DRAGMSG_ACCEPT:
         case DRAGMSG_CANCEL:
-        case DRAGMSG_LOCATE: return OnDragMessage(m);
-        default: return host::Dialog::OnMessage(m);
+        case DRAGMSG_LOCATE:
+            return OnDragMessage(m);
+        default:
+            return host::Dialog::OnMessage(m);
     }
 }

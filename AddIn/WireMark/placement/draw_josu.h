@@ -4,11 +4,10 @@
 // piece's block with its records and rewrites the run's attributes. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
-
-#include "host/base/text.h"
 
 #include <array>
 #include <memory>

@@ -1,16 +1,14 @@
 // The wiring legend (mode 3 of the placement context): the header, the pattern name and one
 // sample row per pattern row built into the preview block, the rows the drawing uses, and the
 // legend placed where the user points or where the legend it replaces stood.
-#include "AddIn/WireMark/placement/draw_josu.h"
-
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
+#include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/placement/legend_settings.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
 #include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
 #include "AddIn/WireMark/placement/symbol_block.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
@@ -117,12 +115,13 @@ bool CDrawJosu::BuildLegend(host::BlockRecord& block)
         if (!shown[static_cast<std::size_t>(i)])
             continue;
         std::vector<std::unique_ptr<host::Entity>> sample;
-        const std::wstring path = row.symbolFile.empty() ? std::wstring() : symbolFolder + row.symbolFile;
+        const std::wstring path =
+            row.symbolFile.empty() ? std::wstring() : symbolFolder + row.symbolFile;
         if (DrawLegendRow(row.linetype, {x, y, 0}, path, sample))
             for (std::unique_ptr<host::Entity>& entity : sample)
                 (void)block.AppendEntity(std::move(entity));
-        (void)block.AppendEntity(AddLegendSizeText(
-            row.sizeText, {x + g * legendRouteLength * 0.01 + g * 2, y, 0}));
+        (void)block.AppendEntity(
+            AddLegendSizeText(row.sizeText, {x + g * legendRouteLength * 0.01 + g * 2, y, 0}));
         y -= g * (legendTextHeight + legendLineSpacing);
     }
     return true;
@@ -157,9 +156,9 @@ bool CDrawJosu::DrawLegendRow(int linetypeIndex, const host::Point3d& at,
     const double scale = g * 0.01;
     // The symbol stands on the first (for a raceway the lower) line, at its middle.
     const host::Point3d middle(at.x + length / 2, at.y + (raceway ? -0.2 * g : 0.0), 0);
-    const bool made =
-        name && hostutil::MakeInsert(reference, *name, middle, 0.0, host::Scale3d(scale, scale, scale)) ==
-            hostutil::InsertMaking::Made;
+    const bool made = name && hostutil::MakeInsert(reference, *name, middle, 0.0,
+                                                   host::Scale3d(scale, scale, scale)) ==
+                                  hostutil::InsertMaking::Made;
     std::vector<std::unique_ptr<host::Entity>> symbol;
     const bool exploded = made && reference->Explode(symbol) == host::Status::Ok;
     reference.reset();
@@ -171,8 +170,8 @@ bool CDrawJosu::DrawLegendRow(int linetypeIndex, const host::Point3d& at,
     std::vector<std::unique_ptr<host::Entity>> outline;
     for (const std::unique_ptr<host::Entity>& entity : symbol)
         if (entity->Layer() == KXHIDE_LAYER)
-            outline.push_back(
-                std::unique_ptr<host::Entity>(static_cast<host::Entity*>(entity->Clone().release())));
+            outline.push_back(std::unique_ptr<host::Entity>(
+                static_cast<host::Entity*>(entity->Clone().release())));
     std::vector<std::unique_ptr<host::Entity>> pieces;
     if (ClipLinesBySymbol(outline, lines, pieces))
         lines = std::move(pieces);

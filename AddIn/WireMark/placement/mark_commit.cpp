@@ -1,16 +1,14 @@
 // What a placement writes: the mark in the route piece's block with its KX_JOSU_INDEX records,
 // the run's attributes, records and linetype, the marks shown or hidden for a drag, and the
 // attribute-only update.
-#include "AddIn/WireMark/placement/draw_josu.h"
-
 #include "AddIn/WireMark/app/strings.h"
+#include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/placement/hide_calls.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
 #include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
 #include "AddIn/WireMark/placement/run_attributes.h"
 #include "AddIn/WireMark/placement/wiring_height.h"
-
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -113,8 +111,8 @@ bool CDrawJosu::AppendToRoute(host::ObjectId piece, host::BlockReference& previe
         std::vector<std::unique_ptr<host::Entity>> outline;
         for (const std::unique_ptr<host::Entity>& part : parts)
             if (part->Layer() == KXHIDE_LAYER)
-                outline.push_back(
-                    std::unique_ptr<host::Entity>(static_cast<host::Entity*>(part->Clone().release())));
+                outline.push_back(std::unique_ptr<host::Entity>(
+                    static_cast<host::Entity*>(part->Clone().release())));
         (void)BreakRouteUnderMark(outline, piece);
     }
     const host::Point3d relative(point.x - position.x, point.y - position.y, point.z - position.z);
@@ -143,8 +141,8 @@ bool CDrawJosu::AppendToRoute(host::ObjectId piece, host::BlockReference& previe
                 host::StringList deleted{host::Format(L"%d", textState)};
                 if (textState == 2) {
                     deleted.push_back(writtenText);
-                    for (const double value : {writtenTextOffset, writtenTextHeight,
-                                               writtenMarkScale, writtenTextGap})
+                    for (const double value :
+                         {writtenTextOffset, writtenTextHeight, writtenMarkScale, writtenTextGap})
                         deleted.push_back(host::Format(L"%g", value));
                 }
                 (void)hostutil::WriteXDataStrings(*added, kDeletedTextApp, deleted);
@@ -244,8 +242,8 @@ void CDrawJosu::WriteRunAttributes(bool afterPlacement)
         }
         if (afterPlacement) {
             if (mode == kMarkMode) {
-                (void)hostutil::WriteXDataStrings(
-                    piece, kWireCountApp, {symbolName, host::Format(L"%.1f", josuScale)});
+                (void)hostutil::WriteXDataStrings(piece, kWireCountApp,
+                                                  {symbolName, host::Format(L"%.1f", josuScale)});
                 if (replaceMarks)
                     (void)hostutil::RemoveXData(piece, kWireSizeApp);
             } else {

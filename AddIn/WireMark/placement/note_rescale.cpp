@@ -2,7 +2,6 @@
 
 #include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
-
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

@@ -66,7 +66,8 @@ bool OnArc(const Round& round, const host::Point3d& p)
 }
 
 // Parameters (0 to 1) along a-b where it crosses the outline.
-std::vector<double> Crossings(const host::Point3d& a, const host::Point3d& b, const Outline& outline)
+std::vector<double> Crossings(const host::Point3d& a, const host::Point3d& b,
+                              const Outline& outline)
 {
     std::vector<double> ts;
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -140,8 +141,8 @@ std::vector<std::unique_ptr<host::Entity>> PiecesOutside(const host::Line& line,
 
 bool IsRouteLineLayer(const std::wstring& layer)
 {
-    for (const std::wstring* special : {&KXANNO_LAYER, &KXHIDE_LAYER, &KXPRIMARY_LAYER,
-                                        &KXCONECT_LAYER, &KXLENGTH_LAYER})
+    for (const std::wstring* special :
+         {&KXANNO_LAYER, &KXHIDE_LAYER, &KXPRIMARY_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER})
         if (host::EqualCaseless(layer, *special))
             return false;
     return true;
@@ -163,8 +164,8 @@ bool ClipLinesBySymbol(const std::vector<std::unique_ptr<host::Entity>>& outline
             continue;
         std::vector<std::unique_ptr<host::Entity>> outside = PiecesOutside(*line, outline);
         if (outside.empty()) {
-            pieces.push_back(std::unique_ptr<host::Entity>(
-                static_cast<host::Entity*>(line->Clone().release())));
+            pieces.push_back(
+                std::unique_ptr<host::Entity>(static_cast<host::Entity*>(line->Clone().release())));
             continue;
         }
         cut = true;

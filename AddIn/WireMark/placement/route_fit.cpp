@@ -1,12 +1,10 @@
 // Fitting the preview to the nearest route line of the run: the search over the run's lines and
 // arcs, the raceway rule and what the preview takes from the fit.
-#include "AddIn/WireMark/placement/draw_josu.h"
-
 #include "AddIn/WireMark/commands/wire_count_handover.h"
+#include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/placement/mark_helpers.h"
 #include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
-
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -148,9 +146,9 @@ bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
                                        MarkNumberOf(member) == markIndex;
                 if (commit && (movedMark || replaceMarks)) {
                     fit.replacedMarks.push_back(member);
-                    if (replaceMarks && std::find(fit.replacedPieces.begin(),
-                                                  fit.replacedPieces.end(),
-                                                  piece) == fit.replacedPieces.end())
+                    if (replaceMarks &&
+                        std::find(fit.replacedPieces.begin(), fit.replacedPieces.end(), piece) ==
+                            fit.replacedPieces.end())
                         fit.replacedPieces.push_back(piece);
                 }
                 continue;
@@ -171,7 +169,7 @@ bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
                 if (mode == kSizeTextMode) {
                     clearance = HeldClearance();
                     foot = MovedAlong(foot, (deg + 90.0) * std::numbers::pi / 180.0,
-                                 clearance * globalScale);
+                                      clearance * globalScale);
                 }
                 fit.point = foot;
                 fit.angleRad = ApiComn_ConvToRadian(deg);

@@ -1,7 +1,6 @@
 #include "AddIn/WireMark/placement/run_attributes.h"
 
 #include "AddIn/WireMark/placement/route_pieces.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 
@@ -67,8 +66,8 @@ std::wstring ConduitOfSizeText(const std::wstring& sizeText)
     if (open == std::wstring::npos)
         return {};
     const std::size_t close = sizeText.find(L')', open);
-    const std::wstring inside =
-        sizeText.substr(open + 1, close == std::wstring::npos ? std::wstring::npos : close - open - 1);
+    const std::wstring inside = sizeText.substr(
+        open + 1, close == std::wstring::npos ? std::wstring::npos : close - open - 1);
     for (const wchar_t* conduit : kConduits)
         if (inside.find(conduit) != std::wstring::npos)
             return conduit;

@@ -2,7 +2,6 @@
 
 #include "AddIn/WireMark/app/main_plugin.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/settings.h"
@@ -36,7 +35,7 @@ Fn MainExport(const char* name)
 }
 
 std::optional<std::wstring> ProjectKey(const std::wstring& file, const std::wstring& section,
-                                const wchar_t* key)
+                                       const wchar_t* key)
 {
     // A marker no project file holds tells a missing key from an empty one.
     constexpr wchar_t kMissing[] = L"\x01missing";
@@ -99,8 +98,8 @@ std::optional<int> GetWiringHeight(int wiringType)
     const std::wstring config = kxcomn::ConfigFilePath();
     if (config.empty())
         return std::nullopt;
-    std::wstring store = host::ReadProfileString(config, L"ﾌﾟﾛｼﾞｪｸﾄ管理", L"保管場所", L"",
-                                                 kProjectValueRoom);
+    std::wstring store =
+        host::ReadProfileString(config, L"ﾌﾟﾛｼﾞｪｸﾄ管理", L"保管場所", L"", kProjectValueRoom);
     if (store.empty())
         return std::nullopt;
     if (store.back() != L'\\' && store.back() != L'/')

@@ -19,8 +19,8 @@ protected:
         for (const host::ObjectId mark : Marks(piece)) {
             auto entity = host::OpenForRead<host::Entity>(mark);
             const auto index = hostutil::XDataValues(*entity, L"KX_JOSU_INDEX");
-            if (index && !index->empty() && host::TextOf(index->front().value) ==
-                                                std::to_wstring(number))
+            if (index && !index->empty() &&
+                host::TextOf(index->front().value) == std::to_wstring(number))
                 found.push_back(*index);
         }
         return found;
@@ -75,9 +75,8 @@ TEST_F(AutoMoveJosuTest, AMovedSizeTextKeepsItsHeight)
     const host::ObjectIdList texts = Marks(wire);
     ASSERT_EQ(texts.size(), 1u);
 
-    EXPECT_EQ(wiremark::AutoMoveJosuNote(wire, texts.front(), {2000, 0, 0},
-                                         wiremark::kSizeTextMode),
-              0);
+    EXPECT_EQ(
+        wiremark::AutoMoveJosuNote(wire, texts.front(), {2000, 0, 0}, wiremark::kSizeTextMode), 0);
     const host::ObjectIdList after = Marks(wire);
     ASSERT_EQ(after.size(), 1u);
     auto text = host::OpenForRead<host::Text>(after.front());

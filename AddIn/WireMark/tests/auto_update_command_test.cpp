@@ -1,6 +1,7 @@
 // The automatic size writing: a wire takes the size text of the first pattern row naming its
 // linetype and its wire-count mark, and wires no row names are left alone.
 #include "AddIn/WireMark/commands/auto_update_command.h"
+
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/tests/placement_fixture.h"
 

@@ -2,14 +2,13 @@
 // accepted point commits it; a cancelled drag writes nothing and shows the run's marks again.
 #include "AddIn/WireMark/commands/legend_commands.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
-#include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/commands/wire_count_handover.h"
+#include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -171,8 +170,7 @@ TEST_F(DragPlacementTest, ALegendPointedAtDuringTheDragIsReplacedInItsPlace)
             ++legends;
             auto placed = host::OpenForRead<host::BlockReference>(id);
             EXPECT_TRUE(placed->Position().IsEqualTo({4000, 5000, 0}));
-            EXPECT_EQ(hostutil::XDataStrings(id, L"KX_WIREMARK"),
-                      (host::StringList{L"", L"P1"}));
+            EXPECT_EQ(hostutil::XDataStrings(id, L"KX_WIREMARK"), (host::StringList{L"", L"P1"}));
         }
     EXPECT_EQ(legends, 1);
 }

@@ -1,7 +1,6 @@
 // The placement context: fitting marks and size texts to the run, what a placement writes, and
 // the choice between adding beside the run's marking and replacing it.
 #include "AddIn/WireMark/tests/placement_fixture.h"
-
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
@@ -33,11 +32,26 @@ TEST_F(DrawJosuTest, AMarkReadsLeftToRightAndVerticalLinesGiveNinetyDegrees)
     const Case cases[] = {
         {"a line drawn left to right", {0, 0, 0}, {1000, 0, 0}, {400, 120, 0}, 1, 0, {400, 0, 0}},
         {"a line drawn right to left", {1000, 0, 0}, {0, 0, 0}, {400, 120, 0}, 1, 0, {400, 0, 0}},
-        {"a vertical line drawn upwards", {0, 0, 0}, {0, 1000, 0}, {90, 300, 0}, 1, 90,
+        {"a vertical line drawn upwards",
+         {0, 0, 0},
+         {0, 1000, 0},
+         {90, 300, 0},
+         1,
+         90,
          {0, 300, 0}},
-        {"a vertical line drawn downwards", {0, 1000, 0}, {0, 0, 0}, {-90, 300, 0}, 1, 90,
+        {"a vertical line drawn downwards",
+         {0, 1000, 0},
+         {0, 0, 0},
+         {-90, 300, 0},
+         1,
+         90,
          {0, 300, 0}},
-        {"a cursor beyond both ends", {0, 9000, 0}, {1000, 9000, 0}, {1200, 9010, 0}, 0, 0,
+        {"a cursor beyond both ends",
+         {0, 9000, 0},
+         {1000, 9000, 0},
+         {1200, 9010, 0},
+         0,
+         0,
          {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -133,8 +147,8 @@ TEST_F(DrawJosuTest, APlacedMarkLandsInThePieceWithItsRecordsRelativeToThePiece)
     const host::ObjectIdList marks = Marks(first);
     ASSERT_FALSE(marks.empty());
     for (const host::ObjectId mark : marks) {
-        const auto index = hostutil::XDataValues(*host::OpenForRead<host::Entity>(mark),
-                                                 L"KX_JOSU_INDEX");
+        const auto index =
+            hostutil::XDataValues(*host::OpenForRead<host::Entity>(mark), L"KX_JOSU_INDEX");
         ASSERT_TRUE(index);
         ASSERT_EQ(index->size(), 6u);
         EXPECT_EQ(host::TextOf((*index)[0].value), L"1");
@@ -148,13 +162,12 @@ TEST_F(DrawJosuTest, APlacedMarkLandsInThePieceWithItsRecordsRelativeToThePiece)
     }
     EXPECT_TRUE(Marks(second).empty());
     for (const host::ObjectId piece : {first, second}) {
-        EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_WIREJOSU"),
-                  (host::StringList{L"3", L"1.5"}));
+        EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_WIREJOSU"), (host::StringList{L"3", L"1.5"}));
         EXPECT_EQ(Attribute(piece, L"S002"), L"IV1.6-3(PF16)");
         EXPECT_EQ(Attribute(piece, L"S020"), L"PF");
         EXPECT_EQ(Attribute(piece, L"S021"), L"2");
-        EXPECT_TRUE(host::EqualCaseless(host::OpenForRead<host::Entity>(piece)->Linetype(),
-                                        L"Continuous"));
+        EXPECT_TRUE(
+            host::EqualCaseless(host::OpenForRead<host::Entity>(piece)->Linetype(), L"Continuous"));
     }
 }
 
@@ -231,8 +244,7 @@ TEST_F(DrawJosuTest, WithoutSymbolOrSizeOnlyTheAttributesAreUpdated)
     EXPECT_EQ(Attribute(wire, L"S002"), L"");
     EXPECT_EQ(Attribute(wire, L"S021"), L"0");
     EXPECT_TRUE(hostutil::HasXData(wire, L"KX_WIREJOSU")) << "kept while replaceMarks is off";
-    EXPECT_NE(host::Transcript::Get().Text().find(L"属性情報を更新しました。"),
-              std::wstring::npos);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"属性情報を更新しました。"), std::wstring::npos);
 }
 
 TEST_F(DrawJosuTest, AMissingSymbolDrawingPlacesNothingAndSaysSo)

@@ -1,9 +1,9 @@
 // The legend commands in a document: KXWT_GETNOTE hands a picked legend's names to the pattern
 // palette and refuses anything else, and both commands tell the palette when they end.
 #include "AddIn/WireMark/commands/legend_commands.h"
+
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 

@@ -1,8 +1,8 @@
 // Editing placed notes: a deleted note takes its siblings of the same number with it and the
 // run's record goes with the last note of its kind; the palette's scale given to a run's marks.
 #include "AddIn/WireMark/commands/note_edit_commands.h"
-#include "AddIn/WireMark/tests/placement_fixture.h"
 
+#include "AddIn/WireMark/tests/placement_fixture.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/db/coded_value.h"
@@ -62,8 +62,8 @@ TEST_F(NoteEditTest, ThePalettesScaleGoesToEveryMarkOfTheRun)
     const int marks = static_cast<int>(Marks(wire).size());
     EXPECT_EQ(wiremark::SetMarkScale({wire}, 2.0), marks);
     for (const host::ObjectId mark : Marks(wire)) {
-        const auto index = hostutil::XDataValues(*host::OpenForRead<host::Entity>(mark),
-                                                 L"KX_JOSU_INDEX");
+        const auto index =
+            hostutil::XDataValues(*host::OpenForRead<host::Entity>(mark), L"KX_JOSU_INDEX");
         EXPECT_EQ(host::TextOf((*index)[2].value), L"2");
         EXPECT_EQ(host::TextOf((*index)[3].value), L"1") << "2 x 50 / 100";
     }

@@ -1,8 +1,8 @@
 // Placed notes after a scale change (exports ChangeTextScale and ChangeBrokenSymbolScale): size
 // texts and marks grow to the new scale in place and their records say so.
 #include "AddIn/WireMark/placement/note_rescale.h"
-#include "AddIn/WireMark/tests/placement_fixture.h"
 
+#include "AddIn/WireMark/tests/placement_fixture.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/db/coded_value.h"

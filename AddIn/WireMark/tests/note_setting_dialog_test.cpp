@@ -1,6 +1,7 @@
 // The legend settings dialog: what OK accepts and writes, what it refuses, the defaults of a
 // missing section, and a picture of it.
 #include "AddIn/WireMark/dialogs/note_setting_dialog.h"
+
 #include "AddIn/WireMark/placement/legend_settings.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
 
@@ -104,9 +105,8 @@ TEST_F(NoteSettingTest, AHeightOfZeroIsRefusedAndTheDialogStaysOpen)
 {
     Type(note_setting::kTextHeight, L"0");
     Press(host::kIdOk);
-    InputQueue::Get().Push(UiAction{.windowId = note_setting::kResource,
-                                    .verb = UiVerb::Close,
-                                    .value = host::kIdCancel});
+    InputQueue::Get().Push(UiAction{
+        .windowId = note_setting::kResource, .verb = UiVerb::Close, .value = host::kIdCancel});
     CNoteSetting dialog;
     EXPECT_EQ(dialog.RunModal(), host::kIdCancel);
     EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"入力値が不正です。"}));

@@ -7,13 +7,12 @@
 #include "AddIn/WireMark/placement/draw_josu.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"

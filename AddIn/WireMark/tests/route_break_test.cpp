@@ -1,6 +1,7 @@
 // The route line under a mark: cut at the mark's outline, kept whole on the recovery layer with
 // its former layer, and given back.
 #include "AddIn/WireMark/placement/route_break.h"
+
 #include "AddIn/WireMark/tests/placement_fixture.h"
 
 #include "host/db/entities/circle.h"
@@ -43,9 +44,8 @@ TEST_F(RouteBreakTest, TheLineIsCutAtTheOutlineAndGivenBackWhole)
     const host::ObjectId wire = Wire({1000, 0, 0}, {3000, 0, 0});
     ASSERT_TRUE(wiremark::BreakRouteUnderMark(Square({1500, 0, 0}, 100), wire));
     using Row = std::tuple<std::wstring, double, double>;
-    EXPECT_EQ(Lines(wire), (std::vector<Row>{{KXPRIMARY_LAYER, 0, 2000},
-                                              {L"0", 0, 400},
-                                              {L"0", 600, 2000}}));
+    EXPECT_EQ(Lines(wire),
+              (std::vector<Row>{{KXPRIMARY_LAYER, 0, 2000}, {L"0", 0, 400}, {L"0", 600, 2000}}));
     EXPECT_FALSE(wiremark::BreakRouteUnderMark(Square({1500, 900, 0}, 100), wire))
         << "an outline beside the line cuts nothing";
 
@@ -57,8 +57,8 @@ TEST_F(RouteBreakTest, TheLineIsCutAtTheOutlineAndGivenBackWhole)
 TEST_F(RouteBreakTest, ALegendSampleLineGivesWayToACircleOutline)
 {
     std::vector<std::unique_ptr<host::Entity>> outline;
-    outline.push_back(std::make_unique<host::Circle>(host::Point3d(50, 0, 0),
-                                                     host::Vector3d(0, 0, 1), 10.0));
+    outline.push_back(
+        std::make_unique<host::Circle>(host::Point3d(50, 0, 0), host::Vector3d(0, 0, 1), 10.0));
     std::vector<std::unique_ptr<host::Entity>> lines;
     lines.push_back(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0)));
     std::vector<std::unique_ptr<host::Entity>> pieces;

@@ -79,9 +79,9 @@ TEST_F(WireMarksDrawingTest, TheMarkedRunIsSavedAuditedCleanAndPictured)
     ASSERT_EQ(host::RenderDrawing(m_builder->Db(), picture, out / "wire_marks.png"),
               host::Status::Ok);
     EXPECT_GT(wiremark_test::fs::file_size(out / "wire_marks.png"), 1000u);
-    EXPECT_EQ(host::test::RunReaderScript(wiremark_test::fs::path(KX_SOURCE_ROOT) / "tools" /
-                                              "audit_dxf.py",
-                                          {out.string()}, Folder() / "audit.txt"),
+    EXPECT_EQ(host::test::RunReaderScript(
+                  wiremark_test::fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                  {out.string()}, Folder() / "audit.txt"),
               0)
         << ReadBytes(Folder() / "audit.txt");
 }

@@ -1,6 +1,7 @@
 // The wiring height from the project file (自階, 天井, 上階 and the missing cases) and the height
 // differences of a piece to the parts joined to it.
 #include "AddIn/WireMark/placement/wiring_height.h"
+
 #include "AddIn/WireMark/tests/placement_fixture.h"
 
 namespace {
