@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace wiremark {
@@ -89,6 +90,73 @@ int SideOf(const host::Point3d& start, const host::Point3d& end, const host::Poi
     return 0;
 }
 
+// A route line the cursor's perpendicular foot falls on: the foot, its distance and the line's
+// direction as a text reads it (whole degrees).
+struct LineCandidate {
+    double distance;
+    host::Point3d foot;
+    double readingDeg;
+};
+
+std::optional<LineCandidate> LineCandidateOf(const host::Line& line, const host::Point3d& position,
+                                             const host::Point3d& cursor)
+{
+    const host::Point3d start = Plus(line.Start(), position);
+    const host::Point3d end = Plus(line.End(), position);
+    host::Point3d foot;
+    if (FootOnSegment(start, end, cursor, foot) != 0)
+        return std::nullopt;
+    return LineCandidate{cursor.DistanceTo(foot), foot, ReadingDeg(WholeDirectionDeg(start, end))};
+}
+
+// An arc whose sweep holds the cursor's direction from its centre: the distance to the arc
+// there, the arc's middle and the tangent there as a text reads it.
+struct ArcCandidate {
+    double distance;
+    host::Point3d middle;
+    double angleRad;
+};
+
+std::optional<ArcCandidate> ArcCandidateOf(const host::Arc& arc, const host::Point3d& position,
+                                           const host::Point3d& cursor)
+{
+    const host::Point3d centre = Plus(arc.Center(), position);
+    double startDeg = arc.StartAngleRad() * 180.0 / std::numbers::pi;
+    double endDeg = arc.EndAngleRad() * 180.0 / std::numbers::pi;
+    if (startDeg >= 360.0)
+        startDeg -= 360.0;
+    if (endDeg >= 360.0)
+        endDeg -= 360.0;
+    const double midDeg = (startDeg + endDeg) / 2.0 + (endDeg < startDeg ? 180.0 : 0.0);
+    // The line through the cursor and the centre meets the arc once when the cursor lies within
+    // the arc's sweep: that point decides the distance.
+    const double toCursorRad = std::atan2(cursor.y - centre.y, cursor.x - centre.x);
+    int within = 0;
+    host::Point3d first;
+    for (const double rad : {toCursorRad, toCursorRad + std::numbers::pi}) {
+        double sweep = rad - arc.StartAngleRad();
+        while (sweep < 0)
+            sweep += 2 * std::numbers::pi;
+        while (sweep >= 2 * std::numbers::pi)
+            sweep -= 2 * std::numbers::pi;
+        if (sweep <= arc.SweepRad() + 1e-12) {
+            if (within == 0)
+                first = MovedAlong(centre, rad, arc.Radius());
+            ++within;
+        }
+    }
+    if (within != 1)
+        return std::nullopt;
+    double deg = midDeg + 90.0;
+    while (deg >= 360.0)
+        deg -= 360.0;
+    deg = ReadingDeg(deg);
+    if (deg < 0)
+        deg += 360.0;
+    return ArcCandidate{cursor.DistanceTo(first),
+                        MovedAlong(centre, midDeg * std::numbers::pi / 180.0, arc.Radius()),
+                        deg * std::numbers::pi / 180.0};
+}
 }  // namespace
 
 }  // namespace wiremark
@@ -156,70 +224,37 @@ bool CDrawJosu::SearchRun(const host::Point3d& cursor, bool commit, Fit& fit)
             if (entity->Layer() == KXHIDE_LAYER)
                 continue;
             if (const auto* line = host::Cast<host::Line>(entity.get())) {
-                const host::Point3d start = Plus(line->Start(), position);
-                const host::Point3d end = Plus(line->End(), position);
-                host::Point3d foot;
-                if (FootOnSegment(start, end, cursor, foot) != 0)
+                const std::optional<LineCandidate> candidate =
+                    LineCandidateOf(*line, position, cursor);
+                if (!candidate)
                     continue;
                 fit.found = true;
-                const double distance = cursor.DistanceTo(foot);
-                if (distance >= fit.bestDistance)
+                if (candidate->distance >= fit.bestDistance)
                     continue;
-                const double deg = ReadingDeg(WholeDirectionDeg(start, end));
+                host::Point3d at = candidate->foot;
                 if (mode == kSizeTextMode) {
                     clearance = HeldClearance();
-                    foot = MovedAlong(foot, (deg + 90.0) * std::numbers::pi / 180.0,
-                                      clearance * globalScale);
+                    at = MovedAlong(at, (candidate->readingDeg + 90.0) * std::numbers::pi / 180.0,
+                                    clearance * globalScale);
                 }
-                fit.point = foot;
-                fit.angleRad = ApiComn_ConvToRadian(deg);
+                fit.point = at;
+                fit.angleRad = ApiComn_ConvToRadian(candidate->readingDeg);
                 fit.recordedAnglesRad.push_back(fit.angleRad);
                 fit.piece = piece;
-                fit.bestDistance = distance;
+                fit.bestDistance = candidate->distance;
             } else if (const auto* arc = host::Cast<host::Arc>(entity.get()); arc && arcs) {
-                const host::Point3d centre = Plus(arc->Center(), position);
-                double startDeg = arc->StartAngleRad() * 180.0 / std::numbers::pi;
-                double endDeg = arc->EndAngleRad() * 180.0 / std::numbers::pi;
-                if (startDeg >= 360.0)
-                    startDeg -= 360.0;
-                if (endDeg >= 360.0)
-                    endDeg -= 360.0;
-                double midDeg = (startDeg + endDeg) / 2.0 + (endDeg < startDeg ? 180.0 : 0.0);
-                const double midRad = midDeg * std::numbers::pi / 180.0;
-                const host::Point3d middle = MovedAlong(centre, midRad, arc->Radius());
-                // The line through the cursor and the centre meets the arc once when the cursor
-                // lies within the arc's sweep: that point decides the distance.
-                const double toCursorRad = std::atan2(cursor.y - centre.y, cursor.x - centre.x);
-                int within = 0;
-                host::Point3d first;
-                for (const double rad : {toCursorRad, toCursorRad + std::numbers::pi}) {
-                    double sweep = rad - arc->StartAngleRad();
-                    while (sweep < 0)
-                        sweep += 2 * std::numbers::pi;
-                    while (sweep >= 2 * std::numbers::pi)
-                        sweep -= 2 * std::numbers::pi;
-                    if (sweep <= arc->SweepRad() + 1e-12) {
-                        if (within == 0)
-                            first = MovedAlong(centre, rad, arc->Radius());
-                        ++within;
-                    }
-                }
-                if (within != 1)
+                const std::optional<ArcCandidate> candidate =
+                    ArcCandidateOf(*arc, position, cursor);
+                if (!candidate)
                     continue;
                 fit.found = true;
-                const double distance = cursor.DistanceTo(first);
-                if (distance >= fit.bestDistance)
+                if (candidate->distance >= fit.bestDistance)
                     continue;
-                double deg = midDeg + 90.0;
-                while (deg >= 360.0)
-                    deg -= 360.0;
-                deg = ReadingDeg(deg);
-                if (deg < 0)
-                    deg += 360.0;
-                fit.point = middle;
-                fit.angleRad = deg * std::numbers::pi / 180.0;
+                // An arc's mark takes no clearance and its angle is not recorded.
+                fit.point = candidate->middle;
+                fit.angleRad = candidate->angleRad;
                 fit.piece = piece;
-                fit.bestDistance = distance;
+                fit.bestDistance = candidate->distance;
             }
         }
     }
