@@ -247,6 +247,45 @@ TEST_F(DrawJosuTest, WithoutSymbolOrSizeOnlyTheAttributesAreUpdated)
     EXPECT_NE(host::Transcript::Get().Text().find(L"属性情報を更新しました。"), std::wstring::npos);
 }
 
+TEST_F(DrawJosuTest, AMarkWhoseTextWasReplacedCarriesTheWrittenTextAndItsRecord)
+{
+    const host::ObjectId wire = Wire({0, 0, 0}, {2000, 0, 0});
+    host::ObjectId written;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(m_builder->Db().ModelSpaceId());
+        auto added = space->AppendEntity(
+            std::make_unique<host::Text>(host::Point3d(0, 0, 0), L"3E", 200.0, 0.5));
+        ASSERT_TRUE(added);
+        written = *added;
+    }
+    auto context = Context(wiremark::kMarkMode, wire);
+    context->symbolPath = SymbolPath(L"3.dxf");
+    context->sizeText = L"IV1.6-3";
+    context->markIndex = 1;
+    context->textState = 2;
+    context->writtenTextId = written;
+    context->writtenText = L"3E";
+    context->writtenTextOffset = 2.0;
+    context->writtenTextHeight = 2.0;
+    context->writtenMarkScale = 1.0;
+    context->writtenTextGap = 0.5;
+    context->markBlockScale = 2.0;
+    context->fixedPoint = {1000, 0, 0};
+    ASSERT_EQ(context->Place(), 0);
+    int texts = 0;
+    for (const host::ObjectId mark : Marks(wire)) {
+        EXPECT_EQ(hostutil::XDataStrings(mark, L"KX_DELETE_DXFIN"),
+                  (host::StringList{L"2", L"3E", L"2", L"2", L"1", L"0.5"}));
+        if (auto text = host::OpenForRead<host::Text>(mark)) {
+            ++texts;
+            EXPECT_EQ(text->TextString(), L"3E");
+            EXPECT_DOUBLE_EQ(text->Height(), 100.0) << "its height over the mark's block scale";
+        }
+    }
+    EXPECT_EQ(texts, 1) << "the written text, not the symbol's own";
+    EXPECT_EQ(Attribute(wire, L"S002"), L"") << "a replaced text leaves no size";
+}
+
 TEST_F(DrawJosuTest, AMissingSymbolDrawingPlacesNothingAndSaysSo)
 {
     const host::ObjectId wire = Wire({0, 0, 0}, {2000, 0, 0});
