@@ -1,8 +1,14 @@
 #include "AddIn/WireMark/app/command_table.h"
 
 #include "AddIn/WireMark/app/owners.h"
+#include "AddIn/WireMark/commands/auto_update_command.h"
+#include "AddIn/WireMark/commands/legend_commands.h"
+#include "AddIn/WireMark/commands/note_edit_commands.h"
+#include "AddIn/WireMark/commands/placement_commands.h"
 
 #include "host/editor/command_line.h"
+
+#include <functional>
 
 namespace wiremark {
 
@@ -14,23 +20,23 @@ constexpr host::CommandFlags kTransparentPickSet =
 // The two palette commands keep their names: the main plug-in's editor reactor knows them as
 // single-window commands.
 constexpr CommandRow kWireToolCommands[] = {
-    {L"KX_WIRETOOL", L"WIRETOOL", owner::kPatternPalette},
-    {L"KX_WIRETOOL2", L"WIRETOOL2", owner::kStampPalette},
-    {L"KXWT_WRITETEXT", L"KXWT_WRITETEXT", owner::kStampPalette},
-    {L"KXWT_DELETETEXT", L"KXWT_DELETETEXT", owner::kStampPalette},
-    {L"KXWT_DELETEJOSU", L"KXWT_DELETEJOSU", owner::kStampPalette},
-    {L"KXWT_CHANGEPLUS", L"KXWT_CHANGEPLUS", owner::kStampPalette},
-    {L"KXWT_CHANGEMINUS", L"KXWT_CHANGEMINUS", owner::kStampPalette},
-    {L"KXWT_DRAWJOSU", L"KXWT_DRAWJOSU", owner::kPlacement},
-    {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", owner::kPlacement},
-    {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", owner::kPlacement},
-    {L"KXWT_DRAWNOTE", L"KXWT_DRAWNOTE", owner::kLegend},
-    {L"KXWT_AUTOUPDATE", L"KXWT_AUTOUPDATE", owner::kPaletteActions},
-    {L"KXWT_DELJOSU", L"KXWT_DELJOSU", owner::kPlacement},
-    {L"KXWT_GETNOTE", L"KXWT_GETNOTE", owner::kLegend},
-    {L"KXWT_JOSUMOVE", L"KXWT_JOSUMOVE", owner::kPlacement},
-    {L"KXWT_CHANGESCALE", L"KXWT_CHANGESCALE", owner::kPlacement},
-    {L"KXWT_CHANGESCALE2", L"KXWT_CHANGESCALE2", owner::kPlacement},
+    {L"KX_WIRETOOL", L"WIRETOOL", owner::kPatternPalette, nullptr},
+    {L"KX_WIRETOOL2", L"WIRETOOL2", owner::kStampPalette, nullptr},
+    {L"KXWT_WRITETEXT", L"KXWT_WRITETEXT", owner::kStampPalette, nullptr},
+    {L"KXWT_DELETETEXT", L"KXWT_DELETETEXT", owner::kStampPalette, nullptr},
+    {L"KXWT_DELETEJOSU", L"KXWT_DELETEJOSU", owner::kStampPalette, nullptr},
+    {L"KXWT_CHANGEPLUS", L"KXWT_CHANGEPLUS", owner::kStampPalette, nullptr},
+    {L"KXWT_CHANGEMINUS", L"KXWT_CHANGEMINUS", owner::kStampPalette, nullptr},
+    {L"KXWT_DRAWJOSU", L"KXWT_DRAWJOSU", nullptr, &DrawJosuCommand},
+    {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", nullptr, &JosuLocateCommand},
+    {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", nullptr, &DrawSizeCommand},
+    {L"KXWT_DRAWNOTE", L"KXWT_DRAWNOTE", nullptr, &DrawNoteCommand},
+    {L"KXWT_AUTOUPDATE", L"KXWT_AUTOUPDATE", nullptr, &AutoUpdateCommand},
+    {L"KXWT_DELJOSU", L"KXWT_DELJOSU", nullptr, &DeleteJosuCommand},
+    {L"KXWT_GETNOTE", L"KXWT_GETNOTE", nullptr, &GetNoteCommand},
+    {L"KXWT_JOSUMOVE", L"KXWT_JOSUMOVE", nullptr, &JosuMoveCommand},
+    {L"KXWT_CHANGESCALE", L"KXWT_CHANGESCALE", nullptr, &ChangeScaleCommand},
+    {L"KXWT_CHANGESCALE2", L"KXWT_CHANGESCALE2", nullptr, &ChangeScale2Command},
 };
 
 }  // namespace
@@ -49,9 +55,11 @@ bool RegisterCommands()
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const CommandRow& row : kWireToolCommands) {
-        auto run = [line = NotAvailableLine(row.globalName)] { host::Print(L"\n" + line); };
-        if (commands.Add(kCommandGroup, row.globalName, row.localName, kTransparentPickSet, run) !=
-            host::Status::Ok)
+        std::function<void()> run = row.run;
+        if (!run)
+            run = [line = NotAvailableLine(row.globalName)] { host::Print(L"\n" + line); };
+        if (commands.Add(kCommandGroup, row.globalName, row.localName, kTransparentPickSet,
+                         std::move(run)) != host::Status::Ok)
             return false;
     }
     return true;

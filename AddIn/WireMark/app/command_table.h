@@ -14,7 +14,8 @@ inline constexpr wchar_t kCommandGroup[] = L"WIRETOOL";
 struct CommandRow {
     const wchar_t* globalName;
     const wchar_t* localName;
-    const char* owner;  // who fills the body; each row still runs the stand-in body
+    const char* owner;  // who fills the body of a row that still runs the stand-in body
+    void (*run)();      // the command's body; null: the stand-in body
 };
 
 std::span<const CommandRow> CommandRows();

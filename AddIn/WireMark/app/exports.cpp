@@ -3,6 +3,8 @@
 // wire-count notes, with exactly the types the main plug-in calls them through. Each is a thin
 // firewall over the add-in's C++ functions.
 #include "AddIn/WireMark/app/stand_ins.h"
+#include "AddIn/WireMark/commands/placement_commands.h"
+#include "AddIn/WireMark/placement/note_rescale.h"
 #include "AddIn/WireMark/app/wire_mark_app.h"
 
 #include "host/db/ids.h"
@@ -38,21 +40,29 @@ extern "C" {
     return L"KX Add In Application";
 }
 
-// Rescales the wire-count texts of the wire-size pieces: nothing is placed yet, so nothing is
-// rescaled.
-[[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& /*pieces*/) {}
-
-// Rescales the break symbols of the wiring pieces drawn at scale: nothing to do yet.
-[[gnu::visibility("default")]] void ChangeBrokenSymbolScale(const host::ObjectIdList& /*pieces*/,
-                                                            double /*scale*/)
+// Brings the size texts of the wire-size pieces to the drawing's global scale.
+[[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& pieces)
 {
+    (void)wiremark::RescaleSizeTexts(pieces);
 }
 
-// Moves a wire-count note of the route piece: -1, not done, until the placement can move one.
-[[gnu::visibility("default")]] int AutoMoveJosu(host::ObjectId /*route*/, host::ObjectId /*note*/,
-                                                const double* /*point*/, int /*mode*/)
+// Brings the wire-count marks of the wiring pieces to the drawing's scale; each mark's record
+// keeps the scale it was drawn at, so the scale they were drawn at is not needed.
+[[gnu::visibility("default")]] void ChangeBrokenSymbolScale(const host::ObjectIdList& pieces,
+                                                            double /*scale*/)
 {
-    return -1;
+    (void)wiremark::RescaleMarks(pieces);
+}
+
+// Moves a wire-count mark (mode 1) or size text (mode 2) of the route piece to the point (x, y,
+// z): 0 moved, 1 no route line there, -1 bad arguments.
+[[gnu::visibility("default")]] int AutoMoveJosu(host::ObjectId route, host::ObjectId note,
+                                                const double* point, int mode)
+{
+    if (point == nullptr)
+        return -1;
+    return wiremark::AutoMoveJosuNote(route, note, host::Point3d(point[0], point[1], point[2]),
+                                      mode);
 }
 
 // The add-in's stand-ins for the job's listing, each line handed to take.

@@ -1,13 +1,10 @@
-// Who fills each command body and export this add-in still stands in for: the add-in's own
-// families of work, by name, so the command table and the stand-in listing read the same owner.
+// Who fills each command body this add-in still stands in for: the add-in's own families of
+// work, by name, so the command table and the stand-in listing read the same owner.
 #pragma once
 
 namespace wiremark::owner {
 
-inline constexpr char kPlacement[] = "Wire-count marks and size texts on wiring routes";
-inline constexpr char kLegend[] = "Wiring legend";
 inline constexpr char kPatternPalette[] = "Pattern palette";
-inline constexpr char kPaletteActions[] = "Pattern palette actions and the wire-count hand-over";
 inline constexpr char kStampPalette[] = "Wire-count stamp palette";
 
 }  // namespace wiremark::owner

@@ -1,24 +1,20 @@
 #include "AddIn/WireMark/app/stand_ins.h"
 
 #include "AddIn/WireMark/app/command_table.h"
-#include "AddIn/WireMark/app/owners.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
 
 namespace wiremark {
 
-// Every command still runs the stand-in body of the command table; the three exports the main
-// plug-in binds answer "not done" until the placement fills them (app/exports.cpp).
+// The commands of the command table without a body of their own.
 std::vector<std::string> StandInLines()
 {
     std::vector<std::string> lines;
     for (const CommandRow& row : CommandRows())
-        lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.globalName),
+        if (row.run == nullptr)
+            lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.globalName),
                                               "AddIn/WireMark/app/command_table.cpp", row.owner));
-    for (const char* name : {"ChangeTextScale", "ChangeBrokenSymbolScale", "AutoMoveJosu"})
-        lines.push_back(hostutil::StandInLine("refusal", name, "AddIn/WireMark/app/exports.cpp",
-                                              owner::kPlacement));
     return lines;
 }
 

@@ -37,6 +37,18 @@ constexpr host::StringEntry kWireMarkStrings[] = {
     {res::kNameColumn, L"名称"},
     {res::kStateColumn, L"状態"},
     {res::kPickerColumn, L"条数記号一覧"},
+    {res::kDragPrompt, L"条数記入"},
+    {res::kAttributesUpdated, L"\n属性情報を更新しました。\n"},
+    {res::kRacewayLinetypeOnWiring, L"\nERROR:選択した線種はレースウエイ用の線種です。"},
+    {res::kWiringLinetypeOnRaceway, L"\nERROR:レースウエイにはレースウエイ用の線種のみ設定可能です。"},
+    {res::kPickRoutePrompt, L"\n配線を選択:"},
+    {res::kSymbolNotFound, L"条数が見つかりません。"},
+    {res::kAutoUpdateProgress, L"配線サイズ情報設定中..."},
+    {res::kAutoUpdateDone, L"自動記入が終了しました。\n"},
+    {res::kPickNotePrompt, L"\n条数記号またはサイズ文字列を選択:"},
+    {res::kLegendLayer, L"_KX_凡例記入"},
+    {res::kPickLegendPrompt, L"\n凡例を選択:"},
+    {res::kNotALegend, L"凡例要素ではありません。\n"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

@@ -34,6 +34,18 @@ inline constexpr unsigned kOrderColumn = 248;   // 表示順
 inline constexpr unsigned kNameColumn = 249;    // 名称
 inline constexpr unsigned kStateColumn = 250;   // 状態
 inline constexpr unsigned kPickerColumn = 251;  // 条数記号一覧
+inline constexpr unsigned kDragPrompt = 116;                // 条数記入
+inline constexpr unsigned kAttributesUpdated = 128;         // \n属性情報を更新しました。\n
+inline constexpr unsigned kRacewayLinetypeOnWiring = 129;   // \nERROR:選択した線種は…
+inline constexpr unsigned kWiringLinetypeOnRaceway = 130;   // \nERROR:レースウエイには…
+inline constexpr unsigned kPickRoutePrompt = 131;           // \n配線を選択:
+inline constexpr unsigned kSymbolNotFound = 132;            // 条数が見つかりません。
+inline constexpr unsigned kAutoUpdateProgress = 135;        // 配線サイズ情報設定中...
+inline constexpr unsigned kAutoUpdateDone = 136;            // 自動記入が終了しました。\n
+inline constexpr unsigned kPickNotePrompt = 137;            // \n条数記号またはサイズ文字列を選択:
+inline constexpr unsigned kLegendLayer = 206;               // _KX_凡例記入
+inline constexpr unsigned kPickLegendPrompt = 133;          // \n凡例を選択:
+inline constexpr unsigned kNotALegend = 134;                // 凡例要素ではありません。\n
 }  // namespace res
 
 // Registers the Japanese texts with the add-in's module.

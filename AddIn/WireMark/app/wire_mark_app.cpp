@@ -4,6 +4,8 @@
 #include "AddIn/WireMark/app/main_plugin.h"
 #include "AddIn/WireMark/app/module_state.h"
 #include "AddIn/WireMark/app/strings.h"
+#include "AddIn/WireMark/commands/placement_commands.h"
+#include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
 
@@ -25,6 +27,8 @@ host::EntryResult CWireMarkApp::OnInit(void* appId)
 host::EntryResult CWireMarkApp::OnUnload(void* /*appId*/)
 {
     wiremark::UnregisterCommands();
+    wiremark::EndPlacement();
+    wiremark::ResetHandover();
     wiremark::ClearPatternList();
     wiremark::WireLinetypeTable() = {};
     wiremark::ResetModuleState();

@@ -52,13 +52,13 @@ TEST_F(WireMarkHostcadTest, APlainStartLoadsTheAddInFromTheAddInList)
 {
     // The main plug-in's scale change finishes with the add-in's KXWT_CHANGESCALE2 when the
     // add-in's command is there.
-    const auto run = Run("WIRETOOL\nKXWT_DRAWJOSU\nWIRETOOL2\nKX_SCALE_CHGE\n");
+    const auto run = Run("WIRETOOL\nKXWT_DELETEJOSU\nWIRETOOL2\nKX_SCALE_CHGE\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_WIRETOOL is not available yet"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KXWT_DRAWJOSU is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KXWT_DELETEJOSU is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_WIRETOOL2 is not available yet"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KXWT_CHANGESCALE2 is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("KXWT_CHANGESCALE2 is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
 }
 
@@ -74,12 +74,17 @@ TEST_F(WireMarkHostcadTest, TheStandInListingNamesEachCommandsOwner)
     for (std::string line; std::getline(in, line);)
         if (line.rfind("WireMark.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 20u) << "seventeen commands and three exports";
+    ASSERT_EQ(ours.size(), 7u) << "the palettes' seven commands without a body";
     EXPECT_NE(ours[0].find("command\tKX_WIRETOOL\tAddIn/WireMark/app/command_table.cpp\t"
                            "Pattern palette\tabsent\t-"),
               std::string::npos)
         << ours[0];
-    EXPECT_NE(ours[19].find("refusal\tAutoMoveJosu\t"), std::string::npos) << ours[19];
+    for (const std::string& line : ours)
+        for (const char* placed : {"\tKXWT_DRAWJOSU\t", "\tKXWT_DRAWSIZE\t", "\tKXWT_JOSULOCATE\t",
+                                   "\tKXWT_DRAWNOTE\t", "\tKXWT_GETNOTE\t", "\tKXWT_DELJOSU\t",
+                                   "\tKXWT_CHANGESCALE2\t",
+                                   "\tAutoMoveJosu\t", "\tChangeTextScale\t"})
+            EXPECT_EQ(line.find(placed), std::string::npos) << line;
 }
 
 }  // namespace

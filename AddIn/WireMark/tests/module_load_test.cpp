@@ -96,7 +96,9 @@ TEST_F(WireMarkModuleTest, ItExportsTheMainPlugInsThreeRoutinesUndecorated)
     const auto move = host::FindLoadedExportAs<AutoMoveJosuFunc>(L"WireMark.arx", "AutoMoveJosu");
     ASSERT_NE(move, nullptr);
     const double point[3] = {1, 2, 0};
-    EXPECT_EQ(move({}, {}, point, 0), -1) << "not done until a note can be moved";
+    EXPECT_EQ(move({}, {}, point, 0), -1) << "mode 0 is neither a mark nor a size text";
+    EXPECT_EQ(move({}, {}, nullptr, 1), -1);
+    EXPECT_EQ(move({}, {}, point, 1), -1) << "no note";
     const auto texts =
         host::FindLoadedExportAs<ChangeTextScaleFunc>(L"WireMark.arx", "ChangeTextScale");
     const auto symbols = host::FindLoadedExportAs<ChangeBrokenSymbolScaleFunc>(

@@ -17,6 +17,8 @@
 #include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/command_loop.h"
@@ -29,6 +31,7 @@
 #include "host/ui/transcript.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace tarvo::testing {
@@ -258,6 +261,63 @@ TEST_F(AutoModifyCommandsTest, WireCountNoteMoveGetsTheModeLessThree)
     const auto& lines = host::Transcript::Get().Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << host::ToUtf8(expected);
     (void)host::UnloadPlugIn(L"WireMark.arx");
+}
+
+TEST_F(AutoModifyCommandsTest, TheRealAddInMovesAWireSizeTextAlongItsPiece)
+{
+    // A wiring piece from (0,200) to (400,200) whose block holds a size text written at scale
+    // 100 with 1 mm clearance, numbered 1, 100 along the piece.
+    const host::ObjectId wire =
+        builder->Piece(L"RT-W01", {0, 200, 0}, {400, 200, 0}, 3, {{L"S002", L"IV1.6-3"}});
+    host::ObjectId block;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(wire);
+        ASSERT_TRUE(reference);
+        block = reference->BlockRecordId();
+    }
+    host::ObjectId note;
+    {
+        auto definition = host::OpenForWrite<host::BlockRecord>(block);
+        ASSERT_TRUE(definition);
+        auto line = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(400, 0, 0));
+        ASSERT_TRUE(definition->AppendEntity(std::move(line)));
+        auto text = std::make_unique<host::Text>(host::Point3d(100, 100, 0), L"IV1.6-3", 300.0);
+        (void)text->SetLayer(L"_KX_配線サイズ");
+        auto added = definition->AppendEntity(std::move(text));
+        ASSERT_TRUE(added);
+        note = *added;
+    }
+    ASSERT_EQ(hostutil::WriteXDataValues(note, L"KX_JOSU_INDEX",
+                                         {{1000, std::wstring(L"1")},
+                                          {1000, std::wstring(L"2")},
+                                          {1000, std::wstring(L"3")},
+                                          {1000, std::wstring(L"100")},
+                                          {1000, std::wstring(L"1")},
+                                          {1010, host::Point3d(100, 100, 0)}}),
+              hostutil::XDataWrite::Written);
+    const double point[3] = {300, 260, 0};
+    SetAutoModifyParam(wire, note, point, 5);
+
+    auto wireMark = host::LoadPlugIn(KX_REAL_WIREMARK_MODULE_PATH);
+    ASSERT_TRUE(wireMark) << host::ToUtf8(wireMark.error().message);
+    JosuAutoModify();
+    (void)host::UnloadPlugIn(L"WireMark.arx");
+
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(note, true)->IsErased()) << "the old copy went";
+    auto definition = host::OpenForRead<host::BlockRecord>(block);
+    ASSERT_TRUE(definition);
+    int texts = 0;
+    for (const host::ObjectId id : definition->EntityIds()) {
+        auto text = host::OpenForRead<host::Text>(id);
+        if (!text)
+            continue;
+        ++texts;
+        EXPECT_DOUBLE_EQ(text->Height(), 300.0) << "a moved text keeps its height";
+        EXPECT_TRUE(text->AlignmentPoint().IsEqualTo({300, 100, 0}))
+            << text->AlignmentPoint().x << "," << text->AlignmentPoint().y;
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_TRUE(hostutil::HasXData(wire, L"KX_WIRESIZE"));
 }
 
 TEST_F(AutoModifyCommandsTest, WithdrawOpensThePartsPaletteAtTheEquipmentFolder)

@@ -333,6 +333,42 @@ TEST_F(ScaleChangeTest, UnchangedScaleWithLeftAccessoriesDoesNothing)
     EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
 }
 
+TEST_F(ScaleChangeTest, TheRealAddInBringsAWireSizeTextToTheNewScale)
+{
+    (void)host::UnloadPlugIn(L"WireMark.arx");
+    auto wireMark = host::LoadPlugIn(KX_REAL_WIREMARK_MODULE_PATH);
+    ASSERT_TRUE(wireMark) << host::ToUtf8(wireMark.error().message);
+    // A size text of 3 mm written at scale 100 with 1 mm clearance in the wire-size piece.
+    const host::ObjectId wire = Part(L"RT-W01");
+    ASSERT_TRUE(hostutil::XDataStrings(wire, L"KX_WIRESIZE"));
+    host::ObjectId text;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(wire);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        auto entity = std::make_unique<host::Text>(host::Point3d(50, 100, 0), L"IV1.6-3", 300.0);
+        (void)entity->SetLayer(L"_KX_配線サイズ");
+        auto added = block->AppendEntity(std::move(entity));
+        ASSERT_TRUE(added);
+        text = *added;
+    }
+    ASSERT_EQ(hostutil::WriteXDataValues(text, L"KX_JOSU_INDEX",
+                                         {{1000, std::wstring(L"1")},
+                                          {1000, std::wstring(L"2")},
+                                          {1000, std::wstring(L"3")},
+                                          {1000, std::wstring(L"100")},
+                                          {1000, std::wstring(L"1")},
+                                          {1010, host::Point3d(50, 100, 0)}}),
+              hostutil::XDataWrite::Written);
+    ResetScaleChange();
+    ScaleChangeCommand();
+    RunQueuedCommandsUntilIdle();
+    auto rescaled = host::OpenForRead<host::Text>(text);
+    ASSERT_TRUE(rescaled);
+    EXPECT_DOUBLE_EQ(rescaled->Height(), 150.0) << "3 mm at scale 50";
+    EXPECT_TRUE(rescaled->Position().IsEqualTo({50, 50, 0})) << "its 1 mm clearance at scale 50";
+}
+
 TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
 {
     struct Case {
