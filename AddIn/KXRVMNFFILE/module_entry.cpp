@@ -5,8 +5,7 @@
 #include "AddIn/KXRVMNFFILE/app/nf_commands.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_windows.h"
 #include "AddIn/KXRVMNFFILE/records/nf_module_state.h"
-
-#include "host/editor/plugin.h"
+#include "AddIn/shared/module_entry.h"
 
 namespace {
 
@@ -29,29 +28,10 @@ public:
     }
 };
 
-NfFileApp& App()
+}  // namespace
+
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static NfFileApp app;
     return app;
-}
-
-}  // namespace
-
-extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
-
-// The module's add-in marker.
-[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
-{
-    return L"KX Add In Application";
-}
 }
