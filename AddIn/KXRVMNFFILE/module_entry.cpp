@@ -2,10 +2,11 @@
 // the main plug-in only through its exports, looked up by name at each use. Loading registers
 // its two commands and marks it unloadable and aware of several documents; unloading destroys
 // its windows before the commands and the module state go.
+#include "AddIn/shared/module_entry.h"
+
 #include "AddIn/KXRVMNFFILE/app/nf_commands.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_windows.h"
 #include "AddIn/KXRVMNFFILE/records/nf_module_state.h"
-#include "AddIn/shared/module_entry.h"
 
 namespace {
 
