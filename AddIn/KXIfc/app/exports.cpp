@@ -17,7 +17,7 @@ using GetIniFileFn = const wchar_t* (*)() noexcept;
 void BindMainPlugIn()
 {
     kxifc::IfcModuleState& state = kxifc::ModuleState();
-    state.mainPlugIn = host::FindLoadedModule(kxifc::kMainPlugIn);
+    state.mainPlugIn = kxaddin::MainPlugIn();
     if (!state.mainPlugIn)
         return;
     if (const auto get = kxifc::MainPlugInExport<GetIniFileFn>("KXAddinGetIniFile")) {
