@@ -4,6 +4,7 @@
 #include "hostutil/commands_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/resources.h"
+#include "kxcomn/data/tables.h"
 #include "kxcomn/ui/attribute_size_rebuild.h"
 #include "kxcomn/ui/in_place_editors.h"
 
