@@ -8,10 +8,10 @@ includes headers of its own folder and of the libraries below it only, never one
 beside or above it or of a plug-in.
 
 The add-in folders of FRAME_ADDINS take their module entry, their binding of Tarvo.arx and their
-language loader from AddIn/shared/: no source of theirs defines the host's entry, looks a module
-or its exports up by itself, or loads a language module (FRAME_PARTS, each with its pattern). To
-put one more add-in on the frame, move those parts of it onto AddIn/shared/ and add its folder's
-name to FRAME_ADDINS.
+language loader from AddIn/shared/: no source of theirs defines the host's entry, looks Tarvo.arx
+or its exports up by the module's name itself, or loads a language module (FRAME_PARTS, each with
+its pattern). To put one more add-in on the frame, move those parts of it onto AddIn/shared/ and
+add its folder to FRAME_ADDINS.
 
 Test folders ("tests", at any depth) are left out of both checks.
 
@@ -27,14 +27,21 @@ from pathlib import Path
 # (folder, rank): a folder includes folders of a lower rank only (and its own).
 LIBRARIES = (("host", 0), ("hostutil", 1), ("kxcomn", 2), ("ductform", 3), ("partgeom", 3))
 
-# The add-ins built on AddIn/shared/ whole.
-FRAME_ADDINS = ("KXEC", "KxKXMSL", "KXExtract", "KxKXDSR", "KXOKikiNo", "KxBox", "KXSetMlevel",
-                "KxDim", "GuideLine")
+# The add-ins' folders that take their entry, binder and language loader from AddIn/shared/.
+FRAME_ADDINS = (
+    "AddIn/KXEC", "AddIn/KxKXMSL", "AddIn/KXExtract", "AddIn/KxKXDSR", "AddIn/KXOKikiNo",
+    "AddIn/KxBox", "AddIn/KXSetMlevel", "AddIn/KxDim", "AddIn/GuideLine",
+    "AddIn/KXTA", "AddIn/KxAinReport", "AddIn/KXPlotImage", "AddIn/KXCeq", "AddIn/KXIfc",
+    "AddIn/kx3dview", "AddIn/KXRVMNFFILE", "AddIn/KXGenTaniDlg", "AddIn/KXDrag3D",
+    "AddIn/3DDeck", "AddIn/3DMast", "AddIn/3DRungs", "kxspec",
+)
 
 # What an add-in of FRAME_ADDINS takes from the frame, and the code that would be its own copy.
 FRAME_PARTS = (
     ("module entry", re.compile(r"\bHostModuleEntry\s*\(")),
-    ("binder", re.compile(r"\b(FindLoadedModule|FindLoadedExportAs|ApiComn_GetProcAdrs)\s*\(")),
+    # A look-up of Tarvo.arx, or of one of its exports, by the module's name.
+    ("binder", re.compile(r"\b(FindLoadedModule|FindLoadedExport|FindLoadedExportAs)\s*"
+                          r"(<[^>]*>)?\s*\(\s*(\w+::)*(k\w*Main\w*|L\"Tarvo\.arx\")")),
     ("language loader", re.compile(r"\bLoadLanguageModule\s*\(")),
 )
 
@@ -83,9 +90,9 @@ def kept_frame_parts(root: Path):
     """One line per frame part an add-in of FRAME_ADDINS defines or binds by itself."""
     problems = []
     for name in FRAME_ADDINS:
-        folder = root / "AddIn" / name
+        folder = root / name
         if not folder.is_dir():
-            problems.append(f"AddIn/{name}: listed as on the frame, but the folder is missing")
+            problems.append(f"{name}: listed as on the frame, but the folder is missing")
             continue
         for path in sources(folder):
             text = path.read_text(encoding="utf-8", errors="replace")

@@ -15,7 +15,7 @@ def make_tree(root: Path, files: dict):
     for library, _ in library_layers.LIBRARIES:
         (root / library).mkdir(parents=True, exist_ok=True)
     for name in library_layers.FRAME_ADDINS:
-        (root / "AddIn" / name).mkdir(parents=True, exist_ok=True)
+        (root / name).mkdir(parents=True, exist_ok=True)
     (root / "tarvo").mkdir(exist_ok=True)
     for name, text in files.items():
         (root / name).parent.mkdir(parents=True, exist_ok=True)
@@ -57,11 +57,18 @@ class CheckCases(unittest.TestCase):
         ("an add-in on the frame binding Tarvo.arx by itself fails",
          {"AddIn/KxDim/app/main.cpp": 'auto m = host::FindLoadedModule(L"Tarvo.arx");\n'},
          1, "AddIn/KxDim/app/main.cpp:1: a binder of its own"),
+        ("an add-in on the frame binding an export of Tarvo.arx by itself fails",
+         {"AddIn/KXTA/app/main.cpp":
+          'auto f = host::FindLoadedExportAs<Fn>(kMainModule, "KXAddinGetIniFile");\n'},
+         1, "AddIn/KXTA/app/main.cpp:1: a binder of its own"),
+        ("an add-in on the frame binding another module keeps it",
+         {"AddIn/KXDrag3D/app/view.cpp": 'if (host::FindLoadedModule(kViewModule))\n'},
+         0, ""),
         ("an add-in on the frame loading its language module fails",
          {"AddIn/KXEC/app/lang.cpp": 'host::LoadLanguageModule(own, id);\n'},
          1, "AddIn/KXEC/app/lang.cpp:1: a language loader of its own"),
-        ("an add-in not on the frame keeps its own",
-         {"AddIn/KXCeq/app/exports.cpp": 'int HostModuleEntry(int message, void* appId)\n'},
+        ("a folder not on the frame keeps its own",
+         {"AddIn/Other/app/exports.cpp": 'int HostModuleEntry(int message, void* appId)\n'},
          0, ""),
     ]
 
