@@ -2,11 +2,11 @@
 // the main plug-in only through its exports, looked up by name at each use. Loading registers
 // its two commands and marks it unloadable and aware of several documents; unloading destroys
 // its windows before the commands and the module state go.
+#include "AddIn/shared/module_entry.h"
+
 #include "AddIn/KXRVMNFFILE/app/nf_commands.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_windows.h"
 #include "AddIn/KXRVMNFFILE/records/nf_module_state.h"
-
-#include "host/editor/plugin.h"
 
 namespace {
 
@@ -29,29 +29,10 @@ public:
     }
 };
 
-NfFileApp& App()
+}  // namespace
+
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static NfFileApp app;
     return app;
-}
-
-}  // namespace
-
-extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
-
-// The module's add-in marker.
-[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
-{
-    return L"KX Add In Application";
-}
 }

@@ -1,21 +1,17 @@
 #include "AddIn/Steel3D/addin_settings.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
 #include "kxcomn/data/settings.h"
-
-#include "host/base/modules.h"
 
 namespace {
 
 using SteelGetIniFileFn = const wchar_t* (*)() noexcept;
 
-constexpr wchar_t kSteelMainModule[] = L"Tarvo.arx";
-
 }  // namespace
 
 std::wstring CAddinSettings::GetIniFile() const
 {
-    const auto getIniFile =
-        host::FindLoadedExportAs<SteelGetIniFileFn>(kSteelMainModule, "KXAddinGetIniFile");
+    const auto getIniFile = kxaddin::MainExportAs<SteelGetIniFileFn>(L"KXAddinGetIniFile");
     if (getIniFile == nullptr)
         return L"0";
     const wchar_t* text = getIniFile();

@@ -3,6 +3,7 @@
 #include "AddIn/Steel3D/input_checks.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "hostutil/xdata.h"
+#include "kxcomn/data/frame_reference.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr wchar_t kFrameBlock[] = L"KX_WAKU";
 constexpr wchar_t kFloorApp[] = L"KX_FLOOR";
 constexpr wchar_t kProjectApp[] = L"KX_PROJECT";
 constexpr wchar_t kElRow[] = L"EL";
@@ -60,18 +60,8 @@ double StoreyHeight(const host::StringList& heights, std::size_t row)
 
 host::ObjectId Steel3D_FindFrameBlock()
 {
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return {};
-    auto modelSpace = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-    if (!modelSpace)
-        return {};
-    for (const host::ObjectId id : modelSpace->EntityIds()) {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        if (reference && host::EqualCaseless(reference->BlockName(), kFrameBlock))
-            return id;
-    }
-    return {};
+    const host::Database* db = host::WorkingDatabase();
+    return db != nullptr ? kxcomn::FindFrameReference(*db) : host::ObjectId{};
 }
 
 int Steel3D_GetDrawingFloor(std::wstring* floor, std::wstring* second)

@@ -30,6 +30,12 @@ void* MainExport(const wchar_t* name)
     return module ? ApiComn_GetProcAdrs(module, name) : nullptr;
 }
 
+void* MainExport(std::string_view name)
+{
+    const host::ModuleHandle module = MainPlugIn();
+    return module ? host::FindExport(module, name) : nullptr;
+}
+
 bool MainIniFile(std::wstring& path)
 {
     path.clear();

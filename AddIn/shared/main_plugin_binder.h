@@ -10,6 +10,7 @@
 #include "host/base/modules.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kxaddin {
@@ -25,8 +26,17 @@ host::ModuleHandle MainPlugIn();
 // The export's address in that module; null when the module or the export is missing.
 void* MainExport(const wchar_t* name);
 
+// The same for a name in narrow characters, as the add-ins' own tables of export names hold it.
+void* MainExport(std::string_view name);
+
 template <class Fn>
 Fn MainExportAs(const wchar_t* name)
+{
+    return reinterpret_cast<Fn>(MainExport(name));
+}
+
+template <class Fn>
+Fn MainExportAs(std::string_view name)
 {
     return reinterpret_cast<Fn>(MainExport(name));
 }

@@ -1,27 +1,29 @@
-// The item and group records in which every drawing of the shape library travels, the codes they
-// carry, and the exported operations that allocate, restyle and free them. Other modules read
-// the records' fields directly and give every list back to the free operations here, so the
-// field order is an interface (see ductform/README.md for the width of the text fields).
+// The group records in which every drawing of the shape library travels (over the common
+// library's item record), the codes they carry, and the exported operations that allocate,
+// restyle and free them. Other modules read the records' fields directly and give every list
+// back to the free operations here, so the field order is an interface (see ductform/README.md
+// for the width of the text fields).
 #pragma once
 
 #include "ductform/export.h"
+#include "kxcomn/data/shape_item.h"
 
 #include <cstdint>
 
 namespace ductform {
 
-// Item kinds.
-inline constexpr std::int32_t kKindPoint = 1;
-inline constexpr std::int32_t kKindLine = 2;
-inline constexpr std::int32_t kKindCircle = 3;
-inline constexpr std::int32_t kKindArc = 4;
-inline constexpr std::int32_t kKindEllipse = 5;
-inline constexpr std::int32_t kKindAngle = 6;
-inline constexpr std::int32_t kKindScalar = 7;
-inline constexpr std::int32_t kKindLength = 8;
-inline constexpr std::int32_t kKindText = 9;
-inline constexpr std::int32_t kKindXValue = 10;
-inline constexpr std::int32_t kKindYValue = 11;
+// Item kinds (the item record and its codes are the common library's, kxcomn/data/shape_item.h).
+inline constexpr std::int32_t kKindPoint = kxcomn::kShapeKindPoint;
+inline constexpr std::int32_t kKindLine = kxcomn::kShapeKindLine;
+inline constexpr std::int32_t kKindCircle = kxcomn::kShapeKindCircle;
+inline constexpr std::int32_t kKindArc = kxcomn::kShapeKindArc;
+inline constexpr std::int32_t kKindEllipse = kxcomn::kShapeKindEllipse;
+inline constexpr std::int32_t kKindAngle = kxcomn::kShapeKindAngle;
+inline constexpr std::int32_t kKindScalar = kxcomn::kShapeKindScalar;
+inline constexpr std::int32_t kKindLength = kxcomn::kShapeKindLength;
+inline constexpr std::int32_t kKindText = kxcomn::kShapeKindText;
+inline constexpr std::int32_t kKindXValue = kxcomn::kShapeKindXValue;
+inline constexpr std::int32_t kKindYValue = kxcomn::kShapeKindYValue;
 
 // Meaning codes of nodes.
 inline constexpr std::int32_t kMeanOutline = 1;
@@ -30,30 +32,11 @@ inline constexpr std::int32_t kMeanOrigin = 3;
 inline constexpr std::int32_t kMeanConnection = 4;
 
 // Capacities of the wide-text fields, terminator included.
-inline constexpr int kItemTextChars = 32;   // text items: at most 31 characters
-inline constexpr int kNodeNameChars = 30;   // node names: at most 29 characters
-inline constexpr int kNodeTextChars = 128;  // the node's free text area
+inline constexpr int kItemTextChars = kxcomn::kShapeItemTextChars;  // at most 31 characters
+inline constexpr int kNodeNameChars = 30;                           // node names: at most 29
+inline constexpr int kNodeTextChars = 128;                          // the node's free text area
 
 }  // namespace ductform
-
-// One plane item. Values by kind (angles in degrees, counter-clockwise from +x):
-//   1 point: x, y, z                 2 line: start x, y, z, end x, y, z
-//   3 circle: centre x, y, z, radius 4 arc: centre x, y, z, radius, start angle, signed sweep
-//   5 ellipse: centre x, y, z, semi-major, semi-minor, rotation, start angle, end angle
-//   6-8, 10, 11: one value (angle, scalar, length, x = value, y = value)
-//   9 text: up to 31 wide characters and a terminator, stored over the values
-// Values a kind does not define stay 0. A fresh item is all zero (kind 0, no valid kind).
-struct KXEntity {
-    std::int32_t kind;
-    union {
-        double value[8];
-        wchar_t text[ductform::kItemTextChars];
-    };
-    // Low four bits: side letter 1 "A", 2 "B", 3 "R", 4 "L"; 0x10 "(CW)", 0x20 "(CCW)".
-    std::uint16_t options;
-    // 1 ends a run when outlines are made from items.
-    std::int16_t mark;
-};
 
 // Hatch parameters of an outer hatch boundary node. The second family is -1, -1 when the count
 // is 1.

@@ -1,10 +1,10 @@
-// Host lines and circles as shape-library records, the conversions the hidden-line code and the
-// legend's route samples share.
+// Host lines and circles as shape-library items, the conversions the hidden-line code and the
+// legend's route samples share. The caller owns the item: a value, or one it allocated with the
+// shape library's KXAllocEntity.
 #pragma once
 
+#include "kxcomn/data/shape_item.h"
 #include "kxcomn/export.h"
-
-struct KXEntity;
 
 namespace host {
 class Entity;
@@ -12,10 +12,11 @@ class Entity;
 
 namespace kxcomn {
 
-// For a line, a new record of kind 2: start x, y, 0 and end x, y, 0. Null for anything but a line
-// (or when memory is short). The caller frees it with KXFreeEntity.
-KXCOMN_API KXEntity* LineToShapeEntity(const host::Entity& entity);
-// For a circle, a new record of kind 3: centre x, y, z and radius. Null for anything but a circle.
-KXCOMN_API KXEntity* CircleToShapeEntity(const host::Entity& entity);
+// For a line, item becomes kind 2: start x, y, 0 and end x, y, 0, the rest zero; true. False,
+// with item left as it was, for anything but a line.
+KXCOMN_API bool LineToShapeItem(const host::Entity& entity, KXEntity& item);
+// For a circle, item becomes kind 3: centre x, y, z and radius, the rest zero; true. False, with
+// item left as it was, for anything but a circle.
+KXCOMN_API bool CircleToShapeItem(const host::Entity& entity, KXEntity& item);
 
 }  // namespace kxcomn

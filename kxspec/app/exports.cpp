@@ -1,5 +1,6 @@
 // The plug-in's exports: the host entry and KxSpecRegister, which the pipe-tool add-in binds by
 // this module's file name "KxSpec.arx". Each is a thin firewall over the plug-in's C++.
+#include "AddIn/shared/module_entry.h"
 #include "kxspec/app/spec_app.h"
 #include "kxspec/app/spec_register.h"
 
@@ -9,27 +10,13 @@
 
 #include <exception>
 
-namespace {
-
-CKxSpecApp& App()
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static CKxSpecApp app;
     return app;
 }
 
-}  // namespace
-
 extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
 
 // Registers or edits a spec in the registration dialog: mode 0 a new spec (the user types the
 // name), 1 the spec named. 1 registered, 2 cancelled, -1 to -4 start-up failures (after their

@@ -1,5 +1,6 @@
 #include "kxspec/app/main_plugin.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
 #include "kxspec/tables/spec_state.h"
 
 #include "host/base/modules.h"
@@ -16,7 +17,7 @@ using PipeSizeSwitchFn = int (*)() noexcept;
 void BindMainPlugin()
 {
     SpecState& state = State();
-    state.mainModule = host::FindLoadedModule(kMainModule);
+    state.mainModule = kxaddin::MainPlugIn();
     state.settingsFile.clear();
     if (state.mainModule == host::ModuleHandle{})
         return;
@@ -28,7 +29,7 @@ void BindMainPlugin()
 
 int BSizeSwitch()
 {
-    const auto ask = host::FindLoadedExportAs<PipeSizeSwitchFn>(kMainModule, "IsAnnoInfoPipeSiDraw");
+    const auto ask = kxaddin::MainExportAs<PipeSizeSwitchFn>(L"IsAnnoInfoPipeSiDraw");
     return ask != nullptr ? ask() : 0;
 }
 

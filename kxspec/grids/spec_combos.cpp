@@ -1,6 +1,8 @@
 // The spec editor's combo boxes.
 #include "kxspec/grids/spec_combos.h"
 
+#include "kxcomn/ui/ex_combo_box.h"
+
 #include "host/ui/canvas.h"
 #include "host/ui/font_object.h"
 #include "host/ui/messages.h"
@@ -10,15 +12,7 @@
 
 void ComboBox_FitDropWidth(host::ComboBox& combo)
 {
-    host::Canvas canvas(1, 1);
-    const int level = canvas.PushState();
-    host::UseWindowFont(combo.Handle(), canvas);
-    int widest = 0;
-    for (int i = 0; i < combo.Count(); ++i)
-        widest = std::max(widest, canvas.MeasureText(combo.ItemText(i)).cx + host::kScrollBarPx);
-    const int zero = canvas.MeasureText(L"0").cx;
-    canvas.PopState(level);
-    combo.SetDroppedWidth(widest + zero + 3);
+    (void)kxcomn::FitDroppedWidthToEntries(combo);
 }
 
 COwnerDrawnComboBox::~COwnerDrawnComboBox() = default;

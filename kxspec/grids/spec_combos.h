@@ -9,7 +9,8 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/grid/combo_cell.h"
 
-// Sets the list's lower width bound: the widest entry plus a scroll bar, plus "0" and 3 px.
+// Sets the list's lower width bound: the widest entry plus a scroll bar, plus "0" and 3 px (the
+// common library's fit).
 void ComboBox_FitDropWidth(host::ComboBox& combo);
 
 class COwnerDrawnComboBox : public host::grid::ComboCell {

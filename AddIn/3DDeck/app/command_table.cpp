@@ -11,9 +11,9 @@ using host::CommandFlags;
 constexpr CommandFlags kDeckInternal = CommandFlags::Transparent | CommandFlags::NoHistory;
 
 constexpr DeckCommandRow kDeckCommands[] = {
-    {L"KX_3DDECK", CommandFlags::Transparent, DeckCommand},
-    {L"KX_3DDECK_DRAG", kDeckInternal, DeckDragCommand},
-    {L"KX_3DDECK_GETELEV", kDeckInternal, DeckGetElevCommand},
+    {kStageGroup, L"KX_3DDECK", CommandFlags::Transparent, DeckCommand},
+    {kStageGroup, L"KX_3DDECK_DRAG", kDeckInternal, DeckDragCommand},
+    {kStageGroup, L"KX_3DDECK_GETELEV", kDeckInternal, DeckGetElevCommand},
 };
 
 }  // namespace
@@ -25,18 +25,12 @@ std::span<const DeckCommandRow> DeckCommandRows()
 
 bool RegisterDeckCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const DeckCommandRow& row : kDeckCommands)
-        if (commands.Add(kStageGroup, row.name, row.name, row.flags, row.run) != host::Status::Ok)
-            return false;
-    return true;
+    return kxaddin::AddCommandRows(kDeckCommands);
 }
 
 void UnregisterDeckCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const DeckCommandRow& row : kDeckCommands)
-        (void)commands.Remove(kStageGroup, row.name);
+    kxaddin::RemoveCommandRows(kDeckCommands);
 }
 
 }  // namespace deck

@@ -2,38 +2,18 @@
 // job. Each is a thin firewall over the plug-in's C++ functions.
 #include "AddIn/3DDeck/app/deck_app.h"
 #include "AddIn/3DDeck/app/stand_ins.h"
+#include "AddIn/shared/module_entry.h"
 
 #include <string>
 #include <vector>
 
-namespace {
-
-// Built before the entry is first called; its constructor does nothing.
-CMy3DDeckApp theDeckApp;
-
-}  // namespace
-
-extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
-    return host::RunEntry(theDeckApp, message, appId);
+    static CMy3DDeckApp app;
+    return app;
 }
 
-[[gnu::visibility("default")]] int HostModuleApiVersion()
+std::vector<std::string> kxaddin::ThisAddInStandInLines()
 {
-    return host::kHostModuleApiVersion;
+    return deck::DeckStandInLines();
 }
-
-[[gnu::visibility("default")]] int KxStandInListing(void (*take)(const char* line, void* user),
-                                                    void* user)
-{
-    if (take == nullptr)
-        return 0;
-    const std::vector<std::string> lines = deck::DeckStandInLines();
-    for (const std::string& line : lines)
-        take(line.c_str(), user);
-    return static_cast<int>(lines.size());
-}
-
-}  // extern "C"

@@ -11,9 +11,9 @@ using host::CommandFlags;
 constexpr CommandFlags kInternal = CommandFlags::Transparent | CommandFlags::NoHistory;
 
 constexpr MastCommandRow kMastCommands[] = {
-    {L"KX_3DMast", CommandFlags::Transparent, MastCommand},
-    {L"KX_3DMast_DRAG", kInternal, MastDragCommand},
-    {L"KX_3DMast_GETELEV", kInternal, MastGetElevCommand},
+    {kLadderGroup, L"KX_3DMast", CommandFlags::Transparent, MastCommand},
+    {kLadderGroup, L"KX_3DMast_DRAG", kInternal, MastDragCommand},
+    {kLadderGroup, L"KX_3DMast_GETELEV", kInternal, MastGetElevCommand},
 };
 
 }  // namespace
@@ -25,18 +25,12 @@ std::span<const MastCommandRow> MastCommandRows()
 
 bool RegisterMastCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const MastCommandRow& row : kMastCommands)
-        if (commands.Add(kLadderGroup, row.name, row.name, row.flags, row.run) != host::Status::Ok)
-            return false;
-    return true;
+    return kxaddin::AddCommandRows(kMastCommands);
 }
 
 void UnregisterMastCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const MastCommandRow& row : kMastCommands)
-        (void)commands.Remove(kLadderGroup, row.name);
+    kxaddin::RemoveCommandRows(kMastCommands);
 }
 
 }  // namespace mast

@@ -1,7 +1,7 @@
 // The tower plug-in's three commands in the group "LADDER": the module's one registration point.
 #pragma once
 
-#include "host/editor/command_stack.h"
+#include "AddIn/shared/command_rows.h"
 
 #include <span>
 
@@ -9,11 +9,8 @@ namespace mast {
 
 inline constexpr wchar_t kLadderGroup[] = L"LADDER";
 
-struct MastCommandRow {
-    const wchar_t* name;  // global and local name
-    host::CommandFlags flags;
-    void (*run)();
-};
+// A row: its group, its name, the host flags and the body (the add-ins' shared row).
+using MastCommandRow = kxaddin::CommandRow;
 
 std::span<const MastCommandRow> MastCommandRows();
 // Adds the three commands in table order; false at the first the host refuses.

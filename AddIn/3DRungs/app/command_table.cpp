@@ -12,9 +12,9 @@ constexpr CommandFlags kRungsInternal = CommandFlags::Transparent | CommandFlags
 
 // The main plug-in keeps its palettes open while "KX_3DRUNGS" runs (its list compares with case).
 constexpr RungsCommandRow kRungsCommands[] = {
-    {L"KX_3DRUNGS", CommandFlags::Transparent, RungsCommand},
-    {L"KX_3DRUNGS_DRAG", kRungsInternal, RungsDragCommand},
-    {L"KX_3DRUNGS_GETELEV", kRungsInternal, RungsGetElevCommand},
+    {kLadderGroup, L"KX_3DRUNGS", CommandFlags::Transparent, RungsCommand},
+    {kLadderGroup, L"KX_3DRUNGS_DRAG", kRungsInternal, RungsDragCommand},
+    {kLadderGroup, L"KX_3DRUNGS_GETELEV", kRungsInternal, RungsGetElevCommand},
 };
 
 }  // namespace
@@ -26,18 +26,12 @@ std::span<const RungsCommandRow> RungsCommandRows()
 
 bool RegisterRungsCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const RungsCommandRow& row : kRungsCommands)
-        if (commands.Add(kLadderGroup, row.name, row.name, row.flags, row.run) != host::Status::Ok)
-            return false;
-    return true;
+    return kxaddin::AddCommandRows(kRungsCommands);
 }
 
 void UnregisterRungsCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const RungsCommandRow& row : kRungsCommands)
-        (void)commands.Remove(kLadderGroup, row.name);
+    kxaddin::RemoveCommandRows(kRungsCommands);
 }
 
 }  // namespace rungs

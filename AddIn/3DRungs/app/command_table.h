@@ -2,7 +2,7 @@
 // own commands in too: the module's one registration point.
 #pragma once
 
-#include "host/editor/command_stack.h"
+#include "AddIn/shared/command_rows.h"
 
 #include <span>
 
@@ -10,11 +10,8 @@ namespace rungs {
 
 inline constexpr wchar_t kLadderGroup[] = L"LADDER";
 
-struct RungsCommandRow {
-    const wchar_t* name;  // global and local name
-    host::CommandFlags flags;
-    void (*run)();
-};
+// A row: its group, its name, the host flags and the body (the add-ins' shared row).
+using RungsCommandRow = kxaddin::CommandRow;
 
 std::span<const RungsCommandRow> RungsCommandRows();
 // Adds the three commands in table order; false at the first the host refuses.

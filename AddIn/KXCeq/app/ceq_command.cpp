@@ -2,6 +2,7 @@
 
 #include "AddIn/KXCeq/app/module_state.h"
 #include "AddIn/KXCeq/ui/ceq_dialog.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
@@ -12,25 +13,16 @@
 #include <cstdint>
 #include <vector>
 
-// The main plug-in's menu-entry record, as its add-in interface takes it.
-struct KXMenuParam {
-    std::wstring caption;
-    std::wstring command;
-    std::int32_t id = 0;
-    host::IconHandle icon = host::kNoIcon;
-};
-
 namespace kxceq {
 
 namespace {
 
-constexpr wchar_t kMainModule[] = L"Tarvo.arx";
-using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
+using kxaddin::exports::AddMenuFn;
 using GetIniFileFn = const wchar_t* (*)() noexcept;
 
 void OfferMenuRecord()
 {
-    const auto add = host::FindLoadedExportAs<AddMenuFn>(kMainModule, "KXAddinAddMenu");
+    const auto add = kxaddin::MainExportAs<AddMenuFn>(L"KXAddinAddMenu");
     if (add == nullptr)
         return;
     // The add-in carries no icon of its own: 201 is looked for in the current resources.
@@ -77,10 +69,10 @@ void UnregisterCeqCommand()
 
 void BindMainPlugIn()
 {
-    if (!host::FindLoadedModule(kMainModule))
+    if (!kxaddin::MainPlugIn())
         return;
     OfferMenuRecord();
-    if (const auto get = host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile")) {
+    if (const auto get = kxaddin::MainExportAs<GetIniFileFn>(L"KXAddinGetIniFile")) {
         const wchar_t* name = get();
         ModuleState().iniFile = name != nullptr ? name : L"";
     }

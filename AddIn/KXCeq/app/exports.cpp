@@ -1,10 +1,9 @@
-// KXCeq.arx's exports: the host's entry, its API version and the suite's add-in marker. The entry
+// KXCeq.arx's application object, run by the add-ins' shared entry (with the marker). The load
 // registers KX_CEQ, then binds the main plug-in when it is loaded; the unload destroys an open
 // exchange dialog before the command group goes.
 #include "AddIn/KXCeq/app/ceq_command.h"
 #include "AddIn/KXCeq/app/module_state.h"
-
-#include "host/editor/plugin.h"
+#include "AddIn/shared/module_entry.h"
 
 namespace {
 
@@ -27,30 +26,10 @@ public:
     }
 };
 
-CeqApp& App()
+}  // namespace
+
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static CeqApp app;
     return app;
 }
-
-}  // namespace
-
-extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
-
-// The marker by which the main plug-in's add-in loader knows a suite add-in.
-[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
-{
-    return L"KX Add In Application";
-}
-
-}  // extern "C"

@@ -4,37 +4,17 @@
 #include "AddIn/KXDrag3D/app/addin_state.h"
 #include "AddIn/KXDrag3D/app/double_click_3d.h"
 #include "AddIn/KXDrag3D/app/drag3d_app.h"
+#include "AddIn/shared/module_entry.h"
 
 #include "host/db/entity.h"
-#include "host/editor/plugin.h"
 
-namespace {
-
-kxdrag3d::CDrag3DApp& App()
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static kxdrag3d::CDrag3DApp app;
     return app;
 }
 
-}  // namespace
-
 extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
-
-// The marker by which the main plug-in's add-in loader knows a suite add-in.
-[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
-{
-    return L"KX Add In Application";
-}
 
 // A double click on entity at point (world x, y, z) for the double-click editor.
 [[gnu::visibility("default")]] void KcDclick3D(host::Entity* entity, const double* point)

@@ -1,5 +1,7 @@
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
+
 #include "host/base/modules.h"
 
 namespace kxdrag3d {
@@ -17,7 +19,7 @@ using AddModDelFn = void (*)(ViewChangeList*);
 template <class Fn>
 Fn MainExport(const char* name)
 {
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(name);
 }
 
 template <class Fn>
@@ -31,7 +33,7 @@ Fn ViewExport(const char* name)
 
 bool MainPlugInLoaded()
 {
-    return static_cast<bool>(host::FindLoadedModule(kMainModule));
+    return static_cast<bool>(kxaddin::MainPlugIn());
 }
 
 std::optional<std::wstring> MainSettingsFile()

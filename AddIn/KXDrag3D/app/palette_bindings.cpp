@@ -1,6 +1,7 @@
 #include "AddIn/KXDrag3D/app/palette_bindings.h"
 
 #include "AddIn/KXDrag3D/app/module_bindings.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 
@@ -49,9 +50,9 @@ std::wstring TextOf(TextFn get, const host::Window* owner, int field)
 PaletteRefs ReadPalette(const host::Window* owner)
 {
     PaletteRefs refs;
-    const auto parts = host::FindLoadedExportAs<PartsFn>(kMainModule, "KxDragPalette_Parts");
-    const auto text = host::FindLoadedExportAs<TextFn>(kMainModule, "KxDragPalette_Text");
-    const auto number = host::FindLoadedExportAs<NumberFn>(kMainModule, "KxDragPalette_Number");
+    const auto parts = kxaddin::MainExportAs<PartsFn>(L"KxDragPalette_Parts");
+    const auto text = kxaddin::MainExportAs<TextFn>(L"KxDragPalette_Text");
+    const auto number = kxaddin::MainExportAs<NumberFn>(L"KxDragPalette_Number");
     if (owner == nullptr || parts == nullptr || text == nullptr || number == nullptr ||
         parts(owner, &refs.parts) != 1)
         return PaletteRefs{};
@@ -79,15 +80,13 @@ PaletteRefs ReadPalette(const host::Window* owner)
 
 bool SetPaletteNumber(const host::Window* owner, PaletteField field, double value)
 {
-    const auto set =
-        host::FindLoadedExportAs<SetNumberFn>(kMainModule, "KxDragPalette_SetNumber");
+    const auto set = kxaddin::MainExportAs<SetNumberFn>(L"KxDragPalette_SetNumber");
     return owner != nullptr && set != nullptr && set(owner, static_cast<int>(field), value) == 1;
 }
 
 bool RemovePalettePart(const host::Window* owner, host::ObjectId part)
 {
-    const auto remove =
-        host::FindLoadedExportAs<RemovePartFn>(kMainModule, "KxDragPalette_RemovePart");
+    const auto remove = kxaddin::MainExportAs<RemovePartFn>(L"KxDragPalette_RemovePart");
     return owner != nullptr && remove != nullptr && remove(owner, part) == 1;
 }
 

@@ -1,5 +1,7 @@
 #include "AddIn/KXGenTaniDlg/app/main_plugin.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
+
 #include "host/base/modules.h"
 
 namespace gentani {
@@ -12,7 +14,7 @@ using HideDialogViewFn = void (*)(int) noexcept;
 template <class Fn>
 Fn Bind(std::string_view name)
 {
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(name);
 }
 
 }  // namespace

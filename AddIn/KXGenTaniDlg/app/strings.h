@@ -3,6 +3,8 @@
 // add-in, chosen once at registration (SelectLanguage).
 #pragma once
 
+#include "AddIn/shared/language_texts.h"
+
 #include <string>
 
 namespace gentani {
@@ -56,13 +58,12 @@ inline constexpr unsigned kOptionSection = 189;       // ｵﾌﾟｼｮﾝ
 // use the add-in's own texts; any other loads the language module, and when that fails prints
 // "\nERROR:Resource dll load failed.\n path = <path>\n" and the own texts serve.
 void SelectLanguage(const std::wstring& settingsFile);
-// Frees the language module; the own texts serve again.
-void FreeLanguage();
-// Whether a language module is loaded.
-bool HasLanguageModule();
 // The text with this id: the language module's, else the add-in's own; empty when neither has it.
 std::wstring LoadText(unsigned id);
-// The language chosen by SelectLanguage (1041 before).
-int LanguageId();
+// Freeing the language module, whether one is loaded and the language chosen (1041 before
+// SelectLanguage) are the add-ins' shared ones.
+using kxaddin::FreeLanguage;
+using kxaddin::HasLanguageModule;
+using kxaddin::LanguageId;
 
 }  // namespace gentani

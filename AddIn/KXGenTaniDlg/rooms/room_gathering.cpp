@@ -4,7 +4,7 @@
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
 #include "AddIn/KXGenTaniDlg/rooms/xref_drawings.h"
-
+#include "AddIn/shared/main_plugin_binder.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/modules.h"
@@ -235,7 +235,7 @@ void CollectRooms(host::ObjectIdList& ids, host::StringList& names)
 
 bool IsRoomObject(host::ObjectId id)
 {
-    if (host::FindLoadedExport(kMainModule, "KXAddinGetConfigData") == nullptr)
+    if (kxaddin::MainExport(L"KXAddinGetConfigData") == nullptr)
         return false;
     const auto rows = ReadProxyKindRows();
     if (!rows)

@@ -7,8 +7,7 @@
 #include "AddIn/KXIfc/rebuild/equipment_codes.h"
 #include "AddIn/KXIfc/routines/group_check.h"
 #include "AddIn/KXIfc/ui/ifc_dialog.h"
-
-#include "host/editor/command_stack.h"
+#include "AddIn/shared/command_rows.h"
 
 namespace kxifc {
 
@@ -22,25 +21,19 @@ void WriteEquipmentCodeListCommand()
     (void)WriteEquipmentCodeList();
 }
 
-struct IfcCommand {
-    const wchar_t* name;
-    CommandFlags flags;
-    void (*run)();
-};
-
 constexpr CommandFlags kTransparent = CommandFlags::Transparent;
 constexpr CommandFlags kOutOfHistory = CommandFlags::Transparent | CommandFlags::NoHistory;
 
-const IfcCommand kCommands[] = {
-    {L"KX_IFC", kTransparent, ShowIfcDialog},
-    {L"KX_IFC_IN", CommandFlags::Transparent | CommandFlags::Redraw, ImportIfcFile},
-    {L"KX_IFC_OUT", kTransparent, ExportIfcFile},
-    {L"KX_IFC_SYNC", kTransparent, SynchroniseImport},
-    {L"KX_IFC_GRH", kTransparent, SelectGroupsOfPickedEntities},
-    {L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
-    {L"KX_IFC_AA", kOutOfHistory, RewriteChosenIfcFile},
-    {L"KX_IFC_CLOUD", kOutOfHistory, MarkObjectsWithClouds},
-    {L"KX_IFC_CGRYCODE", kOutOfHistory, WriteEquipmentCodeListCommand},
+const kxaddin::CommandRow kCommands[] = {
+    {kCommandGroup, L"KX_IFC", kTransparent, ShowIfcDialog},
+    {kCommandGroup, L"KX_IFC_IN", CommandFlags::Transparent | CommandFlags::Redraw, ImportIfcFile},
+    {kCommandGroup, L"KX_IFC_OUT", kTransparent, ExportIfcFile},
+    {kCommandGroup, L"KX_IFC_SYNC", kTransparent, SynchroniseImport},
+    {kCommandGroup, L"KX_IFC_GRH", kTransparent, SelectGroupsOfPickedEntities},
+    {kCommandGroup, L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
+    {kCommandGroup, L"KX_IFC_AA", kOutOfHistory, RewriteChosenIfcFile},
+    {kCommandGroup, L"KX_IFC_CLOUD", kOutOfHistory, MarkObjectsWithClouds},
+    {kCommandGroup, L"KX_IFC_CGRYCODE", kOutOfHistory, WriteEquipmentCodeListCommand},
 };
 
 }  // namespace
@@ -48,24 +41,19 @@ const IfcCommand kCommands[] = {
 std::vector<std::wstring> CommandNames()
 {
     std::vector<std::wstring> names;
-    for (const IfcCommand& command : kCommands)
+    for (const kxaddin::CommandRow& command : kCommands)
         names.emplace_back(command.name);
     return names;
 }
 
 bool RegisterIfcCommands()
 {
-    for (const IfcCommand& command : kCommands)
-        if (host::CommandStack::Get().Add(kCommandGroup, command.name, command.name,
-                                          command.flags, command.run) != host::Status::Ok)
-            return false;
-    return true;
+    return kxaddin::AddCommandRows(kCommands);
 }
 
 void UnregisterIfcCommands()
 {
-    for (const IfcCommand& command : kCommands)
-        (void)host::CommandStack::Get().Remove(kCommandGroup, command.name);
+    kxaddin::RemoveCommandRows(kCommands);
 }
 
 }  // namespace kxifc

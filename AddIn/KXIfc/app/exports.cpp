@@ -1,13 +1,14 @@
-// KXIfc.arx's exports: the host's entry, its API version and the suite's add-in marker. The load binds the main plug-in, chooses the
-// language and registers the nine commands; the unload removes them.
+// KXIfc.arx's application object, run by the add-ins' shared entry (with the marker). The load
+// binds the main plug-in, chooses the language and registers the nine commands; the unload
+// removes them.
 #include "AddIn/KXIfc/app/command_table.h"
 #include "AddIn/KXIfc/app/language.h"
 #include "AddIn/KXIfc/app/main_plugin.h"
 #include "AddIn/KXIfc/app/module_state.h"
 #include "AddIn/KXIfc/app/strings.h"
+#include "AddIn/shared/module_entry.h"
 
 #include "host/base/modules.h"
-#include "host/editor/plugin.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using GetIniFileFn = const wchar_t* (*)() noexcept;
 void BindMainPlugIn()
 {
     kxifc::IfcModuleState& state = kxifc::ModuleState();
-    state.mainPlugIn = host::FindLoadedModule(kxifc::kMainPlugIn);
+    state.mainPlugIn = kxaddin::MainPlugIn();
     if (!state.mainPlugIn)
         return;
     if (const auto get = kxifc::MainPlugInExport<GetIniFileFn>("KXAddinGetIniFile")) {
@@ -48,30 +49,10 @@ public:
     }
 };
 
-IfcApp& App()
+}  // namespace
+
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static IfcApp app;
     return app;
 }
-
-}  // namespace
-
-extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
-
-// The marker by which the main plug-in's add-in loader knows a suite add-in.
-[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
-{
-    return L"KX Add In Application";
-}
-
-}  // extern "C"

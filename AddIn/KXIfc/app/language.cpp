@@ -1,12 +1,11 @@
 #include "AddIn/KXIfc/app/language.h"
 
 #include "AddIn/KXIfc/app/module_state.h"
+#include "AddIn/shared/language_module.h"
 
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
 #include "host/base/resources.h"
-#include "host/base/text.h"
-#include "host/editor/command_line.h"
 
 namespace kxifc {
 
@@ -24,11 +23,6 @@ int LanguageFromLcid(std::wstring_view lcidText, int userLanguage)
     return value;
 }
 
-bool NeedsLanguageModule(int language)
-{
-    return language != 0 && language != 1041;
-}
-
 void ChooseLanguage()
 {
     IfcModuleState& state = ModuleState();
@@ -39,18 +33,9 @@ void ChooseLanguage()
     // The user's default language: on this host the user-interface language stands for it.
     state.language = LanguageFromLcid(lcid, host::UiLanguageId());
     state.resourceModule = host::ThisModule();
-    if (!NeedsLanguageModule(state.language))
-        return;
-    auto loaded = host::LoadLanguageModule(host::ThisModule(), state.language);
-    if (!loaded) {
-        const auto path =
-            host::LanguageModulePath(host::ModuleFileName(host::ThisModule()), state.language);
-        host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n",
-                     host::FromUtf8(path.native()));
-        return;
-    }
-    state.languageModule = *loaded;
-    state.resourceModule = *loaded;
+    state.languageModule = kxaddin::LoadLanguageModuleFor(state.language);
+    if (state.languageModule)
+        state.resourceModule = state.languageModule;
 }
 
 }  // namespace kxifc

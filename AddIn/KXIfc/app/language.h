@@ -3,6 +3,8 @@
 // other language the language module "<id>/KXIfc.dll" beside it.
 #pragma once
 
+#include "AddIn/shared/language_module.h"
+
 #include <string_view>
 
 namespace kxifc {
@@ -10,8 +12,8 @@ namespace kxifc {
 // The language the LCID text asks for: its decimal value when not empty, else userLanguage.
 int LanguageFromLcid(std::wstring_view lcidText, int userLanguage);
 
-// Whether the language needs a language module (neither 0 nor 1041).
-bool NeedsLanguageModule(int language);
+// Whether the language needs a language module (neither 0 nor 1041): the add-ins' shared test.
+using kxaddin::NeedsLanguageModule;
 
 // Reads the LCID of the main settings file in the module state, chooses the language and loads
 // its language module; on failure prints "\nERROR:Resource dll load failed.\n path = <path>\n"

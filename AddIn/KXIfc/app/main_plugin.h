@@ -2,7 +2,7 @@
 // the add-in loads and runs without it.
 #pragma once
 
-#include "host/base/modules.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include <string_view>
 
@@ -14,7 +14,7 @@ inline constexpr wchar_t kMainPlugIn[] = L"Tarvo.arx";
 template <class Fn>
 Fn MainPlugInExport(std::string_view name)
 {
-    return host::FindLoadedExportAs<Fn>(kMainPlugIn, name);
+    return kxaddin::MainExportAs<Fn>(name);
 }
 
 }  // namespace kxifc

@@ -1,5 +1,7 @@
 #include "AddIn/KXPlotImage/app/main_plugin.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
+
 #include "host/base/modules.h"
 
 namespace kxplot {
@@ -11,12 +13,12 @@ using GetFloorFn = int (*)(std::wstring*, std::wstring*) noexcept;
 
 bool MainPlugInLoaded()
 {
-    return static_cast<bool>(host::FindLoadedModule(kMainModule));
+    return static_cast<bool>(kxaddin::MainPlugIn());
 }
 
 std::optional<std::wstring> MainSettingsFile()
 {
-    const auto get = host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile");
+    const auto get = kxaddin::MainExportAs<GetIniFileFn>(L"KXAddinGetIniFile");
     if (get == nullptr)
         return std::nullopt;
     const wchar_t* name = get();
@@ -25,7 +27,7 @@ std::optional<std::wstring> MainSettingsFile()
 
 std::optional<FloorTexts> MainPlugInFloor()
 {
-    const auto get = host::FindLoadedExportAs<GetFloorFn>(kMainModule, "KXAddinGetFloor");
+    const auto get = kxaddin::MainExportAs<GetFloorFn>(L"KXAddinGetFloor");
     if (get == nullptr)
         return std::nullopt;
     FloorTexts floor;

@@ -1,6 +1,8 @@
 #include "AddIn/KXPlotImage/legend/check_layer.h"
 
 #include "AddIn/KXPlotImage/util/library_calls.h"
+#include "hostutil/commands_core.h"
+#include "kxcomn/data/layer_lock.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"
@@ -13,8 +15,6 @@
 #include "host/editor/selection.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/status_progress.h"
-#include "hostutil/commands_core.h"
-#include "kxcomn/data/layer_names.h"
 
 #include <algorithm>
 #include <optional>
@@ -37,19 +37,12 @@ std::optional<host::ObjectId> CheckLayerIdByName(std::wstring_view name)
     return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
 }
 
-// 1 locked (with the warning), 0 free, -1 not readable.
-int WarnWhenLayerLocked(host::ObjectId layer)
+// The warning naming the locked layer.
+void WarnLockedLayer(const std::wstring& name)
 {
-    auto record = host::OpenForRead<host::LayerRecord>(layer);
-    if (!record)
-        return -1;
-    if (!record->IsLocked())
-        return 0;
-    const std::wstring name = record->Name();
-    record.Close();
-    (void)host::ShowMessageBox({}, host::Format(L"画層 %s がﾛｯｸされています、確認してください。", name),
+    (void)host::ShowMessageBox({},
+                               host::Format(L"画層 %s がﾛｯｸされています、確認してください。", name),
                                L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
-    return 1;
 }
 
 // The entities of the check layer: the pick-first set's when it holds some, else all of them.
@@ -102,55 +95,11 @@ private:
     std::optional<host::DocumentLock> m_lock;
 };
 
-bool IsUnlockedProgramLayer(const std::wstring& name)
-{
-    const std::wstring* program[] = {
-        &KXCONECT_LAYER,  &KXLENGTH_LAYER,       &KXHIDE_LAYER,    &KXPRIMARY_LAYER,
-        &STANDPIPE_LAYER, &KXSHELTER_LAYER,      &KXBASIS_LAYER,   &KXSERVICESPACE_LAYER,
-        &KXSNAP_LAYER,    &KXARRANGE_LAYER,      &KXSUBHIDE_LAYER, &KXCENTERLINE_LAYER,
-        &KXANNO_LAYER,    &KXANNOSIZE_LAYER,     &KXANNOFL_LAYER,  &KXANNOVARIOUS_LAYER,
-        &KXUNDRAW_LAYER,  &KXSLENDER_LAYER};
-    for (const std::wstring* layer : program)
-        if (name == *layer)
-            return true;
-    for (int number = 0; number <= 16; ++number)
-        if (name == std::to_wstring(number))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 int CheckLayerUnlocked(host::ObjectId layer)
 {
-    const int state = WarnWhenLayerLocked(layer);
-    if (state != 0)
-        return state;
-    if (host::Database* db = host::WorkingDatabase()) {
-        const host::ObjectId current = db->CurrentLayer();
-        if (current != layer && WarnWhenLayerLocked(current) == 1)
-            return 1;
-    }
-    UnlockProgramLayers();
-    return 0;
-}
-
-void UnlockProgramLayers()
-{
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return;
-    host::ObjectIdList records;
-    if (auto table = db->OpenForRead<host::LayerTable>(db->LayerTableId()))
-        records = table->Records();
-    for (host::ObjectId id : records) {
-        auto record = host::OpenForRead<host::LayerRecord>(id);
-        if (!record || !record->IsLocked() || !IsUnlockedProgramLayer(record->Name()))
-            continue;
-        record.Close();
-        if (auto written = host::OpenForWrite<host::LayerRecord>(id))
-            (void)written->SetLocked(false);
-    }
+    return kxcomn::TestLayerUnlocked(layer, WarnLockedLayer);
 }
 
 void EraseConfirmMarks(bool showProgress)

@@ -17,9 +17,6 @@ inline constexpr wchar_t kCheckLayerName[] = L"_KX_REPORTCHECK";
 // is 0.
 int CheckLayerUnlocked(host::ObjectId layer);
 
-// Unlocks every locked layer whose name is exactly one of the program's layers or "0" to "16".
-void UnlockProgramLayers();
-
 // Erases the confirmation copies: the entities of the check layer (the pick-first set when it
 // holds some, else all) whose part name begins "TEMP". Entities on a locked layer stay (its
 // warning once). Esc stops; the meter "凡例確認取り消し中…" when showProgress.

@@ -43,14 +43,8 @@ double BelowFullTurn(double degrees)
 bool ToShapeItem(const host::Entity& entity, KXEntity& item)
 {
     item = KXEntity{};
-    KXEntity* shared = kxcomn::LineToShapeEntity(entity);
-    if (shared == nullptr)
-        shared = kxcomn::CircleToShapeEntity(entity);
-    if (shared != nullptr) {
-        item = *shared;
-        KXFreeEntity(&shared);
+    if (kxcomn::LineToShapeItem(entity, item) || kxcomn::CircleToShapeItem(entity, item))
         return true;
-    }
     if (const auto* arc = dynamic_cast<const host::Arc*>(&entity)) {
         double start = BelowFullTurn(arc->StartAngleRad() * kCutDegPerRad);
         double end = BelowFullTurn(arc->EndAngleRad() * kCutDegPerRad);

@@ -4,7 +4,7 @@
 #include "AddIn/KXRVMNFFILE/dialog/nf_kind_dialog.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_windows.h"
 #include "AddIn/KXRVMNFFILE/services/nf_strings.h"
-
+#include "AddIn/shared/command_rows.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/text.h"
@@ -19,15 +19,9 @@ namespace kxrvmnf {
 
 namespace {
 
-struct NfCommandRow {
-    const wchar_t* group;
-    const wchar_t* name;  // global and local
-    void (*run)();
-};
-
-constexpr NfCommandRow kCommands[] = {
-    {L"KXRVMNF_File", L"KX_RVM_NFFILE", NfFileCommand},
-    {L"KX_MAKEYOSETSU", L"KX_MAKEYOSETSU", MakeYosetsuCommand},
+constexpr kxaddin::CommandRow kCommands[] = {
+    {L"KXRVMNF_File", L"KX_RVM_NFFILE", host::CommandFlags::Modal, NfFileCommand},
+    {L"KX_MAKEYOSETSU", L"KX_MAKEYOSETSU", host::CommandFlags::Modal, MakeYosetsuCommand},
 };
 
 constexpr wchar_t kSectionDrawing[] = L"断面図";
@@ -44,22 +38,15 @@ bool IsSectionDrawing()
 
 bool RegisterCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const NfCommandRow& row : kCommands) {
-        if (commands.Add(row.group, row.name, row.name, host::CommandFlags::Modal, row.run) !=
-            host::Status::Ok) {
-            UnregisterCommands();
-            return false;
-        }
-    }
-    return true;
+    if (kxaddin::AddCommandRows(kCommands))
+        return true;
+    UnregisterCommands();
+    return false;
 }
 
 void UnregisterCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const NfCommandRow& row : kCommands)
-        (void)commands.Remove(row.group, row.name);
+    kxaddin::RemoveCommandRows(kCommands);
 }
 
 void NfFileCommand()

@@ -3,12 +3,11 @@
 #include "AddIn/KXRVMNFFILE/services/nf_main_module.h"
 
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 
 namespace {
-
-constexpr wchar_t kNfMainModule[] = L"Tarvo.arx";
 
 using GetIniFileFn = const wchar_t* (*)() noexcept;
 using FloorHeightFn = double (*)(double) noexcept;
@@ -20,7 +19,7 @@ namespace kxrvmnf {
 
 std::optional<std::wstring> MainSettingsFileName()
 {
-    const auto get = host::FindLoadedExportAs<GetIniFileFn>(kNfMainModule, "KXAddinGetIniFile");
+    const auto get = kxaddin::MainExportAs<GetIniFileFn>(L"KXAddinGetIniFile");
     if (get == nullptr)
         return std::nullopt;
     const wchar_t* name = get();
@@ -33,7 +32,7 @@ std::optional<double> FloorHeightFromDatumHeight(double heightMm)
     const auto name = NfRec_ToAnsi(L"KXAddinGetFLHeightFromELHeight");
     if (!name)
         return std::nullopt;
-    const auto get = host::FindLoadedExportAs<FloorHeightFn>(kNfMainModule, *name);
+    const auto get = kxaddin::MainExportAs<FloorHeightFn>(*name);
     if (get == nullptr)
         return std::nullopt;
     return get(heightMm);
@@ -41,7 +40,7 @@ std::optional<double> FloorHeightFromDatumHeight(double heightMm)
 
 bool RecomputeElevations(host::Database* db)
 {
-    const auto run = host::FindLoadedExportAs<ReplaceElevationsFn>(kNfMainModule, "RePlaceElWithFl");
+    const auto run = kxaddin::MainExportAs<ReplaceElevationsFn>(L"RePlaceElWithFl");
     if (run == nullptr || db == nullptr)
         return false;
     run(db);

@@ -7,6 +7,7 @@
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/frame_reference.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 
@@ -39,7 +40,6 @@ constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
 constexpr wchar_t kProjectApp[] = L"KX_PROJECT";
 constexpr wchar_t kFloorApp[] = L"KX_FLOOR";
-constexpr wchar_t kFrameBlock[] = L"KX_WAKU";
 constexpr std::size_t kDuctParaItems = 50;
 constexpr std::size_t kMaxCountedFloors = 10;
 
@@ -117,7 +117,7 @@ host::ObjectId NfQry_FrameBlock()
     // element an export writes): none, or one in model space, is the answer; several are ordered
     // by the walk.
     if (auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId())) {
-        const auto block = table->GetId(kFrameBlock);
+        const auto block = table->GetId(kxcomn::kFrameBlockName);
         if (!block)
             return {};
         auto record = host::OpenForRead<host::BlockRecord>(*block);
@@ -133,15 +133,7 @@ host::ObjectId NfQry_FrameBlock()
         if (inModelSpace.size() == 1)
             return inModelSpace.front();
     }
-    auto modelSpace = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-    if (!modelSpace)
-        return {};
-    for (host::ObjectId id : modelSpace->EntityIds()) {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        if (reference && host::EqualCaseless(reference->BlockName(), kFrameBlock))
-            return id;
-    }
-    return {};
+    return kxcomn::FindFrameReference(*db);
 }
 
 std::wstring NfQry_FrameProject()

@@ -2,6 +2,8 @@
 
 #include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/app/strings.h"
+#include "AddIn/shared/language_module.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
@@ -14,20 +16,12 @@
 #include <cstdint>
 #include <vector>
 
-// The main plug-in's menu-entry record, as its add-in interface takes it.
-struct KXMenuParam {
-    std::wstring caption;
-    std::wstring command;
-    std::int32_t id = 0;
-    host::IconHandle icon = host::kNoIcon;
-};
-
 namespace kxta {
 
 namespace {
 
 using GetIniFileFn = const wchar_t* (*)() noexcept;
-using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
+using kxaddin::exports::AddMenuFn;
 using DbxCheckFn = int (*)() noexcept;
 using CustomCheckFn = int (*)(host::ObjectId, int*, void*) noexcept;
 
@@ -73,10 +67,9 @@ void SetRealAccuracy(std::wstring_view text)
 void KxTa_BindMainPlugin()
 {
     TaModuleState& state = ModuleState();
-    state.mainPlugIn = host::FindLoadedModule(kMainModule);
+    state.mainPlugIn = kxaddin::MainPlugIn();
     if (state.mainPlugIn) {
-        if (const auto get =
-                host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile")) {
+        if (const auto get = kxaddin::MainExportAs<GetIniFileFn>(L"KXAddinGetIniFile")) {
             const wchar_t* file = get();
             state.mainSettingsFile = file != nullptr ? file : L"";
         }
@@ -86,23 +79,13 @@ void KxTa_BindMainPlugin()
                                   : host::ReadProfileString(state.mainSettingsFile, L"LANGUAGE",
                                                             L"LCID", L"", kLcidBuffer);
     state.uiLanguage = LanguageFromLcid(lcid);
-    state.resourceModule = host::ThisModule();
-    if (state.uiLanguage == 0 || state.uiLanguage == 1041)
-        return;
-    auto loaded = host::LoadLanguageModule(host::ThisModule(), state.uiLanguage);
-    if (loaded) {
-        state.languageModule = *loaded;
-        state.resourceModule = *loaded;
-        return;
-    }
-    const auto path =
-        host::LanguageModulePath(host::ModuleFileName(host::ThisModule()), state.uiLanguage);
-    host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n", host::FromUtf8(path.native()));
+    state.languageModule = kxaddin::LoadLanguageModuleFor(state.uiLanguage);
+    state.resourceModule = state.languageModule ? state.languageModule : host::ThisModule();
 }
 
 void KxTa_AddMenus()
 {
-    const auto add = host::FindLoadedExportAs<AddMenuFn>(kMainModule, "KXAddinAddMenu");
+    const auto add = kxaddin::MainExportAs<AddMenuFn>(L"KXAddinAddMenu");
     if (add == nullptr)
         return;
     const std::vector<KXMenuParam> records = {
@@ -115,8 +98,7 @@ void KxTa_AddMenus()
 
 bool KxTa_HasCustomObjects()
 {
-    const auto check =
-        host::FindLoadedExportAs<DbxCheckFn>(kMainModule, "KXAddinCustomObj_DBXCheck");
+    const auto check = kxaddin::MainExportAs<DbxCheckFn>(L"KXAddinCustomObj_DBXCheck");
     return check != nullptr && check() == 0;
 }
 
@@ -124,8 +106,7 @@ bool KxTa_CheckCustomObject(host::ObjectId id, int& kind, int& material)
 {
     if (!KxTa_HasCustomObjects())
         return false;
-    const auto check =
-        host::FindLoadedExportAs<CustomCheckFn>(kMainModule, "KXAddinCustomObj_Check");
+    const auto check = kxaddin::MainExportAs<CustomCheckFn>(L"KXAddinCustomObj_Check");
     if (check == nullptr)
         return false;
     int foundKind = 0;

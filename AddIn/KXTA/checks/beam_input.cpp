@@ -5,7 +5,7 @@
 #include "AddIn/KXTA/geom/plan_geometry.h"
 #include "AddIn/KXTA/ui/beam_info_dialog.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
-
+#include "AddIn/shared/main_plugin_binder.h"
 #include "aecutil/aec_objects_core.h"
 
 #include "host/base/modules.h"
@@ -28,7 +28,7 @@ using IniFileFn = const wchar_t* (*)() noexcept;
 
 std::wstring MainSettingsName()
 {
-    const auto get = host::FindLoadedExportAs<IniFileFn>(kMainModule, "KXAddinGetIniFile");
+    const auto get = kxaddin::MainExportAs<IniFileFn>(L"KXAddinGetIniFile");
     const wchar_t* name = get != nullptr ? get() : nullptr;
     return name != nullptr ? name : L"";
 }

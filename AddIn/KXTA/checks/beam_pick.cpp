@@ -6,6 +6,7 @@
 #include "AddIn/KXTA/members/custom_girders.h"
 #include "AddIn/KXTA/members/girders.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
+#include "AddIn/shared/main_plugin_binder.h"
 #include "aecutil/aec_objects_core.h"
 
 #include "host/base/modules.h"
@@ -106,7 +107,7 @@ bool TakeReferencedGirder(const OuterReference& outer, const host::Point3d& poin
 
 std::wstring MainSettingsFileName()
 {
-    const auto get = host::FindLoadedExportAs<IniNameFn>(kMainModule, "KXAddinGetIniFile");
+    const auto get = kxaddin::MainExportAs<IniNameFn>(L"KXAddinGetIniFile");
     const wchar_t* name = get != nullptr ? get() : nullptr;
     return name != nullptr ? name : L"";
 }

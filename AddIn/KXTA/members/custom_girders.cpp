@@ -2,6 +2,7 @@
 
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/geom/plan_geometry.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 
@@ -22,7 +23,7 @@ Fn Forwarder(const char* name)
 {
     if (!KxTa_HasCustomObjects())
         return nullptr;
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "AddIn/KXTA/records/main_plugin_queries.h"
 
 #include "AddIn/KXTA/app/main_plugin.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
@@ -23,7 +24,7 @@ constexpr double kDefaultFloorHeight = 4000.0;
 template <class Fn>
 Fn Bound(const char* name)
 {
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(name);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "AddIn/KXTA/sleeves/sleeve_block.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
+#include "AddIn/shared/main_plugin_binder.h"
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/base/modules.h"
@@ -77,7 +78,7 @@ host::Point3d Shifted(const host::Point3d& p, const host::Point3d& origin)
 // ("単独配置:" set to something other than 0).
 bool TurnsRectangularSleeve(host::ObjectId piece)
 {
-    const auto get = host::FindLoadedExportAs<DuctParamFn>(kMainModule, "KXAddinGetDuctProgParam");
+    const auto get = kxaddin::MainExportAs<DuctParamFn>(L"KXAddinGetDuctProgParam");
     if (get == nullptr)
         return false;
     std::wstring value;

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/app/strings.h"
+#include "AddIn/shared/main_plugin_binder.h"
 #include "aecutil/aec_objects.h"
 #include "kxcomn/data/esg_geometry.h"
 #include "kxcomn/ui/attribute_items.h"
@@ -238,7 +239,7 @@ bool InsertionPointOf(host::ObjectId id, host::Point3d& point)
 bool GetMainSetting(std::wstring_view section, std::wstring_view key, std::wstring& text)
 {
     text.clear();
-    const auto get = host::FindLoadedExportAs<GetConfigFn>(kMainModule, "KXAddinGetConfigData");
+    const auto get = kxaddin::MainExportAs<GetConfigFn>(L"KXAddinGetConfigData");
     if (get == nullptr)
         return false;
     const std::wstring s(section), k(key);

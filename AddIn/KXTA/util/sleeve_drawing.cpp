@@ -1,7 +1,7 @@
 #include "AddIn/KXTA/util/sleeve_drawing.h"
 
 #include "AddIn/KXTA/app/main_plugin.h"
-
+#include "AddIn/shared/main_plugin_binder.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/ui/attribute_items.h"
 
@@ -105,7 +105,7 @@ bool GetRouteKindName(host::ObjectId id, std::wstring& name)
 {
     if (!host::OpenForRead<host::DbObject>(id))
         return false;
-    const auto get = host::FindLoadedExportAs<RtKindFn>(kMainModule, "KXAddinGetRtKind");
+    const auto get = kxaddin::MainExportAs<RtKindFn>(L"KXAddinGetRtKind");
     if (get == nullptr)
         return false;
     get(id, name);

@@ -1,19 +1,15 @@
 #include "AddIn/KxAinReport/app/language.h"
 
 #include "AddIn/KxAinReport/app/addin_state.h"
+#include "AddIn/shared/language_module.h"
 
 #include "host/base/profile.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
-#include "host/editor/command_line.h"
 
 #include <cwchar>
 
 namespace kxreport {
-
-namespace {
-constexpr int kJapanese = 1041;
-}  // namespace
 
 int LanguageIdFrom(const std::wstring& lcidText)
 {
@@ -30,17 +26,7 @@ void ChooseLanguage()
     const std::wstring lcid =
         host::ReadProfileString(state.mainSettingsFile, L"LANGUAGE", L"LCID", L"", 512);
     state.languageId = LanguageIdFrom(lcid);
-    if (state.languageId == 0 || state.languageId == kJapanese)
-        return;
-    const host::ModuleHandle own = host::ThisModule();
-    const std::filesystem::path path =
-        host::LanguageModulePath(host::ModuleFileName(own), state.languageId);
-    auto loaded = host::LoadLanguageModule(own, state.languageId);
-    if (loaded) {
-        state.languageModule = *loaded;
-        return;
-    }
-    host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n", host::FromUtf8(path.native()));
+    state.languageModule = kxaddin::LoadLanguageModuleFor(state.languageId);
 }
 
 }  // namespace kxreport

@@ -1,5 +1,7 @@
 #include "AddIn/KxAinReport/app/main_plugin.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
+
 #include "host/base/modules.h"
 
 namespace kxreport {
@@ -13,12 +15,12 @@ using PipeBSizeFn = int (*)() noexcept;
 
 bool MainPlugInLoaded()
 {
-    return static_cast<bool>(host::FindLoadedModule(kMainModule));
+    return static_cast<bool>(kxaddin::MainPlugIn());
 }
 
 std::optional<std::wstring> MainSettingsFile()
 {
-    const auto get = host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile");
+    const auto get = kxaddin::MainExportAs<GetIniFileFn>(L"KXAddinGetIniFile");
     if (get == nullptr)
         return std::nullopt;
     const wchar_t* name = get();
@@ -27,14 +29,12 @@ std::optional<std::wstring> MainSettingsFile()
 
 bool MainConfigQueryBound()
 {
-    return host::FindLoadedExportAs<GetConfigDataFn>(kMainModule, "KXAddinGetConfigData") !=
-           nullptr;
+    return kxaddin::MainExportAs<GetConfigDataFn>(L"KXAddinGetConfigData") != nullptr;
 }
 
 std::optional<std::wstring> MainConfigValue(const std::wstring& section, const std::wstring& key)
 {
-    const auto get =
-        host::FindLoadedExportAs<GetConfigDataFn>(kMainModule, "KXAddinGetConfigData");
+    const auto get = kxaddin::MainExportAs<GetConfigDataFn>(L"KXAddinGetConfigData");
     if (get == nullptr)
         return std::nullopt;
     std::wstring value;
@@ -47,13 +47,13 @@ bool MainFloor(std::wstring& name, std::wstring& level)
 {
     name.clear();
     level.clear();
-    const auto get = host::FindLoadedExportAs<GetFloorFn>(kMainModule, "KXAddinGetFloor");
+    const auto get = kxaddin::MainExportAs<GetFloorFn>(L"KXAddinGetFloor");
     return get != nullptr && get(&name, &level) == 0;
 }
 
 bool MainPipeBSize()
 {
-    const auto get = host::FindLoadedExportAs<PipeBSizeFn>(kMainModule, "IsAnnoInfoPipeSiDraw");
+    const auto get = kxaddin::MainExportAs<PipeBSizeFn>(L"IsAnnoInfoPipeSiDraw");
     return get != nullptr && get() != 0;
 }
 

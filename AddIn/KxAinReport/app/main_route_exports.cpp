@@ -1,6 +1,7 @@
 #include "AddIn/KxAinReport/app/main_route_exports.h"
 
 #include "AddIn/KxAinReport/app/main_plugin.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 
@@ -25,7 +26,7 @@ const char* RebuildExportOf(int routeKind)
 
 std::optional<int> RoutePieceLineKind(host::ObjectId piece)
 {
-    const auto kind = host::FindLoadedExportAs<LineKindFn>(kMainModule, "KXAddinIsRootSD");
+    const auto kind = kxaddin::MainExportAs<LineKindFn>(L"KXAddinIsRootSD");
     if (kind == nullptr)
         return std::nullopt;
     return kind(piece);
@@ -37,7 +38,7 @@ std::optional<int> RebuildRoutePiece(int routeKind, host::ObjectId piece, host::
     const char* name = RebuildExportOf(routeKind);
     if (name == nullptr)
         return std::nullopt;
-    const auto rebuild = host::FindLoadedExportAs<RebuildFn>(kMainModule, name);
+    const auto rebuild = kxaddin::MainExportAs<RebuildFn>(name);
     if (rebuild == nullptr)
         return std::nullopt;
     host::ObjectId made;

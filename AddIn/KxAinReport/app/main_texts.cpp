@@ -1,6 +1,7 @@
 #include "AddIn/KxAinReport/app/main_texts.h"
 
 #include "AddIn/KxAinReport/app/main_plugin.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 #include "host/db/entity.h"
@@ -14,7 +15,7 @@ using ReadMaterialFn = int (*)(host::StringList&, const wchar_t*, const wchar_t*
 
 CreateTextFn TextMaker()
 {
-    return host::FindLoadedExportAs<CreateTextFn>(kMainModule, "KXAddinCreateText");
+    return kxaddin::MainExportAs<CreateTextFn>(L"KXAddinCreateText");
 }
 }  // namespace
 
@@ -38,8 +39,7 @@ std::unique_ptr<host::Entity> MakeMainText(const host::Point3d& at, const std::w
 std::optional<host::StringList> MainMaterialRow(const std::wstring& material,
                                                 const std::wstring& size)
 {
-    const auto read =
-        host::FindLoadedExportAs<ReadMaterialFn>(kMainModule, "KXAddinreadMaterial");
+    const auto read = kxaddin::MainExportAs<ReadMaterialFn>(L"KXAddinreadMaterial");
     if (read == nullptr)
         return std::nullopt;
     host::StringList row;

@@ -1,9 +1,16 @@
 #include "AddIn/KxAinReport/area/area_builder.h"
 
+#include "AddIn/KxAinReport/app/main_plugin.h"
 #include "AddIn/KxAinReport/area/area_geometry.h"
 #include "AddIn/KxAinReport/area/area_kinds.h"
 #include "AddIn/KxAinReport/area/area_state.h"
-#include "AddIn/KxAinReport/app/main_plugin.h"
+#include "AddIn/shared/main_plugin_binder.h"
+#include "hostutil/blocks.h"
+#include "hostutil/entities.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
@@ -16,12 +23,6 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/text_style_record.h"
-#include "hostutil/blocks.h"
-#include "hostutil/entities.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include <array>
 #include <memory>
@@ -66,7 +67,7 @@ double CurrentTextWidthFactor(host::Database& db)
 std::unique_ptr<host::Entity> AreaLabel(host::Database& db, const host::Point3d& labelPoint,
                                         const std::wstring& kind)
 {
-    const auto create = host::FindLoadedExportAs<CreateTextFn>(kMainModule, "KXAddinCreateText");
+    const auto create = kxaddin::MainExportAs<CreateTextFn>(L"KXAddinCreateText");
     if (create == nullptr)
         return nullptr;
     host::Entity* text = nullptr;

@@ -1,6 +1,7 @@
 #include "AddIn/KxAinReport/area/room_objects.h"
 
 #include "AddIn/KxAinReport/app/main_plugin.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
@@ -24,11 +25,11 @@ using RoomOutlineFn = int (*)(host::ObjectId, int, std::vector<host::Entity*>*) 
 
 RoomCheckFn BoundRoomCheck()
 {
-    return host::FindLoadedExportAs<RoomCheckFn>(kMainModule, "KXAddinCustomObj_Check");
+    return kxaddin::MainExportAs<RoomCheckFn>(L"KXAddinCustomObj_Check");
 }
 RoomNameFn BoundRoomName()
 {
-    return host::FindLoadedExportAs<RoomNameFn>(kMainModule, "KXAddinCustomObjApi_GetRoomName");
+    return kxaddin::MainExportAs<RoomNameFn>(L"KXAddinCustomObjApi_GetRoomName");
 }
 
 // The referenced drawings read by the last walk: their rooms' ids stay valid until the next.
@@ -90,8 +91,7 @@ bool RoomNameBound()
 
 bool RoomOutlineBound()
 {
-    return host::FindLoadedExportAs<RoomOutlineFn>(kMainModule,
-                                                   "KXAddinCustomObj_GetDivisionLine") != nullptr;
+    return kxaddin::MainExportAs<RoomOutlineFn>(L"KXAddinCustomObj_GetDivisionLine") != nullptr;
 }
 
 std::optional<std::wstring> RoomNameOf(host::ObjectId id)
@@ -145,8 +145,7 @@ std::vector<std::wstring> RoomNamesOfDrawing()
 
 std::optional<std::vector<host::Point3d>> RoomOutlinePoints(host::ObjectId room)
 {
-    const auto outline =
-        host::FindLoadedExportAs<RoomOutlineFn>(kMainModule, "KXAddinCustomObj_GetDivisionLine");
+    const auto outline = kxaddin::MainExportAs<RoomOutlineFn>(L"KXAddinCustomObj_GetDivisionLine");
     if (outline == nullptr)
         return std::nullopt;
     std::vector<host::Entity*> lines;

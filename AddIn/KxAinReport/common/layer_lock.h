@@ -2,6 +2,8 @@
 // entity, and the release of the program's own layers that goes with it. Working drawing only.
 #pragma once
 
+#include "kxcomn/data/layer_lock.h"
+
 #include "host/db/ids.h"
 
 #include <string>
@@ -15,8 +17,8 @@ namespace kxreport {
 int TestEntityLayerLocked(host::ObjectId entity);
 
 // Unlocks every locked layer whose name is exactly one of the program's layers, "1" to "16" or
-// "0"; other locked layers stay locked.
-void ReleaseProgramLayers();
+// "0"; other locked layers stay locked (the common library's routine).
+using kxcomn::ReleaseProgramLayers;
 
 // The layers a loop has already reported: TestEntityLayerLocked runs once per layer.
 class LockedLayerList {

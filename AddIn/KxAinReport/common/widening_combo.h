@@ -1,23 +1,12 @@
-// CExComboBox: a combo box whose drop-down list opens as wide as its longest entry, whatever the
-// width of the box itself.
+// The take-off dialogs' widening combo box: the common library's CExComboBox, whose drop-down list
+// opens as wide as its longest entry.
 #pragma once
 
-#include "host/ui/combo_box.h"
-
-#include <span>
+#include "kxcomn/ui/ex_combo_box.h"
 
 namespace kxreport {
 
-// The list width for entries of these text widths: the widest entry plus the vertical scroll
-// bar, plus the width of "0" and 3 pixels.
-int WidenedListWidth(std::span<const int> entryWidthsPx, int scrollBarWidthPx, int zeroWidthPx);
-
-class CExComboBox : public host::ComboBox {
-public:
-    ~CExComboBox() override;
-    // The drop-down notification: measures the entries in the box's font and sets the list
-    // width; answers the width now in force.
-    int OnDropDown();
-};
+using ::CExComboBox;
+using kxcomn::WidenedListWidth;
 
 }  // namespace kxreport

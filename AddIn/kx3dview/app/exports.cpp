@@ -5,33 +5,19 @@
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/update/model_update.h"
+#include "AddIn/shared/module_entry.h"
 
 #include "host/base/result.h"
-#include "host/editor/plugin.h"
 
 #include <type_traits>
 
-namespace {
-
-kx3d::Kx3dViewApp& App()
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static kx3d::Kx3dViewApp app;
     return app;
 }
 
-}  // namespace
-
 extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
 
 // The real-time update flag.
 [[gnu::visibility("default")]] bool kx3DRealTime()
@@ -61,12 +47,6 @@ extern "C" {
         kx3d::UpdateModelForChanges(changes != nullptr ? *changes : KX3DParamList());
         return 0;
     });
-}
-
-// The marker by which the main plug-in's add-in loader knows a suite add-in.
-[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim()
-{
-    return L"KX Add In Application";
 }
 
 // Appends the rule of one text line to the round-part rules; true when the line was taken.

@@ -1,5 +1,6 @@
 #include "AddIn/kx3dview/app/main_plugin.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
 #include "kxcomn/ui/bar_menu_ctrl.h"
 
 #include "host/base/modules.h"
@@ -11,7 +12,7 @@ namespace {
 using GetIniFileFn = const wchar_t* (*)() noexcept;
 using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;
 using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
-using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
+using kxaddin::exports::AddMenuFn;
 using DwgLoadFn = void (*)(int) noexcept;
 using GetLinkRootFn = void (*)(int, host::ObjectId, host::ObjectIdList*) noexcept;
 using GetAttLinkDataFn = int (*)(host::ObjectId, host::StringList&) noexcept;
@@ -22,7 +23,7 @@ using GetProjectHeightFn = int (*)(const wchar_t*, const wchar_t*, std::wstring*
 template <class Fn>
 Fn Bind(std::string_view name)
 {
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(name);
 }
 
 }  // namespace

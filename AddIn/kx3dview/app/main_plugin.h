@@ -4,6 +4,8 @@
 // add-in includes no header of the main plug-in.
 #pragma once
 
+#include "AddIn/shared/main_plugin_exports.h"  // KXMenuParam, the menu-entry record
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/ui/icon.h"
@@ -13,14 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The main plug-in's menu-entry record, as its add-in interface takes it.
-struct KXMenuParam {
-    std::wstring caption;
-    std::wstring command;
-    std::int32_t id = 0;
-    host::IconHandle icon = host::kNoIcon;
-};
 
 namespace kx3d {
 

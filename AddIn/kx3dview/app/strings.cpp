@@ -1,19 +1,12 @@
 #include "AddIn/kx3dview/app/strings.h"
 
-#include "hostutil/files_core.h"
+#include "AddIn/shared/language_texts.h"
 
-#include "host/base/format.h"
-#include "host/base/numbers.h"
-#include "host/base/paths.h"
 #include "host/base/resources.h"
-#include "host/base/text.h"
-#include "host/editor/command_line.h"
 
 namespace kx3d {
 
 namespace {
-
-constexpr int kJapanese = 1041;
 
 constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kSettingsSection, L"環境設定"},
@@ -89,77 +82,16 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kPartFileUnreadable, L"\n3dビュー: 3D部品ファイルを読めません: %s (部品 %s)\n"},
 };
 
-struct LanguageState {
-    bool registered = false;
-    int languageId = kJapanese;
-    host::ModuleHandle languageModule{};
-};
-LanguageState& Language()  // main thread only
-{
-    static LanguageState state;
-    return state;
-}
-
-void RegisterOwnTable(LanguageState& state)
-{
-    if (!state.registered)
-        state.registered =
-            host::RegisterStringTable(host::ThisModule(), kJapaneseStrings) == host::Status::Ok;
-}
-
-// [LANGUAGE] LCID of the main settings file when it gives one, else the host's language.
-int ChosenLanguage(const std::wstring& settingsFile)
-{
-    if (!settingsFile.empty()) {
-        const auto lcid = hostutil::ReadEnvText(settingsFile, L"LANGUAGE", L"LCID");
-        if (lcid && !host::Trim(*lcid).empty())
-            return host::WtoI(*lcid);
-    }
-    return host::UiLanguageId();
-}
-
 }  // namespace
 
 void SelectLanguage(const std::wstring& settingsFile)
 {
-    LanguageState& state = Language();
-    RegisterOwnTable(state);
-    FreeLanguage();
-    state.languageId = ChosenLanguage(settingsFile);
-    if (state.languageId == 0 || state.languageId == kJapanese)
-        return;
-    auto loaded = host::LoadLanguageModule(host::ThisModule(), state.languageId);
-    if (loaded) {
-        state.languageModule = *loaded;
-        return;
-    }
-    const std::wstring path = host::PathToText(
-        host::LanguageModulePath(host::ModuleFileName(host::ThisModule()), state.languageId));
-    host::Print(host::Format(L"\nERROR:Resource dll load failed.\n path = %s\n", path.c_str()));
-}
-
-void FreeLanguage()
-{
-    LanguageState& state = Language();
-    if (state.languageModule)
-        (void)host::UnloadModule(state.languageModule);
-    state.languageModule = {};
+    kxaddin::SelectLanguage(kJapaneseStrings, settingsFile);
 }
 
 std::wstring LoadText(unsigned id)
 {
-    LanguageState& state = Language();
-    RegisterOwnTable(state);
-    if (state.languageModule) {
-        if (auto text = host::LoadResourceString(state.languageModule, id))
-            return *text;
-    }
-    return host::LoadResourceString(host::ThisModule(), id).value_or(std::wstring());
-}
-
-int LanguageId()
-{
-    return Language().languageId;
+    return kxaddin::LoadText(kJapaneseStrings, id);
 }
 
 }  // namespace kx3d

@@ -21,6 +21,7 @@
 #include "aecutil/aec_objects_core.h"
 #include "hostutil/commands_core.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/frame_reference.h"
 #include "kxcomn/data/route/link_kinds.h"
 
 #include "host/base/format.h"
@@ -248,19 +249,13 @@ void InsertIdentityRun()
 
 double DrawingFloorHeight(host::Database& db)
 {
-    host::ObjectIdList ids;
-    if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
-        ids = space->EntityIds();
-    for (const host::ObjectId& id : ids) {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        if (!reference || host::ToUpperAscii(reference->BlockName()) != L"KX_WAKU")
-            continue;
-        const auto floor = hostutil::XDataStrings(id, L"KX_FLOOR");
-        if (!floor || floor->size() < 2)
-            return 0.0;
-        return static_cast<double>(std::wcstol((*floor)[1].c_str(), nullptr, 10));
-    }
-    return 0.0;
+    const host::ObjectId frame = kxcomn::FindFrameReference(db);
+    if (frame.IsNull())
+        return 0.0;
+    const auto floor = hostutil::XDataStrings(frame, L"KX_FLOOR");
+    if (!floor || floor->size() < 2)
+        return 0.0;
+    return static_cast<double>(std::wcstol((*floor)[1].c_str(), nullptr, 10));
 }
 
 namespace {

@@ -1,11 +1,13 @@
 // The nine add-ins loaded into this process as the host loads them: what each refuses without
 // Tarvo.arx, the command table each registers and takes back at unload, a command called after
-// Tarvo.arx went, the language the drawing aids choose, and the exports each module carries.
+// Tarvo.arx went, the language the drawing aids choose, and the exports each module carries (every
+// add-in's, the listed ones).
 #include "AddIn/shared/tests/frame_fixture.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -247,6 +249,28 @@ TEST_F(AddInModules, EachModuleExportsTheFrameAndTheMarkerOnly)
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(std::wstring(marker()), L"KX Add In Application");
         (void)host::UnloadModule(*module);
+    }
+}
+
+// Every add-in module exports the functions it exported before it took its entry from the shared
+// frame, no more and no fewer.
+TEST_F(AddInModules, EachModuleKeepsItsListedExports)
+{
+    std::map<std::string, std::vector<std::string>> listed;
+    std::ifstream in(fs::path(KX_TEST_DATA_DIR) / "module_exports.txt");
+    std::string module, name;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        if (!line.empty() && line[0] != '#' && fields >> module >> name)
+            listed[module].push_back(name);
+    }
+    ASSERT_GE(listed.size(), 22u);
+    for (auto& [file, names] : listed) {
+        SCOPED_TRACE(file);
+        const fs::path path = AddInModule(fs::path(file).stem().string());
+        ASSERT_TRUE(fs::exists(path)) << path;
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(ExportedFunctions(path), names);
     }
 }
 

@@ -112,6 +112,19 @@ TEST_F(MainPlugInBinder, ByNameEachCallFindsTarvoOrSeesItGone)
     EXPECT_TRUE(kxaddin::MainIniFile(file)) << "loaded again, found again";
 }
 
+TEST_F(MainPlugInBinder, AnExportIsFoundByItsWideOrNarrowNameWhileTarvoIsLoaded)
+{
+    EXPECT_EQ(kxaddin::MainExport("KXAddinGetIniFile"), nullptr) << "Tarvo.arx not loaded";
+    LoadTarvo();
+    void* wide = kxaddin::MainExport(L"KXAddinGetIniFile");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(kxaddin::MainExport("KXAddinGetIniFile"), wide);
+    EXPECT_EQ(kxaddin::MainExport("KXAddinNoSuchExport"), nullptr);
+    EXPECT_EQ(kxaddin::MainExport(std::string_view()), nullptr);
+    UnloadTarvo();
+    EXPECT_EQ(kxaddin::MainExport("KXAddinGetIniFile"), nullptr);
+}
+
 TEST_F(MainPlugInBinder, TheAttachHandleServesWhileThatModuleStaysLoaded)
 {
     kxaddin::TakeMainHandleAtAttach();  // Tarvo.arx not loaded at attach

@@ -1,7 +1,5 @@
-// Lines and circles as shape-library records: kind and values, and nothing for other entities.
+// Lines and circles as shape-library items: kind and values, and nothing for other entities.
 #include "kxcomn/data/shape_records.h"
-
-#include "ductform/model/entity_model.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
@@ -9,40 +7,44 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace kxcomn::test {
 namespace {
 
-std::vector<double> RecordValues(KXEntity* item, int count)
+std::vector<double> ItemValues(const KXEntity& item)
 {
-    std::vector<double> values(item->value, item->value + count);
-    return values;
+    return std::vector<double>(std::begin(item.value), std::end(item.value));
 }
 
-TEST(ShapeRecordsTest, LinesAndCirclesBecomeRecordsAndNothingElseDoes)
+TEST(ShapeRecordsTest, LinesAndCirclesBecomeItemsAndNothingElseDoes)
 {
     const host::Line line(host::Point3d(1, 2, 3), host::Point3d(4, 5, 6));
     const host::Circle circle(host::Point3d(7, 8, 9), host::Vector3d(0, 0, 1), 2.5);
     const host::Arc arc(host::Point3d(0, 0, 0), host::Vector3d(0, 0, 1), 1.0, 0.0, 1.0);
 
-    KXEntity* fromLine = LineToShapeEntity(line);
-    ASSERT_NE(fromLine, nullptr);
-    EXPECT_EQ(fromLine->kind, ductform::kKindLine);
-    EXPECT_EQ(RecordValues(fromLine, 6), (std::vector<double>{1, 2, 0, 4, 5, 0})) << "z is 0";
-    KXFreeEntity(&fromLine);
+    KXEntity item{};
+    item.mark = 1;  // a used item: every field is written again
+    ASSERT_TRUE(LineToShapeItem(line, item));
+    EXPECT_EQ(item.kind, kShapeKindLine);
+    EXPECT_EQ(ItemValues(item), (std::vector<double>{1, 2, 0, 4, 5, 0, 0, 0})) << "z is 0";
+    EXPECT_EQ(item.mark, 0);
 
-    KXEntity* fromCircle = CircleToShapeEntity(circle);
-    ASSERT_NE(fromCircle, nullptr);
-    EXPECT_EQ(fromCircle->kind, ductform::kKindCircle);
-    EXPECT_EQ(RecordValues(fromCircle, 4), (std::vector<double>{7, 8, 9, 2.5}));
-    KXFreeEntity(&fromCircle);
+    ASSERT_TRUE(CircleToShapeItem(circle, item));
+    EXPECT_EQ(item.kind, kShapeKindCircle);
+    EXPECT_EQ(ItemValues(item), (std::vector<double>{7, 8, 9, 2.5, 0, 0, 0, 0}));
 
-    EXPECT_EQ(LineToShapeEntity(circle), nullptr);
-    EXPECT_EQ(CircleToShapeEntity(line), nullptr);
-    EXPECT_EQ(LineToShapeEntity(arc), nullptr);
-    EXPECT_EQ(CircleToShapeEntity(arc), nullptr);
+    // Anything else leaves the item as it was.
+    struct Case {
+        const host::Entity& entity;
+        bool (*convert)(const host::Entity&, KXEntity&);
+    };
+    for (const Case& c : {Case{circle, LineToShapeItem}, Case{line, CircleToShapeItem},
+                          Case{arc, LineToShapeItem}, Case{arc, CircleToShapeItem}}) {
+        EXPECT_FALSE(c.convert(c.entity, item));
+        EXPECT_EQ(item.kind, kShapeKindCircle);
+        EXPECT_EQ(item.value[3], 2.5);
+    }
 }
 
 }  // namespace

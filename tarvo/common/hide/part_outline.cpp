@@ -52,6 +52,18 @@ KXEntity* NewItem(std::int32_t kind)
     return item;
 }
 
+// A new item of a line or a circle; null for anything else or when memory is short.
+KXEntity* NewLineOrCircleItem(const host::Entity& entity)
+{
+    KXEntity values{};
+    if (!kxcomn::LineToShapeItem(entity, values) && !kxcomn::CircleToShapeItem(entity, values))
+        return nullptr;
+    KXEntity* item = KXAllocEntity();
+    if (item != nullptr)
+        *item = values;
+    return item;
+}
+
 host::ObjectId LinetypeIdOf(const host::Database* db, const std::wstring& name)
 {
     if (db == nullptr || name.empty())
@@ -242,11 +254,9 @@ KXGroup* KxceComn_GetBlockOutline(host::ObjectId reference, const wchar_t* layer
         KXEntity* item = nullptr;
         if (copy) {
             const host::Entity& moved = **copy;
-            item = kxcomn::LineToShapeEntity(moved);
+            item = tarvo::NewLineOrCircleItem(moved);
             if (item == nullptr)
                 item = KxceComn_ArcToShape(moved);
-            if (item == nullptr)
-                item = kxcomn::CircleToShapeEntity(moved);
             if (item == nullptr)
                 item = KxceComn_EllipseToShape(moved);
         }

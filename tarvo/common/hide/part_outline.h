@@ -23,7 +23,7 @@ class Polyline;
 // A new item of kind 4 (arc) or 5 (ellipse) from the entity, angles in degrees; null when the
 // entity is of another class or memory is short. The caller frees it with KXFreeEntity. An arc or
 // ellipse whose plane's Z axis points down is mirrored: start and end become 180 - end and
-// 180 - start. Lines and circles: kxcomn::LineToShapeEntity and CircleToShapeEntity.
+// 180 - start. Lines and circles: kxcomn::LineToShapeItem and CircleToShapeItem.
 KXEntity* KxceComn_ArcToShape(const host::Entity& entity);
 KXEntity* KxceComn_EllipseToShape(const host::Entity& entity);
 // The entity when it is an ellipse, else null.

@@ -1,4 +1,4 @@
-#include "AddIn/KxAinReport/common/widening_combo.h"
+#include "kxcomn/ui/ex_combo_box.h"
 
 #include "host/ui/font_metrics.h"
 #include "host/ui/font_object.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace kxreport {
+namespace kxcomn {
 
 int WidenedListWidth(std::span<const int> entryWidthsPx, int scrollBarWidthPx, int zeroWidthPx)
 {
@@ -17,22 +17,22 @@ int WidenedListWidth(std::span<const int> entryWidthsPx, int scrollBarWidthPx, i
     return widest + zeroWidthPx + 3;
 }
 
-CExComboBox::~CExComboBox() = default;
-
-int CExComboBox::OnDropDown()
+int FitDroppedWidthToEntries(host::ComboBox& combo)
 {
-    host::FontHandle handle = host::WindowFont(Handle());
+    host::FontHandle handle = host::WindowFont(combo.Handle());
     if (handle == host::kNoFont)
         handle = host::DefaultGuiFont();
     host::Font font;
     if (const host::FontSpec* spec = host::FontObjectSpec(handle))
         font.spec = *spec;
     std::vector<int> widths;
-    for (int i = 0; i < Count(); ++i)
-        widths.push_back(host::MeasureTextWidth(font, ItemText(i)));
-    return SetDroppedWidth(WidenedListWidth(
-        widths, host::SystemMetric(host::metric::kVerticalScrollBarWidth),
-        host::MeasureTextWidth(font, L"0")));
+    for (int i = 0; i < combo.Count(); ++i)
+        widths.push_back(host::MeasureTextWidth(font, combo.ItemText(i)));
+    return combo.SetDroppedWidth(
+        WidenedListWidth(widths, host::SystemMetric(host::metric::kVerticalScrollBarWidth),
+                         host::MeasureTextWidth(font, L"0")));
 }
 
-}  // namespace kxreport
+}  // namespace kxcomn
+
+CExComboBox::~CExComboBox() = default;

@@ -1,0 +1,24 @@
+// A command table given row by row with the host's own flags, for the add-ins whose commands are
+// not product flag words of the frame's record: registered in table order, and taken back row by
+// row at unload (other commands of the same groups stay).
+#pragma once
+
+#include "host/editor/command_stack.h"
+
+#include <span>
+
+namespace kxaddin {
+
+struct CommandRow {
+    const wchar_t* group;
+    const wchar_t* name;  // global and local name
+    host::CommandFlags flags;
+    void (*run)();
+};
+
+// Adds every row in order; false at the first the stack refuses (the rows before it stay).
+bool AddCommandRows(std::span<const CommandRow> rows);
+// Removes each row's command by its group and name.
+void RemoveCommandRows(std::span<const CommandRow> rows);
+
+}  // namespace kxaddin

@@ -1,0 +1,59 @@
+// A command table of host flags on the command stack: registered in order with its flags, a
+// refused row stopping the rest, and taken back row by row with the group's other commands kept.
+#include "AddIn/shared/command_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Nothing() {}
+
+constexpr kxaddin::CommandRow kRows[] = {
+    {L"ROWTEST", L"KX_ROWTEST_ONE", host::CommandFlags::Transparent, Nothing},
+    {L"ROWTEST", L"KX_ROWTEST_TWO", host::CommandFlags::Transparent | host::CommandFlags::NoHistory,
+     Nothing},
+    {L"ROWTEST_OTHER", L"KX_ROWTEST_THREE", host::CommandFlags::Modal, Nothing},
+};
+
+class CommandRows : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(L"ROWTEST");
+        (void)host::CommandStack::Get().RemoveGroup(L"ROWTEST_OTHER");
+    }
+    static const host::CommandSpec* Find(const wchar_t* name)
+    {
+        return host::CommandStack::Get().Find(name);
+    }
+};
+
+TEST_F(CommandRows, EveryRowIsAddedWithItsGroupAndFlagsAndRemovedAlone)
+{
+    ASSERT_TRUE(host::CommandStack::Get().Add(L"ROWTEST", L"KX_ROWTEST_KEPT", L"KX_ROWTEST_KEPT",
+                                              host::CommandFlags::Modal,
+                                              Nothing) == host::Status::Ok);
+    ASSERT_TRUE(kxaddin::AddCommandRows(kRows));
+    for (const kxaddin::CommandRow& row : kRows) {
+        const host::CommandSpec* spec = Find(row.name);
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(spec->group, row.group);
+        EXPECT_EQ(spec->flags, row.flags);
+    }
+    kxaddin::RemoveCommandRows(kRows);
+    for (const kxaddin::CommandRow& row : kRows)
+        EXPECT_EQ(Find(row.name), nullptr);
+    EXPECT_NE(Find(L"KX_ROWTEST_KEPT"), nullptr) << "another command of the group stays";
+}
+
+TEST_F(CommandRows, ARefusedRowStopsTheTableAndLeavesTheRowsBeforeIt)
+{
+    ASSERT_TRUE(host::CommandStack::Get().Add(L"ROWTEST", L"KX_ROWTEST_TWO", L"KX_ROWTEST_TWO",
+                                              host::CommandFlags::Modal,
+                                              Nothing) == host::Status::Ok);
+    EXPECT_FALSE(kxaddin::AddCommandRows(kRows));
+    EXPECT_NE(Find(L"KX_ROWTEST_ONE"), nullptr);
+    EXPECT_EQ(Find(L"KX_ROWTEST_THREE"), nullptr) << "nothing after the refused row";
+}
+
+}  // namespace
