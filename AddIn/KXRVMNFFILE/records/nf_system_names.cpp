@@ -9,11 +9,13 @@
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/status.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -35,11 +37,22 @@ std::wstring SystemTablePath()
 {
     const std::wstring folder = Shared().systemFolder;
     const std::wstring settings = folder + L"\\Custom\\RVM.ini";
-    const std::wstring project =
-        KxComn_GetEnv(settings.c_str(), Text(text_id::kProjectSection).c_str(),
-                      Text(text_id::kCurrentProjectKey).c_str());
-    if (project.empty() || !IsPlainNamePart(project))
+    const std::wstring section = Text(text_id::kProjectSection);
+    const std::wstring key = Text(text_id::kCurrentProjectKey);
+    const std::wstring project = KxComn_GetEnv(settings.c_str(), section.c_str(), key.c_str());
+    // Said once, with the settings file: the lookup's failure is otherwise only the export's
+    // "system name not set" box.
+    const std::wstring where = host::PathToText(host::NormalizePath(settings)) + L": [" + section +
+                               L"] " + key;
+    if (project.empty()) {
+        kxcomn::WarnDataOnce(where + L": no project set; the system table is not read");
         return {};
+    }
+    if (!IsPlainNamePart(project)) {
+        kxcomn::WarnDataOnce(where + L": \"" + project +
+                             L"\" is no folder name below Custom; the system table is not read");
+        return {};
+    }
     return folder + L"\\Custom\\" + project + Text(text_id::kSystemTableFile);
 }
 
@@ -56,8 +69,20 @@ int NfDuct_LookupSystem(host::ObjectId entity, std::wstring& code2, std::wstring
     if (path.empty())
         return -1;
     auto rows = kxcomn::ReadNumberedTable(path, 0, L'|');
-    if (!rows)
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    if (!rows) {
+        kxcomn::WarnDataOnce(shown + (rows.status() == host::Status::FileNotFound
+                                          ? L": not found"
+                                          : L": cannot be read") +
+                             L"; no system code is looked up");
         return -1;
+    }
+    // A last row cut short would give a cut code as if it were whole.
+    if (kxcomn::TableEndsUnfinished(path)) {
+        kxcomn::WarnDataOnce(shown + L": the last line has no line end; the file looks cut "
+                                     L"short and no system code is looked up");
+        return -1;
+    }
     for (const kxcomn::NumberedRow& row : *rows) {
         if (row.fields.size() < kSystemTableFields) {
             host::LogLine(host::Format(L"%s:%d: fewer than 4 fields: row not used", path.c_str(),
