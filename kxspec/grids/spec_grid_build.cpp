@@ -4,11 +4,33 @@
 
 #include "kxspec/tables/table_readers.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/format.h"
+#include "host/base/paths.h"
+
 #include "host/ui/painting.h"
 
 namespace kxspec {
 
 namespace {
+
+// A spec grid holds a row per size range of a category and a column per field of a fitting: a
+// definition of more is not a spec table (a damaged file) and would take the dialog minutes to
+// lay out.
+constexpr int kMaxGridRows = 1000;
+constexpr int kMaxGridColumns = 200;
+
+// Whether count lies in 0..limit; said, naming the definition file, when it does not.
+bool CountFits(const std::wstring& file, const wchar_t* what, int count, int limit)
+{
+    if (count >= 0 && count <= limit)
+        return true;
+    kxcomn::WarnDataOnce(host::Format(L"%s: %d %s in all, not 0 to %d; the table is not made",
+                                      host::PathToText(host::NormalizePath(file)), count, what,
+                                      limit));
+    return false;
+}
 
 using host::grid::CellRange;
 using host::grid::CellStyle;
@@ -155,6 +177,9 @@ GridBuild BuildSpecGrid(CObjGridCtrl& grid, const std::wstring& rowFile,
     if (V != 1 && V != 2)
         return GridBuild::Failed;
     if (!SpansFit(columns, H))
+        return GridBuild::Failed;
+    if (!CountFits(rowFile, L"rows", R, kMaxGridRows) ||
+        !CountFits(columnFile, L"columns", C, kMaxGridColumns))
         return GridBuild::Failed;
     grid.rowDefs = std::move(rows);
     grid.columnDefs = std::move(columns);

@@ -2,7 +2,71 @@
 
 #include "kxspec/tables/table_text.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Said once on the command line with the file and line (0: the whole file): the dialog's own
+// boxes say only that a table could not be made.
+void Say(const std::wstring& path, int line, const std::wstring& reason)
+{
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    kxcomn::WarnDataOnce(line > 0 ? host::Format(L"%s:%d: %s", shown, line, reason)
+                                  : shown + L": " + reason);
+}
+
+struct DataLine {
+    int number;
+    std::wstring text;
+};
+
+// The data lines of the table; nullopt, said, when it cannot be read or holds none. A last line
+// without its line end is said (the file looks cut short) and read as it stands.
+std::optional<std::vector<DataLine>> ReadDataLines(const std::wstring& path)
+{
+    const auto file = kxspec::ReadTableFile(path);
+    if (!file) {
+        Say(path, 0, host::PathExists(path) ? L"cannot be read" : L"not found");
+        return std::nullopt;
+    }
+    std::vector<DataLine> lines;
+    for (const kxspec::TableLine& line : file->lines)
+        if (line.decoded && kxspec::IsDataLine(line.text))
+            lines.push_back({line.number, line.text});
+    if (lines.empty()) {
+        Say(path, 0, L"no data line");
+        return std::nullopt;
+    }
+    if (const kxspec::TableLine& last = file->lines.back(); last.ending.empty())
+        Say(path, last.number, L"the last line has no line end; the file looks cut short");
+    return lines;
+}
+
+// A row of the wrong number of fields, passed over.
+void SayRowNotUsed(const std::wstring& path, int line, int fields, const wchar_t* wanted)
+{
+    Say(path, line, host::Format(L"%d fields, not %s; the row is not used", fields, wanted));
+}
+
+// The integer value of a count field; one that is no whole number is said, and its integer
+// value (blanks skipped, up to the first character that is no digit) is taken.
+int CountOf(const std::wstring& path, int line, const wchar_t* field, const std::wstring& text)
+{
+    const int value = host::WtoI(text);
+    if (!host::ParseIntStrict(host::Trim(text)))
+        Say(path, line, host::Format(L"%s \"%s\" is not a whole number; %d is taken", field, text,
+                                     value));
+    return value;
+}
+
+}  // namespace
 
 namespace kxspec {
 
@@ -43,38 +107,58 @@ bool MaterialFromFields(const host::StringList& fields, MaterialRecord& record)
 bool SpecTable_ReadFromTo(const std::wstring& path, std::vector<FromToEntry>& entries)
 {
     entries.clear();
-    host::StringList lines, fields;
-    if (!SpecTable_ReadLines(path, lines) || lines.empty())
+    host::StringList fields;
+    const auto lines = ReadDataLines(path);
+    if (!lines)
         return false;
-    for (const std::wstring& line : lines)
-        if (SpecTable_Split(line, fields) == 3)
-            entries.push_back({fields[0], fields[1], fields[2]});
+    for (const DataLine& line : *lines) {
+        const int count = SpecTable_Split(line.text, fields);
+        if (count != 3) {
+            SayRowNotUsed(path, line.number, count, L"3");
+            continue;
+        }
+        const std::optional<double> size = host::ParseRealStrict(fields[2]);
+        if (!fields[2].empty() && (!size || !std::isfinite(*size)))
+            Say(path, line.number,
+                host::Format(L"field 3 (size) \"%s\" is not a finite number", fields[2]));
+        entries.push_back({fields[0], fields[1], fields[2]});
+    }
     return true;
 }
 
 bool SpecTable_ReadTriples(const std::wstring& path, std::vector<host::StringList>& rows)
 {
     rows.clear();
-    host::StringList lines, fields;
-    if (!SpecTable_ReadLines(path, lines) || lines.empty())
+    host::StringList fields;
+    const auto lines = ReadDataLines(path);
+    if (!lines)
         return false;
-    for (const std::wstring& line : lines)
-        if (SpecTable_Split(line, fields) >= 3)
+    for (const DataLine& line : *lines) {
+        const int count = SpecTable_Split(line.text, fields);
+        if (count >= 3)
             rows.push_back({fields[0], fields[1], fields[2]});
+        else
+            SayRowNotUsed(path, line.number, count, L"3 or more");
+    }
     return true;
 }
 
 bool SpecTable_ReadMaterials(const std::wstring& path, std::vector<MaterialRecord>& records)
 {
     records.clear();
-    host::StringList lines, fields;
-    if (!SpecTable_ReadLines(path, lines) || lines.empty())
+    host::StringList fields;
+    const auto lines = ReadDataLines(path);
+    if (!lines)
         return false;
-    for (const std::wstring& line : lines) {
-        SpecTable_Split(line, fields);
+    for (const DataLine& line : *lines) {
+        const int count = SpecTable_Split(line.text, fields);
         MaterialRecord record;
-        if (kxspec::MaterialFromFields(fields, record))
-            records.push_back(std::move(record));
+        if (!kxspec::MaterialFromFields(fields, record)) {
+            SayRowNotUsed(path, line.number, count, L"3 or more");
+            continue;
+        }
+        (void)CountOf(path, line.number, L"field 2 (kind)", fields[1]);
+        records.push_back(std::move(record));
     }
     return true;
 }
@@ -86,17 +170,23 @@ bool SpecTable_ReadRowDefs(const std::wstring& path, std::vector<SpecRowDef>& gr
     groups.clear();
     headerColumns = 0;
     rows = 0;
-    host::StringList lines, fields;
-    if (!SpecTable_ReadLines(path, lines) || lines.empty())
+    host::StringList fields;
+    const auto lines = ReadDataLines(path);
+    if (!lines)
         return false;
-    headerColumns = host::WtoI(lines.front());
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (SpecTable_Split(lines[i], fields) != 3)
+    headerColumns = CountOf(path, lines->front().number, L"the header column count",
+                            lines->front().text);
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const DataLine& line = (*lines)[i];
+        const int count = SpecTable_Split(line.text, fields);
+        if (count != 3) {
+            SayRowNotUsed(path, line.number, count, L"3");
             continue;
+        }
         SpecRowDef group;
         group.title = fields[0];
         group.category = fields[1];
-        group.count = host::WtoI(fields[2]);
+        group.count = CountOf(path, line.number, L"field 3 (rows)", fields[2]);
         for (const MaterialRecord& record : materials)
             if (record.category == group.category)
                 group.materials.push_back(record);
@@ -112,19 +202,24 @@ bool SpecTable_ReadColumnDefs(const std::wstring& path, std::vector<SpecColumnDe
     groups.clear();
     headerRows = 0;
     columns = 0;
-    host::StringList lines, fields;
-    if (!SpecTable_ReadLines(path, lines) || lines.empty())
+    host::StringList fields;
+    const auto lines = ReadDataLines(path);
+    if (!lines)
         return false;
-    headerRows = host::WtoI(lines.front());
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const int count = SpecTable_Split(lines[i], fields);
-        if (count < 3)
+    headerRows = CountOf(path, lines->front().number, L"the header row count",
+                         lines->front().text);
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const DataLine& line = (*lines)[i];
+        const int count = SpecTable_Split(line.text, fields);
+        if (count < 3) {
+            SayRowNotUsed(path, line.number, count, L"3 or more");
             continue;
+        }
         SpecColumnDef group;
         group.title0 = fields[0];
         group.title1 = fields[1];
-        group.span = host::WtoI(fields[2]);
-        group.flag = count >= 4 ? host::WtoI(fields[3]) : 0;
+        group.span = CountOf(path, line.number, L"field 3 (span)", fields[2]);
+        group.flag = count >= 4 ? CountOf(path, line.number, L"field 4 (flag)", fields[3]) : 0;
         group.kind = count >= 5 ? fields[4] : L"";
         columns += group.span;
         groups.push_back(std::move(group));
@@ -137,11 +232,17 @@ bool SpecTable_ReadValueList(const std::wstring& path, const std::wstring& mater
 {
     foundMaterial.clear();
     codes.clear();
-    host::StringList lines, fields;
-    if (!SpecTable_ReadLines(path, lines) || lines.empty())
+    host::StringList fields;
+    const auto lines = ReadDataLines(path);
+    if (!lines)
         return false;
-    for (const std::wstring& line : lines) {
-        if (SpecTable_Split(line, fields) != 2 || fields[0] != material)
+    for (const DataLine& line : *lines) {
+        const int count = SpecTable_Split(line.text, fields);
+        if (count != 2) {
+            SayRowNotUsed(path, line.number, count, L"2");
+            continue;
+        }
+        if (fields[0] != material)
             continue;
         foundMaterial = fields[0];
         host::StringList parts;
