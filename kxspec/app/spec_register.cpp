@@ -5,6 +5,8 @@
 #include "kxspec/tables/folder_files.h"
 #include "kxspec/tables/table_readers.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/base/resources.h"
@@ -20,6 +22,9 @@ constexpr wchar_t kSettingsSection[] = L"環境設定";
 constexpr wchar_t kSystemKey[] = L"ｼｽﾃﾑ";
 constexpr wchar_t kPartsKey[] = L"標準部品";
 constexpr std::size_t kKeyBufferChars = 1024;
+// Every size of the list is a choice in every size cell: a list of more is not a size list (a
+// damaged file) and would take the dialog minutes to fill.
+constexpr std::size_t kMaxSizes = 1000;
 
 struct ResultMessage {
     int result;
@@ -82,9 +87,16 @@ int ReadSpecFolders(const std::wstring& settingsFile, SpecFolders& folders)
 int StartRegistration(SpecState& state, std::vector<std::pair<std::wstring, std::wstring>>& tables)
 {
     tables.clear();
-    if (!SpecTable_ReadFromTo(state.folders.info + L"FromTo.csv", state.sizes) ||
-        state.sizes.empty())
+    const std::wstring sizeList = state.folders.info + L"FromTo.csv";
+    if (!SpecTable_ReadFromTo(sizeList, state.sizes) || state.sizes.empty())
         return -1;
+    if (state.sizes.size() > kMaxSizes) {
+        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(sizeList)) + L": " +
+                             std::to_wstring(state.sizes.size()) + L" sizes, more than the " +
+                             std::to_wstring(kMaxSizes) + L" a size list holds");
+        state.sizes.clear();
+        return -1;
+    }
     if (!SpecTable_ReadMaterials(state.folders.info + L"Material.csv", state.materials) ||
         state.materials.empty())
         return -2;

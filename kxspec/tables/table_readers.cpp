@@ -27,13 +27,18 @@ struct DataLine {
     std::wstring text;
 };
 
-// The data lines of the table; nullopt, said, when it cannot be read or holds none. A last line
-// without its line end is said (the file looks cut short) and read as it stands.
-std::optional<std::vector<DataLine>> ReadDataLines(const std::wstring& path)
+// The data lines of the table; nullopt, said, when it cannot be read or holds none (a missing
+// file is not said when it may be missing). A last line without its line end is said (the file
+// looks cut short) and read as it stands.
+std::optional<std::vector<DataLine>> ReadDataLines(const std::wstring& path,
+                                                   bool mayBeMissing = false)
 {
     const auto file = kxspec::ReadTableFile(path);
     if (!file) {
-        Say(path, 0, host::PathExists(path) ? L"cannot be read" : L"not found");
+        if (host::PathExists(path))
+            Say(path, 0, L"cannot be read");
+        else if (!mayBeMissing)
+            Say(path, 0, L"not found");
         return std::nullopt;
     }
     std::vector<DataLine> lines;
@@ -233,7 +238,8 @@ bool SpecTable_ReadValueList(const std::wstring& path, const std::wstring& mater
     foundMaterial.clear();
     codes.clear();
     host::StringList fields;
-    const auto lines = ReadDataLines(path);
+    // A column kind without a value list (a memo column) names a file that is not there.
+    const auto lines = ReadDataLines(path, true);
     if (!lines)
         return false;
     for (const DataLine& line : *lines) {

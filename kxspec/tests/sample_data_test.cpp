@@ -6,6 +6,9 @@
 #include "kxspec/tables/table_readers.h"
 #include "kxspec/tests/spec_test_support.h"
 
+#include "kxcomn/data/data_warnings.h"
+#include "host/editor/data_problems.h"
+
 namespace kxspec::testing {
 namespace {
 
@@ -63,6 +66,34 @@ TEST_F(SampleDataTest, ElevenTablesAreRefused)
     std::vector<std::pair<std::wstring, std::wstring>> tables;
     EXPECT_EQ(StartRegistration(State(), tables), -3);
     EXPECT_TRUE(tables.empty());
+}
+
+TEST_F(SampleDataTest, ASizeListOfMoreSizesThanACellOffersIsRefusedAndNamed)
+{
+    struct Case {
+        int sizes;
+        int result;
+    };
+    for (const Case& c : {Case{1000, 0}, Case{1001, -1}}) {
+        SCOPED_TRACE(c.sizes);
+        const fs::path folder = FreshFolder("sizes" + std::to_string(c.sizes));
+        fs::copy(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "スペック" / "Info", folder);
+        std::string sizes;
+        for (int i = 1; i <= c.sizes; ++i)
+            sizes += std::to_string(i) + "A|" + std::to_string(i) + "B|" + std::to_string(i) + "\r\n";
+        WriteBytes(folder / "FromTo.csv", sizes);
+        State().folders.info = Text(folder) + L"\\";
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        std::vector<std::pair<std::wstring, std::wstring>> tables;
+        EXPECT_EQ(StartRegistration(State(), tables), c.result);
+        const auto reported = host::DataProblemsReported();
+        const bool named = reported.size() > before &&
+                           reported.back().find(L"FromTo.csv: 1001 sizes, more than the 1000") !=
+                               std::wstring::npos;
+        EXPECT_EQ(named, c.result != 0);
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 TEST_F(SampleDataTest, SpecNamesAreChecked)
