@@ -44,11 +44,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import run_example  # noqa: E402
 
 TOP = Path(__file__).resolve().parent.parent.parent
-# The main job of every trade.
+# The main job of every trade, and the jobs that read the files handed over (IFC, CEQ, figure
+# files) and the product data of the newer trades (spec, 3D, NF, interference, take-off).
 DEFAULT_JOBS = [f"examples/{name}.scr" for name in (
     "duct-route", "dialog_bar", "pipe_route", "rack-route", "conduit-route", "wiring_room",
     "equipment_place", "flexible_pipe", "box-route", "annotate_route", "route_rework",
-    "section_with", "prog_parts")]
+    "section_with", "prog_parts", "ifc_import", "ceq_import", "ceq_batch", "kxf_batch", "spec",
+    "model3d", "nf_duct", "nf_pipe", "interference", "pickup", "takeoff")]
 MARKER = "kxsweep-outside"
 BIG_SIZE = 50 * 1024 * 1024
 FAULTS = ("silent", "unclear", "hang", "outside", "crash")
