@@ -106,6 +106,9 @@ int StartRegistration(SpecState& state, std::vector<std::pair<std::wstring, std:
     tables = PairTableDefinitions(files);
     // More tables than the dialog has grids for would overrun its slots: refused like a bad pair.
     if (tables.empty() || tables.size() > static_cast<std::size_t>(kMaxTables)) {
+        for (const std::wstring& missing : MissingTableDefinitions(files))
+            kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(state.folders.info + missing)) +
+                                 L": not found; the table it defines with its partner is not made");
         tables.clear();
         return -3;
     }

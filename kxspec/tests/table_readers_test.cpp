@@ -129,6 +129,28 @@ TEST_F(TableReaderTest, RowIsCaseSensitiveAndCountsMustAgree)
     EXPECT_TRUE(PairTableDefinitions({}).empty());
 }
 
+TEST(TableDefinitions, TheMissingPartnerOfEachDefinitionIsNamed)
+{
+    struct Case {
+        const char* what;
+        host::StringList files;
+        host::StringList missing;
+    };
+    const Case cases[] = {
+        {"every pair whole", {L"d\\Elbow.odr", L"d\\ElbowRow.odr", L"d\\Tee.odr", L"d\\TeeRow.odr"}, {}},
+        {"a column definition gone", {L"d\\ElbowRow.odr", L"d\\Tee.odr", L"d\\TeeRow.odr"},
+         {L"Elbow.odr"}},
+        {"a row definition gone", {L"d\\Elbow.odr", L"d\\Tee.odr", L"d\\TeeRow.odr"},
+         {L"ElbowRow.odr"}},
+        {"partners told apart caselessly", {L"d\\elbow.odr", L"d\\ElbowRow.odr"}, {}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MissingTableDefinitions(c.files), c.missing);
+    }
+}
+
 TEST_F(TableReaderTest, AnEmptySizeListAnswersNoLabelAndNoValue)
 {
     std::wstring value = L"x", label = L"x";
