@@ -54,22 +54,50 @@ std::optional<std::vector<DataLine>> ReadDataLines(const std::wstring& path,
     return lines;
 }
 
-// A row of the wrong number of fields, passed over.
-void SayRowNotUsed(const std::wstring& path, int line, int fields, const wchar_t* wanted)
-{
-    Say(path, line, host::Format(L"%d fields, not %s; the row is not used", fields, wanted));
-}
+// The row problems of one read: the first few said with their lines, the rest counted in one
+// line at the end, so that a file of a million bad rows does not print a million lines.
+class RowProblems {
+public:
+    explicit RowProblems(const std::wstring& path) : m_path(path) {}
+    RowProblems(const RowProblems&) = delete;
+    RowProblems& operator=(const RowProblems&) = delete;
+    ~RowProblems()
+    {
+        if (m_more > 0)
+            Say(m_path, 0, host::Format(L"%d more rows with problems", m_more));
+    }
 
-// The integer value of a count field; one that is no whole number is said, and its integer
-// value (blanks skipped, up to the first character that is no digit) is taken.
-int CountOf(const std::wstring& path, int line, const wchar_t* field, const std::wstring& text)
-{
-    const int value = host::WtoI(text);
-    if (!host::ParseIntStrict(host::Trim(text)))
-        Say(path, line, host::Format(L"%s \"%s\" is not a whole number; %d is taken", field, text,
-                                     value));
-    return value;
-}
+    void Add(int line, const std::wstring& reason)
+    {
+        if (m_said < kSaidRows) {
+            ++m_said;
+            Say(m_path, line, reason);
+        } else {
+            ++m_more;
+        }
+    }
+    // A row of the wrong number of fields, passed over.
+    void NotUsed(int line, int fields, const wchar_t* wanted)
+    {
+        Add(line, host::Format(L"%d fields, not %s; the row is not used", fields, wanted));
+    }
+    // The integer value of a count field; one that is no whole number is said, and its integer
+    // value (blanks skipped, up to the first character that is no digit) is taken.
+    int CountOf(int line, const wchar_t* field, const std::wstring& text)
+    {
+        const int value = host::WtoI(text);
+        if (!host::ParseIntStrict(host::Trim(text)))
+            Add(line, host::Format(L"%s \"%s\" is not a whole number; %d is taken", field, text,
+                                   value));
+        return value;
+    }
+
+private:
+    static constexpr int kSaidRows = 5;
+    const std::wstring& m_path;
+    int m_said = 0;
+    int m_more = 0;
+};
 
 }  // namespace
 
@@ -116,16 +144,17 @@ bool SpecTable_ReadFromTo(const std::wstring& path, std::vector<FromToEntry>& en
     const auto lines = ReadDataLines(path);
     if (!lines)
         return false;
+    RowProblems problems(path);
     for (const DataLine& line : *lines) {
         const int count = SpecTable_Split(line.text, fields);
         if (count != 3) {
-            SayRowNotUsed(path, line.number, count, L"3");
+            problems.NotUsed(line.number, count, L"3");
             continue;
         }
         const std::optional<double> size = host::ParseRealStrict(fields[2]);
         if (!fields[2].empty() && (!size || !std::isfinite(*size)))
-            Say(path, line.number,
-                host::Format(L"field 3 (size) \"%s\" is not a finite number", fields[2]));
+            problems.Add(line.number,
+                         host::Format(L"field 3 (size) \"%s\" is not a finite number", fields[2]));
         entries.push_back({fields[0], fields[1], fields[2]});
     }
     return true;
@@ -138,12 +167,13 @@ bool SpecTable_ReadTriples(const std::wstring& path, std::vector<host::StringLis
     const auto lines = ReadDataLines(path);
     if (!lines)
         return false;
+    RowProblems problems(path);
     for (const DataLine& line : *lines) {
         const int count = SpecTable_Split(line.text, fields);
         if (count >= 3)
             rows.push_back({fields[0], fields[1], fields[2]});
         else
-            SayRowNotUsed(path, line.number, count, L"3 or more");
+            problems.NotUsed(line.number, count, L"3 or more");
     }
     return true;
 }
@@ -155,14 +185,15 @@ bool SpecTable_ReadMaterials(const std::wstring& path, std::vector<MaterialRecor
     const auto lines = ReadDataLines(path);
     if (!lines)
         return false;
+    RowProblems problems(path);
     for (const DataLine& line : *lines) {
         const int count = SpecTable_Split(line.text, fields);
         MaterialRecord record;
         if (!kxspec::MaterialFromFields(fields, record)) {
-            SayRowNotUsed(path, line.number, count, L"3 or more");
+            problems.NotUsed(line.number, count, L"3 or more");
             continue;
         }
-        (void)CountOf(path, line.number, L"field 2 (kind)", fields[1]);
+        (void)problems.CountOf(line.number, L"field 2 (kind)", fields[1]);
         records.push_back(std::move(record));
     }
     return true;
@@ -179,19 +210,20 @@ bool SpecTable_ReadRowDefs(const std::wstring& path, std::vector<SpecRowDef>& gr
     const auto lines = ReadDataLines(path);
     if (!lines)
         return false;
-    headerColumns = CountOf(path, lines->front().number, L"the header column count",
+    RowProblems problems(path);
+    headerColumns = problems.CountOf(lines->front().number, L"the header column count",
                             lines->front().text);
     for (std::size_t i = 1; i < lines->size(); ++i) {
         const DataLine& line = (*lines)[i];
         const int count = SpecTable_Split(line.text, fields);
         if (count != 3) {
-            SayRowNotUsed(path, line.number, count, L"3");
+            problems.NotUsed(line.number, count, L"3");
             continue;
         }
         SpecRowDef group;
         group.title = fields[0];
         group.category = fields[1];
-        group.count = CountOf(path, line.number, L"field 3 (rows)", fields[2]);
+        group.count = problems.CountOf(line.number, L"field 3 (rows)", fields[2]);
         for (const MaterialRecord& record : materials)
             if (record.category == group.category)
                 group.materials.push_back(record);
@@ -211,20 +243,21 @@ bool SpecTable_ReadColumnDefs(const std::wstring& path, std::vector<SpecColumnDe
     const auto lines = ReadDataLines(path);
     if (!lines)
         return false;
-    headerRows = CountOf(path, lines->front().number, L"the header row count",
+    RowProblems problems(path);
+    headerRows = problems.CountOf(lines->front().number, L"the header row count",
                          lines->front().text);
     for (std::size_t i = 1; i < lines->size(); ++i) {
         const DataLine& line = (*lines)[i];
         const int count = SpecTable_Split(line.text, fields);
         if (count < 3) {
-            SayRowNotUsed(path, line.number, count, L"3 or more");
+            problems.NotUsed(line.number, count, L"3 or more");
             continue;
         }
         SpecColumnDef group;
         group.title0 = fields[0];
         group.title1 = fields[1];
-        group.span = CountOf(path, line.number, L"field 3 (span)", fields[2]);
-        group.flag = count >= 4 ? CountOf(path, line.number, L"field 4 (flag)", fields[3]) : 0;
+        group.span = problems.CountOf(line.number, L"field 3 (span)", fields[2]);
+        group.flag = count >= 4 ? problems.CountOf(line.number, L"field 4 (flag)", fields[3]) : 0;
         group.kind = count >= 5 ? fields[4] : L"";
         columns += group.span;
         groups.push_back(std::move(group));
@@ -242,10 +275,11 @@ bool SpecTable_ReadValueList(const std::wstring& path, const std::wstring& mater
     const auto lines = ReadDataLines(path, true);
     if (!lines)
         return false;
+    RowProblems problems(path);
     for (const DataLine& line : *lines) {
         const int count = SpecTable_Split(line.text, fields);
         if (count != 2) {
-            SayRowNotUsed(path, line.number, count, L"2");
+            problems.NotUsed(line.number, count, L"2");
             continue;
         }
         if (fields[0] != material)

@@ -129,6 +129,26 @@ TEST_F(TableReaderTest, RowIsCaseSensitiveAndCountsMustAgree)
     EXPECT_TRUE(PairTableDefinitions({}).empty());
 }
 
+TEST_F(TableReaderTest, AMillionBadRowsAreSaidInAFewLines)
+{
+    std::wstring text;
+    for (int i = 0; i < 100000; ++i)
+        text += L"15A|1/2B\r\n";
+    text += L"20A|3/4B|20\r\n";
+    kxcomn::ResetDataWarnings();
+    const std::size_t before = host::DataProblemsReported().size();
+    std::vector<FromToEntry> sizes;
+    ASSERT_TRUE(SpecTable_ReadFromTo(Table("FromTo.csv", text), sizes));
+    EXPECT_EQ(sizes.size(), 1u);
+    const std::vector<std::wstring> reported = host::DataProblemsReported();
+    ASSERT_EQ(reported.size() - before, 6u);
+    EXPECT_NE(reported[before + 4].find(L"FromTo.csv:5: 2 fields, not 3"), std::wstring::npos);
+    EXPECT_NE(reported.back().find(L"FromTo.csv: 99995 more rows with problems"),
+              std::wstring::npos)
+        << host::ToUtf8(reported.back());
+    kxcomn::ResetDataWarnings();
+}
+
 TEST(TableDefinitions, TheMissingPartnerOfEachDefinitionIsNamed)
 {
     struct Case {
