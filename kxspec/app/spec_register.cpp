@@ -25,6 +25,8 @@ constexpr std::size_t kKeyBufferChars = 1024;
 // Every size of the list is a choice in every size cell: a list of more is not a size list (a
 // damaged file) and would take the dialog minutes to fill.
 constexpr std::size_t kMaxSizes = 1000;
+// Each material is offered in the rows of its category: likewise.
+constexpr std::size_t kMaxMaterials = 10000;
 
 struct ResultMessage {
     int result;
@@ -97,9 +99,16 @@ int StartRegistration(SpecState& state, std::vector<std::pair<std::wstring, std:
         state.sizes.clear();
         return -1;
     }
-    if (!SpecTable_ReadMaterials(state.folders.info + L"Material.csv", state.materials) ||
-        state.materials.empty())
+    const std::wstring materialList = state.folders.info + L"Material.csv";
+    if (!SpecTable_ReadMaterials(materialList, state.materials) || state.materials.empty())
         return -2;
+    if (state.materials.size() > kMaxMaterials) {
+        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(materialList)) + L": " +
+                             std::to_wstring(state.materials.size()) + L" materials, more than the " +
+                             std::to_wstring(kMaxMaterials) + L" a material list holds");
+        state.materials.clear();
+        return -2;
+    }
     state.bSizeSwitch = BSizeSwitch();
     host::StringList files;
     SpecTable_ListFiles(state.folders.info, L"odr", files);

@@ -9,6 +9,8 @@
 #include "host/base/paths.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -21,6 +23,8 @@ void Say(const std::wstring& path, int line, const std::wstring& reason)
     kxcomn::WarnDataOnce(line > 0 ? host::Format(L"%s:%d: %s", shown, line, reason)
                                   : shown + L": " + reason);
 }
+
+constexpr std::uintmax_t kMaxValueListBytes = 1024 * 1024;
 
 struct DataLine {
     int number;
@@ -271,6 +275,17 @@ bool SpecTable_ReadValueList(const std::wstring& path, const std::wstring& mater
     foundMaterial.clear();
     codes.clear();
     host::StringList fields;
+    // A value list is read for every cell of its column: one grown past any list of codes (a
+    // damaged file) would be read whole a thousand times.
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(host::PathArg(path).Resolve(), error);
+    if (!error && bytes > kMaxValueListBytes) {
+        Say(path, 0, host::Format(L"%lld bytes, more than the %lld a value list is read to; no "
+                                  L"code is offered",
+                                  static_cast<long long>(bytes),
+                                  static_cast<long long>(kMaxValueListBytes)));
+        return false;
+    }
     // A column kind without a value list (a memo column) names a file that is not there.
     const auto lines = ReadDataLines(path, true);
     if (!lines)

@@ -68,30 +68,39 @@ TEST_F(SampleDataTest, ElevenTablesAreRefused)
     EXPECT_TRUE(tables.empty());
 }
 
-TEST_F(SampleDataTest, ASizeListOfMoreSizesThanACellOffersIsRefusedAndNamed)
+TEST_F(SampleDataTest, SizeAndMaterialListsLongerThanACellOffersAreRefusedAndNamed)
 {
     struct Case {
-        int sizes;
+        const char* file;
+        int rows;
         int result;
+        const wchar_t* said;  // empty: nothing said
     };
-    for (const Case& c : {Case{1000, 0}, Case{1001, -1}}) {
-        SCOPED_TRACE(c.sizes);
-        const fs::path folder = FreshFolder("sizes" + std::to_string(c.sizes));
+    const Case cases[] = {
+        {"FromTo.csv", 1000, 0, L""},
+        {"FromTo.csv", 1001, -1, L"FromTo.csv: 1001 sizes, more than the 1000"},
+        {"Material.csv", 10000, 0, L""},
+        {"Material.csv", 10001, -2, L"Material.csv: 10001 materials, more than the 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.rows));
+        const fs::path folder = FreshFolder("lists" + std::to_string(c.rows));
         fs::copy(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "スペック" / "Info", folder);
-        std::string sizes;
-        for (int i = 1; i <= c.sizes; ++i)
-            sizes += std::to_string(i) + "A|" + std::to_string(i) + "B|" + std::to_string(i) + "\r\n";
-        WriteBytes(folder / "FromTo.csv", sizes);
+        std::string rows;
+        for (int i = 1; i <= c.rows; ++i)
+            rows += std::string(c.file) == "FromTo.csv"
+                        ? std::to_string(i) + "A|" + std::to_string(i) + "B|" + std::to_string(i) + "\r\n"
+                        : "X|1|M" + std::to_string(i) + "\r\n";
+        WriteBytes(folder / c.file, rows);
         State().folders.info = Text(folder) + L"\\";
         kxcomn::ResetDataWarnings();
         const std::size_t before = host::DataProblemsReported().size();
         std::vector<std::pair<std::wstring, std::wstring>> tables;
         EXPECT_EQ(StartRegistration(State(), tables), c.result);
         const auto reported = host::DataProblemsReported();
-        const bool named = reported.size() > before &&
-                           reported.back().find(L"FromTo.csv: 1001 sizes, more than the 1000") !=
-                               std::wstring::npos;
-        EXPECT_EQ(named, c.result != 0);
+        const bool named = reported.size() > before && *c.said != L'\0' &&
+                           reported.back().find(c.said) != std::wstring::npos;
+        EXPECT_EQ(named, *c.said != L'\0');
     }
     kxcomn::ResetDataWarnings();
 }

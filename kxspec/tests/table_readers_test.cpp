@@ -149,6 +149,31 @@ TEST_F(TableReaderTest, AMillionBadRowsAreSaidInAFewLines)
     kxcomn::ResetDataWarnings();
 }
 
+TEST_F(TableReaderTest, AValueListLargerThanAnyListOfCodesIsNotRead)
+{
+    std::string text = Cp932(L"SGP|N,W\r\n");
+    const std::string filler = "X|N\r\n";
+    while (text.size() <= 1024 * 1024)
+        text += filler;
+    WriteBytes(m_folder / "SPJT.csv", text);
+    kxcomn::ResetDataWarnings();
+    const std::size_t before = host::DataProblemsReported().size();
+    std::wstring found;
+    host::StringList codes;
+    EXPECT_FALSE(SpecTable_ReadValueList(Text(m_folder / "SPJT.csv"), L"SGP", found, codes));
+    EXPECT_TRUE(codes.empty());
+    const auto reported = host::DataProblemsReported();
+    ASSERT_EQ(reported.size() - before, 1u);
+    EXPECT_NE(reported.back().find(L"SPJT.csv: "), std::wstring::npos);
+    EXPECT_NE(reported.back().find(L"more than the 1048576 a value list is read to"),
+              std::wstring::npos);
+    // Under the limit the list is read.
+    WriteBytes(m_folder / "SPJT.csv", Cp932(L"SGP|N,W\r\n"));
+    EXPECT_TRUE(SpecTable_ReadValueList(Text(m_folder / "SPJT.csv"), L"SGP", found, codes));
+    EXPECT_EQ(codes, (host::StringList{L"N", L"W"}));
+    kxcomn::ResetDataWarnings();
+}
+
 TEST(TableDefinitions, TheMissingPartnerOfEachDefinitionIsNamed)
 {
     struct Case {
