@@ -4,8 +4,10 @@
 #include "AddIn/KXTA/settings/ta_settings.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/encoding.h"
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -33,23 +35,77 @@ constexpr double kNominalTolerance = 0.00001;
 
 using Fields = std::vector<std::wstring>;
 
-// The rows of a look-up table: kept lines trimmed, a line now empty or starting with "#" left
-// out, the rest split at "|".
-std::vector<Fields> LookupRows(std::wstring_view path)
+// Said once on the command line with the table (and its line when there is one): a look-up that
+// finds no row otherwise only leaves the sleeve without its allowance.
+void SayTable(std::wstring_view path, int line, const std::wstring& reason)
 {
-    std::vector<std::wstring> lines;
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    kxcomn::WarnDataOnce(line > 0 ? shown + L":" + std::to_wstring(line) + L": " + reason
+                                  : shown + L": " + reason);
+}
+
+// The rows of a look-up table with the line of each: kept lines trimmed, a line now empty or
+// starting with "#" left out, the rest split at "|". A table that cannot be read, holds no row,
+// no row of minFields fields (the look-ups pass over shorter ones) or ends inside a line is said.
+struct LookupTable {
+    std::wstring path;
     std::vector<Fields> rows;
-    if (path.empty() || !ReadTableLines(path, lines))
-        return rows;
-    for (const std::wstring& raw : lines) {
-        const std::wstring line = host::Trim(raw);
+    std::vector<int> lines;
+};
+
+LookupTable LookupRows(std::wstring_view path, std::size_t minFields)
+{
+    LookupTable table{std::wstring(path), {}, {}};
+    if (path.empty())
+        return table;
+    const auto text = host::ReadTextFile(path);
+    if (!text) {
+        SayTable(path, 0, text.status() == host::Status::FileNotFound ? L"not found"
+                                                                        : L"cannot be read");
+        return table;
+    }
+    const std::wstring& all = text->text;
+    int number = 0;
+    std::size_t fullRows = 0;
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = all.size();
+        ++number;
+        const std::wstring line = host::Trim(std::wstring_view(all).substr(start, end - start));
+        start = end + 1;
         if (line.empty() || line.front() == L'#')
             continue;
         Fields fields;
         (void)SplitFields(line, L"|", fields);
-        rows.push_back(std::move(fields));
+        if (fields.size() >= minFields)
+            ++fullRows;
+        table.rows.push_back(std::move(fields));
+        table.lines.push_back(number);
     }
-    return rows;
+    if (!all.empty() && all.back() != L'\n')
+        SayTable(path, number, L"the last line has no line end; the file looks cut short");
+    else if (table.rows.empty())
+        SayTable(path, 0, L"no data row");
+    else if (fullRows == 0)
+        SayTable(path, 0, L"no row of " + std::to_wstring(minFields) + L" fields or more");
+    return table;
+}
+
+// The number in field index (from 0) of a row of the table; a field that is no finite number is
+// said, and its integer-style value (0 when none, or when it is not finite) is taken.
+double NumberOf(const LookupTable& table, const Fields& row, std::size_t index)
+{
+    const std::wstring& text = row[index];
+    if (const auto number = host::ParseRealStrict(host::Trim(text)); number && std::isfinite(*number))
+        return *number;
+    const double loose = host::WtoF(text);
+    const double taken = std::isfinite(loose) ? loose : 0.0;
+    const std::size_t at = static_cast<std::size_t>(&row - table.rows.data());
+    SayTable(table.path, at < table.lines.size() ? table.lines[at] : 0,
+             L"field " + std::to_wstring(index + 1) + L" \"" + text +
+                 L"\" is not a finite number; " + host::Format(L"%g", taken) + L" is taken");
+    return taken;
 }
 
 // The first row (of rows with at least minFields fields) that one of the passes accepts, in
@@ -175,7 +231,8 @@ bool GetAttrParameter(std::wstring_view attributeId, std::wstring_view value,
     const std::wstring folder = GetStandardPartsFolder();
     if (folder.empty())
         return false;
-    for (const Fields& row : LookupRows(folder + L"\\" + kAttrParameterTable))
+    const LookupTable table = LookupRows(folder + L"\\" + kAttrParameterTable, 3);
+    for (const Fields& row : table.rows)
         if (row.size() > 2 && row[0] == attributeId && row[1] == value) {
             parameter = row[2];
             return true;
@@ -187,10 +244,10 @@ bool GetDuctSleeveAllowance(std::wstring_view use, std::wstring_view s020,
                             std::wstring_view shape, std::wstring_view s458,
                             SleeveAllowance& allowance)
 {
-    const std::vector<Fields> rows = LookupRows(TaFilePath(kDuctSleeveTable));
+    const LookupTable table = LookupRows(TaFilePath(kDuctSleeveTable), kLookupFields);
     const Fields* found = nullptr;
     const int pass = FirstPassMatch(
-        rows, kLookupFields,
+        table.rows, kLookupFields,
         {[&](const Fields& r) {
              return r[0] == use && r[1] == s020 && r[2] == shape && r[3] == s458;
          },
@@ -201,8 +258,8 @@ bool GetDuctSleeveAllowance(std::wstring_view use, std::wstring_view s020,
         found);
     if (pass == 0)
         return false;
-    allowance.insulation = host::WtoF((*found)[4]);
-    allowance.second = host::WtoF((*found)[5]);
+    allowance.insulation = NumberOf(table, *found, 4);
+    allowance.second = NumberOf(table, *found, 5);
     return true;
 }
 
@@ -219,36 +276,37 @@ bool GetPipeSleeveAllowance(std::wstring_view use, std::wstring_view s467,
             return true;
         }
     }
-    const std::vector<Fields> rows = LookupRows(TaFilePath(kPipeSleeveTable));
+    const LookupTable table = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
     const Fields* found = nullptr;
-    if (PipeRowMatch(use, s467, nominal, rows, found) == 0)
+    if (PipeRowMatch(use, s467, nominal, table.rows, found) == 0)
         return false;
-    allowance.insulation = host::WtoF((*found)[3]);
-    allowance.second = host::WtoF((*found)[4]);
+    allowance.insulation = NumberOf(table, *found, 3);
+    allowance.second = NumberOf(table, *found, 4);
     return true;
 }
 
 bool GetPipeSleeveSize(std::wstring_view use, std::wstring_view s467, std::wstring_view nominal,
                        double& value)
 {
-    const std::vector<Fields> rows = LookupRows(TaFilePath(kPipeSleeveTable));
+    const LookupTable table = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
     const Fields* found = nullptr;
-    const int pass = PipeRowMatch(use, s467, nominal, rows, found);
+    const int pass = PipeRowMatch(use, s467, nominal, table.rows, found);
     if (pass == 0) {
         value = 0.0;
         return false;
     }
     if (pass == 3) {
-        value = host::WtoF((*found)[4]);
+        value = NumberOf(table, *found, 4);
         return false;
     }
-    value = host::WtoF((*found)[5]);
+    value = NumberOf(table, *found, 5);
     return true;
 }
 
 bool RoundUpSleeveSize(double& size)
 {
-    for (const Fields& row : LookupRows(TaFilePath(kRoundSleeveTable))) {
+    const LookupTable table = LookupRows(TaFilePath(kRoundSleeveTable), 1);
+    for (const Fields& row : table.rows) {
         std::size_t used = 0;
         const double standard = host::ParseDouble(row[0], &used);
         if (used == 0)

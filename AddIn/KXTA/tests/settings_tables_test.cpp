@@ -6,6 +6,7 @@
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -321,6 +322,52 @@ TEST_F(KxtaTablesTest, EachMissingFilePrintsItsOwnLine)
     std::vector<kxta::SleeveTemplateRow> rows;
     EXPECT_FALSE(kxta::LoadSleeveTemplate(rows));
     EXPECT_EQ(host::Trim(host::Transcript::Get().Text()), L"スリーブ書式パス取得失敗");
+}
+
+// A sleeve table that gives no allowance, or one that is no number, is said with its file and line.
+TEST_F(KxtaTablesTest, DamagedSleeveTablesAreNamedWithTheirLine)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* table;  // null: no table
+        bool found;
+        double insulation;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"a sound table", L"SA|亜鉛鉄板|KAKU|GW50|60|10|\r\n", true, 60, L""},
+        {"no table", nullptr, false, -1, L"ダクトスリーブサイズ.csv: not found"},
+        {"an empty table", L"", false, -1, L"ダクトスリーブサイズ.csv: no data row"},
+        {"a table cut in its row", L"SA|亜鉛鉄板|KAKU|GW50|60|10|\r\nSB|亜", true, 60,
+         L"ダクトスリーブサイズ.csv:2: the last line has no line end"},
+        // A short row beside whole ones is passed over without a word (the sample has one).
+        {"a short row beside a whole one", L"SA|亜鉛鉄板|KAKU|GW25|50|0\r\nSA|亜鉛鉄板|KAKU|GW50|60|10|\r\n",
+         true, 60, L""},
+        {"only rows of too few fields", L"SA|亜鉛鉄板|KAKU|GW50|60|10\r\n", false, -1,
+         L"ダクトスリーブサイズ.csv: no row of 7 fields or more"},
+        {"an allowance of 1e999", L"SA|亜鉛鉄板|KAKU|GW50|1e999|10|\r\n", true, 0,
+         L"ダクトスリーブサイズ.csv:1: field 5 \"1e999\" is not a finite number; 0 is taken"},
+        {"an allowance of abc", L"# head\r\nSA|亜鉛鉄板|KAKU|GW50|abc|10|\r\n", true, 0,
+         L"ダクトスリーブサイズ.csv:2: field 5 \"abc\" is not a finite number; 0 is taken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(TaFolder() / host::ToPath(L"ダクトスリーブサイズ.csv"));
+        if (c.table != nullptr)
+            WriteTable(L"ダクトスリーブサイズ.csv", c.table);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        SleeveAllowance allowance{-1, -1};
+        EXPECT_EQ(kxta::GetDuctSleeveAllowance(L"SA", L"亜鉛鉄板", L"KAKU", L"GW50", allowance),
+                  c.found);
+        EXPECT_DOUBLE_EQ(allowance.insulation, c.insulation);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 TEST_F(KxtaTablesTest, SettingsPathsWithAndWithoutASystemFolder)
