@@ -118,7 +118,7 @@ std::optional<std::wstring> LookupImportPartPath(int pieceKind, std::wstring_vie
         table = ExchangeTablePath(L"ダクト経路部品分類対応表(読込).csv");
     else
         return std::nullopt;
-    const auto lines = ReadTableLines(table);
+    const auto lines = ReadExchangeTable(table);
     if (!lines)
         return std::nullopt;
     for (const std::wstring& line : *lines) {
@@ -137,7 +137,7 @@ int CeqExport_LookupOutputClass(ExchangeState& state)
     if (record == nullptr || (record->kind != kPipeElement && record->kind != kDuctElement))
         return -1;
     const bool pipe = record->kind == kPipeElement;
-    const auto lines = ReadTableLines(ExchangeTablePath(
+    const auto lines = ReadExchangeTable(ExchangeTablePath(
         pipe ? L"配管経路部品分類対応表(出力).csv" : L"ダクト経路部品分類対応表(出力).csv"));
     if (!lines)
         return -1;

@@ -21,7 +21,7 @@ int CeqImport_LookupRouteTable(ExchangeState& state, std::wstring key, std::wstr
         return -1;  // no table for another kind
     if (piece->kind == kDuctElement)
         key = (piece->shapeWord == L"角ダクト" ? L"角ダクト" : L"丸ダクト") + key;
-    const auto lines = ReadTableLines(table);
+    const auto lines = ReadExchangeTable(table);
     if (!lines)
         return -1;
     for (const std::wstring& line : *lines) {

@@ -1,6 +1,10 @@
 #include "AddIn/KXCeq/tables/table_lines.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
+
+#include "host/base/paths.h"
+#include "host/base/status.h"
 
 namespace kxceq {
 namespace {
@@ -20,20 +24,33 @@ std::size_t StartAfterBar(std::wstring_view line, int after)
 
 }  // namespace
 
-std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments)
+std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments,
+                                               bool sayMissing)
 {
     kxcomn::TableRules rules;
     rules.comments = comments;
     // A separator of L'\0' never cuts: every data line arrives whole as its one field.
     auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'\0', rules);
-    if (!rows)
+    // Said once on the command line with the table: a look-up that finds no row otherwise gives
+    // its piece no code without a word. (The reader says a file it cannot read itself.)
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    if (!rows) {
+        if (sayMissing && rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(shown + L": not found");
         return std::nullopt;
+    }
+    if (kxcomn::TableEndsUnfinished(path)) {
+        kxcomn::WarnDataOnce(shown + L": the last line has no line end; the file looks cut short");
+        return std::nullopt;
+    }
     host::StringList lines;
     lines.reserve(rows->size());
     for (auto& row : *rows) {
         if (!row.empty())
             lines.push_back(std::move(row.front()));
     }
+    if (lines.empty())
+        kxcomn::WarnDataOnce(shown + L": no data line");
     return lines;
 }
 
