@@ -12,6 +12,8 @@
 #include "AddIn/KXTA/util/drawing_utilities.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -72,6 +74,14 @@ void InsertMark(const host::Point3d& point, const MarkSetup& setup)
         KxTa_InsertBlockFromDwg(setup.markFile, setup.blockName, at, kInterferenceLayer, block,
                                 0.0))
         return;
+    // Said once: the mark drawing (read from the DXF of its name) could not be placed.
+    if (!setup.markFile.empty()) {
+        std::filesystem::path drawing = setup.markFile;
+        drawing.replace_extension(".dxf");
+        kxcomn::WarnDataOnce(host::PathToText(drawing) +
+                             L": the interference mark cannot be read; a circle marks each "
+                             L"interference");
+    }
     (void)DrawCircleMark(at, setup.radius, setup.layer, kMarkColour);  // a failure: unmarked
 }
 

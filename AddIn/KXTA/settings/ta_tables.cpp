@@ -327,8 +327,21 @@ bool LoadSleeveTemplate(std::vector<SleeveTemplateRow>& rows)
         return false;
     }
     std::vector<std::wstring> lines;
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
     if (!ReadTableLines(path, lines)) {
         host::Print(LoadText(res::kTemplateOpenFailed));
+        kxcomn::WarnDataOnce(shown + L": cannot be read; no sleeve is drawn");
+        return false;
+    }
+    // A template of no row, or one cut short, would give sleeves without their attributes.
+    if (lines.empty()) {
+        kxcomn::WarnDataOnce(shown + L": no data line; no sleeve is drawn");
+        return false;
+    }
+    if (const auto text = host::ReadTextFile(path); text && !text->text.empty() &&
+                                                    text->text.back() != L'\n') {
+        kxcomn::WarnDataOnce(shown + L": the last line has no line end; the file looks cut "
+                                     L"short and no sleeve is drawn");
         return false;
     }
     for (const std::wstring& line : lines) {

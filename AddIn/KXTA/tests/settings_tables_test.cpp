@@ -9,6 +9,7 @@
 #include "kxcomn/data/data_warnings.h"
 
 #include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -313,10 +314,14 @@ TEST_F(KxtaTablesTest, EachMissingFilePrintsItsOwnLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.message));
+        kxcomn::ResetDataWarnings();
         host::Transcript::Get().Clear();
         EXPECT_FALSE(c.read());
-        EXPECT_EQ(host::Trim(host::Transcript::Get().Text()), host::Trim(c.message));
+        // The message first; the sleeve template's reader names the file after it.
+        const std::wstring text = host::Trim(host::Transcript::Get().Text());
+        EXPECT_TRUE(text.starts_with(host::Trim(c.message))) << host::ToUtf8(text);
     }
+    kxcomn::ResetDataWarnings();
     UseSystemFolder(false);
     host::Transcript::Get().Clear();
     std::vector<kxta::SleeveTemplateRow> rows;
@@ -361,6 +366,68 @@ TEST_F(KxtaTablesTest, DamagedSleeveTablesAreNamedWithTheirLine)
         EXPECT_EQ(kxta::GetDuctSleeveAllowance(L"SA", L"亜鉛鉄板", L"KAKU", L"GW50", allowance),
                   c.found);
         EXPECT_DOUBLE_EQ(allowance.insulation, c.insulation);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    kxcomn::ResetDataWarnings();
+}
+
+// The sleeve template and the check settings name their file when they cannot be used.
+TEST_F(KxtaTablesTest, AnUnusableTemplateOrCheckSettingIsNamed)
+{
+    struct TemplateCase {
+        const char* what;
+        const wchar_t* text;  // null: no template
+        bool read;
+        const wchar_t* said;
+    };
+    const TemplateCase templates[] = {
+        {"a sound template", L"SLEEVE|寸法|S120|100|6|1|99|1|\r\n", true, L""},
+        {"no template", nullptr, false, L"スリーブ.csv: cannot be read"},
+        {"an empty template", L"# only a comment\r\n", false, L"スリーブ.csv: no data line"},
+        {"a template cut in its row", L"SLEEVE|寸法|S120|100|6|1|99|1|\r\nSLEEVE|用", false,
+         L"スリーブ.csv: the last line has no line end"},
+    };
+    for (const TemplateCase& c : templates) {
+        SCOPED_TRACE(c.what);
+        fs::remove(TaFolder() / host::ToPath(L"スリーブ.csv"));
+        if (c.text != nullptr)
+            WriteTable(L"スリーブ.csv", c.text);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        std::vector<kxta::SleeveTemplateRow> rows;
+        EXPECT_EQ(kxta::LoadSleeveTemplate(rows), c.read);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    struct SettingCase {
+        const char* what;
+        const wchar_t* value;  // null: the key not set
+        double read;
+        const wchar_t* said;
+    };
+    const SettingCase settings[] = {
+        {"a number", L"250", 250, L""},
+        {"not set", nullptr, 300, L"干渉チェック.ini: [チェック] 干渉図形半径: not set; 300 is taken"},
+        {"abc", L"abc", 300,
+         L"干渉チェック.ini: [チェック] 干渉図形半径: \"abc\" is not a finite number; 300 is taken"},
+        {"1e999", L"1e999", 300,
+         L"干渉チェック.ini: [チェック] 干渉図形半径: \"1e999\" is not a finite number; 300 is taken"},
+    };
+    for (const SettingCase& c : settings) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::wstring_view> value =
+            c.value != nullptr ? std::optional<std::wstring_view>(c.value) : std::nullopt;
+        ASSERT_TRUE(host::WriteProfileString(SettingsFile(), L"チェック", L"干渉図形半径", value));
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        EXPECT_DOUBLE_EQ(kxta::CheckSettingOr(L"干渉図形半径", 300), c.read);
         const std::wstring text = host::Transcript::Get().Text();
         if (*c.said == L'\0')
             EXPECT_EQ(host::Trim(text), L"");
