@@ -7,6 +7,7 @@
 #include "kxcomn/data/data_warnings.h"
 
 #include "host/base/encoding.h"
+#include "host/base/file_cache.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -15,6 +16,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace kxta {
 
@@ -53,18 +56,9 @@ struct LookupTable {
     std::vector<int> lines;
 };
 
-LookupTable LookupRows(std::wstring_view path, std::size_t minFields)
+LookupTable ParseLookupRows(std::wstring_view path, const std::wstring& all, std::size_t minFields)
 {
     LookupTable table{std::wstring(path), {}, {}};
-    if (path.empty())
-        return table;
-    const auto text = host::ReadTextFile(path);
-    if (!text) {
-        SayTable(path, 0, text.status() == host::Status::FileNotFound ? L"not found"
-                                                                        : L"cannot be read");
-        return table;
-    }
-    const std::wstring& all = text->text;
     int number = 0;
     std::size_t fullRows = 0;
     for (std::size_t start = 0; start < all.size();) {
@@ -89,6 +83,34 @@ LookupTable LookupRows(std::wstring_view path, std::size_t minFields)
         SayTable(path, 0, L"no data row");
     else if (fullRows == 0)
         SayTable(path, 0, L"no row of " + std::to_wstring(minFields) + L" fields or more");
+    return table;
+}
+
+// The table as parsed, shared: a look-up runs for every piece and sleeve, and the file's text
+// is kept by the host's file cache while it is unchanged, so its rows are parsed once for that
+// text. An empty table stands for a path that names none or a file that cannot be read.
+std::shared_ptr<const LookupTable> LookupRows(std::wstring_view path, std::size_t minFields)
+{
+    struct Parsed {
+        std::shared_ptr<const host::DecodedText> text;
+        std::size_t minFields;
+        std::shared_ptr<const LookupTable> table;
+    };
+    static std::map<std::wstring, Parsed, std::less<>> parsed;
+    if (path.empty())
+        return std::make_shared<const LookupTable>();
+    auto text = host::ReadTextFileCached(path);
+    if (!text) {
+        SayTable(path, 0, text.status() == host::Status::FileNotFound ? L"not found"
+                                                                        : L"cannot be read");
+        return std::make_shared<const LookupTable>(LookupTable{std::wstring(path), {}, {}});
+    }
+    const auto found = parsed.find(path);
+    if (found != parsed.end() && found->second.text == *text &&
+        found->second.minFields == minFields)
+        return found->second.table;
+    auto table = std::make_shared<const LookupTable>(ParseLookupRows(path, (*text)->text, minFields));
+    parsed[std::wstring(path)] = {*text, minFields, table};
     return table;
 }
 
@@ -231,7 +253,8 @@ bool GetAttrParameter(std::wstring_view attributeId, std::wstring_view value,
     const std::wstring folder = GetStandardPartsFolder();
     if (folder.empty())
         return false;
-    const LookupTable table = LookupRows(folder + L"\\" + kAttrParameterTable, 3);
+    const auto held = LookupRows(folder + L"\\" + kAttrParameterTable, 3);
+    const LookupTable& table = *held;
     for (const Fields& row : table.rows)
         if (row.size() > 2 && row[0] == attributeId && row[1] == value) {
             parameter = row[2];
@@ -244,7 +267,8 @@ bool GetDuctSleeveAllowance(std::wstring_view use, std::wstring_view s020,
                             std::wstring_view shape, std::wstring_view s458,
                             SleeveAllowance& allowance)
 {
-    const LookupTable table = LookupRows(TaFilePath(kDuctSleeveTable), kLookupFields);
+    const auto held = LookupRows(TaFilePath(kDuctSleeveTable), kLookupFields);
+    const LookupTable& table = *held;
     const Fields* found = nullptr;
     const int pass = FirstPassMatch(
         table.rows, kLookupFields,
@@ -276,7 +300,8 @@ bool GetPipeSleeveAllowance(std::wstring_view use, std::wstring_view s467,
             return true;
         }
     }
-    const LookupTable table = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
+    const auto held = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
+    const LookupTable& table = *held;
     const Fields* found = nullptr;
     if (PipeRowMatch(use, s467, nominal, table.rows, found) == 0)
         return false;
@@ -288,7 +313,8 @@ bool GetPipeSleeveAllowance(std::wstring_view use, std::wstring_view s467,
 bool GetPipeSleeveSize(std::wstring_view use, std::wstring_view s467, std::wstring_view nominal,
                        double& value)
 {
-    const LookupTable table = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
+    const auto held = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
+    const LookupTable& table = *held;
     const Fields* found = nullptr;
     const int pass = PipeRowMatch(use, s467, nominal, table.rows, found);
     if (pass == 0) {
@@ -305,7 +331,8 @@ bool GetPipeSleeveSize(std::wstring_view use, std::wstring_view s467, std::wstri
 
 bool RoundUpSleeveSize(double& size)
 {
-    const LookupTable table = LookupRows(TaFilePath(kRoundSleeveTable), 1);
+    const auto held = LookupRows(TaFilePath(kRoundSleeveTable), 1);
+    const LookupTable& table = *held;
     for (const Fields& row : table.rows) {
         std::size_t used = 0;
         const double standard = host::ParseDouble(row[0], &used);
@@ -381,25 +408,20 @@ bool GetMaterialOuterSize(std::wstring_view folder, std::wstring_view material,
     if (path.back() != L'\\' && path.back() != L'/')
         path += L'\\';
     path += std::wstring(kMaterialFolder) + L"\\" + std::wstring(material) + kMaterialSuffix;
-    std::vector<std::wstring> lines;
-    if (!host::IsRegularFile(path) || !ReadTableLines(path, lines))
-        return false;
-    std::vector<MaterialRow> table;
-    for (const std::wstring& line : lines) {
-        Fields fields;
-        if (SplitFields(line, L"|", fields) < 3)
-            continue;  // no outside diameter
-        fields.resize(7);
-        table.push_back({std::wstring(material), host::WtoF(fields[0]), host::WtoF(fields[1]),
-                         host::WtoF(fields[2]), host::WtoF(fields[3]), host::WtoF(fields[4]),
-                         fields[5], fields[6]});
-    }
+    // The first row of the nominal size; a table that cannot be used, or an outside diameter
+    // that is no finite number above 0, is said with the file (and line).
+    const auto held = LookupRows(path, 3);
+    const LookupTable& table = *held;
     const double wanted = host::WtoF(nominal);
-    for (const MaterialRow& row : table)
-        if (std::fabs(row.nominalSize - wanted) < kNominalTolerance) {
-            outerDiameter = row.outerDiameter;
-            return true;
-        }
+    for (const Fields& row : table.rows) {
+        if (row.size() < 3 || std::fabs(host::WtoF(row[0]) - wanted) >= kNominalTolerance)
+            continue;  // no outside diameter, or another size
+        const double outer = NumberOf(table, row, 2);
+        if (!(outer > 0.0))
+            return false;
+        outerDiameter = outer;
+        return true;
+    }
     return false;
 }
 

@@ -262,6 +262,48 @@ TEST_F(KxtaTablesTest, MaterialOuterSizeByNominalWithinTolerance)
     EXPECT_DOUBLE_EQ(outer, -1);
 }
 
+// A material table that gives no outside diameter is said with its file (and line); the piece
+// then has none.
+TEST_F(KxtaTablesTest, ADamagedMaterialTableIsNamed)
+{
+    const path materials = SystemFolder() / host::ToPath(L"材質");
+    kxta_test::fs::create_directories(materials);
+    struct Case {
+        const char* what;
+        const wchar_t* text;  // null: no table
+        bool found;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"a sound table", L"50|SGP|60.5|3.8|0|SGP50|b\r\n", true, L""},
+        {"no table", nullptr, false, L"SGP-RT.CSV: not found"},
+        {"an empty table", L"", false, L"SGP-RT.CSV: no data row"},
+        {"an outside diameter of 1e999", L"50|SGP|1e999|3.8|0|SGP50|b\r\n", false,
+         L"SGP-RT.CSV:1: field 3 \"1e999\" is not a finite number"},
+        {"an outside diameter of abc", L"50|SGP|abc|3.8|0|SGP50|b\r\n", false,
+         L"SGP-RT.CSV:1: field 3 \"abc\" is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxta_test::fs::remove(materials / "SGP-RT.CSV");
+        if (c.text != nullptr)
+            WriteCp932(materials / "SGP-RT.CSV", c.text);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        double outer = -1;
+        EXPECT_EQ(kxta::GetMaterialOuterSize(host::PathToText(SystemFolder()), L"SGP", L"50", outer),
+                  c.found);
+        if (c.found)
+            EXPECT_DOUBLE_EQ(outer, 60.5);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    kxcomn::ResetDataWarnings();
+}
+
 TEST_F(KxtaTablesTest, AttributeParameterByIdAndValue)
 {
     WriteCp932(PartsFolder() / host::ToPath(L"属性IDパラメータ.csv"),
