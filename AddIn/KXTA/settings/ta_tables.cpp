@@ -15,6 +15,8 @@
 #include "host/editor/command_line.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -158,6 +160,30 @@ int PipeRowMatch(std::wstring_view use, std::wstring_view s467, std::wstring_vie
 }
 
 std::wstring TaFilePath(const wchar_t* name) { return AddInFilePath(GetSystemFolder(), name); }
+
+constexpr std::uintmax_t kMaxTemplateBytes = 64 * 1024;
+constexpr int kSaidTemplateRows = 5;
+constexpr std::size_t kTemplateFields = 9;  // key, key, ID, value, the five of the tail, ""
+
+// What is wrong with a sleeve template row whose attribute is given: not the nine fields of
+// "key|key|ID|value|type|a|b|c|" (the row's last field is lost), a type that is no whole number,
+// or a value of a number attribute (type 6) that is no finite number. Empty when nothing is.
+std::wstring TemplateRowProblem(const Fields& fields)
+{
+    if (fields.size() < 3 || fields[2].empty())
+        return {};  // a row that gives no attribute
+    if (fields.size() != kTemplateFields || !fields.back().empty())
+        return std::to_wstring(fields.size()) + L" fields, not " +
+               std::to_wstring(kTemplateFields) + L" ending in \"|\"; the attribute is written "
+                                                   L"as it stands";
+    const auto type = host::ParseIntStrict(host::Trim(fields[4]));
+    if (!type)
+        return L"type \"" + fields[4] + L"\" is not a whole number";
+    const auto value = host::ParseRealStrict(host::Trim(fields[3]));
+    if (*type == 6 && !fields[3].empty() && (!value || !std::isfinite(*value)))
+        return L"value \"" + fields[3] + L"\" of a number attribute is not a finite number";
+    return {};
+}
 
 // A dialog table: kept lines split at ",", rows lacking the first two columns left out.
 bool ReadDialogTable(const wchar_t* name, unsigned openFailedMessage, std::vector<Fields>& rows)
@@ -355,6 +381,16 @@ bool LoadSleeveTemplate(std::vector<SleeveTemplateRow>& rows)
     }
     std::vector<std::wstring> lines;
     const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    // The template is read for every sleeve: one grown past any list of attributes (a damaged
+    // file) would be read whole for each.
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(host::NormalizePath(path), error);
+        !error && bytes > kMaxTemplateBytes) {
+        kxcomn::WarnDataOnce(shown + L": " + std::to_wstring(bytes) + L" bytes, more than the " +
+                             std::to_wstring(kMaxTemplateBytes) +
+                             L" a sleeve template is read to; no sleeve is drawn");
+        return false;
+    }
     if (!ReadTableLines(path, lines)) {
         host::Print(LoadText(res::kTemplateOpenFailed));
         kxcomn::WarnDataOnce(shown + L": cannot be read; no sleeve is drawn");
@@ -371,9 +407,16 @@ bool LoadSleeveTemplate(std::vector<SleeveTemplateRow>& rows)
                                      L"short and no sleeve is drawn");
         return false;
     }
+    int said = 0;
     for (const std::wstring& line : lines) {
         Fields fields;
         (void)SplitFields(line, L"|", fields);
+        if (said < kSaidTemplateRows) {
+            if (const std::wstring problem = TemplateRowProblem(fields); !problem.empty()) {
+                ++said;
+                kxcomn::WarnDataOnce(shown + L": \"" + host::Left(line, 60) + L"\": " + problem);
+            }
+        }
         SleeveTemplateRow row;
         row.key = (fields.size() > 0 ? fields[0] : L"") + L"|" +
                   (fields.size() > 1 ? fields[1] : L"");

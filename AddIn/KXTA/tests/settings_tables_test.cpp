@@ -432,6 +432,16 @@ TEST_F(KxtaTablesTest, AnUnusableTemplateOrCheckSettingIsNamed)
         {"an empty template", L"# only a comment\r\n", false, L"スリーブ.csv: no data line"},
         {"a template cut in its row", L"SLEEVE|寸法|S120|100|6|1|99|1|\r\nSLEEVE|用", false,
          L"スリーブ.csv: the last line has no line end"},
+        // A damaged row is said and written as it stands.
+        {"a row losing its last field", L"SLEEVE|寸法|S120|100|6|1|99|1\r\n", true,
+         L"スリーブ.csv: \"SLEEVE|寸法|S120|100|6|1|99|1\": 8 fields, not 9 ending in \"|\""},
+        {"a row of two fields more", L"SLEEVE|寸法|S120|100|6|1|99|1||x|x\r\n", true,
+         L"11 fields, not 9"},
+        {"a type of abc", L"SLEEVE|寸法|S120|100|abc|1|99|1|\r\n", true,
+         L"type \"abc\" is not a whole number"},
+        {"a size of 1e999", L"SLEEVE|寸法|S120|1e999|6|1|99|1|\r\n", true,
+         L"value \"1e999\" of a number attribute is not a finite number"},
+        {"a text attribute", L"SLEEVE|用途|SLV1|P|4|1|99|1|\r\n", true, L""},
     };
     for (const TemplateCase& c : templates) {
         SCOPED_TRACE(c.what);
