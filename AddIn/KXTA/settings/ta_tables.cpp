@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 namespace kxta {
 
@@ -50,8 +51,9 @@ void SayTable(std::wstring_view path, int line, const std::wstring& reason)
 }
 
 // The rows of a look-up table with the line of each: kept lines trimmed, a line now empty or
-// starting with "#" left out, the rest split at "|". A table that cannot be read, holds no row,
-// no row of minFields fields (the look-ups pass over shorter ones) or ends inside a line is said.
+// starting with "#" or repeating an earlier one left out, the rest split at "|". A table that
+// cannot be read, holds no row, no row of minFields fields (the look-ups pass over shorter ones)
+// or ends inside a line is said.
 struct LookupTable {
     std::wstring path;
     std::vector<Fields> rows;
@@ -63,6 +65,7 @@ LookupTable ParseLookupRows(std::wstring_view path, const std::wstring& all, std
     LookupTable table{std::wstring(path), {}, {}};
     int number = 0;
     std::size_t fullRows = 0;
+    std::unordered_set<std::wstring> seen;
     for (std::size_t start = 0; start < all.size();) {
         std::size_t end = all.find(L'\n', start);
         if (end == std::wstring::npos)
@@ -70,7 +73,9 @@ LookupTable ParseLookupRows(std::wstring_view path, const std::wstring& all, std
         ++number;
         const std::wstring line = host::Trim(std::wstring_view(all).substr(start, end - start));
         start = end + 1;
-        if (line.empty() || line.front() == L'#')
+        // A line the table repeats adds no row: the look-ups take the first row that fits, and a
+        // table grown by repeated lines would make each look-up that finds none walk them all.
+        if (line.empty() || line.front() == L'#' || !seen.insert(line).second)
             continue;
         Fields fields;
         (void)SplitFields(line, L"|", fields);

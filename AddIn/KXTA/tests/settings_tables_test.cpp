@@ -186,6 +186,24 @@ TEST_F(KxtaTablesTest, ALargePipeTableFindsItsLastRow)
     EXPECT_FALSE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"200000A", size));
 }
 
+// A table grown by repeating its lines (50 MB of a few rows) answers as its distinct rows do.
+TEST_F(KxtaTablesTest, ARepeatedPipeTableAnswersAsItsFirstRows)
+{
+    std::wstring text;
+    for (int i = 0; i < 200000; ++i)
+        text += L"SGP|20A|GW20|30|0|80|\r\nSGP|25A|GW20|35|0|90|\r\n";
+    text += L"SGP|32A|GW20|40|0|100|\r\n";
+    WriteTable(L"配管スリーブサイズ.csv", text);
+    for (int twice = 0; twice < 2; ++twice) {
+        double size = -1;
+        ASSERT_TRUE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"25A", size));
+        EXPECT_DOUBLE_EQ(size, 90);
+        ASSERT_TRUE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"32A", size));
+        EXPECT_DOUBLE_EQ(size, 100);
+        EXPECT_FALSE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"40A", size));
+    }
+}
+
 TEST_F(KxtaTablesTest, S475AboveZeroDecidesWithoutTheTable)
 {
     // No pipe table at all: only S475 can give the values.
