@@ -406,6 +406,7 @@ def run_job(args, run: Run, use_strace=True) -> Run:
         out = scratch / "out"
         out.mkdir()
         shutil.copytree(args.data_root, root, symlinks=True)
+        prepare_job_data(run.job, root)
         if run.rel:
             target = root / run.rel
             if not DAMAGES[run.damage](target, run.rel):
@@ -443,6 +444,14 @@ def run_job(args, run: Run, use_strace=True) -> Run:
         run.looked_up = {os.path.relpath(p, scratch) if under(p, scratch) else p for p in paths
                          if outside(p, scratch, root, out) or MARKER in p and not under(p, root)}
     return run
+
+
+def prepare_job_data(job: str, root: Path) -> None:
+    """What the job's example check sets up in its copy of the data before a run (the NF jobs'
+    converter stand-in), as run_example does, before any damage."""
+    hooks = run_example.job_data_hooks(job)
+    if hooks is not None:
+        hooks.prepare_data(root)
 
 
 def traced_env(args, out: Path) -> dict:
@@ -526,6 +535,7 @@ def reads_of(args, job: str) -> list:
         base = Path(scratch) / "a" / "b"
         root = base / "data"
         shutil.copytree(args.data_root, root, symlinks=True)
+        prepare_job_data(job, root)
         run_example.write_handover(root)
         out = Path(scratch) / "out"
         out.mkdir()
