@@ -33,17 +33,23 @@ std::wstring PaddedCut(const std::wstring& text, int width)
 
 namespace kxrvmnf {
 
+std::wstring ProjectSetting()
+{
+    const std::wstring settings = Shared().systemFolder + L"\\Custom\\RVM.ini";
+    return host::PathToText(host::NormalizePath(settings)) + L": [" +
+           Text(text_id::kProjectSection) + L"] " + Text(text_id::kCurrentProjectKey);
+}
+
 std::wstring SystemTablePath()
 {
     const std::wstring folder = Shared().systemFolder;
     const std::wstring settings = folder + L"\\Custom\\RVM.ini";
-    const std::wstring section = Text(text_id::kProjectSection);
-    const std::wstring key = Text(text_id::kCurrentProjectKey);
-    const std::wstring project = KxComn_GetEnv(settings.c_str(), section.c_str(), key.c_str());
+    const std::wstring project =
+        KxComn_GetEnv(settings.c_str(), Text(text_id::kProjectSection).c_str(),
+                      Text(text_id::kCurrentProjectKey).c_str());
     // Said once, with the settings file: the lookup's failure is otherwise only the export's
     // "system name not set" box.
-    const std::wstring where = host::PathToText(host::NormalizePath(settings)) + L": [" + section +
-                               L"] " + key;
+    const std::wstring where = ProjectSetting();
     if (project.empty()) {
         kxcomn::WarnDataOnce(where + L": no project set; the system table is not read");
         return {};
@@ -68,13 +74,18 @@ int NfDuct_LookupSystem(host::ObjectId entity, std::wstring& code2, std::wstring
     const std::wstring systemName = CAttributeData().GetValueAttID(entity, L"S008");
     if (path.empty())
         return -1;
-    auto rows = kxcomn::ReadNumberedTable(path, 0, L'|');
+    // Parsed once while the file is unchanged: the look-up runs for every element exported.
+    auto rows = kxcomn::ReadSharedTable(path, 0, L'|');
     const std::wstring shown = host::PathToText(host::NormalizePath(path));
     if (!rows) {
         kxcomn::WarnDataOnce(shown + (rows.status() == host::Status::FileNotFound
-                                          ? L": not found"
-                                          : L": cannot be read") +
+                                          ? L": not found (its project is set in " + kxrvmnf::ProjectSetting() + L")"
+                                          : std::wstring(L": cannot be read")) +
                              L"; no system code is looked up");
+        return -1;
+    }
+    if ((*rows)->empty()) {
+        kxcomn::WarnDataOnce(shown + L": no data line; no system code is looked up");
         return -1;
     }
     // A last row cut short would give a cut code as if it were whole.
@@ -83,7 +94,7 @@ int NfDuct_LookupSystem(host::ObjectId entity, std::wstring& code2, std::wstring
                                      L"short and no system code is looked up");
         return -1;
     }
-    for (const kxcomn::NumberedRow& row : *rows) {
+    for (const kxcomn::NumberedRow& row : **rows) {
         if (row.fields.size() < kSystemTableFields) {
             host::LogLine(host::Format(L"%s:%d: fewer than 4 fields: row not used", path.c_str(),
                                        row.line));

@@ -146,7 +146,11 @@ TEST_F(NfSystemNames, ASettingOrTableThatGivesNoSystemTableIsNamed)
          L"RVM.ini: [プロジェクト] カレント: \"..\\PJ1\" is no folder name below Custom"},
         {"an absolute project", L"/PJ1", "SA1|1|AB|CDEF\n", -1,
          L"RVM.ini: [プロジェクト] カレント: \"/PJ1\" is no folder name below Custom"},
-        {"no table", L"PJ1", nullptr, -1, L"系統テーブル.txt: not found"},
+        {"no table", L"PJ1", nullptr, -1,
+         L"系統テーブル.txt: not found (its project is set in "},
+        {"a project of a folder not there", L"PJ1|x|x", "SA1|1|AB|CDEF\n", -1,
+         L"RVM.ini: [プロジェクト] カレント)"},
+        {"an empty table", L"PJ1", "", -1, L"系統テーブル.txt: no data line"},
         {"a table cut in its row", L"PJ1", "SA1|1|AB|CD", -1,
          L"系統テーブル.txt: the last line has no line end"},
     };
