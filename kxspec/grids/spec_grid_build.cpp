@@ -15,20 +15,18 @@ namespace kxspec {
 
 namespace {
 
-// A spec grid holds a row per size range of a category and a column per field of a fitting: a
-// definition of more is not a spec table (a damaged file) and would take the dialog minutes to
-// lay out.
-constexpr int kMaxGridRows = 1000;
-constexpr int kMaxGridColumns = 200;
-
-// Whether count lies in 0..limit; said, naming the definition file, when it does not.
+// Whether count lies in 0..limit; said, naming the definition file, when it does not (its
+// reader stopped once the count passed the limit).
 bool CountFits(const std::wstring& file, const wchar_t* what, int count, int limit)
 {
     if (count >= 0 && count <= limit)
         return true;
-    kxcomn::WarnDataOnce(host::Format(L"%s: %d %s in all, not 0 to %d; the table is not made",
-                                      host::PathToText(host::NormalizePath(file)), count, what,
-                                      limit));
+    const std::wstring shown = host::PathToText(host::NormalizePath(file));
+    kxcomn::WarnDataOnce(count > limit
+                             ? host::Format(L"%s: more than %d %s; the table is not made", shown,
+                                            limit, what)
+                             : host::Format(L"%s: %d %s in all; the table is not made", shown,
+                                            count, what));
     return false;
 }
 
@@ -178,8 +176,8 @@ GridBuild BuildSpecGrid(CObjGridCtrl& grid, const std::wstring& rowFile,
         return GridBuild::Failed;
     if (!SpansFit(columns, H))
         return GridBuild::Failed;
-    if (!CountFits(rowFile, L"rows", R, kMaxGridRows) ||
-        !CountFits(columnFile, L"columns", C, kMaxGridColumns))
+    if (!CountFits(rowFile, L"rows", R, kSpecGridMaxRows) ||
+        !CountFits(columnFile, L"columns", C, kSpecGridMaxColumns))
         return GridBuild::Failed;
     grid.rowDefs = std::move(rows);
     grid.columnDefs = std::move(columns);

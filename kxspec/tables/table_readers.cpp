@@ -233,6 +233,8 @@ bool SpecTable_ReadRowDefs(const std::wstring& path, std::vector<SpecRowDef>& gr
                 group.materials.push_back(record);
         rows += group.count;
         groups.push_back(std::move(group));
+        if (rows > kSpecGridMaxRows)
+            break;
     }
     return true;
 }
@@ -265,6 +267,8 @@ bool SpecTable_ReadColumnDefs(const std::wstring& path, std::vector<SpecColumnDe
         group.kind = count >= 5 ? fields[4] : L"";
         columns += group.span;
         groups.push_back(std::move(group));
+        if (columns > kSpecGridMaxColumns)
+            break;
     }
     return true;
 }
