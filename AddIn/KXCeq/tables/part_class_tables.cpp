@@ -125,8 +125,12 @@ std::optional<std::wstring> LookupImportPartPath(int pieceKind, std::wstring_vie
         const std::size_t lastBar = line.rfind(L'|');
         if (lastBar == std::wstring::npos)
             continue;
-        if (TrimmedKey(std::wstring_view(line).substr(0, lastBar)) == ceqKey)
-            return line.substr(lastBar + 1);
+        if (TrimmedKey(std::wstring_view(line).substr(0, lastBar)) != ceqKey)
+            continue;
+        std::wstring path = line.substr(lastBar + 1);
+        if (!PartsRelativePath(table, std::wstring(ceqKey), path))
+            return std::nullopt;
+        return path;
     }
     return std::nullopt;
 }

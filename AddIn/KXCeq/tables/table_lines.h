@@ -18,11 +18,13 @@ namespace kxceq {
 std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments = true,
                                                bool sayMissing = false);
 
-// A correspondence table of the exchange folder: missing is said.
-inline std::optional<host::StringList> ReadExchangeTable(const std::wstring& path)
-{
-    return ReadTableLines(path, true, true);
-}
+// A correspondence table of the exchange folder, as ReadTableLines with missing said; one of more
+// than 1 MB (read for every piece, it would take the run minutes) is refused and said.
+std::optional<host::StringList> ReadExchangeTable(const std::wstring& path);
+
+// Whether a correspondence table's path, joined to the parts folder, stays there: no ".." step
+// and no drive. One that does not is said with the table and the row's key.
+bool PartsRelativePath(const std::wstring& table, const std::wstring& key, const std::wstring& path);
 
 // A key as the tables compare it: trailing white space (blanks, tabs) removed, leading kept.
 std::wstring TrimmedKey(std::wstring_view key);
