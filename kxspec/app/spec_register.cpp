@@ -5,6 +5,8 @@
 #include "kxspec/tables/folder_files.h"
 #include "kxspec/tables/table_readers.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/base/resources.h"
@@ -20,6 +22,11 @@ constexpr wchar_t kSettingsSection[] = L"環境設定";
 constexpr wchar_t kSystemKey[] = L"ｼｽﾃﾑ";
 constexpr wchar_t kPartsKey[] = L"標準部品";
 constexpr std::size_t kKeyBufferChars = 1024;
+// Every size of the list is a choice in every size cell: a list of more is not a size list (a
+// damaged file) and would take the dialog minutes to fill.
+constexpr std::size_t kMaxSizes = 1000;
+// Each material is offered in the rows of its category: likewise.
+constexpr std::size_t kMaxMaterials = 10000;
 
 struct ResultMessage {
     int result;
@@ -82,18 +89,35 @@ int ReadSpecFolders(const std::wstring& settingsFile, SpecFolders& folders)
 int StartRegistration(SpecState& state, std::vector<std::pair<std::wstring, std::wstring>>& tables)
 {
     tables.clear();
-    if (!SpecTable_ReadFromTo(state.folders.info + L"FromTo.csv", state.sizes) ||
-        state.sizes.empty())
+    const std::wstring sizeList = state.folders.info + L"FromTo.csv";
+    if (!SpecTable_ReadFromTo(sizeList, state.sizes) || state.sizes.empty())
         return -1;
-    if (!SpecTable_ReadMaterials(state.folders.info + L"Material.csv", state.materials) ||
-        state.materials.empty())
+    if (state.sizes.size() > kMaxSizes) {
+        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(sizeList)) + L": " +
+                             std::to_wstring(state.sizes.size()) + L" sizes, more than the " +
+                             std::to_wstring(kMaxSizes) + L" a size list holds");
+        state.sizes.clear();
+        return -1;
+    }
+    const std::wstring materialList = state.folders.info + L"Material.csv";
+    if (!SpecTable_ReadMaterials(materialList, state.materials) || state.materials.empty())
         return -2;
+    if (state.materials.size() > kMaxMaterials) {
+        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(materialList)) + L": " +
+                             std::to_wstring(state.materials.size()) + L" materials, more than the " +
+                             std::to_wstring(kMaxMaterials) + L" a material list holds");
+        state.materials.clear();
+        return -2;
+    }
     state.bSizeSwitch = BSizeSwitch();
     host::StringList files;
     SpecTable_ListFiles(state.folders.info, L"odr", files);
     tables = PairTableDefinitions(files);
     // More tables than the dialog has grids for would overrun its slots: refused like a bad pair.
     if (tables.empty() || tables.size() > static_cast<std::size_t>(kMaxTables)) {
+        for (const std::wstring& missing : MissingTableDefinitions(files))
+            kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(state.folders.info + missing)) +
+                                 L": not found; the table it defines with its partner is not made");
         tables.clear();
         return -3;
     }

@@ -5,6 +5,8 @@
 #include "kxspec/tables/spec_state.h"
 #include "kxspec/tables/table_readers.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/paths.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialogs.h"
@@ -92,7 +94,11 @@ bool CModifyMaterialDlg::OnInit()
         return true;
     }
     for (const wchar_t* suffix : {L"-RB.csv", L"-RT.csv"})
-        if (!host::PathExists(host::PathArg(state.folders.info + L"PIPE" + suffix))) {
+        if (const std::wstring pipes = state.folders.info + L"PIPE" + suffix;
+            !host::PathExists(host::PathArg(pipes))) {
+            // The editor writes a new material's pipe rows beside these: without them it stays shut.
+            kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(pipes)) +
+                                 L": not found or not readable; the material editor does not open");
             End(-2);
             return true;
         }

@@ -4,11 +4,31 @@
 
 #include "kxspec/tables/table_readers.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/format.h"
+#include "host/base/paths.h"
+
 #include "host/ui/painting.h"
 
 namespace kxspec {
 
 namespace {
+
+// Whether count lies in 0..limit; said, naming the definition file, when it does not (its
+// reader stopped once the count passed the limit).
+bool CountFits(const std::wstring& file, const wchar_t* what, int count, int limit)
+{
+    if (count >= 0 && count <= limit)
+        return true;
+    const std::wstring shown = host::PathToText(host::NormalizePath(file));
+    kxcomn::WarnDataOnce(count > limit
+                             ? host::Format(L"%s: more than %d %s; the table is not made", shown,
+                                            limit, what)
+                             : host::Format(L"%s: %d %s in all; the table is not made", shown,
+                                            count, what));
+    return false;
+}
 
 using host::grid::CellRange;
 using host::grid::CellStyle;
@@ -155,6 +175,9 @@ GridBuild BuildSpecGrid(CObjGridCtrl& grid, const std::wstring& rowFile,
     if (V != 1 && V != 2)
         return GridBuild::Failed;
     if (!SpansFit(columns, H))
+        return GridBuild::Failed;
+    if (!CountFits(rowFile, L"rows", R, kSpecGridMaxRows) ||
+        !CountFits(columnFile, L"columns", C, kSpecGridMaxColumns))
         return GridBuild::Failed;
     grid.rowDefs = std::move(rows);
     grid.columnDefs = std::move(columns);

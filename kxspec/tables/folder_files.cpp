@@ -53,6 +53,31 @@ std::vector<std::pair<std::wstring, std::wstring>> PairTableDefinitions(
     return pairs;
 }
 
+host::StringList MissingTableDefinitions(const host::StringList& odrFiles)
+{
+    host::StringList names;
+    for (const std::wstring& file : odrFiles)
+        names.push_back(NameAfterLastSeparator(file));
+    const auto listed = [&names](const std::wstring& name) {
+        return std::any_of(names.begin(), names.end(), [&name](const std::wstring& other) {
+            return host::CompareCaseless(other, name) == 0;
+        });
+    };
+    host::StringList missing;
+    for (const std::wstring& name : names) {
+        std::wstring partner = name;
+        if (const std::size_t row = partner.find(L"Row"); row != std::wstring::npos)
+            partner.erase(row, 3);
+        else if (const std::size_t dot = partner.rfind(L'.'); dot != std::wstring::npos)
+            partner.insert(dot, L"Row");
+        else
+            partner += L"Row";
+        if (!listed(partner))
+            missing.push_back(partner);
+    }
+    return missing;
+}
+
 }  // namespace kxspec
 
 void SpecTable_SortNoCase(host::StringList& list)

@@ -26,5 +26,8 @@ namespace kxspec {
 // Empty when there is no file or the two counts differ.
 std::vector<std::pair<std::wstring, std::wstring>> PairTableDefinitions(
     const host::StringList& odrFiles);
+// The names of the definitions the listed files lack: "ElbowRow.odr" for an "Elbow.odr" without
+// its row definition, "Tee.odr" for a "TeeRow.odr" without its column definition; in file order.
+host::StringList MissingTableDefinitions(const host::StringList& odrFiles);
 
 }  // namespace kxspec

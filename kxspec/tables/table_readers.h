@@ -13,12 +13,19 @@ bool SpecTable_ReadFromTo(const std::wstring& path, std::vector<FromToEntry>& en
 // The first three fields of every row with at least three (AttrDef.csv: ID, category, defaults).
 bool SpecTable_ReadTriples(const std::wstring& path, std::vector<host::StringList>& rows);
 bool SpecTable_ReadMaterials(const std::wstring& path, std::vector<MaterialRecord>& records);
+// The most rows and columns a spec grid holds: a definition of more is not a spec table (a
+// damaged file), and its reader stops once the sum passes the limit.
+inline constexpr int kSpecGridMaxRows = 1000;
+inline constexpr int kSpecGridMaxColumns = 200;
+
 // headerColumns (H) and rows (R, the sum of the row counts) start at 0. Each row group gets the
-// records of its category from materials.
+// records of its category from materials. Reading stops after the group that takes R past
+// kSpecGridMaxRows.
 bool SpecTable_ReadRowDefs(const std::wstring& path, std::vector<SpecRowDef>& groups,
                            int& headerColumns, int& rows,
                            const std::vector<MaterialRecord>& materials);
-// headerRows (V) and columns (C, the sum of the spans) start at 0.
+// headerRows (V) and columns (C, the sum of the spans) start at 0. Reading stops after the group
+// that takes C past kSpecGridMaxColumns.
 bool SpecTable_ReadColumnDefs(const std::wstring& path, std::vector<SpecColumnDef>& groups,
                               int& headerRows, int& columns);
 // The codes of the first row of material in an attribute value list (exactly 2 fields).

@@ -6,6 +6,9 @@
 #include "kxspec/tables/table_readers.h"
 #include "kxspec/tests/spec_test_support.h"
 
+#include "kxcomn/data/data_warnings.h"
+#include "host/editor/data_problems.h"
+
 namespace kxspec::testing {
 namespace {
 
@@ -63,6 +66,43 @@ TEST_F(SampleDataTest, ElevenTablesAreRefused)
     std::vector<std::pair<std::wstring, std::wstring>> tables;
     EXPECT_EQ(StartRegistration(State(), tables), -3);
     EXPECT_TRUE(tables.empty());
+}
+
+TEST_F(SampleDataTest, SizeAndMaterialListsLongerThanACellOffersAreRefusedAndNamed)
+{
+    struct Case {
+        const char* file;
+        int rows;
+        int result;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"FromTo.csv", 1000, 0, L""},
+        {"FromTo.csv", 1001, -1, L"FromTo.csv: 1001 sizes, more than the 1000"},
+        {"Material.csv", 10000, 0, L""},
+        {"Material.csv", 10001, -2, L"Material.csv: 10001 materials, more than the 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.rows));
+        const fs::path folder = FreshFolder("lists" + std::to_string(c.rows));
+        fs::copy(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "スペック" / "Info", folder);
+        std::string rows;
+        for (int i = 1; i <= c.rows; ++i)
+            rows += std::string(c.file) == "FromTo.csv"
+                        ? std::to_string(i) + "A|" + std::to_string(i) + "B|" + std::to_string(i) + "\r\n"
+                        : "X|1|M" + std::to_string(i) + "\r\n";
+        WriteBytes(folder / c.file, rows);
+        State().folders.info = Text(folder) + L"\\";
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        std::vector<std::pair<std::wstring, std::wstring>> tables;
+        EXPECT_EQ(StartRegistration(State(), tables), c.result);
+        const auto reported = host::DataProblemsReported();
+        const bool named = reported.size() > before && *c.said != L'\0' &&
+                           reported.back().find(c.said) != std::wstring::npos;
+        EXPECT_EQ(named, *c.said != L'\0');
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 TEST_F(SampleDataTest, SpecNamesAreChecked)

@@ -146,6 +146,13 @@ TEST_F(SpecGridBuildTest, UnusableDefinitionsFailOrLeaveTheGridEmpty)
          GridBuild::Failed},
         {"no row groups", L"1\n", kOneHeaderColumns, GridBuild::Empty},
         {"no column groups", L"1\n継手|継手|1\n", L"1\n", GridBuild::Empty},
+        // A definition grown past what a spec table holds (a damaged file) is refused, named.
+        {"more rows than a grid holds", L"1\n継手|継手|600\n継手|継手|401\n", kOneHeaderColumns,
+         GridBuild::Failed},
+        {"rows below none", L"1\n継手|継手|-5\n", kOneHeaderColumns, GridBuild::Failed},
+        {"more columns than a grid holds", L"1\n継手|継手|1\n",
+         L"1\n品目||1\nサイズ||2|0|FromTo\n材質||1|0|Material\n備考||197|1|SPMEMO\n",
+         GridBuild::Failed},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);

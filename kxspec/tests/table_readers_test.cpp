@@ -6,6 +6,12 @@
 #include "kxspec/tables/table_text.h"
 #include "kxspec/tests/spec_test_support.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include <algorithm>
+
+#include "host/editor/data_problems.h"
+
 namespace kxspec::testing {
 namespace {
 
@@ -123,6 +129,73 @@ TEST_F(TableReaderTest, RowIsCaseSensitiveAndCountsMustAgree)
     EXPECT_TRUE(PairTableDefinitions({}).empty());
 }
 
+TEST_F(TableReaderTest, AMillionBadRowsAreSaidInAFewLines)
+{
+    std::wstring text;
+    for (int i = 0; i < 100000; ++i)
+        text += L"15A|1/2B\r\n";
+    text += L"20A|3/4B|20\r\n";
+    kxcomn::ResetDataWarnings();
+    const std::size_t before = host::DataProblemsReported().size();
+    std::vector<FromToEntry> sizes;
+    ASSERT_TRUE(SpecTable_ReadFromTo(Table("FromTo.csv", text), sizes));
+    EXPECT_EQ(sizes.size(), 1u);
+    const std::vector<std::wstring> reported = host::DataProblemsReported();
+    ASSERT_EQ(reported.size() - before, 6u);
+    EXPECT_NE(reported[before + 4].find(L"FromTo.csv:5: 2 fields, not 3"), std::wstring::npos);
+    EXPECT_NE(reported.back().find(L"FromTo.csv: 99995 more rows with problems"),
+              std::wstring::npos)
+        << host::ToUtf8(reported.back());
+    kxcomn::ResetDataWarnings();
+}
+
+TEST_F(TableReaderTest, AValueListLargerThanAnyListOfCodesIsNotRead)
+{
+    std::string text = Cp932(L"SGP|N,W\r\n");
+    const std::string filler = "X|N\r\n";
+    while (text.size() <= 1024 * 1024)
+        text += filler;
+    WriteBytes(m_folder / "SPJT.csv", text);
+    kxcomn::ResetDataWarnings();
+    const std::size_t before = host::DataProblemsReported().size();
+    std::wstring found;
+    host::StringList codes;
+    EXPECT_FALSE(SpecTable_ReadValueList(Text(m_folder / "SPJT.csv"), L"SGP", found, codes));
+    EXPECT_TRUE(codes.empty());
+    const auto reported = host::DataProblemsReported();
+    ASSERT_EQ(reported.size() - before, 1u);
+    EXPECT_NE(reported.back().find(L"SPJT.csv: "), std::wstring::npos);
+    EXPECT_NE(reported.back().find(L"more than the 1048576 a value list is read to"),
+              std::wstring::npos);
+    // Under the limit the list is read.
+    WriteBytes(m_folder / "SPJT.csv", Cp932(L"SGP|N,W\r\n"));
+    EXPECT_TRUE(SpecTable_ReadValueList(Text(m_folder / "SPJT.csv"), L"SGP", found, codes));
+    EXPECT_EQ(codes, (host::StringList{L"N", L"W"}));
+    kxcomn::ResetDataWarnings();
+}
+
+TEST(TableDefinitions, TheMissingPartnerOfEachDefinitionIsNamed)
+{
+    struct Case {
+        const char* what;
+        host::StringList files;
+        host::StringList missing;
+    };
+    const Case cases[] = {
+        {"every pair whole", {L"d\\Elbow.odr", L"d\\ElbowRow.odr", L"d\\Tee.odr", L"d\\TeeRow.odr"}, {}},
+        {"a column definition gone", {L"d\\ElbowRow.odr", L"d\\Tee.odr", L"d\\TeeRow.odr"},
+         {L"Elbow.odr"}},
+        {"a row definition gone", {L"d\\Elbow.odr", L"d\\Tee.odr", L"d\\TeeRow.odr"},
+         {L"ElbowRow.odr"}},
+        {"partners told apart caselessly", {L"d\\elbow.odr", L"d\\ElbowRow.odr"}, {}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MissingTableDefinitions(c.files), c.missing);
+    }
+}
+
 TEST_F(TableReaderTest, AnEmptySizeListAnswersNoLabelAndNoValue)
 {
     std::wstring value = L"x", label = L"x";
@@ -212,6 +285,86 @@ TEST_F(TableReaderTest, RelativePathsOfChosenFiles)
         EXPECT_EQ(SpecTable_RelativeFolder(c.from, c.to, path), c.found);
         EXPECT_EQ(path, c.path);
     }
+}
+
+// Every damage of an information table is said once on the command line with the file and, where
+// there is one, the line; the dialog's boxes only say that a table could not be made.
+TEST_F(TableReaderTest, DamagedTablesAreNamedWithTheirLine)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        const wchar_t* text;  // null: no file; L"/": a folder in its place
+        bool read;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"a sound size list", "FromTo.csv", L"15A|1/2B|15\r\n", true, L""},
+        {"no size list", "FromTo.csv", nullptr, false, L"FromTo.csv: not found"},
+        {"a folder", "FromTo.csv", L"/", false, L"FromTo.csv: "},
+        {"an empty size list", "FromTo.csv", L"", false, L"FromTo.csv: no data line"},
+        {"a size list cut in its row", "FromTo.csv", L"15A|1/2B|15\r\n20A|3/", true,
+         L"FromTo.csv:2: the last line has no line end"},
+        {"a row of four fields", "FromTo.csv", L"15A|1/2B|15|x\r\n20A|3/4B|20\r\n", true,
+         L"FromTo.csv:1: 4 fields, not 3"},
+        {"a size of 1e999", "FromTo.csv", L"15A|1/2B|1e999\r\n", true,
+         L"FromTo.csv:1: field 3 (size) \"1e999\" is not a finite number"},
+        {"a row count of abc", "ElbowRow.odr", L"1\r\n継手|継手|abc\r\n", true,
+         L"ElbowRow.odr:2: field 3 (rows) \"abc\" is not a whole number; 0 is taken"},
+        {"a header count of 1e999", "ElbowRow.odr", L"1e999\r\n継手|継手|2\r\n", true,
+         L"ElbowRow.odr:1: the header column count \"1e999\" is not a whole number; 1 is taken"},
+        {"a span of 1e999", "Elbow.odr", L"1\r\n品目||1e999\r\n", true,
+         L"Elbow.odr:2: field 3 (span) \"1e999\" is not a whole number; 1 is taken"},
+        {"a short column row", "Elbow.odr", L"1\r\n品目|\r\n", true,
+         L"Elbow.odr:2: 2 fields, not 3 or more"},
+        {"a material of two fields", "Material.csv", L"継手|1\r\n", true,
+         L"Material.csv:1: 2 fields, not 3 or more"},
+        {"a default row of two fields", "AttrDef.csv", L"SPJT|継手\r\n", true,
+         L"AttrDef.csv:1: 2 fields, not 3 or more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = m_folder / c.file;
+        fs::remove_all(file);
+        if (c.text != nullptr && std::wstring(c.text) == L"/")
+            fs::create_directory(file);
+        else if (c.text != nullptr)
+            WriteCp932(file, c.text);
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        const std::wstring path = Text(file);
+        const std::string name = c.file;
+        bool read = false;
+        if (name == "FromTo.csv") {
+            std::vector<FromToEntry> sizes;
+            read = SpecTable_ReadFromTo(path, sizes);
+        } else if (name == "ElbowRow.odr") {
+            std::vector<SpecRowDef> groups;
+            int headerColumns = 0, rows = 0;
+            read = SpecTable_ReadRowDefs(path, groups, headerColumns, rows, {});
+        } else if (name == "Elbow.odr") {
+            std::vector<SpecColumnDef> groups;
+            int headerRows = 0, columns = 0;
+            read = SpecTable_ReadColumnDefs(path, groups, headerRows, columns);
+        } else if (name == "Material.csv") {
+            std::vector<MaterialRecord> records;
+            read = SpecTable_ReadMaterials(path, records);
+        } else {
+            std::vector<host::StringList> rows;
+            read = SpecTable_ReadTriples(path, rows);
+        }
+        EXPECT_EQ(read, c.read);
+        const std::vector<std::wstring> reported = host::DataProblemsReported();
+        const std::vector<std::wstring> said(reported.begin() + static_cast<long>(before),
+                                             reported.end());
+        const bool named = std::any_of(said.begin(), said.end(), [&](const std::wstring& line) {
+            return *c.said != L'\0' && line.find(c.said) != std::wstring::npos;
+        });
+        EXPECT_EQ(named, *c.said != L'\0');
+        if (*c.said == L'\0')
+            EXPECT_TRUE(said.empty());
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 }  // namespace

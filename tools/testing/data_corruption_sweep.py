@@ -44,11 +44,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import run_example  # noqa: E402
 
 TOP = Path(__file__).resolve().parent.parent.parent
-# The main job of every trade.
+# The main job of every trade, and the jobs that read the files handed over (IFC, CEQ, figure
+# files) and the product data of the newer trades (spec, 3D, NF, interference, take-off).
 DEFAULT_JOBS = [f"examples/{name}.scr" for name in (
     "duct-route", "dialog_bar", "pipe_route", "rack-route", "conduit-route", "wiring_room",
     "equipment_place", "flexible_pipe", "box-route", "annotate_route", "route_rework",
-    "section_with", "prog_parts")]
+    "section_with", "prog_parts", "ifc_import", "ceq_import", "ceq_batch", "kxf_batch", "spec",
+    "model3d", "nf_duct", "nf_pipe", "interference", "pickup", "takeoff")]
 MARKER = "kxsweep-outside"
 BIG_SIZE = 50 * 1024 * 1024
 FAULTS = ("silent", "unclear", "hang", "outside", "crash")
@@ -404,6 +406,7 @@ def run_job(args, run: Run, use_strace=True) -> Run:
         out = scratch / "out"
         out.mkdir()
         shutil.copytree(args.data_root, root, symlinks=True)
+        prepare_job_data(run.job, root)
         if run.rel:
             target = root / run.rel
             if not DAMAGES[run.damage](target, run.rel):
@@ -441,6 +444,14 @@ def run_job(args, run: Run, use_strace=True) -> Run:
         run.looked_up = {os.path.relpath(p, scratch) if under(p, scratch) else p for p in paths
                          if outside(p, scratch, root, out) or MARKER in p and not under(p, root)}
     return run
+
+
+def prepare_job_data(job: str, root: Path) -> None:
+    """What the job's example check sets up in its copy of the data before a run (the NF jobs'
+    converter stand-in), as run_example does, before any damage."""
+    hooks = run_example.job_data_hooks(job)
+    if hooks is not None:
+        hooks.prepare_data(root)
 
 
 def traced_env(args, out: Path) -> dict:
@@ -524,6 +535,7 @@ def reads_of(args, job: str) -> list:
         base = Path(scratch) / "a" / "b"
         root = base / "data"
         shutil.copytree(args.data_root, root, symlinks=True)
+        prepare_job_data(job, root)
         run_example.write_handover(root)
         out = Path(scratch) / "out"
         out.mkdir()

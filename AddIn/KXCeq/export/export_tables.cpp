@@ -7,7 +7,7 @@ namespace kxceq {
 
 int DuctShapeRow(const std::wstring& partName, std::wstring& pairs)
 {
-    const auto lines = ReadTableLines(ExchangeTablePath(L"ダクト形状寸法データ対応表.csv"));
+    const auto lines = ReadExchangeTable(ExchangeTablePath(L"ダクト形状寸法データ対応表.csv"));
     if (!lines)
         return -1;
     pairs.clear();
@@ -25,7 +25,7 @@ int DuctShapeRow(const std::wstring& partName, std::wstring& pairs)
 
 int UseTableLookup(std::wstring& a, std::wstring& b, std::wstring& c, int mode)
 {
-    const auto lines = ReadTableLines(ExchangeTablePath(L"用途対応表(出力).csv"));
+    const auto lines = ReadExchangeTable(ExchangeTablePath(L"用途対応表(出力).csv"));
     if (!lines)
         return -1;
     if (mode != kUseByName && mode != kUseByCode)

@@ -33,7 +33,7 @@ Classified ClassifiedPath(int kind, const std::wstring& key)
     Classified found;
     if (kind != kPipeElement && kind != kDuctElement)
         return found;
-    found.tableRead = ReadTableLines(ExchangeTablePath(name)).has_value();
+    found.tableRead = ReadExchangeTable(ExchangeTablePath(name)).has_value();
     if (found.tableRead)
         found.path = LookupImportPartPath(kind, key).value_or(std::wstring());
     return found;

@@ -4,7 +4,10 @@
 #include "AddIn/KXCeq/tables/exchange_folders.h"
 #include "AddIn/KXCeq/tables/table_lines.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 
 #include <array>
@@ -107,6 +110,18 @@ const FittingCodes kFittingCodes[] = {
     {{L"|17|1"}, L"LJD421"},
 };
 
+// Whether a row of an import classification table reads "|kind|sub-kind|path" (ducts) or
+// "|code|kind|sub-kind|path" (pipes): the first field empty, the kinds whole numbers.
+bool IsPartClassRow(const std::wstring& line, bool pipe)
+{
+    const host::StringList fields = host::Split(line, L"|", true);
+    const std::size_t kind = pipe ? 2 : 1;
+    return fields.size() == kind + 3 && host::Trim(fields[0]).empty() &&
+           (!pipe || !host::Trim(fields[1]).empty()) &&
+           host::ParseIntStrict(host::Trim(fields[kind])).has_value() &&
+           host::ParseIntStrict(host::Trim(fields[kind + 1])).has_value();
+}
+
 }  // namespace
 
 std::optional<std::wstring> LookupImportPartPath(int pieceKind, std::wstring_view ceqKey)
@@ -118,15 +133,24 @@ std::optional<std::wstring> LookupImportPartPath(int pieceKind, std::wstring_vie
         table = ExchangeTablePath(L"ダクト経路部品分類対応表(読込).csv");
     else
         return std::nullopt;
-    const auto lines = ReadTableLines(table);
+    const auto lines = ReadExchangeTable(table);
     if (!lines)
         return std::nullopt;
     for (const std::wstring& line : *lines) {
         const std::size_t lastBar = line.rfind(L'|');
-        if (lastBar == std::wstring::npos)
+        if (!IsPartClassRow(line, pieceKind == kPipeElement)) {
+            // A row no key can be: said, and passed over as before.
+            kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(table)) + L": row \"" +
+                                 host::Left(line, 60) +
+                                 L"\" is not a key of whole-number kinds and a path; it is not used");
             continue;
-        if (TrimmedKey(std::wstring_view(line).substr(0, lastBar)) == ceqKey)
-            return line.substr(lastBar + 1);
+        }
+        if (TrimmedKey(std::wstring_view(line).substr(0, lastBar)) != ceqKey)
+            continue;
+        std::wstring path = line.substr(lastBar + 1);
+        if (!PartsRelativePath(table, std::wstring(ceqKey), path))
+            return std::nullopt;
+        return path;
     }
     return std::nullopt;
 }
@@ -137,7 +161,7 @@ int CeqExport_LookupOutputClass(ExchangeState& state)
     if (record == nullptr || (record->kind != kPipeElement && record->kind != kDuctElement))
         return -1;
     const bool pipe = record->kind == kPipeElement;
-    const auto lines = ReadTableLines(ExchangeTablePath(
+    const auto lines = ReadExchangeTable(ExchangeTablePath(
         pipe ? L"配管経路部品分類対応表(出力).csv" : L"ダクト経路部品分類対応表(出力).csv"));
     if (!lines)
         return -1;

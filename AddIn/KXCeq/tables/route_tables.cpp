@@ -21,7 +21,7 @@ int CeqImport_LookupRouteTable(ExchangeState& state, std::wstring key, std::wstr
         return -1;  // no table for another kind
     if (piece->kind == kDuctElement)
         key = (piece->shapeWord == L"角ダクト" ? L"角ダクト" : L"丸ダクト") + key;
-    const auto lines = ReadTableLines(table);
+    const auto lines = ReadExchangeTable(table);
     if (!lines)
         return -1;
     for (const std::wstring& line : *lines) {
@@ -30,7 +30,10 @@ int CeqImport_LookupRouteTable(ExchangeState& state, std::wstring key, std::wstr
             continue;
         const std::wstring rest = line.substr(bar + 1);
         const std::size_t pathEnd = rest.find(L'|');
-        routePath = pathEnd == std::wstring::npos ? std::wstring() : rest.substr(0, pathEnd);
+        const std::wstring path = pathEnd == std::wstring::npos ? std::wstring() : rest.substr(0, pathEnd);
+        if (!PartsRelativePath(table, key, path))
+            return -1;
+        routePath = path;
         const std::wstring tail = pathEnd == std::wstring::npos ? rest : rest.substr(pathEnd);
         linkText = piece->kind == kPipeElement ? L"1000\n1" + tail + L"\n"
                                                : L"1000\n2|" + piece->shapeWord + tail + L"\n";

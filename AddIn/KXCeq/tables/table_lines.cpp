@@ -1,6 +1,14 @@
 #include "AddIn/KXCeq/tables/table_lines.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
+
+#include "host/base/paths.h"
+#include "host/base/status.h"
+#include "host/base/text.h"
+
+#include <cstdint>
+#include <filesystem>
 
 namespace kxceq {
 namespace {
@@ -18,23 +26,64 @@ std::size_t StartAfterBar(std::wstring_view line, int after)
     return start;
 }
 
+constexpr std::uintmax_t kMaxExchangeTableBytes = 1024 * 1024;
+
 }  // namespace
 
-std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments)
+std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments,
+                                               bool sayMissing)
 {
     kxcomn::TableRules rules;
     rules.comments = comments;
     // A separator of L'\0' never cuts: every data line arrives whole as its one field.
     auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'\0', rules);
-    if (!rows)
+    // Said once on the command line with the table: a look-up that finds no row otherwise gives
+    // its piece no code without a word. (The reader says a file it cannot read itself.)
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    if (!rows) {
+        if (sayMissing && rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(shown + L": not found");
         return std::nullopt;
+    }
+    if (kxcomn::TableEndsUnfinished(path)) {
+        kxcomn::WarnDataOnce(shown + L": the last line has no line end; the file looks cut short");
+        return std::nullopt;
+    }
     host::StringList lines;
     lines.reserve(rows->size());
     for (auto& row : *rows) {
         if (!row.empty())
             lines.push_back(std::move(row.front()));
     }
+    if (lines.empty())
+        kxcomn::WarnDataOnce(shown + L": no data line");
     return lines;
+}
+
+std::optional<host::StringList> ReadExchangeTable(const std::wstring& path)
+{
+    // Each look-up reads its table whole, once for every piece: one grown past any list of
+    // codes (a damaged file) would be read whole a thousand times.
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(host::PathArg(path).Resolve(), error);
+    if (!error && bytes > kMaxExchangeTableBytes) {
+        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(path)) + L": " +
+                             std::to_wstring(bytes) + L" bytes, more than the " +
+                             std::to_wstring(kMaxExchangeTableBytes) +
+                             L" a correspondence table is read to; it is not read");
+        return std::nullopt;
+    }
+    return ReadTableLines(path, true, true);
+}
+
+bool PartsRelativePath(const std::wstring& table, const std::wstring& key, const std::wstring& path)
+{
+    // The path is joined to the parts folder: a leading separator leaves it there.
+    if (host::StaysBelowRoot(host::TrimLeft(path, L"\\/")) && path.find(L':') == std::wstring::npos)
+        return true;
+    kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(table)) + L": the row of \"" + key +
+                         L"\": \"" + path + L"\" leads out of the parts folder; it is not used");
+    return false;
 }
 
 std::wstring TrimmedKey(std::wstring_view key)

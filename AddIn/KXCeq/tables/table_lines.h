@@ -12,8 +12,19 @@
 namespace kxceq {
 
 // The data lines of the table in file order; lines starting with "#" are dropped when comments
-// is set. nullopt when the file is missing or cannot be read.
-std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments = true);
+// is set. nullopt when the file is missing, cannot be read or ends inside a line (cut short).
+// A cut or empty table is said once on the command line with its name, and so is a missing one
+// when sayMissing is set (the correspondence tables; a parts table may be missing).
+std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments = true,
+                                               bool sayMissing = false);
+
+// A correspondence table of the exchange folder, as ReadTableLines with missing said; one of more
+// than 1 MB (read for every piece, it would take the run minutes) is refused and said.
+std::optional<host::StringList> ReadExchangeTable(const std::wstring& path);
+
+// Whether a correspondence table's path, joined to the parts folder, stays there: no ".." step
+// and no drive. One that does not is said with the table and the row's key.
+bool PartsRelativePath(const std::wstring& table, const std::wstring& key, const std::wstring& path);
 
 // A key as the tables compare it: trailing white space (blanks, tabs) removed, leading kept.
 std::wstring TrimmedKey(std::wstring_view key);

@@ -2,7 +2,14 @@
 
 #include "AddIn/KXCeq/tests/ceq_test_support.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/editor/data_problems.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
 
 using namespace kxceq;
 using kxceq_test::CeqFixture;
@@ -29,6 +36,37 @@ TEST_F(PartClassTables, ImportKeysAreTheTextBeforeTheLastBar)
     EXPECT_EQ(LookupImportPartPath(kPipeElement, L"|A10|1|1"), L"配管\\給水\\鋼管");
     EXPECT_EQ(LookupImportPartPath(kDuctElement, L"|9|9"), std::nullopt);
     EXPECT_EQ(LookupImportPartPath(3, L"|6|2"), std::nullopt);
+}
+
+// A classification row that is no key of whole-number kinds and a path is named and passed over.
+TEST_F(PartClassTables, AnImportRowOfTheWrongShapeIsNamed)
+{
+    const fs::path table = root / "System/KXCeq/ダクト経路部品分類対応表(読込).csv";
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::optional<std::wstring> path;
+        bool said;
+    };
+    const Case cases[] = {
+        {"a sound row", "|6|2|ダクト\\角ダクト\\チャンバー\r\n", L"ダクト\\角ダクト\\チャンバー", false},
+        {"a field missing", "|6|ダクト\\角ダクト\\チャンバー\r\n|6|2|ダクト\\x\r\n", L"ダクト\\x", true},
+        {"two fields more", "|6|2|ダクト\\角ダクト\\チャンバー|x|x\r\n", std::nullopt, true},
+        {"a kind of abc", "|abc|2|ダクト\\角ダクト\\チャンバー\r\n", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(table, std::ios::binary) << c.rows;
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        EXPECT_EQ(LookupImportPartPath(kDuctElement, L"|6|2"), c.path);
+        const auto reported = host::DataProblemsReported();
+        EXPECT_EQ(reported.size() > before &&
+                      reported.back().find(L"is not a key of whole-number kinds and a path") !=
+                          std::wstring::npos,
+                  c.said);
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 // Sample rows: pipes VP|A10|1|1|3x|VP管, 雑排水管|A20|2|1|1|排水|雑; ducts 角ダクト経路|3|1|1,

@@ -2,7 +2,13 @@
 
 #include "AddIn/KXCeq/tests/ceq_test_support.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/editor/data_problems.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace kxceq;
 using kxceq_test::CeqFixture;
@@ -62,4 +68,79 @@ TEST_F(RouteTables, AMissingTableGivesMinusOneAndLeavesTheOutputs)
     EXPECT_EQ(LookupImportProduct(state, L"給水", path, link), -1);
     EXPECT_EQ(path, L"old");
     EXPECT_EQ(link, L"old");
+}
+
+// A correspondence table that is missing, empty or cut short gives no row, and is said once
+// with its name; a sound one says nothing.
+TEST_F(RouteTables, ADamagedTableIsNamed)
+{
+    const fs::path table = root / "System/KXCeq/配管経路対応表(読込).csv";
+    const std::string sound = "給水|配管\\給水\\鋼管|給水|鋼管|SGP\r\n";
+    struct Case {
+        const char* what;
+        const char* text;  // null: no table
+        int result;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"a sound table", sound.c_str(), 0, L""},
+        {"no table", nullptr, -1, L"配管経路対応表(読込).csv: not found"},
+        {"an empty table", "", 0, L"配管経路対応表(読込).csv: no data line"},
+        {"a table cut in its row", "給水|配管\\給", -1,
+         L"配管経路対応表(読込).csv: the last line has no line end"},
+        {"a path above the parts folder", "給水|..\\..\\配管\\給水|給水|鋼管|SGP\r\n", -1,
+         L"配管経路対応表(読込).csv: the row of \"給水\": \"..\\..\\配管\\給水\" leads out of the "
+         L"parts folder"},
+        {"a drive's path", "給水|C:\\配管\\給水|給水|鋼管|SGP\r\n", -1,
+         L"\"C:\\配管\\給水\" leads out of the parts folder"},
+        // Joined to the parts folder, a leading separator stays in it.
+        {"a leading separator", "給水|\\配管\\給水|給水|鋼管|SGP\r\n", 0, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(table);
+        if (c.text != nullptr)
+            std::ofstream(table, std::ios::binary) << c.text;
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        CurrentImport(kPipeElement).shapeWord = L"配管";
+        std::wstring path = L"old", link = L"old";
+        EXPECT_EQ(CeqImport_LookupRouteTable(state, L"給水", path, link), c.result);
+        const std::vector<std::wstring> reported = host::DataProblemsReported();
+        if (*c.said == L'\0') {
+            EXPECT_EQ(reported.size(), before);
+        } else {
+            ASSERT_EQ(reported.size(), before + 1);
+            EXPECT_NE(reported.back().find(c.said), std::wstring::npos)
+                << host::ToUtf8(reported.back());
+        }
+    }
+    kxcomn::ResetDataWarnings();
+}
+
+// A table grown past any list of codes is refused and named; one under the limit is read.
+TEST_F(RouteTables, ATableOfMoreThanAMegabyteIsNotRead)
+{
+    const fs::path table = root / "System/KXCeq/配管経路対応表(読込).csv";
+    for (const int rows : {1000, 40000}) {
+        SCOPED_TRACE(rows);
+        {
+            std::ofstream out(table, std::ios::binary);
+            for (int i = 0; i < rows; ++i)
+                out << "給湯|配管\\給湯\\鋼管|給湯|鋼管|SGP\r\n";
+            out << "給水|配管\\給水\\鋼管|給水|鋼管|SGP\r\n";
+        }
+        const bool large = fs::file_size(table) > 1024 * 1024;
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        CurrentImport(kPipeElement).shapeWord = L"配管";
+        std::wstring path = L"old", link = L"old";
+        EXPECT_EQ(CeqImport_LookupRouteTable(state, L"給水", path, link), large ? -1 : 0);
+        EXPECT_EQ(path, large ? L"old" : L"配管\\給水\\鋼管");
+        const auto reported = host::DataProblemsReported();
+        EXPECT_EQ(reported.size() > before &&
+                      reported.back().find(L"a correspondence table is read to") != std::wstring::npos,
+                  large);
+    }
+    kxcomn::ResetDataWarnings();
 }

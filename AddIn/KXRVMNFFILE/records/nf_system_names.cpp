@@ -9,11 +9,13 @@
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/status.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -31,6 +33,13 @@ std::wstring PaddedCut(const std::wstring& text, int width)
 
 namespace kxrvmnf {
 
+std::wstring ProjectSetting()
+{
+    const std::wstring settings = Shared().systemFolder + L"\\Custom\\RVM.ini";
+    return host::PathToText(host::NormalizePath(settings)) + L": [" +
+           Text(text_id::kProjectSection) + L"] " + Text(text_id::kCurrentProjectKey);
+}
+
 std::wstring SystemTablePath()
 {
     const std::wstring folder = Shared().systemFolder;
@@ -38,8 +47,18 @@ std::wstring SystemTablePath()
     const std::wstring project =
         KxComn_GetEnv(settings.c_str(), Text(text_id::kProjectSection).c_str(),
                       Text(text_id::kCurrentProjectKey).c_str());
-    if (project.empty() || !IsPlainNamePart(project))
+    // Said once, with the settings file: the lookup's failure is otherwise only the export's
+    // "system name not set" box.
+    const std::wstring where = ProjectSetting();
+    if (project.empty()) {
+        kxcomn::WarnDataOnce(where + L": no project set; the system table is not read");
         return {};
+    }
+    if (!IsPlainNamePart(project)) {
+        kxcomn::WarnDataOnce(where + L": \"" + project +
+                             L"\" is no folder name below Custom; the system table is not read");
+        return {};
+    }
     return folder + L"\\Custom\\" + project + Text(text_id::kSystemTableFile);
 }
 
@@ -55,10 +74,27 @@ int NfDuct_LookupSystem(host::ObjectId entity, std::wstring& code2, std::wstring
     const std::wstring systemName = CAttributeData().GetValueAttID(entity, L"S008");
     if (path.empty())
         return -1;
-    auto rows = kxcomn::ReadNumberedTable(path, 0, L'|');
-    if (!rows)
+    // Parsed once while the file is unchanged: the look-up runs for every element exported.
+    auto rows = kxcomn::ReadSharedTable(path, 0, L'|');
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    if (!rows) {
+        kxcomn::WarnDataOnce(shown + (rows.status() == host::Status::FileNotFound
+                                          ? L": not found (its project is set in " + kxrvmnf::ProjectSetting() + L")"
+                                          : std::wstring(L": cannot be read")) +
+                             L"; no system code is looked up");
         return -1;
-    for (const kxcomn::NumberedRow& row : *rows) {
+    }
+    if ((*rows)->empty()) {
+        kxcomn::WarnDataOnce(shown + L": no data line; no system code is looked up");
+        return -1;
+    }
+    // A last row cut short would give a cut code as if it were whole.
+    if (kxcomn::TableEndsUnfinished(path)) {
+        kxcomn::WarnDataOnce(shown + L": the last line has no line end; the file looks cut "
+                                     L"short and no system code is looked up");
+        return -1;
+    }
+    for (const kxcomn::NumberedRow& row : **rows) {
         if (row.fields.size() < kSystemTableFields) {
             host::LogLine(host::Format(L"%s:%d: fewer than 4 fields: row not used", path.c_str(),
                                        row.line));

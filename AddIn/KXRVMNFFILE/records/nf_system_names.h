@@ -32,5 +32,7 @@ namespace kxrvmnf {
 // The path of the system table; empty when the project is not one plain folder name (a "\", "/",
 // ":" or ".." in it), which makes the table unreadable.
 std::wstring SystemTablePath();
+// "…RVM.ini: [プロジェクト] カレント": where the project that names the system table is set.
+std::wstring ProjectSetting();
 
 }  // namespace kxrvmnf

@@ -7,16 +7,24 @@
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_main_plugin_fixture.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/profile.h"
 #include "host/base/result.h"
+#include "host/editor/data_problems.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 namespace {
 
+namespace fs = std::filesystem;
 using nf_test::NfDrawing;
 
 class NfSystemNames : public nf_test::NfMainPlugInFixture {
@@ -120,13 +128,61 @@ TEST_F(NfSystemNames, ARowWithAnEmptyColumnCountsOnlyWhenALaterRowCompletesIt)
     EXPECT_TRUE(named);
 }
 
-TEST_F(NfSystemNames, AProjectNameThatLeavesTheCustomFolderMakesTheTableUnreadable)
+TEST_F(NfSystemNames, ASettingOrTableThatGivesNoSystemTableIsNamed)
 {
-    ASSERT_TRUE(host::WriteProfileString(SystemFolder() / "Custom" / "RVM.ini", L"プロジェクト",
-                                         L"カレント", L"..\\PJ1"));
-    std::wstring code2, code3, systemCode;
-    EXPECT_EQ(kxrvmnf::SystemTablePath(), L"");
-    EXPECT_EQ(NfDuct_LookupSystem(Duct({{L"S008", L"SA1"}}), code2, code3, systemCode), -1);
+    const fs::path settings = SystemFolder() / "Custom" / "RVM.ini";
+    const fs::path table = SystemFolder() / "Custom" / "PJ1" / "系統テーブル.txt";
+    struct Case {
+        const char* what;
+        const wchar_t* project;  // null: the key removed
+        const char* table;       // null: the table removed
+        int result;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"the sample", L"PJ1", "SA1|1|AB|CDEF\n", 0, L""},
+        {"no project", nullptr, "SA1|1|AB|CDEF\n", -1, L"RVM.ini: [プロジェクト] カレント: no project set"},
+        {"a project above the folder", L"..\\PJ1", "SA1|1|AB|CDEF\n", -1,
+         L"RVM.ini: [プロジェクト] カレント: \"..\\PJ1\" is no folder name below Custom"},
+        {"an absolute project", L"/PJ1", "SA1|1|AB|CDEF\n", -1,
+         L"RVM.ini: [プロジェクト] カレント: \"/PJ1\" is no folder name below Custom"},
+        {"no table", L"PJ1", nullptr, -1,
+         L"系統テーブル.txt: not found (its project is set in "},
+        {"a project of a folder not there", L"PJ1|x|x", "SA1|1|AB|CDEF\n", -1,
+         L"RVM.ini: [プロジェクト] カレント)"},
+        {"an empty table", L"PJ1", "", -1, L"系統テーブル.txt: no data line"},
+        {"a table cut in its row", L"PJ1", "SA1|1|AB|CD", -1,
+         L"系統テーブル.txt: the last line has no line end"},
+    };
+    const fs::path kept = SystemFolder() / "Custom" / "RVM.kept";
+    fs::copy_file(settings, kept, fs::copy_options::overwrite_existing);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::copy_file(kept, settings, fs::copy_options::overwrite_existing);
+        const std::optional<std::wstring_view> project =
+            c.project != nullptr ? std::optional<std::wstring_view>(c.project) : std::nullopt;
+        ASSERT_TRUE(host::WriteProfileString(settings, L"プロジェクト", L"カレント", project));
+        fs::remove(table);
+        if (c.table != nullptr)
+            WriteTable(c.table);
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        std::wstring code2, code3, systemCode;
+        EXPECT_EQ(NfDuct_LookupSystem(Duct({{L"S008", L"SA1"}}), code2, code3, systemCode),
+                  c.result);
+        const std::vector<std::wstring> reported = host::DataProblemsReported();
+        const std::vector<std::wstring> said(reported.begin() + static_cast<long>(before),
+                                             reported.end());
+        if (*c.said == L'\0') {
+            EXPECT_TRUE(said.empty());
+        } else {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(c.said), std::wstring::npos) << host::ToUtf8(said[0]);
+        }
+    }
+    fs::copy_file(kept, settings, fs::copy_options::overwrite_existing);
+    fs::remove(kept);
+    kxcomn::ResetDataWarnings();
 }
 
 TEST(NfFilePrefix, FromTheDrawingNameInsideTheNfFolder)

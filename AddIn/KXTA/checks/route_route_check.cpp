@@ -12,6 +12,8 @@
 #include "AddIn/KXTA/util/drawing_utilities.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -72,6 +74,14 @@ void InsertMark(const host::Point3d& point, const MarkSetup& setup)
         KxTa_InsertBlockFromDwg(setup.markFile, setup.blockName, at, kInterferenceLayer, block,
                                 0.0))
         return;
+    // Said once: the mark drawing (read from the DXF of its name) could not be placed.
+    if (!setup.markFile.empty()) {
+        std::filesystem::path drawing = setup.markFile;
+        drawing.replace_extension(".dxf");
+        kxcomn::WarnDataOnce(host::PathToText(drawing) +
+                             L": the interference mark cannot be read; a circle marks each "
+                             L"interference");
+    }
     (void)DrawCircleMark(at, setup.radius, setup.layer, kMarkColour);  // a failure: unmarked
 }
 
@@ -143,19 +153,31 @@ std::vector<std::pair<std::size_t, std::size_t>> CandidatePairs(
         return pairs;
     std::vector<PlanBox> boxes;
     boxes.reserve(pieces.size());
+    // A piece whose outline is not finite (a size table's damage, said where it was read) lies
+    // in no cell: it meets nothing, and the grid is laid over the others.
+    const auto finite = [](const PlanBox& b) {
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
+               std::isfinite(b.maxY);
+    };
     double sumSize = 0.0;
-    PlanBox all = OutlineBox(pieces.front());
+    std::size_t placed = 0;
+    PlanBox all{};
     for (const RoutePieceInfo& piece : pieces) {
         const PlanBox box = OutlineBox(piece);
         boxes.push_back(box);
+        if (!finite(box))
+            continue;
         sumSize += std::max(box.maxX - box.minX, box.maxY - box.minY);
-        all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY),
-               std::max(all.maxX, box.maxX), std::max(all.maxY, box.maxY)};
+        all = placed++ == 0 ? box
+                            : PlanBox{std::min(all.minX, box.minX), std::min(all.minY, box.minY),
+                                      std::max(all.maxX, box.maxX), std::max(all.maxY, box.maxY)};
     }
+    if (placed < 2)
+        return pairs;
     // Cells about the size of an average outline box, and never more than a few per piece.
     const double extent = std::max(all.maxX - all.minX, all.maxY - all.minY);
-    const double limit = extent / std::sqrt(4.0 * static_cast<double>(pieces.size()));
-    const double cell = std::max({sumSize / static_cast<double>(pieces.size()), limit, 1.0});
+    const double limit = extent / std::sqrt(4.0 * static_cast<double>(placed));
+    const double cell = std::max({sumSize / static_cast<double>(placed), limit, 1.0});
     const auto cellOf = [&](double v, double origin) {
         return static_cast<long long>(std::floor((v - origin) / cell));
     };
@@ -163,6 +185,8 @@ std::vector<std::pair<std::size_t, std::size_t>> CandidatePairs(
     const long long columns = cellOf(all.maxX, all.minX) + 1;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const PlanBox& box = boxes[i];
+        if (!finite(box))
+            continue;
         for (long long y = cellOf(box.minY, all.minY); y <= cellOf(box.maxY, all.minY); ++y)
             for (long long x = cellOf(box.minX, all.minX); x <= cellOf(box.maxX, all.minX); ++x)
                 grid[y * columns + x].push_back(i);

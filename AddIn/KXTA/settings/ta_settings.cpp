@@ -3,11 +3,16 @@
 #include "AddIn/KXTA/app/strings.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kxta {
@@ -61,13 +66,21 @@ bool WriteIniValue(std::wstring_view section, std::wstring_view key, std::wstrin
     return host::WriteProfileString(path, section, key, value);
 }
 
-bool ReadCheckSetting(std::wstring_view section, std::wstring_view key, std::wstring& value)
+namespace {
+
+std::wstring CheckSettingsPath()
 {
     std::wstring folder = GetSystemFolder();
     if (folder.empty())
         folder = DefaultSystemFolder();
-    const std::wstring text =
-        ReadIniValue(section, key, AddInFilePath(folder, LoadText(res::kSettingsFile)));
+    return AddInFilePath(folder, LoadText(res::kSettingsFile));
+}
+
+}  // namespace
+
+bool ReadCheckSetting(std::wstring_view section, std::wstring_view key, std::wstring& value)
+{
+    const std::wstring text = ReadIniValue(section, key, CheckSettingsPath());
     if (text.empty())
         return false;
     value = text;
@@ -76,10 +89,24 @@ bool ReadCheckSetting(std::wstring_view section, std::wstring_view key, std::wst
 
 double CheckSettingOr(std::wstring_view key, double fallback)
 {
+    const std::wstring section = LoadText(res::kCheckSection);
+    const std::wstring path = CheckSettingsPath();
     std::wstring value;
-    if (!ReadCheckSetting(LoadText(res::kCheckSection), key, value))
+    // Said once with the file and key: the check otherwise runs on its default without a word.
+    const std::wstring where = host::PathToText(host::NormalizePath(path)) + L": [" + section +
+                               L"] " + std::wstring(key);
+    if (!ReadCheckSetting(section, key, value)) {
+        kxcomn::WarnDataOnce(where + L": not set; " + host::Format(L"%g", fallback) +
+                             L" is taken");
         return fallback;
-    return host::WtoF(value);
+    }
+    const auto number = host::ParseRealStrict(host::Trim(value));
+    if (!number || !std::isfinite(*number)) {
+        kxcomn::WarnDataOnce(where + L": \"" + value + L"\" is not a finite number; " +
+                             host::Format(L"%g", fallback) + L" is taken");
+        return fallback;
+    }
+    return *number;
 }
 
 }  // namespace kxta

@@ -34,8 +34,8 @@ bool WriteIniValue(std::wstring_view section, std::wstring_view key, std::wstrin
 // A key of "干渉チェック.ini" of the system folder, else of the default folder: true with a
 // non-empty value; false otherwise.
 bool ReadCheckSetting(std::wstring_view section, std::wstring_view key, std::wstring& value);
-// A real setting of section "チェック": its decimal value (0 for text that is no number), or
-// fallback when the setting is not given.
+// A real setting of section "チェック": its value, or fallback when the setting is not given or
+// is no finite number, which is said once with the settings file and key.
 double CheckSettingOr(std::wstring_view key, double fallback);
 
 }  // namespace kxta

@@ -4,15 +4,23 @@
 #include "AddIn/KXTA/settings/ta_settings.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/encoding.h"
+#include "host/base/file_cache.h"
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <unordered_set>
 
 namespace kxta {
 
@@ -33,23 +41,100 @@ constexpr double kNominalTolerance = 0.00001;
 
 using Fields = std::vector<std::wstring>;
 
-// The rows of a look-up table: kept lines trimmed, a line now empty or starting with "#" left
-// out, the rest split at "|".
-std::vector<Fields> LookupRows(std::wstring_view path)
+// Said once on the command line with the table (and its line when there is one): a look-up that
+// finds no row otherwise only leaves the sleeve without its allowance.
+void SayTable(std::wstring_view path, int line, const std::wstring& reason)
 {
-    std::vector<std::wstring> lines;
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    kxcomn::WarnDataOnce(line > 0 ? shown + L":" + std::to_wstring(line) + L": " + reason
+                                  : shown + L": " + reason);
+}
+
+// The rows of a look-up table with the line of each: kept lines trimmed, a line now empty or
+// starting with "#" or repeating an earlier one left out, the rest split at "|". A table that
+// cannot be read, holds no row, no row of minFields fields (the look-ups pass over shorter ones)
+// or ends inside a line is said.
+struct LookupTable {
+    std::wstring path;
     std::vector<Fields> rows;
-    if (path.empty() || !ReadTableLines(path, lines))
-        return rows;
-    for (const std::wstring& raw : lines) {
-        const std::wstring line = host::Trim(raw);
-        if (line.empty() || line.front() == L'#')
+    std::vector<int> lines;
+};
+
+LookupTable ParseLookupRows(std::wstring_view path, const std::wstring& all, std::size_t minFields)
+{
+    LookupTable table{std::wstring(path), {}, {}};
+    int number = 0;
+    std::size_t fullRows = 0;
+    std::unordered_set<std::wstring> seen;
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = all.size();
+        ++number;
+        const std::wstring line = host::Trim(std::wstring_view(all).substr(start, end - start));
+        start = end + 1;
+        // A line the table repeats adds no row: the look-ups take the first row that fits, and a
+        // table grown by repeated lines would make each look-up that finds none walk them all.
+        if (line.empty() || line.front() == L'#' || !seen.insert(line).second)
             continue;
         Fields fields;
         (void)SplitFields(line, L"|", fields);
-        rows.push_back(std::move(fields));
+        if (fields.size() >= minFields)
+            ++fullRows;
+        table.rows.push_back(std::move(fields));
+        table.lines.push_back(number);
     }
-    return rows;
+    if (!all.empty() && all.back() != L'\n')
+        SayTable(path, number, L"the last line has no line end; the file looks cut short");
+    else if (table.rows.empty())
+        SayTable(path, 0, L"no data row");
+    else if (fullRows == 0)
+        SayTable(path, 0, L"no row of " + std::to_wstring(minFields) + L" fields or more");
+    return table;
+}
+
+// The table as parsed, shared: a look-up runs for every piece and sleeve, and the file's text
+// is kept by the host's file cache while it is unchanged, so its rows are parsed once for that
+// text. An empty table stands for a path that names none or a file that cannot be read.
+std::shared_ptr<const LookupTable> LookupRows(std::wstring_view path, std::size_t minFields)
+{
+    struct Parsed {
+        std::shared_ptr<const host::DecodedText> text;
+        std::size_t minFields;
+        std::shared_ptr<const LookupTable> table;
+    };
+    static std::map<std::wstring, Parsed, std::less<>> parsed;
+    if (path.empty())
+        return std::make_shared<const LookupTable>();
+    auto text = host::ReadTextFileCached(path);
+    if (!text) {
+        SayTable(path, 0, text.status() == host::Status::FileNotFound ? L"not found"
+                                                                        : L"cannot be read");
+        return std::make_shared<const LookupTable>(LookupTable{std::wstring(path), {}, {}});
+    }
+    const auto found = parsed.find(path);
+    if (found != parsed.end() && found->second.text == *text &&
+        found->second.minFields == minFields)
+        return found->second.table;
+    auto table = std::make_shared<const LookupTable>(ParseLookupRows(path, (*text)->text, minFields));
+    parsed[std::wstring(path)] = {*text, minFields, table};
+    return table;
+}
+
+// The number in field index (from 0) of a row of the table; a field that is no finite number is
+// said, and its integer-style value (0 when none, or when it is not finite) is taken.
+double NumberOf(const LookupTable& table, const Fields& row, std::size_t index)
+{
+    const std::wstring& text = row[index];
+    if (const auto number = host::ParseRealStrict(host::Trim(text)); number && std::isfinite(*number))
+        return *number;
+    const double loose = host::WtoF(text);
+    const double taken = std::isfinite(loose) ? loose : 0.0;
+    const std::size_t at = static_cast<std::size_t>(&row - table.rows.data());
+    SayTable(table.path, at < table.lines.size() ? table.lines[at] : 0,
+             L"field " + std::to_wstring(index + 1) + L" \"" + text +
+                 L"\" is not a finite number; " + host::Format(L"%g", taken) + L" is taken");
+    return taken;
 }
 
 // The first row (of rows with at least minFields fields) that one of the passes accepts, in
@@ -80,6 +165,30 @@ int PipeRowMatch(std::wstring_view use, std::wstring_view s467, std::wstring_vie
 }
 
 std::wstring TaFilePath(const wchar_t* name) { return AddInFilePath(GetSystemFolder(), name); }
+
+constexpr std::uintmax_t kMaxTemplateBytes = 64 * 1024;
+constexpr int kSaidTemplateRows = 5;
+constexpr std::size_t kTemplateFields = 9;  // key, key, ID, value, the five of the tail, ""
+
+// What is wrong with a sleeve template row whose attribute is given: not the nine fields of
+// "key|key|ID|value|type|a|b|c|" (the row's last field is lost), a type that is no whole number,
+// or a value of a number attribute (type 6) that is no finite number. Empty when nothing is.
+std::wstring TemplateRowProblem(const Fields& fields)
+{
+    if (fields.size() < 3 || fields[2].empty())
+        return {};  // a row that gives no attribute
+    if (fields.size() != kTemplateFields || !fields.back().empty())
+        return std::to_wstring(fields.size()) + L" fields, not " +
+               std::to_wstring(kTemplateFields) + L" ending in \"|\"; the attribute is written "
+                                                   L"as it stands";
+    const auto type = host::ParseIntStrict(host::Trim(fields[4]));
+    if (!type)
+        return L"type \"" + fields[4] + L"\" is not a whole number";
+    const auto value = host::ParseRealStrict(host::Trim(fields[3]));
+    if (*type == 6 && !fields[3].empty() && (!value || !std::isfinite(*value)))
+        return L"value \"" + fields[3] + L"\" of a number attribute is not a finite number";
+    return {};
+}
 
 // A dialog table: kept lines split at ",", rows lacking the first two columns left out.
 bool ReadDialogTable(const wchar_t* name, unsigned openFailedMessage, std::vector<Fields>& rows)
@@ -175,7 +284,9 @@ bool GetAttrParameter(std::wstring_view attributeId, std::wstring_view value,
     const std::wstring folder = GetStandardPartsFolder();
     if (folder.empty())
         return false;
-    for (const Fields& row : LookupRows(folder + L"\\" + kAttrParameterTable))
+    const auto held = LookupRows(folder + L"\\" + kAttrParameterTable, 3);
+    const LookupTable& table = *held;
+    for (const Fields& row : table.rows)
         if (row.size() > 2 && row[0] == attributeId && row[1] == value) {
             parameter = row[2];
             return true;
@@ -187,10 +298,11 @@ bool GetDuctSleeveAllowance(std::wstring_view use, std::wstring_view s020,
                             std::wstring_view shape, std::wstring_view s458,
                             SleeveAllowance& allowance)
 {
-    const std::vector<Fields> rows = LookupRows(TaFilePath(kDuctSleeveTable));
+    const auto held = LookupRows(TaFilePath(kDuctSleeveTable), kLookupFields);
+    const LookupTable& table = *held;
     const Fields* found = nullptr;
     const int pass = FirstPassMatch(
-        rows, kLookupFields,
+        table.rows, kLookupFields,
         {[&](const Fields& r) {
              return r[0] == use && r[1] == s020 && r[2] == shape && r[3] == s458;
          },
@@ -201,8 +313,8 @@ bool GetDuctSleeveAllowance(std::wstring_view use, std::wstring_view s020,
         found);
     if (pass == 0)
         return false;
-    allowance.insulation = host::WtoF((*found)[4]);
-    allowance.second = host::WtoF((*found)[5]);
+    allowance.insulation = NumberOf(table, *found, 4);
+    allowance.second = NumberOf(table, *found, 5);
     return true;
 }
 
@@ -219,36 +331,40 @@ bool GetPipeSleeveAllowance(std::wstring_view use, std::wstring_view s467,
             return true;
         }
     }
-    const std::vector<Fields> rows = LookupRows(TaFilePath(kPipeSleeveTable));
+    const auto held = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
+    const LookupTable& table = *held;
     const Fields* found = nullptr;
-    if (PipeRowMatch(use, s467, nominal, rows, found) == 0)
+    if (PipeRowMatch(use, s467, nominal, table.rows, found) == 0)
         return false;
-    allowance.insulation = host::WtoF((*found)[3]);
-    allowance.second = host::WtoF((*found)[4]);
+    allowance.insulation = NumberOf(table, *found, 3);
+    allowance.second = NumberOf(table, *found, 4);
     return true;
 }
 
 bool GetPipeSleeveSize(std::wstring_view use, std::wstring_view s467, std::wstring_view nominal,
                        double& value)
 {
-    const std::vector<Fields> rows = LookupRows(TaFilePath(kPipeSleeveTable));
+    const auto held = LookupRows(TaFilePath(kPipeSleeveTable), kLookupFields);
+    const LookupTable& table = *held;
     const Fields* found = nullptr;
-    const int pass = PipeRowMatch(use, s467, nominal, rows, found);
+    const int pass = PipeRowMatch(use, s467, nominal, table.rows, found);
     if (pass == 0) {
         value = 0.0;
         return false;
     }
     if (pass == 3) {
-        value = host::WtoF((*found)[4]);
+        value = NumberOf(table, *found, 4);
         return false;
     }
-    value = host::WtoF((*found)[5]);
+    value = NumberOf(table, *found, 5);
     return true;
 }
 
 bool RoundUpSleeveSize(double& size)
 {
-    for (const Fields& row : LookupRows(TaFilePath(kRoundSleeveTable))) {
+    const auto held = LookupRows(TaFilePath(kRoundSleeveTable), 1);
+    const LookupTable& table = *held;
+    for (const Fields& row : table.rows) {
         std::size_t used = 0;
         const double standard = host::ParseDouble(row[0], &used);
         if (used == 0)
@@ -269,13 +385,43 @@ bool LoadSleeveTemplate(std::vector<SleeveTemplateRow>& rows)
         return false;
     }
     std::vector<std::wstring> lines;
-    if (!ReadTableLines(path, lines)) {
-        host::Print(LoadText(res::kTemplateOpenFailed));
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
+    // The template is read for every sleeve: one grown past any list of attributes (a damaged
+    // file) would be read whole for each.
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(host::NormalizePath(path), error);
+        !error && bytes > kMaxTemplateBytes) {
+        kxcomn::WarnDataOnce(shown + L": " + std::to_wstring(bytes) + L" bytes, more than the " +
+                             std::to_wstring(kMaxTemplateBytes) +
+                             L" a sleeve template is read to; no sleeve is drawn");
         return false;
     }
+    if (!ReadTableLines(path, lines)) {
+        host::Print(LoadText(res::kTemplateOpenFailed));
+        kxcomn::WarnDataOnce(shown + L": cannot be read; no sleeve is drawn");
+        return false;
+    }
+    // A template of no row, or one cut short, would give sleeves without their attributes.
+    if (lines.empty()) {
+        kxcomn::WarnDataOnce(shown + L": no data line; no sleeve is drawn");
+        return false;
+    }
+    if (const auto text = host::ReadTextFile(path); text && !text->text.empty() &&
+                                                    text->text.back() != L'\n') {
+        kxcomn::WarnDataOnce(shown + L": the last line has no line end; the file looks cut "
+                                     L"short and no sleeve is drawn");
+        return false;
+    }
+    int said = 0;
     for (const std::wstring& line : lines) {
         Fields fields;
         (void)SplitFields(line, L"|", fields);
+        if (said < kSaidTemplateRows) {
+            if (const std::wstring problem = TemplateRowProblem(fields); !problem.empty()) {
+                ++said;
+                kxcomn::WarnDataOnce(shown + L": \"" + host::Left(line, 60) + L"\": " + problem);
+            }
+        }
         SleeveTemplateRow row;
         row.key = (fields.size() > 0 ? fields[0] : L"") + L"|" +
                   (fields.size() > 1 ? fields[1] : L"");
@@ -310,25 +456,20 @@ bool GetMaterialOuterSize(std::wstring_view folder, std::wstring_view material,
     if (path.back() != L'\\' && path.back() != L'/')
         path += L'\\';
     path += std::wstring(kMaterialFolder) + L"\\" + std::wstring(material) + kMaterialSuffix;
-    std::vector<std::wstring> lines;
-    if (!host::IsRegularFile(path) || !ReadTableLines(path, lines))
-        return false;
-    std::vector<MaterialRow> table;
-    for (const std::wstring& line : lines) {
-        Fields fields;
-        if (SplitFields(line, L"|", fields) < 3)
-            continue;  // no outside diameter
-        fields.resize(7);
-        table.push_back({std::wstring(material), host::WtoF(fields[0]), host::WtoF(fields[1]),
-                         host::WtoF(fields[2]), host::WtoF(fields[3]), host::WtoF(fields[4]),
-                         fields[5], fields[6]});
-    }
+    // The first row of the nominal size; a table that cannot be used, or an outside diameter
+    // that is no finite number above 0, is said with the file (and line).
+    const auto held = LookupRows(path, 3);
+    const LookupTable& table = *held;
     const double wanted = host::WtoF(nominal);
-    for (const MaterialRow& row : table)
-        if (std::fabs(row.nominalSize - wanted) < kNominalTolerance) {
-            outerDiameter = row.outerDiameter;
-            return true;
-        }
+    for (const Fields& row : table.rows) {
+        if (row.size() < 3 || std::fabs(host::WtoF(row[0]) - wanted) >= kNominalTolerance)
+            continue;  // no outside diameter, or another size
+        const double outer = NumberOf(table, row, 2);
+        if (!(outer > 0.0))
+            return false;
+        outerDiameter = outer;
+        return true;
+    }
     return false;
 }
 

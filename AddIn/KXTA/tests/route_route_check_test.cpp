@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <tuple>
 
@@ -193,6 +195,23 @@ TEST(KxtaRoutePairs, ThePlanGridGivesTheMarksOfEveryPair)
         EXPECT_DOUBLE_EQ(grid[k].y, everyPair[k].y) << k;
     }
     EXPECT_LT(kxta::CandidatePairs(pieces).size(), pieces.size() * (pieces.size() - 1) / 2);
+}
+
+// A piece of no finite size (a damaged size table) meets nothing; the others pair as before.
+TEST(KxtaRoutePairs, APieceOfNoFiniteSizeMeetsNothing)
+{
+    const RoutePieceInfo a = Horizontal(kxta::shape::kPipe, {0, 0, 2500}, {1000, 0, 2500}, 100);
+    const RoutePieceInfo b = Horizontal(kxta::shape::kPipe, {500, -500, 2500}, {500, 500, 2500}, 100);
+    for (const double size : {std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(size);
+        const RoutePieceInfo damaged =
+            Horizontal(kxta::shape::kPipe, {500, -400, 2500}, {500, 400, 2500}, size);
+        const auto pairs = kxta::CandidatePairs({a, damaged, b});
+        ASSERT_EQ(pairs.size(), 1u);
+        EXPECT_EQ(pairs[0], (std::pair<std::size_t, std::size_t>{0, 2}));
+        EXPECT_TRUE(kxta::CandidatePairs({a, damaged}).empty());
+    }
 }
 
 TEST(KxtaRoutePairs, AMarkWithinHalfAUnitIsFound)

@@ -6,8 +6,10 @@
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -184,6 +186,24 @@ TEST_F(KxtaTablesTest, ALargePipeTableFindsItsLastRow)
     EXPECT_FALSE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"200000A", size));
 }
 
+// A table grown by repeating its lines (50 MB of a few rows) answers as its distinct rows do.
+TEST_F(KxtaTablesTest, ARepeatedPipeTableAnswersAsItsFirstRows)
+{
+    std::wstring text;
+    for (int i = 0; i < 200000; ++i)
+        text += L"SGP|20A|GW20|30|0|80|\r\nSGP|25A|GW20|35|0|90|\r\n";
+    text += L"SGP|32A|GW20|40|0|100|\r\n";
+    WriteTable(L"配管スリーブサイズ.csv", text);
+    for (int twice = 0; twice < 2; ++twice) {
+        double size = -1;
+        ASSERT_TRUE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"25A", size));
+        EXPECT_DOUBLE_EQ(size, 90);
+        ASSERT_TRUE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"32A", size));
+        EXPECT_DOUBLE_EQ(size, 100);
+        EXPECT_FALSE(kxta::GetPipeSleeveSize(L"SGP", L"GW20", L"40A", size));
+    }
+}
+
 TEST_F(KxtaTablesTest, S475AboveZeroDecidesWithoutTheTable)
 {
     // No pipe table at all: only S475 can give the values.
@@ -260,6 +280,48 @@ TEST_F(KxtaTablesTest, MaterialOuterSizeByNominalWithinTolerance)
     EXPECT_DOUBLE_EQ(outer, -1);
 }
 
+// A material table that gives no outside diameter is said with its file (and line); the piece
+// then has none.
+TEST_F(KxtaTablesTest, ADamagedMaterialTableIsNamed)
+{
+    const path materials = SystemFolder() / host::ToPath(L"材質");
+    kxta_test::fs::create_directories(materials);
+    struct Case {
+        const char* what;
+        const wchar_t* text;  // null: no table
+        bool found;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"a sound table", L"50|SGP|60.5|3.8|0|SGP50|b\r\n", true, L""},
+        {"no table", nullptr, false, L"SGP-RT.CSV: not found"},
+        {"an empty table", L"", false, L"SGP-RT.CSV: no data row"},
+        {"an outside diameter of 1e999", L"50|SGP|1e999|3.8|0|SGP50|b\r\n", false,
+         L"SGP-RT.CSV:1: field 3 \"1e999\" is not a finite number"},
+        {"an outside diameter of abc", L"50|SGP|abc|3.8|0|SGP50|b\r\n", false,
+         L"SGP-RT.CSV:1: field 3 \"abc\" is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxta_test::fs::remove(materials / "SGP-RT.CSV");
+        if (c.text != nullptr)
+            WriteCp932(materials / "SGP-RT.CSV", c.text);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        double outer = -1;
+        EXPECT_EQ(kxta::GetMaterialOuterSize(host::PathToText(SystemFolder()), L"SGP", L"50", outer),
+                  c.found);
+        if (c.found)
+            EXPECT_DOUBLE_EQ(outer, 60.5);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    kxcomn::ResetDataWarnings();
+}
+
 TEST_F(KxtaTablesTest, AttributeParameterByIdAndValue)
 {
     WriteCp932(PartsFolder() / host::ToPath(L"属性IDパラメータ.csv"),
@@ -312,15 +374,137 @@ TEST_F(KxtaTablesTest, EachMissingFilePrintsItsOwnLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.message));
+        kxcomn::ResetDataWarnings();
         host::Transcript::Get().Clear();
         EXPECT_FALSE(c.read());
-        EXPECT_EQ(host::Trim(host::Transcript::Get().Text()), host::Trim(c.message));
+        // The message first; the sleeve template's reader names the file after it.
+        const std::wstring text = host::Trim(host::Transcript::Get().Text());
+        EXPECT_TRUE(text.starts_with(host::Trim(c.message))) << host::ToUtf8(text);
     }
+    kxcomn::ResetDataWarnings();
     UseSystemFolder(false);
     host::Transcript::Get().Clear();
     std::vector<kxta::SleeveTemplateRow> rows;
     EXPECT_FALSE(kxta::LoadSleeveTemplate(rows));
     EXPECT_EQ(host::Trim(host::Transcript::Get().Text()), L"スリーブ書式パス取得失敗");
+}
+
+// A sleeve table that gives no allowance, or one that is no number, is said with its file and line.
+TEST_F(KxtaTablesTest, DamagedSleeveTablesAreNamedWithTheirLine)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* table;  // null: no table
+        bool found;
+        double insulation;
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {"a sound table", L"SA|亜鉛鉄板|KAKU|GW50|60|10|\r\n", true, 60, L""},
+        {"no table", nullptr, false, -1, L"ダクトスリーブサイズ.csv: not found"},
+        {"an empty table", L"", false, -1, L"ダクトスリーブサイズ.csv: no data row"},
+        {"a table cut in its row", L"SA|亜鉛鉄板|KAKU|GW50|60|10|\r\nSB|亜", true, 60,
+         L"ダクトスリーブサイズ.csv:2: the last line has no line end"},
+        // A short row beside whole ones is passed over without a word (the sample has one).
+        {"a short row beside a whole one", L"SA|亜鉛鉄板|KAKU|GW25|50|0\r\nSA|亜鉛鉄板|KAKU|GW50|60|10|\r\n",
+         true, 60, L""},
+        {"only rows of too few fields", L"SA|亜鉛鉄板|KAKU|GW50|60|10\r\n", false, -1,
+         L"ダクトスリーブサイズ.csv: no row of 7 fields or more"},
+        {"an allowance of 1e999", L"SA|亜鉛鉄板|KAKU|GW50|1e999|10|\r\n", true, 0,
+         L"ダクトスリーブサイズ.csv:1: field 5 \"1e999\" is not a finite number; 0 is taken"},
+        {"an allowance of abc", L"# head\r\nSA|亜鉛鉄板|KAKU|GW50|abc|10|\r\n", true, 0,
+         L"ダクトスリーブサイズ.csv:2: field 5 \"abc\" is not a finite number; 0 is taken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(TaFolder() / host::ToPath(L"ダクトスリーブサイズ.csv"));
+        if (c.table != nullptr)
+            WriteTable(L"ダクトスリーブサイズ.csv", c.table);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        SleeveAllowance allowance{-1, -1};
+        EXPECT_EQ(kxta::GetDuctSleeveAllowance(L"SA", L"亜鉛鉄板", L"KAKU", L"GW50", allowance),
+                  c.found);
+        EXPECT_DOUBLE_EQ(allowance.insulation, c.insulation);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    kxcomn::ResetDataWarnings();
+}
+
+// The sleeve template and the check settings name their file when they cannot be used.
+TEST_F(KxtaTablesTest, AnUnusableTemplateOrCheckSettingIsNamed)
+{
+    struct TemplateCase {
+        const char* what;
+        const wchar_t* text;  // null: no template
+        bool read;
+        const wchar_t* said;
+    };
+    const TemplateCase templates[] = {
+        {"a sound template", L"SLEEVE|寸法|S120|100|6|1|99|1|\r\n", true, L""},
+        {"no template", nullptr, false, L"スリーブ.csv: cannot be read"},
+        {"an empty template", L"# only a comment\r\n", false, L"スリーブ.csv: no data line"},
+        {"a template cut in its row", L"SLEEVE|寸法|S120|100|6|1|99|1|\r\nSLEEVE|用", false,
+         L"スリーブ.csv: the last line has no line end"},
+        // A damaged row is said and written as it stands.
+        {"a row losing its last field", L"SLEEVE|寸法|S120|100|6|1|99|1\r\n", true,
+         L"スリーブ.csv: \"SLEEVE|寸法|S120|100|6|1|99|1\": 8 fields, not 9 ending in \"|\""},
+        {"a row of two fields more", L"SLEEVE|寸法|S120|100|6|1|99|1||x|x\r\n", true,
+         L"11 fields, not 9"},
+        {"a type of abc", L"SLEEVE|寸法|S120|100|abc|1|99|1|\r\n", true,
+         L"type \"abc\" is not a whole number"},
+        {"a size of 1e999", L"SLEEVE|寸法|S120|1e999|6|1|99|1|\r\n", true,
+         L"value \"1e999\" of a number attribute is not a finite number"},
+        {"a text attribute", L"SLEEVE|用途|SLV1|P|4|1|99|1|\r\n", true, L""},
+    };
+    for (const TemplateCase& c : templates) {
+        SCOPED_TRACE(c.what);
+        fs::remove(TaFolder() / host::ToPath(L"スリーブ.csv"));
+        if (c.text != nullptr)
+            WriteTable(L"スリーブ.csv", c.text);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        std::vector<kxta::SleeveTemplateRow> rows;
+        EXPECT_EQ(kxta::LoadSleeveTemplate(rows), c.read);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    struct SettingCase {
+        const char* what;
+        const wchar_t* value;  // null: the key not set
+        double read;
+        const wchar_t* said;
+    };
+    const SettingCase settings[] = {
+        {"a number", L"250", 250, L""},
+        {"not set", nullptr, 300, L"干渉チェック.ini: [チェック] 干渉図形半径: not set; 300 is taken"},
+        {"abc", L"abc", 300,
+         L"干渉チェック.ini: [チェック] 干渉図形半径: \"abc\" is not a finite number; 300 is taken"},
+        {"1e999", L"1e999", 300,
+         L"干渉チェック.ini: [チェック] 干渉図形半径: \"1e999\" is not a finite number; 300 is taken"},
+    };
+    for (const SettingCase& c : settings) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::wstring_view> value =
+            c.value != nullptr ? std::optional<std::wstring_view>(c.value) : std::nullopt;
+        ASSERT_TRUE(host::WriteProfileString(SettingsFile(), L"チェック", L"干渉図形半径", value));
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        EXPECT_DOUBLE_EQ(kxta::CheckSettingOr(L"干渉図形半径", 300), c.read);
+        const std::wstring text = host::Transcript::Get().Text();
+        if (*c.said == L'\0')
+            EXPECT_EQ(host::Trim(text), L"");
+        else
+            EXPECT_NE(text.find(c.said), std::wstring::npos) << host::ToUtf8(text);
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 TEST_F(KxtaTablesTest, SettingsPathsWithAndWithoutASystemFolder)

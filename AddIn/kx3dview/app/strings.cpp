@@ -80,6 +80,7 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kBlockRefused, L"\n3dビュー: システムが発生しました。\n"},
     {res::kStandalonePlacement, L"単独配置"},
     {res::kPartFileUnreadable, L"\n3dビュー: 3D部品ファイルを読めません: %s (部品 %s)\n"},
+    {res::kPartSheetUnreadable, L"\n3dビュー: 3D部品の変換シートを使えません: %s (%s, 部品 %s)\n"},
 };
 
 }  // namespace

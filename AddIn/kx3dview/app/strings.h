@@ -31,6 +31,7 @@ inline constexpr unsigned kParameterXmlPrompt = 162;  // パラメータXML:
 inline constexpr unsigned kBlockRefused = 171;        // \n3dビュー: システムが発生しました。\n
 inline constexpr unsigned kStandalonePlacement = 174;  // 単独配置 (a riser symbol's parameter)
 inline constexpr unsigned kPartFileUnreadable = 179;   // 3D部品ファイルを読めません (file, handle)
+inline constexpr unsigned kPartSheetUnreadable = 180;  // 3D部品の変換シートを使えません (sheet, file, handle)
 inline constexpr unsigned kImageListFailed = 166;      // イメージの作成に失敗しました。
 // The stacked-floor model: its dialog's messages, list columns, menu and file choice.
 inline constexpr unsigned kNoFrame = 106;  // この図面には図枠がありません。

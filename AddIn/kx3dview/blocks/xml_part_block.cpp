@@ -100,10 +100,16 @@ void ApplyXmlLookToLast(host::ObjectId block, const XmlElementLook& look)
         (void)entity->SetColorIndex(look.colourIndex);
 }
 
-void SayPartFileUnreadable(const std::wstring& file, const std::wstring& handle)
+// Names the style sheet when the definition was read but a sheet could not be read or applied.
+void SayPartFileUnreadable(const std::wstring& file, const std::wstring& sheet,
+                           const std::wstring& handle)
 {
-    host::Print(host::Format(LoadText(res::kPartFileUnreadable).c_str(), file.c_str(),
-                             handle.c_str()));
+    if (!sheet.empty())
+        host::Print(host::Format(LoadText(res::kPartSheetUnreadable).c_str(), sheet.c_str(),
+                                 file.c_str(), handle.c_str()));
+    else
+        host::Print(host::Format(LoadText(res::kPartFileUnreadable).c_str(), file.c_str(),
+                                 handle.c_str()));
 }
 
 }  // namespace
@@ -135,7 +141,8 @@ bool blockFromXmlDefinition(C3dPartContext& builder,
     else if (isFile && !RunOnReaderThread(readOnWorker))
         read = false;
     if (!isFile || !read || definition.elements().empty()) {
-        SayPartFileUnreadable(builder.shapeDefinition, partHandle);
+        SayPartFileUnreadable(builder.shapeDefinition, read ? std::wstring() : definition.failedSheet(),
+                              partHandle);
         return false;
     }
     const std::wstring blockName = builder.blockName;

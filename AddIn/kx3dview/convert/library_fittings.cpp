@@ -13,10 +13,12 @@
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"
+#include "host/base/text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace kx3d {
 
@@ -129,6 +131,37 @@ void PlaceUprightPipeElbow(Ckx2dparts& part)
     part.shapeParameters[L"RISE"] = NumberText(std::max(rise, 0.0));
 }
 
+// The 3D part file that line 1 of a fitting's table names; nullopt, said with the table and line,
+// when the table is missing or cannot be read, names none, or names one outside the 3D parts
+// folder.
+std::optional<std::wstring> PartFileOfTable(const std::wstring& table, const std::wstring& handle)
+{
+    const std::wstring refused = L"; part " + handle + L" is not drawn from the fitting library";
+    const auto lines = ReadRawLines(table);
+    if (!lines) {
+        if (FileExists(table))
+            host::LogLine(L"3D: " + table + L": cannot be read" + refused);
+        else
+            host::LogLine(L"3D: " + table + L": not found" + refused);
+        return std::nullopt;
+    }
+    const std::wstring file = lines->empty() ? std::wstring() : host::Trim(lines->front());
+    if (file.empty()) {
+        host::LogLine(L"3D: " + table + L":1: no 3D part file named" + refused);
+        return std::nullopt;
+    }
+    if (!IsSafeRelativeName(file)) {
+        host::LogLine(L"3D: " + table + L":1: 3D part \"" + file +
+                      L"\" is not a name below the 3D parts folder" + refused);
+        return std::nullopt;
+    }
+    // A name of no file is said here with its table; the part is then not built.
+    if (!FileExists(Env().parts3ddir + file))
+        host::LogLine(L"3D: " + table + L":1: 3D part \"" + file +
+                      L"\" is not in the 3D parts folder; part " + handle + L" is not drawn");
+    return file;
+}
+
 }  // namespace
 
 bool Ckx2dparts::convTugite()
@@ -150,18 +183,11 @@ bool Ckx2dparts::convTugite()
                       L"\" is not a name below the fitting tables' folder; refused");
         return false;
     }
-    const auto lines = ReadRawLines(env.ductdir + name + L".csv");
-    if (!lines || lines->empty())
+    const std::wstring table = env.ductdir + name + L".csv";
+    const std::optional<std::wstring> file = PartFileOfTable(table, handleText());
+    if (!file)
         return false;
-    std::wstring file = lines->front();
-    if (!IsSafeRelativeName(file)) {
-        host::LogLine(L"3D: part " + handleText() + L": 3D part \"" + file +
-                      L"\" is not a name below the 3D parts folder; refused");
-        return false;
-    }
-    if (hasRotate3d())
-        file = RotatedVariant(file);
-    shapeName = file;
+    shapeName = hasRotate3d() ? RotatedVariant(*file) : *file;
 
     const double lining = isDuctPart() && !env.ductMatProp.empty() &&
                                   parameter(env.ductMatProp) == env.silenceDuct

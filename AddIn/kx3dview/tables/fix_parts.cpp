@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 namespace kx3d {
 
@@ -73,8 +75,17 @@ bool CfixParts::load(const host::PathArg& path, std::wstring* problem)
             *problem = path.Text() + L": ファイルを読めません。";
         return false;
     }
+    // A table of no rule refuses every part it is for: a file emptied or cut to nothing.
+    if (lines->empty()) {
+        if (problem != nullptr)
+            *problem = path.Text() + L": 部品の規則がありません。";
+        return false;
+    }
+    // A line repeated in the file adds no rule: the first answers every look-up it would, and a
+    // table grown by repeated lines would make every look-up that finds no rule walk all of them.
+    std::unordered_set<std::wstring_view> seen;
     for (std::size_t i = 0; i < lines->size(); ++i) {
-        if (addLine((*lines)[i]))
+        if (!seen.insert((*lines)[i]).second || addLine((*lines)[i]))
             continue;
         if (problem != nullptr)
             *problem = host::Format(L"%s:%d: 部品の規則として読めません: \"%s\"", path.Text(),

@@ -37,8 +37,9 @@ public:
     // the 3D parts folder: a ".." step, an absolute or a drive path).
     bool addLine(std::wstring_view line);
     // Appends a rule per line of the file (CP932 or UTF-8); false at the first refused line
-    // (the rules before it stay) or when the file cannot be read. problem, when given, then
-    // names the file and the line ("pipe.csv:3: ...").
+    // (the rules before it stay), when the file cannot be read or when it holds no line. A line
+    // the file repeats adds its rule once.
+    // problem, when given, then names the file and the line ("pipe.csv:3: ...").
     bool load(const host::PathArg& path, std::wstring* problem = nullptr);
 
     // The first rule all of whose conditions hold for the part; null when none.

@@ -39,6 +39,7 @@ public:
         Env().matProp2ddir = host::PathToText(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "材質") + L"/";
         std::ofstream(m_folder / "dwg" / "pump.dxf") << "0\nEOF\n";
         std::ofstream(m_folder / "duct" / "ELBOW.csv") << "tugite_ds_08.kxx\n";
+        std::ofstream(m_folder / "parts" / "tugite_ds_08.kxx") << "<part/>\n";
         std::ofstream(m_folder / "pipe" / "VALVE.csv") << "KEY|FILE|D\n50A|valve_50.kxx|60\n";
         std::ofstream(m_folder / "rack" / "親桁" / "RK.csv") << "rack/oya.kxx\n";
         std::ofstream(m_folder / "parts" / "rack" / "oya.kxx") << "<part/>\n";

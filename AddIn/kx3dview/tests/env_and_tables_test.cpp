@@ -264,6 +264,8 @@ TEST_F(EnvTest, DamagedTablesAreRefusedNamingTheTableAndLine)
         {"kakuDuct.csv", "/etc/x.kxx||S016|KAKU\n",
          "kakuDuct.csv:1: 部品の規則として読めません: \"/etc/x.kxx||S016|KAKU\""},
         {"kakuDuct.csv", nullptr, "kakuDuct.csv: ファイルを読めません。"},
+        {"kakuDuct.csv", "", "kakuDuct.csv: 部品の規則がありません。"},
+        {"pipe.csv", "", "pipe.csv: 部品の規則がありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -340,6 +342,27 @@ TEST(PartKindRules, LinesAndMatches)
     EXPECT_EQ(*table.matchName({{L"SBNM", L"A"}}), L"a.kxx");
     EXPECT_EQ(table.matchName({{L"SBNM", L"a"}}), nullptr);
     EXPECT_FALSE(table.matches({{L"S016", L"A"}}));
+}
+
+// A rule file grown by repeating its lines (a copy appended to itself, or 50 MB of one line) reads
+// as its distinct lines, in file order: a part no rule takes is then answered at once.
+TEST(PartKindRules, ARepeatedLineAddsItsRuleOnce)
+{
+    const fs::path file = fs::path(KX_TEST_OUTPUT_DIR) / "repeated_rules.csv";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 200000; ++i)
+            out << "a.kxx||SBNM|A\nb.kxx|pipe|SBNM|B\n";
+        out << "c.kxx||SBNM|C\n";
+    }
+    kx3d::CfixParts table;
+    ASSERT_TRUE(table.load(host::PathToText(file)));
+    ASSERT_EQ(table.rules().size(), 3u);
+    EXPECT_EQ(table.rules()[0].name, L"a.kxx");
+    EXPECT_EQ(table.rules()[1].name, L"b.kxx");
+    EXPECT_EQ(table.rules()[2].name, L"c.kxx");
+    EXPECT_EQ(*table.matchName({{L"SBNM", L"C"}}), L"c.kxx");
+    EXPECT_FALSE(table.matches({{L"SBNM", L"D"}}));
 }
 
 TEST_F(EnvTest, AddPipesExtendsTheRoundRulesWithoutRemovingDuplicates)

@@ -6,6 +6,10 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 
+#include "host/base/result.h"
+#include "host/base/text.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -266,6 +270,55 @@ TEST_F(LibraryFittingsTest, AMissingTableNameOrVersionLeavesTheFieldsAlone)
         EXPECT_TRUE(part.shapeParameters.empty());
         EXPECT_EQ(part.rotation, 0.25);
     }
+}
+
+host::StringList& FittingLogLines()
+{
+    static host::StringList lines;
+    return lines;
+}
+
+TEST_F(LibraryFittingsTest, ATableNamingNoUsablePartFileIsSaidWithItsLine)
+{
+    std::ofstream(m_folder / "parts" / "tugite_ds_24.kxx") << "<part/>";
+    struct Case {
+        const char* what;
+        const char* table;  // null: no table; "/": a folder in its place
+        bool converted;
+        const wchar_t* said;  // empty: nothing said
+    } const cases[] = {
+        {"a sound table", "tugite_ds_24.kxx\n", true, L""},
+        {"no table", nullptr, false, L"ELBOW.csv: not found"},
+        {"a folder", "/", false, L"ELBOW.csv: "},
+        {"an empty table", "", false, L"ELBOW.csv:1: no 3D part file named"},
+        {"a name above the folder", "..\\..\\tugite_ds_24.kxx\n", false,
+         L"ELBOW.csv:1: 3D part \"..\\..\\tugite_ds_24.kxx\" is not a name below"},
+        {"an absolute name", "/x/tugite_ds_24.kxx\n", false,
+         L"ELBOW.csv:1: 3D part \"/x/tugite_ds_24.kxx\" is not a name below"},
+        {"a name cut short", "tugite_ds\n", true,
+         L"ELBOW.csv:1: 3D part \"tugite_ds\" is not in the 3D parts folder"},
+    };
+    host::SetLogSink([](const std::wstring& line) { FittingLogLines().push_back(line); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path table = m_folder / "duct" / "ELBOW.csv";
+        fs::remove_all(table);
+        if (c.table != nullptr && std::string(c.table) == "/")
+            fs::create_directory(table);
+        else if (c.table != nullptr)
+            std::ofstream(table, std::ios::binary) << c.table;
+        FittingLogLines().clear();
+        Ckx2dparts part = Loaded(AddPart(Elbow()));
+        EXPECT_EQ(part.convTugite(), c.converted);
+        const host::StringList& lines = FittingLogLines();
+        const bool said = std::any_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
+            return *c.said != L'\0' && line.find(c.said) != std::wstring::npos;
+        });
+        EXPECT_EQ(said, *c.said != L'\0') << host::ToUtf8(host::Join(lines, L"\n"));
+        if (*c.said == L'\0')
+            EXPECT_TRUE(lines.empty()) << host::ToUtf8(host::Join(lines, L"\n"));
+    }
+    host::SetLogSink(nullptr);
 }
 
 }  // namespace

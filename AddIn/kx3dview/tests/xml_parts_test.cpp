@@ -174,16 +174,37 @@ TEST(XmlParts, EachDefinitionReadsAsItsElements)
     }
 }
 
-TEST(XmlParts, AMissingStyleSheetOrFileReadsFalse)
+TEST(XmlParts, AFailedReadTellsTheStyleSheetAtFault)
 {
     const std::wstring file =
         WriteDefinition("sheetless.kxx", PartDefinition(kCylinder, kCylinderParams));
-    Cxmlparts parts(file, nullptr);
-    parts.setStyleSheets(WidePartPath(kSheets / "no_such_step.xsl"),
-                         WidePartPath(kSheets / "elements_step2.xsl"));
-    EXPECT_FALSE(parts.readFile());
-    const std::wstring missing = WidePartPath(fs::path(KX_TEST_OUTPUT_DIR) / "no_such_part.kxx");
-    EXPECT_FALSE(PartReaderOf(missing, nullptr).readFile());
+    const std::wstring broken = WriteDefinition("broken.xsl", "<xsl:stylesheet");
+    const std::wstring first = WidePartPath(kSheets / "elements_step1.xsl");
+    const std::wstring second = WidePartPath(kSheets / "elements_step2.xsl");
+    const std::wstring missingSheet = WidePartPath(kSheets / "no_such_step.xsl");
+    const std::wstring missingPart =
+        WidePartPath(fs::path(KX_TEST_OUTPUT_DIR) / "no_such_part.kxx");
+    struct Case {
+        const char* what;
+        std::wstring definition, first, second;
+        bool read;
+        std::wstring failedSheet;  // empty: the definition is at fault, or nothing is
+    };
+    const Case cases[] = {
+        {"both sheets sound", file, first, second, true, L""},
+        {"the first sheet missing", file, missingSheet, second, false, missingSheet},
+        {"the first sheet cut", file, broken, second, false, broken},
+        {"the second sheet missing", file, first, missingSheet, false, missingSheet},
+        {"the second sheet cut", file, first, broken, false, broken},
+        {"the definition missing", missingPart, first, second, false, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cxmlparts parts(c.definition, nullptr);
+        parts.setStyleSheets(c.first, c.second);
+        EXPECT_EQ(parts.readFile(), c.read);
+        EXPECT_EQ(parts.failedSheet(), c.failedSheet);
+    }
 }
 
 TEST(XmlParts, TheBuildersGetTheirArgumentsInTheirOwnOrder)

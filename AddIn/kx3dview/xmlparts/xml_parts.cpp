@@ -183,6 +183,7 @@ bool Cxmlparts::readFile()
         m_key = ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters);
     m_keyKnown = false;
     std::optional<std::string> key = std::move(m_key);
+    m_failedSheet.clear();
     if (takeKept(key))
         return true;
     bool read = false;
@@ -211,13 +212,17 @@ bool Cxmlparts::readThrough()
         return false;
     if (m_parameters != nullptr)
         applyParams(part, *m_parameters);
+    // The definition read, a failure now lies with the sheet that was being applied.
+    m_failedSheet = m_firstSheet;
     if (!sheet.load(m_firstSheet) || !definition.transform(sheet) || definition.root().isNull())
         return false;
+    m_failedSheet = m_secondSheet;
     if (!sheet.load(m_secondSheet) || sheet.root().isNull())
         return false;
     AppendAsSheetContent(definition, sheet);
     if (!result.transform(sheet) || result.root().isNull())
         return false;
+    m_failedSheet.clear();
     if (!readPlacement(result.root(), m_partMatrix))
         m_partMatrix = host::Matrix3d::Identity();
     const xml::CxmlNodeList found = result.node().selectNodes(L"Elements/Element");

@@ -59,6 +59,9 @@ public:
     ElementEntity makeElement(const MeshSteps& steps, int index) const;
 
     std::wstring fileName() const { return m_file; }
+    // After a readFile that failed: the style sheet that could not be read or applied; empty
+    // when the definition itself was at fault (or the read did not fail).
+    const std::wstring& failedSheet() const { return m_failedSheet; }
     const std::vector<PrimParts>& elements() const { return m_elements; }
     const host::Matrix3d& partMatrix() const { return m_partMatrix; }
 
@@ -73,6 +76,7 @@ private:
     std::wstring m_file;
     const PartParameters* m_parameters;
     std::wstring m_firstSheet, m_secondSheet;
+    std::wstring m_failedSheet;
     std::vector<PrimParts> m_elements;
     host::Matrix3d m_partMatrix;
     // readKept's key of the read, until readFile takes it.

@@ -124,6 +124,14 @@ void ReadAddinList(const wchar_t* path)
     if (path != nullptr) {
         const std::wstring list = path;
         auto rows = kxcomn::ReadNumberedTable(list, 0, L'|');
+        // A list cut inside its last row would load a module of the cut name: that row is not
+        // acted on.
+        if (rows && !rows->empty() && kxcomn::TableEndsUnfinished(list)) {
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: the last line has no line end; the file "
+                                              L"looks cut short and the row is not used",
+                                              list, rows->back().line));
+            rows->pop_back();
+        }
         // A module listed again is acted on once: a list of many repeated rows reads in one pass.
         std::unordered_set<std::wstring> seen;
         if (rows)

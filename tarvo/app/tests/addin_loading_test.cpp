@@ -7,6 +7,8 @@
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo_fixture.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/current_folder.h"
 #include "host/editor/document.h"
 #include "host/editor/expressions.h"
@@ -148,6 +150,39 @@ TEST_F(AddinLoadingTest, PathsOutsideTheRootAreRefusedAndARepeatedRowCountsOnce)
             << host::ToUtf8(said[i]);
     std::vector<std::wstring>().swap(DrawingSetupState().addinModules);
     fs::remove(Installation().parent_path() / "Outside.arx");
+}
+
+TEST_F(AddinLoadingTest, AListCutInsideItsLastRowLeavesThatRowAndSaysSo)
+{
+    const fs::path list = Program() / "Cut.ain";
+    struct Case {
+        const char* what;
+        const char* text;
+        Lines modules;  // below the list's folder
+        bool said;
+    };
+    const Case cases[] = {
+        {"a whole list", "Second.Arx\nAfter.arx\n", {L"Second.Arx", L"After.arx"}, false},
+        {"a list cut in its last row", "Second.Arx\nAft", {L"Second.Arx"}, true},
+        {"a list cut after a whole name", "Second.Arx\nAfter.arx", {L"Second.Arx"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(list, c.text);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        ReadAddinList(host::PathToText(list).c_str());
+        Lines expected;
+        for (const std::wstring& module : c.modules)
+            expected.push_back(host::PathToText(list.parent_path()) + L"/" + module);
+        EXPECT_EQ(DrawingSetupState().addinModules, expected);
+        bool said = false;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            said = said || line.find(L"Cut.ain:2: the last line has no line end") != std::wstring::npos;
+        EXPECT_EQ(said, c.said);
+        std::vector<std::wstring>().swap(DrawingSetupState().addinModules);
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 TEST_F(AddinLoadingTest, TheCustomObjectModuleIsKeptOnlyWhenAllThreeObjectModulesAreListed)

@@ -13,12 +13,15 @@
 
 #include "kxcomn/ui/shell_tree.h"
 #include "hostutil/xdata.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/palette_set.h"
 #include "host/ui/tab_strip.h"
+#include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -393,6 +396,39 @@ TEST_F(DesignManagerTest, ADuctTabOpensAtTheFirstEntryOfItsOrderFile)
         EXPECT_EQ(tree->ItemText(tree->Selection()), c.opened);
         DestroyPalette(PaletteKind::DesignManager);
     }
+}
+
+TEST_F(DesignManagerTest, ATableOfMoreTabsThanTheFrameHoldsGivesNoTabAndIsNamed)
+{
+    struct Case {
+        int rows;
+        int tabs;
+        bool named;
+    };
+    // A kind of no folder: the tabs are cheap to build.
+    const Case cases[] = {{64, 64, false}, {65, 0, true}, {100000, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        std::string rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows += "t" + std::to_string(i) + "||99\n";
+        WriteTabs(rows);
+        host::Transcript::Get().Clear();
+        kxcomn::ResetDataWarnings();
+        Run(L"KX_DRAW_MANAGER");
+        CKFrameWnd* frame = DesignManagerFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->IsTabLayout());
+        EXPECT_EQ(frame->TabCount(), c.tabs);
+        const auto& lines = host::Transcript::Get().Lines();
+        const bool named = std::any_of(lines.begin(), lines.end(), [](const std::wstring& line) {
+            return line.find(L"DrawManager.csv: ") != std::wstring::npos &&
+                   line.find(L"more than the 64") != std::wstring::npos;
+        });
+        EXPECT_EQ(named, c.named);
+        DestroyPalette(PaletteKind::DesignManager);
+    }
+    kxcomn::ResetDataWarnings();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/shell_tree.h"
@@ -39,6 +40,9 @@ constexpr int kTabRowPx = 22;
 constexpr int kDefaultTabStyle = 5;
 constexpr int kTabTreeId = 101;
 constexpr wchar_t kEscapeChar = 27;
+// Each tab is a splitter with three panes and a filled tree: a table of more rows than this is
+// not a tab list (a damaged or wrong file) and would take the palette minutes to build.
+constexpr std::size_t kMaxTabs = 64;
 
 // What a tab of a kind shows: its tree's fill mode (-1 the tree's default), file callback, the
 // splitter row hidden at start and the wanted sizes of its three rows.
@@ -301,6 +305,13 @@ bool CKFrameWnd::CreateTabLayout(const std::wstring& csvPath)
     // A style number the strip has no look for leaves it at its default look (style 5).
     (void)m_tabs->SetLook(m_tabStyle);
     m_tabRows = TabRowsOf(csvPath);
+    if (m_tabRows.size() > kMaxTabs) {
+        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(csvPath)) + L": " +
+                             std::to_wstring(m_tabRows.size()) + L" tabs, more than the " +
+                             std::to_wstring(kMaxTabs) +
+                             L" the design manager holds; it shows no tab");
+        m_tabRows.clear();
+    }
     for (int i = 0; i < TabCount(); ++i)
         if (!CreateTab(i))
             return false;
