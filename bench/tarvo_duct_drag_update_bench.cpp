@@ -47,9 +47,10 @@ constexpr int kSamples = 1000;
 
 enum class Start { Piece, PieceEnd, Tee, Elbow, Reducer, Riser, Equipment };
 
-using Handler = int (*)(dragdata*, CDuctView*, host::Line*, host::ObjectId);
+using Handler = int (*)(dragdata*, tarvo::duct::DuctPaletteModel*, host::Line*, host::ObjectId);
 
-int FromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
+int FromRouteEnd(dragdata* drag, tarvo::duct::DuctPaletteModel* palette, host::Line* line,
+                 host::ObjectId start)
 {
     return DuctCore_DragFromRouteEnd(drag, palette, line, start, nullptr);
 }
