@@ -5,6 +5,7 @@
 #include "AddIn/KXPlant/app/plant_app.h"
 #include "AddIn/KXPlant/app/strings.h"
 #include "AddIn/KXPlant/commands/add_setubi.h"
+#include "AddIn/KXPlant/commands/delete_dlg.h"
 #include "AddIn/KXPlant/commands/import_att_data.h"
 #include "AddIn/KXPlant/link/equipment_search.h"
 #include "AddIn/shared/frame_policy.h"
@@ -24,7 +25,7 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KXDispPlant_Search", kModal, kxplant::SearchEquipment, "", 0, L"KXDPSRCH"},
     {kGroup, L"KX_ADD_SETUBI", kTransparent, nullptr, "Drawing registration dialog", 0, nullptr},
     {kGroup, L"KX_UPDATE_SETUBI", kTransparent, kxplant::UpdateSetubi, "", 0, nullptr},
-    {kGroup, L"KX_DELETE_SETUBI", kTransparent, nullptr, "Delete equipment", 0, nullptr},
+    {kGroup, L"KX_DELETE_SETUBI", kTransparent, kxplant::DeleteSetubi, "", 0, nullptr},
     {kGroup, L"KX_STBBLINK_ON", kModal, kxplant::BlinkOn, "", 0, nullptr},
     {kGroup, L"KX_STBBLINK_OFF", kModal, kxplant::BlinkOff, "", 0, nullptr},
     {kGroup, L"KX_STB_IMPORTDB", kTransparent, kxplant::ImportSetubiAttributes, "", 0,

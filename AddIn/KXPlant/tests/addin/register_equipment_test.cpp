@@ -93,9 +93,9 @@ TEST_F(RegisterEquipmentTest, EachRefusalShowsItsTextAndLeavesTheDatabaseUntouch
     const Case cases[] = {
         {"invalid settings", [this] { WriteDatabase(L"KIND", L"3"); },
          L"データベースの接続情報が不正です。\nKorvexの構成設定ファイルを確認して下さい。"},
-        {"no drawing number", [this] { (void)kxplant::SetDrawingProperty(Db(), L"図面番号", L""); },
+        {"no drawing number", [] { (void)kxplant::SetDrawingProperty(Db(), L"図面番号", L""); },
          L"この図面はデータベースに登録されていません。"},
-        {"drawing row missing", [this] { (void)kxplant::SetDrawingProperty(Db(), L"図面番号", L"6"); },
+        {"drawing row missing", [] { (void)kxplant::SetDrawingProperty(Db(), L"図面番号", L"6"); },
          L"この図面はデータベースに登録されていません。"},
         {"saved under another name", [this] { Doc().SetFileName(host::PathToText(Root() / "copy.dxf")); },
          L"この図面はデータベースに登録されているﾌｧｲﾙと一致しません。"},
