@@ -20,8 +20,10 @@ using kxplant_test::FacilityCommandFixture;
 namespace fs = std::filesystem;
 using Step = std::function<void(CDeleteDlg&)>;
 
-class DeleteEquipmentTest : public FacilityCommandFixture {
+class DeleteEquipmentTest : public FacilityCommandFixture,
+              public ::testing::WithParamInterface<kxplant::testing::BackendKind> {
 protected:
+    bool OnServer() const override { return GetParam() == kxplant::testing::BackendKind::Postgres; }
     void SetUp() override
     {
         FacilityCommandFixture::SetUp();
@@ -69,7 +71,7 @@ protected:
     std::string Remaining() const { return Query("SELECT F001 FROM T_SETUBI ORDER BY F001;"); }
 };
 
-TEST_F(DeleteEquipmentTest, NothingMissingSaysSoWithoutOpening)
+TEST_P(DeleteEquipmentTest, NothingMissingSaysSoWithoutOpening)
 {
     for (int number = 101; number <= 105; ++number)
         AddBlock(number * 20.0, Equipment(std::to_wstring(number).c_str(), {}));
@@ -77,7 +79,7 @@ TEST_F(DeleteEquipmentTest, NothingMissingSaysSoWithoutOpening)
     EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"削除された設備はありません。"}));
 }
 
-TEST_F(DeleteEquipmentTest, TickingRowsOneAndThreeDeletesThoseTwoOnly)
+TEST_P(DeleteEquipmentTest, TickingRowsOneAndThreeDeletesThoseTwoOnly)
 {
     Sql("INSERT INTO T_ZUMEN_SETUBI_LINK VALUES (5, 106, '202401010000');");  // no T_SETUBI row
     host::StringList before, after;
@@ -100,7 +102,7 @@ TEST_F(DeleteEquipmentTest, TickingRowsOneAndThreeDeletesThoseTwoOnly)
                            L"設備情報が削除されました。"}));
 }
 
-TEST_F(DeleteEquipmentTest, ComponentsAreDeletedFromTheirTablesThenTheirList)
+TEST_P(DeleteEquipmentTest, ComponentsAreDeletedFromTheirTablesThenTheirList)
 {
     Sql("DELETE FROM T_TABLE_LIST WHERE id = 30;"
         "CREATE TABLE T_K0030 (F001 INTEGER, F002 INTEGER, F003 INTEGER);"
@@ -117,10 +119,16 @@ TEST_F(DeleteEquipmentTest, ComponentsAreDeletedFromTheirTablesThenTheirList)
     EXPECT_EQ(Query("SELECT setubi_no, kouseihin_no FROM T_KIKI_KOUSEI;"), "102|3\n");
 }
 
-TEST_F(DeleteEquipmentTest, AFailureOnTheThirdRollsBackAllAndKeepsTheRowsListed)
+TEST_P(DeleteEquipmentTest, AFailureOnTheThirdRollsBackAllAndKeepsTheRowsListed)
 {
-    Sql("CREATE TRIGGER refuse BEFORE DELETE ON T_SETUBI WHEN old.F001 = 103 "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    if (OnServer())
+        Sql("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN IF old.\"F001\" = 103 THEN RAISE EXCEPTION 'refused'; END IF; "
+            "RETURN old; END $$; CREATE TRIGGER refuse BEFORE DELETE ON T_SETUBI "
+            "FOR EACH ROW EXECUTE FUNCTION refuse();");
+    else
+        Sql("CREATE TRIGGER refuse BEFORE DELETE ON T_SETUBI WHEN old.F001 = 103 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     const std::string before = Dump();
     host::StringList after;
     EXPECT_TRUE(Run({[&](CDeleteDlg&) { Click(kxplant::delete_dlg::kDeleteAll); },
@@ -132,14 +140,14 @@ TEST_F(DeleteEquipmentTest, AFailureOnTheThirdRollsBackAllAndKeepsTheRowsListed)
     EXPECT_EQ(boxes.back(), L"設備情報の削除に失敗しました。");
 }
 
-TEST_F(DeleteEquipmentTest, DeleteAllAnsweredNoDeletesNothing)
+TEST_P(DeleteEquipmentTest, DeleteAllAnsweredNoDeletesNothing)
 {
     const std::string before = Dump();
     EXPECT_TRUE(Run({[&](CDeleteDlg&) { Click(kxplant::delete_dlg::kDeleteAll, false); }}));
     EXPECT_EQ(Dump(), before);
 }
 
-TEST_F(DeleteEquipmentTest, PictureOfTheDialogWithItsList)
+TEST_P(DeleteEquipmentTest, PictureOfTheDialogWithItsList)
 {
     const fs::path picture = Root() / "delete_equipment.png";
     EXPECT_TRUE(Run({[&](CDeleteDlg& dialog) {
@@ -154,5 +162,10 @@ TEST_F(DeleteEquipmentTest, PictureOfTheDialogWithItsList)
         host::PathToText(Root()));
     EXPECT_TRUE(compared.matches) << host::ToUtf8(compared.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, DeleteEquipmentTest,
+                         ::testing::Values(kxplant::testing::BackendKind::Sqlite,
+                                           kxplant::testing::BackendKind::Postgres),
+                         kxplant::testing::BackendName);
 
 }  // namespace

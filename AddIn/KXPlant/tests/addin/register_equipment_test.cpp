@@ -14,8 +14,10 @@ using kxplant_test::FacilityCommandFixture;
 constexpr wchar_t kDone[] = L"登録が終了しました。";
 constexpr wchar_t kFailed[] = L"登録に失敗しました。";
 
-class RegisterEquipmentTest : public FacilityCommandFixture {
+class RegisterEquipmentTest : public FacilityCommandFixture,
+              public ::testing::WithParamInterface<kxplant::testing::BackendKind> {
 protected:
+    bool OnServer() const override { return GetParam() == kxplant::testing::BackendKind::Postgres; }
     // The command with Enter at the selection: every object of the drawing.
     void RegisterAll()
     {
@@ -24,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(RegisterEquipmentTest, EnterRegistersEveryNewEquipmentWithNumberRowsHistoryAndLink)
+TEST_P(RegisterEquipmentTest, EnterRegistersEveryNewEquipmentWithNumberRowsHistoryAndLink)
 {
     const auto pump = AddBlock(0, Equipment(nullptr, {L"S001|P-1|0|0|0|0|", L"SSNM|ポンプ|0|0|0|0|",
                                                       L"K101|12|1|0|0|0|", L"K102|50A|2|0|0|0|"}));
@@ -44,7 +46,7 @@ TEST_F(RegisterEquipmentTest, EnterRegistersEveryNewEquipmentWithNumberRowsHisto
     EXPECT_EQ(Query("SELECT no FROM T_AUTO_NUMBER WHERE kind = 1;"), "2\n");
 }
 
-TEST_F(RegisterEquipmentTest, RegisteredEquipmentIsUpdatedWithoutNewNumberOrHistory)
+TEST_P(RegisterEquipmentTest, RegisteredEquipmentIsUpdatedWithoutNewNumberOrHistory)
 {
     Sql("INSERT INTO T_SETUBI (F001, F002, F010) VALUES (7, 2, 'old');"
         "INSERT INTO T_AUTO_NUMBER VALUES (1, 7);");
@@ -58,7 +60,7 @@ TEST_F(RegisterEquipmentTest, RegisteredEquipmentIsUpdatedWithoutNewNumberOrHist
     EXPECT_EQ(Query("SELECT zumen_no, setubi_no FROM T_ZUMEN_SETUBI_LINK;"), "5|7\n");
 }
 
-TEST_F(RegisterEquipmentTest, ABlockWithoutAttributesGetsItsNumberButNoRowAndIsNotCounted)
+TEST_P(RegisterEquipmentTest, ABlockWithoutAttributesGetsItsNumberButNoRowAndIsNotCounted)
 {
     const auto bare = AddBlock(0, Equipment(nullptr, {}));
     const auto kept = AddBlock(20, Equipment(L"9", {}));
@@ -71,7 +73,7 @@ TEST_F(RegisterEquipmentTest, ABlockWithoutAttributesGetsItsNumberButNoRowAndIsN
     EXPECT_EQ(Query("SELECT setubi_no FROM T_ZUMEN_SETUBI_LINK;"), "2\n");
 }
 
-TEST_F(RegisterEquipmentTest, OnlyNonEquipmentEndsWithNothingToRegisterAndAnUnchangedDatabase)
+TEST_P(RegisterEquipmentTest, OnlyNonEquipmentEndsWithNothingToRegisterAndAnUnchangedDatabase)
 {
     const auto line = AddBlock(0, {{L"KX_LINK", {L"1|2|3"}}});
     const auto bare = AddBlock(20, Equipment(nullptr, {}));
@@ -83,7 +85,7 @@ TEST_F(RegisterEquipmentTest, OnlyNonEquipmentEndsWithNothingToRegisterAndAnUnch
     EXPECT_TRUE(Texts(bare, L"FM_SETUBI_NO").empty()) << "the number the rollback took back";
 }
 
-TEST_F(RegisterEquipmentTest, EachRefusalShowsItsTextAndLeavesTheDatabaseUntouched)
+TEST_P(RegisterEquipmentTest, EachRefusalShowsItsTextAndLeavesTheDatabaseUntouched)
 {
     struct Case {
         const char* what;
@@ -124,7 +126,7 @@ TEST_F(RegisterEquipmentTest, EachRefusalShowsItsTextAndLeavesTheDatabaseUntouch
     }
 }
 
-TEST_F(RegisterEquipmentTest, AFailureAtTheThirdObjectRollsBackAndRestoresTheFirstTwoBlocks)
+TEST_P(RegisterEquipmentTest, AFailureAtTheThirdObjectRollsBackAndRestoresTheFirstTwoBlocks)
 {
     Sql("INSERT INTO T_SETUBI (F001, F002) VALUES (7, 2); INSERT INTO T_AUTO_NUMBER VALUES (1, 7);");
     const auto fresh = AddBlock(0, Equipment(nullptr, {L"S001|P-1|0|0|0|0|"}));
@@ -141,7 +143,7 @@ TEST_F(RegisterEquipmentTest, AFailureAtTheThirdObjectRollsBackAndRestoresTheFir
     EXPECT_EQ(Texts(old, L"FM_KOUSEIHIN_NO"), (host::StringList{L"1|0"}));
 }
 
-TEST_F(RegisterEquipmentTest, CancelAtTheSelectionEndsWithoutAWord)
+TEST_P(RegisterEquipmentTest, CancelAtTheSelectionEndsWithoutAWord)
 {
     AddBlock(0, Equipment(nullptr, {L"S001|P-1|0|0|0|0|"}));
     const std::string before = Dump();
@@ -149,5 +151,10 @@ TEST_F(RegisterEquipmentTest, CancelAtTheSelectionEndsWithoutAWord)
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Dump(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RegisterEquipmentTest,
+                         ::testing::Values(kxplant::testing::BackendKind::Sqlite,
+                                           kxplant::testing::BackendKind::Postgres),
+                         kxplant::testing::BackendName);
 
 }  // namespace
