@@ -6,9 +6,8 @@
 #include "AddIn/KXPlant/drawing/drawing_properties.h"
 #include "bench/bench_targets.h"
 #include "bench/kxplant_bench_database.h"
-
-#include "kxcomn/data/settings.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/paths.h"
 #include "host/base/profile.h"
@@ -74,8 +73,8 @@ bool MakeDrawing(const fs::path& database, int count, unsigned seed)
             std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 10, 0}));
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         for (int e = 0; e < count; ++e)
-            ids.push_back(*space->AppendEntity(std::make_unique<host::BlockReference>(
-                host::Point3d{20.0 * e, 0, 0}, block)));
+            ids.push_back(*space->AppendEntity(
+                std::make_unique<host::BlockReference>(host::Point3d{20.0 * e, 0, 0}, block)));
     }
     for (const host::ObjectId id : ids) {
         host::StringList attributes{L"16|EQ|1.00|"};

@@ -7,15 +7,14 @@
 #include "AddIn/KXPlant/db/equipment_rows.h"
 #include "AddIn/KXPlant/db/schema.h"
 #include "AddIn/KXPlant/link/link_records.h"
-
-#include "kxcomn/data/attribute_data.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "host/editor/command_line.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/status_progress.h"
 
@@ -80,8 +79,8 @@ std::pair<std::wstring, std::wstring> IdAndValue(const std::wstring& element)
         return {element, L""};
     const std::size_t second = element.find(L'|', first + 1);
     return {element.substr(0, first),
-            element.substr(first + 1, second == std::wstring::npos ? std::wstring::npos
-                                                                   : second - first - 1)};
+            element.substr(first + 1,
+                           second == std::wstring::npos ? std::wstring::npos : second - first - 1)};
 }
 
 }  // namespace

@@ -40,14 +40,20 @@ host::DialogTemplate DeleteTemplate()
                            .fontPt = 9,
                            .style = kPopup | host::style::kCaption | kSysMenu,
                            .rectDlu = {0, 0, 290, 196}};
-    t.items.push_back({delete_dlg::kList, L"ListView", L"", {10, 24, 280, 150},
+    t.items.push_back({delete_dlg::kList,
+                       L"ListView",
+                       L"",
+                       {10, 24, 280, 150},
                        kListViewReport | kListViewShowSelAlways | kBorder | kTabStop,
                        kExClientEdge});
     t.items.push_back({-1, L"Static", L"処理を選択して下さい。", {10, 158, 280, 168}, 0});
-    t.items.push_back({delete_dlg::kDeleteAll, L"Button", L"全て削除", {48, 174, 108, 188},
+    t.items.push_back({delete_dlg::kDeleteAll,
+                       L"Button",
+                       L"全て削除",
+                       {48, 174, 108, 188},
                        kButtonDefaultPush | kTabStop});
-    t.items.push_back({delete_dlg::kDeleteChecked, L"Button", L"選択を削除", {116, 174, 176, 188},
-                       kTabStop});
+    t.items.push_back(
+        {delete_dlg::kDeleteChecked, L"Button", L"選択を削除", {116, 174, 176, 188}, kTabStop});
     t.items.push_back({host::kIdCancel, L"Button", L"削除しない", {184, 174, 244, 188}, kTabStop});
     return t;
 }

@@ -6,7 +6,6 @@
 #include "AddIn/KXPlant/db/schema.h"
 #include "AddIn/KXPlant/db/sql_identifier.h"
 #include "AddIn/KXPlant/link/link_records.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
@@ -68,7 +67,8 @@ bool DeleteComponents(CAdoDatabase& db, int number)
     }
     for (const Found& component : found)
         if (!DeleteRows(db, component.table,
-                        {{schema::kF001, component.number}, {schema::kF002, number},
+                        {{schema::kF001, component.number},
+                         {schema::kF002, number},
                          {schema::kF003, component.code}}))
             return false;
     return found.empty() ||

@@ -6,9 +6,8 @@
 #include "AddIn/KXPlant/db/connection_settings.h"
 #include "AddIn/KXPlant/db/schema.h"
 #include "AddIn/KXPlant/link/link_records.h"
-
-#include "kxcomn/data/attribute_data.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -31,8 +30,7 @@ constexpr wchar_t kNoServer[] = L"データベースサーバ名が設定され�
 constexpr wchar_t kNoDbName[] = L"データベース名が設定されていません。";
 constexpr wchar_t kNoUser[] = L"データベースユーザ名が設定されていません。";
 constexpr wchar_t kNotConnected[] = L"データベースに接続していません。";
-constexpr wchar_t kNoCatalogue[] =
-    L"設備共通情報の取込み対象となる属性タイトルが取得出来ません。";
+constexpr wchar_t kNoCatalogue[] = L"設備共通情報の取込み対象となる属性タイトルが取得出来ません。";
 constexpr wchar_t kImportProgress[] = L"設備情報を更新しています...";
 constexpr wchar_t kNoObject[] = L"\nERROR:ｵﾌﾞｼﾞｪｸﾄが取得出来ません。";
 constexpr wchar_t kNoNumber[] = L"\nERROR:設備番号が取得出来ません。";
@@ -116,11 +114,11 @@ CImportAttData::~CImportAttData()
 bool CImportAttData::Connect()
 {
     const db::ConnectionSettings settings = db::ReadConnectionSettings();
-    const wchar_t* refusal = settings.kind >= 2                          ? kBadKind
-                             : settings.server.empty()                   ? kNoServer
+    const wchar_t* refusal = settings.kind >= 2                              ? kBadKind
+                             : settings.server.empty()                       ? kNoServer
                              : settings.kind == 0 && settings.dbName.empty() ? kNoDbName
-                             : settings.user.empty()                     ? kNoUser
-                                                                         : nullptr;
+                             : settings.user.empty()                         ? kNoUser
+                                                                             : nullptr;
     if (refusal != nullptr) {
         ShowImportError(refusal);
         return false;
@@ -188,8 +186,8 @@ int CImportAttData::ImportOne(host::ObjectId id, bool& processed)
 {
     processed = false;
     host::StringList link;
-    if (id.IsNull() || hostutil::ReadXDataStrings(id, kLinkApp, link) ==
-                           hostutil::XDataRead::Unreadable) {
+    if (id.IsNull() ||
+        hostutil::ReadXDataStrings(id, kLinkApp, link) == hostutil::XDataRead::Unreadable) {
         host::Print(kNoObject);
         return 1;
     }
@@ -252,8 +250,9 @@ bool CImportAttData::WriteCommonValues(host::ObjectId id)
 int CImportAttData::ReadComponents(int number, std::vector<ImportComponent>& components)
 {
     host::StringList rows;
-    if (FmDb_Select(m_db.get(), schema::kKikiKousei, {schema::kKikiKouseiCode, schema::kKikiKouseiNo},
-                    rows, {schema::kKikiKouseiSetubiNo}, {std::to_wstring(number)}) < 0)
+    if (FmDb_Select(m_db.get(), schema::kKikiKousei,
+                    {schema::kKikiKouseiCode, schema::kKikiKouseiNo}, rows,
+                    {schema::kKikiKouseiSetubiNo}, {std::to_wstring(number)}) < 0)
         return -1;
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
         components.push_back({host::WtoI(rows[i]), host::WtoI(rows[i + 1]), {}});

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using Step = std::function<void(CDeleteDlg&)>;
 
 class DeleteEquipmentTest : public FacilityCommandFixture,
-              public ::testing::WithParamInterface<kxplant::testing::BackendKind> {
+                            public ::testing::WithParamInterface<kxplant::testing::BackendKind> {
 protected:
     bool OnServer() const override { return GetParam() == kxplant::testing::BackendKind::Postgres; }
     void SetUp() override
@@ -30,8 +30,11 @@ protected:
         // Equipment 101 to 105 linked to the drawing; the drawing holds none of them.
         for (int number = 101; number <= 105; ++number)
             Sql("INSERT INTO T_SETUBI (F001, F002, F003) VALUES (" + std::to_string(number) +
-                ", 2, '設備" + std::to_string(number) + "');"
-                "INSERT INTO T_ZUMEN_SETUBI_LINK VALUES (5, " + std::to_string(number) + ", "
+                ", 2, '設備" + std::to_string(number) +
+                "');"
+                "INSERT INTO T_ZUMEN_SETUBI_LINK VALUES (5, " +
+                std::to_string(number) +
+                ", "
                 "'202401010000');");
     }
     void TearDown() override
@@ -97,9 +100,9 @@ TEST_P(DeleteEquipmentTest, TickingRowsOneAndThreeDeletesThoseTwoOnly)
     EXPECT_EQ(Remaining(), "102\n104\n105\n");
     EXPECT_EQ(Query("SELECT setubi_no FROM T_ZUMEN_SETUBI_LINK ORDER BY setubi_no;"),
               "102\n104\n105\n106\n");
-    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{
-                           L"選択された2個の設備情報を削除します。\nよろしいですか？",
-                           L"設備情報が削除されました。"}));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::wstring>{L"選択された2個の設備情報を削除します。\nよろしいですか？",
+                                         L"設備情報が削除されました。"}));
 }
 
 TEST_P(DeleteEquipmentTest, ComponentsAreDeletedFromTheirTablesThenTheirList)

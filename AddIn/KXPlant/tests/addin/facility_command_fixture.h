@@ -7,12 +7,11 @@
 #pragma once
 
 #include "AddIn/KXPlant/drawing/drawing_properties.h"
-#include "AddIn/KXPlant/tests/facility_db_fixture.h"
 #include "AddIn/KXPlant/tests/addin/plant_fixture.h"
+#include "AddIn/KXPlant/tests/facility_db_fixture.h"
 #include "AddIn/shared/layers.h"
-
-#include "kxcomn/data/settings.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
@@ -106,13 +105,18 @@ protected:
                 out += sql[i++];
                 continue;
             }
-            const bool starts = !literal && (i == 0 || !(std::isalnum(static_cast<unsigned char>(sql[i - 1])) || sql[i - 1] == '_' || sql[i - 1] == '"'));
+            const bool starts =
+                !literal && (i == 0 || !(std::isalnum(static_cast<unsigned char>(sql[i - 1])) ||
+                                         sql[i - 1] == '_' || sql[i - 1] == '"'));
             std::size_t end = i;
-            while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+            while (end < sql.size() &&
+                   (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
                 ++end;
             const std::string word = sql.substr(i, end - i);
-            const bool schemaName = word.size() > 1 && (word.starts_with("T_") ||
-                (word[0] == 'F' && word.size() == 4 && std::isdigit(static_cast<unsigned char>(word[1]))));
+            const bool schemaName =
+                word.size() > 1 &&
+                (word.starts_with("T_") || (word[0] == 'F' && word.size() == 4 &&
+                                            std::isdigit(static_cast<unsigned char>(word[1]))));
             if (starts && end > i && schemaName) {
                 out += '"' + word + '"';
                 i = end;
@@ -138,8 +142,7 @@ protected:
             "ORDER BY 1");
         std::istringstream names(tables);
         for (std::string table; std::getline(names, table);)
-            dump += table + ":\n" +
-                    Sqlite("SELECT t::text FROM \"" + table + "\" t ORDER BY 1");
+            dump += table + ":\n" + Sqlite("SELECT t::text FROM \"" + table + "\" t ORDER BY 1");
         return dump;
     }
     std::string Query(const std::string& sql) const

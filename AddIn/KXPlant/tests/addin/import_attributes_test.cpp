@@ -53,10 +53,11 @@ TEST_F(ImportAttributesTest, EnterImportsEveryEquipmentAndSkipsBlocksWithoutALin
     const auto pump = AddBlock(0, Equipment(L"7", {L"S001|old|0|0|0|0|", L"SSNM|x|0|0|0|0|"}));
     AddBlock(20, {{L"FM_SETUBI_NO", {L"7"}}});  // no KX_LINK: neither counted nor reported
     ImportAll();
-    EXPECT_EQ(Texts(pump, L"KX_ATTR"),
-              (host::StringList{L"2|ポンプ|1.00|", L"S001|P-7|0|0|0|0|", L"SSNM|冷却ポンプ|0|0|0|0|",
-                                L"K101|12|1|0|0|0|", L"K102|50A|2|0|0|0|",
-                                L"K103|2.2kW|2|0|0|0|", L"K104|1450|2|0|0|0|"}))
+    EXPECT_EQ(
+        Texts(pump, L"KX_ATTR"),
+        (host::StringList{L"2|ポンプ|1.00|", L"S001|P-7|0|0|0|0|", L"SSNM|冷却ポンプ|0|0|0|0|",
+                          L"K101|12|1|0|0|0|", L"K102|50A|2|0|0|0|", L"K103|2.2kW|2|0|0|0|",
+                          L"K104|1450|2|0|0|0|"}))
         << "parameters 2, 3 and 5 take the items 02, 03 and 04";
     EXPECT_EQ(Texts(pump, L"FM_KOUSEIHIN_NO"), (host::StringList{L"1|3"}));
     EXPECT_NE(Printed().find("1件の設備情報を更新しました。"), std::string::npos) << Printed();
@@ -72,9 +73,9 @@ TEST_F(ImportAttributesTest, AComponentWithoutItsTableIsLeftOutAndCountedOnce)
         "INSERT INTO T_KSH_FAN VALUES (4, 7, 50, '600');");
     const auto pump = AddBlock(0, Equipment(L"7", {L"S001|old|0|0|0|0|"}));
     ImportAll();
-    EXPECT_EQ(KItems(pump), (host::StringList{L"K101|12|1|0|0|0|", L"K102|50A|2|0|0|0|",
-                                              L"K103||2|0|0|0|", L"K104||2|0|0|0|",
-                                              L"K201|50|1|0|0|0|", L"K202|600|2|0|0|0|"}));
+    EXPECT_EQ(KItems(pump),
+              (host::StringList{L"K101|12|1|0|0|0|", L"K102|50A|2|0|0|0|", L"K103||2|0|0|0|",
+                                L"K104||2|0|0|0|", L"K201|50|1|0|0|0|", L"K202|600|2|0|0|0|"}));
     EXPECT_EQ(Texts(pump, L"FM_KOUSEIHIN_NO"), (host::StringList{L"1|1", L"2|4"}));
     EXPECT_NE(Printed().find("構成品ﾃｰﾌﾞﾙ名が取得出来ません。(構成品ｺｰﾄﾞ=20)"), std::string::npos)
         << Printed();
@@ -86,9 +87,9 @@ TEST_F(ImportAttributesTest, OldGroupsAreReplacedByTheNewOnes)
 {
     AddRows({{12, 1}});
     Sql("INSERT INTO T_KSH_PUMP (F001, F002, F003, F010) VALUES (1, 7, 12, '65A');");
-    const auto pump = AddBlock(0, Equipment(L"7", {L"K101|12|1|0|0|0|", L"K102|a|2|0|0|0|",
-                                                   L"K201|12|1|0|0|0|", L"K202|b|2|0|0|0|",
-                                                   L"K301|12|1|0|0|0|", L"K302|c|2|0|0|0|"}));
+    const auto pump =
+        AddBlock(0, Equipment(L"7", {L"K101|12|1|0|0|0|", L"K102|a|2|0|0|0|", L"K201|12|1|0|0|0|",
+                                     L"K202|b|2|0|0|0|", L"K301|12|1|0|0|0|", L"K302|c|2|0|0|0|"}));
     ImportAll();
     const host::StringList items = KItems(pump);
     EXPECT_EQ(items.front(), L"K101|12|1|0|0|0|");
@@ -169,8 +170,8 @@ TEST(ComponentItems, WriteAtMostNinetyEightParametersPerGroup)
 
 TEST(ComponentItems, RemovalTakesEveryGroupAndKeepsOtherItems)
 {
-    host::StringList record{L"5|ポンプ|1.00|", L"K101|12|1|0|0|0|", L"S001|a|0|0|0|0|",
-                            L"K1002|x|2|0|0|0|", L"KA01|y|0|0|0|0|", L"K5|z|0|0|0|0|"};
+    host::StringList record{L"5|ポンプ|1.00|",   L"K101|12|1|0|0|0|", L"S001|a|0|0|0|0|",
+                            L"K1002|x|2|0|0|0|", L"KA01|y|0|0|0|0|",  L"K5|z|0|0|0|0|"};
     kxplant::RemoveComponentItems(record);
     EXPECT_EQ(record, (host::StringList{L"5|ポンプ|1.00|", L"S001|a|0|0|0|0|", L"KA01|y|0|0|0|0|",
                                         L"K5|z|0|0|0|0|"}));

@@ -15,7 +15,7 @@ constexpr wchar_t kDone[] = L"登録が終了しました。";
 constexpr wchar_t kFailed[] = L"登録に失敗しました。";
 
 class RegisterEquipmentTest : public FacilityCommandFixture,
-              public ::testing::WithParamInterface<kxplant::testing::BackendKind> {
+                              public ::testing::WithParamInterface<kxplant::testing::BackendKind> {
 protected:
     bool OnServer() const override { return GetParam() == kxplant::testing::BackendKind::Postgres; }
     // The command with Enter at the selection: every object of the drawing.
@@ -99,7 +99,8 @@ TEST_P(RegisterEquipmentTest, EachRefusalShowsItsTextAndLeavesTheDatabaseUntouch
          L"この図面はデータベースに登録されていません。"},
         {"drawing row missing", [] { (void)kxplant::SetDrawingProperty(Db(), L"図面番号", L"6"); },
          L"この図面はデータベースに登録されていません。"},
-        {"saved under another name", [this] { Doc().SetFileName(host::PathToText(Root() / "copy.dxf")); },
+        {"saved under another name",
+         [this] { Doc().SetFileName(host::PathToText(Root() / "copy.dxf")); },
          L"この図面はデータベースに登録されているﾌｧｲﾙと一致しません。"},
         {"no facility code", [this] { Sql("UPDATE T_ZUMEN SET F002 = '0';"); },
          L"この図面は、施設名コードが設定されていません。"},
@@ -128,7 +129,8 @@ TEST_P(RegisterEquipmentTest, EachRefusalShowsItsTextAndLeavesTheDatabaseUntouch
 
 TEST_P(RegisterEquipmentTest, AFailureAtTheThirdObjectRollsBackAndRestoresTheFirstTwoBlocks)
 {
-    Sql("INSERT INTO T_SETUBI (F001, F002) VALUES (7, 2); INSERT INTO T_AUTO_NUMBER VALUES (1, 7);");
+    Sql("INSERT INTO T_SETUBI (F001, F002) VALUES (7, 2); INSERT INTO T_AUTO_NUMBER VALUES (1, "
+        "7);");
     const auto fresh = AddBlock(0, Equipment(nullptr, {L"S001|P-1|0|0|0|0|"}));
     auto numbered = Equipment(L"7", {L"K101|12|1|0|0|0|", L"K102|50A|2|0|0|0|"});
     numbered[L"FM_KOUSEIHIN_NO"] = {L"1|0"};
