@@ -5,12 +5,12 @@
 #include "AddIn/KXPlant/db/ado_database.h"
 #include "AddIn/KXPlant/db/equipment_rows.h"
 #include "bench/bench_targets.h"
+#include "bench/kxplant_bench_database.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -19,40 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using kxplant::db::ComponentPairs;
 
-constexpr int kAttributes = 10;
+constexpr int kAttributes = kx_bench::kPlantAttributes;
 
-// The register's tables for the run: equipment with ten attribute columns, two component codes
-// (12 and 13, two parameters each) and their catalogues.
-const wchar_t* const kSchema[] = {
-    LR"(CREATE TABLE "T_SETUBI" ("F001" INTEGER, "F002" INTEGER, "F003" VARCHAR(255), "F010" VARCHAR(255), "F011" VARCHAR(255), "F012" VARCHAR(255), "F013" VARCHAR(255), "F014" VARCHAR(255), "F015" VARCHAR(255), "F016" VARCHAR(255), "F017" VARCHAR(255), "F018" VARCHAR(255), "F019" VARCHAR(255), "F024" INTEGER, "F025" INTEGER))",
-    LR"(CREATE TABLE "T_KIKI_KOUSEI" ("setubi_no" INTEGER, "kouseihin_no" INTEGER, "kouseihin_cd" INTEGER, "biko" VARCHAR(100), "make_date" VARCHAR(12), "update_date" VARCHAR(12)))",
-    LR"(CREATE TABLE "T_K0012" ("F001" INTEGER, "F002" INTEGER, "F003" INTEGER, "F004" INTEGER, "F005" INTEGER, "F010" VARCHAR(255), "F011" VARCHAR(255), "make_date" VARCHAR(12), "update_date" VARCHAR(12)))",
-    LR"(CREATE TABLE "T_K0013" ("F001" INTEGER, "F002" INTEGER, "F003" INTEGER, "F004" INTEGER, "F005" INTEGER, "F010" VARCHAR(255), "F011" VARCHAR(255), "make_date" VARCHAR(12), "update_date" VARCHAR(12)))",
-    LR"(CREATE TABLE "T_AUTO_NUMBER" ("kind" INTEGER, "no" INTEGER))",
-    LR"(CREATE TABLE "T_KSH_AUTONUMBER" ("kouseihin_cd" INTEGER, "no" INTEGER))",
-    LR"(CREATE TABLE "T_TABLE_LIST" ("id" INTEGER, "table_name" VARCHAR(128)))",
-    LR"(CREATE TABLE "T_KX_ATTRIBUTE" ("AttributeTitle" VARCHAR(128), "SetubiFieldName" VARCHAR(128)))",
-    LR"(CREATE TABLE "T_KX_KSH_ATTRIBUTE" ("kouseihin_code" INTEGER, "Param_no" INTEGER, "Kouseihin_FieldName" VARCHAR(128)))",
-    LR"(CREATE TABLE "T_KSH_JOTAI_RIREKI" ("kouseihin_no" INTEGER, "kouseihin_cd" INTEGER, "setubi_no" INTEGER, "shori_cd" INTEGER, "jotai_cd" INTEGER, "make_date" VARCHAR(12), "riyuu" VARCHAR(255)))",
-    LR"(INSERT INTO "T_KX_KSH_ATTRIBUTE" VALUES (12, 2, 'F010'), (12, 3, 'F011'), (13, 2, 'F010'), (13, 3, 'F011'))",
-};
-
-// A fresh database file (an empty file is an empty SQLite database) with the schema.
 fs::path MakeDatabase(const std::string& name)
 {
-    const fs::path file = fs::temp_directory_path() / ("kxplant_db_bench_" + name + ".db");
-    fs::remove(file);
-    std::ofstream{file};
-    CAdoDatabase db;
-    if (db.Open(0, L"sqlite:" + file.wstring(), L"facility", L"kx", L"", true) != 0)
-        return {};
-    for (const wchar_t* statement : kSchema)
-        db.Execute(statement);
-    for (int a = 0; a < kAttributes; ++a)
-        db.Execute(LR"(INSERT INTO "T_KX_ATTRIBUTE" VALUES (?, ?))",
-                   {kxplant::db::DbValue::Text(L"S" + std::to_wstring(100 + a)),
-                    kxplant::db::DbValue::Text(L"F0" + std::to_wstring(10 + a))});
-    return file;
+    return kx_bench::MakePlantDatabase(name);
 }
 
 // Registers count equipment in one transaction; false when one failed.

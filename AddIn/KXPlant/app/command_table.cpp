@@ -1,9 +1,12 @@
 // KXPlant.arx's record on the add-in frame: it refuses to load without Tarvo.arx's settings path,
-// keeps that path, and registers its eight commands in group KXKXPlant; the database commands
-// stand in until their bodies are built.
+// keeps that path, and registers its eight commands in group KXKXPlant; a database command
+// without a body yet stands in, naming what it will do.
 #include "AddIn/KXPlant/app/disp_plant.h"
 #include "AddIn/KXPlant/app/plant_app.h"
 #include "AddIn/KXPlant/app/strings.h"
+#include "AddIn/KXPlant/commands/add_setubi.h"
+#include "AddIn/KXPlant/commands/delete_dlg.h"
+#include "AddIn/KXPlant/commands/import_att_data.h"
 #include "AddIn/KXPlant/link/equipment_search.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -21,13 +24,12 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KXDispPlant", kSession, kxplant::DispPlant, "", 0, L"KXDP"},
     {kGroup, L"KXDispPlant_Search", kModal, kxplant::SearchEquipment, "", 0, L"KXDPSRCH"},
     {kGroup, L"KX_ADD_SETUBI", kTransparent, nullptr, "Drawing registration dialog", 0, nullptr},
-    {kGroup, L"KX_UPDATE_SETUBI", kTransparent, nullptr,
-     "Registering the drawing's equipment in the database", 0, nullptr},
-    {kGroup, L"KX_DELETE_SETUBI", kTransparent, nullptr, "Delete equipment", 0, nullptr},
+    {kGroup, L"KX_UPDATE_SETUBI", kTransparent, kxplant::UpdateSetubi, "", 0, nullptr},
+    {kGroup, L"KX_DELETE_SETUBI", kTransparent, kxplant::DeleteSetubi, "", 0, nullptr},
     {kGroup, L"KX_STBBLINK_ON", kModal, kxplant::BlinkOn, "", 0, nullptr},
     {kGroup, L"KX_STBBLINK_OFF", kModal, kxplant::BlinkOff, "", 0, nullptr},
-    {kGroup, L"KX_STB_IMPORTDB", kTransparent, nullptr,
-     "Attribute import from the facility database", 0, L"KX_STB_ATTFROMDB"},
+    {kGroup, L"KX_STB_IMPORTDB", kTransparent, kxplant::ImportSetubiAttributes, "", 0,
+     L"KX_STB_ATTFROMDB"},
 };
 
 constexpr AddInPolicy kPolicy = {

@@ -242,32 +242,68 @@ void FacilityDbTest::SetUp()
         ASSERT_EQ(status, 0) << out;
         return;
     }
-    PgServer& server = PgServer::Shared();
-    if (!server.Running()) {
+    const std::string why = ServerUnavailableReason();
+    if (!why.empty()) {
         if (std::getenv("KX_REQUIRE_SERVER_TESTS") != nullptr)
-            FAIL() << "the PostgreSQL cases must run here: " << server.Why();
-        GTEST_SKIP() << "no PostgreSQL server for the tests: " << server.Why();
+            FAIL() << "the PostgreSQL cases must run here: " << why;
+        GTEST_SKIP() << "no PostgreSQL server for the tests: " << why;
     }
-    m_dbName = "facility_" + std::to_string(getpid()) + "_" + std::to_string(++g_databaseCount);
+    m_dbName = MakeServerDatabase();
+    ASSERT_FALSE(m_dbName.empty());
+}
+
+std::string ServerUnavailableReason()
+{
+    const PgServer& server = PgServer::Shared();
+    return server.Running() ? std::string() : server.Why();
+}
+
+std::string MakeServerDatabase()
+{
+    PgServer& server = PgServer::Shared();
+    const std::string name =
+        "facility_" + std::to_string(getpid()) + "_" + std::to_string(++g_databaseCount);
     int status = 0;
     std::string out = RunCommand(
-        server.Psql("postgres") + " -c 'CREATE DATABASE " + m_dbName + "' 2>&1", &status);
-    ASSERT_EQ(status, 0) << out;
-    out = RunCommand(server.Psql(m_dbName) + " -f " + Quoted(FacilitySql()) + " 2>&1", &status);
-    ASSERT_EQ(status, 0) << out;
+        server.Psql("postgres") + " -c 'CREATE DATABASE " + name + "' 2>&1", &status);
+    if (status != 0) {
+        ADD_FAILURE() << out;
+        return {};
+    }
+    out = RunCommand(server.Psql(name) + " -f " + Quoted(FacilitySql()) + " 2>&1", &status);
+    if (status != 0) {
+        ADD_FAILURE() << out;
+        return {};
+    }
+    return name;
+}
+
+void DropServerDatabase(const std::string& name)
+{
+    RunCommand(PgServer::Shared().Psql("postgres") + " -c 'DROP DATABASE " + name +
+               " WITH (FORCE)' >/dev/null 2>&1");
+}
+
+std::wstring ServerAddress()
+{
+    return L"127.0.0.1:" + std::to_wstring(PgServer::Shared().Port());
+}
+
+std::string ServerReaderCommand(const std::string& dbName, const std::string& sql)
+{
+    return PgServer::Shared().Psql(dbName) + " -At -F '|' -c " + Quoted(sql);
 }
 
 void FacilityDbTest::TearDown()
 {
     if (OnServer() && !m_dbName.empty())
-        RunCommand(PgServer::Shared().Psql("postgres") + " -c 'DROP DATABASE " + m_dbName +
-                   " WITH (FORCE)' >/dev/null 2>&1");
+        DropServerDatabase(m_dbName);
 }
 
 std::wstring FacilityDbTest::Server() const
 {
     if (OnServer())
-        return L"127.0.0.1:" + std::to_wstring(PgServer::Shared().Port());
+        return ServerAddress();
     return L"sqlite:" + host::FromUtf8(m_file);
 }
 
@@ -285,7 +321,7 @@ void FacilityDbTest::OpenDb(CAdoDatabase& db, int kind)
 std::string FacilityDbTest::ReaderCommand(const std::string& sql) const
 {
     if (OnServer())
-        return PgServer::Shared().Psql(m_dbName) + " -At -F '|' -c " + Quoted(sql);
+        return ServerReaderCommand(m_dbName, sql);
     return "sqlite3 -batch -cmd '.timeout 20000' " + Quoted(m_file) + " " + Quoted(sql);
 }
 

@@ -33,6 +33,16 @@ struct StatementCounter {
 };
 kxplant::db::Connector CountingConnector(std::shared_ptr<StatementCounter> counter);
 
+// The tests' server, for fixtures of other programs: why it does not run (empty when it does),
+// a fresh database on it loaded from facility.sql (its name; empty after a failure, reported),
+// dropping one, its SERVER text, and a shell command running sql on a database with its fields
+// joined by "|" and NULL as "".
+std::string ServerUnavailableReason();
+std::string MakeServerDatabase();
+void DropServerDatabase(const std::string& name);
+std::wstring ServerAddress();
+std::string ServerReaderCommand(const std::string& dbName, const std::string& sql);
+
 class FacilityDbTest : public ::testing::TestWithParam<BackendKind> {
 protected:
     void SetUp() override;

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kxplant_test {
@@ -56,8 +57,12 @@ protected:
         host::DocumentManager::Get().CloseAll();
     }
 
+    // A stub loaded before is let go first: a case that loads the add-in again must not leave
+    // the stub held once more, or later tests find a main plug-in where there is none.
     void LoadStub(const char* path, bool withSettings = true)
     {
+        if (m_stub)
+            (void)host::UnloadModule(std::exchange(m_stub, host::ModuleHandle{}));
         auto stub = host::LoadModule(path);
         ASSERT_TRUE(stub) << host::ToUtf8(stub.error().message);
         m_stub = *stub;

@@ -95,8 +95,7 @@ TEST_F(PlantLoadTest, EightCommandsWithTheirFlagsAndLocalNamesAndTheUnloadTakesT
 TEST_F(PlantLoadTest, TheDatabaseCommandsNameTheWorkStillMissing)
 {
     LoadPlant();
-    for (const wchar_t* name :
-         {L"KX_ADD_SETUBI", L"KX_UPDATE_SETUBI", L"KX_DELETE_SETUBI", L"KX_STB_ATTFROMDB"}) {
+    for (const wchar_t* name : {L"KX_ADD_SETUBI"}) {
         SCOPED_TRACE(host::ToUtf8(name));
         host::Transcript::Get().Clear();
         (void)host::RunCommand(name);
