@@ -1,7 +1,9 @@
 // GuideLine.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeping its
-// settings path when it is there; its commands in registration order, each standing in until its
-// body is built.
+// settings path when it is there; its commands in registration order, those whose body is not
+// built yet standing in.
 #include "AddIn/shared/frame_policy.h"
+
+#include "AddIn/GuideLine/ui/guide_commands.h"
 
 #include "host/base/resources.h"
 
@@ -18,12 +20,10 @@ constexpr char kFile[] = "AddIn/GuideLine/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_PLOT_GUIDELINE", kModal, nullptr, "Construction-line dialog and commands",
      kDialogCaption},
-    {L"TESSAL", L"KX_PLOT_AUXSLINE", kModal, nullptr, "Offset lines from base lines", 0},
-    {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, nullptr, "Rectangle division lines", 0},
-    {L"TESSAL", L"KX_PLOT_AUXDLINE", kModal, nullptr,
-     "Horizontal, vertical, two-point and equal-division lines", 0},
-    {L"TESSAL", L"KX_PLOT_AUX2LINE", kModal, nullptr,
-     "Horizontal, vertical, two-point and equal-division lines", 0},
+    {L"TESSAL", L"KX_PLOT_AUXSLINE", kModal, guideline::CommandSingleLines, nullptr, 0},
+    {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, nullptr, "Offset lines from base lines", 0},
+    {L"TESSAL", L"KX_PLOT_AUXDLINE", kModal, guideline::CommandEqualDivision, nullptr, 0},
+    {L"TESSAL", L"KX_PLOT_AUX2LINE", kModal, guideline::CommandTwoPointLine, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_LEADERDRAW", kModal, nullptr, "Text leader lines", 0},
     {L"TESSAL", L"KX_PLOT_SPECIFYAREA", kModal, nullptr,
      "Construction area, line output and bulk delete", 0},

@@ -75,6 +75,12 @@ AreaRect& SpecifiedArea()
     return area;
 }
 
+void ForgetAreas()
+{
+    SpecifiedArea() = AreaRect{};
+    FrameArea() = AreaRect{};
+}
+
 AreaRect AreaFromCorners(const host::Point3d& a, const host::Point3d& b)
 {
     const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);

@@ -27,6 +27,8 @@ struct DrawingArea {
 
 // The process-wide specified area (the origin until the user specifies one).
 AreaRect& SpecifiedArea();
+// Both the specified and the last found frame area back at the origin, as at load.
+void ForgetAreas();
 // The specified area from two opposite corners picked in any order: lower left first.
 AreaRect AreaFromCorners(const host::Point3d& a, const host::Point3d& b);
 

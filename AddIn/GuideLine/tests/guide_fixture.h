@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(doc);
         m_doc = *doc;
         Settings() = GuideSettings{};
-        SpecifiedArea() = AreaRect{};
+        ForgetAreas();
         KxComn_SetScale(100.0);
     }
     void TearDown() override
