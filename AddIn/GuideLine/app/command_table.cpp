@@ -4,6 +4,7 @@
 #include "AddIn/shared/frame_policy.h"
 
 #include "AddIn/GuideLine/ui/guide_commands.h"
+#include "AddIn/GuideLine/ui/guide_palette.h"
 
 #include "host/base/resources.h"
 
@@ -18,7 +19,7 @@ constexpr host::StringEntry kTexts[] = {{kDialogCaption, L"作図線"}};
 constexpr char kFile[] = "AddIn/GuideLine/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {L"TESSAL", L"KX_PLOT_GUIDELINE", kModal, nullptr, "Construction-line dialog and commands",
+    {L"TESSAL", L"KX_PLOT_GUIDELINE", kModal, guideline::CommandGuideLine, nullptr,
      kDialogCaption},
     {L"TESSAL", L"KX_PLOT_AUXSLINE", kModal, guideline::CommandSingleLines, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, nullptr, "Offset lines from base lines", 0},
