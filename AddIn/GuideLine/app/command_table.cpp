@@ -26,8 +26,7 @@ constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_PLOT_AUXDLINE", kModal, guideline::CommandEqualDivision, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUX2LINE", kModal, guideline::CommandTwoPointLine, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_LEADERDRAW", kModal, nullptr, "Text leader lines", 0},
-    {L"TESSAL", L"KX_PLOT_SPECIFYAREA", kModal, nullptr,
-     "Construction area, line output and bulk delete", 0},
+    {L"TESSAL", L"KX_PLOT_SPECIFYAREA", kModal, guideline::CommandSpecifyArea, nullptr, 0},
 };
 
 constexpr AddInPolicy kPolicy = {

@@ -228,6 +228,11 @@ host::LResult AUXDlg::OnMessage(host::Message& m)
             }
             return 0;
         case ids::kHide: OnHideLayer(); return 0;
+        case ids::kDelete:
+            (void)hostutil::SendCommandLine(L"CANCELCMD", false, false, false);
+            guideline::ClearBusy();
+            guideline::RunBulkDelete();
+            return 0;
         default: break;
     }
     if (id >= ids::kHorizontal && id <= ids::kTwoPoints) {

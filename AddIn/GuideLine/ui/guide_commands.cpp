@@ -1,9 +1,16 @@
 // The operation frame around each construction tool.
 #include "AddIn/GuideLine/ui/guide_commands.h"
 
+#include "AddIn/GuideLine/area/bulk_delete.h"
+#include "AddIn/GuideLine/area/specify_area.h"
 #include "AddIn/GuideLine/lines/equal_division.h"
 #include "AddIn/GuideLine/lines/single_lines.h"
+#include "AddIn/GuideLine/ui/aux_dialog.h"
+#include "AddIn/GuideLine/ui/guide_palette.h"
 #include "AddIn/GuideLine/ui/guide_settings.h"
+#include "AddIn/shared/frame_state.h"
+
+#include "host/base/resources.h"
 
 #include "host/editor/document_manager.h"
 
@@ -39,16 +46,24 @@ void ClearBusy()
     Busy() = false;
 }
 
-void RunOperation(void (*op)())
+void RunOperation(void (*op)(), bool keepValues)
 {
-    if (Busy())
+    AUXDlg* palette = Palette();
+    if (palette == nullptr || Busy())
         return;
+    if (!keepValues)
+        palette->SaveControls();
+    host::ScopedResourceModule resources(kxaddin::ResourceModule());
     host::Document* doc = host::DocumentManager::Get().Current();
     std::optional<host::DocumentLock> lock;
     if (doc != nullptr)
         lock.emplace(*doc);
     BusyScope busy;
+    (void)palette->Item(aux_dialog::kDraw).Enable(false);
     op();
+    // The operation may have closed the palette.
+    if (AUXDlg* still = Palette())
+        (void)still->Item(aux_dialog::kDraw).Enable(true);
 }
 
 void CommandSingleLines()
@@ -64,6 +79,16 @@ void CommandEqualDivision()
 void CommandTwoPointLine()
 {
     RunOperation([] { RunTwoPointLine(Settings()); });
+}
+
+void CommandSpecifyArea()
+{
+    RunOperation(RunSpecifyArea, true);
+}
+
+void RunBulkDelete()
+{
+    RunOperation(BulkDelete);
 }
 
 }  // namespace guideline

@@ -1,5 +1,6 @@
 // GuideLine.arx's command bodies: each drawing operation runs once at a time, with the working
-// document locked for writing, on the palette's current values.
+// document locked for writing, on the palette's current values. Without the palette they do
+// nothing.
 #pragma once
 
 namespace guideline {
@@ -8,11 +9,15 @@ namespace guideline {
 bool IsBusy();
 void ClearBusy();
 
-// Runs op with the settings, unless another operation is running.
-void RunOperation(void (*op)());
+// Runs op when the palette exists and no other operation runs: the palette's controls read
+// first (unless keepValues), 作図 disabled meanwhile.
+void RunOperation(void (*op)(), bool keepValues = false);
 
-void CommandSingleLines();   // KX_PLOT_AUXSLINE
-void CommandEqualDivision(); // KX_PLOT_AUXDLINE
-void CommandTwoPointLine();  // KX_PLOT_AUX2LINE
+void CommandSingleLines();    // KX_PLOT_AUXSLINE
+void CommandEqualDivision();  // KX_PLOT_AUXDLINE
+void CommandTwoPointLine();   // KX_PLOT_AUX2LINE
+void CommandSpecifyArea();    // KX_PLOT_SPECIFYAREA
+// The palette's 削除, run directly.
+void RunBulkDelete();
 
 }  // namespace guideline
