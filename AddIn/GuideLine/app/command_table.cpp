@@ -22,7 +22,7 @@ constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_PLOT_GUIDELINE", kModal, guideline::CommandGuideLine, nullptr,
      kDialogCaption},
     {L"TESSAL", L"KX_PLOT_AUXSLINE", kModal, guideline::CommandSingleLines, nullptr, 0},
-    {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, nullptr, "Offset lines from base lines", 0},
+    {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, guideline::CommandOffsetOrDivision, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUXDLINE", kModal, guideline::CommandEqualDivision, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUX2LINE", kModal, guideline::CommandTwoPointLine, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_LEADERDRAW", kModal, nullptr, "Text leader lines", 0},

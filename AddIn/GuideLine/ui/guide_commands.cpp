@@ -4,6 +4,8 @@
 #include "AddIn/GuideLine/area/bulk_delete.h"
 #include "AddIn/GuideLine/area/specify_area.h"
 #include "AddIn/GuideLine/lines/equal_division.h"
+#include "AddIn/GuideLine/lines/offset_lines.h"
+#include "AddIn/GuideLine/lines/rectangle_division.h"
 #include "AddIn/GuideLine/lines/single_lines.h"
 #include "AddIn/GuideLine/ui/aux_dialog.h"
 #include "AddIn/GuideLine/ui/guide_palette.h"
@@ -79,6 +81,20 @@ void CommandEqualDivision()
 void CommandTwoPointLine()
 {
     RunOperation([] { RunTwoPointLine(Settings()); });
+}
+
+void CommandOffsetOrDivision()
+{
+    RunOperation([] {
+        GuideSettings& settings = Settings();
+        if (settings.m_mode == 2 || settings.m_mode == 3) {
+            // The palette's start always begins without the side lock.
+            DivisionSideLock() = {};
+            RunRectangleDivision(settings, settings.m_mode - 1);
+        } else {
+            RunOffsetLines(settings);
+        }
+    });
 }
 
 void CommandSpecifyArea()

@@ -14,6 +14,7 @@ void ClearBusy();
 void RunOperation(void (*op)(), bool keepValues = false);
 
 void CommandSingleLines();    // KX_PLOT_AUXSLINE
+void CommandOffsetOrDivision();  // KX_PLOT_AUXMLINE
 void CommandEqualDivision();  // KX_PLOT_AUXDLINE
 void CommandTwoPointLine();   // KX_PLOT_AUX2LINE
 void CommandSpecifyArea();    // KX_PLOT_SPECIFYAREA
