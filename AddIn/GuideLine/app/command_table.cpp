@@ -25,7 +25,7 @@ constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, guideline::CommandOffsetOrDivision, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUXDLINE", kModal, guideline::CommandEqualDivision, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUX2LINE", kModal, guideline::CommandTwoPointLine, nullptr, 0},
-    {L"TESSAL", L"KX_PLOT_LEADERDRAW", kModal, nullptr, "Text leader lines", 0},
+    {L"TESSAL", L"KX_PLOT_LEADERDRAW", kModal, guideline::CommandTextLeader, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_SPECIFYAREA", kModal, guideline::CommandSpecifyArea, nullptr, 0},
 };
 

@@ -5,6 +5,7 @@
 #include "AddIn/GuideLine/area/draw_order.h"
 #include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/area/guide_output.h"
+#include "AddIn/GuideLine/leader/text_leader.h"
 #include "AddIn/GuideLine/lines/base_line_pick.h"
 #include "AddIn/GuideLine/lines/rectangle_division.h"
 
@@ -102,6 +103,8 @@ std::optional<ChosenBase> ChooseBase(const GuideSettings& settings, bool first)
                 RunRectangleDivision(settings, 1);
             else if (picked.keyword == L"Pattern")
                 RunRectangleDivision(settings, 2);
+            else if (picked.keyword == L"Leader")
+                RunTextLeader(settings);
             continue;
         }
         auto segment = BaseSegment(picked.line);

@@ -3,6 +3,7 @@
 
 #include "AddIn/GuideLine/area/bulk_delete.h"
 #include "AddIn/GuideLine/area/specify_area.h"
+#include "AddIn/GuideLine/leader/text_leader.h"
 #include "AddIn/GuideLine/lines/equal_division.h"
 #include "AddIn/GuideLine/lines/offset_lines.h"
 #include "AddIn/GuideLine/lines/rectangle_division.h"
@@ -95,6 +96,11 @@ void CommandOffsetOrDivision()
             RunOffsetLines(settings);
         }
     });
+}
+
+void CommandTextLeader()
+{
+    RunOperation([] { RunTextLeader(Settings()); }, true);
 }
 
 void CommandSpecifyArea()

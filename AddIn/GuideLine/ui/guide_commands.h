@@ -18,6 +18,7 @@ void CommandOffsetOrDivision();  // KX_PLOT_AUXMLINE
 void CommandEqualDivision();  // KX_PLOT_AUXDLINE
 void CommandTwoPointLine();   // KX_PLOT_AUX2LINE
 void CommandSpecifyArea();    // KX_PLOT_SPECIFYAREA
+void CommandTextLeader();     // KX_PLOT_LEADERDRAW
 // The palette's 削除, run directly.
 void RunBulkDelete();
 
