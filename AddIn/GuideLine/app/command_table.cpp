@@ -1,8 +1,9 @@
 // GuideLine.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeping its
-// settings path when it is there; its commands in registration order, those whose body is not
-// built yet standing in.
+// settings path when it is there; its commands in registration order; the palette and the areas
+// let go at unload.
 #include "AddIn/shared/frame_policy.h"
 
+#include "AddIn/GuideLine/area/guide_area.h"
 #include "AddIn/GuideLine/ui/guide_commands.h"
 #include "AddIn/GuideLine/ui/guide_palette.h"
 
@@ -29,6 +30,15 @@ constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_PLOT_SPECIFYAREA", kModal, guideline::CommandSpecifyArea, nullptr, 0},
 };
 
+// The palette goes with the module; the areas start at the origin again at the next load.
+void Unload()
+{
+    guideline::DestroyPalette();
+    guideline::ForgetAreas();
+}
+
+constexpr AddInHooks kHooks = {.unload = Unload};
+
 constexpr AddInPolicy kPolicy = {
     .moduleName = L"GuideLine.arx",
     .binding = MainBinding::OptionalAtExtras,
@@ -39,6 +49,7 @@ constexpr AddInPolicy kPolicy = {
     .menu = nullptr,
     .commandFile = kFile,
     .texts = kTexts,
+    .hooks = &kHooks,
 };
 
 }  // namespace
