@@ -54,6 +54,12 @@ const std::vector<LoadCase>& LoadCases()
     return cases;
 }
 
+// The script line of a command: a built command may prompt, and Esc ends it before the next line.
+std::string ScriptLine(const LoadCase& c, const std::string& name)
+{
+    return c.standsIn ? name + "\n" : name + "\n@esc\n";
+}
+
 // Whether the command is one of an add-in that still stands in.
 bool StandsIn(const std::string& name)
 {
@@ -121,7 +127,7 @@ TEST_F(AddInHostcad, WithoutTarvoFiveRefuseAndFourRunTheirCommands)
         SCOPED_TRACE(c.addIn);
         std::string script;
         for (const std::string& name : c.commands)
-            script += name + "\n";
+            script += ScriptLine(c, name);
         const auto run = Run({AddInModule(c.addIn).string()}, script);
         if (c.refusesWithoutMain) {
             const std::string said = run.out + run.err;
@@ -135,8 +141,12 @@ TEST_F(AddInHostcad, WithoutTarvoFiveRefuseAndFourRunTheirCommands)
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_EQ(CountOf(run.out, "is not available yet"), c.standsIn ? c.commands.size() : 0u)
             << run.out;
-        for (const std::string& name : c.commands)
-            EXPECT_NE(run.out.find(name), std::string::npos) << name << "\n" << run.out;
+        // A stand-in names its command; a built command shows its own prompt instead.
+        if (c.standsIn)
+            for (const std::string& name : c.commands)
+                EXPECT_NE(run.out.find(name), std::string::npos) << name << "\n" << run.out;
+        else
+            EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     }
 }
 
@@ -148,12 +158,12 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
     for (const LoadCase& c : LoadCases()) {
         modules.push_back(AddInModule(c.addIn).string());
         for (const std::string& name : c.commands)
-            script += name + "\n";
+            script += ScriptLine(c, name);
         commands += c.standsIn ? c.commands.size() : 0u;
     }
     std::size_t sentStandIns = 0;
     for (const char* name : kSentByTheMainPlugIn) {
-        script += std::string(name) + "\n";
+        script += std::string(name) + (StandsIn(name) ? "\n" : "\n@esc\n");
         sentStandIns += StandsIn(name) ? 1u : 0u;
     }
     const auto run = Run(modules, script);
