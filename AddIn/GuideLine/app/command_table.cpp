@@ -1,11 +1,10 @@
 // GuideLine.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeping its
 // settings path when it is there; its commands in registration order; the palette and the areas
 // let go at unload.
-#include "AddIn/shared/frame_policy.h"
-
 #include "AddIn/GuideLine/area/guide_area.h"
 #include "AddIn/GuideLine/ui/guide_commands.h"
 #include "AddIn/GuideLine/ui/guide_palette.h"
+#include "AddIn/shared/frame_policy.h"
 
 #include "host/base/resources.h"
 
@@ -20,8 +19,7 @@ constexpr host::StringEntry kTexts[] = {{kDialogCaption, L"作図線"}};
 constexpr char kFile[] = "AddIn/GuideLine/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {L"TESSAL", L"KX_PLOT_GUIDELINE", kModal, guideline::CommandGuideLine, nullptr,
-     kDialogCaption},
+    {L"TESSAL", L"KX_PLOT_GUIDELINE", kModal, guideline::CommandGuideLine, nullptr, kDialogCaption},
     {L"TESSAL", L"KX_PLOT_AUXSLINE", kModal, guideline::CommandSingleLines, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUXMLINE", kModal, guideline::CommandOffsetOrDivision, nullptr, 0},
     {L"TESSAL", L"KX_PLOT_AUXDLINE", kModal, guideline::CommandEqualDivision, nullptr, 0},

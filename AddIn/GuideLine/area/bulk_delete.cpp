@@ -2,8 +2,8 @@
 #include "AddIn/GuideLine/area/bulk_delete.h"
 
 #include "AddIn/GuideLine/area/guide_layers.h"
-
 #include "hostutil/commands_core.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
@@ -13,8 +13,6 @@
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
-
-#include "kxcomn/data/layer_names.h"
 
 namespace guideline {
 
@@ -47,8 +45,8 @@ int EraseUnlockedGuideLines(const host::ObjectIdList& ids)
         if (IsEntityOnLockedLayer(id) != 0)
             continue;
         auto entity = db->OpenForWrite<host::Entity>(id);
-        if (!entity || (!entity->IsKindOf(host::Line::Type()) &&
-                        !entity->IsKindOf(host::Xline::Type())))
+        if (!entity ||
+            (!entity->IsKindOf(host::Line::Type()) && !entity->IsKindOf(host::Xline::Type())))
             continue;
         if (entity->Erase() == host::Status::Ok)
             ++erased;

@@ -1,7 +1,8 @@
 // distance2P, exported by name for callers that want the plug-in's planar distance.
 #include <cmath>
 
-extern "C" [[gnu::visibility("default")]] int distance2P(double* a, double* b, double* distance) noexcept
+extern "C" [[gnu::visibility("default")]] int distance2P(double* a, double* b,
+                                                         double* distance) noexcept
 {
     if (a == nullptr || b == nullptr || distance == nullptr)
         return 1;

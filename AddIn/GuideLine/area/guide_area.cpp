@@ -1,13 +1,13 @@
 // Finding, extending, testing and clipping against the construction area.
 #include "AddIn/GuideLine/area/guide_area.h"
 
+#include "kxcomn/data/esg_geometry.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/polyline.h"
-
-#include "kxcomn/data/esg_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,8 +121,7 @@ DrawingArea GetDrawingArea(const GuideSettings& settings)
     return {ExtendArea(taken, OutsideDistance(settings)), taken};
 }
 
-bool IsOutsideArea(const GuideSettings& settings, const host::Point3d& point,
-                   const AreaRect& plain)
+bool IsOutsideArea(const GuideSettings& settings, const host::Point3d& point, const AreaRect& plain)
 {
     if (settings.m_lineKind == 2)
         return false;

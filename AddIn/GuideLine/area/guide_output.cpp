@@ -2,6 +2,8 @@
 #include "AddIn/GuideLine/area/guide_output.h"
 
 #include "hostutil/entities.h"
+#include "kxcomn/data/esg_geometry.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/db/color.h"
 #include "host/db/database.h"
@@ -9,9 +11,6 @@
 #include "host/db/entities/xline.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
-
-#include "kxcomn/data/esg_geometry.h"
-#include "kxcomn/data/layer_names.h"
 
 #include <cmath>
 #include <memory>

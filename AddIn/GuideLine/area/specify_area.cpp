@@ -4,7 +4,6 @@
 #include "AddIn/GuideLine/area/draw_order.h"
 #include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/area/guide_output.h"
-
 #include "hostutil/commands_core.h"
 #include "hostutil/entities.h"
 
@@ -35,8 +34,8 @@ void EraseOldOutlines()
         if (IsEntityOnLockedLayer(id) != 0)
             continue;
         auto entity = db->OpenForWrite<host::Entity>(id);
-        if (entity && (entity->IsKindOf(host::Line::Type()) ||
-                       entity->IsKindOf(host::Polyline::Type())))
+        if (entity &&
+            (entity->IsKindOf(host::Line::Type()) || entity->IsKindOf(host::Polyline::Type())))
             (void)entity->Erase();
     }
 }

@@ -3,9 +3,9 @@
 
 #include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/area/guide_output.h"
-
 #include "hostutil/annotation.h"
 #include "hostutil/entities.h"
+#include "kxcomn/data/esg_geometry.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"
@@ -20,8 +20,6 @@
 #include "host/editor/sysvars.h"
 #include "host/geom/extents.h"
 #include "host/ui/key_state.h"
-
-#include "kxcomn/data/esg_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,11 +109,16 @@ std::optional<LineUnderClick> LineAt(const host::Point3d& click)
 int ArrowIndexOf(int arrowKind)
 {
     switch (arrowKind) {
-        case 1: return 4;   // _ORIGIN
-        case 2: return 8;   // _OPEN30
-        case 3: return 12;  // _OBLIQUE
-        case 4: return 11;  // _NONE
-        default: return 1;  // _DOT
+        case 1:
+            return 4;  // _ORIGIN
+        case 2:
+            return 8;  // _OPEN30
+        case 3:
+            return 12;  // _OBLIQUE
+        case 4:
+            return 11;  // _NONE
+        default:
+            return 1;  // _DOT
     }
 }
 
@@ -142,7 +145,8 @@ std::optional<Underline> UnderlineOf(host::ObjectId text, const host::Point3d& p
     if (auto single = db->OpenForRead<host::Text>(text)) {
         s = single->Position();
         rotation = single->RotationRad();
-        auto copy = std::unique_ptr<host::Text>(static_cast<host::Text*>(single->Clone().release()));
+        auto copy =
+            std::unique_ptr<host::Text>(static_cast<host::Text*>(single->Clone().release()));
         (void)copy->SetRotationRad(0.0);
         if (auto box = copy->GeomExtents())
             width = std::abs(box->Max().x - box->Min().x);

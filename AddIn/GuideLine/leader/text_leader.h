@@ -29,8 +29,7 @@ struct Underline {
 };
 // For a single-line or multi-line text; none for other entities. A text without characters gets
 // no half-character offset.
-std::optional<Underline> UnderlineOf(host::ObjectId text, const host::Point3d& pick,
-                                     double gap);
+std::optional<Underline> UnderlineOf(host::ObjectId text, const host::Point3d& pick, double gap);
 
 // The vertices of one leader being drawn: [0] the arrowhead end under the cursor, then the
 // clicked vertices newest first, then the near and far ends of the underline.

@@ -1,6 +1,8 @@
 // Base lines picked in the drawing.
 #include "AddIn/GuideLine/lines/base_line_pick.h"
 
+#include "kxcomn/data/esg_geometry.h"
+
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
@@ -8,8 +10,6 @@
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
-
-#include "kxcomn/data/esg_geometry.h"
 
 #include <cmath>
 #include <limits>
@@ -95,8 +95,8 @@ PickedBaseLine PromptBaseLine(const std::wstring& prompt, const std::wstring& ke
             continue;  // a miss asks again
         if (answer.status != host::Status::Normal)
             return {};
-        const BaseLine line = ReadBaseLine(answer.value.entity, answer.value.point,
-                                           answer.value.xform);
+        const BaseLine line =
+            ReadBaseLine(answer.value.entity, answer.value.point, answer.value.xform);
         if (line.kind == BaseLineKind::NotALine) {
             host::Print(L"\n線分又はポリラインを選択して下さい");
             continue;

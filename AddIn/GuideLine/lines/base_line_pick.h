@@ -27,7 +27,8 @@ struct BaseLine {
 // Reads the entity as base line; the pick point and the entity's transform are in world
 // coordinates. A polyline with arcs, or none of whose segments' lines passes within 100 drawing
 // units of the pick, gives TooFar.
-BaseLine ReadBaseLine(host::ObjectId entity, const host::Point3d& pick, const host::Matrix3d& xform);
+BaseLine ReadBaseLine(host::ObjectId entity, const host::Point3d& pick,
+                      const host::Matrix3d& xform);
 
 // The outcome of one base-line prompt.
 enum class PickOutcome { Picked, Keyword, Cancelled };

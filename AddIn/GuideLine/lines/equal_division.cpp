@@ -4,11 +4,10 @@
 #include "AddIn/GuideLine/area/draw_order.h"
 #include "AddIn/GuideLine/area/guide_output.h"
 #include "AddIn/GuideLine/lines/base_line_pick.h"
+#include "kxcomn/data/esg_geometry.h"
 
 #include "host/editor/prompts.h"
 #include "host/ui/dialogs.h"
-
-#include "kxcomn/data/esg_geometry.h"
 
 #include <cmath>
 #include <cwchar>

@@ -8,6 +8,8 @@
 #include "AddIn/GuideLine/leader/text_leader.h"
 #include "AddIn/GuideLine/lines/base_line_pick.h"
 #include "AddIn/GuideLine/lines/rectangle_division.h"
+#include "kxcomn/data/esg_geometry.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -17,9 +19,6 @@
 #include "host/db/entity.h"
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
-
-#include "kxcomn/data/esg_geometry.h"
-#include "kxcomn/data/layer_names.h"
 
 #include <cmath>
 #include <numbers>
@@ -254,8 +253,12 @@ void RunOffsetLines(const GuideSettings& settings)
             continue;
         }
         switch (std::towupper(word[0])) {
-            case L'I': positionMode = false; break;
-            case L'P': positionMode = true; break;
+            case L'I':
+                positionMode = false;
+                break;
+            case L'P':
+                positionMode = true;
+                break;
             case L'U':
                 if (!placed.empty() && UndoGuideLine(placed.back())) {
                     placed.pop_back();
@@ -276,7 +279,8 @@ void RunOffsetLines(const GuideSettings& settings)
                 placed.clear();
                 break;
             }
-            default: return;  // E
+            default:
+                return;  // E
         }
     }
 }

@@ -3,11 +3,10 @@
 
 #include "AddIn/GuideLine/area/draw_order.h"
 #include "AddIn/GuideLine/area/guide_output.h"
+#include "kxcomn/data/esg_geometry.h"
 
 #include "host/editor/prompts.h"
 #include "host/ui/dialogs.h"
-
-#include "kxcomn/data/esg_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +56,8 @@ Segment Lengthened(Segment s, double e)
 
 void ShowCountError()
 {
-    (void)host::ShowMessageBox({}, L"正しい値を再入力して下さい。", L"", host::MessageBoxButtons::Ok,
-                               host::MessageBoxIcon::Error);
+    (void)host::ShowMessageBox({}, L"正しい値を再入力して下さい。", L"",
+                               host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
 }
 
 }  // namespace
@@ -152,8 +151,7 @@ void RunRectangleDivision(const GuideSettings& settings, int kind)
     }
     DivisionCounts counts;
     while (true) {
-        const auto answer =
-            host::PromptString({L"\n２→３点目方向分割数,１→２点目方向分割数："});
+        const auto answer = host::PromptString({L"\n２→３点目方向分割数,１→２点目方向分割数："});
         if (answer.status != host::Status::Normal)
             return;
         if (const auto parsed = ParseDivisionCounts(answer.value)) {
@@ -163,8 +161,7 @@ void RunRectangleDivision(const GuideSettings& settings, int kind)
         ShowCountError();
     }
     host::ObjectIdList ids;
-    for (const Segment& segment :
-         DivisionGrid(kind, rect, counts, OutsideDistance(settings)))
+    for (const Segment& segment : DivisionGrid(kind, rect, counts, OutsideDistance(settings)))
         (void)PlaceGuideLine(settings, segment, ids);
     MoveToBottom(ids);
 }

@@ -3,11 +3,10 @@
 
 #include "AddIn/GuideLine/area/draw_order.h"
 #include "AddIn/GuideLine/area/guide_output.h"
+#include "kxcomn/data/esg_geometry.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
-
-#include "kxcomn/data/esg_geometry.h"
 
 namespace guideline {
 

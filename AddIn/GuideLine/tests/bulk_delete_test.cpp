@@ -1,16 +1,16 @@
 // Bulk delete of construction lines and the specified area's outline.
 #include "AddIn/GuideLine/area/bulk_delete.h"
+
 #include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/area/guide_output.h"
 #include "AddIn/GuideLine/area/specify_area.h"
 #include "AddIn/GuideLine/tests/guide_fixture.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/db/entities/polyline.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/ui/input_queue.h"
-
-#include "kxcomn/data/layer_names.h"
 
 namespace guideline::testing {
 namespace {

@@ -1,6 +1,7 @@
 // The construction area: the frame found in model space, the specified area, the extension by
 // the outside length, the inside test and the clipping of lines to the rectangle.
 #include "AddIn/GuideLine/area/guide_area.h"
+
 #include "AddIn/GuideLine/tests/guide_fixture.h"
 
 #include "host/db/entities/block_reference.h"

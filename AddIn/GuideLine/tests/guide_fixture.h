@@ -4,6 +4,7 @@
 
 #include "AddIn/GuideLine/area/guide_area.h"
 #include "AddIn/GuideLine/ui/guide_settings.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -11,8 +12,6 @@
 #include "host/db/entity.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
-
-#include "kxcomn/data/part_blocks.h"
 
 #include <gtest/gtest.h>
 

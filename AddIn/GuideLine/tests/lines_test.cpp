@@ -3,10 +3,9 @@
 #include "AddIn/GuideLine/lines/equal_division.h"
 #include "AddIn/GuideLine/lines/single_lines.h"
 #include "AddIn/GuideLine/tests/guide_fixture.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/ui/input_queue.h"
-
-#include "kxcomn/data/layer_names.h"
 
 namespace guideline::testing {
 namespace {
@@ -54,8 +53,8 @@ TEST_F(LinesTest, TwoEqualPointsDrawNothingAndOthersRunAcrossTheArea)
 
 TEST_F(LinesTest, DivisionCountsAreWholePositiveNumbers)
 {
-    const std::pair<const wchar_t*, int> cases[] = {
-        {L"3", 3}, {L"2.7", 2}, {L"0", 0}, {L"-3", 0}, {L"abc", 0}, {L"", 0}};
+    const std::pair<const wchar_t*, int> cases[] = {{L"3", 3},  {L"2.7", 2}, {L"0", 0},
+                                                    {L"-3", 0}, {L"abc", 0}, {L"", 0}};
     for (const auto& [text, expected] : cases) {
         const auto count = DivisionCount(text);
         EXPECT_EQ(count.value_or(0), expected) << host::ToUtf8(text);

@@ -1,14 +1,14 @@
 // Offset lines from base lines, run on queued input, and the rectangle division's grid.
-#include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/lines/offset_lines.h"
+
+#include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/lines/rectangle_division.h"
 #include "AddIn/GuideLine/tests/guide_fixture.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/db/entities/circle.h"
 #include "host/db/entities/polyline.h"
 #include "host/ui/input_queue.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include <algorithm>
 

@@ -3,12 +3,11 @@
 #include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/area/guide_output.h"
 #include "AddIn/GuideLine/tests/guide_fixture.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/db/entities/xline.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
-
-#include "kxcomn/data/layer_names.h"
 
 namespace guideline::testing {
 namespace {

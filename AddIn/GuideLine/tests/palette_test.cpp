@@ -5,14 +5,13 @@
 #include "AddIn/GuideLine/tests/guide_fixture.h"
 #include "AddIn/GuideLine/ui/aux_dialog.h"
 #include "AddIn/GuideLine/ui/guide_palette.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/base/paths.h"
 #include "host/editor/document.h"
 #include "host/ui/button.h"
 #include "host/ui/message.h"
 #include "host/ui/window_render.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include <filesystem>
 

@@ -1,7 +1,8 @@
 // Text leaders: the angle steps, the arrowheads, the underline of single-line and multi-line
 // texts, the vertex limit, and the tool run on queued input.
-#include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/leader/text_leader.h"
+
+#include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/tests/guide_fixture.h"
 
 #include "host/db/entities/leader.h"
@@ -45,8 +46,8 @@ protected:
 
 TEST(LeaderAngles, StepsRoundToTheNearestMultiple)
 {
-    const std::pair<double, double> cases[] = {{40, 30}, {46, 60}, {45, 30}, {-10, 360},
-                                               {370, 0}, {359, 360}};
+    const std::pair<double, double> cases[] = {{40, 30},   {46, 60}, {45, 30},
+                                               {-10, 360}, {370, 0}, {359, 360}};
     for (const auto& [angle, snapped] : cases)
         EXPECT_DOUBLE_EQ(SnapAngle(angle, 30.0), snapped) << angle;
 }
@@ -77,8 +78,8 @@ TEST_F(LeaderTest, APickNearTheRightEndLeadsFromTheRightAndShiftSwaps)
 
 TEST_F(LeaderTest, ARotatedTextGetsAVerticalUnderlineAndAnEmptyTextNoOffset)
 {
-    const host::ObjectId turned = Append(std::make_unique<host::Text>(
-        Point3d(0, 0, 0), L"AB", 100.0, std::numbers::pi / 2));
+    const host::ObjectId turned =
+        Append(std::make_unique<host::Text>(Point3d(0, 0, 0), L"AB", 100.0, std::numbers::pi / 2));
     const auto vertical = UnderlineOf(turned, Point3d(0, 0, 0), 50.0);
     ASSERT_TRUE(vertical);
     EXPECT_NEAR(vertical->nearEnd.x, 50, 1e-9);  // right of the baseline, at the gap
@@ -135,7 +136,8 @@ TEST_F(LeaderTest, AClickOnAWallLineEndsTheLeaderOnTheCrossingOnTheLeaderLayer)
 
 TEST_F(LeaderTest, ADotOfOneMillimetreAtOneToAHundredIsAHundredUnits)
 {
-    const host::ObjectId id = CreateTextLeader({{0, 0, 0}, {100, 100, 0}, {300, 100, 0}}, Settings());
+    const host::ObjectId id =
+        CreateTextLeader({{0, 0, 0}, {100, 100, 0}, {300, 100, 0}}, Settings());
     auto leader = Db().OpenForRead<host::Leader>(id);
     ASSERT_TRUE(leader);
     EXPECT_DOUBLE_EQ(leader->ArrowSize(), 100.0);

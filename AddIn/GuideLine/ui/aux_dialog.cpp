@@ -6,8 +6,8 @@
 #include "AddIn/GuideLine/ui/guide_palette.h"
 #include "AddIn/GuideLine/ui/guide_settings.h"
 #include "AddIn/shared/frame_state.h"
-
 #include "hostutil/commands_core.h"
+#include "kxcomn/data/layer_names.h"
 
 #include "host/base/format.h"
 #include "host/base/resources.h"
@@ -17,8 +17,6 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include <optional>
 
@@ -35,10 +33,10 @@ struct ToolButton {
     const wchar_t* command;
 };
 constexpr ToolButton kTools[] = {
-    {ids::kBase, 1, L"KX_PLOT_AUXMLINE"},       {ids::kEqual, 2, L"KX_PLOT_AUXMLINE"},
-    {ids::kPattern, 3, L"KX_PLOT_AUXMLINE"},    {ids::kHorizontal, 4, L"KX_PLOT_AUXSLINE"},
-    {ids::kVertical, 5, L"KX_PLOT_AUXSLINE"},   {ids::kCross, 6, L"KX_PLOT_AUXSLINE"},
-    {ids::kDivide, 7, L"KX_PLOT_AUXDLINE"},     {ids::kTwoPoints, 8, L"KX_PLOT_AUX2LINE"},
+    {ids::kBase, 1, L"KX_PLOT_AUXMLINE"},     {ids::kEqual, 2, L"KX_PLOT_AUXMLINE"},
+    {ids::kPattern, 3, L"KX_PLOT_AUXMLINE"},  {ids::kHorizontal, 4, L"KX_PLOT_AUXSLINE"},
+    {ids::kVertical, 5, L"KX_PLOT_AUXSLINE"}, {ids::kCross, 6, L"KX_PLOT_AUXSLINE"},
+    {ids::kDivide, 7, L"KX_PLOT_AUXDLINE"},   {ids::kTwoPoints, 8, L"KX_PLOT_AUX2LINE"},
 };
 
 // A number as the fields show it: as short as it stays exact to three places.
@@ -68,11 +66,16 @@ void StartCommand(const wchar_t* name)
 double* FieldMember(int id)
 {
     switch (id) {
-        case ids::kAngleStep: return &Settings().m_angleStep;
-        case ids::kDotSize: return &Settings().m_dotSize;
-        case ids::kGap: return &Settings().m_gap;
-        case ids::kOutsideLength: return &Settings().m_outsideLength;
-        default: return nullptr;
+        case ids::kAngleStep:
+            return &Settings().m_angleStep;
+        case ids::kDotSize:
+            return &Settings().m_dotSize;
+        case ids::kGap:
+            return &Settings().m_gap;
+        case ids::kOutsideLength:
+            return &Settings().m_outsideLength;
+        default:
+            return nullptr;
     }
 }
 
@@ -213,9 +216,15 @@ host::LResult AUXDlg::OnMessage(host::Message& m)
             SaveControls();
             (void)Item(ids::kAngleStep).Enable(Settings().m_angleLock != 0);
             return 0;
-        case ids::kSegments: Settings().m_lineKind = 1; return 0;
-        case ids::kConstructionLines: Settings().m_lineKind = 2; return 0;
-        case ids::kAreaPriority: OnAreaPriority(); return 0;
+        case ids::kSegments:
+            Settings().m_lineKind = 1;
+            return 0;
+        case ids::kConstructionLines:
+            Settings().m_lineKind = 2;
+            return 0;
+        case ids::kAreaPriority:
+            OnAreaPriority();
+            return 0;
         case ids::kSpecifyArea:
             guideline::ClearBusy();
             SaveControls();
@@ -227,13 +236,16 @@ host::LResult AUXDlg::OnMessage(host::Message& m)
                 StartCommand(L"KX_PLOT_LEADERDRAW");
             }
             return 0;
-        case ids::kHide: OnHideLayer(); return 0;
+        case ids::kHide:
+            OnHideLayer();
+            return 0;
         case ids::kDelete:
             (void)hostutil::SendCommandLine(L"CANCELCMD", false, false, false);
             guideline::ClearBusy();
             guideline::RunBulkDelete();
             return 0;
-        default: break;
+        default:
+            break;
     }
     if (id >= ids::kHorizontal && id <= ids::kTwoPoints) {
         StartTool(id);

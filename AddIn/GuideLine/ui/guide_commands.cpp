@@ -14,7 +14,6 @@
 #include "AddIn/shared/frame_state.h"
 
 #include "host/base/resources.h"
-
 #include "host/editor/document_manager.h"
 
 #include <optional>

@@ -13,12 +13,12 @@ void ClearBusy();
 // first (unless keepValues), 作図 disabled meanwhile.
 void RunOperation(void (*op)(), bool keepValues = false);
 
-void CommandSingleLines();    // KX_PLOT_AUXSLINE
+void CommandSingleLines();       // KX_PLOT_AUXSLINE
 void CommandOffsetOrDivision();  // KX_PLOT_AUXMLINE
-void CommandEqualDivision();  // KX_PLOT_AUXDLINE
-void CommandTwoPointLine();   // KX_PLOT_AUX2LINE
-void CommandSpecifyArea();    // KX_PLOT_SPECIFYAREA
-void CommandTextLeader();     // KX_PLOT_LEADERDRAW
+void CommandEqualDivision();     // KX_PLOT_AUXDLINE
+void CommandTwoPointLine();      // KX_PLOT_AUX2LINE
+void CommandSpecifyArea();       // KX_PLOT_SPECIFYAREA
+void CommandTextLeader();        // KX_PLOT_LEADERDRAW
 // The palette's 削除, run directly.
 void RunBulkDelete();
 

@@ -4,8 +4,9 @@
 #include "AddIn/GuideLine/area/guide_layers.h"
 #include "AddIn/GuideLine/ui/aux_dialog.h"
 #include "AddIn/shared/frame_state.h"
-
 #include "hostutil/palette_dialog.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/palette_handover.h"
 
 #include "host/base/resources.h"
 #include "host/editor/document_manager.h"
@@ -13,9 +14,6 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/palette_handover.h"
 
 #include <memory>
 #include <optional>
@@ -103,7 +101,8 @@ void CommandGuideLine()
     // Construction lines stay locked so that ordinary editing cannot move or erase them.
     SetLayerLock(KXGUIDELINE_LAYER, true);
     state.regen = false;
-    for (std::wstring_view layer : {std::wstring_view(KXGUIDELINE_LAYER), std::wstring_view(kAreaLayer)})
+    for (std::wstring_view layer :
+         {std::wstring_view(KXGUIDELINE_LAYER), std::wstring_view(kAreaLayer)})
         if (ThawLayer(layer))
             state.regen = true;
     if (ToggleLayerOff(KXGUIDELINE_LAYER, false))

@@ -2,7 +2,6 @@
 #include "AddIn/GuideLine/ui/guide_settings.h"
 
 #include "AddIn/shared/main_plugin_binder.h"
-
 #include "kxcomn/data/part_blocks.h"
 
 #include <cwchar>
