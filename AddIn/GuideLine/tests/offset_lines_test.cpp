@@ -2,6 +2,7 @@
 #include "AddIn/GuideLine/lines/offset_lines.h"
 
 #include "AddIn/GuideLine/area/guide_layers.h"
+#include "AddIn/GuideLine/lines/base_line_pick.h"
 #include "AddIn/GuideLine/lines/rectangle_division.h"
 #include "AddIn/GuideLine/tests/guide_fixture.h"
 #include "kxcomn/data/layer_names.h"
@@ -9,6 +10,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/polyline.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <algorithm>
 
@@ -130,6 +132,34 @@ TEST_F(OffsetTest, ACircleIsRefusedAndAFarPickOnAPolylineAsksAgain)
     RunOffsetLines(Settings());
     EXPECT_TRUE(LinesOn(KXGUIDELINE_LAYER).empty());
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+}
+
+TEST_F(OffsetTest, LAtTheFirstPromptRunsTheLeaderToolAndTheBaseLinePromptComesAgain)
+{
+    // "L" starts the leader tool, whose text prompt Esc ends; then the base line is taken.
+    Queue({host::TypedText{L"L"}, host::EscapeKey{}, host::PickAtPoint{Point3d(500, 0, 0)},
+           host::TypedText{L"500,50"}, host::TypedText{L"100"}, host::TypedText{L"E"}});
+    RunOffsetLines(Settings());
+    EXPECT_EQ(GuideYs(), (std::vector<double>{100}));
+    EXPECT_NE(host::Transcript::Get().Text().find(L"引出線を作図する文字を選択"),
+              std::wstring::npos);
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+}
+
+TEST_F(OffsetTest, APolylineSegmentIsTheNearestBelow100AndNoneBeyond)
+{
+    auto polyline = std::make_unique<host::Polyline>();
+    (void)polyline->AddVertexAt(0, {5000, 0});
+    (void)polyline->AddVertexAt(1, {6000, 0});
+    (void)polyline->AddVertexAt(2, {6000, 1000});
+    const host::ObjectId id = Append(std::move(polyline));
+    const host::Matrix3d identity;
+    const BaseLine near = ReadBaseLine(id, Point3d(5950, 500, 0), identity);
+    ASSERT_EQ(near.kind, BaseLineKind::PolylineSegment);
+    EXPECT_TRUE(near.p1.IsEqualTo(Point3d(6000, 0, 0)));  // x 6000 is 50 off, y 0 is 500
+    EXPECT_TRUE(near.p2.IsEqualTo(Point3d(6000, 1000, 0)));
+    EXPECT_EQ(ReadBaseLine(id, Point3d(5500, 150, 0), identity).kind, BaseLineKind::TooFar);
+    EXPECT_EQ(ReadBaseLine(m_base, Point3d(0, 0, 0), identity).kind, BaseLineKind::Line);
 }
 
 struct GridCase {
