@@ -1,7 +1,7 @@
 // The nine add-ins as hostcad loads them (--load) on a copy of the sample data: without Tarvo.arx
-// five refuse and four run their stand-ins; after Tarvo.arx every command of the nine tables,
-// those the main plug-in sends by name among them, reaches its add-in, and the stand-in listing
-// names each one with the work that replaces it.
+// five refuse and four run their commands (stand-ins where the bodies are not built); after
+// Tarvo.arx every command of the nine tables, those the main plug-in sends by name among them,
+// reaches its add-in, and the stand-in listing names each stand-in with the work that replaces it.
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -22,6 +22,7 @@ struct LoadCase {
     const char* addIn;
     bool refusesWithoutMain;
     std::vector<std::string> commands;
+    bool standsIn = true;  // false: the add-in's commands are built and run their bodies
 };
 
 const std::vector<LoadCase>& LoadCases()
@@ -47,9 +48,26 @@ const std::vector<LoadCase>& LoadCases()
         {"GuideLine",
          false,
          {"KX_PLOT_GUIDELINE", "KX_PLOT_AUXSLINE", "KX_PLOT_AUXMLINE", "KX_PLOT_AUXDLINE",
-          "KX_PLOT_AUX2LINE", "KX_PLOT_LEADERDRAW", "KX_PLOT_SPECIFYAREA"}},
+          "KX_PLOT_AUX2LINE", "KX_PLOT_LEADERDRAW", "KX_PLOT_SPECIFYAREA"},
+         false},
     };
     return cases;
+}
+
+// The script line of a command: a built command may prompt, and Esc ends it before the next line.
+std::string ScriptLine(const LoadCase& c, const std::string& name)
+{
+    return c.standsIn ? name + "\n" : name + "\n@esc\n";
+}
+
+// Whether the command is one of an add-in that still stands in.
+bool StandsIn(const std::string& name)
+{
+    for (const LoadCase& c : LoadCases())
+        for (const std::string& command : c.commands)
+            if (command == name)
+                return c.standsIn;
+    return true;
 }
 
 // The names the main plug-in's menu palette and its palette-closing list send.
@@ -109,7 +127,7 @@ TEST_F(AddInHostcad, WithoutTarvoFiveRefuseAndFourRunTheirCommands)
         SCOPED_TRACE(c.addIn);
         std::string script;
         for (const std::string& name : c.commands)
-            script += name + "\n";
+            script += ScriptLine(c, name);
         const auto run = Run({AddInModule(c.addIn).string()}, script);
         if (c.refusesWithoutMain) {
             const std::string said = run.out + run.err;
@@ -121,9 +139,14 @@ TEST_F(AddInHostcad, WithoutTarvoFiveRefuseAndFourRunTheirCommands)
             continue;
         }
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-        EXPECT_EQ(CountOf(run.out, "is not available yet"), c.commands.size()) << run.out;
-        for (const std::string& name : c.commands)
-            EXPECT_NE(run.out.find(name), std::string::npos) << name << "\n" << run.out;
+        EXPECT_EQ(CountOf(run.out, "is not available yet"), c.standsIn ? c.commands.size() : 0u)
+            << run.out;
+        // A stand-in names its command; a built command shows its own prompt instead.
+        if (c.standsIn)
+            for (const std::string& name : c.commands)
+                EXPECT_NE(run.out.find(name), std::string::npos) << name << "\n" << run.out;
+        else
+            EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     }
 }
 
@@ -135,23 +158,26 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
     for (const LoadCase& c : LoadCases()) {
         modules.push_back(AddInModule(c.addIn).string());
         for (const std::string& name : c.commands)
-            script += name + "\n";
-        commands += c.commands.size();
+            script += ScriptLine(c, name);
+        commands += c.standsIn ? c.commands.size() : 0u;
     }
-    for (const char* name : kSentByTheMainPlugIn)
-        script += std::string(name) + "\n";
+    std::size_t sentStandIns = 0;
+    for (const char* name : kSentByTheMainPlugIn) {
+        script += std::string(name) + (StandsIn(name) ? "\n" : "\n@esc\n");
+        sentStandIns += StandsIn(name) ? 1u : 0u;
+    }
     const auto run = Run(modules, script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("refused to load"), std::string::npos) << run.out;
-    EXPECT_EQ(CountOf(run.out, "is not available yet"), commands + std::size(kSentByTheMainPlugIn))
-        << run.out;
+    EXPECT_EQ(CountOf(run.out, "is not available yet"), commands + sentStandIns) << run.out;
     // Each command stands in with the work that replaces it named.
     const std::string listing = StandIns();
     for (const LoadCase& c : LoadCases())
         for (const std::string& name : c.commands)
-            EXPECT_NE(listing.find(std::string(c.addIn) + ".arx\tcommand\t" + name + "\t"),
-                      std::string::npos)
+            EXPECT_EQ(listing.find(std::string(c.addIn) + ".arx\tcommand\t" + name + "\t") !=
+                          std::string::npos,
+                      c.standsIn)
                 << name << "\n"
                 << listing;
     EXPECT_NE(listing.find("\tcommand\tKX_DIM_MOVE\tAddIn/KxDim/app/command_table.cpp\t"

@@ -22,6 +22,7 @@ struct TableCase {
     bool refusesWithoutMain;
     // "group:NAME:flags" in registration order, flags as the host's bits.
     std::vector<std::string> commands;
+    bool standsIn = true;  // false: the commands are built and run their bodies
 };
 
 std::string Row(const std::wstring& name)
@@ -67,7 +68,8 @@ const std::vector<TableCase>& Tables()
          false,
          {"TESSAL:KX_PLOT_GUIDELINE:0", "TESSAL:KX_PLOT_AUXSLINE:0", "TESSAL:KX_PLOT_AUXMLINE:0",
           "TESSAL:KX_PLOT_AUXDLINE:0", "TESSAL:KX_PLOT_AUX2LINE:0", "TESSAL:KX_PLOT_LEADERDRAW:0",
-          "TESSAL:KX_PLOT_SPECIFYAREA:0"}},
+          "TESSAL:KX_PLOT_SPECIFYAREA:0"},
+         false},
     };
     return cases;
 }
@@ -120,6 +122,10 @@ TEST_F(AddInModules, WithoutTarvoFiveRefuseWithNothingRegisteredAndFourLoad)
         }
         ASSERT_TRUE(loaded) << host::ToUtf8(loaded.error().message);
         EXPECT_EQ(RowsOf(c.addIn), c.commands);
+        if (!c.standsIn) {
+            ASSERT_EQ(host::UnloadPlugIn(host::FromUtf8(c.addIn) + L".arx"), host::Status::Ok);
+            continue;
+        }
         // The stand-in of each later body says so and nothing more.
         const std::string first = c.commands.front().substr(c.commands.front().find(':') + 1);
         const std::string name = first.substr(0, first.find(':'));
@@ -231,7 +237,7 @@ std::vector<std::string> ExportedFunctions(const fs::path& module)
     return names;
 }
 
-TEST_F(AddInModules, EachModuleExportsTheFrameAndTheMarkerOnly)
+TEST_F(AddInModules, EachModuleExportsTheFrameTheMarkerAndItsOwnOnly)
 {
     std::vector<std::string> expected;
     std::ifstream in(fs::path(KX_TEST_DATA_DIR) / "frame_exports.txt");
@@ -240,9 +246,15 @@ TEST_F(AddInModules, EachModuleExportsTheFrameAndTheMarkerOnly)
             expected.push_back(line);
     ASSERT_EQ(expected.size(), 4u);
     using MarkerFn = const wchar_t* (*)();
+    // The add-ins' own exports, beside the frame's.
+    const std::map<std::string, std::vector<std::string>> own = {{"GuideLine", {"distance2P"}}};
     for (const char* addIn : kAddIns) {
         SCOPED_TRACE(addIn);
-        EXPECT_EQ(ExportedFunctions(AddInModule(addIn)), expected);
+        std::vector<std::string> exports = expected;
+        if (const auto it = own.find(addIn); it != own.end())
+            exports.insert(exports.end(), it->second.begin(), it->second.end());
+        std::sort(exports.begin(), exports.end());
+        EXPECT_EQ(ExportedFunctions(AddInModule(addIn)), exports);
         auto module = host::LoadModule(AddInModule(addIn));
         ASSERT_TRUE(module);
         const auto marker = host::FindExportAs<MarkerFn>(*module, "KxAddIn_$$6525dim");
