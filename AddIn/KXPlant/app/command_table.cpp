@@ -2,6 +2,7 @@
 // keeps that path, and registers its eight commands in group KXKXPlant; the database commands
 // stand in until their bodies are built.
 #include "AddIn/KXPlant/app/disp_plant.h"
+#include "AddIn/KXPlant/commands/add_setubi.h"
 #include "AddIn/KXPlant/app/plant_app.h"
 #include "AddIn/KXPlant/app/strings.h"
 #include "AddIn/KXPlant/link/equipment_search.h"
@@ -20,7 +21,7 @@ constexpr char kFile[] = "AddIn/KXPlant/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KXDispPlant", kSession, kxplant::DispPlant, "", 0, L"KXDP"},
     {kGroup, L"KXDispPlant_Search", kModal, kxplant::SearchEquipment, "", 0, L"KXDPSRCH"},
-    {kGroup, L"KX_ADD_SETUBI", kTransparent, nullptr, "Drawing registration dialog", 0, nullptr},
+    {kGroup, L"KX_ADD_SETUBI", kTransparent, kxplant::AddSetubi, "", 0, nullptr},
     {kGroup, L"KX_UPDATE_SETUBI", kTransparent, nullptr,
      "Registering the drawing's equipment in the database", 0, nullptr},
     {kGroup, L"KX_DELETE_SETUBI", kTransparent, nullptr, "Delete equipment", 0, nullptr},
