@@ -170,7 +170,8 @@ void CTourokuDlg::AddPath(std::wstring path)
         (void)host::ShowMessageBox(Handle(), text, kxplant::kCaption);
         return;
     }
-    const std::size_t slash = path.rfind(L'\\');
+    // The host's paths may use either separator.
+    const std::size_t slash = path.find_last_of(L"\\/");
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
     m_paths.push_back(std::move(path));
     const int row = m_list.InsertListItem(m_fileCount, kFileColumn, name);
