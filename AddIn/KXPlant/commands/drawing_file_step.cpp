@@ -104,6 +104,7 @@ DrawingFileOutcome RegisterDrawingFile(const RegistrationSetup& setup, const Reg
         storedName = storedName.substr(0, storedName.rfind(L'.')) + L".dxf";
     }
     stored.storedPath = host::Format(L"%s%s_%s", stored.targetFolder, numberText, storedName);
+    stored.sourcePath = source;
     if (host::CopyFileTo(source, stored.storedPath, false) != host::Status::Ok) {
         const int error = host::LastSystemError();
         return {.error = error == host::syserr::kFileExists

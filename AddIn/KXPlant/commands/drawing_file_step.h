@@ -13,6 +13,7 @@ struct StoredDrawing {
     int drawingNumber = 0;
     std::wstring targetFolder{};  // ends with a backslash
     std::wstring storedPath{};
+    std::wstring sourcePath{};  // the file copied (relative references are found beside it)
     bool isDrawing = false;  // DXF (or a ".dwg" name read as the DXF beside it): equipment follows
 };
 

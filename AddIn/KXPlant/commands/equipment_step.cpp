@@ -99,7 +99,9 @@ EquipmentStepOutcome RegisterDrawingEquipment(CAdoDatabase* db, const StoredDraw
 {
     const std::filesystem::path storedFile = host::PathArg(stored.storedPath).Resolve();
     const std::filesystem::path folder = host::PathArg(stored.targetFolder).Resolve();
-    if (const int copied = CopyExternalReferences(storedFile, folder, stored.drawingNumber, 1);
+    const std::filesystem::path original = host::PathArg(stored.sourcePath).Resolve().parent_path();
+    if (const int copied =
+            CopyExternalReferences(storedFile, original, folder, stored.drawingNumber, 1);
         copied != 0)
         return {EquipmentStepEnd::Failed, host::Format(kXrefCopyFailed, copied)};
 

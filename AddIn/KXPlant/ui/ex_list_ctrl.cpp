@@ -6,6 +6,7 @@
 #include "AddIn/KXPlant/ui/ex_list_messages.h"
 
 #include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/list_view.h"
@@ -288,6 +289,18 @@ host::LResult CExListCtrl::OnMessage(host::Message& m)
         case kMouseWheel:
             (void)Handle().TakeFocus();
             return CListCtrlEx::OnMessage(m);
+        case kUserSelect: {
+            // A row chosen by a script's or a tool's selection counts as a click on it: the
+            // parent hears of the changed row, and no editor opens.
+            const host::LResult result = CListCtrlEx::OnMessage(m);
+            const int row = GetNextItem(-1, host::kListNextFocused);
+            if (result != 0 && row >= 0 && row != m_currentRow) {
+                m_currentRow = row;
+                (void)host::Send(Handle().Parent(), kListRowChangedMessage,
+                                 static_cast<host::WParam>(Handle().Id()), row);
+            }
+            return result;
+        }
         case kDestroy:
             ExEditors::Get().DeleteAll();
             return CListCtrlEx::OnMessage(m);

@@ -103,9 +103,10 @@ TEST_F(PlantHostcadTest, TheDatabaseCommandsAreListedAsStandInsWithTheirOwners)
     std::ifstream in(m_root / "s.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
     for (const char* name :
-         {"KX_ADD_SETUBI", "KX_UPDATE_SETUBI", "KX_DELETE_SETUBI", "KX_STB_IMPORTDB"})
+         {"KX_UPDATE_SETUBI", "KX_DELETE_SETUBI", "KX_STB_IMPORTDB"})
         EXPECT_NE(listing.find(std::string(name) + "\t"), std::string::npos) << name << listing;
-    for (const char* name : {"KXDispPlant\t", "KXDispPlant_Search\t", "KX_STBBLINK_OFF\t"})
+    for (const char* name :
+         {"KXDispPlant\t", "KXDispPlant_Search\t", "KX_STBBLINK_OFF\t", "KX_ADD_SETUBI\t"})
         EXPECT_EQ(listing.find(name), std::string::npos) << "built: " << name;
 }
 
