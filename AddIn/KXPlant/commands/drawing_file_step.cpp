@@ -42,7 +42,7 @@ unsigned KindCode(const RegistrationSetup& setup, const std::wstring& kind)
 
 // The drawing's rows: T_ZUMEN inserted or updated, and T_KX_ZUMEN_KUBUN's row made again when
 // that table exists. False when a statement fails; a failed delete of the old kind rows is a
-// failure too, since the row inserted after it would stand beside them.
+// failure too (not a success without the new row), and the caller rolls the rows back.
 bool WriteDrawingRows(CAdoDatabase* db, int number, const host::StringList& names,
                       const kxplant::db::DbParams& values)
 {
@@ -123,8 +123,14 @@ DrawingFileOutcome RegisterDrawingFile(const RegistrationSetup& setup, const Reg
         DbValue::Text(std::to_wstring(KindCode(setup, row.kind))),
         DbValue::Text(FmDb_GetNowText()),
         DbValue::Text(host::Format(L"%s_%s", numberText, storedName))};
-    if (!WriteDrawingRows(setup.db, number, names, values))
-        return {.error = kDrawingRowFailed};
+    // The drawing's rows go in together or not at all.
+    if (setup.db->BeginTrans() != 0)
+        return {.error = kRegistrationFailed};
+    if (!WriteDrawingRows(setup.db, number, names, values)) {
+        setup.db->RollbackTrans();
+        return {.error = kRegistrationFailed};
+    }
+    setup.db->CommitTrans();
     return {.stored = stored};
 }
 

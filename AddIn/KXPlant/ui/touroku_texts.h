@@ -30,7 +30,6 @@ inline constexpr wchar_t kFolderFailed[] = L"フォルダの生成に失敗し�
 inline constexpr wchar_t kStoredNameExists[] =
     L"登録先フォルダに同じ名前のファイルが存在しています。\nファイル名：%s";
 inline constexpr wchar_t kCopyFailed[] = L"ファイルのコピーに失敗しました。(エラーコード:%d)";
-inline constexpr wchar_t kDrawingRowFailed[] = L"図面情報の登録に失敗しました。";
 inline constexpr wchar_t kXrefCopyFailed[] = L"参照図面のコピーに失敗しました。(エラーコード:%d)";
 inline constexpr wchar_t kCopyUnreadable[] = L"図面の読込みに失敗しました。";
 inline constexpr wchar_t kNoTransaction[] = L"トランザクションが開始出来ません。";

@@ -159,6 +159,23 @@ TEST_F(RegistrationRunTest, AFileNameWithoutADotGivesAnEmptyTitleAndIsCopiedOnly
     EXPECT_EQ(progress.steps.back(), L"hide");
 }
 
+TEST_F(RegistrationRunTest, AKindRowThatCannotBeReplacedFailsTheFileAndTakesItsRowsBack)
+{
+    // A kind row of drawing 1 left from before that the database refuses to delete.
+    Sql("INSERT INTO T_KX_ZUMEN_KUBUN VALUES (1, 2, '', NULL); CREATE TRIGGER keep BEFORE DELETE "
+        "ON T_KX_ZUMEN_KUBUN BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    const path file = WriteDrawing(m_root / "src" / "plan.dxf", 0, false);
+    setup.rows = {Row(file)};
+    EXPECT_TRUE(Run().empty());
+    EXPECT_EQ(LastBox(), kxplant::touroku::kRegistrationFailed);
+    EXPECT_TRUE(Rows("SELECT F001 FROM T_ZUMEN").empty()) << "the drawing row is rolled back";
+    EXPECT_EQ(Rows("SELECT zumen_no, kubun FROM T_KX_ZUMEN_KUBUN"), std::vector<std::string>{"1|2"})
+        << "no second kind row beside the old one";
+    EXPECT_EQ(Rows("SELECT no FROM T_AUTO_NUMBER WHERE kind = 3"), std::vector<std::string>{"1"})
+        << "the number stays issued";
+    EXPECT_TRUE(fs::exists(m_root / "D" / "A" / "B" / "0000000001_plan.dxf")) << "the copy stays";
+}
+
 TEST_F(RegistrationRunTest, RefusalsStopTheRunBeforeAnythingIsCopied)
 {
     struct Case {
