@@ -21,8 +21,8 @@ Result<std::size_t> WriteKeepingBackup(const Database& db, const std::filesystem
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
         const std::filesystem::path backup = BackupPathOf(path);
-        std::filesystem::copy_file(path, backup,
-                                   std::filesystem::copy_options::overwrite_existing, error);
+        std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing,
+                                   error);
         if (error)
             return Error{Status::WriteFailed, PathToText(backup) + L": cannot keep a backup: " +
                                                   FromUtf8(error.message())};

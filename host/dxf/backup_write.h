@@ -2,13 +2,13 @@
 // registration stamps a stored drawing and a user can still reach what it was before.
 #pragma once
 
-#include <cstddef>
-#include <filesystem>
-
 #include "host/base/result.h"
 #include "host/db/fwd.h"
 #include "host/dxf/dxf_file.h"
 #include "host/export.h"
+
+#include <cstddef>
+#include <filesystem>
 
 namespace host::dxf {
 

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(FolderChainTest, EachMissingLevelIsMadeAndTheLastPartIsNot)
 {
-    const hostutil::FolderChainOutcome made = hostutil::MakeFolderChain(Under(L"D\\A\\B\\name.dxf"));
+    const hostutil::FolderChainOutcome made =
+        hostutil::MakeFolderChain(Under(L"D\\A\\B\\name.dxf"));
     EXPECT_EQ(made.systemError, 0);
     EXPECT_TRUE(fs::is_directory(root / "D" / "A" / "B"));
     EXPECT_FALSE(fs::exists(root / "D" / "A" / "B" / "name.dxf"));

@@ -113,7 +113,8 @@ DrawingFileOutcome RegisterDrawingFile(const RegistrationSetup& setup, const Reg
     }
 
     const std::size_t dot = row.fileName.find(L'.');
-    const std::wstring title = dot == std::wstring::npos ? std::wstring() : row.fileName.substr(0, dot);
+    const std::wstring title =
+        dot == std::wstring::npos ? std::wstring() : row.fileName.substr(0, dot);
     const host::StringList names{schema::kF001, schema::kF002, schema::kF004,
                                  schema::kF005, schema::kF006, schema::kF008};
     const kxplant::db::DbParams values{

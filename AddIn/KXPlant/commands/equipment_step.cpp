@@ -33,7 +33,7 @@ constexpr wchar_t kFacilityCodeProperty[] = L"施設名ｺｰﾄﾞ";
 // The attribute pair of an equipment: F001 "-1" (a new one), F002 the facility code, then each
 // KX_ATTR element split at "|" into its id and value. Nothing when KX_ATTR cannot be read.
 std::optional<std::pair<host::StringList, host::StringList>> AttributePair(host::ObjectId entity,
-                                                                          unsigned facilityCode)
+                                                                           unsigned facilityCode)
 {
     host::StringList elements;
     if (ApiComn_extractAttributesArrayID(entity, kxcomn::kAttributeApp, &elements, false) != 0)

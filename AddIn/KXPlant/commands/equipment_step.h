@@ -12,9 +12,9 @@ namespace kxplant {
 class RegistrationProgress;
 
 enum class EquipmentStepEnd {
-    Committed,   // saved and committed
-    RolledBack,  // nothing to save: rolled back, the run goes on
-    Failed,      // the error text is shown and the run stops
+    Committed,      // saved and committed
+    RolledBack,     // nothing to save: rolled back, the run goes on
+    Failed,         // the error text is shown and the run stops
     NoTransaction,  // the command-line text is printed and the run stops
 };
 

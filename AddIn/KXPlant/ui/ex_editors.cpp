@@ -77,7 +77,10 @@ CExComboBox::~CExComboBox() = default;
 bool CExComboBox::CreateOver(host::WindowHandle list, const host::RectPx& rect, unsigned style)
 {
     m_dropRect = rect;
-    if (!Create({.className = L"ComboBox", .style = style, .rect = rect, .parent = list,
+    if (!Create({.className = L"ComboBox",
+                 .style = style,
+                 .rect = rect,
+                 .parent = list,
                  .id = kExEditorId}))
         return false;
     (void)host::Send(Handle(), host::msg::kSetFont,
@@ -143,7 +146,10 @@ CExEdit::~CExEdit() = default;
 
 bool CExEdit::CreateOver(host::WindowHandle list, const host::RectPx& rect, unsigned style)
 {
-    if (!Create({.className = L"Edit", .style = style, .rect = rect, .parent = list,
+    if (!Create({.className = L"Edit",
+                 .style = style,
+                 .rect = rect,
+                 .parent = list,
                  .id = kExEditorId}))
         return false;
     (void)host::Send(Handle(), host::msg::kSetFont,

@@ -21,15 +21,15 @@ namespace {
 
 // The edit box keeps its selection shown and scrolls both ways automatically.
 constexpr unsigned kEditNoHideSel = 0x100, kEditAutoVScroll = 0x40;
-constexpr unsigned kDefaultEditStyle = kEditNoHideSel | host::style::kEditAutoHScroll |
-                                       kEditAutoVScroll;
+constexpr unsigned kDefaultEditStyle =
+    kEditNoHideSel | host::style::kEditAutoHScroll | kEditAutoVScroll;
 // The drop-down scrolls its field horizontally, converts to the OEM set and always shows its
 // list's scroll bar.
 constexpr unsigned kComboAutoHScroll = 0x40, kComboOemConvert = 0x80;
-constexpr unsigned kDefaultComboStyle =
-    host::style::kChild | host::style::kVisible | host::style::kBorder |
-    host::style::kComboDropList | kComboAutoHScroll | kComboOemConvert |
-    host::style::kComboDisableNoScroll;
+constexpr unsigned kDefaultComboStyle = host::style::kChild | host::style::kVisible |
+                                        host::style::kBorder | host::style::kComboDropList |
+                                        kComboAutoHScroll | kComboOemConvert |
+                                        host::style::kComboDisableNoScroll;
 // Below the cell the drop-down's list takes (choices + 10) cell heights, 11 from ten choices on.
 constexpr int kFewChoices = 10, kExtraDropRows = 10, kManyChoiceRows = 11;
 
@@ -104,12 +104,14 @@ bool CExListCtrl::IsReadOnlyColumn(int column) const
 
 void CExListCtrl::SetComboHScroll(bool on)
 {
-    m_comboStyle = on ? m_comboStyle | host::style::kHScroll : m_comboStyle & ~host::style::kHScroll;
+    m_comboStyle =
+        on ? m_comboStyle | host::style::kHScroll : m_comboStyle & ~host::style::kHScroll;
 }
 
 void CExListCtrl::SetComboVScroll(bool on)
 {
-    m_comboStyle = on ? m_comboStyle | host::style::kVScroll : m_comboStyle & ~host::style::kVScroll;
+    m_comboStyle =
+        on ? m_comboStyle | host::style::kVScroll : m_comboStyle & ~host::style::kVScroll;
 }
 
 ExListCell CExListCtrl::HitCell(host::PointPx client) const
@@ -192,8 +194,9 @@ void CExListCtrl::OpenEditorAt(const ExListCell& cell)
                          host::LParamFromPointer(&choices));
         const std::wstring text = ItemText(cell.row, cell.column);
         if (CExComboBox* combo = ShowComboBox(cell.row, cell.column, choices)) {
-            const auto first = std::find_if(choices.begin(), choices.end(),
-                                            [&](const std::wstring& c) { return c.starts_with(text); });
+            const auto first =
+                std::find_if(choices.begin(), choices.end(),
+                             [&](const std::wstring& c) { return c.starts_with(text); });
             if (first != choices.end())
                 (void)combo->SetSelection(static_cast<int>(first - choices.begin()));
         }

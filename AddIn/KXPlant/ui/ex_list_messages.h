@@ -3,14 +3,15 @@
 #pragma once
 
 #include "host/base/text.h"
-#include "host/ui/message.h"
 #include "host/ui/geometry_px.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 #include <string>
 
 namespace kxplant {
 
-inline constexpr host::MessageId kListAppBase = 0x8000;  // the first application message
+inline constexpr host::MessageId kListAppBase = host::msg::kApp;
 // A click changed the current row (wParam the list's id, lParam the row), or a double click on a
 // row (wParam 0, lParam the list's ListViewNotify; the answer is the notification's result).
 inline constexpr host::MessageId kListRowChangedMessage = kListAppBase + 1017;
@@ -18,9 +19,11 @@ inline constexpr host::MessageId kListRowChangedMessage = kListAppBase + 1017;
 inline constexpr host::MessageId kListRowColorsMessage = kListAppBase + 1018;
 // A row's check box was clicked (wParam ExListCellRef*, lParam int*, 0 on entry; nonzero: checked).
 inline constexpr host::MessageId kListCheckClickMessage = kListAppBase + 1019;
-// A drop-down column needs its choices (wParam ExListCellRef*, lParam host::StringList* to append to).
+// A drop-down column needs its choices (wParam ExListCellRef*, lParam host::StringList* to append
+// to).
 inline constexpr host::MessageId kListChoicesMessage = kListAppBase + 1020;
-// A cell was edited (wParam the list's id, lParam the ExListEditRecord the cell took its text from).
+// A cell was edited (wParam the list's id, lParam the ExListEditRecord the cell took its text
+// from).
 inline constexpr host::MessageId kListCellEditedMessage = kListAppBase + 1021;
 
 // The cell a question is about; column -1 for a whole row, 0 for a check box.

@@ -50,7 +50,7 @@ namespace kxplant::touroku {
 bool FmDb_IsViewableFile(const std::wstring& path)
 {
     static constexpr const wchar_t* kViewable[] = {L"BMP", L"JPG", L"JPEG", L"TIFF", L"TIF", L"DXF",
-                                                   L"DWG", L"JWC", L"JWK", L"SFC", L"P21"};
+                                                   L"DWG", L"JWC", L"JWK",  L"SFC",  L"P21"};
     const std::size_t dot = path.rfind(L'.');
     if (dot == std::wstring::npos || dot == 0)
         return false;
@@ -124,13 +124,16 @@ void CTourokuDlg::SetUpList()
 
 void CTourokuDlg::FillFacilities()
 {
-    const std::wstring table = FmDb_GetCodeTableName(m_database.get(), kDrawingTableId, kFacilityField);
+    const std::wstring table =
+        FmDb_GetCodeTableName(m_database.get(), kDrawingTableId, kFacilityField);
     if (table.empty())
         return;
     host::StringList rows;
-    const int count = FmDb_Select(m_database.get(), table, {L"code", L"name"}, rows, {}, {}, L"AND");
+    const int count =
+        FmDb_Select(m_database.get(), table, {L"code", L"name"}, rows, {}, {}, L"AND");
     for (int i = 0; i + 1 < count; i += 2) {
-        m_facilityCodes.push_back(static_cast<unsigned>(host::WtoI(rows[static_cast<std::size_t>(i)])));
+        m_facilityCodes.push_back(
+            static_cast<unsigned>(host::WtoI(rows[static_cast<std::size_t>(i)])));
         (void)m_facilityBox.AddString(rows[static_cast<std::size_t>(i) + 1]);
     }
 }
@@ -141,11 +144,13 @@ void CTourokuDlg::FillKinds()
     if (table.empty())
         return;
     host::StringList rows;
-    const int count = FmDb_Select(m_database.get(), table, {L"name", L"code"}, rows, {}, {}, L"AND");
+    const int count =
+        FmDb_Select(m_database.get(), table, {L"name", L"code"}, rows, {}, {}, L"AND");
     for (int i = 0; i + 1 < count; i += 2) {
         (void)m_kindBox.AddString(rows[static_cast<std::size_t>(i)]);
         m_kindNames.push_back(rows[static_cast<std::size_t>(i)]);
-        m_kindCodes.push_back(static_cast<unsigned>(host::WtoI(rows[static_cast<std::size_t>(i) + 1])));
+        m_kindCodes.push_back(
+            static_cast<unsigned>(host::WtoI(rows[static_cast<std::size_t>(i) + 1])));
     }
 }
 
@@ -265,8 +270,7 @@ host::LResult CTourokuDlg::OnMessage(host::Message& m)
                 break;
         }
     }
-    if (m.id == kxplant::kListRowChangedMessage &&
-        static_cast<int>(m.wParam) == kFileList) {
+    if (m.id == kxplant::kListRowChangedMessage && static_cast<int>(m.wParam) == kFileList) {
         const int row = static_cast<int>(m.lParam);
         if (row >= 0 && row != m_currentRow) {
             m_currentRow = row;

@@ -1,8 +1,7 @@
 // The registration dialog's "登録": the list's rows and the dialog's choices handed to the run,
 // with the dialog's progress text and bar.
-#include "AddIn/KXPlant/ui/touroku_dlg.h"
-
 #include "AddIn/KXPlant/commands/registration_run.h"
+#include "AddIn/KXPlant/ui/touroku_dlg.h"
 #include "AddIn/KXPlant/ui/touroku_texts.h"
 
 #include "host/ui/dialogs.h"

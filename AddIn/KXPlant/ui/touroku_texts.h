@@ -12,14 +12,16 @@ inline constexpr wchar_t kCannotConnect[] = L"データベースに接続出来�
 inline constexpr wchar_t kNoManagementFolder[] = L"図面管理フォルダが設定されていません。";
 inline constexpr wchar_t kAlreadyListed[] = L"%sは、既に登録されています。\n";
 inline constexpr wchar_t kFileFilter[] =
-    L"図面ﾌｧｲﾙ(*.dwg;*.dxf)|*.dwg;*.dxf|DWGﾌｧｲﾙ(*.dwg)|*dwg|DXFﾌｧｲﾙ(*.dxf)|*.dxf|全てのﾌｧｲﾙ(*.*)|*.*|";
+    L"図面ﾌｧｲﾙ(*.dwg;*.dxf)|*.dwg;*.dxf|DWGﾌｧｲﾙ(*.dwg)|*dwg|DXFﾌｧｲﾙ(*.dxf)|*.dxf|全てのﾌｧｲﾙ(*.*)|*."
+    L"*|";
 inline constexpr wchar_t kChangeAllKinds[] = L"全ての図面種類を[%s]に変更します。";
 inline constexpr wchar_t kChangeSelectedKinds[] = L"選択された図面種類を[%s]に変更します。";
 
 // The run.
 inline constexpr wchar_t kNothingToRegister[] = L"登録する図面がありません。";
 inline constexpr wchar_t kChooseFacility[] = L"施設名を選択して下さい。";
-inline constexpr wchar_t kDrawingIsOpen[] = L"現在オープンしている図面は登録出来ません。\n図面名：%s";
+inline constexpr wchar_t kDrawingIsOpen[] =
+    L"現在オープンしている図面は登録出来ません。\n図面名：%s";
 inline constexpr wchar_t kChooseKind[] = L"図面種類を選択して下さい。";
 inline constexpr wchar_t kAskRegister[] =
     L"図面一覧に表示されている図面の設備情報をデータベースに登録します。\nよろしいですか？";

@@ -33,10 +33,8 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         Transcript::Get().Clear();
-        owner = std::make_unique<Dialog>(DialogTemplate{.id = 1,
-                                                        .caption = L"preview",
-                                                        .style = style::kPopup,
-                                                        .rectDlu = {0, 0, 100, 80}});
+        owner = std::make_unique<Dialog>(DialogTemplate{
+            .id = 1, .caption = L"preview", .style = style::kPopup, .rectDlu = {0, 0, 100, 80}});
         ASSERT_TRUE(owner->CreateModeless());
         ASSERT_TRUE(viewer.CreateChild(owner->Handle()));
         viewer.Move(2, 2, 120, 90);

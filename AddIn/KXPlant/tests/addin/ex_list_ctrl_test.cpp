@@ -41,8 +41,8 @@ public:
               .caption = L"一覧",
               .style = host::style::kPopup | host::style::kCaption,
               .rectDlu = {0, 0, 240, 140},
-              .items = {{kListId, L"ListView", L"", {5, 5, 235, 135},
-                         host::style::kListViewReport}}})
+              .items = {
+                  {kListId, L"ListView", L"", {5, 5, 235, 135}, host::style::kListViewReport}}})
     {
     }
     host::LResult OnMessage(host::Message& m) override
@@ -105,7 +105,8 @@ protected:
         const host::WParam buttons = host::mouse_keys::kLeftButton | keys;
         (void)host::Send(list.Handle(), host::msg::kLeftButtonDown, buttons,
                          host::MakeLParam(at.x, at.y));
-        (void)host::Send(list.Handle(), host::msg::kLeftButtonUp, keys, host::MakeLParam(at.x, at.y));
+        (void)host::Send(list.Handle(), host::msg::kLeftButtonUp, keys,
+                         host::MakeLParam(at.x, at.y));
     }
     bool ComboOpen() const
     {
@@ -249,7 +250,8 @@ TEST_F(ExListCtrlTest, AllowedCharactersFilterTypingAndPaste)
         kxplant::CExEdit& edit = *ExEditors::Get().Edit();
         (void)host::Send(edit.Handle(), host::msg::kChar, L'7', 0);
         (void)host::Send(edit.Handle(), host::msg::kChar, L'x', 0);
-        EXPECT_EQ(host::Transcript::Get().Lines(), std::vector<std::wstring>{L"beep (exclamation)"});
+        EXPECT_EQ(host::Transcript::Get().Lines(),
+                  std::vector<std::wstring>{L"beep (exclamation)"});
         ASSERT_TRUE(host::OpenClipboard(edit.Handle()));
         (void)host::EmptyClipboard();
         (void)host::SetClipboardUnicodeText(c.clipboard);
@@ -298,7 +300,8 @@ TEST_F(ExListCtrlTest, TheOpenDropDownIsPictured)
     ASSERT_TRUE(ComboOpen());
     const std::filesystem::path png =
         std::filesystem::path(KX_TEST_OUTPUT_DIR) / "ex_list_drop_down.png";
-    ASSERT_TRUE(host::RenderWindowWithPopupsToPng(dialog.Handle(), host::PathToText(png)) == host::Status::Ok);
+    ASSERT_TRUE(host::RenderWindowWithPopupsToPng(dialog.Handle(), host::PathToText(png)) ==
+                host::Status::Ok);
     EXPECT_TRUE(std::filesystem::exists(png));
 }
 

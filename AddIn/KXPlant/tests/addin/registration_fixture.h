@@ -48,7 +48,8 @@ protected:
         host::SetHostRoot(m_root);
         m_db = m_root / "facility.db";
         const fs::path sql = fs::path(KX_SOURCE_ROOT) / "AddIn/KXPlant/tests/data/facility.sql";
-        ASSERT_EQ(std::system(("sqlite3 '" + m_db.string() + "' < '" + sql.string() + "'").c_str()), 0);
+        ASSERT_EQ(std::system(("sqlite3 '" + m_db.string() + "' < '" + sql.string() + "'").c_str()),
+                  0);
         WriteSettings(true);
         m_savedIni = KXCE_INIFILE;
         KXCE_INIFILE = host::PathToText(m_root / "main.ini");
@@ -73,7 +74,8 @@ protected:
     // The rows of sql as sqlite3 prints them, fields joined by "|".
     std::vector<std::string> Rows(const std::string& sql) const
     {
-        const std::string command = "sqlite3 -separator '|' '" + m_db.string() + "' \"" + sql + "\"";
+        const std::string command =
+            "sqlite3 -separator '|' '" + m_db.string() + "' \"" + sql + "\"";
         std::vector<std::string> rows;
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
         std::array<char, 4096> line{};
@@ -110,8 +112,8 @@ protected:
             (void)space->AppendEntity(
                 std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}));
         for (int i = 0; i < equipment; ++i) {
-            auto reference = std::make_unique<host::BlockReference>(
-                host::Point3d{20.0 * (i + 1), 20, 0}, block);
+            auto reference =
+                std::make_unique<host::BlockReference>(host::Point3d{20.0 * (i + 1), 20, 0}, block);
             host::CodedList data{{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"0|1|2")}};
             if (withAttributes) {
                 const std::wstring tag = L"P-" + std::to_wstring(i + 1);

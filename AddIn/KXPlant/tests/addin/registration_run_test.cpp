@@ -134,12 +134,13 @@ TEST_F(RegistrationRunTest, EachFileEndsInTheStateItsKindOfDrawingLeaves)
         int marked = 0;
         auto space = read->db.OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
         for (const host::ObjectId id : space->EntityIds())
-            if (auto object = host::OpenForRead(id); object && !object->XData(L"FM_SETUBI_NO").empty())
+            if (auto object = host::OpenForRead(id);
+                object && !object->XData(L"FM_SETUBI_NO").empty())
                 ++marked;
         EXPECT_EQ(static_cast<std::size_t>(marked), c.equipmentRows);
-        EXPECT_EQ(std::system(("/usr/bin/python3 -B '" + (path(KX_SOURCE_ROOT) / "tools" /
-                                                         "audit_dxf.py").string() +
-                               "' '" + stored.parent_path().string() + "' > /dev/null")
+        EXPECT_EQ(std::system(("/usr/bin/python3 -B '" +
+                               (path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py").string() + "' '" +
+                               stored.parent_path().string() + "' > /dev/null")
                                   .c_str()),
                   0)
             << "the stored drawings audit clean";

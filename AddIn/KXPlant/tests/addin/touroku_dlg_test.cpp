@@ -40,7 +40,8 @@ protected:
     }
     void ChangeRow(int row)
     {
-        (void)host::Send(dialog->Handle(), kxplant::kListRowChangedMessage, touroku::kFileList, row);
+        (void)host::Send(dialog->Handle(), kxplant::kListRowChangedMessage, touroku::kFileList,
+                         row);
     }
     bool ViewerShown() const
     {
@@ -81,7 +82,8 @@ TEST_F(TourokuDlgTest, TheSameFileTwiceIsRefusedAndDoubledBackslashesAreListedSi
     EXPECT_NE(host::Transcript::Get().Text().find(host::ToUtf8(refusal).empty() ? L"" : refusal),
               std::wstring::npos);
 
-    host::InputQueue::Get().Push(host::FileDialogAnswer{{L"C:\\\\dwg\\\\a.dxf", L"C:\\dwg\\a.dxf"}});
+    host::InputQueue::Get().Push(
+        host::FileDialogAnswer{{L"C:\\\\dwg\\\\a.dxf", L"C:\\dwg\\a.dxf"}});
     dialog->AddFiles();
     EXPECT_EQ(dialog->FileCount(), 2) << "both forms are one path";
     EXPECT_EQ(dialog->Paths().back(), L"C:\\dwg\\a.dxf");
