@@ -314,6 +314,14 @@ host::LResult CExListCtrl::OnMessage(host::Message& m)
 
 bool CExListCtrl::OnReflected(host::Message& m, host::LResult& result)
 {
+    if (m.id == host::msg::kDrawItem && m.lParam != 0) {
+        const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
+        if (record->controlType == host::kOwnerDrawListView) {
+            DrawRow(*record);
+            result = 1;
+            return true;
+        }
+    }
     if (m.id != host::msg::kNotify || m.lParam == 0)
         return CListCtrlEx::OnReflected(m, result);
     const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);

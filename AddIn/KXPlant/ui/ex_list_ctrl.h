@@ -5,12 +5,18 @@
 // ex_list_messages.h. The editors are the module's single CExComboBox and CExEdit.
 #pragma once
 
+#include "AddIn/KXPlant/ui/ex_list_messages.h"
 #include "kxcomn/ui/list_ctrl_ex.h"
 
 #include "host/base/text.h"
 
 #include <string>
 #include <vector>
+
+namespace host {
+struct Font;
+struct DrawItemRecord;
+}  // namespace host
 
 namespace kxplant {
 
@@ -65,16 +71,25 @@ public:
     // Opens the edit box over the cell with its text; null as for the drop-down (no width limit).
     CExEdit* ShowEditBox(int row, int column);
 
+    // text as it fits widthPx in font: whole, or cut from the end with "..." appended (at least
+    // one character kept); at most 1023 characters are looked at.
+    static std::wstring FittedText(const host::Font& font, std::wstring text, int widthPx);
+    // The colours an owner-drawn row takes: the highlight when selected (with the list always
+    // showing its selection) or drop-highlighted, else the window's, which the parent may change
+    // when colour queries are on.
+    ExListRowColors RowColors(int row) const;
+
     host::LResult OnMessage(host::Message& m) override;
     bool OnReflected(host::Message& m, host::LResult& result) override;
 
 private:
+    void DrawRow(const host::DrawItemRecord& record);
     // The cell's rectangle: the row's bounds cut at the list's right edge, scrolled into view
     // horizontally when needed; none when the row or column cannot be shown.
     std::optional<host::RectPx> CellRect(int row, int column);
     host::LResult OnLeftButtonDown(host::Message& m);
     void OpenEditorAt(const ExListCell& cell);
-    void OnEndEdit(const struct ExListEditRecord& record);
+    void OnEndEdit(const ExListEditRecord& record);
     void RepaintFocusedAndSelected();
 
     std::vector<int> m_comboColumns;

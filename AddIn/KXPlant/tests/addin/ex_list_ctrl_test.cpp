@@ -9,11 +9,13 @@
 #include "host/base/paths.h"
 #include "host/ui/clipboard_text.h"
 #include "host/ui/dialog.h"
+#include "host/ui/font_metrics.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/list_view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
+#include "host/ui/system_colors.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
@@ -303,6 +305,84 @@ TEST_F(ExListCtrlTest, TheOpenDropDownIsPictured)
     ASSERT_TRUE(host::RenderWindowWithPopupsToPng(dialog.Handle(), host::PathToText(png)) ==
                 host::Status::Ok);
     EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+}  // namespace
+
+namespace {
+
+// An owner-drawn list with check boxes whose parent colours row 1 and answers check clicks.
+class OwnerDrawnDialog : public host::Dialog {
+public:
+    OwnerDrawnDialog()
+        : host::Dialog(host::DialogTemplate{
+              .id = 103,
+              .caption = L"色",
+              .style = host::style::kPopup | host::style::kCaption,
+              .rectDlu = {0, 0, 200, 90},
+              .items = {{kListId,
+                         L"ListView",
+                         L"",
+                         {5, 5, 195, 85},
+                         host::style::kListViewReport | host::style::kListViewOwnerDrawFixed |
+                             host::style::kListViewShowSelAlways}}})
+    {
+    }
+    host::LResult OnMessage(host::Message& m) override
+    {
+        if (m.id == kxplant::kListRowColorsMessage) {
+            const auto* cell = host::PointerFromParam<const kxplant::ExListCellRef>(m.wParam);
+            if (cell->row == 1)
+                host::PointerFromParam<kxplant::ExListRowColors>(m.lParam)->text = kRed;
+            return 0;
+        }
+        if (m.id == kxplant::kListCheckClickMessage) {
+            *host::PointerFromParam<int>(m.lParam) = 1;
+            return 0;
+        }
+        return host::Dialog::OnMessage(m);
+    }
+    static constexpr host::Rgb kRed{200, 0, 0};
+};
+
+TEST(ExListCtrlOwnerDrawn, RowsTakeTheirColoursAndLongTextsEndInDots)
+{
+    OwnerDrawnDialog dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    CExListCtrl list;
+    ASSERT_TRUE(list.Bind(dialog.Item(kListId)));
+    (void)list.SetExtendedStyle(host::style::kListViewExCheckBoxes);
+    (void)list.InsertColumn(0, L"ﾌｧｲﾙ名", host::kListColumnLeft, 120);
+    (void)list.InsertColumn(1, L"種類", host::kListColumnRight, 60);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(list.InsertListItem(row, 0, L"plan_of_the_plant_room_" + std::to_wstring(row),
+                                      row == 2),
+                  row);
+        (void)list.InsertListItem(row, 1, L"平面図");
+    }
+    EXPECT_FALSE(list.IsChecked(0));
+    EXPECT_TRUE(list.IsChecked(2)) << "a row asked checked starts checked";
+
+    (void)list.SetItemState(0, host::kListStateSelected, host::kListStateSelected);
+    EXPECT_EQ(list.RowColors(0).back, host::SystemColor(host::sys_color::kHighlight));
+    EXPECT_EQ(list.RowColors(2).text, host::SystemColor(host::sys_color::kWindowText));
+    EXPECT_EQ(list.RowColors(1).text, host::SystemColor(host::sys_color::kWindowText))
+        << "colour queries are off";
+    list.EnableColorQuery(true);
+    EXPECT_EQ(list.RowColors(1).text, OwnerDrawnDialog::kRed);
+
+    const host::Font font{};
+    const std::wstring fitted = CExListCtrl::FittedText(font, L"plan_of_the_plant_room", 60);
+    EXPECT_TRUE(fitted.ends_with(L"...")) << host::ToUtf8(fitted);
+    EXPECT_LE(host::MeasureTextWidth(font, fitted), 60);
+    EXPECT_EQ(CExListCtrl::FittedText(font, L"plan", 0), L"p...") << "one character is kept";
+    EXPECT_EQ(CExListCtrl::FittedText(font, L"plan", 200), L"plan");
+    EXPECT_EQ(CExListCtrl::FittedText(font, std::wstring(2000, L'x'), 100000).size(), 1023u);
+
+    const std::filesystem::path png =
+        std::filesystem::path(KX_TEST_OUTPUT_DIR) / "ex_list_owner_drawn.png";
+    EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(png)), host::Status::Ok);
+    (void)list.Unbind();
 }
 
 }  // namespace
