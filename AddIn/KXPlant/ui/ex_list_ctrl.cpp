@@ -292,8 +292,9 @@ host::LResult CExListCtrl::OnMessage(host::Message& m)
         case kMouseWheel:
             (void)Handle().TakeFocus();
             return CListCtrlEx::OnMessage(m);
-        case kUserSelect: {
-            // A row chosen by a script's or a tool's selection counts as a click on it: the
+        case kUserSelect:
+        case kUserDoubleClick: {
+            // A row chosen (or double-clicked) by a script or a tool counts as a click on it: the
             // parent hears of the changed row, and no editor opens.
             const host::LResult result = CListCtrlEx::OnMessage(m);
             const int row = GetNextItem(-1, host::kListNextFocused);

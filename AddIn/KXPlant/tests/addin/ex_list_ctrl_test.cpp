@@ -8,6 +8,7 @@
 
 #include "host/base/paths.h"
 #include "host/ui/clipboard_text.h"
+#include "host/ui/controls.h"
 #include "host/ui/dialog.h"
 #include "host/ui/font_metrics.h"
 #include "host/ui/input_messages.h"
@@ -63,11 +64,17 @@ public:
             rowChanges.push_back(static_cast<int>(m.lParam));
             return 0;
         }
+        if (m.id == kxplant::kListRowChangedMessage) {
+            doubleClicked.push_back(
+                host::PointerFromParam<const host::ListViewNotify>(m.lParam)->item);
+            return 7;
+        }
         return host::Dialog::OnMessage(m);
     }
     host::StringList choices;
     std::vector<std::wstring> edited;
     std::vector<int> rowChanges;
+    std::vector<int> doubleClicked;
 };
 
 class ExListCtrlTest : public ::testing::Test {
@@ -292,6 +299,22 @@ TEST_F(ExListCtrlTest, AClickBesideEveryCellClosesTheEditorsAndIsSwallowed)
     EXPECT_EQ(list.HitCell({20, below}).row, -1);
     EXPECT_EQ(list.HitCell({150, list.ItemRect(0)->top + 2}).column, 1)
         << "a column's right edge belongs to the next one";
+}
+
+TEST_F(ExListCtrlTest, ADoubleClickOnARowAsksTheParentAndLabelsOfReadOnlyColumnsStayShut)
+{
+    host::UserValue second = 1;
+    (void)host::Send(list.Handle(), host::msg::kUserDoubleClick, 0,
+                     host::LParamFromPointer(&second));
+    EXPECT_EQ(dialog.doubleClicked, std::vector<int>{1});
+    EXPECT_EQ(dialog.rowChanges, std::vector<int>{1}) << "the row chosen is the current one";
+
+    (void)list.Handle().ModifyStyle(0, host::style::kListViewEditLabels);
+    EXPECT_EQ(host::Send(list.Handle(), host::msg::kListViewEditLabel, 0), 0)
+        << "column 0 is read-only";
+    list.SetReadOnlyColumn(0, false);
+    EXPECT_NE(host::Send(list.Handle(), host::msg::kListViewEditLabel, 0), 0);
+    (void)host::Send(list.Handle(), host::msg::kListViewCancelEditLabel);
 }
 
 TEST_F(ExListCtrlTest, TheOpenDropDownIsPictured)
