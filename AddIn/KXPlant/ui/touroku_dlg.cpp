@@ -15,6 +15,8 @@
 #include "host/base/numbers.h"
 #include "host/editor/command_line.h"
 #include "host/editor/drawing_viewer.h"
+#include "host/ui/button.h"
+#include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/list_view.h"
 #include "host/ui/messages.h"
@@ -221,26 +223,23 @@ void CTourokuDlg::ApplyKind()
     if (chosen < 0)
         return;
     const std::wstring kind = m_kindBox.ItemText(chosen);
-    host::Button all;
-    host::Button selected;
-    if (!all.Bind(Item(kAllRows)) || !selected.Bind(Item(kSelectedRows)))
+    const auto ticked = [this](int id) {
+        return host::Send(Item(id), host::msg::kButtonGetCheck) == host::kChecked;
+    };
+    const bool everyRow = ticked(kAllRows);
+    if (!everyRow && !ticked(kSelectedRows))
         return;
-    const bool everyRow = all.Check() == host::kChecked;
-    const bool selectedRows = !everyRow && selected.Check() == host::kChecked;
-    if (everyRow || selectedRows) {
-        const wchar_t* question = everyRow ? kChangeAllKinds : kChangeSelectedKinds;
-        if (host::ShowMessageBox(Handle(), host::Format(question, kind), kxplant::kCaption,
-                                 host::MessageBoxButtons::OkCancel,
-                                 host::MessageBoxIcon::Question) == host::kIdOk) {
-            for (int row = 0; row < m_list.Count(); ++row)
-                if (everyRow || m_list.ItemState(row, host::kListStateSelected) != 0)
-                    (void)m_list.SetItemText(row, kKindColumn, kind);
-            (everyRow ? all : selected).SetCheck(host::kUnchecked);
-            (void)m_kindBox.SetSelection(-1);
-        }
-    }
-    (void)all.Unbind();
-    (void)selected.Unbind();
+    const wchar_t* question = everyRow ? kChangeAllKinds : kChangeSelectedKinds;
+    if (host::ShowMessageBox(Handle(), host::Format(question, kind), kxplant::kCaption,
+                             host::MessageBoxButtons::OkCancel,
+                             host::MessageBoxIcon::Question) != host::kIdOk)
+        return;
+    for (int row = 0; row < m_list.Count(); ++row)
+        if (everyRow || m_list.ItemState(row, host::kListStateSelected) != 0)
+            (void)m_list.SetItemText(row, kKindColumn, kind);
+    (void)host::Send(Item(everyRow ? kAllRows : kSelectedRows), host::msg::kButtonSetCheck,
+                     host::kUnchecked);
+    (void)m_kindBox.SetSelection(-1);
 }
 
 host::LResult CTourokuDlg::OnMessage(host::Message& m)
@@ -290,5 +289,8 @@ host::LResult CTourokuDlg::OnMessage(host::Message& m)
         Paint(m);
         return 0;
     }
+    if (m.id == host::msg::kDrawItem && m.lParam != 0 &&
+        PaintPreviewArea(*host::PointerFromParam<const host::DrawItemRecord>(m.lParam)))
+        return 1;
     return host::Dialog::OnMessage(m);
 }

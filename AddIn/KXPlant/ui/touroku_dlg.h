@@ -19,7 +19,8 @@
 class CAdoDatabase;
 namespace host {
 class DrawingViewer;
-}
+struct DrawItemRecord;
+}  // namespace host
 
 namespace kxplant::touroku {
 
@@ -90,6 +91,8 @@ private:
     void CreateViewer();
     void AddPath(std::wstring path);
     void Paint(host::Message& m);
+    // The owner-drawn preview area, filled with the window colour; false for another control.
+    bool PaintPreviewArea(const host::DrawItemRecord& record);
     void Register();
 
     kxplant::CExListCtrl m_list;

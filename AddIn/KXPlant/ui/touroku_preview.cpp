@@ -4,6 +4,8 @@
 
 #include "host/base/paths.h"
 #include "host/editor/drawing_viewer.h"
+#include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/messages.h"
 #include "host/ui/paint_scope.h"
 #include "host/ui/system_colors.h"
@@ -78,13 +80,18 @@ void CTourokuDlg::PreviewRow(int row)
 void CTourokuDlg::Paint(host::Message& m)
 {
     (void)host::Dialog::OnMessage(m);
-    const host::WindowHandle area = Item(kPreviewArea);
-    if (area.Exists()) {
-        area.Invalidate();
-    }
+    // The focus stays where it is: taking it for the dialog here would end an in-place edit of
+    // the list whenever the dialog repaints.
     if (m_previewBox.Check() == host::kChecked && m_list.Count() > 0 && m_viewerReady &&
-        !m_viewerFailed) {
+        !m_viewerFailed)
         m_viewer->Redraw();
-        (void)Handle().TakeFocus();
-    }
+}
+
+bool CTourokuDlg::PaintPreviewArea(const host::DrawItemRecord& record)
+{
+    if (record.controlId != kPreviewArea || record.canvas == nullptr)
+        return false;
+    record.canvas->FillSolid(record.control.ClientRect(),
+                             host::SystemColor(host::sys_color::kWindow));
+    return true;
 }

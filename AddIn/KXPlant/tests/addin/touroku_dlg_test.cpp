@@ -9,6 +9,8 @@
 
 #include "host/base/format.h"
 #include "host/editor/drawing_viewer.h"
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/input_events.h"
 #include "host/ui/list_view.h"
 #include "host/ui/window_render.h"
@@ -150,6 +152,43 @@ TEST_F(TourokuDlgTest, RemovingRowsZeroAndTwoOfThreeLeavesRowOne)
     dialog->RemoveAll();
     EXPECT_EQ(dialog->FileCount(), 0);
     EXPECT_TRUE(dialog->Paths().empty());
+}
+
+TEST_F(TourokuDlgTest, TheKindGoesToAllOrToTheSelectedRowsOnceConfirmed)
+{
+    std::vector<path> files;
+    for (const char* name : {"a.dxf", "b.dxf", "c.dxf"})
+        files.push_back(WriteDrawing(m_root / "src" / name, 0, false));
+    Open();
+    Choose(files);
+    const auto kinds = [this] {
+        std::vector<std::wstring> texts;
+        for (int row = 0; row < dialog->List().Count(); ++row)
+            texts.push_back(dialog->List().ItemText(row, 1));
+        return texts;
+    };
+    const auto apply = [this](int radio, int kind, int answer) {
+        (void)host::Send(dialog->Item(radio), host::msg::kButtonSetCheck, host::kChecked);
+        (void)host::Send(dialog->Item(touroku::kKindBox), host::msg::kComboSetCurSel, kind);
+        host::InputQueue::Get().Push(host::MessageBoxAnswer{answer});
+        dialog->ApplyKind();
+    };
+    (void)dialog->List().SetItemState(-1, 0, host::kListStateSelected);
+    for (const int row : {0, 2})
+        (void)dialog->List().SetItemState(row, host::kListStateSelected, host::kListStateSelected);
+    apply(touroku::kSelectedRows, 1, host::kIdOk);
+    EXPECT_EQ(kinds(), (std::vector<std::wstring>{L"系統図", L"", L"系統図"}));
+    EXPECT_EQ(host::Send(dialog->Item(touroku::kSelectedRows), host::msg::kButtonGetCheck),
+              host::kUnchecked);
+    EXPECT_EQ(host::Send(dialog->Item(touroku::kKindBox), host::msg::kComboGetCurSel), -1);
+    (void)host::Send(dialog->Item(touroku::kSelectedRows), host::msg::kButtonSetCheck,
+                     host::kUnchecked);
+    apply(touroku::kAllRows, 0, host::kIdCancel);
+    EXPECT_EQ(kinds(), (std::vector<std::wstring>{L"系統図", L"", L"系統図"})) << "cancelled";
+    apply(touroku::kAllRows, 0, host::kIdOk);
+    EXPECT_EQ(kinds(), (std::vector<std::wstring>{L"平面図", L"平面図", L"平面図"}));
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes().back().text,
+              L"全ての図面種類を[平面図]に変更します。");
 }
 
 TEST_F(TourokuDlgTest, WithoutAFacilityTableTheBoxIsEmptyAndTheRunStopsAtOnce)
