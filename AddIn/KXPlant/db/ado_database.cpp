@@ -205,6 +205,15 @@ int CAdoDatabase::OpenRecordset(const std::wstring& sql, const DbParams& values)
     return Query(sql, values, m_own, false);
 }
 
+bool CAdoDatabase::UserTableExists(const std::wstring& name)
+{
+    if (!m_backend || OpenRecordset(m_backend->UserTableQuery(), {DbValue::Text(name)}) != 0)
+        return false;
+    const bool exists = !IsEOF();
+    CloseRecordset();
+    return exists;
+}
+
 int CAdoDatabase::OpenRecordset(const std::wstring& sql, const DbParams& values,
                                 CAdoRecordset& holder, bool lockRows)
 {

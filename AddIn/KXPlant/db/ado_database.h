@@ -75,6 +75,9 @@ public:
     // A statement that returns no rows; "?" marks each value, bound in order. 0, the code of a
     // reported failure, or -1 (not open, or a failure of no database origin, shown).
     int Execute(const std::wstring& sql, const kxplant::db::DbParams& values = {});
+    // Whether a user table of the name exists, asked of the database's dictionary (the own
+    // recordset is closed afterwards). False when not open or the query fails (reported).
+    bool UserTableExists(const std::wstring& name);
     // A query into the own recordset; results as Execute.
     int OpenRecordset(const std::wstring& sql, const kxplant::db::DbParams& values = {});
     // A query into holder (its older rows released first); with lockRows the rows read stay

@@ -50,6 +50,9 @@ public:
     virtual DbRows Query(const std::wstring& sql, const DbParams& values) = 0;
     // The query so that the rows it reads stay locked until the transaction ends.
     virtual std::wstring WithRowLock(const std::wstring& sql) const = 0;
+    // The dictionary query that returns a row when a user table of the name bound to its one
+    // "?" exists.
+    virtual std::wstring UserTableQuery() const = 0;
     // Whether statements of one text are prepared once and reused (where the backend can).
     virtual void SetStatementReuse(bool reuse);
 };

@@ -88,6 +88,11 @@ public:
         }
         return rows;
     }
+    std::wstring UserTableQuery() const override
+    {
+        return L"SELECT table_name FROM information_schema.tables WHERE table_schema = "
+               L"current_schema() AND table_name = ?";
+    }
     std::wstring WithRowLock(const std::wstring& sql) const override
     {
         std::wstring text = host::TrimRight(sql, L" \t\r\n;");

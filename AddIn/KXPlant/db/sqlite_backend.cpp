@@ -38,6 +38,10 @@ public:
     }
     // The transaction's write lock already covers every row.
     std::wstring WithRowLock(const std::wstring& sql) const override { return sql; }
+    std::wstring UserTableQuery() const override
+    {
+        return L"SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?";
+    }
     void SetStatementReuse(bool reuse) override { m_reuse = reuse; }
 
 private:

@@ -99,4 +99,11 @@ int CopyExternalReferences(const std::filesystem::path& drawing,
     return CopyReferencesOf(drawing, drawing.parent_path(), targetFolder, drawingNumber, level);
 }
 
+int CopyExternalReferences(const std::filesystem::path& drawing,
+                           const std::filesystem::path& originalFolder,
+                           const std::filesystem::path& targetFolder, int drawingNumber, int level)
+{
+    return CopyReferencesOf(drawing, originalFolder, targetFolder, drawingNumber, level);
+}
+
 }  // namespace kxplant

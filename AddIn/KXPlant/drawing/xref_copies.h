@@ -16,6 +16,11 @@ namespace kxplant {
 // system error code (80 when the copy exists). Copies made before a failure stay.
 int CopyExternalReferences(const std::filesystem::path& drawing,
                            const std::filesystem::path& targetFolder, int drawingNumber, int level);
+// The same for a drawing that is a copy of one in originalFolder: its relative references are
+// found there, beside the original, as the copy's own folder does not hold them.
+int CopyExternalReferences(const std::filesystem::path& drawing,
+                           const std::filesystem::path& originalFolder,
+                           const std::filesystem::path& targetFolder, int drawingNumber, int level);
 
 // The copy name of a reference as above.
 std::filesystem::path XrefCopyName(const std::filesystem::path& targetFolder,

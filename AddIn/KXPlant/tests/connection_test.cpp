@@ -111,6 +111,18 @@ TEST_P(EmbeddedFileTest, ARelativeNameIsFoundInTheSystemFolder)
         << host::ToUtf8(missing.ErrorDescription());
 }
 
+TEST_P(ConnectionTest, TheDictionaryKnowsWhichUserTablesExist)
+{
+    CAdoDatabase db;
+    OpenDb(db);
+    EXPECT_TRUE(db.UserTableExists(L"T_KX_ZUMEN_KUBUN"));
+    EXPECT_FALSE(db.UserTableExists(L"T_NO_SUCH_TABLE"));
+    Run("DROP TABLE \"T_KX_ZUMEN_KUBUN\";");
+    EXPECT_FALSE(db.UserTableExists(L"T_KX_ZUMEN_KUBUN"));
+    db.Close();
+    EXPECT_FALSE(db.UserTableExists(L"T_ZUMEN")) << "a closed connection knows none";
+}
+
 TEST_P(ConnectionTest, AnEmptyPasswordOpens)
 {
     CAdoDatabase db;

@@ -175,6 +175,7 @@ public:
         ++m_counter->statements;
         return m_inner->Query(sql, values);
     }
+    std::wstring UserTableQuery() const override { return m_inner->UserTableQuery(); }
     std::wstring WithRowLock(const std::wstring& sql) const override
     {
         return m_inner->WithRowLock(sql);

@@ -85,6 +85,7 @@ public:
     void Execute(const std::wstring&, const DbParams&) override {}
     DbRows Query(const std::wstring&, const DbParams&) override { return {}; }
     std::wstring WithRowLock(const std::wstring& sql) const override { return sql; }
+    std::wstring UserTableQuery() const override { return {}; }
 };
 
 TEST(NumberingCodes, EachFailureHasItsCode)

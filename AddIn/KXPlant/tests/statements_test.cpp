@@ -50,6 +50,7 @@ public:
         return {};
     }
     std::wstring WithRowLock(const std::wstring& sql) const override { return sql; }
+    std::wstring UserTableQuery() const override { return {}; }
 
 private:
     FakeLog& m_log;

@@ -96,16 +96,15 @@ TEST_F(PlantHostcadTest, WithoutTheMainPlugInTheLoadIsRefusedWithItsLine)
         << run.out << run.err;
 }
 
-TEST_F(PlantHostcadTest, TheDatabaseCommandsAreListedAsStandInsWithTheirOwners)
+TEST_F(PlantHostcadTest, NoCommandIsListedAsAStandIn)
 {
     const auto run = Run("KX_STBBLINK_ON\n", true, {"--stand-ins", (m_root / "s.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::ifstream in(m_root / "s.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
-    for (const char* name : {"KX_ADD_SETUBI"})
-        EXPECT_NE(listing.find(std::string(name) + "\t"), std::string::npos) << name << listing;
-    for (const char* name : {"KXDispPlant\t", "KXDispPlant_Search\t", "KX_STBBLINK_OFF\t",
-                             "KX_UPDATE_SETUBI\t", "KX_DELETE_SETUBI\t", "KX_STB_IMPORTDB\t"})
+    for (const char* name :
+         {"KXDispPlant	", "KXDispPlant_Search	", "KX_STBBLINK_ON	", "KX_STBBLINK_OFF	",
+          "KX_ADD_SETUBI	", "KX_UPDATE_SETUBI	", "KX_DELETE_SETUBI	", "KX_STB_IMPORTDB	"})
         EXPECT_EQ(listing.find(name), std::string::npos) << "built: " << name;
 }
 

@@ -92,15 +92,20 @@ TEST_F(PlantLoadTest, EightCommandsWithTheirFlagsAndLocalNamesAndTheUnloadTakesT
         << "the unload takes back its menu and reactors itself: " << Printed();
 }
 
-TEST_F(PlantLoadTest, TheDatabaseCommandsNameTheWorkStillMissing)
+TEST_F(PlantLoadTest, EveryDatabaseCommandRunsItsBody)
 {
     LoadPlant();
-    for (const wchar_t* name : {L"KX_ADD_SETUBI"}) {
+    for (const wchar_t* name :
+         {L"KX_ADD_SETUBI", L"KX_UPDATE_SETUBI", L"KX_DELETE_SETUBI", L"KX_STB_ATTFROMDB"}) {
         SCOPED_TRACE(host::ToUtf8(name));
         host::Transcript::Get().Clear();
         (void)host::RunCommand(name);
-        EXPECT_NE(Printed().find("is not available yet"), std::string::npos) << Printed();
+        EXPECT_EQ(Printed().find("is not available yet"), std::string::npos) << Printed();
     }
+    // The registration dialog is built: without connection settings it says so and ends.
+    host::Transcript::Get().Clear();
+    (void)host::RunCommand(L"KX_ADD_SETUBI");
+    EXPECT_NE(Printed().find("データベースの接続情報が不正です。"), std::string::npos) << Printed();
 }
 
 // The functions (type T) the module's dynamic symbol table defines, sorted.

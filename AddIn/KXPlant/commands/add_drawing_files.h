@@ -1,0 +1,8 @@
+// KX_ADD_SETUBI: the drawing registration dialog, run modally.
+#pragma once
+
+namespace kxplant {
+
+void AddSetubi();
+
+}  // namespace kxplant
