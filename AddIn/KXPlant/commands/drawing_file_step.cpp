@@ -80,7 +80,7 @@ DrawingFileOutcome RegisterDrawingFile(const RegistrationSetup& setup, const Reg
     int number = 0;
     if (const int result = FmDb_GetAutoNumber(setup.db, kDrawingNumbering, number, false);
         result != 0)
-        return {.error = host::Format(kNoDrawingNumber, result)};
+        return {.error = host::Format(kNoDrawingNumberCode, result)};
 
     StoredDrawing stored;
     stored.drawingNumber = number;

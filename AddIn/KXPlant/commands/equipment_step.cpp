@@ -118,7 +118,7 @@ EquipmentStepOutcome RegisterDrawingEquipment(CAdoDatabase* db, const StoredDraw
     }
     progress.SetRange(0, static_cast<int>(entities.size()));
     if (db->BeginTrans() != 0)
-        return {EquipmentStepEnd::NoTransaction, kNoTransaction};
+        return {EquipmentStepEnd::NoTransaction, kTourokuNoTransaction};
 
     EntityLoopFlags flags;
     int done = 0;

@@ -25,7 +25,7 @@ struct DrawItemRecord;
 namespace kxplant::touroku {
 
 // The dialog's control ids.
-inline constexpr int kResource = 102;
+inline constexpr int kTourokuResource = 102;
 inline constexpr int kFacilityBox = 110;
 inline constexpr int kFileList = 102;
 inline constexpr int kAddFiles = 106;

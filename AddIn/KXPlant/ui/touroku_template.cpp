@@ -14,8 +14,8 @@ host::DialogTemplate TourokuTemplate()
 {
     using namespace host::style;
     constexpr unsigned kDropList = kComboDropList | kVScroll | kTabStop;
-    return {.id = kResource,
-            .caption = kCaption,
+    return {.id = kTourokuResource,
+            .caption = kTourokuCaption,
             .style = kPopup | host::style::kCaption | kSysMenu,
             .rectDlu = {0, 0, 450, 232},
             .items = {

@@ -3,7 +3,7 @@
 
 namespace kxplant::touroku {
 
-inline constexpr wchar_t kCaption[] = L"設備情報自動登録";
+inline constexpr wchar_t kTourokuCaption[] = L"設備情報自動登録";
 inline constexpr wchar_t kErrorCaption[] = L"エラー";
 inline constexpr wchar_t kSystemErrorCaption[] = L"システムエラー";
 inline constexpr wchar_t kConfirmCaption[] = L"確認";
@@ -27,14 +27,14 @@ inline constexpr wchar_t kAskRegister[] =
     L"図面一覧に表示されている図面の設備情報をデータベースに登録します。\nよろしいですか？";
 inline constexpr wchar_t kProgressFormat[] = L"%d個中%d個を処理しています。";
 inline constexpr wchar_t kNoKind[] = L"図面種類が選択されていません。";
-inline constexpr wchar_t kNoDrawingNumber[] = L"図面番号が取得出来ません。(エラーコード:%d";
+inline constexpr wchar_t kNoDrawingNumberCode[] = L"図面番号が取得出来ません。(エラーコード:%d";
 inline constexpr wchar_t kFolderFailed[] = L"フォルダの生成に失敗しました。(エラーコード:%d)";
 inline constexpr wchar_t kStoredNameExists[] =
     L"登録先フォルダに同じ名前のファイルが存在しています。\nファイル名：%s";
 inline constexpr wchar_t kCopyFailed[] = L"ファイルのコピーに失敗しました。(エラーコード:%d)";
 inline constexpr wchar_t kXrefCopyFailed[] = L"参照図面のコピーに失敗しました。(エラーコード:%d)";
 inline constexpr wchar_t kCopyUnreadable[] = L"図面の読込みに失敗しました。";
-inline constexpr wchar_t kNoTransaction[] = L"トランザクションが開始出来ません。";
+inline constexpr wchar_t kTourokuNoTransaction[] = L"トランザクションが開始出来ません。";
 inline constexpr wchar_t kRegistrationFailed[] = L"登録に失敗しました。";
 inline constexpr wchar_t kRegistrationDone[] = L"登録が終了しました。";
 

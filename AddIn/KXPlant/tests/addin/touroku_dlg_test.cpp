@@ -69,7 +69,7 @@ TEST_F(TourokuDlgTest, TheListsComeFromTheCodeTables)
     EXPECT_EQ(dialog->KindCodes(), (std::vector<unsigned>{1, 2}));
     EXPECT_NE(dialog->Viewer(), nullptr);
     EXPECT_FALSE(dialog->Item(touroku::kProgressBar).IsVisible());
-    EXPECT_EQ(dialog->Handle().Text(), touroku::kCaption);
+    EXPECT_EQ(dialog->Handle().Text(), touroku::kTourokuCaption);
 }
 
 TEST_F(TourokuDlgTest, TheSameFileTwiceIsRefusedAndDoubledBackslashesAreListedSingle)
