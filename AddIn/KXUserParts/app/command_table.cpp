@@ -1,6 +1,6 @@
 #include "AddIn/KXUserParts/app/command_table.h"
 
-#include "AddIn/KXUserParts/wizard/active_wizard.h"
+#include "AddIn/KXUserParts/wizard/wizard_commands.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
@@ -21,14 +21,9 @@ struct PendingCommand {
     unsigned line;
 };
 
-constexpr const char kWizardOwner[] = "Registration wizard and individual registration";
 constexpr const char kBatchOwner[] = "Batch registration of maker parts";
 
 constexpr PendingCommand kPending[] = {
-    {"KX_USERPARTS", kWizardOwner, std::source_location::current().line()},
-    {"KX_JOBUSER", kWizardOwner, std::source_location::current().line()},
-    {"KX_USERPARTSE", kWizardOwner, std::source_location::current().line()},
-    {"KX_USERPARTSR", kWizardOwner, std::source_location::current().line()},
     {"KX_JOBMAKER", kBatchOwner, std::source_location::current().line()},
     {"KX_JOBMAKER03", kBatchOwner, std::source_location::current().line()},
     {"KX_JOBMAKER04", kBatchOwner, std::source_location::current().line()},
@@ -44,19 +39,16 @@ void Pending()
     host::PrintF(L"\n%s is not available yet.", std::wstring(name, name + std::strlen(name)));
 }
 
-// The point-element step again, on the wizard "KX_USERPARTS" made (nothing without one).
-void ContinuePointStep()
-{
-    (void)ContinueAtPointStep();
-}
-
 constexpr CommandRow kCommands[] = {
-    {L"KX_USERPARTS", Pending<0>},          {L"KX_JOBUSER", Pending<1>},
-    {L"KX_USERPARTSE", Pending<2>},         {L"KX_USERPARTSR", Pending<3>},
-    {L"KX_USERPARTSR2", ContinuePointStep}, {L"KX_JOBMAKER", Pending<4>},
-    {L"KX_JOBMAKER03", Pending<5>},         {L"KX_JOBMAKER04", Pending<6>},
-    {L"KX_JOBMAKER05", Pending<7>},         {L"KX_JOBMAKER06", Pending<8>},
-    {L"KX_JOBMAKER07", Pending<9>},
+    {L"KX_USERPARTS", OpenWizardCommand},
+    {L"KX_JOBUSER", StartIndividualJobCommand},
+    {L"KX_USERPARTSE", AttributesConfirmedCommand},
+    {L"KX_USERPARTSR", AttributesBackCommand},
+    {L"KX_USERPARTSR2", PointsAgainCommand},
+    {L"KX_JOBMAKER", Pending<0>},
+    {L"KX_JOBMAKER03", Pending<1>},         {L"KX_JOBMAKER04", Pending<2>},
+    {L"KX_JOBMAKER05", Pending<3>},         {L"KX_JOBMAKER06", Pending<4>},
+    {L"KX_JOBMAKER07", Pending<5>},
 };
 
 }  // namespace
