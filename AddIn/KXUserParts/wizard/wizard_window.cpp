@@ -24,6 +24,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace ids = kxup::wizard_ids;
@@ -85,7 +86,6 @@ host::DialogTemplate WizardTemplate()
                           int h, unsigned style) {
         t.items.push_back({id, kind, text, {x, y, x + w, y + h}, style});
     };
-    add(ids::kGroup, L"Button", L"", 7, 7, 97, 185, kButtonGroupBox);
     add(ids::kKindLabel, L"Static", L"部品種類", 16, 20, 28, 8, 0);
     add(ids::kIndividual, L"Button", L"個別", 16, 32, 27, 10, kButtonAutoRadio | kGroup | kTabStop);
     add(ids::kBatch, L"Button", L"一括", 46, 32, 30, 10, kButtonAutoRadio);
@@ -110,6 +110,8 @@ host::DialogTemplate WizardTemplate()
     add(ids::kDoneLabel, L"Static", L"完了", 16, 158, 15, 8, 0);
     add(ids::kRegister, L"Button", L"登録", 16, 171, 26, 12, kTabStop);
     add(host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", 58, 171, 26, 12, kTabStop);
+    // The group box last, drawn under the controls it frames.
+    add(ids::kGroup, L"Button", L"", 7, 7, 97, 185, kButtonGroupBox);
     return t;
 }
 
@@ -190,9 +192,12 @@ bool CUserPartsDlg::OnInit()
     for (int id : {ids::kKindLabel, ids::kDoneLabel, host::kIdOk, ids::kSpareLabel, ids::kSpareMark})
         SetLook(id, Look::Hidden);
     CheckRadio(Item(ids::kIndividual), true);
+    // 200 x 330 pixels at its place, but never smaller than the template: this host's dialog
+    // units are larger than those the size was chosen for, and 登録 must stay on the page.
     const host::RectPx placed = Handle().PlacedRect();
-    (void)Handle().Place({placed.left, placed.top, placed.left + kWizardWidthPx,
-                          placed.top + kWizardHeightPx});
+    (void)Handle().Place({placed.left, placed.top,
+                          placed.left + std::max(kWizardWidthPx, placed.right - placed.left),
+                          placed.top + std::max(kWizardHeightPx, placed.bottom - placed.top)});
     kxup::UserPartsWizardState* state = kxup::ActiveWizard();
     if (state != nullptr) {
         state->jobKind = kxup::kJobIndividual;
