@@ -12,6 +12,7 @@
 #include "AddIn/KXUserParts/wizard/attribute_palette.h"
 #include "AddIn/KXUserParts/wizard/page_runners.h"
 #include "AddIn/KXUserParts/wizard/wizard_drawing.h"
+#include "AddIn/KXUserParts/wizard/wizard_window.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -104,6 +105,9 @@ void ConfirmAttributes(UserPartsWizardState& state, JobUserFrame* frame)
 {
     SetState(state, 7, kStepUnderWay, frame);
     state.attributeRows = ConfirmationRows(state);
+    // The palette takes the wizard's place until its buttons continue the job (both are titled
+    // ユーザ部品登録; the continuations show the wizard again).
+    ShowWizard(false);
     (void)ShowAttributePalette(state.attributeRows, state.tablePath, state.partName,
                                state.levelName);
     host::PrintF(L"\n");

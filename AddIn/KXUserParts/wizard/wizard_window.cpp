@@ -89,7 +89,7 @@ host::DialogTemplate WizardTemplate()
     add(ids::kKindLabel, L"Static", L"部品種類", 16, 20, 28, 8, 0);
     add(ids::kIndividual, L"Button", L"個別", 16, 32, 27, 10, kButtonAutoRadio | kGroup | kTabStop);
     add(ids::kBatch, L"Button", L"一括", 46, 32, 30, 10, kButtonAutoRadio);
-    add(ids::kOpenReference, L"Button", L"参照するDXFﾌｧｲﾙを開く", 16, 43, 76, 12, kTabStop);
+    add(ids::kOpenReference, L"Button", L"参照するDXFﾌｧｲﾙを開く", 16, 43, 80, 12, kTabStop);
     add(ids::kStart, L"Button", L"開始", 16, 58, 19, 12, kTabStop);
     add(host::kIdOk, L"Button", L"OK", 71, 16, 26, 12, kButtonDefaultPush);
     const int rowY[] = {72, 85, 97, 109, 121, 133, 145};
@@ -401,7 +401,14 @@ CUserPartsDlg* WizardWindow()
 
 void ShowWizard(bool show)
 {
-    if (CUserPartsDlg* dialog = WizardWindow())
+    CUserPartsDlg* dialog = WizardWindow();
+    if (dialog == nullptr)
+        return;
+    WizardHolder& holder = WizardSlot();
+    // KxComn_ShowWindow never shows a hidden palette set: the set itself is shown.
+    if (show && holder.palette && holder.palette->Handle().Exists())
+        holder.palette->ShowBar(true);
+    else
         KxComn_ShowWindow(dialog->Handle(), show ? 5 : 0);
 }
 
