@@ -43,6 +43,16 @@ struct UserPartsTableFile {
     std::wstring path;
 };
 
+// The batch job's 3D attributes: how each maker part is shown in 3D. The mode and the shape kind
+// are kept from part to part; the rest is new for every part.
+struct SolidAttributes {
+    int mode = 0;       // 0 a ready 3D drawing (DWG), 1 a solid of given size
+    int shapeKind = 0;  // 0 機器類 (a box), 1 円柱類 (a cylinder)
+    std::wstring dwgPath, dwgName, dwgFolder;
+    std::wstring width, depth, height;
+    std::wstring shapeDrawing;  // 機器類.Dxf or 円柱類.Dxf
+};
+
 struct UserPartsWizardState {
     int jobKind = kJobIndividual;
     std::array<int, 10> stepStates{};  // steps 0 to 9 of the individual job
@@ -88,6 +98,7 @@ struct UserPartsWizardState {
 
     host::StringList attributeRows;
 
+    SolidAttributes solid;  // the batch job's 3D attributes
     MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
     int specificationStep = kStepNotDone;    // the batch job's specification-file step
     int batchCompletion = kStepNotDone;      // the batch job's completion
