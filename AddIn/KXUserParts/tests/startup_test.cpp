@@ -1,6 +1,6 @@
 // KXUserParts.arx loaded as the host loads a plug-in: refused before the main plug-in with
-// nothing registered, its eleven commands in "USERPARTSDLG" (the batch ones stand-ins naming their
-// owner), the group gone at unload; and the language chosen from LANGUAGE/LCID.
+// nothing registered, its eleven commands in "USERPARTSDLG" (none a stand-in), the group gone at
+// unload; and the language chosen from LANGUAGE/LCID.
 #include "AddIn/KXUserParts/app/command_table.h"
 #include "AddIn/KXUserParts/app/main_plugin.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(UserPartsPlugInTest, ElevenModalCommandsTheBatchOnesStandingInGoAtUnload)
+TEST_F(UserPartsPlugInTest, ElevenModalCommandsWithoutStandInsGoAtUnload)
 {
     ASSERT_TRUE(host::LoadPlugIn(KX_USERPARTS_MODULE_PATH));
     for (const wchar_t* name : kCommands) {
@@ -62,8 +62,8 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsTheBatchOnesStandingInGoAtUnload)
         for (const std::wstring& line : host::Transcript::Get().Lines())
             said = said ||
                    line.find(std::wstring(name) + L" is not available yet.") != std::wstring::npos;
-        // The wizard's continuations are built: without a wizard they do nothing.
-        EXPECT_EQ(said, std::wstring_view(name).starts_with(L"KX_JOBMAKER"));
+        // Every continuation is built: without a wizard it does nothing.
+        EXPECT_FALSE(said);
     }
     const auto listing = host::FindExportAs<StandInListingFn>(host::FindPlugIn(L"KXUserParts.arx"),
                                                               "KxStandInListing");
@@ -73,14 +73,8 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsTheBatchOnesStandingInGoAtUnload)
         listing([](const char* line,
                    void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); },
                 &lines),
-        6);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0].rfind("command\tKX_JOBMAKER\tAddIn/KXUserParts/app/command_table.cpp:", 0),
-              0u)
-        << lines[0];
-    EXPECT_NE(lines[5].find("KX_JOBMAKER07\t"), std::string::npos);
-    EXPECT_NE(lines[5].find("\tBatch registration of maker parts\tabsent\t-"), std::string::npos)
-        << lines[5];
+        0);
+    EXPECT_TRUE(lines.empty());
 
     ASSERT_EQ(host::UnloadPlugIn(L"KXUserParts.arx"), host::Status::Ok);
     for (const wchar_t* name : kCommands)

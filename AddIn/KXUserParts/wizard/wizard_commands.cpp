@@ -1,5 +1,6 @@
 #include "AddIn/KXUserParts/wizard/wizard_commands.h"
 
+#include "AddIn/KXUserParts/maker/maker_job.h"
 #include "AddIn/KXUserParts/wizard/active_wizard.h"
 #include "AddIn/KXUserParts/wizard/attribute_palette.h"
 #include "AddIn/KXUserParts/wizard/individual_job.h"
@@ -57,5 +58,19 @@ void PointsAgainCommand()
     if (Continue(kEntryPoints))
         ShowWizard(true);
 }
+
+template <int Step>
+void MakerJobCommand()
+{
+    if (UserPartsWizardState* state = ActiveWizard())
+        (void)JobMaker(*state, Step, WizardWindow());
+}
+
+template void MakerJobCommand<0>();
+template void MakerJobCommand<3>();
+template void MakerJobCommand<4>();
+template void MakerJobCommand<5>();
+template void MakerJobCommand<6>();
+template void MakerJobCommand<7>();
 
 }  // namespace kxup

@@ -15,5 +15,8 @@ void AttributesConfirmedCommand();
 void AttributesBackCommand();
 // KX_USERPARTSR2: the job on at step 6, the wizard shown.
 void PointsAgainCommand();
+// KX_JOBMAKER (step 0) and KX_JOBMAKER03 to KX_JOBMAKER07: the batch job from that step.
+template <int Step>
+void MakerJobCommand();
 
 }  // namespace kxup

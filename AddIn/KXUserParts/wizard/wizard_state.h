@@ -53,6 +53,22 @@ struct SolidAttributes {
     std::wstring shapeDrawing;  // 機器類.Dxf or 円柱類.Dxf
 };
 
+// The batch job's catalogue and the record being registered.
+struct MakerBatchData {
+    std::wstring idxPath, idxName, idxFolder;
+    std::vector<host::StringList> idxRows;  // the kept lines, the header first
+    int rowIndex = 0;                       // the current record; 0 before the first
+    std::array<std::wstring, 6> values;     // maker code, category code, name 1 and 2, date, version
+    std::array<bool, 6> viewsImported{};
+    host::StringList categoryRow;           // the first eight fields of its 機器分類ｺｰﾄﾞﾏｽﾀ row
+    host::StringList missingColumns;        // catalogue columns the IDX table lacks
+    // The tables in memory.
+    std::vector<host::StringList> categories;
+    host::StringList makerCodes, makerNames;
+    host::StringList catalogueIds, systemIds;
+    std::vector<host::StringList> idxTable;
+};
+
 struct UserPartsWizardState {
     int jobKind = kJobIndividual;
     std::array<int, 10> stepStates{};  // steps 0 to 9 of the individual job
@@ -99,6 +115,7 @@ struct UserPartsWizardState {
     host::StringList attributeRows;
 
     SolidAttributes solid;  // the batch job's 3D attributes
+    MakerBatchData batch;
     MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
     int specificationStep = kStepNotDone;    // the batch job's specification-file step
     int batchCompletion = kStepNotDone;      // the batch job's completion
