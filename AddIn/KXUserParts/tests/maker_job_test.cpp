@@ -106,5 +106,23 @@ TEST_F(MakerJobTest, ARecordIsRegisteredViewByViewAndCompletedWithItsTable)
     ASSERT_GE(kxup::GetRowValue(L"S3NM", rows, value), 0) << "the 3D page's DWG mode";
 }
 
+TEST_F(MakerJobTest, CancellingThe3dPageCancelsTheBatchAndWritesNoTable)
+{
+    WriteViewDrawing(m_catalogue / "AB1.DXF");
+    WriteCp932(m_catalogue / "A.IDX", L"MAKERCODE,FLA_FILE\r\nM01,AB1.DXF\r\nM02,AB1.DXF\r\n");
+    kxup::UserPartsWizardState state;
+    Queue({Answer(PartsFolder()), Answer(m_catalogue / "A.IDX")});
+    ASSERT_EQ(kxup::JobMaker(state, 0), 6);
+    Queue({host::UiAction{.windowId = kxup::point_page::kResource, .controlId = host::kIdOk}});
+    ASSERT_EQ(kxup::JobMaker(state, 7), 9);
+    // The columns missing from the IDX table are named, then the 3D page is cancelled.
+    Queue({host::MessageBoxAnswer{host::kIdOk},
+           host::UiAction{.windowId = kxup::solid_page::kResource, .controlId = host::kIdCancel}});
+    EXPECT_EQ(kxup::JobMaker(state, 5), 10);
+    EXPECT_TRUE(host::InputQueue::Get().Unconsumed().empty());
+    EXPECT_FALSE(fs::exists(PartsFolder() / "AB.csv"));
+    EXPECT_EQ(state.batch.rowIndex, 1) << "the second record is not started";
+}
+
 }  // namespace
 }  // namespace kxup_test

@@ -174,6 +174,27 @@ TEST_F(WizardTest, TheConfirmedPaletteEnablesRegisterAndEndsTheJob)
         EXPECT_EQ(state.stepStates[static_cast<std::size_t>(step)], kxup::kStepDone) << step;
 }
 
+TEST_F(WizardTest, RegisterWritesThePartGreysItselfAndClosesTheReferenceDrawing)
+{
+    ASSERT_TRUE(kxup::OpenWizard());
+    CUserPartsDlg& wizard = *kxup::WizardWindow();
+    kxup::UserPartsWizardState& state = *kxup::ActiveWizard();
+    AddLine({-10, 0, 0}, {10, 0, 0}, L"1");
+    AddPoint({0, 0, 0}, L"6");
+    state.dxfBasePath = host::PathToText(PartsFolder() / "P1");
+    state.view = 1;
+    state.stepStates.fill(kxup::kStepDone);
+    (void)host::RunCommandPromptUntilIdle();
+    Queue({host::MessageBoxAnswer{host::kIdOk}});
+    EXPECT_TRUE(wizard.ApplyAction(Click(wizard_ids::kResource, wizard_ids::kRegister)));
+    EXPECT_TRUE(host::InputQueue::Get().Unconsumed().empty());
+    EXPECT_TRUE(fs::exists(PartsFolder() / "P1-01.dxf"));
+    EXPECT_FALSE(Enabled(wizard_ids::kRegister));
+    EXPECT_EQ(state.stepStates[7], kxup::kStepNotDone);
+    EXPECT_EQ(state.stepStates[9], kxup::kStepDone) << "only steps 0 to 7 start again";
+    EXPECT_TRUE(Doc().HasPendingStrings()) << "_close";
+}
+
 TEST_F(WizardTest, EnteringAtThePointStepRegistersTheFlaggedPointsOfTheTable)
 {
     WriteCp932(PartsFolder() / "P1.csv",
