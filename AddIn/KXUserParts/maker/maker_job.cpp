@@ -96,22 +96,6 @@ void ClearRecordPart(UserPartsWizardState& state)
     state.attributeRows.clear();
 }
 
-bool ImportView(UserPartsWizardState& state)
-{
-    if (CopyMakerViewFile(state) != 0)
-        return false;
-    host::Database* db = host::WorkingDatabase();
-    auto read = host::dxf::Read(host::NormalizePath(state.maker.copiedDrawing));
-    if (db == nullptr || !read)
-        return false;
-    (void)host::SetVarInt(L"SDI", 0);
-    host::Document* doc = host::DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return false;
-    const host::DocumentLock lock(*doc);
-    return db->Insert(host::Matrix3d::Identity(), read->db) == host::Status::Ok;
-}
-
 int RunMakerStep(UserPartsWizardState& state, int step, JobUserFrame* frame)
 {
     MakerBatchData& batch = state.batch;
@@ -153,7 +137,7 @@ int RunMakerStep(UserPartsWizardState& state, int step, JobUserFrame* frame)
             ++state.maker.view;
             if (state.maker.view > 6)
                 return batch.viewsImported[0] ? 10 : 4;
-            if (!ImportView(state))
+            if (!ImportMakerView(state))
                 return 5;
             batch.viewsImported[static_cast<std::size_t>(state.maker.view - 1)] = true;
             return 6;
@@ -161,29 +145,16 @@ int RunMakerStep(UserPartsWizardState& state, int step, JobUserFrame* frame)
         case 6: {
             if (state.maker.view < 1 || state.maker.view > 6)
                 return 10;
-            host::ObjectIdList& list = DrawingEntityList();
-            if (host::Document* doc = host::DocumentManager::Get().Current()) {
-                const host::DocumentLock lock(*doc);
-                (void)CollectModelSpaceEntities(list);
-                (void)EraseFrameBlock(list);
-                (void)EraseBlockReferences(list);
-            }
+            PrepareMakerView();
             SetPointDisplay(3, 50.0);
             (void)SendWizardCommand(L"ZOOM _E");
             (void)SendWizardCommand(L"REGEN");
             (void)SendWizardCommand(L"KX_JOBMAKER07");
             return kMakerRunEnds;
         }
-        case 7: {
-            if (host::Document* doc = host::DocumentManager::Get().Current()) {
-                const host::DocumentLock lock(*doc);
-                host::ObjectIdList copy = DrawingEntityList();
-                ConvertMakerLayers(copy);
-                EnsureOriginMark(DrawingEntityList());
-                (void)FindConnectionCrosses(DrawingEntityList());
-            }
+        case 7:
+            ConvertMakerView();
             return 8;
-        }
         case 8: {
             state.entities.clear();
             for (const host::ObjectId id : DrawingEntityList())
@@ -199,19 +170,10 @@ int RunMakerStep(UserPartsWizardState& state, int step, JobUserFrame* frame)
                 return kMakerRunEnds;
             return result == -1 ? kMakerCancel : 8;
         }
-        case 9: {
-            const int view = state.maker.view;
-            state.view = view;
-            SetMakerViewNames(state, view, state.maker.registrationNames[static_cast<std::size_t>(view - 1)]);
-            if (host::Document* doc = host::DocumentManager::Get().Current()) {
-                const host::DocumentLock lock(*doc);
-                (void)WritePartDxf(state);
-                ClearMakerView(state);
-            }
-            DeleteCopiedViewFile(state);
+        case 9:
+            (void)WriteMakerView(state);
             (void)SendWizardCommand(L"KX_JOBMAKER05");
             return kMakerRunEnds;
-        }
         case 10: {
             state.batchCompletion = kStepUnderWay;
             Paint(state, frame);
@@ -228,6 +190,61 @@ int RunMakerStep(UserPartsWizardState& state, int step, JobUserFrame* frame)
 }
 
 }  // namespace
+
+bool ImportMakerView(UserPartsWizardState& state)
+{
+    if (CopyMakerViewFile(state) != 0)
+        return false;
+    host::Database* db = host::WorkingDatabase();
+    auto read = host::dxf::Read(host::NormalizePath(state.maker.copiedDrawing));
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (db == nullptr || !read || doc == nullptr)
+        return false;
+    (void)host::SetVarInt(L"SDI", 0);
+    const host::DocumentLock lock(*doc);
+    return db->Insert(host::Matrix3d::Identity(), read->db) == host::Status::Ok;
+}
+
+void PrepareMakerView()
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return;
+    const host::DocumentLock lock(*doc);
+    host::ObjectIdList& list = DrawingEntityList();
+    (void)CollectModelSpaceEntities(list);
+    (void)EraseFrameBlock(list);
+    (void)EraseBlockReferences(list);
+}
+
+void ConvertMakerView()
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return;
+    const host::DocumentLock lock(*doc);
+    host::ObjectIdList copy = DrawingEntityList();
+    ConvertMakerLayers(copy);
+    EnsureOriginMark(DrawingEntityList());
+    (void)FindConnectionCrosses(DrawingEntityList());
+}
+
+int WriteMakerView(UserPartsWizardState& state)
+{
+    const int view = state.maker.view;
+    if (view < 1 || view > 6)
+        return -1;
+    state.view = view;
+    SetMakerViewNames(state, view, state.maker.registrationNames[static_cast<std::size_t>(view - 1)]);
+    int written = -1;
+    if (host::Document* doc = host::DocumentManager::Get().Current()) {
+        const host::DocumentLock lock(*doc);
+        written = WritePartDxf(state);
+        ClearMakerView(state);
+    }
+    DeleteCopiedViewFile(state);
+    return written;
+}
 
 void StartMakerJob(UserPartsWizardState& state)
 {

@@ -22,6 +22,14 @@ void StartMakerJob(UserPartsWizardState& state);
 bool LoadCatalogue(UserPartsWizardState& state, const std::wstring& path);
 // The next record into the job: its values, view drawings and category; false past the last.
 bool NextRecord(UserPartsWizardState& state);
+// The work of one view, step by step: its drawing copied from the catalogue and inserted into the
+// working drawing (false when it has none or it cannot be read); its frame and block references
+// erased; its maker layers converted, its origin mark and connection points made; its part
+// drawing written (WritePartDxf's result), its entities erased and its copy deleted.
+bool ImportMakerView(UserPartsWizardState& state);
+void PrepareMakerView();
+void ConvertMakerView();
+int WriteMakerView(UserPartsWizardState& state);
 // Step 10 before the 3D page: the part's rows from its master table, the catalogue's attributes
 // (message 186 naming the columns the IDX table lacks), the maker name and the conversions.
 host::StringList CompletionRows(UserPartsWizardState& state);
