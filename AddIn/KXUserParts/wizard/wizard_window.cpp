@@ -20,7 +20,6 @@
 #include "host/ui/button.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
-#include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
