@@ -14,6 +14,7 @@
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/modules.h"
+#include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -364,8 +365,7 @@ bool OpenWizard()
     DestroyWizardWindow();
     WizardHolder& holder = WizardSlot();
     const host::ScopedResourceModule resources(ModuleState().resourceModule);
-    UserPartsWizardState& state = CreateWizard();
-    (void)state;
+    (void)CreateWizard();  // a new wizard: the waiting job's data go with the old one
     holder.dialog = std::make_unique<CUserPartsDlg>();
     if (!holder.dialog->CreateModeless(&host::MainFrame())) {
         holder.dialog.reset();
