@@ -1,6 +1,5 @@
 // The add-in's eleven commands in the group "USERPARTSDLG": the module's single registration
-// point. Commands whose work is not in the add-in yet are stand-ins naming their owner; the
-// module's KxStandInListing lists them.
+// point. The module's KxStandInListing lists the stand-in commands, of which there are none.
 #pragma once
 
 #include <span>
@@ -25,7 +24,7 @@ bool RegisterCommands();
 // Removes the group, so that no command reaches an unloaded module.
 void UnregisterCommands();
 
-// One tab-separated line per stand-in command: kind, name, file:line, owner, "absent", "-".
+// One tab-separated line per stand-in command (kind, name, file:line, owner, "absent", "-"); none.
 std::vector<std::string> StandInListing();
 
 }  // namespace kxup

@@ -1,6 +1,8 @@
 #include "AddIn/KXUserParts/app/module_state.h"
 
 #include "AddIn/KXUserParts/wizard/active_wizard.h"
+#include "AddIn/KXUserParts/wizard/attribute_palette.h"
+#include "AddIn/KXUserParts/wizard/wizard_window.h"
 
 namespace kxup {
 
@@ -16,6 +18,8 @@ void ResetModuleState()
     if (state.languageModule)
         (void)host::UnloadModule(state.languageModule);
     state = UpModuleState{};
+    DestroyWizardWindow();
+    DestroyAttributePalette();
     DestroyWizard();
 }
 

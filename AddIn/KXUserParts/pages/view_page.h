@@ -34,8 +34,9 @@ public:
     CUserPartsdlg2();
     ~CUserPartsdlg2() override;
 
-    // Keeps the switch (0: only the plan view), takes the preview "<system>\ﾕｰｻﾞ部品\視方向DXF\
-    // UserPats.dxf" when the system folder is set (else none) and runs the page modally.
+    // Keeps the switch (0: only the plan view), takes the preview
+    // "<system>\ﾕｰｻﾞ部品\視方向DXF\UserPats.dxf" when the system folder is set (else none) and
+    // runs the page modally.
     virtual int DoModal(int allViews);
 
     const std::wstring& PreviewPath() const { return m_previewPath; }

@@ -48,9 +48,11 @@ TEST_F(UserPartsHostcadTest, TheMainPlugInLoadsItFromItsAddInList)
     // The list names the module bare: an installation has it beside the list.
     fs::copy_file(KX_USERPARTS_MODULE_PATH,
                   m_root / "data" / "System" / "Addin" / "KXUserParts.arx");
-    const auto run = Run("KX_JOBMAKER05\n", {KX_TARVO_MODULE_PATH});
+    // KX_USERPARTS opens the wizard, which zooms the drawing to its extents.
+    const auto run = Run("KX_USERPARTS\n", {KX_TARVO_MODULE_PATH});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_JOBMAKER05 is not available yet."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("<Extents>: _E"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ((run.out + run.err).find("refused to load"), std::string::npos) << run.out << run.err;
 }
 

@@ -205,20 +205,6 @@ TEST_F(PointStepTest, ThePageRunnerMapsEndCodes)
     }
 }
 
-TEST_F(PointStepTest, TheContinuationRunsThePointStepUntilItIsLeft)
-{
-    EXPECT_EQ(kxup::ContinueAtPointStep(), 1) << "no wizard: nothing";
-    kxup::UserPartsWizardState& wizard = kxup::CreateWizard();
-    AddPoint(host::Point3d(0, 0, 0), L"11");
-    Queue({Click(ids::kConnectionBox), Click(ids::kShow), host::EnterKey{}, Click(host::kIdOk)});
-    EXPECT_EQ(kxup::ContinueAtPointStep(), 0);
-    EXPECT_TRUE(host::InputQueue::Get().Unconsumed().empty());
-    EXPECT_EQ(wizard.stepStates[kxup::kPointStep], kxup::kStepDone);
-    EXPECT_EQ(wizard.pointsFound, 1);
-    kxup::DestroyWizard();
-    EXPECT_EQ(kxup::ActiveWizard(), nullptr);
-}
-
 TEST(ConnectionStrings, APurposeStringSetsTheTenValues)
 {
     struct Case {

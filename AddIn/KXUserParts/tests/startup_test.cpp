@@ -1,6 +1,6 @@
 // KXUserParts.arx loaded as the host loads a plug-in: refused before the main plug-in with
-// nothing registered, its eleven commands in "USERPARTSDLG" each a stand-in naming its owner,
-// the group gone at unload; and the language chosen from LANGUAGE/LCID.
+// nothing registered, its eleven commands in "USERPARTSDLG" (none a stand-in), the group gone at
+// unload; and the language chosen from LANGUAGE/LCID.
 #include "AddIn/KXUserParts/app/command_table.h"
 #include "AddIn/KXUserParts/app/main_plugin.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(UserPartsPlugInTest, ElevenModalCommandsStandInUntilTheirStepsAreBuiltAndGoAtUnload)
+TEST_F(UserPartsPlugInTest, ElevenModalCommandsWithoutStandInsGoAtUnload)
 {
     ASSERT_TRUE(host::LoadPlugIn(KX_USERPARTS_MODULE_PATH));
     for (const wchar_t* name : kCommands) {
@@ -53,6 +53,8 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsStandInUntilTheirStepsAreBuiltAnd
         ASSERT_NE(spec, nullptr);
         EXPECT_EQ(spec->group, L"USERPARTSDLG");
         EXPECT_EQ(spec->flags, host::CommandFlags::Modal);
+        if (std::wstring_view(name) == L"KX_USERPARTS")
+            continue;  // opens the wizard (its own tests)
         host::Transcript::Get().Clear();
         (void)host::RunCommand(name);
         (void)host::RunCommandPromptUntilIdle();
@@ -60,8 +62,8 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsStandInUntilTheirStepsAreBuiltAnd
         for (const std::wstring& line : host::Transcript::Get().Lines())
             said = said ||
                    line.find(std::wstring(name) + L" is not available yet.") != std::wstring::npos;
-        // The point step's continuation is built: without a wizard it does nothing.
-        EXPECT_EQ(said, std::wstring_view(name) != L"KX_USERPARTSR2");
+        // Every continuation is built: without a wizard it does nothing.
+        EXPECT_FALSE(said);
     }
     const auto listing = host::FindExportAs<StandInListingFn>(host::FindPlugIn(L"KXUserParts.arx"),
                                                               "KxStandInListing");
@@ -71,16 +73,8 @@ TEST_F(UserPartsPlugInTest, ElevenModalCommandsStandInUntilTheirStepsAreBuiltAnd
         listing([](const char* line,
                    void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); },
                 &lines),
-        10);
-    ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[0].rfind("command\tKX_USERPARTS\tAddIn/KXUserParts/app/command_table.cpp:", 0),
-              0u)
-        << lines[0];
-    EXPECT_NE(lines[0].find("\tRegistration wizard and individual registration\tabsent\t-"),
-              std::string::npos)
-        << lines[0];
-    EXPECT_NE(lines[9].find("KX_JOBMAKER07\t"), std::string::npos);
-    EXPECT_NE(lines[9].find("\tBatch registration of maker parts\t"), std::string::npos);
+        0);
+    EXPECT_TRUE(lines.empty());
 
     ASSERT_EQ(host::UnloadPlugIn(L"KXUserParts.arx"), host::Status::Ok);
     for (const wchar_t* name : kCommands)

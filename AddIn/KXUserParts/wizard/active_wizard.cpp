@@ -1,7 +1,5 @@
 #include "AddIn/KXUserParts/wizard/active_wizard.h"
 
-#include "AddIn/KXUserParts/points/point_step.h"
-
 #include <memory>
 
 namespace kxup {
@@ -30,18 +28,6 @@ UserPartsWizardState& CreateWizard()
 void DestroyWizard()
 {
     Holder().reset();
-}
-
-int ContinueAtPointStep()
-{
-    UserPartsWizardState* wizard = ActiveWizard();
-    if (wizard == nullptr)
-        return 1;
-    for (;;) {
-        const int result = EditPointElements(*wizard);
-        if (result == 0 || result == 2 || result == -1)
-            return result;
-    }
 }
 
 }  // namespace kxup

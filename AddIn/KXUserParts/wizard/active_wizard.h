@@ -12,9 +12,4 @@ UserPartsWizardState* ActiveWizard();
 UserPartsWizardState& CreateWizard();
 void DestroyWizard();
 
-// "KX_USERPARTSR2": with a wizard, runs the point-element step again (the page shows the drawing
-// updated) until the user leaves it with 次へ, 戻る or ｷｬﾝｾﾙ; its step result.
-// 1 when there is no wizard.
-int ContinueAtPointStep();
-
 }  // namespace kxup

@@ -43,6 +43,32 @@ struct UserPartsTableFile {
     std::wstring path;
 };
 
+// The batch job's 3D attributes: how each maker part is shown in 3D. The mode and the shape kind
+// are kept from part to part; the rest is new for every part.
+struct SolidAttributes {
+    int mode = 0;       // 0 a ready 3D drawing (DWG), 1 a solid of given size
+    int shapeKind = 0;  // 0 機器類 (a box), 1 円柱類 (a cylinder)
+    std::wstring dwgPath, dwgName, dwgFolder;
+    std::wstring width, depth, height;
+    std::wstring shapeDrawing;  // 機器類.Dxf or 円柱類.Dxf
+};
+
+// The batch job's catalogue and the record being registered.
+struct MakerBatchData {
+    std::wstring idxPath, idxName, idxFolder;
+    std::vector<host::StringList> idxRows;  // the kept lines, the header first
+    int rowIndex = 0;                       // the current record; 0 before the first
+    std::array<std::wstring, 6> values;     // maker code, category code, name 1 and 2, date, version
+    std::array<bool, 6> viewsImported{};
+    host::StringList categoryRow;           // the first eight fields of its 機器分類ｺｰﾄﾞﾏｽﾀ row
+    host::StringList missingColumns;        // catalogue columns the IDX table lacks
+    // The tables in memory.
+    std::vector<host::StringList> categories;
+    host::StringList makerCodes, makerNames;
+    host::StringList catalogueIds, systemIds;
+    std::vector<host::StringList> idxTable;
+};
+
 struct UserPartsWizardState {
     int jobKind = kJobIndividual;
     std::array<int, 10> stepStates{};  // steps 0 to 9 of the individual job
@@ -88,6 +114,8 @@ struct UserPartsWizardState {
 
     host::StringList attributeRows;
 
+    SolidAttributes solid;  // the batch job's 3D attributes
+    MakerBatchData batch;
     MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
     int specificationStep = kStepNotDone;    // the batch job's specification-file step
     int batchCompletion = kStepNotDone;      // the batch job's completion
