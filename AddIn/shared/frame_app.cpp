@@ -47,6 +47,8 @@ host::EntryResult CAddInFrameApp::OnInit(void* appId)
 
 host::EntryResult CAddInFrameApp::OnUnload(void* /*appId*/)
 {
+    if (m_policy.unloadExtras != nullptr)
+        m_policy.unloadExtras();
     UnregisterCommands(m_policy);
     ResetFrameState();
     return host::EntryResult::Ok;
@@ -66,6 +68,8 @@ void CAddInFrameApp::AddExtras()
     }
     if (m_policy.languageModule)
         ChooseLanguage();
+    if (m_policy.loadExtras != nullptr)
+        m_policy.loadExtras();
 }
 
 }  // namespace kxaddin

@@ -56,6 +56,8 @@ struct AddInPolicy {
     const FrameMenu* menu = nullptr;           // null: no menu entry
     const char* commandFile = "";              // the source of the table, for the stand-in listing
     std::span<const host::StringEntry> texts;  // the add-in's own texts, registered at load
+    void (*loadExtras)() = nullptr;    // the add-in's own start-up, last in a load that succeeds
+    void (*unloadExtras)() = nullptr;  // its own clean-up, first in the unload
 };
 
 // The host's flags for a product flag word; an unknown bit is dropped.

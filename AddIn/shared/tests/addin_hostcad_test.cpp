@@ -21,7 +21,8 @@ using kxaddin_test::AddInModule;
 struct LoadCase {
     const char* addIn;
     bool refusesWithoutMain;
-    std::vector<std::string> commands;
+    std::vector<std::string> commands;  // still standing in
+    std::vector<std::string> built{};   // with their bodies: run last, each ends on the next line
 };
 
 const std::vector<LoadCase>& LoadCases()
@@ -42,8 +43,8 @@ const std::vector<LoadCase>& LoadCases()
         {"KXSetMlevel", false, {"KX_SET_MLEVEL"}},
         {"KxDim",
          true,
-         {"KX_DIM_DIALOG", "KX_DIM_MAKE", "KX_DIM_MOVE", "KX_DIM_EDITTEXT", "KX_DIM_EDITXLINE",
-          "KX_DIM_CONFIG", "KX_DIM_HANDLE"}},
+         {"KX_DIM_MAKE", "KX_DIM_MOVE", "KX_DIM_EDITTEXT", "KX_DIM_EDITXLINE"},
+         {"KX_DIM_DIALOG", "KX_DIM_CONFIG", "KX_DIM_HANDLE"}},
         {"GuideLine",
          false,
          {"KX_PLOT_GUIDELINE", "KX_PLOT_AUXSLINE", "KX_PLOT_AUXMLINE", "KX_PLOT_AUXDLINE",
@@ -52,10 +53,11 @@ const std::vector<LoadCase>& LoadCases()
     return cases;
 }
 
-// The names the main plug-in's menu palette and its palette-closing list send.
+// The names the main plug-in's menu palette and its palette-closing list send to stand-ins;
+// KX_DIM_DIALOG, built, runs with the built commands.
 const char* const kSentByTheMainPlugIn[] = {
     "KX_PLOT_GUIDELINE", "KX_BOX_TOOL", "KX_OKIKINO",    "KX_EXTRACT",    "KX_EC_ECAL",
-    "KX_DSR_LINK",       "KX_MSL_MASU", "KX_SET_MLEVEL", "KX_DIM_DIALOG",
+    "KX_DSR_LINK",       "KX_MSL_MASU", "KX_SET_MLEVEL",
 };
 
 std::size_t CountOf(const std::string& text, const std::string& part)
@@ -140,6 +142,10 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
     }
     for (const char* name : kSentByTheMainPlugIn)
         script += std::string(name) + "\n";
+    // A built command's dialog or prompt ends on the line after it, and the last on the end.
+    for (const LoadCase& c : LoadCases())
+        for (const std::string& name : c.built)
+            script += name + "\n";
     const auto run = Run(modules, script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
