@@ -3,6 +3,7 @@
 // to the unload.
 #include "AddIn/KxDim/app/dim_texts.h"
 #include "AddIn/KxDim/app/menu_dialog.h"
+#include "AddIn/KxDim/chain/dim_make_command.h"
 #include "AddIn/KxDim/links/dim_links.h"
 #include "AddIn/KxDim/links/dim_replace.h"
 #include "AddIn/KxDim/settings/dim_setting_dialog.h"
@@ -18,7 +19,7 @@ constexpr char kFile[] = "AddIn/KxDim/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_DIM_DIALOG", kModal, &kxdim::DimDialog_Command, "", 0},
-    {L"TESSAL", L"KX_DIM_MAKE", kModal, nullptr, "Route dimension command", 0},
+    {L"TESSAL", L"KX_DIM_MAKE", kModal, &kxdim::DimMake_Command, "", 0},
     {L"TESSAL", L"KX_DIM_MOVE", kPickSet, nullptr, "Route length change through its dimension", 0},
     {L"TESSAL", L"KX_DIM_EDITTEXT", kModal, nullptr,
      "Moving dimension texts and aligning extension lines", 0},

@@ -22,7 +22,8 @@ struct LoadCase {
     const char* addIn;
     bool refusesWithoutMain;
     std::vector<std::string> commands;  // still standing in
-    std::vector<std::string> built{};   // with their bodies: run last, each ends on the next line
+    // With their bodies, run last: a dialog ends on the next line, the last selection on the end.
+    std::vector<std::string> built{};
 };
 
 const std::vector<LoadCase>& LoadCases()
@@ -43,8 +44,9 @@ const std::vector<LoadCase>& LoadCases()
         {"KXSetMlevel", false, {"KX_SET_MLEVEL"}},
         {"KxDim",
          true,
-         {"KX_DIM_MAKE", "KX_DIM_MOVE", "KX_DIM_EDITTEXT", "KX_DIM_EDITXLINE"},
-         {"KX_DIM_DIALOG", "KX_DIM_CONFIG", "KX_DIM_HANDLE"}},
+         {"KX_DIM_MOVE", "KX_DIM_EDITTEXT", "KX_DIM_EDITXLINE"},
+         // KX_DIM_HANDLE's selection would take the next line; its own tests run it.
+         {"KX_DIM_DIALOG", "KX_DIM_CONFIG", "KX_DIM_MAKE"}},
         {"GuideLine",
          false,
          {"KX_PLOT_GUIDELINE", "KX_PLOT_AUXSLINE", "KX_PLOT_AUXMLINE", "KX_PLOT_AUXDLINE",
@@ -56,8 +58,8 @@ const std::vector<LoadCase>& LoadCases()
 // The names the main plug-in's menu palette and its palette-closing list send to stand-ins;
 // KX_DIM_DIALOG, built, runs with the built commands.
 const char* const kSentByTheMainPlugIn[] = {
-    "KX_PLOT_GUIDELINE", "KX_BOX_TOOL", "KX_OKIKINO",    "KX_EXTRACT",    "KX_EC_ECAL",
-    "KX_DSR_LINK",       "KX_MSL_MASU", "KX_SET_MLEVEL",
+    "KX_PLOT_GUIDELINE", "KX_BOX_TOOL", "KX_OKIKINO",  "KX_EXTRACT",
+    "KX_EC_ECAL",        "KX_DSR_LINK", "KX_MSL_MASU", "KX_SET_MLEVEL",
 };
 
 std::size_t CountOf(const std::string& text, const std::string& part)
