@@ -4,6 +4,8 @@
 #include "AddIn/KxDim/app/dim_texts.h"
 #include "AddIn/KxDim/app/menu_dialog.h"
 #include "AddIn/KxDim/chain/dim_make_command.h"
+#include "AddIn/KxDim/edit/text_move.h"
+#include "AddIn/KxDim/edit/xline_align.h"
 #include "AddIn/KxDim/links/dim_links.h"
 #include "AddIn/KxDim/links/dim_replace.h"
 #include "AddIn/KxDim/settings/dim_setting_dialog.h"
@@ -21,10 +23,8 @@ constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_DIM_DIALOG", kModal, &kxdim::DimDialog_Command, "", 0},
     {L"TESSAL", L"KX_DIM_MAKE", kModal, &kxdim::DimMake_Command, "", 0},
     {L"TESSAL", L"KX_DIM_MOVE", kPickSet, nullptr, "Route length change through its dimension", 0},
-    {L"TESSAL", L"KX_DIM_EDITTEXT", kModal, nullptr,
-     "Moving dimension texts and aligning extension lines", 0},
-    {L"TESSAL", L"KX_DIM_EDITXLINE", kModal, nullptr,
-     "Moving dimension texts and aligning extension lines", 0},
+    {L"TESSAL", L"KX_DIM_EDITTEXT", kModal, &kxdim::DimEditText_Command, "", 0},
+    {L"TESSAL", L"KX_DIM_EDITXLINE", kModal, &kxdim::DimEditXLine_Command, "", 0},
     {L"TESSAL", L"KX_DIM_CONFIG", kModal, &kxdim::DimConfig_Command, "", 0},
     {L"TESSAL", L"KX_DIM_HANDLE", kModal, &kxdim::DimHandle_Command, "", 0},
 };

@@ -33,7 +33,7 @@ public:
     host::Extents3d extents;
     double parallelDeg = 0.0;  // whole degrees; 0 horizontal or vertical by side
     kxdim::DimSettings settings;
-    bool textMoveLock = false;
+    bool textMoveLock = false;  // KX_DIM_EDITTEXT: false lock mode, true free mode
     std::vector<std::pair<host::ObjectId, host::ObjectId>> texts;  // (text, dimension)
 
     std::vector<kxdim::ChainDimension> chain;  // beside the drag's entities

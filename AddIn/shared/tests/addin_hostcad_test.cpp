@@ -44,7 +44,7 @@ const std::vector<LoadCase>& LoadCases()
         {"KXSetMlevel", false, {"KX_SET_MLEVEL"}},
         {"KxDim",
          true,
-         {"KX_DIM_MOVE", "KX_DIM_EDITTEXT", "KX_DIM_EDITXLINE"},
+         {"KX_DIM_MOVE"},
          // KX_DIM_HANDLE's selection would take the next line; its own tests run it.
          {"KX_DIM_DIALOG", "KX_DIM_CONFIG", "KX_DIM_MAKE"}},
         {"GuideLine",
