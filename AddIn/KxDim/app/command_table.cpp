@@ -1,9 +1,10 @@
 // KxDim.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
-// KXAddinGetIniFile; its commands in registration order; its replace reactor lives from the load
-// to the unload.
+// KXAddinGetIniFile; its seven commands in registration order; its replace reactor lives from the
+// load to the unload.
 #include "AddIn/KxDim/app/dim_texts.h"
 #include "AddIn/KxDim/app/menu_dialog.h"
 #include "AddIn/KxDim/chain/dim_make_command.h"
+#include "AddIn/KxDim/edit/route_length_change.h"
 #include "AddIn/KxDim/edit/text_move.h"
 #include "AddIn/KxDim/edit/xline_align.h"
 #include "AddIn/KxDim/links/dim_links.h"
@@ -22,7 +23,7 @@ constexpr char kFile[] = "AddIn/KxDim/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_DIM_DIALOG", kModal, &kxdim::DimDialog_Command, "", 0},
     {L"TESSAL", L"KX_DIM_MAKE", kModal, &kxdim::DimMake_Command, "", 0},
-    {L"TESSAL", L"KX_DIM_MOVE", kPickSet, nullptr, "Route length change through its dimension", 0},
+    {L"TESSAL", L"KX_DIM_MOVE", kPickSet, &kxdim::DimMove_Command, "", 0},
     {L"TESSAL", L"KX_DIM_EDITTEXT", kModal, &kxdim::DimEditText_Command, "", 0},
     {L"TESSAL", L"KX_DIM_EDITXLINE", kModal, &kxdim::DimEditXLine_Command, "", 0},
     {L"TESSAL", L"KX_DIM_CONFIG", kModal, &kxdim::DimConfig_Command, "", 0},

@@ -35,15 +35,7 @@ host::StringList LinkFields(const std::wstring& record)
     return fields;
 }
 
-std::wstring AttributeOf(host::ObjectId part, const wchar_t* id)
-{
-    host::StringList record;
-    if (!kxaddin::ReadXDataStrings(part, kAttributeApp, record))
-        return {};
-    return kxcomn::AttributeValueInRecord(record, id);
-}
-
-bool IsRectangular(host::ObjectId part)
+bool ShapeIsKaku(host::ObjectId part)
 {
     std::wstring shape = AttributeOf(part, L"S016");
     if (shape.empty())
@@ -68,11 +60,9 @@ std::optional<MeasuredItem> ItemOf(host::ObjectId entity)
     }
     const host::StringList fields = LinkFields(link.front());
     item.type = fields.empty() ? 0 : host::WtoI(fields.front());
-    std::array<wchar_t, 260> name{};
-    item.partClass =
-        KxComn_GetIDByBlockName(entity, name.data()) == 0 ? PartClassOfName(name.data()) : kNoClass;
+    item.partClass = PartClassOf(entity);
     if (item.type == 2 && item.partClass == kStraightPiece && !fields.empty() &&
-        fields.back() != L"0" && IsRectangular(entity))
+        fields.back() != L"0" && ShapeIsKaku(entity))
         item.partClass = kRectangularPiece;
     return item;
 }
@@ -116,6 +106,36 @@ void FillPoints(MeasuredItem& item)
 }
 
 }  // namespace
+
+host::StringList LinkFieldsOf(host::ObjectId part)
+{
+    host::StringList link;
+    if (!kxaddin::ReadXDataStrings(part, kLinkApp, link) || link.empty())
+        return {};
+    return LinkFields(link.front());
+}
+
+std::wstring AttributeOf(host::ObjectId part, const wchar_t* attributeId)
+{
+    host::StringList record;
+    if (!kxaddin::ReadXDataStrings(part, kAttributeApp, record))
+        return {};
+    return kxcomn::AttributeValueInRecord(record, attributeId);
+}
+
+int PartClassOf(host::ObjectId part)
+{
+    std::array<wchar_t, 260> name{};
+    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? PartClassOfName(name.data())
+                                                           : kNoClass;
+}
+
+bool IsRectangularStraightPiece(host::ObjectId part)
+{
+    const host::StringList fields = LinkFieldsOf(part);
+    return !fields.empty() && host::WtoI(fields.front()) == 2 &&
+           PartClassOf(part) == kStraightPiece && fields.back() != L"0" && ShapeIsKaku(part);
+}
 
 std::vector<MeasuredItem> MeasuredItemsOf(const std::vector<host::Point3d>& points,
                                           const host::ObjectIdList& entities)

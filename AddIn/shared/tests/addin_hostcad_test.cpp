@@ -44,8 +44,9 @@ const std::vector<LoadCase>& LoadCases()
         {"KXSetMlevel", false, {"KX_SET_MLEVEL"}},
         {"KxDim",
          true,
-         {"KX_DIM_MOVE"},
-         // KX_DIM_HANDLE's selection would take the next line; its own tests run it.
+         {},
+         // The selections of KX_DIM_HANDLE and KX_DIM_MOVE would take the next line; their own
+         // tests run them.
          {"KX_DIM_DIALOG", "KX_DIM_CONFIG", "KX_DIM_MAKE"}},
         {"GuideLine",
          false,
@@ -162,8 +163,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       std::string::npos)
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_DIM_MOVE\tAddIn/KxDim/app/command_table.cpp\t"
-                           "Route length change through its dimension\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_BOX_TOOL\tAddIn/KxBox/app/command_table.cpp\t"
+                           "Pit tool and pit add-in commands\tabsent\t-"),
               std::string::npos)
         << listing;
 }
