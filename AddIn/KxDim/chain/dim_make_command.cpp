@@ -9,9 +9,13 @@
 #include "AddIn/shared/main_plugin_binder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/dimension.h"
+#include "host/db/entities/mtext.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/prompts.h"
@@ -83,6 +87,25 @@ void FollowCursor(dragdata* d)
     UpdatePreview(*d->drag, DataOf(d), d->point);
 }
 
+// Builds the added dimension's block and puts its text on the dimension-text layer.
+void ShowAddedDimension(host::ObjectId id)
+{
+    auto dimension = host::OpenForWrite<host::Dimension>(id);
+    if (!dimension || dimension->RecomputeBlock() != host::Status::Ok)
+        return;
+    auto block = host::OpenForRead<host::BlockRecord>(dimension->DimBlockId());
+    if (!block)
+        return;
+    for (host::ObjectId member : block->EntityIds())
+        if (auto text = host::OpenForWrite<host::MText>(member)) {
+            (void)text->SetLayer(KXDIMTEXT_LAYER);
+            (void)text->SetColorIndex(256);
+            (void)text->SetLinetype(L"ByLayer");
+            (void)text->SetLineWeight(host::LineWeight::ByLayer);
+            return;
+        }
+}
+
 // Adds every dimension shown and links it; ends the drag.
 int CommitChain(dragdata* d)
 {
@@ -99,6 +122,7 @@ int CommitChain(dragdata* d)
         if (entity == nullptr || ApiComn_AddEntity(entity, &id) != 0)
             continue;
         (void)copy.release();  // the drawing owns it now
+        ShowAddedDimension(id);
         const ChainDimension& measured = data.chain[i];
         LinkDimension(id, measured.firstId,
                       measured.secondId == measured.firstId ? host::ObjectId{} : measured.secondId);
