@@ -155,3 +155,20 @@ TEST(ChainGeometry, AnExtensionLineAlongAMeasuredPieceStartsAtItsEnd)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChainGeometry, AnExtensionLineOnAnEarlierOnesLineIsDrawnOnce)
+{
+    // Two rows, the second 1000 above the first: the second row's dimension ends on the line
+    // of the first row's first extension line, and leaves that extension line out there.
+    std::vector<MeasuredItem> items = {Straight(0, 0, 3000, 0, 1),
+                                       Straight(0, 1000, 3000, 1000, 2)};
+    const auto chain = kxdim::BuildChain(items, kxdim::kSideAbove, 0.0);
+    ASSERT_EQ(Describe(chain), "(0,0)-(3000,0) (3000,0)-(3000,1000)g (3000,1000)-(0,1000) ");
+    EXPECT_FALSE(chain[0].suppressFirst || chain[0].suppressSecond);
+    EXPECT_FALSE(chain[2].suppressFirst);
+    EXPECT_TRUE(chain[2].suppressSecond);
+}
+
+}  // namespace

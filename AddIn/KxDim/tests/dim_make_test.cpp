@@ -1,6 +1,7 @@
 // KX_DIM_MAKE in KxDim.arx loaded beside the real Tarvo.arx, on route pieces placed in the
 // current drawing: the selection (objects, then points after "OP"), the chain that follows the
 // cursor, and the dimensions the final pick adds, with their overrides and link records.
+#include "AddIn/KxDim/chain/chain_preview.h"
 #include "AddIn/KxDim/links/dim_links.h"
 #include "AddIn/KxDim/settings/dim_settings.h"
 #include "AddIn/KxDim/tests/dim_fixture.h"
@@ -174,6 +175,35 @@ TEST_F(DimMake, CancellingTheDragAddsNothing)
     Queue(host::EscapeKey{});
     (void)Run(L"KX_DIM_MAKE");
     EXPECT_TRUE(Dimensions().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using DimChainEntity = kxdim_test::DimFixture;
+
+TEST_F(DimChainEntity, ASuppressedEndHasNoExtensionLineAndNoArrow)
+{
+    kxdim::ChainDimension measured{{0, 1000, 0}, {3000, 1000, 0}, {}, {}, false, false, true};
+    const auto entity = kxdim::MakeChainDimension(measured, kxdim::MakeDefaults(), 50.0);
+    auto* dimension = dynamic_cast<host::RotatedDimension*>(entity.get());
+    ASSERT_NE(dimension, nullptr);
+    EXPECT_EQ(dimension->Layer(), L"_KX_寸法線");
+    const auto second = dimension->DimVar(L"DIMSE2");
+    ASSERT_TRUE(second && std::holds_alternative<std::int16_t>(*second));
+    EXPECT_EQ(std::get<std::int16_t>(*second), 1);
+    const auto first = dimension->DimVar(L"DIMSE1");
+    ASSERT_TRUE(first && std::holds_alternative<std::int16_t>(*first));
+    EXPECT_EQ(std::get<std::int16_t>(*first), 0);
+    const auto scale = dimension->DimVar(L"DIMSCALE");
+    ASSERT_TRUE(scale && std::holds_alternative<double>(*scale));
+    EXPECT_DOUBLE_EQ(std::get<double>(*scale), 50.0);
+    bool noArrow = false;
+    for (const auto& [name, value] : dimension->DimVarOverrides())
+        if (name == L"DIMBLK2")
+            noArrow = true;
+    EXPECT_TRUE(noArrow) << "the second arrowhead is set (to _NONE)";
 }
 
 }  // namespace
