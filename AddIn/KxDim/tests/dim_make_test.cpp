@@ -9,6 +9,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/dimension_kinds.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/ui/input_queue.h"
@@ -34,6 +35,7 @@ protected:
         DimFixture::TearDown();
     }
     host::Database& Db() { return m_builder->Db(); }
+    host::ObjectId Place(const kxcomn_test::PartSpec& spec) { return m_builder->Place(spec); }
 
     host::ObjectId Piece(double x0, double x1)
     {
@@ -165,6 +167,72 @@ TEST_F(DimMake, AFixedExtensionLengthKeepsTheLineTenAwayOnTheCursorsSide)
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 1u) << Printed();
     EXPECT_NEAR(host::OpenForRead<host::RotatedDimension>(dims[0])->DimLinePoint().y, 10, 1e-6);
+}
+
+TEST_F(DimMake, AVerticalPieceAboveMeasuresNothingAndIsNotAdded)
+{
+    const host::ObjectId flat = Piece(0, 3000);
+    kxcomn_test::PartSpec rising;
+    rising.name = L"RT-D01";
+    rising.at = {3000, 0, 0};
+    rising.rotationDeg = 90;
+    rising.connectMarks = {{0, 0, 0}, {2000, 0, 0}};
+    rising.lengthMarks = rising.connectMarks;
+    rising.linkKind = 2;
+    Pick(flat);
+    Pick(Place(rising));
+    Queue(host::EnterKey{});
+    DragTo(1500, 2600);
+    (void)Run(L"KX_DIM_MAKE");
+    const auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 1u) << Printed();
+    EXPECT_EQ(kxdim::DimensionRecord(dims[0]), host::StringList{H(flat)});
+}
+
+TEST_F(DimMake, AStackingSegmentAcrossTheDimensionsIsIgnored)
+{
+    host::ObjectId diagonal;
+    {
+        auto space = Db().OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        diagonal = space
+                       ->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 2000, 0},
+                                                                   host::Point3d{1000, 3000, 0}))
+                       .ValueOr(host::ObjectId{});
+    }
+    Pick(Piece(0, 3000));
+    Queue(host::EnterKey{});
+    Queue(host::CursorMove{{1500, 700, 0}});
+    Queue(host::TypedText{L"KO"});
+    Pick(diagonal);
+    DragTo(1500, 700);
+    (void)Run(L"KX_DIM_MAKE");
+    const auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 1u) << Printed();
+    EXPECT_NEAR(host::OpenForRead<host::RotatedDimension>(dims[0])->DimLinePoint().y, 700, 1e-6)
+        << "the line follows the cursor, not the stacking segment";
+}
+
+TEST_F(DimMake, AStackingSegmentAlongTheDimensionsPutsTheLineItsGapAway)
+{
+    host::ObjectId along;
+    {
+        auto space = Db().OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        along = space
+                    ->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 1000, 0},
+                                                                host::Point3d{3000, 1000, 0}))
+                    .ValueOr(host::ObjectId{});
+    }
+    Pick(Piece(0, 3000));
+    Queue(host::EnterKey{});
+    Queue(host::CursorMove{{1500, 1500, 0}});
+    Queue(host::TypedText{L"KO"});
+    Pick(along);
+    DragTo(1500, 1500);
+    (void)Run(L"KX_DIM_MAKE");
+    const auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 1u) << Printed();
+    // 重ね寸法はなれ量 7 at the drag's scale (1 here), on the cursor's side of the segment.
+    EXPECT_NEAR(host::OpenForRead<host::RotatedDimension>(dims[0])->DimLinePoint().y, 1007, 1e-6);
 }
 
 TEST_F(DimMake, CancellingTheDragAddsNothing)

@@ -133,7 +133,6 @@ protected:
         return boxes.empty() ? L"" : boxes.back().text;
     }
 
-private:
     std::optional<kxcomn_test::RouteDrawingBuilder> m_builder;
 };
 
@@ -253,6 +252,36 @@ TEST_F(DimMove, AFreeEndGetsATemporaryPartThatTheEndOfTheEditTakesAway)
         EXPECT_EQ(accepted, nullptr) << "the notification is cleared";
         EXPECT_EQ(cancelled, nullptr);
         (void)group;
+    }
+}
+
+TEST_F(DimMove, EquipmentAtTheEndMovesAloneAndIsRefusedWithASecondRoute)
+{
+    for (const bool secondRoute : {false, true}) {
+        SCOPED_TRACE(secondRoute ? "the pump feeds a second route" : "the pump ends the route");
+        const double y = secondRoute ? 10000 : 0;
+        const host::ObjectId piece = Piece({0, y, 0}, 3000);
+        kxcomn_test::PartSpec pump;
+        pump.name = L"KK-PUMP";
+        pump.at = {3000, y, 0};
+        pump.connectMarks = {{0, 0, 0}, {0, 500, 0}};
+        pump.linkKind = 2;
+        const host::ObjectId equipment = m_builder->Place(pump);
+        host::ObjectIdList members = {piece, equipment};
+        if (secondRoute)
+            members.push_back(Piece({3000, y + 500, 0}, 2000, 90));
+        (void)Group(members);
+        const host::ObjectId dimension = Dimension({0, y, 0}, {3000, y, 0}, 0, piece);
+        host::Transcript::Get().Clear();
+        Type(L"3500");
+        (void)MoveThrough(dimension);
+        if (secondRoute) {
+            EXPECT_EQ(LastBox(), L"この経路の編集は対象外です。");
+            EXPECT_EQ(Sent(), L"");
+        } else {
+            EXPECT_EQ(LastBox(), L"");
+            EXPECT_EQ(Sent(), L"KX_REJOB1 |@500.000000,0.000000 |");
+        }
     }
 }
 
