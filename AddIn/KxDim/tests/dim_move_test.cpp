@@ -300,3 +300,70 @@ TEST_F(DimMove, ADimensionOfTwoPiecesIsRefusedAndThePickAskedAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// KxDim.arx beside a Tarvo.arx that has the settings query and no route-edit hand-over.
+class DimMoveWithoutRouteEdit : public DimFixture {
+protected:
+    void SetUp() override
+    {
+        DimFixture::SetUp();
+        auto recorder = host::LoadModule(KX_MENU_RECORDER_PATH);
+        ASSERT_TRUE(recorder) << host::ToUtf8(recorder.error().message);
+        m_recorder = *recorder;
+        ASSERT_TRUE(LoadAddIn(kxaddin_test::AddInModule("KxDim")));
+        m_builder.emplace(host::DocumentManager::Get().Current()->GetDatabase());
+    }
+    void TearDown() override
+    {
+        m_builder.reset();
+        (void)host::UnloadPlugIn(L"KxDim.arx");
+        if (m_recorder)
+            (void)host::UnloadModule(m_recorder);
+        DimFixture::TearDown();
+    }
+    std::optional<kxcomn_test::RouteDrawingBuilder> m_builder;
+    host::ModuleHandle m_recorder{};
+};
+
+TEST_F(DimMoveWithoutRouteEdit, SaysTheRouteEditCannotStartAndChangesNothing)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-D01";
+    spec.connectMarks = {{0, 0, 0}, {3000, 0, 0}};
+    spec.lengthMarks = spec.connectMarks;
+    spec.linkKind = 2;
+    const host::ObjectId piece = m_builder->Place(spec);
+    (void)m_builder->Group(L"*", {piece});
+    host::Database& db = m_builder->Db();
+    host::ObjectId dimension;
+    {
+        auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        dimension = space
+                        ->AppendEntity(std::make_unique<host::RotatedDimension>(
+                            0.0, host::Point3d{0, 0, 0}, host::Point3d{3000, 0, 0},
+                            host::Point3d{0, 500, 0}))
+                        .ValueOr(host::ObjectId{});
+    }
+    kxdim::LinkDimension(dimension, piece);
+    const std::size_t before =
+        host::OpenForRead<host::BlockRecord>(db.ModelSpaceId())->EntityIds().size();
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    doc.SetPickFirst({dimension});
+    doc.PendingStrings().clear();
+    host::InputQueue::Get().Push(host::UiAction{.windowId = kxdim::length_ids::kResource,
+                                                .controlId = kxdim::length_ids::kLength,
+                                                .verb = host::UiVerb::Set,
+                                                .value = std::wstring(L"3500")});
+    host::InputQueue::Get().Push(host::UiAction{.windowId = kxdim::length_ids::kResource,
+                                                .verb = host::UiVerb::Close,
+                                                .value = host::kIdOk});
+    const std::string printed = Run(L"KX_DIM_MOVE");
+    EXPECT_NE(printed.find("経路編集を開始できません。"), std::string::npos) << printed;
+    EXPECT_TRUE(doc.PendingStrings().empty());
+    EXPECT_EQ(host::OpenForRead<host::BlockRecord>(db.ModelSpaceId())->EntityIds().size(), before)
+        << "the temporary end part is taken away again";
+}
+
+}  // namespace
