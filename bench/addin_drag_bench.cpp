@@ -47,12 +47,10 @@ struct ChainDrawing {
         }
         for (int i = 0; i < pieces; ++i) {
             const double x = i * (kPieceLength + kGap);
-            data.items.push_back({kxdim::kPlainLine,
-                                  kxdim::kNoClass,
-                                  2,
-                                  0.0,
-                                  {{x, 0, 0}, {x + kPieceLength, 0, 0}},
-                                  {}});
+            kxdim::MeasuredItem line;
+            line.type = kxdim::kPlainLine;
+            line.points = {{x, 0, 0}, {x + kPieceLength, 0, 0}};
+            data.items.push_back(line);
             data.extents.AddPoint({x, 0, 0});
             data.extents.AddPoint({x + kPieceLength, 0, 0});
         }

@@ -228,21 +228,38 @@ bool MeasuresNothingOnSide(const host::Point3d& a, const host::Point3d& b, int s
 
 void SortItems(std::vector<MeasuredItem>& items, int side)
 {
+    struct Keyed {
+        MeasuredItem item;
+        host::Point3d first;
+        host::Point3d second;  // the origin for an item of one point
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
     for (MeasuredItem& item : items) {
         item.side = side;
         NormaliseForSide(item, side);
+        Keyed k{std::move(item), {}, {}};
+        const std::vector<host::Point3d>& points = k.item.points;
+        if (!points.empty())
+            k.first = points[0];
+        if (points.size() >= 2)
+            k.second = points[1];
+        // A straight piece is sorted by its route line, taken the way its points run.
+        const std::vector<host::Point3d>& line = k.item.routeLine;
+        if (k.item.partClass == kStraightPiece && line.size() >= 2 && points.size() >= 2) {
+            const bool sameWay = SameWay(line[0], line[1], points[0], points[1]);
+            k.first = sameWay ? line[0] : line[1];
+            k.second = sameWay ? line[1] : line[0];
+        }
+        keyed.push_back(std::move(k));
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [side](const MeasuredItem& a, const MeasuredItem& b) {
-                         const host::Point3d origin{};
-                         const host::Point3d& a1 = a.points.empty() ? origin : a.points[0];
-                         const host::Point3d& b1 = b.points.empty() ? origin : b.points[0];
-                         if (const long d = OrderDifference(a1, b1, side); d != 0)
-                             return d < 0;
-                         const host::Point3d& a2 = a.points.size() < 2 ? origin : a.points[1];
-                         const host::Point3d& b2 = b.points.size() < 2 ? origin : b.points[1];
-                         return OrderDifference(a2, b2, side) < 0;
-                     });
+    std::stable_sort(keyed.begin(), keyed.end(), [side](const Keyed& a, const Keyed& b) {
+        if (const long d = OrderDifference(a.first, b.first, side); d != 0)
+            return d < 0;
+        return OrderDifference(a.second, b.second, side) < 0;
+    });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = std::move(keyed[i].item);
 }
 
 void OrientItems(std::vector<MeasuredItem>& items, int side)

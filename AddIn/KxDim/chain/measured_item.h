@@ -24,6 +24,8 @@ struct MeasuredItem {
     double width = 0.0;        // rectangular pieces: S121
     std::vector<host::Point3d> points;
     host::ObjectId id;  // null for a picked point
+    // Straight pieces: the two ends of the piece's route line, which the chain sorts by.
+    std::vector<host::Point3d> routeLine;
 };
 
 // The class of a part name: "KK" 0; "RT" 1; "RB" by its third letter (L 2, T 3, C 4, "SL" 5,

@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -142,7 +143,7 @@ std::vector<MeasuredItem> MeasuredItemsOf(const std::vector<host::Point3d>& poin
 {
     std::vector<MeasuredItem> items;
     for (const host::Point3d& p : points)
-        items.push_back({kPickedPoint, kNoClass, 2, 0.0, {p}, {}});
+        items.push_back({kPickedPoint, kNoClass, 2, 0.0, {p}, {}, {}});
     for (host::ObjectId entity : entities)
         if (auto item = ItemOf(entity))
             items.push_back(std::move(*item));

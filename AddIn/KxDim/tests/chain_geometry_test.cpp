@@ -21,12 +21,12 @@ host::ObjectId IdNumber(std::uint32_t n)
 
 MeasuredItem Straight(double x0, double y0, double x1, double y1, std::uint32_t id)
 {
-    return {2, kxdim::kStraightPiece, 2, 0.0, {{x0, y0, 0}, {x1, y1, 0}}, IdNumber(id)};
+    return {2, kxdim::kStraightPiece, 2, 0.0, {{x0, y0, 0}, {x1, y1, 0}}, IdNumber(id), {}};
 }
 
 MeasuredItem Point(double x, double y)
 {
-    return {kxdim::kPickedPoint, kxdim::kNoClass, 2, 0.0, {{x, y, 0}}, {}};
+    return {kxdim::kPickedPoint, kxdim::kNoClass, 2, 0.0, {{x, y, 0}}, {}, {}};
 }
 
 std::string Describe(const std::vector<ChainDimension>& chain)
@@ -73,8 +73,9 @@ TEST(ChainGeometry, TwoPickedPointsGiveOneDimensionWithoutObjects)
 
 TEST(ChainGeometry, EquipmentAtItsInsertionPointIsMeasuredFromTheNeighbouringPiece)
 {
-    std::vector<MeasuredItem> items = {Straight(0, 0, 3000, 0, 1),
-                                       {2, kxdim::kEquipment, 2, 0.0, {{3600, 0, 0}}, IdNumber(9)}};
+    std::vector<MeasuredItem> items = {
+        Straight(0, 0, 3000, 0, 1),
+        {2, kxdim::kEquipment, 2, 0.0, {{3600, 0, 0}}, IdNumber(9), {}}};
     const auto chain = kxdim::BuildChain(items, kxdim::kSideAbove, 0.0);
     EXPECT_EQ(Describe(chain), "(0,0)-(3000,0) (3000,0)-(3600,0)g ");
     EXPECT_EQ(chain[1].secondId, IdNumber(9));
@@ -83,7 +84,7 @@ TEST(ChainGeometry, EquipmentAtItsInsertionPointIsMeasuredFromTheNeighbouringPie
 TEST(ChainGeometry, ARectangularPieceIsMeasuredAcrossItsWidthAndAlongOneEdge)
 {
     std::vector<MeasuredItem> items = {
-        {2, kxdim::kRectangularPiece, 2, 400.0, {{0, 0, 0}, {3000, 0, 0}}, IdNumber(5)}};
+        {2, kxdim::kRectangularPiece, 2, 400.0, {{0, 0, 0}, {3000, 0, 0}}, IdNumber(5), {}}};
     const auto chain = kxdim::BuildChain(items, kxdim::kSideAbove, 0.0);
     EXPECT_EQ(Describe(chain), "(0,200)-(0,-200) (0,-200)-(3000,-200) ");
     for (const ChainDimension& d : chain) {
