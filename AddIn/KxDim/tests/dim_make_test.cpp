@@ -235,6 +235,55 @@ TEST_F(DimMake, AStackingSegmentAlongTheDimensionsPutsTheLineItsGapAway)
     EXPECT_NEAR(host::OpenForRead<host::RotatedDimension>(dims[0])->DimLinePoint().y, 1007, 1e-6);
 }
 
+TEST_F(DimMake, AlignmentPutsTheLineThroughTheSegmentsFirstEndUntilSwitchedOff)
+{
+    struct Case {
+        const char* what;
+        std::vector<const wchar_t*> words;  // after "JO": keywords typed, or "segment"
+        double lineY;
+    };
+    const Case cases[] = {
+        {"a segment picked", {L"segment"}, 1200},
+        {"D before any segment leaves it off", {L"D"}, 700},
+        {"D after a segment turns it off", {L"segment", L"JO", L"D"}, 700},
+        {"E after D turns it on again", {L"segment", L"JO", L"D", L"JO", L"E"}, 1200},
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectId segment;
+        {
+            auto space = Db().OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+            segment = space
+                          ->AppendEntity(std::make_unique<host::Line>(
+                              host::Point3d{x + 100, 1200, 0}, host::Point3d{x + 900, 1200, 0}))
+                          .ValueOr(host::ObjectId{});
+        }
+        const host::ObjectId piece = Piece(x, x + 3000);
+        Pick(piece);
+        Queue(host::EnterKey{});
+        Queue(host::CursorMove{{x + 1500, 700, 0}});
+        Queue(host::TypedText{L"JO"});
+        for (const wchar_t* word : c.words) {
+            if (std::wstring(word) == L"segment")
+                Pick(segment);
+            else
+                Queue(host::TypedText{word});
+        }
+        DragTo(x + 1500, 700);
+        (void)Run(L"KX_DIM_MAKE");
+        std::vector<host::ObjectId> mine;
+        for (host::ObjectId id : Dimensions())
+            if (kxdim::DimensionRecord(id) == host::StringList{H(piece)})
+                mine.push_back(id);
+        ASSERT_EQ(mine.size(), 1u) << Printed();
+        EXPECT_NEAR(host::OpenForRead<host::RotatedDimension>(mine[0])->DimLinePoint().y, c.lineY,
+                    1e-6)
+            << Printed();
+        x += 10000;
+    }
+}
+
 TEST_F(DimMake, CancellingTheDragAddsNothing)
 {
     Pick(Piece(0, 3000));
