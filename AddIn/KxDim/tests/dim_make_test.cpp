@@ -284,6 +284,27 @@ TEST_F(DimMake, AlignmentPutsTheLineThroughTheSegmentsFirstEndUntilSwitchedOff)
     }
 }
 
+TEST_F(DimMake, AnExtensionBasePutsEveryOriginOnItsLine)
+{
+    Pick(Piece(0, 3000));
+    Queue(host::EnterKey{});
+    Queue(host::CursorMove{{1500, 700, 0}});
+    Queue(host::TypedText{L"XO"});
+    Queue(host::PickAtPoint{{400, 300, 0}, std::nullopt});
+    DragTo(1500, 700);
+    (void)Run(L"KX_DIM_MAKE");
+    const auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 1u) << Printed();
+    auto dim = host::OpenForRead<host::RotatedDimension>(dims[0]);
+    EXPECT_NEAR(dim->XLine1Point().x, 0, 1e-6);
+    EXPECT_NEAR(dim->XLine1Point().y, 300, 1e-6);
+    EXPECT_NEAR(dim->XLine2Point().x, 3000, 1e-6);
+    EXPECT_NEAR(dim->XLine2Point().y, 300, 1e-6);
+    const auto offset = dim->DimVar(L"DIMEXO");
+    ASSERT_TRUE(offset && std::holds_alternative<double>(*offset));
+    EXPECT_DOUBLE_EQ(std::get<double>(*offset), 0.0);
+}
+
 TEST_F(DimMake, CancellingTheDragAddsNothing)
 {
     Pick(Piece(0, 3000));
