@@ -104,8 +104,14 @@ host::ObjectId& PendingTemporaryPart()
 
 void EraseTemporaryPart(dragdata* /*d*/)
 {
-    if (!PendingTemporaryPart().IsNull())
-        (void)RuleComn_eraseAll(PendingTemporaryPart());
+    const host::ObjectId part = PendingTemporaryPart();
+    if (host::Database* db = part.GetDatabase()) {
+        // The part was never the user's: its erase is kept out of the undo record.
+        const bool recording = db->IsUndoRecording();
+        db->SetUndoRecording(false);
+        (void)RuleComn_eraseAll(part);
+        db->SetUndoRecording(recording);
+    }
     PendingTemporaryPart() = {};
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
 }
