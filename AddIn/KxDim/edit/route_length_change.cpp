@@ -18,15 +18,13 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/document_view.h"
 #include "host/editor/drawing_view.h"
 #include "host/editor/selection.h"
-#include "host/ui/canvas.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
-#include "host/ui/painting.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -73,33 +71,24 @@ std::vector<host::Point3d> MarksOn(host::ObjectId piece, const std::wstring& lay
     return points;
 }
 
-// The filled arrowhead on the piece's middle, pointing along it, drawn straight on the view.
+// The filled arrowhead on the piece's middle, pointing along it, on the view (outside the
+// drawing): its tip 16 pixels on from the middle, its back corners 32 pixels behind at 15°.
 void DrawHint(const host::Point3d& from, const host::Point3d& to)
 {
-    host::Canvas* canvas = host::DrawingViewCanvas();
-    if (canvas == nullptr)
-        return;
     const host::Point3d middle{(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
     const host::PointPx a = host::WorldToPixel(0, from);
     const host::PointPx b = host::WorldToPixel(0, to);
     const host::PointPx m = host::WorldToPixel(0, middle);
     const double angle = std::atan2(b.y - a.y, b.x - a.x);
-    const host::PointPx tip{static_cast<int>(std::lround(m.x + 16 * std::cos(angle))),
-                            static_cast<int>(std::lround(m.y + 16 * std::sin(angle)))};
+    const auto at = [](const host::PointPx& p, double towardsRad, double px) {
+        return host::PointPx{static_cast<int>(std::lround(p.x + px * std::cos(towardsRad))),
+                             static_cast<int>(std::lround(p.y + px * std::sin(towardsRad)))};
+    };
+    const host::PointPx tip = at(m, angle, 16);
     const double back = angle + std::numbers::pi;
     const double spread = 15.0 * std::numbers::pi / 180.0;
-    std::array<host::PointPx, 3> corners = {tip, tip, tip};
-    for (int i = 0; i < 2; ++i) {
-        const double side = back + (i == 0 ? spread : -spread);
-        corners[i + 1] = {static_cast<int>(std::lround(tip.x + 32 * std::cos(side))),
-                          static_cast<int>(std::lround(tip.y + 32 * std::sin(side)))};
-    }
-    const host::Rgb dark{20, 20, 20};
-    const int level = canvas->PushState();
-    (void)canvas->Use(host::Pen{host::kPenSolid, 1, dark});
-    (void)canvas->Use(host::SolidBrush(dark));
-    canvas->DrawPolygon(corners);
-    (void)canvas->PopState(level);
+    host::ShowViewHint({tip, at(tip, back + spread, 32), at(tip, back - spread, 32)},
+                       host::Rgb{20, 20, 20});
 }
 
 // The measured piece passes the checks: no slope, and along an axis or parallel to the
