@@ -108,4 +108,5 @@ def check(doc, problems):
 if __name__ == "__main__":
     sys.exit(example_checks.run_check(sys.argv, __doc__, NAME, route.audit, check,
                                       [f"{NAME}.png", "route_dims_drag.png",
-                                       "route_dims_settings.png"], (255, 255, 255)))
+                                       "route_dims_hint.png", "route_dims_settings.png"],
+                                      (255, 255, 255)))
