@@ -13,6 +13,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/document_view.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/model_viewports.h"
@@ -315,8 +316,10 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         // place with its own direction and freezes.
         if (request.region == DrawingRegion::None)
             picture.panes = ModelViewportPanes();
-        // A drag running now shows its preview on screen: so does its picture.
+        // A drag running now shows its preview on screen, a command its hint: so does the picture.
         picture.overlay = ShownDragPreview();
+        if (picture.overlay == nullptr)
+            picture.overlay = ShownViewHint();
         auto rendered = WriteNotedDrawingPicture(doc->GetDatabase(), picture, file);
         if (!rendered)
             return At(where, L"@picture: " + rendered.error().message);

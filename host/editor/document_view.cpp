@@ -1,7 +1,10 @@
 // Document view windows and the fixed drawing-to-pixel mapping.
 #include "host/editor/document_view.h"
 
+#include "host/db/color.h"
+#include "host/db/entities/solid.h"
 #include "host/editor/document.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/double_click.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/canvas.h"
@@ -10,10 +13,13 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/paint_scope.h"
+#include "host/ui/painting.h"
 #include "host/ui/view.h"
 #include "host/ui/windows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace host {
 
@@ -21,12 +27,20 @@ namespace {
 
 constexpr Rgb kViewBackground{255, 255, 255};
 
+// The hint on the view until its next repaint; main thread only.
+std::unique_ptr<Entity>& ViewHint()
+{
+    static std::unique_ptr<Entity> hint;
+    return hint;
+}
+
 LResult DrawingViewProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
     if (id == msg::kPaint) {
         // The view paints its background: a repaint takes away what was drawn straight on it.
         PaintScope paint(window, wParam);
         paint.Target().FillSolid(paint.Invalid(), kViewBackground);
+        ViewHint().reset();
         return 0;
     }
     if (id == msg::kLeftButtonDoubleClick) {
@@ -50,6 +64,35 @@ bool EnsureClass()
     cls.cursor = 32512;
     return RegisterWindowClass(cls);
 }
+
+}  // namespace
+
+void ShowViewHint(const std::vector<PointPx>& polygon, Rgb color)
+{
+    ViewHint().reset();
+    Canvas* canvas = DrawingViewCanvas();
+    if (canvas == nullptr || polygon.size() < 3)
+        return;
+    const int level = canvas->PushState();
+    (void)canvas->Use(Pen{kPenSolid, 1, color});
+    (void)canvas->Use(SolidBrush(color));
+    canvas->DrawPolygon(polygon);
+    (void)canvas->PopState(level);
+    // A solid has three or four corners: the fourth repeats the third for a triangle.
+    const auto corner = [&](std::size_t i) {
+        return PixelToWorld(0, polygon[std::min(i, polygon.size() - 1)]);
+    };
+    auto solid = std::make_unique<Solid>(corner(0), corner(1), corner(2), corner(3));
+    (void)solid->SetColor(Color::FromRgb(color.r, color.g, color.b));
+    ViewHint() = std::move(solid);
+}
+
+const Entity* ShownViewHint()
+{
+    return ViewHint().get();
+}
+
+namespace {
 
 WindowHandle ViewArea()
 {

@@ -3,6 +3,7 @@
 // top-left corner (no zoom, no pan, no flip), so queued points and mouse messages agree.
 #pragma once
 
+#include "host/db/fwd.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/geometry_px.h"
@@ -34,6 +35,14 @@ HOST_API std::vector<WindowHandle> MdiChildWindows();
 // Shares the client area among the children that are not minimised, side by side in equal
 // columns (MDITILE); how many were placed.
 HOST_API int TileMdiChildren();
+
+// A hint drawn straight on the current drawing view, outside the drawing: a filled polygon of
+// view pixels in its colour. It stays until the view repaints; a picture of the drawing taken
+// meanwhile shows it, as the screen does. A later hint replaces it. Main thread only.
+HOST_API void ShowViewHint(const std::vector<PointPx>& polygon, Rgb color);
+// The hint shown now as an entity outside the drawing (a filled 2D solid in world coordinates,
+// the view's owner); null when none is shown.
+HOST_API const Entity* ShownViewHint();
 
 // The screen pixel of point in the view window (x and y rounded; z ignored).
 HOST_API PointPx DrawingToScreenPixels(WindowHandle view, const Point3d& point);

@@ -587,6 +587,10 @@ void CKXDbDoubleClickEdit::StartEdit(host::Entity& entity, const host::Point3d& 
     if (clicked.isDimension && clicked.dimension) {
         if (MeasuresRoutePiece(clicked)) {
             ::CompelWindowClose();
+            // The clicked dimension stays selected: the length change takes it as its pick-first
+            // entity instead of asking for one.
+            if (host::Document* doc = host::DocumentManager::Get().Current())
+                doc->SetPickFirst({clicked.id});
             SendHostText(L".kx_dim_move ");
             return;
         }

@@ -3,6 +3,7 @@
 // Tarvo.arx went, the language the drawing aids choose, and the exports each module carries (every
 // add-in's, the listed ones).
 #include "AddIn/shared/tests/frame_fixture.h"
+#include "host/ui/dialog.h"
 
 #include <algorithm>
 #include <array>
@@ -208,10 +209,13 @@ TEST_F(AddInModules, TheDrawingAidsChooseTheirLanguageFromTheMainSettings)
                                   (module.parent_path() / "1033" / "KxDim.dll").string() + "\n";
         EXPECT_EQ(loadText.find(error) != std::string::npos, c.errorLine) << loadText;
         EXPECT_EQ(static_cast<bool>(host::FindLoadedModule(L"KxDim.dll")), c.english);
-        const std::string dialog = Run(L"KX_DIM_DIALOG");
-        const std::string caption = c.english ? "Dimension lines" : "寸法線";
-        EXPECT_NE(dialog.find(caption + " (KX_DIM_DIALOG) is not available yet"), std::string::npos)
-            << dialog;
+        std::wstring shown;
+        host::SetModalDialogWaitHook([&shown](host::Dialog& dialog) {
+            shown = dialog.Handle().Text();
+            host::SetModalDialogWaitHook({});
+        });
+        (void)Run(L"KX_DIM_DIALOG");
+        EXPECT_EQ(shown, c.english ? L"Dimension lines" : L"寸法線");
         ASSERT_EQ(host::UnloadPlugIn(L"KxDim.arx"), host::Status::Ok);
         EXPECT_FALSE(host::FindLoadedModule(L"KxDim.dll")) << "the unload frees it";
     }

@@ -4,10 +4,12 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/solid.h"
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document.h"
 #include "host/editor/double_click.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_messages.h"
@@ -103,6 +105,24 @@ TEST_F(DocumentViewTest, EachDocumentHasItsOwnViewWindowUntilItCloses)
     ASSERT_EQ(DocumentManager::Get().Close(**second, true), Status::Ok);
     EXPECT_FALSE(other.Exists());
     EXPECT_TRUE(first.Exists());
+}
+
+TEST_F(DocumentViewTest, AHintStaysOnTheViewUntilItRepaints)
+{
+    EXPECT_EQ(ShownViewHint(), nullptr);
+    ShowViewHint({{100, 100}, {140, 90}, {140, 110}}, Rgb{20, 20, 20});
+    const auto* hint = Cast<Solid>(ShownViewHint());
+    ASSERT_NE(hint, nullptr) << "pictures of the drawing show it as a filled solid";
+    EXPECT_TRUE(
+        hint->PointAt(0).ValueOr(Point3d{1e9, 0, 0}).IsEqualTo(PixelToWorld(0, {100, 100})));
+    EXPECT_TRUE(hint->PointAt(3).ValueOr(Point3d{1e9, 0, 0}).IsEqualTo(PixelToWorld(0, {140, 110})))
+        << "a triangle repeats its last corner";
+    EXPECT_TRUE(hint->Id().IsNull()) << "outside the drawing";
+    ShowViewHint({{0, 0}, {1, 1}}, Rgb{});
+    EXPECT_EQ(ShownViewHint(), nullptr) << "fewer than three points show nothing";
+    ShowViewHint({{100, 100}, {140, 90}, {140, 110}}, Rgb{20, 20, 20});
+    ASSERT_TRUE(RepaintDrawingView());
+    EXPECT_EQ(ShownViewHint(), nullptr) << "the repaint takes it away";
 }
 
 TEST_F(DocumentViewTest, CursorMovesAndClicksAtTheCommandPromptBecomeMouseMessages)

@@ -394,6 +394,7 @@ TEST_F(DoubleClickEditTest, DimensionsOfRoutePiecesMoveAndTheOthersGoToTheEarlie
     doc->PendingStrings().clear();
     ASSERT_EQ(host::InvokeDoubleClick(onPiece, {5, 5, 0}), host::Status::Ok);
     EXPECT_EQ(Sent(), L".kx_dim_move |");
+    EXPECT_EQ(doc->PickFirst(), host::ObjectIdList{onPiece}) << "the length change takes it";
     EXPECT_TRUE(earlier->edited.IsNull());
 
     doc->PendingStrings().clear();

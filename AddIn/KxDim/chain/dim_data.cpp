@@ -1,0 +1,3 @@
+#include "AddIn/KxDim/chain/dim_data.h"
+
+CDimData::~CDimData() = default;
