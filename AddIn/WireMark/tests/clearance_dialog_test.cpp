@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace wiremark::clearance;
+namespace clearance = wiremark::clearance;
 namespace fs = std::filesystem;
 
 class ClearanceDialogTest : public wiremark_test::WireMarkFixture {
@@ -22,7 +22,7 @@ protected:
     fs::path Config() const { return SystemFolder() / "KxConfig.ini"; }
     std::wstring Stored() const
     {
-        return host::ReadProfileString(Config(), L"配線条数", kKey, L"(none)");
+        return host::ReadProfileString(Config(), L"配線条数", clearance::kKey, L"(none)");
     }
     // The dialog run with the text typed (or the restore button pressed) and OK.
     int Run(const std::wstring& typed, bool restore, double* value = nullptr)
@@ -31,13 +31,14 @@ protected:
         queue.Clear();
         host::Transcript::Get().Clear();
         if (restore)
-            queue.Push(host::UiAction{.windowId = kResource, .controlId = kRestore});
+            queue.Push(
+                host::UiAction{.windowId = clearance::kResource, .controlId = clearance::kRestore});
         else
-            queue.Push(host::UiAction{.windowId = kResource,
-                                      .controlId = kEdit,
+            queue.Push(host::UiAction{.windowId = clearance::kResource,
+                                      .controlId = clearance::kEdit,
                                       .verb = host::UiVerb::Set,
                                       .value = typed});
-        queue.Push(host::UiAction{.windowId = kResource, .controlId = host::kIdOk});
+        queue.Push(host::UiAction{.windowId = clearance::kResource, .controlId = host::kIdOk});
         CDetailDlg2 dialog;
         const int result = dialog.RunModal();
         if (value != nullptr)
@@ -73,7 +74,7 @@ TEST_F(ClearanceDialogTest, StoresWhatItAcceptsWithG)
 
 TEST_F(ClearanceDialogTest, RefusesANegativeValueAndStaysOpen)
 {
-    ASSERT_TRUE(host::WriteProfileString(Config(), L"配線条数", kKey, L"2"));
+    ASSERT_TRUE(host::WriteProfileString(Config(), L"配線条数", clearance::kKey, L"2"));
     EXPECT_EQ(Run(L"-0.1", false), host::kIdCancel);  // the queue ran dry with the dialog open
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
     EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text, L"入力値が不正です。");
@@ -83,7 +84,7 @@ TEST_F(ClearanceDialogTest, RefusesANegativeValueAndStaysOpen)
 TEST_F(ClearanceDialogTest, OpensWithTheStoredValueOrOnePointZero)
 {
     auto& queue = host::InputQueue::Get();
-    queue.Push(host::UiAction{.windowId = kResource, .controlId = host::kIdOk});
+    queue.Push(host::UiAction{.windowId = clearance::kResource, .controlId = host::kIdOk});
     CDetailDlg2 first;
     EXPECT_EQ(first.RunModal(), host::kIdOk);
     EXPECT_EQ(Stored(), L"1");  // "1.0" read, stored with %g
