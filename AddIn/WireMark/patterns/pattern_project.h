@@ -18,7 +18,7 @@ int LinetypeByTitle(const kxcomn::WireLinetypes& table, const std::wstring& text
 
 // Reads the project of the system folder into a fresh pattern list (rows' linetypes looked up in
 // the add-in's linetype table): -1 when its file does not exist (nothing changes), else the
-// number of patterns read. Pattern keys end at the first missing number, rows at the first
+// number of patterns read; -1 also for a name that is no project name (IsProjectName). Pattern keys end at the first missing number, rows at the first
 // missing size key, at most 100; the last pattern read is current.
 int LoadProject(const std::wstring& name);
 
