@@ -1,0 +1,622 @@
+#include "AddIn/WireMark/palette/main_dialog.h"
+
+#include "AddIn/WireMark/app/strings.h"
+#include "AddIn/WireMark/commands/wire_count_handover.h"
+#include "AddIn/WireMark/composer/clearance_dialog.h"
+#include "AddIn/WireMark/dialogs/note_setting_dialog.h"
+#include "AddIn/WireMark/filter/auto_draw_dialog.h"
+#include "AddIn/WireMark/linetypes/wire_linetype_table.h"
+#include "AddIn/WireMark/palette/main_dialog_ids.h"
+#include "AddIn/WireMark/palette/pattern_editing.h"
+#include "AddIn/WireMark/palette/project_open.h"
+#include "AddIn/WireMark/patterns/pattern_list.h"
+#include "AddIn/WireMark/patterns/pattern_project.h"
+#include "AddIn/WireMark/projects/name_prompt_dialog.h"
+#include "AddIn/WireMark/projects/project_list_dialog.h"
+#include "AddIn/WireMark/projects/project_listing.h"
+#include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
+#include "kxcomn/data/palette_handover.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+namespace ids = wiremark::main_dialog;
+using wiremark::Patterns;
+
+namespace {
+
+constexpr int kNoRow = -1;
+
+int IndexOf(const int (&table)[10], int id)
+{
+    for (int i = 0; i < 10; ++i)
+        if (table[i] == id)
+            return i;
+    return -1;
+}
+
+std::wstring OneDecimalText(double value)
+{
+    return host::Format(L"%.1f", value);
+}
+
+}  // namespace
+
+CMainDlg::CMainDlg(host::Window* parent) : host::Dialog(wiremark::MainDialogTemplate(), parent) {}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::Message(const std::wstring& text, bool error) const
+{
+    (void)host::ShowMessageBox(
+        Handle(), text, wiremark::LoadText(wiremark::res::kCaption), host::MessageBoxButtons::Ok,
+        error ? host::MessageBoxIcon::Error : host::MessageBoxIcon::Information);
+}
+
+bool CMainDlg::OnInit()
+{
+    const int table = wiremark::ReadWireLinetypes();
+    if (table != 0) {
+        Message(table == -1 ? L"線種定義ファイルが見つかりません。"
+                            : L"線種定義ファイルに誤りがあります。",
+                true);
+        End(host::kIdCancel);
+        return true;
+    }
+    const std::wstring system = kxcomn::ReadSystemFolder();
+    m_symbolFolder = system + L"\\配線条数";
+    for (int i = 0; i < 10; ++i) {
+        const host::WindowHandle list = Item(ids::kLinetypeLists[i]);
+        for (const std::wstring& name : wiremark::WireLinetypeTable().names)
+            (void)host::Send(list, host::msg::kComboAddString, 0,
+                             host::LParamFromPointer(name.c_str()));
+        (void)m_symbols[i].Bind(Item(ids::kSymbolButtons[i]));
+        m_symbols[i].SetMode(false);
+        m_symbols[i].SetSymbolFolder(m_symbolFolder);
+    }
+    EnablePatternControls(false);
+    SetSelectedRow(0);
+    const std::wstring project = wiremark::RememberedProject();
+    if (!project.empty() && wiremark::LoadProject(project) > 0) {
+        (void)wiremark::SelectPatternByName(wiremark::RememberedPattern());
+        m_rememberedProject = project;
+        EnablePatternControls(true);
+    }
+    FillPatternList();
+    ShowPage(0);
+    m_modified = false;
+    return true;
+}
+
+int CMainDlg::SelectedRow() const
+{
+    for (int i = 0; i < 10; ++i)
+        if (host::Send(Item(ids::kRadios[i]), host::msg::kButtonGetCheck) == 1)
+            return m_page * wiremark::kRowsPerPage + i;
+    return kNoRow;
+}
+
+void CMainDlg::SetSelectedRow(int row)
+{
+    for (int i = 0; i < 10; ++i)
+        (void)host::Send(Item(ids::kRadios[i]), host::msg::kButtonSetCheck,
+                         row >= 0 && wiremark::PlaceOfRow(row) == i ? 1 : 0);
+}
+
+void CMainDlg::EnablePatternControls(bool enable)
+{
+    const int shared[] = {
+        ids::kPatternList, ids::kPreviousPage, ids::kNextPage,   ids::kComposer,
+        ids::kLegend,      ids::kAutoWrite,    ids::kSave,       ids::kDeleteRow,
+        ids::kSaveAs,      ids::kHeight,       ids::kScale,      ids::kInsertRow,
+        ids::kRowUp,       ids::kRowDown,      ids::kWriteSizes, ids::kDeletePattern};
+    for (int id : shared)
+        (void)Item(id).Enable(enable);
+    for (int i = 0; i < 10; ++i)
+        for (int id :
+             {ids::kRadios[i], ids::kSizeEdits[i], ids::kLinetypeLists[i], ids::kSymbolButtons[i]})
+            (void)Item(id).Enable(enable);
+    if (!enable)
+        (void)Item(ids::kNewProject).Enable(false);
+}
+
+void CMainDlg::FillPatternList()
+{
+    const host::WindowHandle list = Item(ids::kPatternList);
+    (void)host::Send(list, host::msg::kComboResetContent);
+    for (const wiremark::WiringPattern& pattern : Patterns().patterns)
+        (void)host::Send(list, host::msg::kComboAddString, 0,
+                         host::LParamFromPointer(pattern.name.c_str()));
+    (void)host::Send(list, host::msg::kComboSetCurSel,
+                     static_cast<host::WParam>(Patterns().current));
+    (void)Item(ids::kProjectName).SetText(Patterns().project);
+    if (const wiremark::WiringPattern* pattern = wiremark::CurrentPattern()) {
+        (void)Item(ids::kHeight).SetText(OneDecimalText(pattern->textHeight));
+        (void)Item(ids::kScale).SetText(OneDecimalText(pattern->markScale));
+    }
+}
+
+void CMainDlg::ShowPage(int page)
+{
+    m_page = page;
+    const wiremark::WiringPattern* pattern = wiremark::CurrentPattern();
+    for (int i = 0; i < 10; ++i) {
+        const int row = page * wiremark::kRowsPerPage + i;
+        const wiremark::PatternRow empty;
+        const wiremark::PatternRow& shown = pattern != nullptr ? pattern->rows[row] : empty;
+        (void)Item(ids::kSizeEdits[i]).SetText(shown.sizeText);
+        (void)host::Send(Item(ids::kLinetypeLists[i]), host::msg::kComboSetCurSel,
+                         static_cast<host::WParam>(shown.linetype));
+        m_symbols[i].SetSymbolFile(shown.symbolFile);
+        m_symbols[i].UpdateImage();
+        // A pressed symbol shows pressed only on the page holding its row.
+        (void)host::Send(Item(ids::kSymbolButtons[i]), host::msg::kButtonSetCheck,
+                         m_selectedSymbol == row ? 1 : 0);
+    }
+    (void)Item(ids::kPageGroup).SetText(host::Format(L"Page:%d", page + 1));
+}
+
+wiremark::RowControls CMainDlg::RowOf(int position) const
+{
+    return {Item(ids::kSizeEdits[position]).Text(),
+            static_cast<int>(
+                host::Send(Item(ids::kLinetypeLists[position]), host::msg::kComboGetCurSel)),
+            m_symbols[position].SymbolFile()};
+}
+
+void CMainDlg::StorePage()
+{
+    wiremark::WiringPattern* pattern = wiremark::CurrentPattern();
+    if (pattern == nullptr)
+        return;
+    pattern->textHeight = host::WtoF(Item(ids::kHeight).Text());
+    pattern->markScale = host::WtoF(Item(ids::kScale).Text());
+    for (int i = 0; i < 10; ++i) {
+        wiremark::PatternRow& row = pattern->rows[m_page * wiremark::kRowsPerPage + i];
+        const wiremark::RowControls shown = RowOf(i);
+        if (row.sizeText != shown.sizeText || row.linetype != shown.linetype ||
+            row.symbolFile != shown.symbolFile)
+            m_modified = true;
+        row = {shown.sizeText, shown.linetype, shown.symbolFile};
+    }
+}
+
+void CMainDlg::ShowValidationFailure(int code, const std::wstring& pattern, int row)
+{
+    if (code == -1) {
+        Message(L"文字サイズを指定して下さい。", false);
+        return;
+    }
+    if (code == -2) {
+        Message(L"文字サイズの指定が不正です。", false);
+        return;
+    }
+    Message(L"未設定データが存在します。", false);
+    (void)wiremark::FindPatternByExactName(pattern);
+    FillPatternList();
+    ShowPage(wiremark::PageOfRow(row));
+    SetSelectedRow(row);
+}
+
+bool CMainDlg::CompactAndValidate(bool reportHeight)
+{
+    (void)wiremark::CompactAllPatterns();
+    ShowPage(m_page);
+    const wiremark::PatternCheck check = wiremark::ValidateAllPatterns(Item(ids::kHeight).Text());
+    if (check.code == 0)
+        return true;
+    if (check.code == -3 || reportHeight)
+        ShowValidationFailure(check.code, check.pattern, check.row);
+    return false;
+}
+
+// 1 saved, 0 nothing saved (a prompt cancelled, the user kept the old file), -1 failed.
+int CMainDlg::Save(bool asNew, bool quiet)
+{
+    StorePage();
+    if (wiremark::CurrentPattern() == nullptr)
+        return asNew ? 0 : 1;
+    if (!CompactAndValidate(true))
+        return -1;
+    std::wstring name = Patterns().project;
+    if (asNew || name.empty()) {
+        CNewDlg prompt(this);
+        prompt.SetCaption(asNew ? L"プロジェクトの別名保存" : L"新規プロジェクトの登録");
+        prompt.SetPrompt(L"プロジェクト名を入力して下さい。");
+        if (prompt.RunModal() != host::kIdOk)
+            return 0;
+        name = prompt.Name();
+        (void)Item(ids::kProjectName).SetText(name);
+        (void)Item(ids::kNewProject).Enable(true);
+        asNew = true;
+    }
+    const int result = wiremark::SaveProject(name, asNew);
+    if (result == 1) {
+        if (!quiet)
+            Message(L"プロジェクトが保存されました。", false);
+        m_modified = false;
+        m_rememberedProject = name;
+        (void)wiremark::RememberProject(name, &wiremark::CurrentPattern()->name);
+    } else if (result == -1) {
+        Message(L"プロジェクトの保存に失敗しました。", true);
+    }
+    (void)Item(ids::kProjectName).SetText(Patterns().project);
+    return result;
+}
+
+// The save question before an action that replaces the project: false stops the action.
+bool CMainDlg::AskSave()
+{
+    if (!m_modified)
+        return true;
+    const int answer =
+        host::ShowMessageBox(Handle(), L"現在のプロジェクトを保存しますか？",
+                             wiremark::LoadText(wiremark::res::kCaption),
+                             host::MessageBoxButtons::YesNoCancel, host::MessageBoxIcon::Question);
+    if (answer == host::kIdCancel)
+        return false;
+    return answer != host::kIdYes || Save(false, true) == 1;
+}
+
+void CMainDlg::Empty()
+{
+    wiremark::ClearPatternList();
+    m_selectedSymbol = -1;
+    FillPatternList();
+    ShowPage(0);
+    SetSelectedRow(0);
+    (void)Item(ids::kHeight).SetText(L"2.5");
+    (void)Item(ids::kScale).SetText(L"1.0");
+    EnablePatternControls(false);
+}
+
+void CMainDlg::NewPattern()
+{
+    Send(L"CANCELCMD", false);
+    StorePage();
+    if (static_cast<int>(Patterns().patterns.size()) >= wiremark::kMaxPatterns) {
+        Message(wiremark::RefusalMessage(wiremark::EditRefusal::PatternsFull), false);
+        return;
+    }
+    for (;;) {
+        CNewDlg prompt(this);
+        prompt.SetCaption(L"新規パターンの登録");
+        prompt.SetPrompt(L"パターン名を入力して下さい。");
+        if (prompt.RunModal() != host::kIdOk)
+            return;
+        const wiremark::EditRefusal refusal = wiremark::AddPattern(Patterns(), prompt.Name());
+        if (refusal == wiremark::EditRefusal::None)
+            break;
+        Message(wiremark::RefusalMessage(refusal), false);
+    }
+    const bool first = Patterns().patterns.size() == 1;
+    FillPatternList();
+    ShowPage(0);
+    SetSelectedRow(0);
+    if (first) {
+        EnablePatternControls(true);
+        (void)Item(ids::kNewProject).Enable(true);
+    }
+    (void)wiremark::RememberProject(Patterns().project, &wiremark::CurrentPattern()->name);
+}
+
+void CMainDlg::DeletePattern()
+{
+    Send(L"CANCELCMD", false);
+    const int index =
+        static_cast<int>(host::Send(Item(ids::kPatternList), host::msg::kComboGetCurSel));
+    if (Patterns().patterns.size() <= 1) {
+        Message(wiremark::RefusalMessage(wiremark::EditRefusal::LastPattern), true);
+        return;
+    }
+    if (index < 0)
+        return;
+    if (host::ShowMessageBox(Handle(), L"現在表示中のパターンを削除しますか？",
+                             wiremark::LoadText(wiremark::res::kCaption),
+                             host::MessageBoxButtons::YesNoCancel,
+                             host::MessageBoxIcon::Question) != host::kIdYes)
+        return;
+    (void)wiremark::DeletePattern(Patterns(), index);
+    FillPatternList();
+    ShowPage(0);
+    m_modified = true;
+}
+
+void CMainDlg::LoadFromList()
+{
+    Send(L"CANCELCMD", false);
+    StorePage();
+    if (!AskSave())
+        return;
+    CProjList list(Patterns().project, this);
+    if (list.RunModal() != host::kIdOk) {
+        m_modified = false;
+        return;
+    }
+    Empty();
+    if (!wiremark::OpenChosenProject(list.Chosen())) {
+        FillPatternList();
+        return;
+    }
+    m_rememberedProject = list.Chosen();
+    EnablePatternControls(true);
+    (void)Item(ids::kNewProject).Enable(true);
+    FillPatternList();
+    ShowPage(0);
+    m_modified = false;
+}
+
+void CMainDlg::Send(const wchar_t* command, bool cancelFirst)
+{
+    wiremark::WireCountHandover& handover = wiremark::Handover();
+    handover.patternPalette = Handle();
+    handover.pattern = wiremark::CurrentPattern();
+    if (std::wstring_view(command) == L"CANCELCMD") {
+        (void)hostutil::SendCommandLine(command, false, false, false);
+        return;
+    }
+    handover.paletteOpen = true;
+    handover.stampPalette = false;
+    if (cancelFirst)
+        (void)hostutil::SendCommandLine(L"CANCELCMD", false, false, false);
+    (void)ApiComn_sendCommand(command, true, true, false);
+}
+
+void CMainDlg::ReleaseSymbol()
+{
+    if (m_selectedSymbol >= 0 && wiremark::PageOfRow(m_selectedSymbol) == m_page)
+        (void)host::Send(Item(ids::kSymbolButtons[wiremark::PlaceOfRow(m_selectedSymbol)]),
+                         host::msg::kButtonSetCheck, 0);
+    m_selectedSymbol = -1;
+}
+
+void CMainDlg::ClickSymbol(int position)
+{
+    Send(L"CANCELCMD", false);
+    StorePage();
+    if (wiremark::CurrentPattern() == nullptr)
+        return;
+    ReleaseSymbol();
+    m_selectedSymbol = m_page * wiremark::kRowsPerPage + position;
+    (void)host::Send(Item(ids::kSymbolButtons[position]), host::msg::kButtonSetCheck, 1);
+    const bool sizeText = host::Send(Item(ids::kWriteSizes), host::msg::kButtonGetCheck) == 1;
+    wiremark::WireCountHandover& handover = wiremark::Handover();
+    const std::wstring refusal =
+        sizeText ? wiremark::PrepareSizePlacement(RowOf(position), Item(ids::kHeight).Text(),
+                                                  wiremark::WireLinetypeTable().names, handover)
+                 : wiremark::PrepareMarkPlacement(RowOf(position), Item(ids::kScale).Text(),
+                                                  m_symbolFolder,
+                                                  wiremark::WireLinetypeTable().names, handover);
+    if (!refusal.empty()) {
+        Message(refusal, true);
+        ReleaseSymbol();
+        return;
+    }
+    Send(sizeText ? L"KXWT_DRAWSIZE" : L"KXWT_DRAWJOSU", false);
+}
+
+void CMainDlg::AutoWrite()
+{
+    Send(L"CANCELCMD", false);
+    StorePage();
+    if (wiremark::CurrentPattern() == nullptr || !CompactAndValidate(false))
+        return;
+    wiremark::Handover().filterOn = false;
+    if (host::Send(Item(ids::kFilter), host::msg::kButtonGetCheck) == 1) {
+        CAutoDrawDlg filter(this);
+        if (filter.RunModal() != host::kIdOk)
+            return;
+        wiremark::Handover().filterOn = true;
+    }
+    Send(L"KXWT_AUTOUPDATE", false);
+}
+
+void CMainDlg::DrawLegend()
+{
+    Send(L"CANCELCMD", false);
+    StorePage();
+    if (wiremark::CurrentPattern() == nullptr)
+        return;
+    const std::wstring project = Item(ids::kProjectName).Text();
+    if (project.empty()) {
+        Message(L"プロジェクトを保存して下さい。", false);
+        return;
+    }
+    wiremark::Handover().legendProject = project;
+    wiremark::Handover().legendPattern = wiremark::CurrentPattern()->name;
+    if (!CompactAndValidate(true))
+        return;
+    CNoteSetting settings(this);
+    if (settings.RunModal() == host::kIdOk)
+        Send(L"KXWT_DRAWNOTE", false);
+}
+
+bool CMainDlg::OnButton(int id)
+{
+    if (const int position = IndexOf(ids::kSymbolButtons, id); position >= 0) {
+        ClickSymbol(position);
+        return true;
+    }
+    const int row = SelectedRow();
+    wiremark::WiringPattern* pattern = wiremark::CurrentPattern();
+    switch (id) {
+        case ids::kNextPage:
+        case ids::kPreviousPage: {
+            const int page = m_page + (id == ids::kNextPage ? 1 : -1);
+            if (page < 0 || page >= wiremark::kPageCount)
+                return true;
+            StorePage();
+            const int place = row >= 0 ? wiremark::PlaceOfRow(row) : -1;
+            ShowPage(page);
+            SetSelectedRow(place >= 0 ? page * wiremark::kRowsPerPage + place : -1);
+            return true;
+        }
+        case ids::kInsertRow:
+        case ids::kDeleteRow: {
+            Send(L"CANCELCMD", false);
+            if (pattern == nullptr)
+                return true;
+            StorePage();
+            const wiremark::EditRefusal refusal = id == ids::kInsertRow
+                                                      ? wiremark::InsertRow(*pattern, row)
+                                                      : wiremark::DeleteRow(*pattern, row);
+            if (refusal != wiremark::EditRefusal::None) {
+                Message(wiremark::RefusalMessage(refusal), false);
+                return true;
+            }
+            m_modified = true;
+            ShowPage(m_page);
+            return true;
+        }
+        case ids::kRowUp:
+        case ids::kRowDown: {
+            StorePage();
+            if (pattern == nullptr)
+                return true;
+            const int moved = wiremark::MoveRow(*pattern, row, id == ids::kRowUp ? -1 : 1);
+            if (moved < 0)
+                return true;
+            m_modified = true;
+            ShowPage(wiremark::PageOfRow(moved));
+            SetSelectedRow(moved);
+            return true;
+        }
+        case ids::kComposer:
+            if (row < 0)
+                Message(L"設定する位置のラジオボタンを選択して下さい。", false);
+            return true;
+        case ids::kNewPattern:
+            NewPattern();
+            return true;
+        case ids::kDeletePattern:
+            DeletePattern();
+            return true;
+        case ids::kLoadProject:
+            LoadFromList();
+            return true;
+        case ids::kNewProject:
+            Send(L"CANCELCMD", false);
+            StorePage();
+            if (!AskSave())
+                return true;
+            Empty();
+            m_modified = false;
+            return true;
+        case ids::kSave:
+            (void)Save(false, false);
+            return true;
+        case ids::kSaveAs:
+            (void)Save(true, false);
+            return true;
+        case ids::kAutoWrite:
+            AutoWrite();
+            return true;
+        case ids::kLegend:
+            DrawLegend();
+            return true;
+        case ids::kTakeFromLegend:
+            StorePage();
+            if (AskSave())
+                Send(L"KXWT_GETNOTE", false);
+            return true;
+        case ids::kChangeScale:
+            if (host::WtoF(Item(ids::kScale).Text()) <= 0) {
+                Message(L"条数スケールの指定が不正です。", true);
+                return true;
+            }
+            wiremark::Handover().markScale = host::WtoF(Item(ids::kScale).Text());
+            Send(L"KXWT_CHANGESCALE", false);
+            return true;
+        case ids::kDeleteMarks:
+            Send(L"KXWT_DELJOSU", true);
+            return true;
+        case ids::kMoveMark:
+            Send(L"KXWT_JOSUMOVE", false);
+            return true;
+        case ids::kClearance: {
+            CDetailDlg2 clearance(this);
+            if (clearance.RunModal() == host::kIdOk)
+                wiremark::Handover().clearance = clearance.Value();
+            return true;
+        }
+        case ids::kLegendDone:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainDlg::OnDismiss()
+{
+    (void)CloseProcedure();
+}
+
+bool CMainDlg::CloseProcedure()
+{
+    if (const wiremark::WiringPattern* pattern = wiremark::CurrentPattern();
+        pattern != nullptr && (host::WtoF(Item(ids::kHeight).Text()) != pattern->textHeight ||
+                               host::WtoF(Item(ids::kScale).Text()) != pattern->markScale))
+        m_modified = true;
+    StorePage();
+    bool revert = false;
+    if (m_modified) {
+        const int answer = host::ShowMessageBox(Handle(), L"現在のプロジェクトを保存しますか？",
+                                                wiremark::LoadText(wiremark::res::kCaption),
+                                                host::MessageBoxButtons::YesNoCancel,
+                                                host::MessageBoxIcon::Question);
+        if (answer == host::kIdCancel || (answer == host::kIdYes && Save(false, true) != 1))
+            return false;
+        revert = answer == host::kIdNo;
+    }
+    KxComn_ShowWindow(Handle(), static_cast<int>(host::ShowCommand::Hide));
+    if (revert) {
+        Empty();
+        if (!m_rememberedProject.empty() && wiremark::LoadProject(m_rememberedProject) > 0) {
+            (void)wiremark::SelectPatternByName(wiremark::RememberedPattern());
+            EnablePatternControls(true);
+        }
+        FillPatternList();
+        ShowPage(0);
+        m_modified = false;
+    }
+    return true;
+}
+
+host::LResult CMainDlg::OnMessage(host::Message& m)
+{
+    if (m.id == host::msg::kKeepFocus)
+        return 1;
+    if (m.id == wiremark::kPlacementCancelledMessage) {
+        ReleaseSymbol();
+        return 0;
+    }
+    if (m.id == host::msg::kCommand) {
+        const int id = static_cast<int>(host::LowWord(m.wParam));
+        const unsigned code = host::HighWord(m.wParam);
+        if (id == ids::kPatternList && code == host::notify::kComboSelChange) {
+            StorePage();
+            const int index =
+                static_cast<int>(host::Send(Item(ids::kPatternList), host::msg::kComboGetCurSel));
+            if (index >= 0 && index < static_cast<int>(Patterns().patterns.size())) {
+                (void)wiremark::FindPatternByExactName(Patterns().patterns[index].name);
+                FillPatternList();
+                ShowPage(0);
+                SetSelectedRow(0);
+                (void)wiremark::RememberProject(Patterns().project,
+                                                &wiremark::CurrentPattern()->name);
+            }
+            return 0;
+        }
+        if ((code == host::notify::kButtonClicked || m.lParam == 0) && OnButton(id))
+            return 0;
+    }
+    return host::Dialog::OnMessage(m);
+}
