@@ -28,7 +28,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
-namespace ids = wiremark::main_dialog;
+namespace palette_ids = wiremark::main_dialog;
 using wiremark::Patterns;
 
 namespace {
@@ -74,11 +74,11 @@ bool CMainDlg::OnInit()
     const std::wstring system = kxcomn::ReadSystemFolder();
     m_symbolFolder = system + L"\\配線条数";
     for (int i = 0; i < 10; ++i) {
-        const host::WindowHandle list = Item(ids::kLinetypeLists[i]);
+        const host::WindowHandle list = Item(palette_ids::kLinetypeLists[i]);
         for (const std::wstring& name : wiremark::WireLinetypeTable().names)
             (void)host::Send(list, host::msg::kComboAddString, 0,
                              host::LParamFromPointer(name.c_str()));
-        (void)m_symbols[i].Bind(Item(ids::kSymbolButtons[i]));
+        (void)m_symbols[i].Bind(Item(palette_ids::kSymbolButtons[i]));
         m_symbols[i].SetMode(false);
         m_symbols[i].SetSymbolFolder(m_symbolFolder);
     }
@@ -99,7 +99,7 @@ bool CMainDlg::OnInit()
 int CMainDlg::SelectedRow() const
 {
     for (int i = 0; i < 10; ++i)
-        if (host::Send(Item(ids::kRadios[i]), host::msg::kButtonGetCheck) == 1)
+        if (host::Send(Item(palette_ids::kRadios[i]), host::msg::kButtonGetCheck) == 1)
             return m_page * wiremark::kRowsPerPage + i;
     return kNoRow;
 }
@@ -107,40 +107,42 @@ int CMainDlg::SelectedRow() const
 void CMainDlg::SetSelectedRow(int row)
 {
     for (int i = 0; i < 10; ++i)
-        (void)host::Send(Item(ids::kRadios[i]), host::msg::kButtonSetCheck,
+        (void)host::Send(Item(palette_ids::kRadios[i]), host::msg::kButtonSetCheck,
                          row >= 0 && wiremark::PlaceOfRow(row) == i ? 1 : 0);
 }
 
 void CMainDlg::EnablePatternControls(bool enable)
 {
     const int shared[] = {
-        ids::kPatternList, ids::kPreviousPage, ids::kNextPage,   ids::kComposer,
-        ids::kLegend,      ids::kAutoWrite,    ids::kSave,       ids::kDeleteRow,
-        ids::kSaveAs,      ids::kHeight,       ids::kScale,      ids::kInsertRow,
-        ids::kRowUp,       ids::kRowDown,      ids::kWriteSizes, ids::kDeletePattern};
+        palette_ids::kPatternList,  palette_ids::kPreviousPage, palette_ids::kNextPage,
+        palette_ids::kComposer,     palette_ids::kLegend,       palette_ids::kAutoWrite,
+        palette_ids::kSave,         palette_ids::kDeleteRow,    palette_ids::kSaveAs,
+        palette_ids::kHeight,       palette_ids::kScale,        palette_ids::kInsertRow,
+        palette_ids::kRowUp,        palette_ids::kRowDown,      palette_ids::kWriteSizes,
+        palette_ids::kDeletePattern};
     for (int id : shared)
         (void)Item(id).Enable(enable);
     for (int i = 0; i < 10; ++i)
-        for (int id :
-             {ids::kRadios[i], ids::kSizeEdits[i], ids::kLinetypeLists[i], ids::kSymbolButtons[i]})
+        for (int id : {palette_ids::kRadios[i], palette_ids::kSizeEdits[i],
+                       palette_ids::kLinetypeLists[i], palette_ids::kSymbolButtons[i]})
             (void)Item(id).Enable(enable);
     if (!enable)
-        (void)Item(ids::kNewProject).Enable(false);
+        (void)Item(palette_ids::kNewProject).Enable(false);
 }
 
 void CMainDlg::FillPatternList()
 {
-    const host::WindowHandle list = Item(ids::kPatternList);
+    const host::WindowHandle list = Item(palette_ids::kPatternList);
     (void)host::Send(list, host::msg::kComboResetContent);
     for (const wiremark::WiringPattern& pattern : Patterns().patterns)
         (void)host::Send(list, host::msg::kComboAddString, 0,
                          host::LParamFromPointer(pattern.name.c_str()));
     (void)host::Send(list, host::msg::kComboSetCurSel,
                      static_cast<host::WParam>(Patterns().current));
-    (void)Item(ids::kProjectName).SetText(Patterns().project);
+    (void)Item(palette_ids::kProjectName).SetText(Patterns().project);
     if (const wiremark::WiringPattern* pattern = wiremark::CurrentPattern()) {
-        (void)Item(ids::kHeight).SetText(OneDecimalText(pattern->textHeight));
-        (void)Item(ids::kScale).SetText(OneDecimalText(pattern->markScale));
+        (void)Item(palette_ids::kHeight).SetText(OneDecimalText(pattern->textHeight));
+        (void)Item(palette_ids::kScale).SetText(OneDecimalText(pattern->markScale));
     }
 }
 
@@ -152,23 +154,23 @@ void CMainDlg::ShowPage(int page)
         const int row = page * wiremark::kRowsPerPage + i;
         const wiremark::PatternRow empty;
         const wiremark::PatternRow& shown = pattern != nullptr ? pattern->rows[row] : empty;
-        (void)Item(ids::kSizeEdits[i]).SetText(shown.sizeText);
-        (void)host::Send(Item(ids::kLinetypeLists[i]), host::msg::kComboSetCurSel,
+        (void)Item(palette_ids::kSizeEdits[i]).SetText(shown.sizeText);
+        (void)host::Send(Item(palette_ids::kLinetypeLists[i]), host::msg::kComboSetCurSel,
                          static_cast<host::WParam>(shown.linetype));
         m_symbols[i].SetSymbolFile(shown.symbolFile);
         m_symbols[i].UpdateImage();
         // A pressed symbol shows pressed only on the page holding its row.
-        (void)host::Send(Item(ids::kSymbolButtons[i]), host::msg::kButtonSetCheck,
+        (void)host::Send(Item(palette_ids::kSymbolButtons[i]), host::msg::kButtonSetCheck,
                          m_selectedSymbol == row ? 1 : 0);
     }
-    (void)Item(ids::kPageGroup).SetText(host::Format(L"Page:%d", page + 1));
+    (void)Item(palette_ids::kPageGroup).SetText(host::Format(L"Page:%d", page + 1));
 }
 
 wiremark::RowControls CMainDlg::RowOf(int position) const
 {
-    return {Item(ids::kSizeEdits[position]).Text(),
-            static_cast<int>(
-                host::Send(Item(ids::kLinetypeLists[position]), host::msg::kComboGetCurSel)),
+    return {Item(palette_ids::kSizeEdits[position]).Text(),
+            static_cast<int>(host::Send(Item(palette_ids::kLinetypeLists[position]),
+                                        host::msg::kComboGetCurSel)),
             m_symbols[position].SymbolFile()};
 }
 
@@ -177,8 +179,8 @@ void CMainDlg::StorePage()
     wiremark::WiringPattern* pattern = wiremark::CurrentPattern();
     if (pattern == nullptr)
         return;
-    pattern->textHeight = host::WtoF(Item(ids::kHeight).Text());
-    pattern->markScale = host::WtoF(Item(ids::kScale).Text());
+    pattern->textHeight = host::WtoF(Item(palette_ids::kHeight).Text());
+    pattern->markScale = host::WtoF(Item(palette_ids::kScale).Text());
     for (int i = 0; i < 10; ++i) {
         wiremark::PatternRow& row = pattern->rows[m_page * wiremark::kRowsPerPage + i];
         const wiremark::RowControls shown = RowOf(i);
@@ -210,7 +212,8 @@ bool CMainDlg::CompactAndValidate(bool reportHeight)
 {
     (void)wiremark::CompactAllPatterns();
     ShowPage(m_page);
-    const wiremark::PatternCheck check = wiremark::ValidateAllPatterns(Item(ids::kHeight).Text());
+    const wiremark::PatternCheck check =
+        wiremark::ValidateAllPatterns(Item(palette_ids::kHeight).Text());
     if (check.code == 0)
         return true;
     if (check.code == -3 || reportHeight)
@@ -234,8 +237,8 @@ int CMainDlg::Save(bool asNew, bool quiet)
         if (prompt.RunModal() != host::kIdOk)
             return 0;
         name = prompt.Name();
-        (void)Item(ids::kProjectName).SetText(name);
-        (void)Item(ids::kNewProject).Enable(true);
+        (void)Item(palette_ids::kProjectName).SetText(name);
+        (void)Item(palette_ids::kNewProject).Enable(true);
         asNew = true;
     }
     const int result = wiremark::SaveProject(name, asNew);
@@ -248,7 +251,7 @@ int CMainDlg::Save(bool asNew, bool quiet)
     } else if (result == -1) {
         Message(L"プロジェクトの保存に失敗しました。", true);
     }
-    (void)Item(ids::kProjectName).SetText(Patterns().project);
+    (void)Item(palette_ids::kProjectName).SetText(Patterns().project);
     return result;
 }
 
@@ -273,8 +276,8 @@ void CMainDlg::Empty()
     FillPatternList();
     ShowPage(0);
     SetSelectedRow(0);
-    (void)Item(ids::kHeight).SetText(L"2.5");
-    (void)Item(ids::kScale).SetText(L"1.0");
+    (void)Item(palette_ids::kHeight).SetText(L"2.5");
+    (void)Item(palette_ids::kScale).SetText(L"1.0");
     EnablePatternControls(false);
 }
 
@@ -303,7 +306,7 @@ void CMainDlg::NewPattern()
     SetSelectedRow(0);
     if (first) {
         EnablePatternControls(true);
-        (void)Item(ids::kNewProject).Enable(true);
+        (void)Item(palette_ids::kNewProject).Enable(true);
     }
     (void)wiremark::RememberProject(Patterns().project, &wiremark::CurrentPattern()->name);
 }
@@ -312,7 +315,7 @@ void CMainDlg::DeletePattern()
 {
     Send(L"CANCELCMD", false);
     const int index =
-        static_cast<int>(host::Send(Item(ids::kPatternList), host::msg::kComboGetCurSel));
+        static_cast<int>(host::Send(Item(palette_ids::kPatternList), host::msg::kComboGetCurSel));
     if (Patterns().patterns.size() <= 1) {
         Message(wiremark::RefusalMessage(wiremark::EditRefusal::LastPattern), true);
         return;
@@ -348,7 +351,7 @@ void CMainDlg::LoadFromList()
     }
     m_rememberedProject = list.Chosen();
     EnablePatternControls(true);
-    (void)Item(ids::kNewProject).Enable(true);
+    (void)Item(palette_ids::kNewProject).Enable(true);
     FillPatternList();
     ShowPage(0);
     m_modified = false;
@@ -373,7 +376,7 @@ void CMainDlg::Send(const wchar_t* command, bool cancelFirst)
 void CMainDlg::ReleaseSymbol()
 {
     if (m_selectedSymbol >= 0 && wiremark::PageOfRow(m_selectedSymbol) == m_page)
-        (void)host::Send(Item(ids::kSymbolButtons[wiremark::PlaceOfRow(m_selectedSymbol)]),
+        (void)host::Send(Item(palette_ids::kSymbolButtons[wiremark::PlaceOfRow(m_selectedSymbol)]),
                          host::msg::kButtonSetCheck, 0);
     m_selectedSymbol = -1;
 }
@@ -386,15 +389,17 @@ void CMainDlg::ClickSymbol(int position)
         return;
     ReleaseSymbol();
     m_selectedSymbol = m_page * wiremark::kRowsPerPage + position;
-    (void)host::Send(Item(ids::kSymbolButtons[position]), host::msg::kButtonSetCheck, 1);
-    const bool sizeText = host::Send(Item(ids::kWriteSizes), host::msg::kButtonGetCheck) == 1;
+    (void)host::Send(Item(palette_ids::kSymbolButtons[position]), host::msg::kButtonSetCheck, 1);
+    const bool sizeText =
+        host::Send(Item(palette_ids::kWriteSizes), host::msg::kButtonGetCheck) == 1;
     wiremark::WireCountHandover& handover = wiremark::Handover();
     const std::wstring refusal =
-        sizeText ? wiremark::PrepareSizePlacement(RowOf(position), Item(ids::kHeight).Text(),
-                                                  wiremark::WireLinetypeTable().names, handover)
-                 : wiremark::PrepareMarkPlacement(RowOf(position), Item(ids::kScale).Text(),
-                                                  m_symbolFolder,
-                                                  wiremark::WireLinetypeTable().names, handover);
+        sizeText
+            ? wiremark::PrepareSizePlacement(RowOf(position), Item(palette_ids::kHeight).Text(),
+                                             wiremark::WireLinetypeTable().names, handover)
+            : wiremark::PrepareMarkPlacement(RowOf(position), Item(palette_ids::kScale).Text(),
+                                             m_symbolFolder, wiremark::WireLinetypeTable().names,
+                                             handover);
     if (!refusal.empty()) {
         Message(refusal, true);
         ReleaseSymbol();
@@ -410,7 +415,7 @@ void CMainDlg::AutoWrite()
     if (wiremark::CurrentPattern() == nullptr || !CompactAndValidate(false))
         return;
     wiremark::Handover().filterOn = false;
-    if (host::Send(Item(ids::kFilter), host::msg::kButtonGetCheck) == 1) {
+    if (host::Send(Item(palette_ids::kFilter), host::msg::kButtonGetCheck) == 1) {
         CAutoDrawDlg filter(this);
         if (filter.RunModal() != host::kIdOk)
             return;
@@ -425,7 +430,7 @@ void CMainDlg::DrawLegend()
     StorePage();
     if (wiremark::CurrentPattern() == nullptr)
         return;
-    const std::wstring project = Item(ids::kProjectName).Text();
+    const std::wstring project = Item(palette_ids::kProjectName).Text();
     if (project.empty()) {
         Message(L"プロジェクトを保存して下さい。", false);
         return;
@@ -441,16 +446,16 @@ void CMainDlg::DrawLegend()
 
 bool CMainDlg::OnButton(int id)
 {
-    if (const int position = IndexOf(ids::kSymbolButtons, id); position >= 0) {
+    if (const int position = IndexOf(palette_ids::kSymbolButtons, id); position >= 0) {
         ClickSymbol(position);
         return true;
     }
     const int row = SelectedRow();
     wiremark::WiringPattern* pattern = wiremark::CurrentPattern();
     switch (id) {
-        case ids::kNextPage:
-        case ids::kPreviousPage: {
-            const int page = m_page + (id == ids::kNextPage ? 1 : -1);
+        case palette_ids::kNextPage:
+        case palette_ids::kPreviousPage: {
+            const int page = m_page + (id == palette_ids::kNextPage ? 1 : -1);
             if (page < 0 || page >= wiremark::kPageCount)
                 return true;
             StorePage();
@@ -459,13 +464,13 @@ bool CMainDlg::OnButton(int id)
             SetSelectedRow(place >= 0 ? page * wiremark::kRowsPerPage + place : -1);
             return true;
         }
-        case ids::kInsertRow:
-        case ids::kDeleteRow: {
+        case palette_ids::kInsertRow:
+        case palette_ids::kDeleteRow: {
             Send(L"CANCELCMD", false);
             if (pattern == nullptr)
                 return true;
             StorePage();
-            const wiremark::EditRefusal refusal = id == ids::kInsertRow
+            const wiremark::EditRefusal refusal = id == palette_ids::kInsertRow
                                                       ? wiremark::InsertRow(*pattern, row)
                                                       : wiremark::DeleteRow(*pattern, row);
             if (refusal != wiremark::EditRefusal::None) {
@@ -476,12 +481,12 @@ bool CMainDlg::OnButton(int id)
             ShowPage(m_page);
             return true;
         }
-        case ids::kRowUp:
-        case ids::kRowDown: {
+        case palette_ids::kRowUp:
+        case palette_ids::kRowDown: {
             StorePage();
             if (pattern == nullptr)
                 return true;
-            const int moved = wiremark::MoveRow(*pattern, row, id == ids::kRowUp ? -1 : 1);
+            const int moved = wiremark::MoveRow(*pattern, row, id == palette_ids::kRowUp ? -1 : 1);
             if (moved < 0)
                 return true;
             m_modified = true;
@@ -489,20 +494,20 @@ bool CMainDlg::OnButton(int id)
             SetSelectedRow(moved);
             return true;
         }
-        case ids::kComposer:
+        case palette_ids::kComposer:
             if (row < 0)
                 Message(L"設定する位置のラジオボタンを選択して下さい。", false);
             return true;
-        case ids::kNewPattern:
+        case palette_ids::kNewPattern:
             NewPattern();
             return true;
-        case ids::kDeletePattern:
+        case palette_ids::kDeletePattern:
             DeletePattern();
             return true;
-        case ids::kLoadProject:
+        case palette_ids::kLoadProject:
             LoadFromList();
             return true;
-        case ids::kNewProject:
+        case palette_ids::kNewProject:
             Send(L"CANCELCMD", false);
             StorePage();
             if (!AskSave())
@@ -510,44 +515,44 @@ bool CMainDlg::OnButton(int id)
             Empty();
             m_modified = false;
             return true;
-        case ids::kSave:
+        case palette_ids::kSave:
             (void)Save(false, false);
             return true;
-        case ids::kSaveAs:
+        case palette_ids::kSaveAs:
             (void)Save(true, false);
             return true;
-        case ids::kAutoWrite:
+        case palette_ids::kAutoWrite:
             AutoWrite();
             return true;
-        case ids::kLegend:
+        case palette_ids::kLegend:
             DrawLegend();
             return true;
-        case ids::kTakeFromLegend:
+        case palette_ids::kTakeFromLegend:
             StorePage();
             if (AskSave())
                 Send(L"KXWT_GETNOTE", false);
             return true;
-        case ids::kChangeScale:
-            if (host::WtoF(Item(ids::kScale).Text()) <= 0) {
+        case palette_ids::kChangeScale:
+            if (host::WtoF(Item(palette_ids::kScale).Text()) <= 0) {
                 Message(L"条数スケールの指定が不正です。", true);
                 return true;
             }
-            wiremark::Handover().markScale = host::WtoF(Item(ids::kScale).Text());
+            wiremark::Handover().markScale = host::WtoF(Item(palette_ids::kScale).Text());
             Send(L"KXWT_CHANGESCALE", false);
             return true;
-        case ids::kDeleteMarks:
+        case palette_ids::kDeleteMarks:
             Send(L"KXWT_DELJOSU", true);
             return true;
-        case ids::kMoveMark:
+        case palette_ids::kMoveMark:
             Send(L"KXWT_JOSUMOVE", false);
             return true;
-        case ids::kClearance: {
+        case palette_ids::kClearance: {
             CDetailDlg2 clearance(this);
             if (clearance.RunModal() == host::kIdOk)
                 wiremark::Handover().clearance = clearance.Value();
             return true;
         }
-        case ids::kLegendDone:
+        case palette_ids::kLegendDone:
             return true;
         default:
             return false;
@@ -562,8 +567,9 @@ void CMainDlg::OnDismiss()
 bool CMainDlg::CloseProcedure()
 {
     if (const wiremark::WiringPattern* pattern = wiremark::CurrentPattern();
-        pattern != nullptr && (host::WtoF(Item(ids::kHeight).Text()) != pattern->textHeight ||
-                               host::WtoF(Item(ids::kScale).Text()) != pattern->markScale))
+        pattern != nullptr &&
+        (host::WtoF(Item(palette_ids::kHeight).Text()) != pattern->textHeight ||
+         host::WtoF(Item(palette_ids::kScale).Text()) != pattern->markScale))
         m_modified = true;
     StorePage();
     bool revert = false;
@@ -601,10 +607,10 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const unsigned code = host::HighWord(m.wParam);
-        if (id == ids::kPatternList && code == host::notify::kComboSelChange) {
+        if (id == palette_ids::kPatternList && code == host::notify::kComboSelChange) {
             StorePage();
-            const int index =
-                static_cast<int>(host::Send(Item(ids::kPatternList), host::msg::kComboGetCurSel));
+            const int index = static_cast<int>(
+                host::Send(Item(palette_ids::kPatternList), host::msg::kComboGetCurSel));
             if (index >= 0 && index < static_cast<int>(Patterns().patterns.size())) {
                 (void)wiremark::FindPatternByExactName(Patterns().patterns[index].name);
                 FillPatternList();

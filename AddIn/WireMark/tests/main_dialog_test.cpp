@@ -1,0 +1,184 @@
+// The pattern palette driven through its controls: the remembered project shown, a row moved
+// across a page, a pressed symbol shown only on its own page, placements refused with their
+// messages, and automatic writing stopped at an incomplete row of another pattern.
+#include "AddIn/WireMark/palette/main_dialog.h"
+
+#include "AddIn/WireMark/commands/wire_count_handover.h"
+#include "AddIn/WireMark/palette/main_dialog_ids.h"
+#include "AddIn/WireMark/tests/wire_mark_fixture.h"
+
+#include "host/editor/document_manager.h"
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/transcript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace palette_ids = wiremark::main_dialog;
+
+class MainDialogTest : public wiremark_test::WireMarkFixture {
+protected:
+    void SetUp() override
+    {
+        WireMarkFixture::SetUp();
+        auto doc = host::DocumentManager::Get().New();
+        ASSERT_TRUE(doc);
+        m_doc = *doc;
+        wiremark::ResetHandover();
+        CopySample("WireTool.lin");
+        // Two patterns: P1 with rows 1 to 11 complete, P2 with row 3 lacking its size text.
+        std::string p1 = "[PATTERN-001]\nHEIGHT=2.5\nJSCALE=1.0\n";
+        for (int r = 1; r <= 11; ++r) {
+            char keys[128];
+            std::snprintf(keys, sizeof keys, "SIZE-%03d=S%d\nKIND-%03d=WIRE_IV\nJDXF-%03d=%s\n", r,
+                          r, r, r, r == 11 ? "J2.dxf" : "");
+            p1 += keys;
+        }
+        WriteBytes(ProjectFolder() / "Sample.prj",
+                   "[PROJECT]\nNAME=Sample\nCREATEDATE=2024/01/01 00:00:00\nUPDATEDATE=\n"
+                   "PATTERN-001=P1\nPATTERN-002=P2\n" +
+                       p1 +
+                       "[PATTERN-002]\nHEIGHT=3.0\nJSCALE=1.0\nSIZE-001=A\nKIND-001=WIRE_IV\n"
+                       "SIZE-002=B\nKIND-002=\n");
+        const fs::path config = SystemFolder() / "KxConfig.ini";
+        ASSERT_TRUE(host::WriteProfileString(config, L"配線条数", L"PROJECT", L"Sample"));
+        ASSERT_TRUE(host::WriteProfileString(config, L"配線条数", L"PATTERN", L"P1"));
+        host::Transcript::Get().Clear();
+        ASSERT_TRUE(m_palette.CreateModeless(&host::MainFrame()))
+            << host::ToUtf8(host::Transcript::Get().Text()) << BoxTexts().size();
+    }
+    void TearDown() override
+    {
+        (void)m_palette.Handle().Destroy();
+        wiremark::ResetHandover();
+        if (m_doc != nullptr)
+            (void)host::DocumentManager::Get().Close(*m_doc, true);
+        WireMarkFixture::TearDown();
+    }
+    void Click(int id)
+    {
+        (void)host::Send(m_palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id), host::notify::kButtonClicked),
+                         m_palette.Item(id).AsLParam());
+    }
+    void Check(int id, int state)
+    {
+        (void)host::Send(m_palette.Item(id), host::msg::kButtonSetCheck,
+                         static_cast<host::WParam>(state));
+    }
+    int Checked(int id) const
+    {
+        return static_cast<int>(host::Send(m_palette.Item(id), host::msg::kButtonGetCheck));
+    }
+    int PressedButtons() const
+    {
+        int pressed = 0;
+        for (int id : palette_ids::kSymbolButtons)
+            pressed += Checked(id);
+        return pressed;
+    }
+    static host::StringList Queued()
+    {
+        host::StringList texts;
+        if (host::Document* document = host::DocumentManager::Get().Current())
+            for (const auto& pending : document->PendingStrings())
+                texts.push_back(pending.text);
+        return texts;
+    }
+    static bool Sent(const wchar_t* command)
+    {
+        for (const std::wstring& text : Queued())
+            if (text.rfind(command, 0) == 0)
+                return true;
+        return false;
+    }
+    std::vector<std::wstring> BoxTexts() const
+    {
+        std::vector<std::wstring> texts;
+        for (const auto& box : host::Transcript::Get().MessageBoxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    host::Document* m_doc = nullptr;
+    CMainDlg m_palette;
+};
+
+TEST_F(MainDialogTest, OpensTheRememberedProjectOnItsPattern)
+{
+    EXPECT_EQ(m_palette.Item(palette_ids::kProjectName).Text(), L"Sample");
+    EXPECT_EQ(host::Send(m_palette.Item(palette_ids::kPatternList), host::msg::kComboGetCount), 2);
+    EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[0]).Text(), L"S1");
+    EXPECT_EQ(
+        host::Send(m_palette.Item(palette_ids::kLinetypeLists[0]), host::msg::kComboGetCurSel), 1);
+    EXPECT_EQ(m_palette.Item(palette_ids::kPageGroup).Text(), L"Page:1");
+    EXPECT_EQ(m_palette.SelectedRow(), 0);
+    EXPECT_FALSE(m_palette.Modified());
+}
+
+TEST_F(MainDialogTest, DownOnRow10MovesItToRow11OnPage2)
+{
+    Check(palette_ids::kRadios[0], 0);
+    Check(palette_ids::kRadios[9], 1);
+    Click(palette_ids::kRowDown);
+    EXPECT_EQ(m_palette.Page(), 1);
+    EXPECT_EQ(m_palette.SelectedRow(), 10);
+    EXPECT_EQ(m_palette.Item(palette_ids::kPageGroup).Text(), L"Page:2");
+    EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[0]).Text(), L"S10");
+    EXPECT_EQ(wiremark::CurrentPattern()->rows[9].sizeText, L"S11");
+    EXPECT_TRUE(m_palette.Modified());
+}
+
+TEST_F(MainDialogTest, APressedSymbolShowsOnlyOnItsPage)
+{
+    Click(palette_ids::kNextPage);
+    Click(palette_ids::kSymbolButtons[0]);  // row 11: linetype and symbol J2.dxf
+    EXPECT_EQ(m_palette.SelectedSymbol(), 10);
+    EXPECT_TRUE(Sent(L"KXWT_DRAWJOSU"));
+    EXPECT_TRUE(wiremark::Handover().symbolPath.ends_with(L"\\J2.dxf"));
+    Click(palette_ids::kPreviousPage);
+    EXPECT_EQ(PressedButtons(), 0);
+    Click(palette_ids::kNextPage);
+    EXPECT_EQ(Checked(palette_ids::kSymbolButtons[0]), 1);
+    (void)host::Send(m_palette.Handle(), wiremark::kPlacementCancelledMessage);
+    EXPECT_EQ(PressedButtons(), 0);
+    EXPECT_EQ(m_palette.SelectedSymbol(), -1);
+}
+
+TEST_F(MainDialogTest, SizeTextWithoutSizeIsRefusedWithNoButtonPressed)
+{
+    Check(palette_ids::kWriteSizes, 1);
+    (void)m_palette.Item(palette_ids::kSizeEdits[2]).SetText(L"");
+    Click(palette_ids::kSymbolButtons[2]);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"サイズ文字列が設定されていません。"}));
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].icon, host::MessageBoxIcon::Error);
+    EXPECT_EQ(PressedButtons(), 0);
+    EXPECT_FALSE(Sent(L"KXWT_DRAWSIZE"));
+}
+
+TEST_F(MainDialogTest, AutoWritingStopsAtAnIncompleteRowOfAnotherPattern)
+{
+    Click(palette_ids::kAutoWrite);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"未設定データが存在します。"}));
+    ASSERT_NE(wiremark::CurrentPattern(), nullptr);
+    EXPECT_EQ(wiremark::CurrentPattern()->name, L"P2");
+    EXPECT_EQ(m_palette.SelectedRow(), 1);
+    EXPECT_EQ(m_palette.Item(palette_ids::kHeight).Text(), L"3.0");
+    EXPECT_FALSE(Sent(L"KXWT_AUTOUPDATE"));
+}
+
+TEST_F(MainDialogTest, InsertingWithRow100EmptyPushesRowsDown)
+{
+    Click(palette_ids::kInsertRow);
+    EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[0]).Text(), L"");
+    EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[1]).Text(), L"S1");
+    Click(palette_ids::kDeleteRow);
+    EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[0]).Text(), L"S1");
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+}  // namespace
