@@ -7,6 +7,7 @@
 #include "AddIn/WireMark/filter/auto_draw_dialog.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/palette/main_dialog_ids.h"
+#include "AddIn/WireMark/palette/palette_symbol_images.h"
 #include "AddIn/WireMark/palette/pattern_editing.h"
 #include "AddIn/WireMark/palette/project_open.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
@@ -73,6 +74,7 @@ bool CMainDlg::OnInit()
     }
     const std::wstring system = kxcomn::ReadSystemFolder();
     m_symbolFolder = system + L"\\配線条数";
+    (void)wiremark::BuildPatternPaletteImages(Item(palette_ids::kSymbolButtons[0]));
     for (int i = 0; i < 10; ++i) {
         const host::WindowHandle list = Item(palette_ids::kLinetypeLists[i]);
         for (const std::wstring& name : wiremark::WireLinetypeTable().names)

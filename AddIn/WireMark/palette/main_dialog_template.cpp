@@ -24,9 +24,11 @@ host::DialogTemplate MainDialogTemplate()
                            .fontPt = 9,
                            .style = kChild,
                            .rectDlu = {0, 0, 211, 402}};
+    // Group boxes go last, below the controls they frame, so that they never paint over them.
+    std::vector<host::DialogItem> groups;
     auto add = [&](int id, const wchar_t* cls, const wchar_t* text, int x, int y, int w, int h,
                    unsigned style = 0) {
-        t.items.push_back({id, cls, text, {x, y, x + w, y + h}, style});
+        (style == group ? groups : t.items).push_back({id, cls, text, {x, y, x + w, y + h}, style});
     };
     add(311, L"Button", L"プロジェクト", 4, 1, 203, 29, group);
     add(kProjectName, L"Edit", L"", 10, 11, 116, 12, edit | kEditReadOnly);
@@ -76,6 +78,7 @@ host::DialogTemplate MainDialogTemplate()
     add(kRegisterSymbol, L"Button", L"条数記号登録", 108, 373, 51, 14, push);
     add(kDeleteMarks, L"Button", L"削除", 173, 360, 33, 14, push);
     add(kMoveMark, L"Button", L"移動", 173, 379, 33, 14, push);
+    t.items.insert(t.items.end(), groups.begin(), groups.end());
     return t;
 }
 
