@@ -53,7 +53,8 @@ host::DialogTemplate MainDialogTemplate()
         add(kSizeEdits[i], L"Edit", L"", 18, y + 4, 96, 12, edit);
         add(kLinetypeLists[i], L"ComboBox", L"", 117, y + 4, 57, 120,
             kComboDropList | kVScroll | kTabStop);
-        add(kSymbolButtons[i], L"Button", L"", 176, y, 30, 21, kButtonCheckBox | kButtonPushLike);
+        add(kSymbolButtons[i], L"Button", L"", 176, y, 30, 21,
+            kButtonCheckBox | kButtonPushLike | kButtonIcon);
     }
     add(kRowUp, L"Button", L"↑", 4, 302, 15, 14, push);
     add(kRowDown, L"Button", L"↓", 20, 302, 15, 14, push);

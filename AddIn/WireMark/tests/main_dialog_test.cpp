@@ -30,6 +30,8 @@ protected:
         m_doc = *doc;
         wiremark::ResetHandover();
         CopySample("WireTool.lin");
+        CopySample(host::ToPath(L"配線条数") / "J2.dxf");
+        CopySample(host::ToPath(L"配線条数") / host::ToPath(L"ソート順定義.csv"));
         // Two patterns: P1 with rows 1 to 11 complete, P2 with row 3 lacking its size text.
         std::string p1 = "[PATTERN-001]\nHEIGHT=2.5\nJSCALE=1.0\n";
         for (int r = 1; r <= 11; ++r) {
@@ -118,6 +120,7 @@ TEST_F(MainDialogTest, OpensTheRememberedProjectOnItsPattern)
     EXPECT_EQ(m_palette.Item(palette_ids::kPageGroup).Text(), L"Page:1");
     EXPECT_EQ(m_palette.SelectedRow(), 0);
     EXPECT_FALSE(m_palette.Modified());
+    EXPECT_EQ(wiremark::SymbolImagesOf(false).names, (host::StringList{L"J2.dxf"}));
 }
 
 TEST_F(MainDialogTest, DownOnRow10MovesItToRow11OnPage2)

@@ -6,7 +6,8 @@ Usage: wire_marks.py OUT_DIR
 wire_marks.dxf must audit clean. The raceway beside the run carries its size text FEP30 (a TEXT on
 the annotation layer and the raceway's KX_WIRESIZE record), the legend stands on layer
 "_KX_凡例記入" with its KX_WIREMARK record naming the project Sample and the pattern 一般照明,
-and the legend lists the row it was drawn from. The saved project Sample.prj (kept from the job's
+and the legend lists the row it was drawn from; the wiring run's three pieces carry the J2 mark
+(KX_WIREJOSU) and hold its entities (KX_JOSU_INDEX). The saved project Sample.prj (kept from the job's
 data) reads with configparser: two patterns, the first with its four rows (the third given
 CV8-3C(FEP30) on WIRE_CV, the fourth FEP30 on RACEWAY), the second's second row now on WIRE_IV, and
 an update date. The pictures (wire_marks.png and the palette's pages palette1.png, palette2.png)
@@ -68,6 +69,15 @@ def check_drawing(doc, problems):
     sized = [e for e in space if e.dxftype() == "INSERT" and e.has_xdata("KX_WIRESIZE")]
     if not sized:
         problems.append("no route carries a KX_WIRESIZE record")
+    marked = [e.dxf.handle for e in space
+              if e.dxftype() == "INSERT" and e.has_xdata("KX_WIREJOSU")
+              and [v for c, v in e.get_xdata("KX_WIREJOSU") if c == 1000][:1] == ["J2"]]
+    if len(marked) != 3:
+        problems.append(f"the run's pieces marked J2 in KX_WIREJOSU are {marked}, not its three")
+    marks = [m for e in space if e.dxftype() == "INSERT" and e.dxf.handle in marked
+             for m in doc.blocks.get(e.dxf.name) if m.has_xdata("KX_JOSU_INDEX")]
+    if not marks:
+        problems.append("no piece of the run holds the mark's entities (KX_JOSU_INDEX)")
 
 
 def check_project(out: Path, problems):
