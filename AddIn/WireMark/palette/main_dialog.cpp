@@ -3,6 +3,7 @@
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/composer/clearance_dialog.h"
+#include "AddIn/WireMark/composer/size_composer_dialog.h"
 #include "AddIn/WireMark/dialogs/note_setting_dialog.h"
 #include "AddIn/WireMark/filter/auto_draw_dialog.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
@@ -52,8 +53,6 @@ std::wstring OneDecimalText(double value)
 }  // namespace
 
 CMainDlg::CMainDlg(host::Window* parent) : host::Dialog(wiremark::MainDialogTemplate(), parent) {}
-
-CMainDlg::~CMainDlg() = default;
 
 void CMainDlg::Message(const std::wstring& text, bool error) const
 {
@@ -499,6 +498,8 @@ bool CMainDlg::OnButton(int id)
         case palette_ids::kComposer:
             if (row < 0)
                 Message(L"設定する位置のラジオボタンを選択して下さい。", false);
+            else
+                OpenComposer(row);
             return true;
         case palette_ids::kNewPattern:
             NewPattern();
@@ -561,6 +562,24 @@ bool CMainDlg::OnButton(int id)
     }
 }
 
+void CMainDlg::OpenComposer(int /*row*/)
+{
+    if (!m_composer) {
+        m_composer = std::make_unique<CDetailDlg>(this);
+        if (!m_composer->CreateModeless(this)) {
+            m_composer.reset();
+            return;
+        }
+    }
+    // Beside the palette, tops aligned.
+    const host::RectPx palette = Handle().ScreenRect();
+    (void)m_composer->Handle().PlaceEx({}, {palette.right, palette.top, 0, 0},
+                                       host::place::kNoSize | host::place::kNoZOrder);
+    (void)m_composer->Handle().Show(host::ShowCommand::Show);
+}
+
+CMainDlg::~CMainDlg() = default;
+
 void CMainDlg::OnDismiss()
 {
     (void)CloseProcedure();
@@ -584,6 +603,11 @@ bool CMainDlg::CloseProcedure()
             return false;
         revert = answer == host::kIdNo;
     }
+    if (m_composer) {
+        if (m_composer->Handle().Exists())
+            (void)m_composer->Handle().Destroy();
+        m_composer.reset();
+    }
     KxComn_ShowWindow(Handle(), static_cast<int>(host::ShowCommand::Hide));
     if (revert) {
         Empty();
@@ -602,6 +626,17 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kKeepFocus)
         return 1;
+    if (m.id == wiremark::composer::kComposedMessage) {
+        // The composer's text goes into the size field of the selected row, when there is one.
+        const auto* text = host::PointerFromParam<const std::wstring>(m.wParam);
+        if (const int row = SelectedRow(); row >= 0 && text != nullptr && row / 10 == m_page)
+            (void)Item(palette_ids::kSizeEdits[wiremark::PlaceOfRow(row)]).SetText(*text);
+        return 0;
+    }
+    if (m.id == wiremark::composer::kClosedMessage) {
+        m_composer.reset();
+        return 0;
+    }
     if (m.id == wiremark::kPlacementCancelledMessage) {
         ReleaseSymbol();
         return 0;

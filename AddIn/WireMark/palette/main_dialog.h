@@ -10,11 +10,14 @@
 #include "host/ui/dialog.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace wiremark {
 host::DialogTemplate MainDialogTemplate();
 }  // namespace wiremark
+
+class CDetailDlg;
 
 class CMainDlg : public host::Dialog {
 public:
@@ -56,6 +59,7 @@ private:
     void AutoWrite();
     void DrawLegend();
     void Send(const wchar_t* command, bool cancelFirst);
+    void OpenComposer(int row);
     wiremark::RowControls RowOf(int position) const;
 
     std::array<CJosuButton, 10> m_symbols;
@@ -64,6 +68,7 @@ private:
     bool m_modified = false;
     int m_selectedSymbol = -1;
     std::wstring m_rememberedProject;
+    std::unique_ptr<CDetailDlg> m_composer;  // the wire-size composer while it is open
 };
 
 namespace wiremark {
