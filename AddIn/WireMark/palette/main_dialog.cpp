@@ -16,6 +16,8 @@
 #include "AddIn/WireMark/projects/name_prompt_dialog.h"
 #include "AddIn/WireMark/projects/project_list_dialog.h"
 #include "AddIn/WireMark/projects/project_listing.h"
+#include "AddIn/WireMark/symbols/registration_dialog.h"
+#include "AddIn/WireMark/symbols/symbol_picker.h"
 #include "hostutil/commands.h"
 #include "hostutil/commands_core.h"
 #include "kxcomn/data/palette_handover.h"
@@ -23,10 +25,12 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/profile.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -555,11 +559,87 @@ bool CMainDlg::OnButton(int id)
                 wiremark::Handover().clearance = clearance.Value();
             return true;
         }
+        case palette_ids::kRegisterSymbol:
+            RegisterSymbol();
+            return true;
         case palette_ids::kLegendDone:
             return true;
         default:
             return false;
     }
+}
+
+// The answer of KXWT_GETNOTE: the project and pattern named by the picked legend.
+void CMainDlg::OpenLegendProject()
+{
+    const std::wstring project = wiremark::Handover().legendProject;
+    const std::wstring pattern = wiremark::Handover().legendPattern;
+    if (project.empty() || pattern.empty()) {
+        Message(L"プロジェクトの取得に失敗しました。", true);
+        return;
+    }
+    Empty();
+    const int loaded = wiremark::LoadProject(project);
+    if (loaded <= 0) {
+        wiremark::ClearPatternList();
+        FillPatternList();
+        Message(
+            loaded < 0 ? L"プロジェクトは存在しません。" : L"プロジェクトにデータが存在しません。",
+            false);
+        return;
+    }
+    if (!wiremark::SelectPatternByName(pattern))
+        Message(L"該当パターンが見つかりません。", false);
+    m_rememberedProject = project;
+    EnablePatternControls(true);
+    (void)Item(palette_ids::kNewProject).Enable(true);
+    FillPatternList();
+    ShowPage(0);
+    SetSelectedRow(0);
+    (void)wiremark::RememberProject(project, &pattern);
+}
+
+// Menu 219 of a symbol button: 設定 picks the button's symbol, 削除 clears it.
+void CMainDlg::SymbolMenu(int position)
+{
+    constexpr int kSetSymbol = 32771;
+    constexpr int kClearSymbol = 32773;
+    host::Menu menu;
+    (void)menu.AddItem(kSetSymbol, L"設定");
+    (void)menu.AddItem(0, L"", host::kMenuSeparator);
+    (void)menu.AddItem(kClearSymbol, L"削除");
+    const int chosen =
+        host::TrackPopup(menu, host::CursorPos(), Handle(), host::kTrackReturnCommand);
+    if (chosen == kClearSymbol) {
+        m_symbols[position].SetSymbolFile(L"");
+        m_symbols[position].UpdateImage();
+        return;
+    }
+    if (chosen != kSetSymbol)
+        return;
+    CJosuList picker;
+    picker.SetMode(false);
+    if (picker.RunModal() != host::kIdOk || picker.Result().empty())
+        return;
+    const std::wstring& file = picker.Result();
+    const std::wstring base = file.substr(0, file.rfind(L'.'));
+    // The picker's "no symbol" entries clear the button.
+    const bool none = base == L"なし" || base == L"無し" || base == L"無";
+    m_symbols[position].SetSymbolFile(none ? std::wstring() : file);
+    m_symbols[position].UpdateImage();
+    if (host::ReadProfileString(KXCE_INIFILE, L"ｵﾌﾟｼｮﾝ", L"QMTOOL", L"", 260).starts_with(L"ON"))
+        ClickSymbol(position);
+}
+
+void CMainDlg::RegisterSymbol()
+{
+    cUserEntoryDlg registration(this);
+    registration.SetMode(false);
+    (void)registration.RunModal();
+    wiremark::ClearSymbolNameCache(false);
+    (void)wiremark::BuildPatternPaletteImages(Item(palette_ids::kSymbolButtons[0]));
+    for (CJosuButton& button : m_symbols)
+        button.UpdateImage();
 }
 
 void CMainDlg::OpenComposer(int /*row*/)
@@ -635,6 +715,18 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     }
     if (m.id == wiremark::composer::kClosedMessage) {
         m_composer.reset();
+        return 0;
+    }
+    if (m.id == wiremark::kOpenLegendProjectMessage) {
+        OpenLegendProject();
+        return 0;
+    }
+    if (m.id == wiremark::kSymbolButtonRightClicked) {
+        // The button takes the focus on the right button's press, so the focus says which one.
+        const host::WindowHandle focused = host::FocusedWindow();
+        for (int i = 0; i < 10; ++i)
+            if (m_symbols[i].Handle() == focused)
+                SymbolMenu(i);
         return 0;
     }
     if (m.id == wiremark::kPlacementCancelledMessage) {

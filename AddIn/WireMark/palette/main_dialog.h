@@ -60,6 +60,9 @@ private:
     void DrawLegend();
     void Send(const wchar_t* command, bool cancelFirst);
     void OpenComposer(int row);
+    void OpenLegendProject();
+    void SymbolMenu(int position);
+    void RegisterSymbol();
     wiremark::RowControls RowOf(int position) const;
 
     std::array<CJosuButton, 10> m_symbols;

@@ -5,12 +5,14 @@
 
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/palette/main_dialog_ids.h"
+#include "AddIn/WireMark/patterns/pattern_project.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
 
 #include "host/editor/document_manager.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
@@ -182,6 +184,54 @@ TEST_F(MainDialogTest, InsertingWithRow100EmptyPushesRowsDown)
     Click(palette_ids::kDeleteRow);
     EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[0]).Text(), L"S1");
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(MainDialogTest, ALegendsNamesOpenItsProjectAndPattern)
+{
+    struct Case {
+        const char* sentence;
+        const wchar_t* project;
+        const wchar_t* pattern;
+        std::vector<std::wstring> boxes;
+        const wchar_t* current;  // null: no pattern
+    };
+    const Case cases[] = {
+        {"no names", L"", L"P2", {L"プロジェクトの取得に失敗しました。"}, L"P1"},
+        {"a vanished project", L"Gone", L"P2", {L"プロジェクトは存在しません。"}, nullptr},
+        {"a pattern the project lacks",
+         L"Sample",
+         L"P9",
+         {L"該当パターンが見つかりません。"},
+         L"P1"},
+        {"both found", L"Sample", L"p2", {}, L"P2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        host::Transcript::Get().Clear();
+        wiremark::Handover().legendProject = c.project;
+        wiremark::Handover().legendPattern = c.pattern;
+        (void)host::Send(m_palette.Handle(), wiremark::kOpenLegendProjectMessage);
+        EXPECT_EQ(BoxTexts(), c.boxes);
+        if (c.current == nullptr)
+            EXPECT_EQ(wiremark::CurrentPattern(), nullptr);
+        else
+            EXPECT_EQ(wiremark::CurrentPattern()->name, c.current);
+        if (c.current == nullptr)
+            (void)wiremark::LoadProject(L"Sample");
+    }
+}
+
+TEST_F(MainDialogTest, TheSymbolMenusDeleteClearsTheButton)
+{
+    (void)m_palette.Item(palette_ids::kSymbolButtons[0]).TakeFocus();
+    wiremark::CurrentPattern()->rows[0].symbolFile = L"J2.dxf";
+    Click(palette_ids::kNextPage);
+    Click(palette_ids::kPreviousPage);
+    (void)m_palette.Item(palette_ids::kSymbolButtons[0]).TakeFocus();
+    host::InputQueue::Get().Push(host::MenuAnswer{.itemText = L"削除"});
+    (void)host::Send(m_palette.Handle(), wiremark::kSymbolButtonRightClicked);
+    Click(palette_ids::kNextPage);  // stores the page
+    EXPECT_EQ(wiremark::CurrentPattern()->rows[0].symbolFile, L"");
 }
 
 }  // namespace
