@@ -186,6 +186,32 @@ TEST_F(MainDialogTest, InsertingWithRow100EmptyPushesRowsDown)
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST_F(MainDialogTest, ASaveRewritesAProjectWhoseFileWasDeleted)
+{
+    fs::remove(ProjectFolder() / "Sample.prj");
+    Click(palette_ids::kSave);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"未設定データが存在します。"}));
+    (void)host::Send(m_palette.Item(palette_ids::kLinetypeLists[1]), host::msg::kComboSetCurSel, 1);
+    host::Transcript::Get().Clear();
+    Click(palette_ids::kSave);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"プロジェクトが保存されました。"}));
+    EXPECT_TRUE(fs::exists(ProjectFolder() / "Sample.prj"));
+    EXPECT_FALSE(m_palette.Modified());
+}
+
+TEST_F(MainDialogTest, ClosingAsksToSaveAndNoGoesBackToTheFile)
+{
+    (void)m_palette.Item(palette_ids::kSizeEdits[0]).SetText(L"changed");
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdCancel});
+    EXPECT_FALSE(m_palette.CloseProcedure());
+    EXPECT_TRUE(m_palette.Modified());
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdNo});
+    EXPECT_TRUE(m_palette.CloseProcedure());
+    EXPECT_FALSE(m_palette.Modified());
+    EXPECT_EQ(wiremark::CurrentPattern()->rows[0].sizeText, L"S1");
+    EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[0]).Text(), L"S1");
+}
+
 TEST_F(MainDialogTest, ALegendsNamesOpenItsProjectAndPattern)
 {
     struct Case {
