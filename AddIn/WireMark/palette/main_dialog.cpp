@@ -49,6 +49,12 @@ int IndexOf(const int (&table)[10], int id)
     return -1;
 }
 
+// Option QMTOOL of the main settings: a symbol chosen or a mode switched starts placing at once.
+bool QuickPlacing()
+{
+    return host::ReadProfileString(KXCE_INIFILE, L"ｵﾌﾟｼｮﾝ", L"QMTOOL", L"", 260).starts_with(L"ON");
+}
+
 std::wstring OneDecimalText(double value)
 {
     return host::Format(L"%.1f", value);
@@ -99,6 +105,11 @@ bool CMainDlg::OnInit()
     ShowPage(0);
     m_modified = false;
     return true;
+}
+
+bool CMainDlg::Checked(int id) const
+{
+    return host::Send(Item(id), host::msg::kButtonGetCheck) == 1;
 }
 
 int CMainDlg::SelectedRow() const
@@ -559,6 +570,15 @@ bool CMainDlg::OnButton(int id)
                 wiremark::Handover().clearance = clearance.Value();
             return true;
         }
+        case palette_ids::kWriteSizes:
+            // With QMTOOL on, the pressed button of the page places again in the new mode.
+            if (QuickPlacing())
+                for (int i = 0; i < 10; ++i)
+                    if (Checked(palette_ids::kSymbolButtons[i])) {
+                        ClickSymbol(i);
+                        break;
+                    }
+            return true;
         case palette_ids::kRegisterSymbol:
             RegisterSymbol();
             return true;
@@ -627,7 +647,7 @@ void CMainDlg::SymbolMenu(int position)
     const bool none = base == L"なし" || base == L"無し" || base == L"無";
     m_symbols[position].SetSymbolFile(none ? std::wstring() : file);
     m_symbols[position].UpdateImage();
-    if (host::ReadProfileString(KXCE_INIFILE, L"ｵﾌﾟｼｮﾝ", L"QMTOOL", L"", 260).starts_with(L"ON"))
+    if (QuickPlacing())
         ClickSymbol(position);
 }
 

@@ -40,6 +40,7 @@ public:
 
 private:
     bool OnButton(int id);
+    bool Checked(int id) const;
     void ShowPage(int page);
     void StorePage();
     void FillPatternList();

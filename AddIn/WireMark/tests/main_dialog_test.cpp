@@ -212,6 +212,17 @@ TEST_F(MainDialogTest, ClosingAsksToSaveAndNoGoesBackToTheFile)
     EXPECT_EQ(m_palette.Item(palette_ids::kSizeEdits[0]).Text(), L"S1");
 }
 
+TEST_F(MainDialogTest, WithQuickPlacingSwitchingToSizeTextsPlacesAgain)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"QMTOOL", L"ON"));
+    Click(palette_ids::kSymbolButtons[0]);
+    ASSERT_TRUE(Sent(L"KXWT_DRAWJOSU"));
+    Check(palette_ids::kWriteSizes, 1);
+    Click(palette_ids::kWriteSizes);
+    EXPECT_TRUE(Sent(L"KXWT_DRAWSIZE"));
+    EXPECT_EQ(m_palette.SelectedSymbol(), 0);
+}
+
 TEST_F(MainDialogTest, ALegendsNamesOpenItsProjectAndPattern)
 {
     struct Case {
