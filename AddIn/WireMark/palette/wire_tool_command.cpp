@@ -61,10 +61,13 @@ void WireToolCommand()
     }
     DestroyPatternPalette();
     auto palette = std::make_unique<CMainDlg>();
-    if (!palette->CreateModeless(&host::MainFrame()) || !palette->Handle().Exists()) {
+    if (!palette->CreateModeless(&host::MainFrame())) {
         host::Print(L"\nERROR:配線情報設定を開けませんでした。");
         return;
     }
+    // A palette that ended at its start (no linetype table) has said why.
+    if (!palette->Handle().Exists())
+        return;
     auto set = std::make_unique<CPaletteDialog>(palette.get(), false);
     if (!set->Create(L"配線情報設定", host::style::kVisible | host::style::kDialogFrame, {},
                      host::MainFrame(), kPatternPaletteSetId)) {
