@@ -756,6 +756,17 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const unsigned code = host::HighWord(m.wParam);
+        if ((id == palette_ids::kHeight || id == palette_ids::kScale) &&
+            code == static_cast<unsigned>(host::notify::kEditKillFocus)) {
+            // A changed field marks the project; its value reaches the pattern with the page.
+            if (const wiremark::WiringPattern* pattern = wiremark::CurrentPattern()) {
+                const double typed = host::WtoF(Item(id).Text());
+                if (typed !=
+                    (id == palette_ids::kHeight ? pattern->textHeight : pattern->markScale))
+                    m_modified = true;
+            }
+            return 0;
+        }
         if (id == palette_ids::kPatternList && code == host::notify::kComboSelChange) {
             StorePage();
             const int index = static_cast<int>(

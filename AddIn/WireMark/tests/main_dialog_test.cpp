@@ -223,6 +223,21 @@ TEST_F(MainDialogTest, WithQuickPlacingSwitchingToSizeTextsPlacesAgain)
     EXPECT_EQ(m_palette.SelectedSymbol(), 0);
 }
 
+TEST_F(MainDialogTest, LeavingAChangedHeightFieldMarksTheProject)
+{
+    auto leave = [&](int id) {
+        (void)host::Send(m_palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id),
+                                          static_cast<unsigned>(host::notify::kEditKillFocus)),
+                         m_palette.Item(id).AsLParam());
+    };
+    leave(palette_ids::kHeight);
+    EXPECT_FALSE(m_palette.Modified());
+    (void)m_palette.Item(palette_ids::kHeight).SetText(L"3.5");
+    leave(palette_ids::kHeight);
+    EXPECT_TRUE(m_palette.Modified());
+}
+
 TEST_F(MainDialogTest, ALegendsNamesOpenItsProjectAndPattern)
 {
     struct Case {
