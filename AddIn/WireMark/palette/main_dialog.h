@@ -56,6 +56,7 @@ private:
     void DeletePattern();
     void LoadFromList();
     void ClickSymbol(int position);
+    void SizeModeToggled();
     void ReleaseSymbol();
     void AutoWrite();
     void DrawLegend();
