@@ -11,6 +11,8 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
+
 namespace composer_ids = wiremark::composer;
 
 namespace {

@@ -9,6 +9,7 @@
 #include "host/ui/dib.h"
 #include "host/ui/image_list.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace wiremark {

@@ -6,6 +6,7 @@
 #include "host/base/profile.h"
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace wiremark {

@@ -9,6 +9,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
