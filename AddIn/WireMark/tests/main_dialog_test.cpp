@@ -17,6 +17,8 @@
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
 
+#include <functional>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -236,6 +238,56 @@ TEST_F(MainDialogTest, LeavingAChangedHeightFieldMarksTheProject)
     (void)m_palette.Item(palette_ids::kHeight).SetText(L"3.5");
     leave(palette_ids::kHeight);
     EXPECT_TRUE(m_palette.Modified());
+}
+
+TEST_F(MainDialogTest, EachRefusalShowsItsMessageAndIcon)
+{
+    using Icon = host::MessageBoxIcon;
+    struct Case {
+        const char* sentence;
+        std::function<void()> arrange;
+        int button;
+        const wchar_t* message;
+        Icon icon;
+    };
+    const Case cases[] = {
+        {"insert with row 100 in use", [] { wiremark::CurrentPattern()->rows[99].linetype = 1; },
+         palette_ids::kInsertRow, L"これ以上挿入出来ません。", Icon::Information},
+        {"delete without a selected row", [&] { Check(palette_ids::kRadios[0], 0); },
+         palette_ids::kDeleteRow, L"項目が選択されていません。", Icon::Information},
+        {"composer without a selected row", [&] { Check(palette_ids::kRadios[0], 0); },
+         palette_ids::kComposer, L"設定する位置のラジオボタンを選択して下さい。",
+         Icon::Information},
+        {"deleting the last pattern",
+         [] {
+             wiremark::Patterns().patterns.resize(1);
+             wiremark::Patterns().current = 0;
+         },
+         palette_ids::kDeletePattern, L"最後のパターンは削除出来ません。", Icon::Error},
+        {"a legend without a project name",
+         [&] { (void)m_palette.Item(palette_ids::kProjectName).SetText(L""); },
+         palette_ids::kLegend, L"プロジェクトを保存して下さい。", Icon::Information},
+        {"rescaling with scale 0", [&] { (void)m_palette.Item(palette_ids::kScale).SetText(L"0"); },
+         palette_ids::kChangeScale, L"条数スケールの指定が不正です。", Icon::Error},
+        {"saving with an empty height",
+         [&] { (void)m_palette.Item(palette_ids::kHeight).SetText(L""); }, palette_ids::kSave,
+         L"文字サイズを指定して下さい。", Icon::Information},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        // The palette shows Sample's P1 afresh, as a legend naming them opens them.
+        wiremark::Handover().legendProject = L"Sample";
+        wiremark::Handover().legendPattern = L"P1";
+        (void)host::Send(m_palette.Handle(), wiremark::kOpenLegendProjectMessage);
+        Check(palette_ids::kRadios[0], 1);
+        (void)m_palette.Item(palette_ids::kHeight).SetText(L"2.5");
+        (void)m_palette.Item(palette_ids::kScale).SetText(L"1.0");
+        host::Transcript::Get().Clear();
+        c.arrange();
+        Click(c.button);
+        ASSERT_EQ(BoxTexts(), (std::vector<std::wstring>{c.message}));
+        EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].icon, c.icon);
+    }
 }
 
 TEST_F(MainDialogTest, ALegendsNamesOpenItsProjectAndPattern)
