@@ -422,8 +422,7 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
                 FillPatternList();
                 ShowPage(0);
                 SetSelectedRow(0);
-                (void)wiremark::RememberProject(Patterns().project,
-                                                &wiremark::CurrentPattern()->name);
+                (void)wiremark::RememberPattern(wiremark::CurrentPattern()->name);
             }
             return 0;
         }

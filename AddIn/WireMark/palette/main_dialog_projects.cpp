@@ -138,7 +138,7 @@ void CMainDlg::NewPattern()
         EnablePatternControls(true);
         (void)Item(palette_ids::kNewProject).Enable(true);
     }
-    (void)wiremark::RememberProject(Patterns().project, &wiremark::CurrentPattern()->name);
+    (void)wiremark::RememberPattern(wiremark::CurrentPattern()->name);
 }
 
 void CMainDlg::DeletePattern()

@@ -214,6 +214,12 @@ bool RememberProject(const std::wstring& project, const std::wstring* pattern)
            KxComn_writeConfig(section.c_str(), L"PATTERN", pattern->c_str(), nullptr) != 0;
 }
 
+bool RememberPattern(const std::wstring& pattern)
+{
+    return KxComn_writeConfig(LoadText(res::kSettingsSection).c_str(), L"PATTERN", pattern.c_str(),
+                              nullptr) != 0;
+}
+
 std::wstring RememberedProject()
 {
     return KxComn_readConfig(nullptr, LoadText(res::kSettingsSection).c_str(), L"PROJECT");

@@ -32,6 +32,8 @@ int SaveProject(const std::wstring& name, bool asNew);
 // The last project and its current pattern in section 配線条数 of KxConfig.ini (keys PROJECT and
 // PATTERN); a null pattern leaves its key as it is. False when the file cannot be written.
 bool RememberProject(const std::wstring& project, const std::wstring* pattern);
+// Key PATTERN alone (a pattern chosen in the palette's list or created there).
+bool RememberPattern(const std::wstring& pattern);
 std::wstring RememberedProject();
 std::wstring RememberedPattern();
 

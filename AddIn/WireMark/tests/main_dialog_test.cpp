@@ -6,6 +6,7 @@
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/palette/main_dialog_ids.h"
 #include "AddIn/WireMark/patterns/pattern_project.h"
+#include "AddIn/WireMark/projects/name_prompt_dialog.h"
 #include "AddIn/WireMark/tests/wire_mark_fixture.h"
 
 #include "host/editor/document_manager.h"
@@ -288,6 +289,39 @@ TEST_F(MainDialogTest, EachRefusalShowsItsMessageAndIcon)
         ASSERT_EQ(BoxTexts(), (std::vector<std::wstring>{c.message}));
         EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].icon, c.icon);
     }
+}
+
+TEST_F(MainDialogTest, ANewProjectsFirstSaveAsksForItsName)
+{
+    auto& queue = host::InputQueue::Get();
+    auto name = [&](const wchar_t* typed) {
+        queue.Push(host::UiAction{.windowId = wiremark::name_prompt::kResource,
+                                  .controlId = wiremark::name_prompt::kName,
+                                  .verb = host::UiVerb::Set,
+                                  .value = std::wstring(typed)});
+        queue.Push(
+            host::UiAction{.windowId = wiremark::name_prompt::kResource, .controlId = host::kIdOk});
+    };
+    Click(palette_ids::kNewProject);
+    EXPECT_TRUE(wiremark::Patterns().patterns.empty());
+    EXPECT_FALSE(m_palette.Item(palette_ids::kNewProject).IsEnabled());
+    name(L"Main");
+    Click(palette_ids::kNewPattern);
+    ASSERT_NE(wiremark::CurrentPattern(), nullptr);
+    EXPECT_TRUE(m_palette.Item(palette_ids::kNewProject).IsEnabled());
+    EXPECT_EQ(wiremark::RememberedProject(), L"Sample") << "a new pattern writes PATTERN only";
+    EXPECT_EQ(wiremark::RememberedPattern(), L"Main");
+    (void)m_palette.Item(palette_ids::kSizeEdits[0]).SetText(L"IV1.6");
+    (void)host::Send(m_palette.Item(palette_ids::kLinetypeLists[0]), host::msg::kComboSetCurSel, 1);
+    name(L"Fresh");
+    queue.Push(host::MessageBoxAnswer{host::kIdOk});
+    Click(palette_ids::kSave);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"プロジェクトが保存されました。"}));
+    EXPECT_TRUE(fs::exists(ProjectFolder() / "Fresh.prj"));
+    EXPECT_EQ(m_palette.Item(palette_ids::kProjectName).Text(), L"Fresh");
+    EXPECT_EQ(
+        host::ReadProfileString(ProjectFolder() / "Fresh.prj", L"PATTERN-001", L"SIZE-001", L""),
+        L"IV1.6");
 }
 
 TEST_F(MainDialogTest, ALegendsNamesOpenItsProjectAndPattern)
