@@ -5,6 +5,7 @@
 #include "AddIn/WireMark/commands/legend_commands.h"
 #include "AddIn/WireMark/commands/note_edit_commands.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
+#include "AddIn/WireMark/palette/main_dialog.h"
 
 #include "host/editor/command_line.h"
 
@@ -20,7 +21,7 @@ constexpr host::CommandFlags kTransparentPickSet =
 // The two palette commands keep their names: the main plug-in's editor reactor knows them as
 // single-window commands.
 constexpr CommandRow kWireToolCommands[] = {
-    {L"KX_WIRETOOL", L"WIRETOOL", owner::kPatternPalette, nullptr},
+    {L"KX_WIRETOOL", L"WIRETOOL", nullptr, &WireToolCommand},
     {L"KX_WIRETOOL2", L"WIRETOOL2", owner::kStampPalette, nullptr},
     {L"KXWT_WRITETEXT", L"KXWT_WRITETEXT", owner::kStampPalette, nullptr},
     {L"KXWT_DELETETEXT", L"KXWT_DELETETEXT", owner::kStampPalette, nullptr},

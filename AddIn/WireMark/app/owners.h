@@ -4,7 +4,6 @@
 
 namespace wiremark::owner {
 
-inline constexpr char kPatternPalette[] = "Pattern palette";
 inline constexpr char kStampPalette[] = "Wire-count stamp palette";
 
 }  // namespace wiremark::owner

@@ -7,6 +7,7 @@
 #include "AddIn/WireMark/commands/placement_commands.h"
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
+#include "AddIn/WireMark/palette/main_dialog.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
 
 CWireMarkApp::~CWireMarkApp() = default;
@@ -27,6 +28,7 @@ host::EntryResult CWireMarkApp::OnInit(void* appId)
 host::EntryResult CWireMarkApp::OnUnload(void* /*appId*/)
 {
     wiremark::UnregisterCommands();
+    wiremark::DestroyPatternPalette();
     wiremark::EndPlacement();
     wiremark::ResetHandover();
     wiremark::ClearPatternList();

@@ -2,11 +2,13 @@
 
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/commands/wire_count_handover.h"
+#include "AddIn/WireMark/filter/work_items.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/placement/run_attributes.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -15,6 +17,7 @@
 #include "host/editor/command_line.h"
 #include "host/ui/status_progress.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace wiremark {
@@ -54,9 +57,21 @@ host::ObjectIdList ModelSpaceEntities()
     return space ? space->EntityIds() : host::ObjectIdList{};
 }
 
+// The value of the attribute in a raw KX_ATTR record ("<ID>|<value>|..."), empty when none.
+std::wstring AttributeValueOf(const host::StringList& attributes, std::wstring_view id)
+{
+    for (std::size_t i = 1; i < attributes.size(); ++i) {
+        const host::StringList fields = host::Split(attributes[i], L"|");
+        if (fields.size() >= 2 && fields[0] == id)
+            return fields[1];
+    }
+    return {};
+}
+
 }  // namespace
 
-int AutoUpdateWireSizes(const WiringPattern& pattern, const host::StringList& linetypeNames)
+int AutoUpdateWireSizes(const WiringPattern& pattern, const host::StringList& linetypeNames,
+                        const host::StringList* workItems)
 {
     const std::vector<RowKey> keys = RowKeys(pattern, linetypeNames);
     const host::ObjectIdList entities = ModelSpaceEntities();
@@ -74,6 +89,10 @@ int AutoUpdateWireSizes(const WiringPattern& pattern, const host::StringList& li
                 continue;
             linetype = host::ToUpperWide(entity->Linetype());
         }
+        if (workItems != nullptr && std::find(workItems->begin(), workItems->end(),
+                                              AttributeValueOf(attributes, L"S501")) ==
+                                        workItems->end())
+            continue;
         const std::optional<host::StringList> mark = hostutil::XDataStrings(id, L"KX_WIREJOSU");
         const std::wstring symbol =
             host::ToUpperWide(mark && !mark->empty() ? mark->front() : std::wstring());
@@ -96,7 +115,11 @@ void AutoUpdateCommand()
     const WiringPattern* pattern = Handover().pattern;
     if (pattern == nullptr)
         return;
-    (void)AutoUpdateWireSizes(*pattern, WireLinetypeTable().names);
+    host::StringList workItems;
+    if (Handover().filterOn)
+        workItems = ReadFilterCodes(kxcomn::ConfigFilePath());
+    (void)AutoUpdateWireSizes(*pattern, WireLinetypeTable().names,
+                              Handover().filterOn ? &workItems : nullptr);
     host::Print(LoadText(res::kAutoUpdateDone));
 }
 

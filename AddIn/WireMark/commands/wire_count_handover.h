@@ -30,6 +30,7 @@ struct WireCountHandover {
     double clearance = 1.0;     // gap between route line and size text, mm on paper
     bool paletteOpen = false;   // a wire-count palette started the command
     bool stampPalette = false;  // it was the stamp palette
+    bool filterOn = false;      // automatic writing treats only the stored filter's work items
     // The legend: the palette's current pattern (not owned), its project and pattern names,
     // and the pattern palette's window (null: none is open).
     const WiringPattern* pattern = nullptr;

@@ -1,5 +1,7 @@
 #include "AddIn/WireMark/patterns/pattern_project.h"
 
+#include "AddIn/WireMark/projects/project_listing.h"
+
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
@@ -149,6 +151,8 @@ int LinetypeByTitle(const kxcomn::WireLinetypes& table, const std::wstring& text
 
 int LoadProject(const std::wstring& name)
 {
+    if (!IsProjectName(name))
+        return -1;
     const std::wstring file = ProjectFilePath(kxcomn::ReadSystemFolder(), name);
     if (!host::IsRegularFile(file))
         return -1;
@@ -169,6 +173,13 @@ int LoadProject(const std::wstring& name)
 
 int SaveProject(const std::wstring& name, bool asNew)
 {
+    // A name is one file of the project folder: a separator or ".." would write outside it, and
+    // "PrjTemp" is the file every save writes first.
+    if (!IsProjectName(name)) {
+        (void)host::ShowMessageBox({}, L"プロジェクト名が不正です。", LoadText(res::kCaption),
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        return -1;
+    }
     const std::wstring system = kxcomn::ReadSystemFolder();
     const std::wstring temp = ProjectFolder(system) + L"\\" + LoadText(res::kProjectTempFile);
     const std::wstring target = ProjectFilePath(system, name);
@@ -201,6 +212,12 @@ bool RememberProject(const std::wstring& project, const std::wstring* pattern)
         return false;
     return pattern == nullptr ||
            KxComn_writeConfig(section.c_str(), L"PATTERN", pattern->c_str(), nullptr) != 0;
+}
+
+bool RememberPattern(const std::wstring& pattern)
+{
+    return KxComn_writeConfig(LoadText(res::kSettingsSection).c_str(), L"PATTERN", pattern.c_str(),
+                              nullptr) != 0;
 }
 
 std::wstring RememberedProject()

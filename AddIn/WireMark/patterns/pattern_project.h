@@ -18,7 +18,7 @@ int LinetypeByTitle(const kxcomn::WireLinetypes& table, const std::wstring& text
 
 // Reads the project of the system folder into a fresh pattern list (rows' linetypes looked up in
 // the add-in's linetype table): -1 when its file does not exist (nothing changes), else the
-// number of patterns read. Pattern keys end at the first missing number, rows at the first
+// number of patterns read; -1 also for a name that is no project name (IsProjectName). Pattern keys end at the first missing number, rows at the first
 // missing size key, at most 100; the last pattern read is current.
 int LoadProject(const std::wstring& name);
 
@@ -32,6 +32,8 @@ int SaveProject(const std::wstring& name, bool asNew);
 // The last project and its current pattern in section 配線条数 of KxConfig.ini (keys PROJECT and
 // PATTERN); a null pattern leaves its key as it is. False when the file cannot be written.
 bool RememberProject(const std::wstring& project, const std::wstring* pattern);
+// Key PATTERN alone (a pattern chosen in the palette's list or created there).
+bool RememberPattern(const std::wstring& pattern);
 std::wstring RememberedProject();
 std::wstring RememberedPattern();
 

@@ -5,6 +5,7 @@
 #include "AddIn/WireMark/placement/mark_helpers.h"
 #include "AddIn/WireMark/placement/route_break.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
+#include "AddIn/WireMark/placement/run_attributes.h"
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

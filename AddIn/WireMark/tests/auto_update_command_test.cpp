@@ -3,6 +3,7 @@
 #include "AddIn/WireMark/commands/auto_update_command.h"
 
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
+#include "AddIn/WireMark/placement/run_attributes.h"
 #include "AddIn/WireMark/tests/placement_fixture.h"
 
 #include "host/ui/status_progress.h"
@@ -43,6 +44,26 @@ TEST_F(AutoUpdateCommandTest, EachWireTakesTheFirstRowOfItsLinetypeAndMark)
     EXPECT_EQ(Attribute(unmarked, L"S002"), L"-");
     EXPECT_EQ(Attribute(beyond, L"S002"), L"-") << "rows after the first empty one do not count";
     EXPECT_FALSE(host::StatusProgress().IsShown());
+}
+
+TEST_F(AutoUpdateCommandTest, WithWorkItemsOnlyTheirWiresAreWritten)
+{
+    wiremark::WiringPattern pattern;
+    pattern.rows[0] = {L"IV1.6-2", 0, L"J2.dxf"};
+    const host::ObjectId lighting = MarkedWire(0, L"Continuous", L"J2");
+    const host::ObjectId power = MarkedWire(1000, L"Continuous", L"J2");
+    for (auto [wire, item] : {std::pair{lighting, L"E01"}, std::pair{power, L"E02"}}) {
+        host::StringList attributes;
+        ASSERT_TRUE(hostutil::ReadXDataStrings(*host::OpenForRead<host::Entity>(wire),
+                                               kxcomn::kAttributeApp, attributes));
+        wiremark::SetAttributeValue(attributes, L"S501", item);
+        ASSERT_EQ(hostutil::WriteXDataStrings(wire, kxcomn::kAttributeApp, attributes),
+                  hostutil::XDataWrite::Written);
+    }
+    const host::StringList items = {L"E02"};
+    EXPECT_EQ(wiremark::AutoUpdateWireSizes(pattern, {L"Continuous"}, &items), 1);
+    EXPECT_EQ(Attribute(lighting, L"S002"), L"-");
+    EXPECT_EQ(Attribute(power, L"S002"), L"IV1.6-2");
 }
 
 }  // namespace

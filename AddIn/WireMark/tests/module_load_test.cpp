@@ -129,9 +129,9 @@ TEST_F(WireMarkModuleTest, TheGroupHoldsTheSeventeenCommandsWithFlagsThree)
         EXPECT_EQ(spec->flags, CommandFlags::Transparent | CommandFlags::UsePickSet);
         EXPECT_EQ(host::CommandStack::Get().Lookup(row.local), spec);
     }
-    (void)host::RunCommand(L"WIRETOOL");
+    (void)host::RunCommand(L"WIRETOOL2");
     (void)host::RunCommandPromptUntilIdle();
-    EXPECT_NE(host::Transcript::Get().Text().find(L"KX_WIRETOOL is not available yet"),
+    EXPECT_NE(host::Transcript::Get().Text().find(L"KX_WIRETOOL2 is not available yet"),
               std::wstring::npos)
         << host::ToUtf8(host::Transcript::Get().Text());
 }
