@@ -158,8 +158,9 @@ TEST_F(ComboListTest, TheDropDownIsElevenPlusChoicesCellsTallUpToTwelve)
         dialog.choices.assign(static_cast<std::size_t>(c.choices), L"選択肢");
         ClickToEdit(0, kComboColumn);
         ASSERT_TRUE(Combo().Exists());
-        EXPECT_EQ(kxproject::CInPlaceCombo::GetInstance()->OpenedRect().Height(),
-                  c.cellHeights * cellHeight);
+        // The window is as high as it was made while its list is dropped.
+        kxproject::CInPlaceCombo::GetInstance()->ShowDropDown(true);
+        EXPECT_EQ(Combo().PlacedRect().Height(), c.cellHeights * cellHeight);
         (void)List().Handle().TakeFocus();
         host::PumpUntilIdle();
         (void)List().SetItemText(0, kComboColumn, L"角ダクト");

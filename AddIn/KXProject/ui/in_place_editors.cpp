@@ -101,7 +101,6 @@ bool CInPlaceCombo::Open(unsigned style, const host::RectPx& rect, host::WindowH
         return true;
     if (!Create(EditorSpec(L"ComboBox", style, rect, parent, id)))
         return false;
-    m_openedRect = rect;
     host::SetWindowFont(Handle(), host::WindowFont(parent));
     (void)Handle().TakeFocus();
     ResetContent();

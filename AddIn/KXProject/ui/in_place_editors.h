@@ -28,9 +28,6 @@ public:
 
     bool IsCancelled() const { return m_cancelled; }
     const std::wstring& StartingText() const { return m_startingText; }
-    // The rectangle the window was made over, drop-down part included (the host's combo keeps
-    // only its field's height as its own).
-    const host::RectPx& OpenedRect() const { return m_openedRect; }
 
     host::LResult OnMessage(host::Message& m) override;
     bool PreTranslate(host::Message& m) override;
@@ -45,7 +42,6 @@ private:
     bool m_cancelled = false;
     std::wstring m_startingText;
     host::StringList m_choices;
-    host::RectPx m_openedRect{};
 };
 
 class CInPlaceEdit : public host::EditBox {
