@@ -4,7 +4,9 @@
 #include "AddIn/KXProject/ui/cell_edit_notify.h"
 
 #include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/messages.h"
+#include "host/ui/windows.h"
 
 namespace kxproject::testing {
 
@@ -17,7 +19,7 @@ bool ProjectControlsDialog::Open()
     host::WindowSpec spec;
     spec.style = host::style::kPopup | host::style::kVisible | host::style::kCaption;
     spec.text = L"ダクトの設定";
-    spec.rect = {0, 0, 420, 300};
+    spec.rect = {0, 0, 420, 340};
     if (!Create(spec))
         return false;
     host::WindowSpec listSpec;
@@ -49,7 +51,25 @@ bool ProjectControlsDialog::Open()
     buttonSpec.rect = {8, 210, 68, 234};
     buttonSpec.parent = Handle();
     buttonSpec.id = kColorButtonId;
-    return colorButton.Create(buttonSpec);
+    if (!colorButton.Create(buttonSpec))
+        return false;
+    // The tooltip boxes are bound over controls made as the dialog's template makes them.
+    host::WindowSpec comboSpec;
+    comboSpec.className = L"ComboBox";
+    comboSpec.style = host::style::kChild | host::style::kVisible | host::style::kVScroll |
+                      host::style::kComboDropList;
+    comboSpec.rect = {80, 210, 200, 330};
+    comboSpec.parent = Handle();
+    comboSpec.id = kTipComboId;
+    host::WindowSpec tipListSpec;
+    tipListSpec.className = L"ListBox";
+    tipListSpec.style = host::style::kChild | host::style::kVisible | host::style::kBorder;
+    tipListSpec.rect = {80, 240, 200, 320};
+    tipListSpec.parent = Handle();
+    tipListSpec.id = kTipListId;
+    const host::WindowHandle combo = host::NewWindow(comboSpec);
+    const host::WindowHandle listBox = host::NewWindow(tipListSpec);
+    return tipCombo.Bind(combo) && tipList.Bind(listBox);
 }
 
 host::LResult ProjectControlsDialog::OnMessage(host::Message& m)
