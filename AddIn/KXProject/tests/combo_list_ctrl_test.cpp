@@ -8,6 +8,8 @@
 #include "host/base/text.h"
 #include "host/ui/canvas.h"
 #include "host/ui/custom_draw.h"
+#include "host/ui/draw_op.h"
+#include "host/ui/font_object.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -241,6 +244,43 @@ TEST_F(ComboListTest, PicturesOfAColouredRowAndAnOpenComboEditor)
     ASSERT_EQ(host::RenderWindowWithPopupsToPng(dialog.Handle(), host::FromUtf8(png)),
               host::Status::Ok);
     EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts an owner-drawn list drew, in order.
+std::vector<std::wstring> DrawnTexts(const host::Canvas& canvas)
+{
+    std::vector<std::wstring> texts;
+    for (const host::DrawOp& op : canvas.Recording())
+        if (op.kind == host::DrawOpKind::Text)
+            texts.push_back(op.text);
+    return texts;
+}
+
+TEST_F(ComboListTest, OwnerDrawnRowsCutTextsThatDoNotFitWithAnEllipsis)
+{
+    (void)List().Handle().ModifyStyle(0, host::style::kListViewOwnerDrawFixed);
+    (void)List().SetItemText(1, kReadOnlyColumn, L"ステンレス鋼板（SUS304・厚さ0.5）");
+    const host::RectPx client = List().Handle().ClientRect();
+    host::Canvas list(client.Width(), client.Height());
+    (void)host::Send(List().Handle(), host::msg::kPaint, host::WParamFromPointer(&list), 0);
+    const std::vector<std::wstring> texts = DrawnTexts(list);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"排気"), texts.end()) << "fits: whole";
+    const auto cut = std::find_if(texts.begin(), texts.end(), [](const std::wstring& t) {
+        return t.starts_with(L"ステンレス鋼板") && t.ends_with(L"...");
+    });
+    ASSERT_NE(cut, texts.end());
+    host::Canvas measure(1, 1);
+    (void)host::UseWindowFont(List().Handle(), measure);
+    EXPECT_LE(measure.MeasureText(*cut).cx, List().ColumnWidth(kReadOnlyColumn) - 12);
+    const std::string out = KX_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(out);
+    EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(),
+                                      host::FromUtf8(out + "/project_list_owner_drawn.png")),
+              host::Status::Ok);
 }
 
 }  // namespace
