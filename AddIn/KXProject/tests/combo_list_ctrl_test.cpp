@@ -7,6 +7,7 @@
 #include "host/base/process_state.h"
 #include "host/base/text.h"
 #include "host/ui/canvas.h"
+#include "host/ui/clipboard_text.h"
 #include "host/ui/custom_draw.h"
 #include "host/ui/draw_op.h"
 #include "host/ui/font_object.h"
@@ -103,7 +104,9 @@ TEST_F(ComboListTest, AComboCellAsksTheParentAndOpensWithItsTextSelected)
     ASSERT_TRUE(Combo().Exists());
     EXPECT_EQ(dialog.choiceRequests, std::vector<int>{kComboColumn});
     auto* combo = kxproject::CInPlaceCombo::GetInstance();
-    EXPECT_EQ(combo->Count(), 3);
+    ASSERT_EQ(combo->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(combo->ItemText(i), dialog.choices[static_cast<std::size_t>(i)]) << "in order";
     EXPECT_EQ(combo->Selection(), 1) << "角ダクト, the cell's text";
     EXPECT_EQ(host::FocusedWindow(), Combo());
     (void)combo->SetSelection(2);
@@ -281,6 +284,53 @@ TEST_F(ComboListTest, OwnerDrawnRowsCutTextsThatDoNotFitWithAnEllipsis)
     EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(),
                                       host::FromUtf8(out + "/project_list_owner_drawn.png")),
               host::Status::Ok);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComboListTest, TheEditBoxTakesOnlyTheValidCharactersAndTheClipboardKeys)
+{
+    List().SetValidEditChars(L"0123456789");
+    ClickToEdit(0, kEditColumn);
+    auto* edit = kxproject::CInPlaceEdit::GetInstance();
+    ASSERT_TRUE(Edit().Exists());
+    struct Case {
+        wchar_t typed;
+        bool accepted;
+    };
+    const Case cases[] = {{L'7', true}, {L'a', false}, {L'-', false}, {3, true},
+                          {8, true},    {22, true},    {24, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.typed));
+        EXPECT_EQ(edit->Accepts(c.typed), c.accepted);
+    }
+    (void)Edit().SetText(L"");
+    (void)host::Send(Edit(), host::msg::kChar, L'a');
+    (void)host::Send(Edit(), host::msg::kChar, L'5');
+    EXPECT_EQ(Edit().Text(), L"5") << "the refused letter is dropped";
+
+    struct Paste {
+        const wchar_t* clipboard;
+        bool accepted;
+    };
+    const Paste pastes[] = {{L"1200", true}, {L"12a", false}, {nullptr, false}};
+    for (const Paste& p : pastes) {
+        SCOPED_TRACE(p.clipboard != nullptr ? host::ToUtf8(p.clipboard) : "no text");
+        ASSERT_TRUE(host::OpenClipboard(Edit()));
+        (void)host::EmptyClipboard();
+        if (p.clipboard != nullptr)
+            (void)host::SetClipboardUnicodeText(p.clipboard);
+        host::CloseClipboard();
+        EXPECT_EQ(edit->AcceptsPaste(), p.accepted);
+    }
+    List().SetValidEditChars(L"");
+    (void)List().Handle().TakeFocus();
+    host::PumpUntilIdle();
+    ClickToEdit(1, kEditColumn);
+    EXPECT_TRUE(kxproject::CInPlaceEdit::GetInstance()->Accepts(L'a')) << "no set: any";
+    EXPECT_TRUE(kxproject::CInPlaceEdit::GetInstance()->AcceptsPaste());
 }
 
 }  // namespace

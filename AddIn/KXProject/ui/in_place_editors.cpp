@@ -219,7 +219,11 @@ bool CInPlaceEdit::AcceptsPaste() const
 {
     if (m_accepted.empty())
         return true;
+    // The clipboard is read only while this box holds it open.
+    if (!host::OpenClipboard(Handle()))
+        return false;
     const std::optional<std::wstring> text = host::ClipboardUnicodeText();
+    host::CloseClipboard();
     if (!text)
         return false;
     return text->find_first_not_of(m_accepted) == std::wstring::npos;
