@@ -48,7 +48,8 @@ protected:
     void Click(int row, int column)
     {
         const host::PointPx p = CellPoint(row, column);
-        (void)host::Send(List().Handle(), host::msg::kLeftButtonDown, 0, host::MakeLParam(p.x, p.y));
+        (void)host::Send(List().Handle(), host::msg::kLeftButtonDown, 0,
+                         host::MakeLParam(p.x, p.y));
     }
     // The click focuses the row and edits the cell at once.
     void ClickToEdit(int row, int column) { Click(row, column); }
@@ -205,9 +206,9 @@ TEST_F(ComboListTest, ADoubleClickTellsTheParentWithWParamZero)
     notify.header = {List().Handle(), static_cast<std::uintptr_t>(kListId),
                      host::notify::kDoubleClick};
     notify.item = 1;
-    EXPECT_EQ(host::Send(dialog.Handle(), host::msg::kNotify, kListId,
-                         host::LParamFromPointer(&notify)),
-              0);
+    EXPECT_EQ(
+        host::Send(dialog.Handle(), host::msg::kNotify, kListId, host::LParamFromPointer(&notify)),
+        0);
     EXPECT_EQ(dialog.doubleClicks, std::vector<host::WParam>{0});
 }
 

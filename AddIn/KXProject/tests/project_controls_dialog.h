@@ -1,7 +1,7 @@
 // The test dialog of the project controls: a window holding the editable list (four columns:
 // an edit column, a combo column, a read-only column, a narrow combo column), a colour
-// button and a tooltip combo and list box (made as plain controls, then bound), filled in code. It answers the list's choice requests from a table and records what the
-// list tells it.
+// button and a tooltip combo and list box (made as plain controls, then bound), filled in code. It
+// answers the list's choice requests from a table and records what the list tells it.
 #pragma once
 
 #include "AddIn/KXProject/ui/color_button.h"
@@ -36,10 +36,10 @@ public:
     CColorButton colorButton{host::Rgb{0, 0, 0}};
     CXTipComboBox tipCombo;
     CXTipListBox tipList;
-    host::StringList choices;               // what the list is given for a combo cell
-    std::vector<int> choiceRequests;        // the columns asked for, in order
-    std::vector<std::wstring> editsEnded;   // "row,column:text" of each end of edit
-    std::vector<host::WParam> doubleClicks; // wParam of each double-click message
+    host::StringList choices;                // what the list is given for a combo cell
+    std::vector<int> choiceRequests;         // the columns asked for, in order
+    std::vector<std::wstring> editsEnded;    // "row,column:text" of each end of edit
+    std::vector<host::WParam> doubleClicks;  // wParam of each double-click message
 };
 
 }  // namespace kxproject::testing

@@ -4,6 +4,7 @@
 #include "AddIn/KXProject/tests/project_controls_dialog.h"
 
 #include "host/base/process_state.h"
+#include "host/base/text.h"
 #include "host/ui/clock.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -11,7 +12,6 @@
 #include "host/ui/system_colors.h"
 #include "host/ui/tool_tip.h"
 #include "host/ui/window_render.h"
-#include "host/base/text.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,8 @@ TEST_F(TipBoxesTest, AFittingSelectionShowsNoTipAndALongOneShowsItOverTheField)
     EXPECT_EQ(tip.Text(), kLongEntry);
     const host::PointPx corner = Combo().ToScreen({0, 0});
     EXPECT_EQ(tip.ScreenRect().TopLeft(), (host::PointPx{corner.x + 1, corner.y + 3}));
-    EXPECT_EQ(host::RgbFromValue(static_cast<std::uint32_t>(
-                  host::Send(tip, host::msg::kToolTipGetBackColor))),
+    EXPECT_EQ(host::RgbFromValue(
+                  static_cast<std::uint32_t>(host::Send(tip, host::msg::kToolTipGetBackColor))),
               host::SystemColor(host::sys_color::kWindow))
         << "the combo has no focus: window colours";
 }

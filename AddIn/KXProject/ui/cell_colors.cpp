@@ -15,8 +15,7 @@ int CellColors::FindCellColors(int row, int column, std::vector<int>& indices) c
 int CellColors::FirstOfCell(int row, int column, int skip) const
 {
     for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (static_cast<int>(i) != skip && m_entries[i].row == row &&
-            m_entries[i].column == column)
+        if (static_cast<int>(i) != skip && m_entries[i].row == row && m_entries[i].column == column)
             return static_cast<int>(i);
     return -1;
 }

@@ -237,8 +237,8 @@ bool CComboListCtrl::StartComboEdit(int row, int column, const host::StringList&
 bool CComboListCtrl::StartTextEdit(int row, int column, const std::wstring& text)
 {
     const host::RectPx rect = GetCellRect(row, column);
-    return kxproject::CInPlaceEdit::GetInstance()->Open(m_editStyle, rect, Handle(), 0, row,
-                                                        column, m_validEditChars, text);
+    return kxproject::CInPlaceEdit::GetInstance()->Open(m_editStyle, rect, Handle(), 0, row, column,
+                                                        m_validEditChars, text);
 }
 
 void CComboListCtrl::OnLeftButtonDown(host::Message& m)

@@ -70,8 +70,7 @@ public:
     bool StartTextEdit(int row, int column, const std::wstring& text);
 
     // text when it fits width on canvas, else its longest beginning that fits with "...".
-    virtual std::wstring MakeShortString(host::Canvas& canvas, const std::wstring& text,
-                                         int width);
+    virtual std::wstring MakeShortString(host::Canvas& canvas, const std::wstring& text, int width);
     virtual void DrawItem(const host::DrawItemRecord& record);
 
     host::LResult OnMessage(host::Message& m) override;

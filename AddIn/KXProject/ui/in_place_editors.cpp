@@ -47,9 +47,8 @@ host::WindowSpec EditorSpec(const wchar_t* className, unsigned style, const host
 
 bool IsEnterOrEscape(const host::Message& m)
 {
-    return m.id == host::msg::kKeyDown &&
-           (m.wParam == static_cast<host::WParam>(kKeyEnter) ||
-            m.wParam == static_cast<host::WParam>(kKeyEscape));
+    return m.id == host::msg::kKeyDown && (m.wParam == static_cast<host::WParam>(kKeyEnter) ||
+                                           m.wParam == static_cast<host::WParam>(kKeyEscape));
 }
 
 }  // namespace
@@ -185,9 +184,8 @@ void CInPlaceEdit::DeleteInstance()
     slot.reset();
 }
 
-bool CInPlaceEdit::Open(unsigned style, const host::RectPx& rect, host::WindowHandle parent,
-                        int id, int row, int column, const std::wstring& accepted,
-                        const std::wstring& text)
+bool CInPlaceEdit::Open(unsigned style, const host::RectPx& rect, host::WindowHandle parent, int id,
+                        int row, int column, const std::wstring& accepted, const std::wstring& text)
 {
     m_row = row;
     m_column = column;

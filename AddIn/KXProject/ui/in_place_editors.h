@@ -23,8 +23,7 @@ public:
     // includes the drop-down part. The starting text is the choice at selection, or text when
     // selection is -1. An existing window is left as it is. False when no window could be made.
     bool Open(unsigned style, const host::RectPx& rect, host::WindowHandle parent, int id, int row,
-              int column, const host::StringList& choices, const std::wstring& text,
-              int selection);
+              int column, const host::StringList& choices, const std::wstring& text, int selection);
 
     bool IsCancelled() const { return m_cancelled; }
     const std::wstring& StartingText() const { return m_startingText; }

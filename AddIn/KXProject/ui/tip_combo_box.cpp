@@ -50,10 +50,10 @@ void CXTipComboBox::OnMouseMove(host::PointPx point)
         return;
     }
     const bool focused = host::FocusedWindow() == Handle();
-    m_tip.Show(text, {screen.left + kFieldTipOffset.x, screen.top + kFieldTipOffset.y},
-               host::SystemColor(focused ? host::sys_color::kHighlightText
-                                         : host::sys_color::kWindowText),
-               host::SystemColor(focused ? host::sys_color::kHighlight : host::sys_color::kWindow));
+    m_tip.Show(
+        text, {screen.left + kFieldTipOffset.x, screen.top + kFieldTipOffset.y},
+        host::SystemColor(focused ? host::sys_color::kHighlightText : host::sys_color::kWindowText),
+        host::SystemColor(focused ? host::sys_color::kHighlight : host::sys_color::kWindow));
     (void)host::StartTimer(Handle(), kxproject::kEntryTipTimer, kxproject::kEntryTipPeriodMs);
 }
 
