@@ -214,12 +214,12 @@ TEST_F(ComboListTest, ADoubleClickTellsTheParentWithWParamZero)
 
 TEST_F(ComboListTest, GetSelectedGivesTheRowsLastToFirst)
 {
-    std::vector<unsigned> rows{7};
+    std::vector<int> rows{7};
     EXPECT_EQ(List().GetSelected(rows), 0);
     (void)List().SetItemState(0, host::kListStateSelected, host::kListStateSelected);
     (void)List().SetItemState(2, host::kListStateSelected, host::kListStateSelected);
     EXPECT_EQ(List().GetSelected(rows), 2);
-    EXPECT_EQ(rows, (std::vector<unsigned>{2, 0}));
+    EXPECT_EQ(rows, (std::vector<int>{2, 0}));
 }
 
 TEST_F(ComboListTest, ShortStringsEndInAnEllipsis)

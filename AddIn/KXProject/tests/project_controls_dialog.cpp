@@ -31,10 +31,10 @@ bool ProjectControlsDialog::Open()
     listSpec.id = kListId;
     if (!list.Create(listSpec))
         return false;
-    (void)list.InsertColumn(kEditColumn, L"用途", 94);
-    (void)list.InsertColumn(kComboColumn, L"タイプ", 98);
-    (void)list.InsertColumn(kReadOnlyColumn, L"材質", 120);
-    (void)list.InsertColumn(kNarrowColumn, L"色", 9);
+    (void)list.InsertColumn(kEditColumn, L"用途", host::kListColumnLeft, 94);
+    (void)list.InsertColumn(kComboColumn, L"タイプ", host::kListColumnLeft, 98);
+    (void)list.InsertColumn(kReadOnlyColumn, L"材質", host::kListColumnLeft, 120);
+    (void)list.InsertColumn(kNarrowColumn, L"色", host::kListColumnLeft, 9);
     list.SetComboColumn(kComboColumn, true);
     list.SetComboColumn(kNarrowColumn, true);
     list.SetReadOnlyColumn(kReadOnlyColumn, true);

@@ -60,40 +60,6 @@ CComboListCtrl::~CComboListCtrl()
     kxproject::CInPlaceEdit::DeleteInstance();
 }
 
-int CComboListCtrl::AddItem(int row, int column, const std::wstring& text, host::LParam data,
-                            int image)
-{
-    int result = 0;
-    int imageRow = row;
-    if (column == 0) {
-        result = host::ListView::InsertItem(row, text, -1, data);
-        imageRow = result;
-    } else {
-        result = SetItemText(row, column, text) ? 1 : 0;
-    }
-    if (image != -1)
-        (void)SetItemImage(imageRow, image);
-    return result;
-}
-
-int CComboListCtrl::InsertItem(int row, int column, const std::wstring& text, host::LParam data)
-{
-    if (column == 0) {
-        const int at = host::ListView::InsertItem(row, text, -1, data);
-        return SetItemText(at, 0, text) ? 1 : 0;
-    }
-    return SetItemText(row, column, text) ? 1 : 0;
-}
-
-int CComboListCtrl::GetSelected(std::vector<unsigned>& rows) const
-{
-    rows.clear();
-    for (int row = Count() - 1; row >= 0; --row)
-        if (ItemState(row, host::kListStateSelected) != 0)
-            rows.push_back(static_cast<unsigned>(row));
-    return static_cast<int>(rows.size());
-}
-
 void CComboListCtrl::SetComboColumn(int column, bool on)
 {
     SetMember(m_comboColumns, column, on);
@@ -353,7 +319,7 @@ host::LResult CComboListCtrl::OnMessage(host::Message& m)
             return 0;
         }
     }
-    return host::ListView::OnMessage(m);
+    return CListCtrlEx::OnMessage(m);
 }
 
 bool CComboListCtrl::OnReflected(host::Message& m, host::LResult& result)
@@ -367,7 +333,7 @@ bool CComboListCtrl::OnReflected(host::Message& m, host::LResult& result)
         }
     }
     if (m.id != host::msg::kNotify || m.lParam == 0)
-        return false;
+        return CListCtrlEx::OnReflected(m, result);
     const int code = host::PointerFromParam<const host::NotifyHeader>(m.lParam)->code;
     if (code == host::notify::kCustomDraw) {
         result = OnCustomDraw(m.lParam);
@@ -377,10 +343,5 @@ bool CComboListCtrl::OnReflected(host::Message& m, host::LResult& result)
         result = IsReadOnlyColumn(0) ? 1 : 0;
         return true;
     }
-    if (code == host::notify::kDoubleClick) {
-        (void)host::Send(Handle().Parent(), UM_LIST_DBLCLK, 0, m.lParam);
-        result = 0;
-        return true;
-    }
-    return false;
+    return CListCtrlEx::OnReflected(m, result);
 }

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "AddIn/KXProject/ui/cell_colors.h"
+#include "kxcomn/ui/list_ctrl_ex.h"
 
 #include "host/base/text.h"
-#include "host/ui/list_view.h"
 
 #include <string>
 #include <vector>
@@ -22,22 +22,16 @@ struct DrawItemRecord;
 inline constexpr host::MessageId UM_CELL_COMBO_ITEMS = 0x83FC;
 // To the parent after a cell took an editor's text: wParam the list's id, lParam the record.
 inline constexpr host::MessageId UM_CELL_EDIT_END = 0x83FD;
-// To the parent on a double click: wParam 0, lParam the list's notification.
-inline constexpr host::MessageId UM_LIST_DBLCLK = 0x3400;
+// To the parent on a double click (by the shared report list): wParam 0, lParam the list's
+// notification.
+inline constexpr host::MessageId UM_LIST_DBLCLK = kxcomn::kListDoubleClickMessage;
 
-class CComboListCtrl : public host::ListView {
+// The rows, cells, selection and double click come from the shared report list.
+class CComboListCtrl : public CListCtrlEx {
 public:
     CComboListCtrl();
     // Deletes the process's two editors; the next edit makes them again.
     ~CComboListCtrl() override;
-
-    // Column 0 inserts a row (the new row's index), others set the cell (1 on success).
-    int AddItem(int row, int column, const std::wstring& text, host::LParam data = 0,
-                int image = -1);
-    using host::ListView::InsertItem;
-    int InsertItem(int row, int column, const std::wstring& text, host::LParam data);
-    // The selected rows, last to first; their count.
-    int GetSelected(std::vector<unsigned>& rows) const;
 
     void SetComboColumn(int column, bool on);
     void SetReadOnlyColumn(int column, bool on);
