@@ -335,3 +335,22 @@ TEST_F(ComboListTest, TheEditBoxTakesOnlyTheValidCharactersAndTheClipboardKeys)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboListTest, ClosingTheDropDownPartEndsTheComboEdit)
+{
+    dialog.choices = {L"丸ダクト", L"角ダクト", L"スパイラル"};
+    ClickToEdit(3, kComboColumn);
+    auto* combo = kxproject::CInPlaceCombo::GetInstance();
+    ASSERT_TRUE(Combo().Exists());
+    combo->ShowDropDown(true);
+    (void)combo->SetSelection(0);
+    combo->ShowDropDown(false);
+    EXPECT_EQ(host::FocusedWindow(), List().Handle());
+    host::PumpUntilIdle();
+    EXPECT_FALSE(Combo().Exists());
+    EXPECT_EQ(List().ItemText(3, kComboColumn), L"丸ダクト");
+}
+
+}  // namespace
