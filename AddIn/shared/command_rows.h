@@ -14,6 +14,8 @@ struct CommandRow {
     const wchar_t* name;  // global and local name
     host::CommandFlags flags;
     void (*run)();
+    const char* owner = nullptr;  // the work that fills a stand-in; null for a command with its body
+    unsigned line = 0;            // where a stand-in's row stands in its table's file
 };
 
 // Adds every row in order; false at the first the stack refuses (the rows before it stay).
