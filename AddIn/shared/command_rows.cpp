@@ -6,7 +6,8 @@ bool AddCommandRows(std::span<const CommandRow> rows)
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const CommandRow& row : rows)
-        if (commands.Add(row.group, row.name, row.name, row.flags, row.run) != host::Status::Ok)
+        if (commands.Add(row.group, row.name, row.localName ? row.localName : row.name, row.flags,
+                         row.run) != host::Status::Ok)
             return false;
     return true;
 }

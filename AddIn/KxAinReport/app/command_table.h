@@ -3,16 +3,15 @@
 // and body. Every row has flag word 2, the pick-first selection.
 #pragma once
 
+#include "AddIn/shared/command_rows.h"
+
 #include <span>
 
 namespace kxreport {
 
 inline constexpr wchar_t kCommandGroup[] = L"KXADDIN";
 
-struct CommandRow {
-    const wchar_t* globalName;
-    void (*run)();
-};
+using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
 
