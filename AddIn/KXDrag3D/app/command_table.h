@@ -16,9 +16,4 @@ using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
 
-// Registers every row; false at the first that cannot be added.
-bool RegisterCommands();
-// Removes the table's commands from the group.
-void UnregisterCommands();
-
 }  // namespace kxdrag3d

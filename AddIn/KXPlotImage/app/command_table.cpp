@@ -43,14 +43,4 @@ std::span<const CommandRow> CommandRows()
     return kRows;
 }
 
-bool RegisterCommands()
-{
-    return kxaddin::AddCommandRows(kRows);
-}
-
-void UnregisterCommands()
-{
-    kxaddin::RemoveCommandRows(kRows);
-}
-
 }  // namespace kxplot

@@ -14,9 +14,4 @@ using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
 
-// Registers every row; false at the first that cannot be added.
-bool RegisterCommands();
-// Removes every row of the table, by group and global name.
-void UnregisterCommands();
-
 }  // namespace kxplot

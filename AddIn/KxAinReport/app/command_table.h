@@ -15,10 +15,4 @@ using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
 
-// Registers every row in table order; false at the first that cannot be added.
-bool RegisterCommands();
-// Removes the rows of this table only, by group and global name: the other add-ins' commands of
-// the group stay.
-void UnregisterCommands();
-
 }  // namespace kxreport
