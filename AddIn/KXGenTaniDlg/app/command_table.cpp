@@ -44,16 +44,6 @@ std::span<const CommandRow> CommandRows()
     return kRows;
 }
 
-bool RegisterCommands(bool customer)
-{
-    return kxaddin::AddCommandRows(kRows, customer ? kCustomerRows : kCommonRows);
-}
-
-void UnregisterCommands()
-{
-    kxaddin::RemoveCommandRows(kRows);
-}
-
 bool IsCustomerVariant(const std::wstring& settingsFile)
 {
     if (settingsFile.empty())

@@ -19,11 +19,6 @@ inline constexpr int kCustomerRows = 1;
 
 std::span<const CommandRow> CommandRows();
 
-// Registers the rows of the customer variant (customer) or the others, in table order, modal and
-// without further flags; false at the first that cannot be added.
-bool RegisterCommands(bool customer);
-// Removes the table's commands from the group.
-void UnregisterCommands();
 // Whether CUSTOMNAME of the main settings file (empty name: none) names the customer.
 bool IsCustomerVariant(const std::wstring& settingsFile);
 

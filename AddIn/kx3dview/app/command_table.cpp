@@ -60,14 +60,4 @@ std::span<const CommandRow> CommandRows()
     return kRows;
 }
 
-bool RegisterCommands(bool late)
-{
-    return kxaddin::AddCommandRows(kRows, late ? kLateModal : kCommandMap);
-}
-
-void UnregisterCommands()
-{
-    kxaddin::RemoveCommandRows(kRows);
-}
-
 }  // namespace kx3d

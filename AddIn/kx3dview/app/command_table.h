@@ -18,10 +18,5 @@ inline constexpr int kLateModal = 1;
 
 std::span<const CommandRow> CommandRows();
 
-// Registers the rows of the command map (late = false) or the late rows; false at the first that
-// cannot be added.
-bool RegisterCommands(bool late);
-// Removes every row of the table, by group and global name.
-void UnregisterCommands();
 
 }  // namespace kx3d
