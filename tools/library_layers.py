@@ -33,7 +33,7 @@ FRAME_ADDINS = (
     "AddIn/KxBox", "AddIn/KXSetMlevel", "AddIn/KxDim", "AddIn/GuideLine",
     "AddIn/KXTA", "AddIn/KxAinReport", "AddIn/KXPlotImage", "AddIn/KXCeq", "AddIn/KXIfc",
     "AddIn/kx3dview", "AddIn/KXRVMNFFILE", "AddIn/KXGenTaniDlg", "AddIn/KXDrag3D",
-    "AddIn/3DDeck", "AddIn/3DMast", "AddIn/3DRungs", "AddIn/Steel3D", "kxspec",
+    "AddIn/3DDeck", "AddIn/3DMast", "AddIn/3DRungs", "AddIn/Steel3D", "kxspec", "AddIn/KxKXCAL",
 )
 
 # What an add-in of FRAME_ADDINS takes from the frame, and the code that would be its own copy.

@@ -8,6 +8,7 @@ namespace kxaddin {
 
 namespace {
 constexpr int kJapanese = 1041;
+constexpr std::size_t kTextBuffer = 260;  // the common library's string buffer, its end included
 }  // namespace
 
 bool NeedsLanguageModule(int languageId)
@@ -25,6 +26,15 @@ host::ModuleHandle LoadLanguageModuleFor(int languageId)
     const auto path = host::LanguageModulePath(host::ModuleFileName(own), languageId);
     host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n", host::FromUtf8(path.native()));
     return {};
+}
+
+std::wstring LoadBufferedText(host::ModuleHandle resources, unsigned id)
+{
+    const host::ModuleHandle from = resources ? resources : host::ThisModule();
+    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
+    if (text.size() > kTextBuffer - 1)
+        text.resize(kTextBuffer - 1);
+    return text;
 }
 
 }  // namespace kxaddin

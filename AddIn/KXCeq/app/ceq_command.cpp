@@ -2,11 +2,11 @@
 
 #include "AddIn/KXCeq/app/module_state.h"
 #include "AddIn/KXCeq/ui/ceq_dialog.h"
+#include "AddIn/shared/command_rows.h"
 #include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
-#include "host/editor/command_stack.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/icon.h"
 
@@ -19,6 +19,12 @@ namespace {
 
 using kxaddin::exports::AddMenuFn;
 using GetIniFileFn = const wchar_t* (*)() noexcept;
+
+// The add-in's one command.
+constexpr kxaddin::CommandRow kCeqCommand[] = {
+    {kCommandGroup, kCommandName, host::CommandFlags::Transparent | host::CommandFlags::UsePickSet,
+     ShowCeqDialog},
+};
 
 void OfferMenuRecord()
 {
@@ -56,15 +62,12 @@ void ShowCeqDialog()
 
 bool RegisterCeqCommand()
 {
-    using host::CommandFlags;
-    return host::CommandStack::Get().Add(kCommandGroup, kCommandName, kCommandName,
-                                         CommandFlags::Transparent | CommandFlags::UsePickSet,
-                                         ShowCeqDialog) == host::Status::Ok;
+    return kxaddin::AddCommandRows(kCeqCommand);
 }
 
 void UnregisterCeqCommand()
 {
-    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
+    kxaddin::RemoveCommandRows(kCeqCommand);
 }
 
 void BindMainPlugIn()

@@ -94,23 +94,23 @@ void WithCompanion()
 }
 
 constexpr CommandRow kRows[] = {
-    {L"kx_Elev", L"kx_Elev", kEveryCommand | CommandFlags::Interruptible, ResetElevation},
-    {L"KcDclick3d", L"KcDclick3d", kEveryCommand | CommandFlags::UsePickSet,
+    {kCommandGroup, L"kx_Elev", kEveryCommand | CommandFlags::Interruptible, ResetElevation},
+    {kCommandGroup, L"KcDclick3d", kEveryCommand | CommandFlags::UsePickSet,
      DoubleClickPickFirst},
-    {L"kx_Disp2d", L"kx_Disp2d", kEveryCommand, Display2d},
-    {L"kx_Disp3d", L"kx_Disp3d", kEveryCommand, Display3d},
-    {L"kx_Disp23d", L"kx_Disp23d", kEveryCommand, DisplayBoth},
-    {L"Show2d", L"Show2d", kEveryCommand, Show2d},
-    {L"Show3d", L"Show3d", kEveryCommand, Show3d},
-    {L"Showal", L"Showal", kEveryCommand, ShowAll},
-    {L"View2d", L"View2d", kEveryCommand, WithCompanion<View2d>},
-    {L"View3d", L"View3d", kEveryCommand, WithCompanion<View3d>},
-    {L"Joint", L"Joint", kEveryCommand, WithCompanion<RunJoint>},
-    {L"Ejoin", L"Ejoin", kEveryCommand, WithCompanion<RunEjoin>},
-    {L"Cmove", L"Cmove", kEveryCommand, WithCompanion<MoveOtherViewports>},
-    {L"Smove", L"Smove", kEveryCommand, WithCompanion<MoveOtherViewportsToPick>},
-    {L"kx_Remake3d", L"kx_Remake3d", kEveryCommand, Remake3d},
-    {L"Refresh3d", L"Refresh3d", kEveryCommand, WithCompanion<Refresh3d>},
+    {kCommandGroup, L"kx_Disp2d", kEveryCommand, Display2d},
+    {kCommandGroup, L"kx_Disp3d", kEveryCommand, Display3d},
+    {kCommandGroup, L"kx_Disp23d", kEveryCommand, DisplayBoth},
+    {kCommandGroup, L"Show2d", kEveryCommand, Show2d},
+    {kCommandGroup, L"Show3d", kEveryCommand, Show3d},
+    {kCommandGroup, L"Showal", kEveryCommand, ShowAll},
+    {kCommandGroup, L"View2d", kEveryCommand, WithCompanion<View2d>},
+    {kCommandGroup, L"View3d", kEveryCommand, WithCompanion<View3d>},
+    {kCommandGroup, L"Joint", kEveryCommand, WithCompanion<RunJoint>},
+    {kCommandGroup, L"Ejoin", kEveryCommand, WithCompanion<RunEjoin>},
+    {kCommandGroup, L"Cmove", kEveryCommand, WithCompanion<MoveOtherViewports>},
+    {kCommandGroup, L"Smove", kEveryCommand, WithCompanion<MoveOtherViewportsToPick>},
+    {kCommandGroup, L"kx_Remake3d", kEveryCommand, Remake3d},
+    {kCommandGroup, L"Refresh3d", kEveryCommand, WithCompanion<Refresh3d>},
 };
 
 }  // namespace
@@ -118,21 +118,6 @@ constexpr CommandRow kRows[] = {
 std::span<const CommandRow> CommandRows()
 {
     return kRows;
-}
-
-bool RegisterCommands()
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows)
-        if (commands.Add(kCommandGroup, row.globalName, row.localName, row.flags, row.run) !=
-            host::Status::Ok)
-            return false;
-    return true;
-}
-
-void UnregisterCommands()
-{
-    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
 }
 
 }  // namespace kxdrag3d

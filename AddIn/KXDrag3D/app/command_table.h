@@ -3,7 +3,7 @@
 // the table with theirs.
 #pragma once
 
-#include "host/editor/command_stack.h"
+#include "AddIn/shared/command_rows.h"
 
 #include <span>
 
@@ -11,18 +11,9 @@ namespace kxdrag3d {
 
 inline constexpr wchar_t kCommandGroup[] = L"KXDrag3D";
 
-struct CommandRow {
-    const wchar_t* globalName;  // typed with a leading underscore ("_kx_Elev") it runs by this
-    const wchar_t* localName;
-    host::CommandFlags flags;
-    void (*run)();
-};
+// The frame's row; a command typed with a leading underscore ("_kx_Elev") runs by its global name.
+using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
-
-// Registers every row; false at the first that cannot be added.
-bool RegisterCommands();
-// Removes the group.
-void UnregisterCommands();
 
 }  // namespace kxdrag3d

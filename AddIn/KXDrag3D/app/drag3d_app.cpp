@@ -80,13 +80,13 @@ bool AttachSelectionFilter()
 
 host::EntryResult CDrag3DApp::OnInit(void* appId)
 {
-    if (!RegisterCommands()) {
-        UnregisterCommands();
+    if (!kxaddin::AddCommandRows(CommandRows())) {
+        kxaddin::RemoveCommandRows(CommandRows());
         return host::EntryResult::Error;
     }
     (void)HasConfigData();  // looked up at load, as the main plug-in's add-ins do; not called
     if (!StartCompanion()) {
-        UnregisterCommands();
+        kxaddin::RemoveCommandRows(CommandRows());
         return host::EntryResult::Error;
     }
     host::SetUnloadable(appId);
@@ -96,7 +96,7 @@ host::EntryResult CDrag3DApp::OnInit(void* appId)
 
 host::EntryResult CDrag3DApp::OnUnload(void* /*appId*/)
 {
-    UnregisterCommands();
+    kxaddin::RemoveCommandRows(CommandRows());
     ResetAddInState();
     return host::EntryResult::Ok;
 }

@@ -9,8 +9,6 @@
 
 #include "hostutil/files_core.h"
 
-#include "host/editor/command_stack.h"
-
 namespace gentani {
 
 namespace {
@@ -21,17 +19,22 @@ void CreateSectionsOfPendingRooms()
     CreatePendingSections(true);
 }
 
+constexpr CommandRow Row(const wchar_t* name, void (*run)(), int part)
+{
+    return {kCommandGroup, name, host::CommandFlags::Modal, run, nullptr, 0, nullptr, part};
+}
+
 constexpr CommandRow kRows[] = {
-    {L"KX_CAL_GENTANI_INIT", InitBar, false},
-    {L"KX_CAL_GENTANI_AREAPARTS", OpenPartsPane, false},
-    {L"KX_CAL_GENTANI_B1E", CreateInputSection, false},
-    {L"KX_CAL_GENTANI_B2E", TakeSection, false},
-    {L"KX_CAL_GENTANI_B3E", ReplaceSectionParts, false},
-    {L"KX_CAL_GENTANIHAITI", PlaceCurrentSection, false},
-    {L"KX_CAL_GENTANI_HEYA", TakeRoomName, false},
-    {L"KX_CAL_GENTANI_TAREA", CreateSectionsOfPendingRooms, true},
-    {L"KX_CAL_GENTANI_ADRAW", PlaceManySections, true},
-    {L"KX_CAL_GENTANI_MNGMT", OpenRoomManager, true},
+    Row(L"KX_CAL_GENTANI_INIT", InitBar, kCommonRows),
+    Row(L"KX_CAL_GENTANI_AREAPARTS", OpenPartsPane, kCommonRows),
+    Row(L"KX_CAL_GENTANI_B1E", CreateInputSection, kCommonRows),
+    Row(L"KX_CAL_GENTANI_B2E", TakeSection, kCommonRows),
+    Row(L"KX_CAL_GENTANI_B3E", ReplaceSectionParts, kCommonRows),
+    Row(L"KX_CAL_GENTANIHAITI", PlaceCurrentSection, kCommonRows),
+    Row(L"KX_CAL_GENTANI_HEYA", TakeRoomName, kCommonRows),
+    Row(L"KX_CAL_GENTANI_TAREA", CreateSectionsOfPendingRooms, kCustomerRows),
+    Row(L"KX_CAL_GENTANI_ADRAW", PlaceManySections, kCustomerRows),
+    Row(L"KX_CAL_GENTANI_MNGMT", OpenRoomManager, kCustomerRows),
 };
 
 }  // namespace
@@ -39,24 +42,6 @@ constexpr CommandRow kRows[] = {
 std::span<const CommandRow> CommandRows()
 {
     return kRows;
-}
-
-bool RegisterCommands(bool customer)
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows) {
-        if (row.customerOnly != customer)
-            continue;
-        if (commands.Add(kCommandGroup, row.name, row.name, host::CommandFlags::Modal, row.run) !=
-            host::Status::Ok)
-            return false;
-    }
-    return true;
-}
-
-void UnregisterCommands()
-{
-    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
 }
 
 bool IsCustomerVariant(const std::wstring& settingsFile)

@@ -14,11 +14,11 @@ namespace gentani {
 
 bool RegisterAddIn()
 {
-    if (!RegisterCommands(false))
+    if (!kxaddin::AddCommandRows(CommandRows(), kCommonRows))
         return false;
     SelectLanguage(QueryMainSettingsFile());
     MainSettingsFile() = QueryMainSettingsFile();
-    return !IsCustomerVariant(MainSettingsFile()) || RegisterCommands(true);
+    return !IsCustomerVariant(MainSettingsFile()) || kxaddin::AddCommandRows(CommandRows(), kCustomerRows);
 }
 
 host::EntryResult GenTaniApp::OnInit(void* appId)
@@ -27,7 +27,7 @@ host::EntryResult GenTaniApp::OnInit(void* appId)
     host::SetMultiDocumentAware(appId);
     if (RegisterAddIn())
         return host::EntryResult::Ok;
-    UnregisterCommands();
+    kxaddin::RemoveCommandRows(CommandRows());
     FreeLanguage();
     ResetXrefDrawings();
     ResetCustomObjectModule();
@@ -39,7 +39,7 @@ host::EntryResult GenTaniApp::OnInit(void* appId)
 // and the windows go with the language module.
 host::EntryResult GenTaniApp::OnUnload(void* /*appId*/)
 {
-    UnregisterCommands();
+    kxaddin::RemoveCommandRows(CommandRows());
     DestroyAddInWindows();
     FreeLanguage();
     ResetXrefDrawings();

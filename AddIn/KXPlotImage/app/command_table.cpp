@@ -16,18 +16,24 @@ using host::CommandFlags;
 constexpr CommandFlags kNoHistory = CommandFlags::NoHistory;
 constexpr CommandFlags kTransparentNoHistory = CommandFlags::Transparent | CommandFlags::NoHistory;
 
+constexpr CommandRow Row(const wchar_t* globalName, const wchar_t* localName, CommandFlags flags,
+                         void (*run)())
+{
+    return {kCommandGroup, globalName, flags, run, nullptr, 0, localName};
+}
+
 // The local names of the two FILEDIA commands swap I and D; users and scripts type them so.
 constexpr CommandRow kRows[] = {
-    {L"KX_PLOTIMAGE", L"KX_PLOTIMAGE", CommandFlags::Transparent, PlotImageCommand},
-    {L"KX_OUTPUTIMAGE", L"KX_OUTPUTIMAGE", kTransparentNoHistory, OutputImageCommand},
-    {L"KX_MAKEIMAGE", L"KX_MAKEIMAGE", kTransparentNoHistory, MakeImageCommand},
-    {L"KX_OUTPUTPICKUP", L"KX_OUTPUTPICKUP", kTransparentNoHistory, OutputPickupCommand},
-    {L"KX_FILEDIA0", L"KX_FILEIDA0", kNoHistory, FileDialogOffCommand},
-    {L"KX_FILEDIA1", L"KX_FILEIDA1", kNoHistory, FileDialogBackCommand},
-    {L"KX_BGPLOT", L"KX_BGPLOT", kNoHistory, BackgroundPlotBackCommand},
-    {L"KX_CONFWIREINFO", L"KX_CONFWIREINFO", kNoHistory, ConfirmWireInfoCommand},
-    {L"KX_DRAWHANREI", L"KX_DRAWHANREI", kNoHistory, DrawLegendCommand},
-    {L"KX_WIREHANREI", L"KX_WIREHANREI", CommandFlags::Modal, WireLegendCommand},
+    Row(L"KX_PLOTIMAGE", L"KX_PLOTIMAGE", CommandFlags::Transparent, PlotImageCommand),
+    Row(L"KX_OUTPUTIMAGE", L"KX_OUTPUTIMAGE", kTransparentNoHistory, OutputImageCommand),
+    Row(L"KX_MAKEIMAGE", L"KX_MAKEIMAGE", kTransparentNoHistory, MakeImageCommand),
+    Row(L"KX_OUTPUTPICKUP", L"KX_OUTPUTPICKUP", kTransparentNoHistory, OutputPickupCommand),
+    Row(L"KX_FILEDIA0", L"KX_FILEIDA0", kNoHistory, FileDialogOffCommand),
+    Row(L"KX_FILEDIA1", L"KX_FILEIDA1", kNoHistory, FileDialogBackCommand),
+    Row(L"KX_BGPLOT", L"KX_BGPLOT", kNoHistory, BackgroundPlotBackCommand),
+    Row(L"KX_CONFWIREINFO", L"KX_CONFWIREINFO", kNoHistory, ConfirmWireInfoCommand),
+    Row(L"KX_DRAWHANREI", L"KX_DRAWHANREI", kNoHistory, DrawLegendCommand),
+    Row(L"KX_WIREHANREI", L"KX_WIREHANREI", CommandFlags::Modal, WireLegendCommand),
 };
 
 }  // namespace
@@ -35,24 +41,6 @@ constexpr CommandRow kRows[] = {
 std::span<const CommandRow> CommandRows()
 {
     return kRows;
-}
-
-bool RegisterCommands()
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows) {
-        if (commands.Add(kCommandGroup, row.globalName, row.localName, row.flags, row.run) !=
-            host::Status::Ok)
-            return false;
-    }
-    return true;
-}
-
-void UnregisterCommands()
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows)
-        (void)commands.Remove(kCommandGroup, row.globalName);
 }
 
 }  // namespace kxplot

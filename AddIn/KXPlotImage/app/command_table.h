@@ -2,7 +2,7 @@
 // each row with its global and local name, flags and body.
 #pragma once
 
-#include "host/editor/command_stack.h"
+#include "AddIn/shared/command_rows.h"
 
 #include <span>
 
@@ -10,18 +10,8 @@ namespace kxplot {
 
 inline constexpr wchar_t kCommandGroup[] = L"KXPLOTIMAGE";
 
-struct CommandRow {
-    const wchar_t* globalName;
-    const wchar_t* localName;
-    host::CommandFlags flags;
-    void (*run)();
-};
+using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
-
-// Registers every row; false at the first that cannot be added.
-bool RegisterCommands();
-// Removes every row of the table, by group and global name.
-void UnregisterCommands();
 
 }  // namespace kxplot

@@ -13,14 +13,14 @@ host::EntryResult CKXPlotImageApp::OnInit(void* appId)
 {
     using kxplot::AddInState;
     kxplot::RegisterStrings();
-    if (!kxplot::RegisterCommands()) {
-        kxplot::UnregisterCommands();
+    if (!kxaddin::AddCommandRows(kxplot::CommandRows())) {
+        kxaddin::RemoveCommandRows(kxplot::CommandRows());
         return host::EntryResult::Error;
     }
     // The commands are registered first, as the framework does; a refusal takes them back.
     const auto settingsFile = kxplot::MainPlugInLoaded() ? kxplot::MainSettingsFile() : std::nullopt;
     if (!settingsFile) {
-        kxplot::UnregisterCommands();
+        kxaddin::RemoveCommandRows(kxplot::CommandRows());
         return host::EntryResult::Error;
     }
     kxplot::RegisterListCtrlExtClass();
@@ -33,7 +33,7 @@ host::EntryResult CKXPlotImageApp::OnInit(void* appId)
 
 host::EntryResult CKXPlotImageApp::OnUnload(void* /*appId*/)
 {
-    kxplot::UnregisterCommands();
+    kxaddin::RemoveCommandRows(kxplot::CommandRows());
     kxplot::DestroyLegendCheckDialog();  // no window of the add-in outlives its code
     kxplot::ResetProcessState();
     return host::EntryResult::Ok;

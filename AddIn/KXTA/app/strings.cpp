@@ -1,6 +1,7 @@
 #include "AddIn/KXTA/app/strings.h"
 
 #include "AddIn/KXTA/app/module_state.h"
+#include "AddIn/shared/language_module.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
@@ -81,8 +82,6 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kSleevesPlaced, L"\nスリーブを%d個配置しました。"},
 };
 
-constexpr std::size_t kTextBuffer = 260;
-
 }  // namespace
 
 void RegisterStrings()
@@ -92,12 +91,7 @@ void RegisterStrings()
 
 std::wstring LoadText(unsigned id)
 {
-    const host::ModuleHandle from =
-        ModuleState().resourceModule ? ModuleState().resourceModule : host::ThisModule();
-    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
-    if (text.size() > kTextBuffer - 1)
-        text.resize(kTextBuffer - 1);
-    return text;
+    return kxaddin::LoadBufferedText(ModuleState().resourceModule, id);
 }
 
 }  // namespace kxta

@@ -6,21 +6,21 @@
 #include "AddIn/KxAinReport/check/check_commands.h"
 #include "AddIn/KxAinReport/takeoff/takeoff_run.h"
 
-#include "host/editor/command_stack.h"
-
 namespace kxreport {
 
 namespace {
 
+constexpr host::CommandFlags kPickFirst = host::CommandFlags::UsePickSet;
+
 constexpr CommandRow kRows[] = {
-    {L"KX_AIN_REPORT_PARTSCHECK", PartsCheckCommand},
-    {L"KX_AIN_REPORT_INFOCHECK", InfoCheckCommand},
-    {L"KX_AIN_REPORT_AREA", AreaDialogCommand},
-    {L"KX_AIN_REPORT_AREA_CREATE", AreaCreateCommand},
-    {L"KX_AIN_REPORT_AREA_PROCOFAREA", AreaInformationCommand},
-    {L"KX_AIN_REPORT_REPORT", ReportCommand},
-    {L"KX_AIN_REPORT_AUTOAREA", AutoAreaCommand},
-    {L"KX_AIN_REPORT_AUTOAREA_GO", AutoAreaGoCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_PARTSCHECK", kPickFirst, PartsCheckCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_INFOCHECK", kPickFirst, InfoCheckCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_AREA", kPickFirst, AreaDialogCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_AREA_CREATE", kPickFirst, AreaCreateCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_AREA_PROCOFAREA", kPickFirst, AreaInformationCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_REPORT", kPickFirst, ReportCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_AUTOAREA", kPickFirst, AutoAreaCommand},
+    {kCommandGroup, L"KX_AIN_REPORT_AUTOAREA_GO", kPickFirst, AutoAreaGoCommand},
 };
 
 }  // namespace
@@ -28,24 +28,6 @@ constexpr CommandRow kRows[] = {
 std::span<const CommandRow> CommandRows()
 {
     return kRows;
-}
-
-bool RegisterCommands()
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows) {
-        if (commands.Add(kCommandGroup, row.globalName, row.globalName,
-                         host::CommandFlags::UsePickSet, row.run) != host::Status::Ok)
-            return false;
-    }
-    return true;
-}
-
-void UnregisterCommands()
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows)
-        (void)commands.Remove(kCommandGroup, row.globalName);
 }
 
 }  // namespace kxreport

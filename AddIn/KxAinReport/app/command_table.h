@@ -3,23 +3,16 @@
 // and body. Every row has flag word 2, the pick-first selection.
 #pragma once
 
+#include "AddIn/shared/command_rows.h"
+
 #include <span>
 
 namespace kxreport {
 
 inline constexpr wchar_t kCommandGroup[] = L"KXADDIN";
 
-struct CommandRow {
-    const wchar_t* globalName;
-    void (*run)();
-};
+using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
-
-// Registers every row in table order; false at the first that cannot be added.
-bool RegisterCommands();
-// Removes the rows of this table only, by group and global name: the other add-ins' commands of
-// the group stay.
-void UnregisterCommands();
 
 }  // namespace kxreport

@@ -21,8 +21,8 @@ host::EntryResult CKxAinReportApp::OnInit(void* appId)
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
     kxreport::RegisterStrings();
-    if (!kxreport::RegisterCommands()) {
-        kxreport::UnregisterCommands();
+    if (!kxaddin::AddCommandRows(kxreport::CommandRows())) {
+        kxaddin::RemoveCommandRows(kxreport::CommandRows());
         kxreport::ResetProcessState();
         return host::EntryResult::Error;
     }
@@ -32,7 +32,7 @@ host::EntryResult CKxAinReportApp::OnInit(void* appId)
 
 host::EntryResult CKxAinReportApp::OnUnload(void* /*appId*/)
 {
-    kxreport::UnregisterCommands();
+    kxaddin::RemoveCommandRows(kxreport::CommandRows());
     kxreport::ResetProcessState();
     return host::EntryResult::Ok;
 }

@@ -24,34 +24,36 @@ constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
 template <std::size_t Index>
 void StandIn();
 
-constexpr unsigned Here(std::source_location at = std::source_location::current())
+// A row of the group; the default argument takes the line of the row that calls it.
+constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(), const char* owner,
+                         std::source_location at = std::source_location::current())
 {
-    return at.line();
+    return {kCommandGroup, name, flags, run, owner, at.line()};
 }
 
 constexpr CommandRow kRows[] = {
-    {L"KX_CAL_KYUUSUI", kUser, StandIn<0>, kDialogChain, Here()},
-    {L"KX_CAL_HAISUI", kUser, StandIn<1>, kDialogChain, Here()},
-    {L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator, Here()},
-    {L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator, Here()},
-    {L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti, Here()},
-    {L"KX_CAL_KANKI", kUser, StandIn<5>, kVentilation, Here()},
-    {L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck, Here()},
-    {L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck, Here()},
-    {L"KX_CAL_LAYERON", kUser, StandIn<8>, kDialogChain, Here()},
-    {L"KX_CAL_LAYEROFF", kUser, StandIn<9>, kDialogChain, Here()},
-    {L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator, Here()},
-    {L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, StandIn<11>, kDuctCalculator, Here()},
-    {L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, StandIn<12>, kDuctCalculator, Here()},
-    {L"KX_CAL_KYUUSUI_SHOWDIALOG", kInternal, StandIn<13>, kDialogChain, Here()},
-    {L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, StandIn<14>, kDialogChain, Here()},
-    {L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, StandIn<15>, kDialogChain, Here()},
-    {L"KX_CAL_HAISUI_ENDDIALOG", kInternal, StandIn<16>, kDialogChain, Here()},
-    {L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, StandIn<17>, kDialogChain, Here()},
-    {L"KX_CAL_KYUUSUI_DIRECT", kInternal, StandIn<18>, kDialogChain, Here()},
-    {L"KX_CAL_HAISUI_DIRECT", kInternal, StandIn<19>, kDialogChain, Here()},
-    {L"KX_CAL_BUILMULTI_DIRECT", kInternal, StandIn<20>, kDialogChain, Here()},
-    {L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, StandIn<21>, kDialogChain, Here()},
+    Row(L"KX_CAL_KYUUSUI", kUser, StandIn<0>, kDialogChain),
+    Row(L"KX_CAL_HAISUI", kUser, StandIn<1>, kDialogChain),
+    Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
+    Row(L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator),
+    Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
+    Row(L"KX_CAL_KANKI", kUser, StandIn<5>, kVentilation),
+    Row(L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck),
+    Row(L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck),
+    Row(L"KX_CAL_LAYERON", kUser, StandIn<8>, kDialogChain),
+    Row(L"KX_CAL_LAYEROFF", kUser, StandIn<9>, kDialogChain),
+    Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator),
+    Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, StandIn<11>, kDuctCalculator),
+    Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, StandIn<12>, kDuctCalculator),
+    Row(L"KX_CAL_KYUUSUI_SHOWDIALOG", kInternal, StandIn<13>, kDialogChain),
+    Row(L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, StandIn<14>, kDialogChain),
+    Row(L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, StandIn<15>, kDialogChain),
+    Row(L"KX_CAL_HAISUI_ENDDIALOG", kInternal, StandIn<16>, kDialogChain),
+    Row(L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, StandIn<17>, kDialogChain),
+    Row(L"KX_CAL_KYUUSUI_DIRECT", kInternal, StandIn<18>, kDialogChain),
+    Row(L"KX_CAL_HAISUI_DIRECT", kInternal, StandIn<19>, kDialogChain),
+    Row(L"KX_CAL_BUILMULTI_DIRECT", kInternal, StandIn<20>, kDialogChain),
+    Row(L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, StandIn<21>, kDialogChain),
 };
 
 // A command whose body another piece of the add-in brings: until then it says so.
@@ -70,17 +72,17 @@ std::span<const CommandRow> CommandRows()
 
 int RegisterCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
+    // Row by row, so that a name the host refuses leaves the rows after it registered.
     int added = 0;
     for (const CommandRow& row : kRows)
-        if (commands.Add(kCommandGroup, row.name, row.name, row.flags, row.run) == host::Status::Ok)
+        if (kxaddin::AddCommandRows({&row, 1}))
             ++added;
     return added;
 }
 
 void UnregisterCommands()
 {
-    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
+    kxaddin::RemoveCommandRows(kRows);
 }
 
 }  // namespace kxcal

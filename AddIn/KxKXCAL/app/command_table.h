@@ -4,7 +4,7 @@
 // that names its owner.
 #pragma once
 
-#include "host/editor/command_stack.h"
+#include "AddIn/shared/command_rows.h"
 
 #include <span>
 
@@ -12,20 +12,15 @@ namespace kxcal {
 
 inline constexpr wchar_t kCommandGroup[] = L"KXCAL";
 
-struct CommandRow {
-    const wchar_t* name;  // global and local name
-    host::CommandFlags flags;
-    void (*run)();
-    const char* owner;  // the work that fills a stand-in; null for a command with its body
-    unsigned line;      // where the row stands in this file
-};
+// The frame's row: group, name, flags, body, and for a stand-in its owner and line in this file.
+using CommandRow = kxaddin::CommandRow;
 
 std::span<const CommandRow> CommandRows();
 
 // Adds every command; a name the host refuses is left out and the rest still added. The number
 // added.
 int RegisterCommands();
-// Removes the group "KXCAL".
+// Removes the add-in's commands from the group "KXCAL".
 void UnregisterCommands();
 
 }  // namespace kxcal

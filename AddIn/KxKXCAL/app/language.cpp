@@ -1,14 +1,12 @@
 #include "AddIn/KxKXCAL/app/language.h"
 
 #include "AddIn/KxKXCAL/app/module_state.h"
+#include "AddIn/shared/language_module.h"
 
-#include "host/base/format.h"
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
 #include "host/base/resources.h"
-#include "host/base/text.h"
-#include "host/editor/command_line.h"
 
 #include <string>
 
@@ -17,7 +15,6 @@ namespace kxcal {
 namespace {
 
 constexpr std::size_t kLcidBuffer = 256;
-constexpr int kJapanese = 1041;
 
 }  // namespace
 
@@ -40,17 +37,10 @@ void ChooseLanguage(std::wstring_view settingsFile)
     state.languageId = LanguageFromLcid(lcid);
     if (!state.resourceModule)
         state.resourceModule = host::ThisModule();
-    if (state.languageId == 0 || state.languageId == kJapanese)
-        return;
-    auto loaded = host::LoadLanguageModule(host::ThisModule(), state.languageId);
-    if (loaded) {
-        state.languageModule = *loaded;
-        state.resourceModule = *loaded;
-        return;
+    if (const host::ModuleHandle loaded = kxaddin::LoadLanguageModuleFor(state.languageId)) {
+        state.languageModule = loaded;
+        state.resourceModule = loaded;
     }
-    const auto path =
-        host::LanguageModulePath(host::ModuleFileName(host::ThisModule()), state.languageId);
-    host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n", host::FromUtf8(path.native()));
 }
 
 }  // namespace kxcal

@@ -1,6 +1,7 @@
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 
-#include "host/base/modules.h"
+#include "AddIn/shared/main_plugin_binder.h"
+
 #include "host/base/text.h"
 #include "host/db/open.h"
 
@@ -26,11 +27,12 @@ using GetAnnoParamFn = void (*)(KXAnnoParam&) noexcept;
 using CreateTextFn = void (*)(host::Entity**, host::Point3d, const wchar_t*, double, int, double,
                               double, bool) noexcept;
 
-// The export of the loaded main plug-in; null when the module is not loaded or lacks it.
+// The export of the loaded main plug-in, through the frame's binder; null when the module is not
+// loaded or lacks it.
 template <class Fn>
 Fn Bind(std::string_view name)
 {
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(name);
 }
 
 // The bindings that open the object first: it must open for read (and is closed again before the

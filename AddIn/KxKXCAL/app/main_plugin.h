@@ -1,14 +1,14 @@
-// The main plug-in as the calculation add-in sees it: Tarvo.arx found among the loaded modules by
-// its file name and each export looked up by name at every call, nothing cached. A missing module
-// or export makes the binding answer its failure value and call nothing. The function types are
-// written here as the add-in interface declares them; the add-in includes no header of the main
-// plug-in.
+// The main plug-in as the calculation add-in sees it: each export looked up by name at every call
+// through the add-in frame's binder. A missing module or export makes the binding answer its
+// failure value and call nothing. The function types are written here as the add-in interface
+// declares them; the add-in includes no header of the main plug-in.
 #pragma once
+
+#include "AddIn/shared/main_plugin_exports.h"  // KXMenuParam, the menu entry the add-in offers
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +16,6 @@
 namespace host {
 class Entity;
 }
-
-// One menu entry the add-in offers: caption, command, menu id, icon, in this order.
-struct KXMenuParam {
-    std::wstring caption;
-    std::wstring command;
-    int id = 0;
-    std::uintptr_t icon = 0;  // the host's icon handle (0: none)
-};
 
 // The main plug-in's annotation settings record, field for field as its interface fills it.
 struct KXAnnoParam {

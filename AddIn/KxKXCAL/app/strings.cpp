@@ -1,6 +1,7 @@
 #include "AddIn/KxKXCAL/app/strings.h"
 
 #include "AddIn/KxKXCAL/app/module_state.h"
+#include "AddIn/shared/language_module.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
@@ -34,8 +35,6 @@ constexpr host::StringEntry kCalStrings[] = {
     {res::kSizeNoteLayer, L"_KX_経路サイズ"},
 };
 
-constexpr std::size_t kTextBuffer = 260;
-
 }  // namespace
 
 void RegisterStrings()
@@ -45,12 +44,7 @@ void RegisterStrings()
 
 std::wstring LoadText(unsigned id)
 {
-    const host::ModuleHandle from =
-        ModuleState().resourceModule ? ModuleState().resourceModule : host::ThisModule();
-    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
-    if (text.size() > kTextBuffer - 1)
-        text.resize(kTextBuffer - 1);
-    return text;
+    return kxaddin::LoadBufferedText(ModuleState().resourceModule, id);
 }
 
 }  // namespace kxcal

@@ -18,33 +18,39 @@ namespace {
 
 using host::CommandFlags;
 
+constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(), int part)
+{
+    return {kCommandGroup, name, flags, run, nullptr, 0, nullptr, part};
+}
+
 constexpr CommandRow kRows[] = {
-    {L"print2dParts", CommandFlags::Transparent, Print2dPartsCommand, false},
-    {L"insert3dParts", CommandFlags::Transparent, Insert3dPartsCommand, false},
-    {L"insert3dPartsAll", CommandFlags::Transparent, Insert3dPartsAllCommand, false},
-    {L"kx_create3dParts", CommandFlags::Transparent, Create3dPartsCommand, false},
-    {L"kx_interfere3d", CommandFlags::Transparent, Interfere3dCommand, false},
-    {L"insert3dPartsIdentity", CommandFlags::Transparent, Insert3dPartsIdentityCommand, false},
-    {L"delete3dParts", CommandFlags::Transparent, Delete3dPartsCommand, false},
-    {L"toggleRealTime", CommandFlags::Transparent, ToggleRealTimeCommand, false},
-    {L"toggleRealTimeOn", CommandFlags::Transparent, SwitchRealTimeOn, false},
-    {L"showDisp", CommandFlags::Transparent, ShowDispCommand, false},
-    {L"toggleFlush", CommandFlags::Transparent, ToggleFlushCommand, false},
-    {L"toggleViewSelect", CommandFlags::Transparent, ToggleViewSelectCommand, false},
-    {L"delete3dlayer", CommandFlags::Transparent, Delete3dLayerCommand, false},
-    {L"delete3dPartsAll", CommandFlags::Transparent, Delete3dPartsAllCommand, false},
-    {L"refresh", CommandFlags::Transparent, Refresh3dBlocks, false},
-    {L"makeElement", CommandFlags::Transparent, MakeElementCommand, false},
-    {L"fusedModel", CommandFlags::Session, FusedModelCommand, false},
-    {L"modelStep1", CommandFlags::Transparent, ModelStep1Command, false},
-    {L"modelStep2", CommandFlags::Transparent, ModelStep2Command, false},
-    {L"modelStep3", CommandFlags::Transparent, ModelStep3Command, false},
-    {L"modelStep4", CommandFlags::Transparent, ModelStep4Command, false},
-    {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
-    {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
-    {L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, false},
-    {L"makeMDocument", CommandFlags::Modal, Open3dDocument, true},
-    {L"mdiTile", CommandFlags::Modal, Tile3dWindows, true},
+    Row(L"print2dParts", CommandFlags::Transparent, Print2dPartsCommand, kCommandMap),
+    Row(L"insert3dParts", CommandFlags::Transparent, Insert3dPartsCommand, kCommandMap),
+    Row(L"insert3dPartsAll", CommandFlags::Transparent, Insert3dPartsAllCommand, kCommandMap),
+    Row(L"kx_create3dParts", CommandFlags::Transparent, Create3dPartsCommand, kCommandMap),
+    Row(L"kx_interfere3d", CommandFlags::Transparent, Interfere3dCommand, kCommandMap),
+    Row(L"insert3dPartsIdentity", CommandFlags::Transparent, Insert3dPartsIdentityCommand,
+        kCommandMap),
+    Row(L"delete3dParts", CommandFlags::Transparent, Delete3dPartsCommand, kCommandMap),
+    Row(L"toggleRealTime", CommandFlags::Transparent, ToggleRealTimeCommand, kCommandMap),
+    Row(L"toggleRealTimeOn", CommandFlags::Transparent, SwitchRealTimeOn, kCommandMap),
+    Row(L"showDisp", CommandFlags::Transparent, ShowDispCommand, kCommandMap),
+    Row(L"toggleFlush", CommandFlags::Transparent, ToggleFlushCommand, kCommandMap),
+    Row(L"toggleViewSelect", CommandFlags::Transparent, ToggleViewSelectCommand, kCommandMap),
+    Row(L"delete3dlayer", CommandFlags::Transparent, Delete3dLayerCommand, kCommandMap),
+    Row(L"delete3dPartsAll", CommandFlags::Transparent, Delete3dPartsAllCommand, kCommandMap),
+    Row(L"refresh", CommandFlags::Transparent, Refresh3dBlocks, kCommandMap),
+    Row(L"makeElement", CommandFlags::Transparent, MakeElementCommand, kCommandMap),
+    Row(L"fusedModel", CommandFlags::Session, FusedModelCommand, kCommandMap),
+    Row(L"modelStep1", CommandFlags::Transparent, ModelStep1Command, kCommandMap),
+    Row(L"modelStep2", CommandFlags::Transparent, ModelStep2Command, kCommandMap),
+    Row(L"modelStep3", CommandFlags::Transparent, ModelStep3Command, kCommandMap),
+    Row(L"modelStep4", CommandFlags::Transparent, ModelStep4Command, kCommandMap),
+    Row(L"attPlane", CommandFlags::Modal, SelectInPlan, kLateModal),
+    Row(L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, kCommandMap),
+    Row(L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, kCommandMap),
+    Row(L"makeMDocument", CommandFlags::Modal, Open3dDocument, kLateModal),
+    Row(L"mdiTile", CommandFlags::Modal, Tile3dWindows, kLateModal),
 };
 
 }  // namespace
@@ -52,25 +58,6 @@ constexpr CommandRow kRows[] = {
 std::span<const CommandRow> CommandRows()
 {
     return kRows;
-}
-
-bool RegisterCommands(bool late)
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows) {
-        if (row.lateModal != late)
-            continue;
-        if (commands.Add(kCommandGroup, row.name, row.name, row.flags, row.run) != host::Status::Ok)
-            return false;
-    }
-    return true;
-}
-
-void UnregisterCommands()
-{
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kRows)
-        (void)commands.Remove(kCommandGroup, row.name);
 }
 
 }  // namespace kx3d

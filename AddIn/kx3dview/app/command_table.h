@@ -3,7 +3,7 @@
 // modal commands registered one by one at the end of the load follow it.
 #pragma once
 
-#include "host/editor/command_stack.h"
+#include "AddIn/shared/command_rows.h"
 
 #include <span>
 
@@ -11,19 +11,12 @@ namespace kx3d {
 
 inline constexpr wchar_t kCommandGroup[] = L"kx3dview";
 
-struct CommandRow {
-    const wchar_t* name;  // global and local name
-    host::CommandFlags flags;
-    void (*run)();
-    bool lateModal;  // registered after the main plug-in check, with the modal flag
-};
+// The frame's row; part kLateModal: registered after the main plug-in check, with the modal flag.
+using CommandRow = kxaddin::CommandRow;
+inline constexpr int kCommandMap = 0;
+inline constexpr int kLateModal = 1;
 
 std::span<const CommandRow> CommandRows();
 
-// Registers the rows of the command map (late = false) or the late rows; false at the first that
-// cannot be added.
-bool RegisterCommands(bool late);
-// Removes every row of the table, by group and global name.
-void UnregisterCommands();
 
 }  // namespace kx3d

@@ -59,8 +59,9 @@ host::EntryResult Kx3dViewApp::OnInit(void* appId)
         return host::EntryResult::Error;
     }
     // The main plug-in check comes after the command map, which it then takes back.
-    if (!RegisterCommands(false) || !MainSettingsFile() || !RegisterCommands(true)) {
-        UnregisterCommands();
+    if (!kxaddin::AddCommandRows(CommandRows(), kCommandMap) || !MainSettingsFile() ||
+        !kxaddin::AddCommandRows(CommandRows(), kLateModal)) {
+        kxaddin::RemoveCommandRows(CommandRows());
         FreeLanguage();
         return host::EntryResult::Error;
     }
@@ -80,7 +81,7 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
     // Before anything else goes: no reactor of this module may outlive its code.
     DeleteViewEditorReactor();
-    UnregisterCommands();
+    kxaddin::RemoveCommandRows(CommandRows());
     CloseConversionDialog();
     CloseInterferenceDialog();
     Close3dWindows();

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tarvo/equipment/paramparts/variable_part_files.h"
-#include "tarvo/ui/edit_list_ctrl.h"
+#include "kxcomn/ui/edit_list_ctrl.h"
 
 #include "host/ui/dialog.h"
 

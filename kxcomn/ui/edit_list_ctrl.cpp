@@ -1,6 +1,6 @@
 // The editable report list: in-place cell editing, Delete and drag of the selected rows, and the
 // shortened cell texts.
-#include "tarvo/ui/edit_list_ctrl.h"
+#include "kxcomn/ui/edit_list_ctrl.h"
 
 #include "kxcomn/ui/grid/in_place_edit.h"
 

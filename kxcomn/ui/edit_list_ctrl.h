@@ -1,13 +1,14 @@
-// CEditListCtrl: the report list of the small-controls kit, exported from the main plug-in for
-// the add-ins. On top of the shared report list (columns as wide as their titles, the selected
-// rows, column fitting, the double-click message) it edits any cell in place (EditSubLabel lays a
-// CInPlaceEdit over it and stores the text the editor reports), deletes the selected rows with
-// Delete and drags them, each only when its enable-state bit allows it, and shortens a cell text
-// that does not fit to its longest fitting beginning and "...". With the owner-draw style it
-// draws its rows itself (rows with item data in red); every paint goes through an off-screen
-// canvas so the list does not flicker.
+// CEditListCtrl: the report list of the small-controls kit, in the common library for the main
+// plug-in and the add-ins. On top of the shared report list (columns as wide as their titles, the
+// selected rows, column fitting, the double-click message) it edits any cell in place
+// (EditSubLabel lays a CInPlaceEdit over it and stores the text the editor reports), deletes the
+// selected rows with Delete and drags them, each only when its enable-state bit allows it, and
+// shortens a cell text that does not fit to its longest fitting beginning and "...". With the
+// owner-draw style it draws its rows itself (rows with item data in red); every paint goes
+// through an off-screen canvas so the list does not flicker.
 #pragma once
 
+#include "kxcomn/export.h"
 #include "kxcomn/ui/grid/grid_notify.h"
 
 #include "kxcomn/ui/list_ctrl_ex.h"
@@ -33,7 +34,7 @@ inline constexpr host::MessageId kEditListEditEndedMessage = 0x3401;
 inline constexpr unsigned long kEditListDragRows = 1;
 inline constexpr unsigned long kEditListDeleteRows = 2;
 
-class [[gnu::visibility("default")]] CEditListCtrl : public CListCtrlEx {
+class KXCOMN_API CEditListCtrl : public CListCtrlEx {
 public:
     CEditListCtrl();
     ~CEditListCtrl() override;

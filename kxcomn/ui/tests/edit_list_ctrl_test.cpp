@@ -1,7 +1,7 @@
 // The editable list: column widths, the selected rows, shortened texts, in-place editing of a
 // cell with Return, Escape and Tab, and the enable state that allows Delete and dragging.
 #include "kxcomn/ui/grid/in_place_edit.h"
-#include "tarvo/ui/edit_list_ctrl.h"
+#include "kxcomn/ui/edit_list_ctrl.h"
 
 #include "kxcomn/ui/in_place_editors.h"
 

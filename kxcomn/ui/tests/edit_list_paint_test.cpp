@@ -2,7 +2,7 @@
 // shortened texts, the focus box) and the off-screen canvas copied to the screen in one step.
 #include "kxcomn/ui/grid/in_place_edit.h"
 #include "kxcomn/ui/in_place_editors.h"
-#include "tarvo/ui/edit_list_ctrl.h"
+#include "kxcomn/ui/edit_list_ctrl.h"
 
 #include "host/base/paths.h"
 #include "host/base/process_state.h"
