@@ -1,0 +1,36 @@
+#include "AddIn/KXIsoPipe/app/iso_options.h"
+
+#include "AddIn/shared/frame_state.h"
+#include "kxcomn/data/settings.h"
+
+namespace kxisopipe {
+
+std::wstring IsoOptionText()
+{
+    const std::wstring& file = kxaddin::State().settingsFile;
+    if (file.empty())
+        return {};
+    return KxComn_GetEnv(file.c_str(), L"ｵﾌﾟｼｮﾝ", L"ISO");
+}
+
+bool HasIsoWord(std::wstring_view word)
+{
+    return IsoOptionText().find(word) != std::wstring::npos;
+}
+
+bool WantsPartsListCommand()
+{
+    return HasIsoWord(L"BUHIN");
+}
+
+bool WantsStretchCommands()
+{
+    return HasIsoWord(L"STRETCH");
+}
+
+bool WantsBalloonCommand()
+{
+    return HasIsoWord(L"MBALLOON");
+}
+
+}  // namespace kxisopipe
