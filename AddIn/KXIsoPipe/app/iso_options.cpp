@@ -5,12 +5,21 @@
 
 namespace kxisopipe {
 
-std::wstring IsoOptionText()
+namespace {
+
+std::wstring OptionKey(const wchar_t* key)
 {
     const std::wstring& file = kxaddin::State().settingsFile;
     if (file.empty())
         return {};
-    return KxComn_GetEnv(file.c_str(), L"ｵﾌﾟｼｮﾝ", L"ISO");
+    return KxComn_GetEnv(file.c_str(), L"ｵﾌﾟｼｮﾝ", key);
+}
+
+}  // namespace
+
+std::wstring IsoOptionText()
+{
+    return OptionKey(L"ISO");
 }
 
 bool HasIsoWord(std::wstring_view word)
@@ -31,6 +40,16 @@ bool WantsStretchCommands()
 bool WantsBalloonCommand()
 {
     return HasIsoWord(L"MBALLOON");
+}
+
+bool UsesTextDirection()
+{
+    return HasIsoWord(L",DIMTAD");
+}
+
+bool DimDecimalsOn()
+{
+    return OptionKey(L"ISO_DIMDEC").starts_with(L"ON");
 }
 
 }  // namespace kxisopipe

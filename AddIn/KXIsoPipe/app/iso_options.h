@@ -18,4 +18,9 @@ bool WantsPartsListCommand();  // "BUHIN"
 bool WantsStretchCommands();   // "STRETCH"
 bool WantsBalloonCommand();    // "MBALLOON"
 
+// ",DIMTAD": dimension texts follow the text direction setting ("DIMTAD" alone does not).
+bool UsesTextDirection();
+// Key ISO_DIMDEC of the same section begins with "ON": dimensions offer measured decimals.
+bool DimDecimalsOn();
+
 }  // namespace kxisopipe
