@@ -1,0 +1,84 @@
+// The isometric add-in's small shared routines: the perpendicular foot under each extend mode
+// and the handle text of an object by id.
+#include "AddIn/KXIsoPipe/shared/handle_text.h"
+#include "AddIn/KXIsoPipe/shared/perpendicular_foot.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::Point3d;
+using kxisopipe::FootExtend;
+
+struct FootCase {
+    const char* what;
+    Point3d c;
+    FootExtend extend;
+    int result;
+    Point3d foot;
+};
+
+TEST(IsoPerpendicularFoot, TheExtendModeDecidesWhereTheFootMayLie)
+{
+    const Point3d a{0, 0, 0};
+    const Point3d b{1000, 0, 100};
+    const FootCase cases[] = {
+        {"within the segment", {400, 50, 7}, FootExtend::Normal, 0, {400, 0, 40}},
+        {"beyond B, segment only", {1500, 50, 0}, FootExtend::Normal, 1, {1500, 50, 0}},
+        {"beyond B, both extended", {1500, 50, 0}, FootExtend::Both, 0, {1500, 0, 150}},
+        {"before A, both extended", {-200, -30, 0}, FootExtend::Both, 0, {-200, 0, -20}},
+        {"far from the axis, normal a segment", {400, 500, 0}, FootExtend::Axis, 1,
+         {400, 500, 0}},
+        {"near the axis on the normal's side", {400, -50, 0}, FootExtend::Neither, 0,
+         {400, 0, 40}},
+        {"near the axis behind the normal", {400, 50, 0}, FootExtend::Neither, 1, {400, 50, 0}},
+        {"at B itself", {1000, 20, 0}, FootExtend::Normal, 0, {1000, 0, 100}},
+    };
+    for (const FootCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Point3d foot{-1, -1, -1};
+        EXPECT_EQ(kxisopipe::PerpendicularFoot(a, b, c.c, c.extend, foot), c.result);
+        EXPECT_NEAR(foot.x, c.foot.x, 1e-9);
+        EXPECT_NEAR(foot.y, c.foot.y, 1e-9);
+        EXPECT_NEAR(foot.z, c.foot.z, 1e-9);
+    }
+}
+
+TEST(IsoPerpendicularFoot, AnAxisWithoutPlanLengthHasNoFoot)
+{
+    Point3d foot;
+    EXPECT_EQ(kxisopipe::PerpendicularFoot({5, 5, 0}, {5, 5, 300}, {9, 9, 9}, FootExtend::Both,
+                                           foot),
+              1);
+    EXPECT_EQ(foot.x, 9);
+    EXPECT_EQ(foot.z, 9);
+}
+
+TEST(IsoHandleText, ALiveObjectGivesItsHexHandleAndAnErasedOneNothing)
+{
+    host::Database db = host::Database::CreateDefault();
+    host::ObjectId id;
+    {
+        auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        id = space->AppendEntity(std::make_unique<host::Line>(Point3d{0, 0, 0}, Point3d{1, 0, 0}))
+                 .ValueOr(host::ObjectId{});
+    }
+    ASSERT_FALSE(id.IsNull());
+    const std::wstring text = kxisopipe::IdHandleText(id);
+    EXPECT_EQ(text, id.GetHandle().ToText());
+    EXPECT_EQ(host::Handle::FromText(text), id.GetHandle());
+    {
+        auto line = host::OpenForWrite<host::Line>(id);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->Erase(), host::Status::Ok);
+    }
+    EXPECT_EQ(kxisopipe::IdHandleText(id), L"");
+    EXPECT_EQ(kxisopipe::IdHandleText(host::ObjectId{}), L"");
+}
+
+}  // namespace
