@@ -10,7 +10,7 @@ namespace kxisopipe {
 
 namespace {
 
-constexpr wchar_t kSection[] = L"寸法線";
+constexpr wchar_t kDimSection[] = L"寸法線";
 
 enum class Form { Length, Color, Factor, Whole, Flag };
 
@@ -71,7 +71,7 @@ void Take(const DimKey& key, const std::wstring& value, IsoDimSettings& settings
 
 bool Write(const DimKey& key, const IsoDimSettings& settings)
 {
-    return KxComn_writeConfig(kSection, key.name, Formatted(key, settings).c_str(), nullptr) != 0;
+    return KxComn_writeConfig(kDimSection, key.name, Formatted(key, settings).c_str(), nullptr) != 0;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ IsoDimSettings LoadIsoDimSettings(double scale, bool* present)
     IsoDimSettings settings;
     bool all = true;
     for (const DimKey& key : kKeys) {
-        const std::wstring value = KxComn_readConfig(nullptr, kSection, key.name);
+        const std::wstring value = KxComn_readConfig(nullptr, kDimSection, key.name);
         if (value.empty()) {
             all = false;
             (void)Write(key, settings);  // the default, into this key only

@@ -1,9 +1,10 @@
 // The isometric add-in's settings read and written on a host root of the case's own: the words
 // of key ISO, the dimension keys of KxConfig.ini (a missing key filled alone) and the balloon
-// leaders of KXISO.ini.
+// leaders of KXISO.ini, and the pipe annotation read from the main plug-in's section.
 #include "AddIn/KXIsoPipe/app/iso_options.h"
 #include "AddIn/KXIsoPipe/settings/balloon_settings.h"
 #include "AddIn/KXIsoPipe/settings/iso_dim_settings.h"
+#include "AddIn/KXIsoPipe/settings/pipe_note_settings.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 
 namespace {
@@ -16,6 +17,12 @@ protected:
     {
         FrameFixture::SetUp();
         kxaddin::State().settingsFile = host::PathToText(MainFile());
+        kxisopipe::PipeNotes() = {};
+    }
+    void SetNote(const std::wstring& key, const std::wstring& value) const
+    {
+        ASSERT_TRUE(
+            host::WriteProfileString(SystemFile("KxConfig.ini"), L"配管注記", key, value));
     }
     fs::path SystemFile(const char* name) const
     {
@@ -170,6 +177,47 @@ TEST_F(IsoSettings, WithoutTheSystemFolderTheBalloonDefaultsServe)
     ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"ｼｽﾃﾑ", L""));
     const std::array<double, 3> defaults = {1200, 800, 400};
     EXPECT_EQ(kxisopipe::ReadBalloonLeaders().lengths, defaults);
+}
+
+TEST_F(IsoSettings, PipeNotesTakeTheDefaultsOfTheKeysTheMainPlugInLeavesOut)
+{
+    // The main plug-in's own keys are there; the three isometric switches are not.
+    SetNote(L"ｻｲｽﾞ記入", L"OFF");
+    SetNote(L"高さ付加文字", L"EL");
+    SetNote(L"文字高さ-100", L"3");
+    ASSERT_TRUE(kxisopipe::ReadPipeNoteSettings());
+    const kxisopipe::PipeNoteSettings& notes = kxisopipe::PipeNotes();
+    EXPECT_FALSE(notes.sizeText);
+    EXPECT_TRUE(notes.heightText);
+    EXPECT_EQ(notes.sizeSuffix, L"A");
+    EXPECT_EQ(notes.heightWord, L"EL");
+    EXPECT_DOUBLE_EQ(notes.textHeight, 300.0);
+    EXPECT_DOUBLE_EQ(notes.widthFactor, 0.8);
+    EXPECT_FALSE(notes.copPrefix);
+    EXPECT_FALSE(notes.nominalSize);
+    EXPECT_FALSE(notes.elevations);
+}
+
+TEST_F(IsoSettings, PipeNoteSwitchesAreOnOnlyForUpperCaseOn)
+{
+    for (const auto& [value, on] : {std::pair{L"ON", true}, {L"on", false}, {L"1", false}}) {
+        SetNote(L"EL", value);
+        SetNote(L"高さCOP記入", value);
+        SetNote(L"Bｻｲｽﾞ記入", value);
+        ASSERT_TRUE(kxisopipe::ReadPipeNoteSettings());
+        EXPECT_EQ(kxisopipe::PipeNotes().elevations, on) << host::ToUtf8(value);
+        EXPECT_EQ(kxisopipe::PipeNotes().copPrefix, on) << host::ToUtf8(value);
+        EXPECT_EQ(kxisopipe::PipeNotes().nominalSize, on) << host::ToUtf8(value);
+    }
+}
+
+TEST_F(IsoSettings, WithoutTheSystemFolderThePipeNotesKeepTheirValues)
+{
+    SetNote(L"ｻｲｽﾞ付加文字", L"φ");
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"ｼｽﾃﾑ", L""));
+    kxisopipe::PipeNotes().sizeSuffix = L"before";
+    EXPECT_FALSE(kxisopipe::ReadPipeNoteSettings());
+    EXPECT_EQ(kxisopipe::PipeNotes().sizeSuffix, L"before");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The isometric add-in's small shared routines: the perpendicular foot under each extend mode
-// and the handle text of an object by id.
+// the handle text of an object by id and the part kind of a part name.
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
+#include "AddIn/KXIsoPipe/shared/part_kind.h"
 #include "AddIn/KXIsoPipe/shared/perpendicular_foot.h"
 
 #include "host/db/block_record.h"
@@ -8,7 +9,11 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include "host/base/text.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -79,6 +84,18 @@ TEST(IsoHandleText, ALiveObjectGivesItsHexHandleAndAnErasedOneNothing)
     }
     EXPECT_EQ(kxisopipe::IdHandleText(id), L"");
     EXPECT_EQ(kxisopipe::IdHandleText(host::ObjectId{}), L"");
+}
+
+TEST(IsoPartKind, ThePartNameTellsTheKindCaseSensitively)
+{
+    const std::pair<const wchar_t*, int> cases[] = {
+        {L"KK0012", 0},  {L"RT100", 1},  {L"RBL90", 2}, {L"RBT", 3},    {L"RBC1", 4},
+        {L"RBSL", 5},    {L"RBST", 6},   {L"RBS-", 7},  {L"RBS", 7},    {L"RBR2", 8},
+        {L"RBE", 9},     {L"RB4", 10},   {L"RB9x", 11}, {L"RBX", 12},   {L"RB", 12},
+        {L"rt100", -1},  {L"rbl", -1},   {L"K", -1},    {L"", -1},      {L"XRT", -1},
+    };
+    for (const auto& [name, kind] : cases)
+        EXPECT_EQ(kxisopipe::PartKindOfName(name), kind) << host::ToUtf8(name);
 }
 
 }  // namespace
