@@ -3,6 +3,7 @@
 // optional ones only when key ISO of the main settings file names their word. The unload takes
 // back these rows one by one and leaves the main plug-in's commands of the group alone.
 #include "AddIn/KXIsoPipe/app/iso_options.h"
+#include "AddIn/KXIsoPipe/app/iso_texts.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -72,6 +73,7 @@ const AddInPolicy& ThisAddInPolicy()
         .commands = kCommands,
         .menu = nullptr,
         .commandFile = kFile,
+        .texts = kxisopipe::IsoTexts(),
     };
     return policy;
 }
