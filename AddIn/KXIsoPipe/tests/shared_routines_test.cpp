@@ -1,6 +1,8 @@
 // The isometric add-in's small shared routines: the perpendicular foot under each extend mode
-// the handle text of an object by id and the part kind of a part name.
+// the handle text of an object by id, the part kind of a part name, the view directions and
+// the lift of an entity.
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
+#include "AddIn/KXIsoPipe/shared/iso_view.h"
 #include "AddIn/KXIsoPipe/shared/part_kind.h"
 #include "AddIn/KXIsoPipe/shared/perpendicular_foot.h"
 
@@ -96,6 +98,35 @@ TEST(IsoPartKind, ThePartNameTellsTheKindCaseSensitively)
     };
     for (const auto& [name, kind] : cases)
         EXPECT_EQ(kxisopipe::PartKindOfName(name), kind) << host::ToUtf8(name);
+}
+
+TEST(IsoView, TheViewChoiceGivesItsDirectionAndAnyOtherTheFourth)
+{
+    const std::pair<int, host::Vector3d> cases[] = {
+        {0, {-1, -1, 1}}, {1, {1, -1, 1}}, {2, {1, 1, 1}}, {3, {-1, 1, 1}}, {-1, {-1, 1, 1}}};
+    for (const auto& [choice, direction] : cases) {
+        const host::Vector3d got = kxisopipe::IsoViewDirection(choice);
+        EXPECT_EQ(got.x, direction.x) << choice;
+        EXPECT_EQ(got.y, direction.y) << choice;
+        EXPECT_EQ(got.z, direction.z) << choice;
+    }
+}
+
+TEST(IsoView, AnEntityIsLiftedAndAnErasedOneLeftAlone)
+{
+    host::Database db = host::Database::CreateDefault();
+    host::ObjectId id;
+    {
+        auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        id = space->AppendEntity(std::make_unique<host::Line>(Point3d{0, 0, 5}, Point3d{1, 0, 5}))
+                 .ValueOr(host::ObjectId{});
+    }
+    kxisopipe::MoveEntityZ(id, 1200);
+    EXPECT_DOUBLE_EQ(host::OpenForRead<host::Line>(id)->StartPoint()->z, 1205);
+    EXPECT_DOUBLE_EQ(host::OpenForRead<host::Line>(id)->EndPoint()->z, 1205);
+    ASSERT_EQ(host::OpenForWrite<host::Line>(id)->Erase(), host::Status::Ok);
+    kxisopipe::MoveEntityZ(id, 100);  // nothing to open: no effect, no failure
+    kxisopipe::MoveEntityZ(host::ObjectId{}, 100);
 }
 
 }  // namespace

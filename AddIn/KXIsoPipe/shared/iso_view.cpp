@@ -1,0 +1,30 @@
+#include "AddIn/KXIsoPipe/shared/iso_view.h"
+
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/geom/matrix.h"
+
+namespace kxisopipe {
+
+host::Vector3d IsoViewDirection(int choice)
+{
+    switch (choice) {
+    case 0:
+        return {-1, -1, 1};
+    case 1:
+        return {1, -1, 1};
+    case 2:
+        return {1, 1, 1};
+    default:
+        return {-1, 1, 1};
+    }
+}
+
+void MoveEntityZ(host::ObjectId id, double dz)
+{
+    auto entity = host::OpenForWrite<host::Entity>(id);
+    if (entity)
+        (void)entity->TransformBy(host::Matrix3d::Translation({0, 0, dz}));
+}
+
+}  // namespace kxisopipe
