@@ -20,6 +20,16 @@ host::Vector3d IsoViewDirection(int choice)
     }
 }
 
+ViewAxes ViewAxesOf(const host::Vector3d& viewDirection, double twistRad)
+{
+    ViewAxes axes;
+    axes.z = viewDirection.Normal();
+    axes.x = axes.z.PerpVector().Normal();
+    (void)axes.x.RotateBy(twistRad, -axes.z);
+    axes.y = axes.z.CrossProduct(axes.x);
+    return axes;
+}
+
 void MoveEntityZ(host::ObjectId id, double dz)
 {
     auto entity = host::OpenForWrite<host::Entity>(id);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -127,6 +128,28 @@ TEST(IsoView, AnEntityIsLiftedAndAnErasedOneLeftAlone)
     ASSERT_EQ(host::OpenForWrite<host::Line>(id)->Erase(), host::Status::Ok);
     kxisopipe::MoveEntityZ(id, 100);  // nothing to open: no effect, no failure
     kxisopipe::MoveEntityZ(host::ObjectId{}, 100);
+}
+
+void ExpectVector(const host::Vector3d& got, const host::Vector3d& want, const char* what)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-12) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-12) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-12) << what;
+}
+
+TEST(IsoView, ThePlanViewsAxesTurnWithTheTwistAboutTheReversedViewDirection)
+{
+    const kxisopipe::ViewAxes plan = kxisopipe::ViewAxesOf({0, 0, 5}, 0);
+    ExpectVector(plan.z, {0, 0, 1}, "plan z");
+    ExpectVector(plan.x, {1, 0, 0}, "plan x");
+    ExpectVector(plan.y, {0, 1, 0}, "plan y");
+    const kxisopipe::ViewAxes twisted = kxisopipe::ViewAxesOf({0, 0, 1}, std::numbers::pi / 2);
+    ExpectVector(twisted.x, {0, -1, 0}, "twisted x");
+    ExpectVector(twisted.y, {1, 0, 0}, "twisted y");
+    const kxisopipe::ViewAxes iso = kxisopipe::ViewAxesOf(kxisopipe::IsoViewDirection(0), 0);
+    EXPECT_NEAR(iso.z.Length(), 1.0, 1e-12);
+    EXPECT_NEAR(iso.x.DotProduct(iso.z), 0.0, 1e-12);
+    EXPECT_NEAR(iso.y.DotProduct(iso.x), 0.0, 1e-12);
 }
 
 }  // namespace
