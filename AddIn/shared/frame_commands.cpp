@@ -52,6 +52,8 @@ bool RegisterCommands(const AddInPolicy& policy)
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const FrameCommand& row : policy.commands) {
+        if (row.wanted != nullptr && !row.wanted())
+            continue;
         const wchar_t* localName = row.localName != nullptr ? row.localName : row.name;
         if (commands.Add(row.group, row.name, localName, HostFlagsOf(row.flagWord),
                          GuardedBody(policy, row)) != host::Status::Ok)
@@ -66,6 +68,7 @@ void UnregisterCommands(const AddInPolicy& policy)
     std::set<std::wstring> removed;
     for (const FrameCommand& row : policy.commands) {
         if (std::wstring_view(row.group) == kMainGroup) {
+            // A row left out at the load is not on the stack: KeyNotFound is expected.
             (void)commands.Remove(row.group, row.name);
             continue;
         }

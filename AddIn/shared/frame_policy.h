@@ -38,6 +38,9 @@ struct FrameCommand {
     const char* owner;   // for a stand-in: the work that replaces it
     unsigned captionId;  // the text a stand-in names itself by (its dialog's caption); 0: the name
     const wchar_t* localName = nullptr;  // null: the global name
+    // Asked at the load, after the settings path is kept: false leaves the row out (a command a
+    // setting enables). Null: always registered.
+    bool (*wanted)() = nullptr;
 };
 
 // The one menu record KXAddinAddMenu receives, in the section "計算".

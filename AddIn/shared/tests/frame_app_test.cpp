@@ -114,3 +114,33 @@ TEST_F(FrameAppTest, ALoadStepThatFailsRefusesTheLoadAndTakesBackTheCommands)
 }
 
 }  // namespace
+
+namespace {
+
+bool& RowWanted()
+{
+    static bool wanted = false;
+    return wanted;
+}
+
+constexpr FrameCommand kOptionalCommands[] = {
+    {L"FRAMETEST", L"FRAME_TEST_ALWAYS", 0, [] {}, "", 0},
+    {L"FRAMETEST", L"FRAME_TEST_OPTIONAL", 0, [] {}, "", 0, nullptr, [] { return RowWanted(); }},
+};
+
+TEST_F(FrameAppTest, ARowItsSettingLeavesOutIsNotRegisteredAndTheUnloadStillSucceeds)
+{
+    const AddInPolicy policy = {.moduleName = L"FrameTest.arx", .commands = kOptionalCommands};
+    for (const bool wanted : {false, true}) {
+        RowWanted() = wanted;
+        kxaddin::CAddInFrameApp app(policy);
+        ASSERT_EQ(app.OnInit(&m_appId), host::EntryResult::Ok);
+        EXPECT_TRUE(Registered(L"FRAME_TEST_ALWAYS"));
+        EXPECT_EQ(Registered(L"FRAME_TEST_OPTIONAL"), wanted);
+        EXPECT_EQ(app.OnUnload(&m_appId), host::EntryResult::Ok);
+        EXPECT_FALSE(Registered(L"FRAME_TEST_ALWAYS"));
+        EXPECT_FALSE(Registered(L"FRAME_TEST_OPTIONAL"));
+    }
+}
+
+}  // namespace
