@@ -53,7 +53,7 @@ bool RegisterCommands(const AddInPolicy& policy)
     host::CommandStack& commands = host::CommandStack::Get();
     for (const FrameCommand& row : policy.commands) {
         const wchar_t* localName = row.localName != nullptr ? row.localName : row.name;
-        if (commands.Add(row.group, row.name, localName, HostFlagsOf(row.flagWord),
+        if (commands.Add(row.group, row.name, localName, HostFlagsOf(row.flagWord) | row.hostFlags,
                          GuardedBody(policy, row)) != host::Status::Ok)
             return false;
     }

@@ -38,6 +38,8 @@ struct FrameCommand {
     const char* owner;   // for a stand-in: the work that replaces it
     unsigned captionId;  // the text a stand-in names itself by (its dialog's caption); 0: the name
     const wchar_t* localName = nullptr;  // null: the global name
+    // Host flags the flag word has no bit for (redraw, interruptible, no history), added to it.
+    host::CommandFlags hostFlags = host::CommandFlags::Modal;
 };
 
 // The one menu record KXAddinAddMenu receives, in the section "計算".
