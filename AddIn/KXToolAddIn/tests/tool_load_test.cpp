@@ -8,6 +8,7 @@
 #include "host/editor/sysvars.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +122,30 @@ TEST_F(ToolLoadTest, CommandsWhoseWorkIsNotBuiltSayWhichTheyAre)
         EXPECT_NE(printed.find(std::wstring(name) + L" is not available yet"), std::wstring::npos)
             << host::ToUtf8(printed);
     }
+}
+
+TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
+{
+    using TakeFn = void (*)(const char*, void*);
+    using ListingFn = int (*)(TakeFn, void*);
+    LoadTool();
+    const auto listing = host::FindExportAs<ListingFn>(Tool(), "KxStandInListing");
+    ASSERT_NE(listing, nullptr);
+    std::vector<std::string> names;
+    const int count = listing(
+        [](const char* line, void* user) {
+            const std::string text = line;
+            static_cast<std::vector<std::string>*>(user)->push_back(
+                text.substr(text.find('\t') + 1, text.find('\t', text.find('\t') + 1) -
+                                                      text.find('\t') - 1));
+        },
+        &names);
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_QUICK_SELECT", "TOOL_EXT_EDIT",
+                                               "TOOL_PLACE_ATT", "TOOL_KK_ROTATE",
+                                               "KX_TOLL_TIP_ON", "KX_TOLL_TIP_OFF",
+                                               "TOOL_DxfDraw", "TOOL_DxfPitch",
+                                               "TOOL_DxfContinue"}));
 }
 
 }  // namespace
