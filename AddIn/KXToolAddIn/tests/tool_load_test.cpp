@@ -124,6 +124,29 @@ TEST_F(ToolLoadTest, CommandsWhoseWorkIsNotBuiltSayWhichTheyAre)
     }
 }
 
+TEST_F(ToolLoadTest, OnlyALanguageOtherThanJapaneseLooksForALanguageModule)
+{
+    struct Case {
+        const wchar_t* lcid;
+        bool looked;
+    } cases[] = {{L"0", false}, {L"1041", false}, {L"1033", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.lcid));
+        WriteSetting(L"LANGUAGE", L"LCID", c.lcid);
+        host::Transcript::Get().Clear();
+        LoadTool();
+        const std::wstring printed = host::Transcript::Get().Text();
+        // No module lies beside the add-in: a language that needs one says so and loads anyway.
+        EXPECT_EQ(printed.find(L"ERROR:Resource dll load failed.") != std::wstring::npos,
+                  c.looked)
+            << host::ToUtf8(printed);
+        EXPECT_NE(printed.find(L"1033/KXToolAddIn.dll") != std::wstring::npos ||
+                      printed.find(L"1033\\KXToolAddIn.dll") != std::wstring::npos,
+                  !c.looked);
+        ASSERT_EQ(host::UnloadPlugIn(kxtool_test::kModuleName), host::Status::Ok);
+    }
+}
+
 TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
 {
     using TakeFn = void (*)(const char*, void*);
