@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -104,6 +105,34 @@ TEST_F(ToolExportsTest, BeforeTheStatusBarExistsItsSwitchesAnswerAsForNoBar)
     EXPECT_NE(Bind<QuickSelectFn>("ToolQuickSelect"), nullptr);
     EXPECT_NE(Bind<SetIntFn>("setToolTip_Disp"), nullptr);
     EXPECT_NE(Bind<Select2Fn>("ToolSetselect2"), nullptr);
+}
+
+TEST_F(ToolExportsTest, QuickSelectAndTheTooltipSwitchQueueTheirCommandsForTheDrawing)
+{
+    LoadTool();
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const wchar_t* queued;
+    } cases[] = {
+        {"quick select",
+         [&] {
+             EXPECT_EQ(Bind<QuickSelectFn>("ToolQuickSelect")(),
+                       static_cast<int>(host::Status::Normal));
+         },
+         L"TOOL_QUICK_SELECT "},
+        {"tooltips on", [&] { Bind<SetIntFn>("setToolTip_Disp")(1); }, L"KX_TOLL_TIP_ON "},
+        {"tooltips off", [&] { Bind<SetIntFn>("setToolTip_Disp")(0); }, L"KX_TOLL_TIP_OFF "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.PendingStrings().clear();
+        c.call();
+        ASSERT_EQ(doc.PendingStrings().size(), 1u);
+        EXPECT_EQ(doc.PendingStrings().front().text, c.queued);
+        EXPECT_FALSE(doc.PendingStrings().front().options.activate);
+    }
 }
 
 TEST_F(ToolExportsTest, TheTooltipOfAnyObjectIsEmptyAndAnswersZero)

@@ -5,6 +5,7 @@
 
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
+#include "host/editor/document.h"
 #include "host/editor/sysvars.h"
 
 #include <string>
@@ -107,6 +108,19 @@ TEST_F(ToolLoadTest, TiStartAndTiEndSwitchPickAdd)
     EXPECT_EQ(host::GetVarInt(L"PICKADD"), 1);
     (void)host::RunCommand(L"TI_END");
     EXPECT_EQ(host::GetVarInt(L"PICKADD"), 0);
+}
+
+TEST_F(ToolLoadTest, AttributeEditHandsOverToTheMainPlugInsCommand)
+{
+    LoadTool();
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    doc.PendingStrings().clear();
+    (void)host::RunCommand(L"TOOL_ATTR_EDIT");
+    ASSERT_EQ(doc.PendingStrings().size(), 1u);
+    const auto& queued = doc.PendingStrings().front();
+    EXPECT_EQ(queued.text, L"KX_ATTR_EDIT ");
+    EXPECT_FALSE(queued.options.activate);
+    EXPECT_TRUE(queued.options.wrapUpInactive);
 }
 
 TEST_F(ToolLoadTest, CommandsWhoseWorkIsNotBuiltSayWhichTheyAre)
