@@ -2,11 +2,11 @@
 
 #include "AddIn/KXToolAddIn/app/tool_commands.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
-
-#include "host/editor/command_line.h"
-#include "host/base/text.h"
-#include "host/editor/command_stack.h"
 #include "hostutil/stand_in_line.h"
+
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
 
 namespace kxtool {
 
@@ -40,7 +40,8 @@ constexpr FrameCommand kCommands[] = {
 struct GalleryCommand {
     const wchar_t* name;
 };
-constexpr GalleryCommand kGallery[] = {{L"TOOL_DxfDraw"}, {L"TOOL_DxfPitch"}, {L"TOOL_DxfContinue"}};
+constexpr GalleryCommand kGallery[] = {
+    {L"TOOL_DxfDraw"}, {L"TOOL_DxfPitch"}, {L"TOOL_DxfContinue"}};
 constexpr char kGalleryOwner[] = "Part drawing gallery placement";
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The C functions the main plug-in looks up by name in KXToolAddIn.arx (the add-in marker comes
 // with the frame). Until the status-bar tool exists its switches answer as a missing tool does.
 #include "AddIn/KXToolAddIn/selection/object_selection.h"
+#include "hostutil/commands.h"
 
 #include "host/base/status.h"
 #include "host/db/fwd.h"
 #include "host/editor/document_manager.h"
-#include "hostutil/commands.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #include "AddIn/KXToolAddIn/app/tool_commands.h"
 
-#include "host/editor/sysvars.h"
 #include "hostutil/commands.h"
+
+#include "host/editor/sysvars.h"
 
 namespace kxtool {
 

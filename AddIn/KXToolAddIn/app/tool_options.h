@@ -8,8 +8,8 @@
 namespace kxtool {
 
 struct ToolOptions {
-    bool dxfDraw = false;     // [環境設定] DXFDRAW is "ON"
-    int dynamicTooltip = 0;   // 0 off, 2 on
+    bool dxfDraw = false;    // [環境設定] DXFDRAW is "ON"
+    int dynamicTooltip = 0;  // 0 off, 2 on
 };
 
 // Reads both options from the settings file (a missing key: DXFDRAW off, tooltips on).

@@ -24,9 +24,8 @@ AttributePairs ComparedAttributes(const std::vector<std::wstring>& record)
         std::wstring value;
         if (first != std::wstring::npos) {
             const std::size_t second = element.find(L'|', first + 1);
-            value = element.substr(first + 1, second == std::wstring::npos
-                                                  ? std::wstring::npos
-                                                  : second - first - 1);
+            value = element.substr(
+                first + 1, second == std::wstring::npos ? std::wstring::npos : second - first - 1);
         }
         pairs.emplace_back(std::move(id), std::move(value));
     }

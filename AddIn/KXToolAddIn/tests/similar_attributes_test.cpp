@@ -27,9 +27,9 @@ TEST(SimilarAttributesTest, OnlyTheSameAttributesWithTheSameValuesMatch)
     } cases[] = {
         {"same record", kPump, true},
         {"other order, other length and height",
-         {L"3|PUMP|1|", L"K102|50A|", L"S401|3000|", L"K101|ポンプ|", L"S304|800|"}, true},
-        {"one attribute more",
-         {L"4|PUMP|1|", L"K101|ポンプ|", L"K102|50A|", L"K103|ON|"}, false},
+         {L"3|PUMP|1|", L"K102|50A|", L"S401|3000|", L"K101|ポンプ|", L"S304|800|"},
+         true},
+        {"one attribute more", {L"4|PUMP|1|", L"K101|ポンプ|", L"K102|50A|", L"K103|ON|"}, false},
         {"another value", {L"3|PUMP|1|", L"K101|ポンプ|", L"K102|65A|"}, false},
         {"one attribute less", {L"2|PUMP|1|", L"K101|ポンプ|"}, false},
     };

@@ -87,7 +87,8 @@ TEST_F(SimilarScanTest, ALockedLayerIsNamedOncePerScanAndItsObjectsLeftOut)
     (void)AddPart({L"K101|ポンプ|"}, true, L"LOCKED");
     AddLayer(L"LOCKED", true);
     EXPECT_EQ(kxtool::SimilarObjects(Db(), {sample}, {}), host::ObjectIdList{sample});
-    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"画層 LOCKED がﾛｯｸされています、確認してください。"});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::wstring>{L"画層 LOCKED がﾛｯｸされています、確認してください。"});
     host::Transcript::Get().Clear();
     (void)kxtool::SimilarObjects(Db(), {sample}, {});
     EXPECT_EQ(Boxes().size(), 1u) << "a new scan names it again";

@@ -40,9 +40,9 @@ using GetIntFn = int (*)();
 using SetIntFn = void (*)(int);
 
 const char* const kExports[] = {
-    "KXgetStatusBar",     "KxAddIn_$$6525dim", "ToolAddIn_comment", "ToolQuickSelect",
-    "ToolSetselect2",     "kxceSSGet",         "getToolAddInDClick", "setToolAddInDClick",
-    "getToolTip_Disp",    "setToolTip_Disp",
+    "KXgetStatusBar",  "KxAddIn_$$6525dim", "ToolAddIn_comment",  "ToolQuickSelect",
+    "ToolSetselect2",  "kxceSSGet",         "getToolAddInDClick", "setToolAddInDClick",
+    "getToolTip_Disp", "setToolTip_Disp",
 };
 
 std::vector<std::string> DefinedFunctions(const char* module)
@@ -78,9 +78,9 @@ protected:
         (void)host::RegisterApp(db, L"KX_LINK");
         auto line = std::make_unique<host::Line>(host::Point3d(0, y, 0), host::Point3d(10, y, 0));
         if (linked)
-            EXPECT_EQ(line->SetXData({{1001, std::wstring(L"KX_LINK")},
-                                      {1000, std::wstring(L"2|1")}}),
-                      host::Status::Ok);
+            EXPECT_EQ(
+                line->SetXData({{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"2|1")}}),
+                host::Status::Ok);
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         return *space->AppendEntity(std::move(line));
     }

@@ -151,8 +151,7 @@ TEST_F(ToolLoadTest, OnlyALanguageOtherThanJapaneseLooksForALanguageModule)
         LoadTool();
         const std::wstring printed = host::Transcript::Get().Text();
         // No module lies beside the add-in: a language that needs one says so and loads anyway.
-        EXPECT_EQ(printed.find(L"ERROR:Resource dll load failed.") != std::wstring::npos,
-                  c.looked)
+        EXPECT_EQ(printed.find(L"ERROR:Resource dll load failed.") != std::wstring::npos, c.looked)
             << host::ToUtf8(printed);
         EXPECT_NE(printed.find(L"1033/KXToolAddIn.dll") != std::wstring::npos ||
                       printed.find(L"1033\\KXToolAddIn.dll") != std::wstring::npos,
@@ -172,17 +171,14 @@ TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
     const int count = listing(
         [](const char* line, void* user) {
             const std::string text = line;
-            static_cast<std::vector<std::string>*>(user)->push_back(
-                text.substr(text.find('\t') + 1, text.find('\t', text.find('\t') + 1) -
-                                                      text.find('\t') - 1));
+            static_cast<std::vector<std::string>*>(user)->push_back(text.substr(
+                text.find('\t') + 1, text.find('\t', text.find('\t') + 1) - text.find('\t') - 1));
         },
         &names);
     EXPECT_EQ(count, 8);
-    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_EXT_EDIT",
-                                               "TOOL_PLACE_ATT", "TOOL_KK_ROTATE",
-                                               "KX_TOLL_TIP_ON", "KX_TOLL_TIP_OFF",
-                                               "TOOL_DxfDraw", "TOOL_DxfPitch",
-                                               "TOOL_DxfContinue"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_EXT_EDIT", "TOOL_PLACE_ATT", "TOOL_KK_ROTATE",
+                                               "KX_TOLL_TIP_ON", "KX_TOLL_TIP_OFF", "TOOL_DxfDraw",
+                                               "TOOL_DxfPitch", "TOOL_DxfContinue"}));
 }
 
 }  // namespace
