@@ -55,7 +55,7 @@ bool RegisterCommands(const AddInPolicy& policy)
         if (row.wanted != nullptr && !row.wanted())
             continue;
         const wchar_t* localName = row.localName != nullptr ? row.localName : row.name;
-        if (commands.Add(row.group, row.name, localName, HostFlagsOf(row.flagWord),
+        if (commands.Add(row.group, row.name, localName, HostFlagsOf(row.flagWord) | row.hostFlags,
                          GuardedBody(policy, row)) != host::Status::Ok)
             return false;
     }

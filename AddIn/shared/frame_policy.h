@@ -41,6 +41,8 @@ struct FrameCommand {
     // Asked at the load, after the settings path is kept: false leaves the row out (a command a
     // setting enables). Null: always registered.
     bool (*wanted)() = nullptr;
+    // Host flags the flag word has no bit for (redraw, interruptible, no history), added to it.
+    host::CommandFlags hostFlags = host::CommandFlags::Modal;
 };
 
 // The one menu record KXAddinAddMenu receives, in the section "計算".

@@ -46,6 +46,8 @@ constexpr AddInHooks kHooks = {
 constexpr FrameCommand kCommands[] = {
     {L"FRAMETEST", L"FRAME_TEST_LONG", 0, [] {}, "", 0, L"FTL"},
     {L"FRAMETEST", L"FRAME_TEST_SAME", 0, [] {}, "", 0},
+    {L"FRAMETEST", L"FRAME_TEST_REDRAW", 1, [] {}, "", 0, nullptr,
+     host::CommandFlags::Redraw | host::CommandFlags::Interruptible},
 };
 
 class FrameAppTest : public ::testing::Test {
@@ -94,6 +96,11 @@ TEST_F(FrameAppTest, TheAddInsStepsFollowTheLoadTheDrawingsAndTheUnload)
     EXPECT_EQ(host::CommandStack::Get().Lookup(L"FRAME_TEST_SAME"),
               host::CommandStack::Get().Find(L"FRAME_TEST_SAME"))
         << "without a local name the global one serves";
+    EXPECT_EQ(host::CommandStack::Get().Find(L"FRAME_TEST_SAME")->flags, host::CommandFlags::Modal);
+    EXPECT_EQ(host::CommandStack::Get().Find(L"FRAME_TEST_REDRAW")->flags,
+              host::CommandFlags::Transparent | host::CommandFlags::Redraw |
+                  host::CommandFlags::Interruptible)
+        << "a row's host flags join those of its flag word";
     (void)app.OnLoadDrawing(&m_appId);
     (void)app.OnUnloadDrawing(&m_appId);
     ASSERT_EQ(app.OnUnload(&m_appId), host::EntryResult::Ok);

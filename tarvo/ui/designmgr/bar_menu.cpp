@@ -52,7 +52,7 @@ struct AddInCalls {
     int (*singleClick)() = nullptr;
     void (*setSingleClick)(int) = nullptr;
     int (*toolTipsShown)() = nullptr;
-    void (*quickSelect)() = nullptr;
+    int (*quickSelect)() = nullptr;
 };
 
 std::optional<AddInCalls> FindAddInCalls()
@@ -67,7 +67,7 @@ std::optional<AddInCalls> FindAddInCalls()
         calls.singleClick == nullptr || calls.setSingleClick == nullptr)
         return std::nullopt;
     calls.toolTipsShown = host::FindLoadedExportAs<int (*)()>(kToolAddIn, "getToolTip_Disp");
-    calls.quickSelect = host::FindLoadedExportAs<void (*)()>(kToolAddIn, "ToolQuickSelect");
+    calls.quickSelect = host::FindLoadedExportAs<int (*)()>(kToolAddIn, "ToolQuickSelect");
     return calls;
 }
 

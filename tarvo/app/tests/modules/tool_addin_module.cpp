@@ -63,7 +63,8 @@ extern "C" [[gnu::visibility("default")]] void setToolAddInDClick(int mode)
     host::Print(L"\nsetToolAddInDClick " + std::to_wstring(mode));
 }
 
-extern "C" [[gnu::visibility("default")]] void ToolQuickSelect()
+extern "C" [[gnu::visibility("default")]] int ToolQuickSelect()
 {
     host::Print(L"\nToolQuickSelect");
+    return static_cast<int>(host::Status::Normal);
 }

@@ -1,0 +1,77 @@
+#include "AddIn/KXToolAddIn/app/command_table.h"
+
+#include "AddIn/KXToolAddIn/app/tool_commands.h"
+#include "AddIn/KXToolAddIn/selection/quick_select.h"
+#include "hostutil/stand_in_line.h"
+
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+
+namespace kxtool {
+
+namespace {
+
+using host::CommandFlags;
+using kxaddin::FrameCommand;
+
+constexpr unsigned kModal = 0;
+constexpr unsigned kPickSet = 2;
+constexpr unsigned kTransparentPickSet = 3;
+constexpr unsigned kTransparent = 1;
+constexpr CommandFlags kRedrawInterruptible = CommandFlags::Redraw | CommandFlags::Interruptible;
+constexpr char kFile[] = "AddIn/KXToolAddIn/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr, nullptr,
+     kRedrawInterruptible},
+    {kCommandGroup, L"TOOL_EXT_EDIT", kModal, nullptr, "Route size and height quick edit", 0},
+    {kCommandGroup, L"TOOL_PLACE_ATT", kPickSet, nullptr, "Attribute value placement", 0},
+    {kCommandGroup, L"TOOL_ATTR_EDIT", kModal, &AttrEdit_Command, "", 0},
+    {kCommandGroup, L"TOOL_KK_ROTATE", kPickSet, nullptr, "Status-bar tool", 0},
+    {kCommandGroup, L"TI_START", kTransparentPickSet, &PickAddOn_Command, "", 0, nullptr, nullptr,
+     CommandFlags::Interruptible},
+    {kCommandGroup, L"TI_END", kTransparentPickSet, &PickAddOff_Command, "", 0, nullptr, nullptr,
+     CommandFlags::Interruptible},
+    {kCommandGroup, L"KX_TOLL_TIP_ON", kModal, nullptr, "Status-bar tool", 0},
+    {kCommandGroup, L"KX_TOLL_TIP_OFF", kModal, nullptr, "Status-bar tool", 0},
+};
+
+struct GalleryCommand {
+    const wchar_t* name;
+};
+constexpr GalleryCommand kGallery[] = {
+    {L"TOOL_DxfDraw"}, {L"TOOL_DxfPitch"}, {L"TOOL_DxfContinue"}};
+constexpr char kGalleryOwner[] = "Part drawing gallery placement";
+
+}  // namespace
+
+std::span<const FrameCommand> ToolCommands()
+{
+    return kCommands;
+}
+
+bool RegisterGalleryCommands()
+{
+    host::CommandStack& commands = host::CommandStack::Get();
+    for (const GalleryCommand& row : kGallery) {
+        const std::wstring name = row.name;
+        auto standIn = [name] { host::PrintF(L"\n%s is not available yet\n", name); };
+        if (commands.Add(kCommandGroup, row.name, row.name,
+                         CommandFlags::Transparent | CommandFlags::NoHistory,
+                         standIn) != host::Status::Ok)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> GalleryStandInLines()
+{
+    std::vector<std::string> lines;
+    for (const GalleryCommand& row : kGallery)
+        lines.push_back(
+            hostutil::StandInLine("command", host::ToUtf8(row.name), kFile, kGalleryOwner));
+    return lines;
+}
+
+}  // namespace kxtool

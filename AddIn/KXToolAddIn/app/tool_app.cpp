@@ -1,0 +1,62 @@
+// KXToolAddIn.arx on the shared frame: it refuses to load (3, nothing registered) without
+// Tarvo.arx and its KXAddinGetIniFile, keeps the settings path, chooses a language module and
+// registers group TOOLADDIN; the load then reads its options and adds the gallery commands when
+// DXFDRAW is on.
+#include "AddIn/KXToolAddIn/app/command_table.h"
+#include "AddIn/KXToolAddIn/app/tool_options.h"
+#include "AddIn/shared/frame_app.h"
+#include "AddIn/shared/frame_commands.h"
+#include "AddIn/shared/frame_state.h"
+#include "AddIn/shared/module_entry.h"
+
+namespace kxaddin {
+
+namespace {
+
+bool LoadToolOptions(void* /*appId*/)
+{
+    kxtool::ToolOptions& options = kxtool::LoadedOptions();
+    options = kxtool::ReadToolOptions(State().settingsFile);
+    return !options.dxfDraw || kxtool::RegisterGalleryCommands();
+}
+
+void ForgetToolOptions()
+{
+    kxtool::LoadedOptions() = {};
+}
+
+const AddInHooks kHooks = {.load = &LoadToolOptions, .unload = &ForgetToolOptions};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    static const AddInPolicy policy = {
+        .moduleName = L"KXToolAddIn.arx",
+        .binding = MainBinding::Required,
+        .lookUp = MainLookUp::AttachHandle,
+        .keepsSettingsPath = true,
+        .languageModule = true,
+        .commands = kxtool::ToolCommands(),
+        .menu = nullptr,
+        .commandFile = "AddIn/KXToolAddIn/app/command_table.cpp",
+        .hooks = &kHooks,
+    };
+    return policy;
+}
+
+host::PlugInApp& ThisAddInApp()
+{
+    static CAddInFrameApp app(ThisAddInPolicy());
+    return app;
+}
+
+std::vector<std::string> ThisAddInStandInLines()
+{
+    std::vector<std::string> lines = StandInLines(ThisAddInPolicy());
+    for (std::string& line : kxtool::GalleryStandInLines())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace kxaddin

@@ -1,0 +1,21 @@
+// The options KXToolAddIn reads once at load from the main settings file: whether the part
+// drawing gallery's commands exist (DXFDRAW) and whether dynamic tooltips are on
+// (DYNAMIC_TOOLTIP). A change needs the add-in to be reloaded.
+#pragma once
+
+#include <string>
+
+namespace kxtool {
+
+struct ToolOptions {
+    bool dxfDraw = false;    // [環境設定] DXFDRAW is "ON"
+    int dynamicTooltip = 0;  // 0 off, 2 on
+};
+
+// Reads both options from the settings file (a missing key: DXFDRAW off, tooltips on).
+ToolOptions ReadToolOptions(const std::wstring& settingsFile);
+
+// The options of the loaded add-in; back to their defaults at unload.
+ToolOptions& LoadedOptions();
+
+}  // namespace kxtool

@@ -1,0 +1,61 @@
+#include "AddIn/KXToolAddIn/selection/quick_select.h"
+
+#include "AddIn/KXToolAddIn/selection/similar_scan.h"
+#include "AddIn/shared/frame_state.h"
+
+#include "host/base/profile.h"
+#include "host/base/status.h"
+#include "host/db/coded_value.h"
+#include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/selection.h"
+
+namespace kxtool {
+
+namespace {
+
+bool DialogMode(const std::wstring& settingsFile)
+{
+    if (settingsFile.empty())
+        return false;
+    return host::ReadProfileString(settingsFile, L"ｵﾌﾟｼｮﾝ", L"QSELECT", L"").starts_with(L"ON");
+}
+
+}  // namespace
+
+int QuickSelectAlone(const std::wstring& settingsFile)
+{
+    host::Document* document = host::DocumentManager::Get().Current();
+    if (document == nullptr)
+        return static_cast<int>(host::Status::Error);
+    if (DialogMode(settingsFile)) {
+        host::Print(L"\nTOOL_QUICK_SELECT (quick find) is not available yet\n");
+        return static_cast<int>(host::Status::Normal);
+    }
+    const host::CodedList filter{{0, std::wstring(L"INSERT")},
+                                 {-3, {}},
+                                 {1001, std::wstring(L"KX_LINK")},
+                                 {1001, std::wstring(L"KX_ATTR")}};
+    host::SelectionPrompts prompts;
+    prompts.select = L"\nKorvex ｵﾌﾞｼﾞｪｸﾄ選択:";
+    host::SelectionSetName name{};
+    const host::Status status =
+        host::SelectionGet(L"_:$", nullptr, nullptr, &filter, name, &prompts);
+    if (status == host::Status::Cancel)
+        return static_cast<int>(status);
+    host::ObjectIdList samples;
+    if (status == host::Status::Normal)
+        samples = host::SelectionSet(name).Ids();
+    if (samples.empty())
+        return static_cast<int>(host::Status::Normal);
+    document->SetPickFirst(SimilarObjects(document->GetDatabase(), samples, {}));
+    return 0;
+}
+
+void QuickSelect_Command()
+{
+    (void)QuickSelectAlone(kxaddin::State().settingsFile);
+}
+
+}  // namespace kxtool

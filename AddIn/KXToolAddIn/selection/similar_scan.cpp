@@ -1,0 +1,107 @@
+#include "AddIn/KXToolAddIn/selection/similar_scan.h"
+
+#include "AddIn/KXToolAddIn/selection/similar_attributes.h"
+
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/ui/dialogs.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kxtool {
+
+namespace {
+
+// The texts of the entity's KX_ATTR record; empty without one.
+std::vector<std::wstring> AttributeRecord(const host::Entity& entity)
+{
+    std::vector<std::wstring> record;
+    for (const host::CodedValue& item : entity.XData(L"KX_ATTR"))
+        if (item.code == 1000)
+            if (const auto* text = std::get_if<std::wstring>(&item.value))
+                record.push_back(*text);
+    return record;
+}
+
+bool Contains(const host::ObjectIdList& ids, host::ObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void ShowLocked(const std::wstring& layer)
+{
+    (void)host::ShowMessageBox({}, L"画層 " + layer + L" がﾛｯｸされています、確認してください。",
+                               L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+}
+
+// The layer check of one scan: each locked layer reported once.
+class LayerCheck {
+public:
+    explicit LayerCheck(host::Database& db) : m_db(db) {}
+
+    bool Accepts(const host::Entity& entity)
+    {
+        const std::wstring& name = entity.Layer();
+        if (m_locked.count(name) != 0)
+            return false;
+        if (auto layer = host::OpenForRead<host::LayerRecord>(entity.LayerId());
+            layer && layer->IsLocked()) {
+            ShowLocked(name);
+            m_locked.insert(name);
+            return false;
+        }
+        auto current = host::OpenForRead<host::LayerRecord>(m_db.CurrentLayer());
+        if (current && current->IsLocked()) {
+            if (m_locked.insert(current->Name()).second)
+                ShowLocked(current->Name());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    host::Database& m_db;
+    std::set<std::wstring> m_locked;
+};
+
+}  // namespace
+
+host::ObjectIdList SimilarObjects(host::Database& db, const host::ObjectIdList& samples,
+                                  const host::ObjectIdList& excluded)
+{
+    std::vector<AttributePairs> wanted;
+    for (const host::ObjectId id : samples)
+        if (auto entity = host::OpenForRead<host::Entity>(id))
+            if (AttributePairs pairs = ComparedAttributes(AttributeRecord(*entity)); !pairs.empty())
+                wanted.push_back(std::move(pairs));
+    host::ObjectIdList found;
+    if (wanted.empty())
+        return found;
+    auto model = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!model)
+        return found;
+    LayerCheck layers(db);
+    for (const host::ObjectId id : model->EntityIds()) {
+        if (Contains(excluded, id))
+            continue;
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity || entity->XData(L"KX_LINK").empty())
+            continue;
+        const AttributePairs own = ComparedAttributes(AttributeRecord(*entity));
+        const bool similar = std::any_of(wanted.begin(), wanted.end(), [&](const auto& sample) {
+            return IsSimilar(sample, own);
+        });
+        if (similar && layers.Accepts(*entity))
+            found.push_back(id);
+    }
+    return found;
+}
+
+}  // namespace kxtool

@@ -1,0 +1,80 @@
+// Quick select on its own: the selected program blocks are the samples and their similar objects
+// the pick-first set; a cancel selects nothing.
+#include "AddIn/KXToolAddIn/selection/quick_select.h"
+
+#include "AddIn/KXToolAddIn/tests/tool_fixture.h"
+
+#include "host/base/status.h"
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/ui/input_queue.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class QuickSelectTest : public kxtool_test::ToolFixture {
+protected:
+    host::Document& Doc() { return *host::DocumentManager::Get().Current(); }
+    host::Database& Db() { return Doc().GetDatabase(); }
+    host::ObjectId AddPump(double x, const wchar_t* size)
+    {
+        host::DocumentLock lock(Doc());
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            if (const auto found = table->GetId(L"PUMP"))
+                block = *found;
+            else
+                block = *table->Add(std::make_unique<host::BlockRecord>(L"PUMP"));
+        }
+        if (auto record = host::OpenForWrite<host::BlockRecord>(block); record->EntityIds().empty())
+            (void)record->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 10, 0)));
+        for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"})
+            (void)host::RegisterApp(Db(), app);
+        auto reference = std::make_unique<host::BlockReference>(host::Point3d(x, 0, 0), block);
+        EXPECT_EQ(reference->SetXData({{1001, std::wstring(L"KX_LINK")},
+                                       {1000, std::wstring(L"0|1|")},
+                                       {1001, std::wstring(L"KX_ATTR")},
+                                       {1000, std::wstring(L"2|PUMP|1|")},
+                                       {1000, std::wstring(L"K101|ポンプ|")},
+                                       {1000, std::wstring(L"K102|") + size + L"|"}}),
+                  host::Status::Ok);
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return *space->AppendEntity(std::move(reference));
+    }
+    static std::wstring HandleOf(host::ObjectId id)
+    {
+        return host::OpenForRead<host::DbObject>(id)->GetHandle().ToText();
+    }
+};
+
+TEST_F(QuickSelectTest, ThePickedPumpsSimilarObjectsBecomeThePickFirstSet)
+{
+    const host::ObjectId sample = AddPump(0, L"50A");
+    (void)AddPump(50, L"65A");
+    const host::ObjectId twin = AddPump(100, L"50A");
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(sample)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    EXPECT_EQ(kxtool::QuickSelectAlone(L""), 0);
+    EXPECT_EQ(Doc().PickFirst(), (host::ObjectIdList{sample, twin}));
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+}
+
+TEST_F(QuickSelectTest, ACancelAtTheFirstPromptSelectsNothing)
+{
+    (void)AddPump(0, L"50A");
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(kxtool::QuickSelectAlone(L""), static_cast<int>(host::Status::Cancel));
+    EXPECT_TRUE(Doc().PickFirst().empty());
+}
+
+}  // namespace
