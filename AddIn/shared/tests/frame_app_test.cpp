@@ -46,7 +46,7 @@ constexpr AddInHooks kHooks = {
 constexpr FrameCommand kCommands[] = {
     {L"FRAMETEST", L"FRAME_TEST_LONG", 0, [] {}, "", 0, L"FTL"},
     {L"FRAMETEST", L"FRAME_TEST_SAME", 0, [] {}, "", 0},
-    {L"FRAMETEST", L"FRAME_TEST_REDRAW", 1, [] {}, "", 0, nullptr,
+    {L"FRAMETEST", L"FRAME_TEST_REDRAW", 1, [] {}, "", 0, nullptr, nullptr,
      host::CommandFlags::Redraw | host::CommandFlags::Interruptible},
 };
 
