@@ -34,7 +34,7 @@
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/rework/fitting_records.h"
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"

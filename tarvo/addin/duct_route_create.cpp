@@ -22,7 +22,7 @@
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/preview/fitting_edge.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/symbols/fitting_block_refit.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/pipe/common/prog_part_builder.h"

@@ -42,6 +42,7 @@
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/cut_piece_redraw.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/equipment/engine/nozzle_shape_items.h"
 #include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/engine/route_opening.h"
@@ -142,6 +143,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
     duct::InstallCorePieceEndRedraw();
+    // The route commit the drag steps hand their segments to.
+    duct::InstallDragRouteCommit();
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();

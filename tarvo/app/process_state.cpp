@@ -92,6 +92,7 @@
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/rework/cut_piece_redraw.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/line_types.h"
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
@@ -292,6 +293,7 @@ void ResetProcessState()
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
     duct::InstallCorePieceEndRedraw();
+    duct::InstallDragRouteCommit();
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
     wiring::InstallWireOptionDialog();

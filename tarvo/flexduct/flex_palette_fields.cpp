@@ -9,7 +9,7 @@
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/flexduct/core/flex_engine_state.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/kduct/flex_route_forms.h"

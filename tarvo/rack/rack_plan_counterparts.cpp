@@ -23,7 +23,7 @@
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_hand_over.h"

@@ -30,8 +30,6 @@ struct DuctCommandValues {
     int hopperSectionAlign = 0;
     // The direction code the section refreshes use: empty until the first refresh fills it.
     std::wstring keptSectionDirection;
-    // Checks the wait for the plan document has made; 0 when no wait runs.
-    int planWaitChecks = 0;
     // The air-outlet fitting command runs: a nested start is refused.
     bool outletRunning = false;
 };

@@ -46,7 +46,6 @@
 #include "host/editor/selection.h"
 #include "host/editor/view.h"
 #include "host/geom/angles.h"
-#include "host/ui/pump.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,12 +203,6 @@ bool IsSectionSource(host::ObjectId id)
     return kind == 0 || kind == 2;
 }
 
-void StopPlanWait(const host::WindowHandle& palette)
-{
-    (void)host::StopTimer(palette, kPlanWaitTimer);
-    DuctCommands().planWaitChecks = 0;
-}
-
 }  // namespace
 
 int SectionDirectionAngle(const std::wstring& code, double cornerAngleDeg)
@@ -242,32 +235,6 @@ double SectionReferenceCoordinate(const host::Point3d& insertPoint, int angleDeg
     }
     const double radians = host::DegToRad(angleDeg);
     return insertPoint.x * std::cos(radians) - insertPoint.y * std::sin(radians);
-}
-
-bool DuctView_OnPlanWaitTimer(unsigned timerId)
-{
-    const host::WindowHandle palette = SectionPaletteHandle();
-    if (timerId == kPlanWaitTimer) {
-        int& checks = DuctCommands().planWaitChecks;
-        ++checks;
-        if (CSecCtrl::GetLinkedRole(SectionCmdCurrentDoc()) == CSecCtrl::kPlanWithSectionsRole) {
-            StopPlanWait(palette);
-            (void)host::StartTimer(palette, kPlanSettleTimer, kPlanSettleMs);
-        } else if (checks >= kPlanWaitChecks) {
-            // Given up silently: the user can press the button again.
-            StopPlanWait(palette);
-        }
-        return true;
-    }
-    if (timerId == kPlanSettleTimer) {
-        (void)host::StopTimer(palette, kPlanSettleTimer);
-        (void)ApiComn_sendCommand(L"CANCELCMD", false, true, false);
-        if (host::Document* doc = SectionCmdCurrentDoc())
-            (void)doc->SendString(L"KX_DUCT_CONST ",
-                                  {.activate = true, .wrapUpInactive = false, .echo = true});
-        return true;
-    }
-    return false;
 }
 
 }  // namespace tarvo::duct
@@ -378,16 +345,6 @@ void DuctView_SectionOfLastRoute()
     CDrag::InitObjID(piece, end, 1);
     const std::wstring point = host::Format(L"%lf,%lf", end.x, end.y);
     (void)ApiComn_sendCommand(point.c_str(), false, true, false);
-}
-
-void DuctView_WaitForPlanThenConst()
-{
-    using namespace tarvo::duct;
-    const host::WindowHandle palette = SectionPaletteHandle();
-    if (palette.IsNull())
-        return;
-    DuctCommands().planWaitChecks = 0;
-    (void)host::StartTimer(palette, kPlanWaitTimer, kPlanWaitIntervalMs);
 }
 
 void DuctView_RegisterSectionMaker()

@@ -1,6 +1,6 @@
 // The duct side of the linked cross-sections: KX_DUCT_CONST, KX_DUCT_RECONST and KX_DUCT_CURSEC,
-// the one drawing step every duct section path goes through, and the wait for the plan after the
-// palette made a new section document. Main thread only.
+// and the one drawing step every duct section path goes through (the palette's wait for the plan
+// after it made a new section document is duct_plan_wait.h). Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -17,17 +17,6 @@ int SectionDirectionAngle(const std::wstring& code, double cornerAngleDeg);
 // The section's reference coordinate: the x of the insert point turned by the direction angle
 // (x for "A", y for "B", -x for "C", -y for "D").
 double SectionReferenceCoordinate(const host::Point3d& insertPoint, int angleDeg);
-
-// The timer ids the duct palette gives the plan wait: the 1000 ms checks and the 500 ms settle.
-inline constexpr unsigned kPlanWaitTimer = 0x4601;
-inline constexpr unsigned kPlanSettleTimer = 0x4602;
-inline constexpr unsigned kPlanWaitIntervalMs = 1000;
-inline constexpr unsigned kPlanSettleMs = 500;
-inline constexpr int kPlanWaitChecks = 20;
-
-// The duct palette's timer message: one check of the wait or the end of its settle time. True
-// when the timer was one of the wait's.
-bool DuctView_OnPlanWaitTimer(unsigned timerId);
 
 }  // namespace tarvo::duct
 
@@ -49,9 +38,5 @@ void DuctView_RebuildLinkedSections();
 // KX_DUCT_CURSEC: the section of the route being drawn, then the drawing continues from its last
 // piece.
 void DuctView_SectionOfLastRoute();
-// Starts the wait for the plan document on the duct palette's timer: every 1000 ms one check
-// whether the current document is a plan with sections, at most 20; on success 500 ms later
-// "CANCELCMD" and then "KX_DUCT_CONST" are sent. Nothing without a palette window.
-void DuctView_WaitForPlanThenConst();
 // Puts the duct maker into the shared section routines' registry.
 void DuctView_RegisterSectionMaker();

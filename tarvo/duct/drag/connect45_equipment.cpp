@@ -6,11 +6,11 @@
 #include "tarvo/duct/drag/connect45_check.h"
 #include "tarvo/duct/drag/connect45_drop.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/drag/drag_route_commit.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/preview/route_preview.h"
-#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
@@ -52,7 +52,7 @@ public:
             DuctCore_DragFromRouteEnd(record_, palette_, line, leaves, nullptr);
         if (levelText != nullptr)
             DuctCore_SetHeightCombo(levelText->c_str(), palette_);
-        DuctCore_CommitRoute(record_, committed_, palette_, 1, nullptr, 1, 1);
+        (void)tarvo::duct::CommitDraggedRoute(record_, committed_, palette_);
     }
 
     void SetRouteHeight(int height) override

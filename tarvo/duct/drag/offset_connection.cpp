@@ -11,6 +11,7 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/drag/auto_hide_suspend.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/drag/drag_route_commit.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/fitting/route_join_piece.h"
 #include "tarvo/duct/library/index_files.h"
@@ -21,7 +22,6 @@
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
-#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/common/section/section_control.h"
@@ -92,7 +92,7 @@ struct EngineRun {
         if (line != nullptr && !ids.empty())
             DuctCore_DragFromRouteEnd(record, palette, line, ids.back(), nullptr);
     }
-    void Commit() const { DuctCore_CommitRoute(record, ids, palette, 1, nullptr, 1, 1); }
+    void Commit() const { (void)tarvo::duct::CommitDraggedRoute(record, ids, palette); }
     // The commit that completes the join onto joined.
     void CommitJoin(host::ObjectId joined) const
     {

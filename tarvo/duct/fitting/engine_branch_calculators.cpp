@@ -4,7 +4,7 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/tee_geometry.h"
 #include "tarvo/duct/fitting/tee_variants.h"
-#include "tarvo/duct/rework/tee_kept_values.h"
+#include "tarvo/duct/fitting/tee_kept_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 

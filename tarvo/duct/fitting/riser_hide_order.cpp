@@ -6,7 +6,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/preview/single_placement.h"
+#include "tarvo/duct/fitting/single_placement.h"
 
 #include "host/base/numbers.h"
 

@@ -22,7 +22,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/preview/route_end_stands.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 

@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"

@@ -8,7 +8,7 @@
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/linked/kduct_section_lists.h"
 #include "tarvo/duct/linked/linked_seams.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "host/base/text.h"

@@ -25,7 +25,7 @@
 #include "tarvo/duct/palette/duct_view_hopper_levels.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/common/routines/pipe_common.h"

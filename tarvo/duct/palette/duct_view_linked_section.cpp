@@ -6,7 +6,7 @@
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/section/section_making.h"
-#include "tarvo/duct/commands/duct_sections.h"
+#include "tarvo/duct/palette/duct_plan_wait.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"

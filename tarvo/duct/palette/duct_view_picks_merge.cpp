@@ -2,7 +2,7 @@
 // or an elbow (LJD120) onto the fitting: the fitting's variant decides which of its connection
 // points face the picked piece, the neighbours there are measured by their end segments and the
 // fitting is lengthened by them.
-#include "tarvo/duct/commands/duct_tool_commands.h"
+#include "tarvo/duct/palette/duct_view_picks_merge.h"
 #include "tarvo/duct/palette/duct_view_fitting_adjust.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
 

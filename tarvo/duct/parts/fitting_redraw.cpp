@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
@@ -12,13 +13,12 @@
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw_rules.h"
 #include "tarvo/duct/plan/inplace_redraw.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_block_refit.h"
-#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -30,8 +30,8 @@ void DuctView_SetSingleLineScale(double scale, host::ObjectId part);
 // 1 for a fitting drawn without duct hatching (by its "複線PG:" and "単線PG:" codes), else 0.
 int DuctView_IsNoHatchFitting(host::ObjectId part);
 
-// The elbow length keys (DuctView_LowerElbowLengthKeys) live with the merge commands that
-// first needed them (tarvo/duct/commands/duct_tool_commands.h).
+// The elbow length keys (DuctView_LowerElbowLengthKeys) live with the merges of the palette that
+// first needed them (tarvo/duct/palette/duct_view_picks_merge.h).
 
 // 0 when the part's block holds an entity on the stand-pipe layer; -1 when none does or the id is
 // no readable block reference.

@@ -2,7 +2,7 @@
 #include "tarvo/duct/parts/part_style.h"
 
 #include "tarvo/duct/piece/piece_styles.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 
 #include "host/db/color.h"
 

@@ -21,7 +21,7 @@
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/piece_styles.h"
 #include "tarvo/duct/piece/size_text.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"

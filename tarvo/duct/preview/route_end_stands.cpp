@@ -15,7 +15,7 @@
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 

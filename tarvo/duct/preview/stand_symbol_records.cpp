@@ -16,7 +16,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_point_queries.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"

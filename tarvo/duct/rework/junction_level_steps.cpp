@@ -1,15 +1,17 @@
 // The shared steps of the riser junction and riser tee rebuilds.
 #include "tarvo/duct/rework/junction_level_steps.h"
 
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/preview/preview_pieces.h"
 #include "tarvo/duct/preview/stand_symbol_records.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
@@ -17,8 +19,6 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/duct/core/connect_blocks.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"

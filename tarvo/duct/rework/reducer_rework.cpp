@@ -11,7 +11,7 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/preview/fitting_edge.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/fitting_records.h"

@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/drag/drag_route_commit.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/state/duct_palette_model.h"
@@ -343,4 +344,12 @@ int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& route,
     request.sectionHeight = sectionHeight != 0;
     tarvo::duct::CommitRoute(record, route, palette, request);
     return 0;
+}
+
+void tarvo::duct::InstallDragRouteCommit()
+{
+    SetDragRouteCommitRoutine(
+        [](dragdata* record, host::ObjectIdList& route, DuctPaletteModel* palette) {
+            (void)DuctCore_CommitRoute(record, route, palette, 1, nullptr, 1, 1);
+        });
 }

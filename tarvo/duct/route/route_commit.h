@@ -29,6 +29,10 @@ struct RouteCommitRequest {
     bool sectionHeight = true;
 };
 
+// Registers the commit of a drag's segments that the drag steps call (drag_route_commit.h):
+// DuctCore_CommitRoute with the arguments the route drawing passes.
+void InstallDragRouteCommit();
+
 // The commit itself. 3D updates are suspended for its run and resumed on every path; the preview
 // is empty afterwards. Without a drag record nothing happens.
 void CommitRoute(dragdata* record, host::ObjectIdList& route,

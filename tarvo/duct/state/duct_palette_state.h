@@ -126,6 +126,8 @@ struct DuctPaletteValues {
     int center3D = 0;
     int riserSymbolStart = 0;
     int guideIndex = 0;
+    // Checks the palette's wait for the plan document has made; 0 when no wait runs.
+    int planWaitChecks = 0;
 };
 
 DuctOptionSwitches& DuctOptions();

@@ -4,7 +4,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 

@@ -1,7 +1,7 @@
 // A duct route drawn with the palette's model filled in code and no palette window made: the
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
-// drag step sets, a linked section's height and a route height the engine sets read and write
-// the model alone.
+// drag step sets, a linked section's height, a route carried into the section paired with its plan
+// and a route height the engine sets read and write the model alone.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -9,6 +9,7 @@
 #include "kxcomn/data/settings.h"
 #include "route_drag_scene.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/drag/clearance_height.h"
@@ -48,7 +49,12 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        UseSettingsText("", "SDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\nREDUCER=ON\n");
+        // The view directions let a route be carried into the section paired with its plan.
+        UseSettingsText("ﾀﾞｸﾄ視方向=C:\\kx\\System\\視方向.txt",
+                        "SDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\nREDUCER=ON\n");
+        fs::create_directories(SystemDir());
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("視方向.txt"),
+                      SystemDir() / fs::u8path("視方向.txt"), fs::copy_options::overwrite_existing);
         host::ClearFileCache();
         doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         ASSERT_NE(doc, nullptr);
@@ -224,6 +230,26 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              // The free end S at 3000, lowered by half the model's H of 300.
              if (duct::DuctEngine().dragState.currentHeight != 2850.0 || model.m_strFL != L"2850")
                  return ::testing::AssertionFailure() << "FL " << host::ToUtf8(model.m_strFL);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a route committed in a plan paired with a section is carried into the section",
+         [this]() -> ::testing::AssertionResult {
+             if (section == nullptr)
+                 (void)LinkedPlanPiece();
+             const host::DocumentLock command(*doc);
+             const std::wstring text = std::wstring(L"RT ") + kPieceTemplate;
+             if (drag->Append(new host::Line({0, -3000, 0}, {3000, -3000, 0}), text.c_str(), 1) !=
+                 1)
+                 return ::testing::AssertionFailure() << "the preview took no line";
+             host::ObjectIdList route;
+             if (DuctCore_CommitRoute(&drag->Data(), route, &model, 1, nullptr, 1, 1) != 0)
+                 return ::testing::AssertionFailure() << "the commit failed";
+             if (route.size() != 1)
+                 return ::testing::AssertionFailure() << route.size() << " parts committed";
+             host::ObjectId counterpart;
+             if (KxceComn_GetPlaneLink(route[0], *section, nullptr, &counterpart) != 0 ||
+                 counterpart.IsNull())
+                 return ::testing::AssertionFailure() << "no counterpart in the section";
              return ::testing::AssertionSuccess();
          }},
         {"a route height the engine sets is the engine's and the model's",

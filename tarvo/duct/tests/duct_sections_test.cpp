@@ -7,9 +7,11 @@
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/palette/duct_plan_wait.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -31,6 +33,7 @@ namespace tarvo::testing {
 namespace {
 
 using duct::DuctCommands;
+using duct::DuctPaletteGlobals;
 using duct::SectionDirectionAngle;
 using duct::SectionReferenceCoordinate;
 
@@ -339,14 +342,14 @@ TEST_F(PlanWaitTest, GivesUpSilentlyAfterTwentyChecks)
     DuctView_WaitForPlanThenConst();
     for (int check = 1; check <= duct::kPlanWaitChecks - 1; ++check) {
         Tick(duct::kPlanWaitIntervalMs);
-        EXPECT_EQ(DuctCommands().planWaitChecks, check);
+        EXPECT_EQ(DuctPaletteGlobals().planWaitChecks, check);
     }
     Tick(duct::kPlanWaitIntervalMs);
-    EXPECT_EQ(DuctCommands().planWaitChecks, 0);  // stopped
+    EXPECT_EQ(DuctPaletteGlobals().planWaitChecks, 0);  // stopped
     // The plan coming back later finds no wait running.
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*plan), host::Status::Ok);
     Tick(duct::kPlanWaitIntervalMs + duct::kPlanSettleMs);
-    EXPECT_EQ(DuctCommands().planWaitChecks, 0);
+    EXPECT_EQ(DuctPaletteGlobals().planWaitChecks, 0);
     EXPECT_TRUE(Sent(*plan).empty());
     EXPECT_TRUE(Sent(*section).empty());
 }
@@ -357,7 +360,7 @@ TEST_F(PlanWaitTest, SendsTheCommandHalfASecondAfterThePlanIsBack)
     DuctView_WaitForPlanThenConst();
     Tick(duct::kPlanWaitIntervalMs);
     Tick(duct::kPlanWaitIntervalMs);
-    EXPECT_EQ(DuctCommands().planWaitChecks, 2);
+    EXPECT_EQ(DuctPaletteGlobals().planWaitChecks, 2);
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*plan), host::Status::Ok);
     Tick(duct::kPlanWaitIntervalMs);
     EXPECT_TRUE(Sent(*plan).empty());  // found; the settle time runs

@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_part_records.h"
 #include "tarvo/duct/palette/duct_view_hopper_levels.h"
+#include "tarvo/duct/palette/duct_view_picks_merge.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/entities/block_reference.h"

@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
+#include "tarvo/duct/palette/duct_view_picks_merge.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"

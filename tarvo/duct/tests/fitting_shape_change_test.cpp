@@ -8,6 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/palette/duct_view_picks_merge.h"
 #include "tarvo/duct/parts/half_turn.h"
 
 #include "host/db/block_record.h"

@@ -1,7 +1,7 @@
 // The list readers and writers of the fitting redraw: the general reader of both families, the
 // vertical-duct reader, the offset vector and the number writer, their edge cases in one table.
 #include "tarvo/duct/parts/fitting_redraw.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"

@@ -1,8 +1,8 @@
 // The style rules of a placed part and of its block's entities, duct and flexible-duct forms, on
 // one block holding an entity on each layer whose rule differs, and a hatch.
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/parts/part_style.h"
 #include "tarvo/duct/piece/piece_styles.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

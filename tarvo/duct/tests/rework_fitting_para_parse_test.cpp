@@ -2,7 +2,7 @@
 // diameter allowance, the record's capacity) and the layer-and-colour change of a placed part.
 #include "duct_run_fixture.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

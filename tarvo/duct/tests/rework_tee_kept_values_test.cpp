@@ -1,7 +1,7 @@
 // What a reworked tee keeps of the tee it replaces: the LJD141 branch offset by view, type and
 // side, the LJD140 branch values, and the tee calculator applying both in a rebuild.
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
-#include "tarvo/duct/rework/tee_kept_values.h"
+#include "tarvo/duct/fitting/tee_kept_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tee_calc_fixture.h"
 

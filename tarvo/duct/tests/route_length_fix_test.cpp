@@ -5,7 +5,7 @@
 
 #include "hatch_duct_piece_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -1,12 +1,12 @@
 // Single-placed stand symbols: the gap cut toward the leaving duct in the square or the circle,
 // the band's reach, the cases that leave the symbol alone, and the 単線空角度 item.
-#include "tarvo/duct/preview/single_placement.h"
+#include "tarvo/duct/fitting/single_placement.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "stand_symbol_fixture.h"
 #include "stand_symbol_test_values.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

@@ -6,7 +6,7 @@
 #include "stand_symbol_test_values.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/preview/preview_pieces.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -3,14 +3,14 @@
 #include "tarvo/flexduct/kduct/flex_fitting_redraw.h"
 
 #include "tarvo/duct/fitting/fitting_dispatch.h"
-#include "tarvo/flexduct/kduct/kregen_group_refit.h"
-#include "tarvo/flexduct/kduct/kregen_inline_redraws.h"
-#include "tarvo/flexduct/kduct/kregen_stand_duct.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/fitting_redraw_rules.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
 #include "tarvo/duct/shelter_connect_lines.h"
+#include "tarvo/flexduct/kduct/kregen_group_refit.h"
+#include "tarvo/flexduct/kduct/kregen_inline_redraws.h"
+#include "tarvo/flexduct/kduct/kregen_stand_duct.h"
 
 #include "hostutil/entities.h"
 

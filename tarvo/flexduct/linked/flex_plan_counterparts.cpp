@@ -31,7 +31,7 @@
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/flexduct/kduct/flex_fitting_redraw.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_take_over.h"

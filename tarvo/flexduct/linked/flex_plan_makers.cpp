@@ -19,7 +19,7 @@
 #include "tarvo/duct/params/para_item_text.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 #include "tarvo/duct/rework/part_props.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"

@@ -148,7 +148,6 @@ host::ObjectIdList SectionEquipment(const host::ObjectIdList& parts, int angle,
 
 void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work)
 {
-    (void)DuctView_EnsureDuctPalette();
     if (LoadDuctViewTable() != 0)
         return;
     const int angle = static_cast<int>(drawing.angleDeg);
@@ -256,7 +255,12 @@ void DrawDuctSectionByLetter(const host::ObjectIdList& parts, double upper, doub
 void InstallDuctSectionBuilders()
 {
     tarvo::SectionMakers& makers = tarvo::SectionMakerRegistry();
-    makers.ductDrawer = &DrawDuctSectionRun;
+    // A section command opens the duct palette as the user's drawing would; a route carried into
+    // its section while it is committed draws with the palette's model as it is, and opens none.
+    makers.ductDrawer = [](tarvo::SectionDrawing& drawing, tarvo::SectionWork& work) {
+        (void)DuctView_EnsureDuctPalette();
+        DrawDuctSectionRun(drawing, work);
+    };
     makers.equipmentDrawer = &DrawEquipmentSectionRun;
     tarvo::duct::SetSectionFromPlanRoutine(
         [](const host::ObjectIdList& objects, const std::wstring& code, double angleDeg) {

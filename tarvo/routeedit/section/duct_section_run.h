@@ -19,7 +19,8 @@
 
 namespace tarvo::section::duct {
 
-// The duct run with the parts, the base points, the range, the view angle and the result.
+// The duct run with the parts, the base points, the range, the view angle and the result. It
+// opens no duct palette: the drawer the section commands call opens it first.
 void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& result);
 // The equipment-only run.
 void DrawEquipmentSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& result);

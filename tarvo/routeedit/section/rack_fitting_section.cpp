@@ -6,7 +6,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/duct_number_text.h"
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 #include "tarvo/duct/symbols/fitting_block_refit.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/rack/rack_part_queries.h"

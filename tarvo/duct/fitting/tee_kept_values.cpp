@@ -1,5 +1,5 @@
 // What a tee of a new size keeps of the tee it replaces.
-#include "tarvo/duct/rework/tee_kept_values.h"
+#include "tarvo/duct/fitting/tee_kept_values.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -1,5 +1,5 @@
 // The fitting parameter reader and the layer-and-colour change of a part.
-#include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/parts/fitting_para_parse.h"
 
 #include "tarvo/duct/piece/piece_styles.h"
 

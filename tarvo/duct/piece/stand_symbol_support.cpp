@@ -1,5 +1,5 @@
 // Shared steps of the stand symbol inserters.
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/piece/stand_symbol_support.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"

@@ -1,6 +1,6 @@
 // Opening the outline of single-placed stand symbols toward their leaving duct, and the
 // symbol's 単線空角度 item.
-#include "tarvo/duct/preview/single_placement.h"
+#include "tarvo/duct/fitting/single_placement.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
