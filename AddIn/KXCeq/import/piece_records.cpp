@@ -336,14 +336,12 @@ void CeqImport_WritePartAttributes(ExchangeState& state, const std::wstring& ceq
     if (e->kind == kPipeElement) {
         if (path.empty())
             return;
-        const std::wstring file = PartsRoot() + L"経路部品" + path + L".csv";
+        const std::wstring file = PartsRoot() + L"経路部品\\" + path + L".csv";
         if (!FileThere(file)) {
             WritePipeFallback(state, *e, path);
             return;
         }
         std::wstring folder = BeforeLast(path, L'\\');
-        if (!folder.empty() && folder.front() == L'\\')
-            folder.erase(0, 1);
         host::ReplaceAll(folder, L"\\", L"/");
         out += L"1001\nKX_ATTR\n1000\n" + host::Format(L"27|%s|1.00|\n", folder.c_str());
         WritePartCsvAttributes(state, file);
@@ -368,7 +366,7 @@ void CeqImport_WritePartAttributes(ExchangeState& state, const std::wstring& ceq
             host::ReplaceAll(e->linkText, L"\\\\", L"\\");
             out += L"1001\nKX_LINK\n" + e->linkText;
         } else {
-            file = SystemRoot() + L"経路部品" + path + L".csv";
+            file = SystemRoot() + L"経路部品\\" + path + L".csv";
             if (ceqKey == L"|3|4" && FgSet(e->parameterList))
                 ReplaceFirst(file, L"スリーブ管（外フランジ）.csv", L"スリーブ管（内フランジ）.csv");
         }

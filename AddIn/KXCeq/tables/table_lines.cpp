@@ -31,12 +31,12 @@ constexpr std::uintmax_t kMaxExchangeTableBytes = 1024 * 1024;
 }  // namespace
 
 std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments,
-                                               bool sayMissing)
+                                               bool sayMissing, std::vector<int>* lineNumbers)
 {
     kxcomn::TableRules rules;
     rules.comments = comments;
     // A separator of L'\0' never cuts: every data line arrives whole as its one field.
-    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'\0', rules);
+    auto rows = kxcomn::ReadNumberedTable(path, 0, L'\0', rules);
     // Said once on the command line with the table: a look-up that finds no row otherwise gives
     // its piece no code without a word. (The reader says a file it cannot read itself.)
     const std::wstring shown = host::PathToText(host::NormalizePath(path));
@@ -51,16 +51,22 @@ std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool co
     }
     host::StringList lines;
     lines.reserve(rows->size());
+    if (lineNumbers != nullptr)
+        lineNumbers->clear();
     for (auto& row : *rows) {
-        if (!row.empty())
-            lines.push_back(std::move(row.front()));
+        if (row.fields.empty())
+            continue;
+        lines.push_back(std::move(row.fields.front()));
+        if (lineNumbers != nullptr)
+            lineNumbers->push_back(row.line);
     }
     if (lines.empty())
         kxcomn::WarnDataOnce(shown + L": no data line");
     return lines;
 }
 
-std::optional<host::StringList> ReadExchangeTable(const std::wstring& path)
+std::optional<host::StringList> ReadExchangeTable(const std::wstring& path,
+                                                  std::vector<int>* lineNumbers)
 {
     // Each look-up reads its table whole, once for every piece: one grown past any list of
     // codes (a damaged file) would be read whole a thousand times.
@@ -73,13 +79,19 @@ std::optional<host::StringList> ReadExchangeTable(const std::wstring& path)
                              L" a correspondence table is read to; it is not read");
         return std::nullopt;
     }
-    return ReadTableLines(path, true, true);
+    return ReadTableLines(path, true, true, lineNumbers);
+}
+
+void SayRefusedRow(const std::wstring& table, int line, const std::wstring& why)
+{
+    kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(table)) + L":" +
+                         std::to_wstring(line) + L": " + why);
 }
 
 bool PartsRelativePath(const std::wstring& table, const std::wstring& key, const std::wstring& path)
 {
-    // The path is joined to the parts folder: a leading separator leaves it there.
-    if (host::StaysBelowRoot(host::TrimLeft(path, L"\\/")) && path.find(L':') == std::wstring::npos)
+    // A leading separator names the top of the drive, not the parts folder.
+    if (host::StaysBelowRoot(path) && path.find(L':') == std::wstring::npos)
         return true;
     kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(table)) + L": the row of \"" + key +
                          L"\": \"" + path + L"\" leads out of the parts folder; it is not used");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kxceq {
 
@@ -15,15 +16,22 @@ namespace kxceq {
 // is set. nullopt when the file is missing, cannot be read or ends inside a line (cut short).
 // A cut or empty table is said once on the command line with its name, and so is a missing one
 // when sayMissing is set (the correspondence tables; a parts table may be missing).
+// lineNumbers, when given, gets the file's line number (from 1) of each line returned.
 std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments = true,
-                                               bool sayMissing = false);
+                                               bool sayMissing = false,
+                                               std::vector<int>* lineNumbers = nullptr);
 
 // A correspondence table of the exchange folder, as ReadTableLines with missing said; one of more
 // than 1 MB (read for every piece, it would take the run minutes) is refused and said.
-std::optional<host::StringList> ReadExchangeTable(const std::wstring& path);
+std::optional<host::StringList> ReadExchangeTable(const std::wstring& path,
+                                                  std::vector<int>* lineNumbers = nullptr);
 
-// Whether a correspondence table's path, joined to the parts folder, stays there: no ".." step
-// and no drive. One that does not is said with the table and the row's key.
+// Says once on the command line that the table's row on line `line` is refused, and why.
+void SayRefusedRow(const std::wstring& table, int line, const std::wstring& why);
+
+// Whether a correspondence table's path, joined to the parts folder, stays there: no ".." step,
+// no drive and no leading separator (a path from the drive's top). One that does not is said with
+// the table and the row's key.
 bool PartsRelativePath(const std::wstring& table, const std::wstring& key, const std::wstring& path);
 
 // A key as the tables compare it: trailing white space (blanks, tabs) removed, leading kept.

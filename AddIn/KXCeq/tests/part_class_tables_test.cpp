@@ -69,6 +69,26 @@ TEST_F(PartClassTables, AnImportRowOfTheWrongShapeIsNamed)
     kxcomn::ResetDataWarnings();
 }
 
+// A classified part's path is taken below the parts folder: one from the drive's top, above the
+// folder or on a drive is refused and said with the table and the key.
+TEST_F(PartClassTables, AnImportPathOutOfThePartsFolderIsRefused)
+{
+    const fs::path table = root / "System/KXCeq/ダクト経路部品分類対応表(読込).csv";
+    for (const char* path : {"\\ダクト\\x", "/ダクト/x", "..\\ダクト\\x", "C:\\ダクト\\x"}) {
+        SCOPED_TRACE(path);
+        std::ofstream(table, std::ios::binary) << "|6|2|" << path << "\r\n";
+        kxcomn::ResetDataWarnings();
+        const std::size_t before = host::DataProblemsReported().size();
+        EXPECT_EQ(LookupImportPartPath(kDuctElement, L"|6|2"), std::nullopt);
+        const auto reported = host::DataProblemsReported();
+        ASSERT_EQ(reported.size(), before + 1);
+        EXPECT_NE(reported.back().find(L"ダクト経路部品分類対応表(読込).csv: the row of \"|6|2\""),
+                  std::wstring::npos);
+        EXPECT_NE(reported.back().find(L"leads out of the parts folder"), std::wstring::npos);
+    }
+    kxcomn::ResetDataWarnings();
+}
+
 // Sample rows: pipes VP|A10|1|1|3x|VP管, 雑排水管|A20|2|1|1|排水|雑; ducts 角ダクト経路|3|1|1,
 // 吹出口|7|4|2.
 TEST_F(PartClassTables, ExportCodesComeFromTheRowOfThePartsKey)

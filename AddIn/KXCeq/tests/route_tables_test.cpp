@@ -93,8 +93,18 @@ TEST_F(RouteTables, ADamagedTableIsNamed)
          L"parts folder"},
         {"a drive's path", "給水|C:\\配管\\給水|給水|鋼管|SGP\r\n", -1,
          L"\"C:\\配管\\給水\" leads out of the parts folder"},
-        // Joined to the parts folder, a leading separator stays in it.
-        {"a leading separator", "給水|\\配管\\給水|給水|鋼管|SGP\r\n", 0, L""},
+        {"a leading separator: the drive's top", "給水|\\配管\\給水|給水|鋼管|SGP\r\n", -1,
+         L"\"\\配管\\給水\" leads out of the parts folder"},
+        {"two fields more, on the second data line",
+         "#用途|経路部品\r\n給湯|配管\\給湯|給湯\r\n給水|配管\\給水|給水|鋼管|SGP|x|x\r\n", -1,
+         L"配管経路対応表(読込).csv:3: a row of 7 fields, not 2 to 5"},
+        {"a key without its route part", "給水\r\n", -1,
+         L"配管経路対応表(読込).csv:1: a row of 1 fields, not 2 to 5"},
+        {"a whole link", "給水|配管\\給水|a|b|c|d|e|f|g|25|1|\r\n", 0, L""},
+        {"a whole link with a field more", "給水|配管\\給水|a|b|c|d|e|f|g|25|1|x|\r\n", -1,
+         L"配管経路対応表(読込).csv:1: a row of 13 fields"},
+        {"a whole link without its closing bar", "給水|配管\\給水|a|b|c|d|e|f|g|25|1|x\r\n",
+         -1, L"配管経路対応表(読込).csv:1: a row of 12 fields"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -233,8 +233,12 @@ void ImportIfcFile()
     }
     const std::wstring templatePath = ImportSystemFolder() + kTemplate;
     if (!host::dxf::DrawingFileToRead(host::NormalizePath(templatePath))) {
-        FailImport(host::Format(L"%sが見つかりません、確認してください。", templatePath), *picked,
-                   L"the IFC import failed: its template is missing");
+        // The template is read from the drawing beside it: the user replaces that file.
+        std::wstring drawing = templatePath;
+        drawing.replace(drawing.size() - 4, 4, L".dxf");
+        FailImport(host::Format(L"%s (%s) が見つかりません、確認してください。", templatePath,
+                                drawing),
+                   *picked, L"the IFC import failed: its template is missing");
         return;
     }
     StartViewWatch();

@@ -2,6 +2,7 @@
 #include "AddIn/KXIfc/rebuild/equipment_codes.h"
 
 #include "AddIn/KXIfc/app/strings.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace kxifc {
@@ -75,6 +77,20 @@ void ListLibraryFiles(const fs::path& folder, const std::wstring& folderText,
     }
 }
 
+// Why a row of the code table is not used: it is "code|part list" below the parts folder.
+std::optional<std::wstring> CodeRowRefused(const host::StringList& fields)
+{
+    if (fields.size() != 2)
+        return host::Format(L"%d fields, not 2 (code|part list)", static_cast<int>(fields.size()));
+    const std::wstring code = host::Trim(fields[0]);
+    const std::wstring list = host::Trim(fields[1]);
+    if (code.empty() || list.empty())
+        return std::wstring(L"an empty code or part list");
+    if (!host::StaysBelowRoot(list) || list.find(L':') != std::wstring::npos)
+        return L"\"" + list + L"\" leads out of the parts folder";
+    return std::nullopt;
+}
+
 }  // namespace
 
 EquipmentCodeTable LoadEquipmentCodeTable()
@@ -84,16 +100,28 @@ EquipmentCodeTable LoadEquipmentCodeTable()
         return GatherEquipmentCodes();
     EquipmentCodeTable table;
     const std::wstring parts = IfcSetting(res::kStandardPartsKey);
-    const std::vector<host::StringList> rows = ReadBarRows(path);
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-        host::StringList row = rows[n];
-        if (row.size() < 2) {
-            table.messages.push_back(ShortRowMessage(path, n + 1, row.size(), 2));
-            continue;
+    // The reader says a file it cannot read itself.
+    const auto rows = kxcomn::ReadNumberedTable(path, 0, L'|');
+    if (rows && kxcomn::TableEndsUnfinished(path)) {
+        table.messages.push_back(path + L": the last line has no line end; the file looks cut "
+                                        L"short, and no code of it is used");
+    } else if (rows) {
+        for (const kxcomn::NumberedRow& numbered : *rows) {
+            if (const auto why = CodeRowRefused(numbered.fields)) {
+                table.messages.push_back(host::Format(L"%s:%d: %s; the row is skipped",
+                                                      path.c_str(), numbered.line, why->c_str()));
+                continue;
+            }
+            table.rows.push_back({host::Trim(numbered.fields[0]),
+                                  host::Format(L"%s\\%s.csv", parts.c_str(),
+                                               host::Trim(numbered.fields[1]).c_str())});
         }
-        row[1] = host::Format(L"%s\\%s.csv", parts.c_str(), row[1].c_str());
-        table.rows.push_back(row);
+        if (table.rows.empty() && table.messages.empty())
+            table.messages.push_back(path + L": no code row");
     }
+    // Said once each: a code without its row places no equipment, without a word otherwise.
+    for (const std::wstring& message : table.messages)
+        kxcomn::WarnDataOnce(message);
     return table;
 }
 

@@ -12,10 +12,12 @@ namespace kxifc {
 
 struct EquipmentCodeTable {
     std::vector<host::StringList> rows;  // code, part-list path (and more)
-    host::StringList messages;           // one per row skipped as too short
+    host::StringList messages;           // one per row skipped, or for a cut or empty table
 };
 
-// The table file when it exists (each part list made a full path), else the gathering.
+// The table file when it exists (each part list made a full path), else the gathering. A row
+// that is not "code|part list" with the list below the parts folder is skipped, a table cut
+// short gives no row; each is said once on the command line with the file and line.
 EquipmentCodeTable LoadEquipmentCodeTable();
 
 // The codes of the library: the first file of every 14-character code met in an SNET row, files

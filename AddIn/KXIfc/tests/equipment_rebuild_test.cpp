@@ -100,6 +100,46 @@ TEST_F(IfcEquipmentRebuild, EquipmentIsPlacedByItsCategoryCode)
     EXPECT_FALSE(table.rows.empty()) << "loaded once for the run";
 }
 
+// A damaged code table: a row that is not "code|part list" below the parts folder is skipped and
+// named with its line; a table cut short or without a row gives no code and is named.
+TEST_F(IfcEquipmentRebuild, ADamagedCodeTableIsNamedWithItsLine)
+{
+    const fs::path file = Installed() / "System" / "IFC" / "EquipmentCode.csv";
+    struct Case {
+        const char* what;
+        const char* text;
+        std::size_t rows;
+        const wchar_t* message;  // empty: none
+    };
+    const Case cases[] = {
+        {"a sound table", "# code|list\nKXPUMP00000001   |a\\b\nKXFAN000000001|c\n", 2, L""},
+        {"a row of two fields more", "KXPUMP00000001|a\\b|x|x\nKXFAN000000001|c\n", 1,
+         L"EquipmentCode.csv:1: 4 fields, not 2 (code|part list); the row is skipped"},
+        {"a code alone", "KXPUMP00000001|a\nKXFAN000000001\n", 1,
+         L"EquipmentCode.csv:2: 1 fields, not 2"},
+        {"a list above the parts folder", "KXPUMP00000001|..\\..\\a\n", 0,
+         L"EquipmentCode.csv:1: \"..\\..\\a\" leads out of the parts folder"},
+        {"a list from the drive's top", "KXPUMP00000001|\\a\n", 0,
+         L"\"\\a\" leads out of the parts folder"},
+        {"a table cut inside its row", "KXPUMP00000001|a\nKXFAN", 0,
+         L"EquipmentCode.csv: the last line has no line end"},
+        {"an empty table", "", 0, L"EquipmentCode.csv: no code row"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file, std::ios::binary) << c.text;
+        const kxifc::EquipmentCodeTable table = kxifc::LoadEquipmentCodeTable();
+        EXPECT_EQ(table.rows.size(), c.rows);
+        if (*c.message == L'\0') {
+            EXPECT_TRUE(table.messages.empty());
+        } else {
+            ASSERT_EQ(table.messages.size(), 1u);
+            EXPECT_NE(table.messages[0].find(c.message), std::wstring::npos)
+                << host::ToUtf8(table.messages[0]);
+        }
+    }
+}
+
 TEST_F(IfcEquipmentRebuild, ExplodedEntitiesTakeTheRecordsOfTheirCode)
 {
     UseCodeTableFile();
@@ -174,7 +214,7 @@ TEST_F(IfcEquipmentRebuild, ShortRowsAreSkippedWithOneMessageEach)
     const kxifc::EquipmentCodeTable read = kxifc::LoadEquipmentCodeTable();
     ASSERT_EQ(read.rows.size(), 1u);
     ASSERT_EQ(read.messages.size(), 1u);
-    EXPECT_NE(read.messages[0].find(L"row 1 has 1 fields"), std::wstring::npos);
+    EXPECT_NE(read.messages[0].find(L"EquipmentCode.csv:1: 1 fields, not 2"), std::wstring::npos);
 }
 
 }  // namespace

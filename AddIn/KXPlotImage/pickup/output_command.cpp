@@ -16,6 +16,7 @@
 #include "AddIn/KXPlotImage/wiring/wire_pickup_systems.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "hostutil/files_core.h"
@@ -28,6 +29,8 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 
+#include <cmath>
+
 namespace kxplot {
 
 namespace output_command_local {
@@ -38,16 +41,36 @@ void ShowPickupMessage(const std::wstring& text)
                                host::MessageBoxIcon::None);
 }
 
+// A value that is no number (or 1e999) would place the list anywhere or nowhere: it is said once
+// with the file and key, and the default is taken.
+void SayBadSetting(const std::wstring& file, const wchar_t* key, const std::wstring& text,
+                   const std::wstring& fallback)
+{
+    kxcomn::WarnDataOnce(host::Format(L"%s: [PICKUP] %s=%s is no finite number; %s is used",
+                                      file.c_str(), key, text.c_str(), fallback.c_str()));
+}
+
 double RealSetting(const std::wstring& file, const wchar_t* key, double fallback)
 {
-    const std::wstring text = host::ReadProfileString(file, L"PICKUP", key, L"", 1024);
-    return text.empty() ? fallback : host::WtoF(text);
+    const std::wstring text = host::Trim(host::ReadProfileString(file, L"PICKUP", key, L"", 1024));
+    if (text.empty())
+        return fallback;
+    const auto value = host::ParseRealStrict(text);
+    if (value && std::isfinite(*value))
+        return *value;
+    SayBadSetting(file, key, text, host::Format(L"%g", fallback));
+    return fallback;
 }
 
 int FlagSetting(const std::wstring& file, const wchar_t* key, int fallback)
 {
-    const std::wstring text = host::ReadProfileString(file, L"PICKUP", key, L"", 1024);
-    return text.empty() ? fallback : host::WtoI(text);
+    const std::wstring text = host::Trim(host::ReadProfileString(file, L"PICKUP", key, L"", 1024));
+    if (text.empty())
+        return fallback;
+    if (const auto value = host::ParseIntStrict(text))
+        return *value;
+    SayBadSetting(file, key, text, std::to_wstring(fallback));
+    return fallback;
 }
 
 std::wstring PickupFolder()

@@ -20,9 +20,12 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +37,9 @@ namespace {
 constexpr double kRouteRouteDefaultFloor = 4000.0;
 constexpr double kDefaultMarkRadius = 300.0;
 constexpr double kMarkNearDistance = 0.5;
+// The mark drawing is one small symbol; one past this size is a damaged or wrong file, and
+// reading it (a drawing of millions of entities) would hold the check for minutes.
+constexpr std::uintmax_t kMaxMarkDrawingBytes = 1024 * 1024;
 constexpr int kPairPipeRoot = 1;
 constexpr int kPairDuctRoot = 2;
 constexpr int kWiringRouteRoot = 3;
@@ -54,6 +60,23 @@ struct MarkSetup {
     double radius = kDefaultMarkRadius;
 };
 
+// Whether the drawing read for the mark file is no larger than a mark drawing can be; one that
+// is larger is said once, and circles mark the interferences.
+bool MarkDrawingFitsItsSize(const std::filesystem::path& markFile)
+{
+    const auto drawing = host::dxf::DrawingFileToRead(markFile);
+    if (!drawing)
+        return true;  // missing: said where its read fails
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(*drawing, error);
+    if (error || bytes <= kMaxMarkDrawingBytes)
+        return true;
+    kxcomn::WarnDataOnce(host::PathToText(*drawing) + L": " + std::to_wstring(bytes) +
+                         L" bytes, more than the " + std::to_wstring(kMaxMarkDrawingBytes) +
+                         L" a mark drawing is read to; a circle marks each interference");
+    return false;
+}
+
 MarkSetup PrepareMarks()
 {
     MarkSetup setup;
@@ -62,6 +85,8 @@ MarkSetup PrepareMarks()
     if (const std::wstring file = AddInFilePath(GetSystemFolder(), L"干渉マーク.dwg");
         !file.empty())
         setup.markFile = host::NormalizePath(file);
+    if (!setup.markFile.empty() && !MarkDrawingFitsItsSize(setup.markFile))
+        setup.markFile.clear();
     setup.blockName = FreeBlockName(L"BIN");
     return setup;
 }

@@ -167,6 +167,27 @@ TEST_F(KxtaRouteRouteHostcadTest, WithoutTheMarkDrawingEachMarkIsARedCircleOfThe
     }
 }
 
+// A mark drawing past the size of any symbol (a damaged copy grown to megabytes) is not read:
+// the output names it, and circles mark the interferences.
+TEST_F(KxtaRouteRouteHostcadTest, AMarkDrawingPastOneMegabyteIsNamedAndCirclesMark)
+{
+    const fs::path mark = TaFolder() / host::ToPath(L"干渉マーク.dxf");
+    std::string grown;
+    while (grown.size() <= 1024 * 1024)
+        grown += "999\npadding of a grown copy\n";
+    WriteBytes(mark, grown + ReadBytes(mark));
+    const auto run = Run(std::string(kOpen) + "(kx_ta_pipe)\n\n@save copy \"grown.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("干渉マーク.dxf: " + std::to_string(fs::file_size(mark)) +
+                           " bytes, more than the 1048576 a mark drawing is read to"),
+              std::string::npos)
+        << run.out;
+    const std::vector<SavedMark> marks = MarksOf("grown.dxf");
+    ASSERT_EQ(marks.size(), 3u);
+    for (const SavedMark& m : marks)
+        EXPECT_EQ(m.kind, 'C');
+}
+
 TEST_F(KxtaRouteRouteHostcadTest, APipeDrawnAcrossADuctIsMarkedWhenTheOptionIsOn)
 {
     const std::string draw = std::string(kOpen) +

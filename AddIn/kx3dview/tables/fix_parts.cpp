@@ -16,15 +16,26 @@ namespace {
 
 constexpr wchar_t kImplied[] = L"implied";
 
+// A part's attribute IDs are upper-case letters and digits ("SBNM", "S016"); a key of other
+// characters is a field left over from a damaged or shifted row, and a condition on it would
+// never hold.
+bool IsAttributeId(std::wstring_view key)
+{
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](wchar_t c) {
+        return (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9');
+    });
+}
+
 std::optional<CfixParts::ConeParts> ParseRule(std::wstring_view line)
 {
     const host::StringList fields = SplitTrimmed(line, L'|');
-    if (fields.size() < 4 || fields[0].empty() || !host::StaysBelowRoot(fields[0]) ||
+    // name|kind and key|value pairs: an odd count is a pair cut or a field added.
+    if (fields.size() < 4 || fields.size() % 2 != 0 || fields[0].empty() || !host::StaysBelowRoot(fields[0]) ||
         fields[0].find(L':') != std::wstring::npos)
         return std::nullopt;
     CfixParts::ConeParts rule{fields[0], fields[1], {}};
     for (std::size_t i = 2; i + 1 < fields.size(); i += 2) {
-        if (fields[i].empty() || fields[i + 1].empty())
+        if (!IsAttributeId(fields[i]) || fields[i + 1].empty())
             return std::nullopt;
         rule.conditions.push_back({fields[i], fields[i + 1], {}});
     }

@@ -33,8 +33,9 @@ public:
     };
 
     // Parses the line and appends its rule; false, nothing added, for a refused line (fewer than
-    // four fields, an empty name, a pair with an empty key or value, a name that leads out of
-    // the 3D parts folder: a ".." step, an absolute or a drive path).
+    // four fields or an odd count, an empty name, a pair with an empty value or a key that is no attribute ID
+    // (upper-case letters and digits), a name that leads out of the 3D parts folder: a ".."
+    // step, an absolute or a drive path).
     bool addLine(std::wstring_view line);
     // Appends a rule per line of the file (CP932 or UTF-8); false at the first refused line
     // (the rules before it stay), when the file cannot be read or when it holds no line. A line

@@ -157,7 +157,9 @@ void Report_Command()
     tarvo::TakeOff().logFile = tarvo::TakeOffLogPath(reportPath);
     if (Report_LoadSettings() != 0) {
         Report_FreeTables();
-        ShowReportBox(L"System Error", host::MessageBoxIcon::Error);
+        const std::wstring& problem = tarvo::TakeOff().partProblem;
+        ShowReportBox(problem.empty() ? std::wstring(L"System Error") : problem,
+                      host::MessageBoxIcon::Error);
         return;
     }
     int result = 1;

@@ -173,6 +173,9 @@ void TakeOffTrace(std::wstring_view text)
 int Report_LoadSettings()
 {
     tarvo::TakeOffTables& run = tarvo::TakeOff();
+    // A table that cannot be read leaves its message here, for the box that ends the run.
+    run.partProblem.clear();
+    run.partProblemType = 0;
     bool found = false;
     run.standardFolder = tarvo::MainSetting(tarvo::kStandardFolderKey, found);
     if (!found)

@@ -309,7 +309,8 @@ TEST_F(IfcImportHostcadTest, AMissingTemplateIsSaidAndTheRewrittenCopyStays)
     fs::remove(m_root / "data" / "System" / "IFC" / "ifc.dxf");
     const auto run = Import();
     ASSERT_EQ(run.exitCode, 1) << "a failed import fails the job: " << run.out;
-    EXPECT_NE(run.out.find("ifc.dwtが見つかりません、確認してください。"), std::string::npos)
+    EXPECT_NE(run.out.find("ifc.dwt ("), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ifc.dxf) が見つかりません、確認してください。"), std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(m_root / "out" / "Small.dxf"));

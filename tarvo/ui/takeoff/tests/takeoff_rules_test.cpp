@@ -350,6 +350,9 @@ TEST_F(TakeOffTest, LoadingFailsOnACodeTableOfCommentsOnly)
     EXPECT_NE(LogText().find(L"-Error- 定義ファイル["), std::wstring::npos);
     EXPECT_NE(LogText().find(L"中分類名称コードテーブル.csv]の読み込みに失敗しました。"),
               std::wstring::npos);
+    // the box that ends the run shows the same message
+    EXPECT_NE(tarvo::TakeOff().partProblem.find(L"中分類名称コードテーブル.csv]の読み込みに"),
+              std::wstring::npos);
 }
 
 TEST_F(TakeOffTest, WiringTablesTheReportFolderLacksComeFromTheSystemFolder)
