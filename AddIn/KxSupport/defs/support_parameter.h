@@ -12,7 +12,7 @@ struct SupportParameter {
     std::wstring value;
     std::wstring minimum;
     std::wstring maximum;
-    std::wstring inputLimit;
+    int inputLimit = 0;  // 0 free, 1 shown read-only, 2 not shown
 };
 
 using SupportParameters = std::vector<SupportParameter>;

@@ -101,7 +101,7 @@ std::wstring GetSeparator()
 }
 
 std::wstring ReadIniString(const std::wstring& section, const std::wstring& key,
-                           const std::filesystem::path& file)
+                           const host::PathArg& file)
 {
     return host::ReadProfileString(file, section, key, L"", kIniBufferChars);
 }

@@ -2,7 +2,8 @@
 // "|"-style field splitter, the table separator of the main settings file and the INI reader.
 #pragma once
 
-#include <filesystem>
+#include "host/base/paths.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,6 @@ std::wstring GetSeparator();
 // A key of an INI-style file; empty when the key, section or file is missing. At most 259
 // characters, as the stored files were written for.
 std::wstring ReadIniString(const std::wstring& section, const std::wstring& key,
-                           const std::filesystem::path& file);
+                           const host::PathArg& file);
 
 }  // namespace kxsupport
