@@ -3,18 +3,14 @@
 #include "AddIn/KxSupport/app/support_mode.h"
 #include "AddIn/KxSupport/defs/definition_files.h"
 #include "AddIn/KxSupport/defs/formula.h"
+#include "AddIn/KxSupport/tests/support_fixtures.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 
 namespace {
 
+using kxsupport_test::Fixtures;
 using namespace kxsupport;
 namespace fs = std::filesystem;
-
-std::wstring Fixtures()
-{
-    return host::PathToText(fs::path(KX_SOURCE_ROOT) / "AddIn" / "KxSupport" / "tests" / "data" /
-                            "supports");
-}
 
 std::wstring FileNameOf(const std::wstring& path)
 {
