@@ -6,6 +6,7 @@
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/base/text.h"
 #include "host/ui/dialogs.h"
 
@@ -43,12 +44,20 @@ bool SameCaseless(std::wstring_view a, std::wstring_view b)
     return host::CompareCaseless(a, b) == 0;
 }
 
+// One parse of the file for all its keys; values cut as the stored files were written for.
+std::wstring Key(const host::ProfileSnapshot& ini, const std::wstring& section,
+                 const std::wstring& key)
+{
+    constexpr size_t kIniBufferChars = 260;
+    return ini.ReadString(section, key, L"", kIniBufferChars);
+}
+
 // The text of a key, or the fall-back key's when it is blank.
 std::wstring ReadOr(const std::wstring& section, const std::wstring& key,
-                    const std::wstring& fallbackKey, const std::wstring& path)
+                    const std::wstring& fallbackKey, const host::ProfileSnapshot& ini)
 {
-    std::wstring value = ReadIniString(section, key, path);
-    return Trimmed(value).empty() ? ReadIniString(section, fallbackKey, path) : value;
+    std::wstring value = Key(ini, section, key);
+    return Trimmed(value).empty() ? Key(ini, section, fallbackKey) : value;
 }
 
 int ToInt(const std::wstring& text)
@@ -56,34 +65,34 @@ int ToInt(const std::wstring& text)
     return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
 }
 
-MemberSpec ReadSpec(const std::wstring& section, const std::wstring& path)
+MemberSpec ReadSpec(const std::wstring& section, const host::ProfileSnapshot& ini)
 {
     MemberSpec spec;
-    spec.role = ReadIniString(section, L"部材", path);
-    spec.leftMember = ReadIniString(section, L"左部材", path);
-    spec.rightMember = ReadIniString(section, L"右部材", path);
-    spec.rotation = ToNumber(ReadIniString(section, L"回転角度", path));
-    spec.leftRotation = ToNumber(ReadOr(section, L"左回転角度", L"回転角度", path));
-    spec.rightRotation = ToNumber(ReadOr(section, L"右回転角度", L"回転角度", path));
-    spec.mirror = ToInt(ReadIniString(section, L"ミラー有無", path));
-    spec.leftMirror = ToInt(ReadOr(section, L"左ミラー有無", L"ミラー有無", path));
-    spec.rightMirror = ToInt(ReadOr(section, L"右ミラー有無", L"ミラー有無", path));
-    spec.addBackMember = ToInt(ReadIniString(section, L"裏面部材付加", path));
-    spec.endCut = ToInt(ReadIniString(section, L"端部カット有無", path));
+    spec.role = Key(ini, section, L"部材");
+    spec.leftMember = Key(ini, section, L"左部材");
+    spec.rightMember = Key(ini, section, L"右部材");
+    spec.rotation = ToNumber(Key(ini, section, L"回転角度"));
+    spec.leftRotation = ToNumber(ReadOr(section, L"左回転角度", L"回転角度", ini));
+    spec.rightRotation = ToNumber(ReadOr(section, L"右回転角度", L"回転角度", ini));
+    spec.mirror = ToInt(Key(ini, section, L"ミラー有無"));
+    spec.leftMirror = ToInt(ReadOr(section, L"左ミラー有無", L"ミラー有無", ini));
+    spec.rightMirror = ToInt(ReadOr(section, L"右ミラー有無", L"ミラー有無", ini));
+    spec.addBackMember = ToInt(Key(ini, section, L"裏面部材付加"));
+    spec.endCut = ToInt(Key(ini, section, L"端部カット有無"));
     return spec;
 }
 
 SetOverride ReadOverride(const std::wstring& section, const std::wstring& set,
-                         const std::wstring& path)
+                         const host::ProfileSnapshot& ini)
 {
     const std::wstring rotation = set + L"回転角度";
     const std::wstring mirror = set + L"ミラー有無";
-    return {ReadIniString(section, rotation, path),
-            ReadOr(section, set + L"右回転角度", rotation, path),
-            ReadOr(section, set + L"左回転角度", rotation, path),
-            ReadIniString(section, mirror, path),
-            ReadOr(section, set + L"右ミラー有無", mirror, path),
-            ReadOr(section, set + L"左ミラー有無", mirror, path)};
+    return {Key(ini, section, rotation),
+            ReadOr(section, set + L"右回転角度", rotation, ini),
+            ReadOr(section, set + L"左回転角度", rotation, ini),
+            Key(ini, section, mirror),
+            ReadOr(section, set + L"右ミラー有無", mirror, ini),
+            ReadOr(section, set + L"左ミラー有無", mirror, ini)};
 }
 
 }  // namespace
@@ -146,34 +155,35 @@ bool ReadDefinitionFile(const std::wstring& path, SupportDefinition& definition)
 {
     definition = SupportDefinition{};
     definition.path = path;
-    definition.kind = ReadIniString(L"DUCT", L"種別", path);
-    definition.direction = ToInt(ReadIniString(L"DUCT", L"支持方向", path));
-    definition.restraint = ReadIniString(L"DUCT", L"拘束", path);
-    definition.supportType = ReadIniString(L"DUCT", L"サポートタイプ", path);
-    definition.catalogueType = ReadIniString(L"DUCT", L"カタログタイプ", path);
-    definition.supportNumber = ReadIniString(L"DUCT", L"サポートNo", path);
+    const host::ProfileSnapshot ini(path);
+    definition.kind = Key(ini, L"DUCT", L"種別");
+    definition.direction = ToInt(Key(ini, L"DUCT", L"支持方向"));
+    definition.restraint = Key(ini, L"DUCT", L"拘束");
+    definition.supportType = Key(ini, L"DUCT", L"サポートタイプ");
+    definition.catalogueType = Key(ini, L"DUCT", L"カタログタイプ");
+    definition.supportNumber = Key(ini, L"DUCT", L"サポートNo");
     for (int n = 1;; ++n) {
         MemberSet set;
         set.name = L"L" + std::to_wstring(n);
         bool any = false;
         for (size_t i = 0; i < set.members.size(); ++i) {
-            set.members[i] = ReadIniString(set.name, kSetMembers[i], path);
+            set.members[i] = Key(ini, set.name, kSetMembers[i]);
             any = any || !Trimmed(set.members[i]).empty();
         }
         if (!any)
             break;
         for (size_t s = 0; s < kMemberSpecs; ++s)
-            set.overrides[s] = ReadOverride(kShapeSections[s], set.name, path);
+            set.overrides[s] = ReadOverride(kShapeSections[s], set.name, ini);
         definition.memberSets.push_back(std::move(set));
     }
     for (size_t s = 0; s < kMemberSpecs; ++s)
-        definition.specs[s] = ReadSpec(kShapeSections[s], path);
+        definition.specs[s] = ReadSpec(kShapeSections[s], ini);
     for (const wchar_t* name : kParameterNames) {
         SupportParameter parameter{.name = name,
-                                   .value = ReadIniString(L"標準値", name, path),
-                                   .minimum = ReadIniString(L"最小値", name, path),
-                                   .maximum = ReadIniString(L"最大値", name, path)};
-        const std::wstring limit = ReadIniString(L"入力制限", name, path);
+                                   .value = Key(ini, L"標準値", name),
+                                   .minimum = Key(ini, L"最小値", name),
+                                   .maximum = Key(ini, L"最大値", name)};
+        const std::wstring limit = Key(ini, L"入力制限", name);
         if (Trimmed(parameter.value).empty() && Trimmed(parameter.minimum).empty() &&
             Trimmed(parameter.maximum).empty() && Trimmed(limit).empty())
             continue;
