@@ -2,7 +2,6 @@
 // by key, in the order of the sort-order list. Nothing is cached, so 200 models must read within
 // 100 ms.
 #include "AddIn/KxSupport/defs/definition_files.h"
-
 #include "bench/bench_targets.h"
 
 #include "host/base/paths.h"

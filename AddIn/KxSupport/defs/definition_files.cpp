@@ -17,7 +17,7 @@ namespace kxsupport {
 namespace {
 
 constexpr wchar_t kShapeSections[kMemberSpecs][8] = {L"天井部材形状", L"側部形状", L"下部形状",
-                                                    L"上部形状", L"斜部形状"};
+                                                     L"上部形状", L"斜部形状"};
 constexpr const wchar_t* kSetMembers[] = {L"吊り棒", L"主材", L"流し材", L"副材", L"斜材"};
 constexpr const wchar_t* kParameterNames[] = {L"W",  L"H",  L"M",  L"L",  L"T",  L"N",  L"CA",
                                               L"CB", L"CC", L"CD", L"CE", L"LA", L"LB", L"RA"};

@@ -25,10 +25,14 @@ std::wstring Upper(std::wstring text)
 double Apply(wchar_t op, double a, double b)
 {
     switch (op) {
-    case L'*': return a * b;
-    case L'/': return a / b;
-    case L'+': return a + b;
-    default: return a - b;
+        case L'*':
+            return a * b;
+        case L'/':
+            return a / b;
+        case L'+':
+            return a + b;
+        default:
+            return a - b;
     }
 }
 

@@ -16,8 +16,8 @@ bool ReadAttributeTemplate(const std::wstring& path, std::vector<AttributeRow>& 
     const std::wstring separator = GetSeparator();
     auto file = host::ReadTextFile(path);
     if (!file) {
-        (void)host::ShowMessageBox(host::WindowHandle{}, path + L"ファイルのOpenが失敗しました", L"",
-                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        (void)host::ShowMessageBox(host::WindowHandle{}, path + L"ファイルのOpenが失敗しました",
+                                   L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
         return false;
     }
     AttributeRow row;

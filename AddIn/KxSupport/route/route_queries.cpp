@@ -40,8 +40,7 @@ int RouteKind(host::ObjectId piece)
 {
     if (!Readable(piece))
         return 0;
-    const auto get =
-        kxaddin::MainExportAs<kxaddin::exports::GetRootKindFn>(L"KXAddinGetRootKind");
+    const auto get = kxaddin::MainExportAs<kxaddin::exports::GetRootKindFn>(L"KXAddinGetRootKind");
     return get == nullptr ? -1 : get(piece);
 }
 

@@ -1,7 +1,8 @@
 // The support models of a definition folder: which files count, their sort order, the member
 // sets and specs with their fall-backs, the parameters, and the folder asked from Tarvo.arx.
-#include "AddIn/KxSupport/app/support_mode.h"
 #include "AddIn/KxSupport/defs/definition_files.h"
+
+#include "AddIn/KxSupport/app/support_mode.h"
 #include "AddIn/KxSupport/defs/formula.h"
 #include "AddIn/KxSupport/tests/support_fixtures.h"
 #include "AddIn/shared/tests/frame_fixture.h"
@@ -99,7 +100,8 @@ TEST_F(DefinitionFolder, ShippedModelsLoadInTheirSortOrderWithTheirDataSheet)
 {
     LoadTarvo();
     fs::create_directories(DuctFolder());
-    const fs::path shipped = fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" / fs::u8path("ダクトサポート");
+    const fs::path shipped =
+        fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" / fs::u8path("ダクトサポート");
     for (const auto& entry : fs::directory_iterator(shipped))
         fs::copy_file(entry.path(), DuctFolder() / entry.path().filename());
     fs::copy_file(DuctFolder() / "A01.dat", DuctFolder() / "Z01.DAT");
@@ -122,7 +124,8 @@ TEST_F(DefinitionFolder, ShippedModelsLoadInTheirSortOrderWithTheirDataSheet)
     EXPECT_EQ(EvalParameter(ceiling.parameters, L"CA"), 200.0);
     EXPECT_EQ(definitions[2].direction, 4);
     EXPECT_EQ(DataSheetPath(definitions[0].path), L"");
-    EXPECT_EQ(DataSheetPath(definitions[3].path), L"C:\\kx\\System\\Custom\\ダクトサポート\\T-1.PDF");
+    EXPECT_EQ(DataSheetPath(definitions[3].path),
+              L"C:\\kx\\System\\Custom\\ダクトサポート\\T-1.PDF");
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
 }
 

@@ -23,12 +23,12 @@ TEST(Formula, OperatorsApplyLeftToRightWithoutPrecedence)
     const struct {
         const wchar_t* formula;
         double value;
-    } cases[] = {{L"CA+W/2", 250.0},  {L"W/2+CA", 300.0}, {L"1+2*3", 9.0},  {L"L+-5", 95.0},
+    } cases[] = {{L"CA+W/2", 250.0},  {L"W/2+CA", 300.0}, {L"1+2*3", 9.0}, {L"L+-5", 95.0},
                  {L"5*-3", -3.0},     {L"0.0", 0.0},      {L"0.0+7", 7.0}, {L" w / 4 ", 100.0},
                  {L"Missing+1", 1.0}, {L"*3", 0.0},       {L"3-", 3.0}};
     for (const auto& c : cases) {
-        const SupportParameters parameters = Parameters(
-            {{L"CA", L"100"}, {L"W", L"400"}, {L"L", L"100"}, {L"X", c.formula}});
+        const SupportParameters parameters =
+            Parameters({{L"CA", L"100"}, {L"W", L"400"}, {L"L", L"100"}, {L"X", c.formula}});
         EXPECT_DOUBLE_EQ(EvalParameter(parameters, L"X"), c.value)
             << std::string(c.formula, c.formula + std::wcslen(c.formula));
     }

@@ -1,5 +1,6 @@
 // The KX_STEEL element of a member record: 32 fields, fixed positions, no final "|".
 #include "AddIn/KxSupport/route/member_record.h"
+
 #include "AddIn/KxSupport/defs/text_fields.h"
 
 #include <gtest/gtest.h>

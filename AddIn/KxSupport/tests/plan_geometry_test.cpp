@@ -1,6 +1,7 @@
 // The supports' plan geometry on the cases the member layouts depend on.
-#include "AddIn/KxSupport/geom/drawing_tables.h"
 #include "AddIn/KxSupport/geom/plan_geometry.h"
+
+#include "AddIn/KxSupport/geom/drawing_tables.h"
 
 #include "host/db/database.h"
 #include "host/db/layer_record.h"
@@ -19,12 +20,9 @@ TEST(PlanGeometry, PlanAngleCoversEveryQuadrantAndRefusesAZeroLength)
     const struct {
         Point3d to;
         double angle;
-    } cases[] = {{{0, -1, 0}, 4.712388980384685},
-                 {{-1, 0, 0}, kPi},
-                 {{1, -1, 0}, kTwoPi - 0.7853981633974475},
-                 {{0, 1, 0}, 1.570796326794895},
-                 {{1, 1, 0}, 0.7853981633974475},
-                 {{1, 0, 0}, 0.0}};
+    } cases[] = {{{0, -1, 0}, 4.712388980384685},           {{-1, 0, 0}, kPi},
+                 {{1, -1, 0}, kTwoPi - 0.7853981633974475}, {{0, 1, 0}, 1.570796326794895},
+                 {{1, 1, 0}, 0.7853981633974475},           {{1, 0, 0}, 0.0}};
     for (const auto& c : cases) {
         double angle = -1.0;
         EXPECT_TRUE(PlanAngle({0, 0, 0}, c.to, angle)) << c.to.x << "," << c.to.y;
@@ -55,7 +53,7 @@ TEST(PlanGeometry, PointSideAgainstAHorizontalLine)
     const struct {
         Point3d p;
         int side;
-    } cases[] = {{{5, 5, 0}, -1}, {{5, -5, 0}, 1},  {{5, 0, 0}, 0},
+    } cases[] = {{{5, 5, 0}, -1}, {{5, -5, 0}, 1}, {{5, 0, 0}, 0},
                  {{-5, 0, 0}, 2}, {{15, 0, 0}, 3}, {{0.0005, 0, 0}, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(PointSide({0, 0, 0}, {10, 0, 0}, c.p), c.side) << c.p.x << "," << c.p.y;

@@ -1,20 +1,24 @@
 // Route queries asked of pieces built in test code through the real Tarvo.arx, the fall-backs
 // without it, and the member list written onto a symbol and its members.
+#include "AddIn/KxSupport/route/route_queries.h"
+
 #include "AddIn/KxSupport/app/support_mode.h"
 #include "AddIn/KxSupport/route/member_list_writer.h"
-#include "AddIn/KxSupport/route/route_queries.h"
+#include "AddIn/KxSupport/route/route_end_points.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-
 
 namespace {
 
 using namespace kxsupport;
 using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 
-const Attributes kRectangular = {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"},
-                                 {L"S401", L"2500"}, {L"SELV", L"2700"}};
+const Attributes kRectangular = {{L"S016", L"KAKU"},
+                                 {L"S121", L"400"},
+                                 {L"S122", L"200"},
+                                 {L"S401", L"2500"},
+                                 {L"SELV", L"2700"}};
 
 class RouteQueries : public kxaddin_test::FrameFixture {
 protected:
@@ -50,8 +54,11 @@ TEST_F(RouteQueries, SymbolClassFollowsThePartNameOfPiecesOfTheSupportKind)
         const wchar_t* name;
         int kind;
         int symbolClass;
-    } cases[] = {{L"RBSLU-001", 2, 3}, {L"RBT-002", 2, 3}, {L"RBS-010", 2, 2},
-                 {L"RT-001", 2, 1},    {L"RBS-010", 1, -1}};
+    } cases[] = {{L"RBSLU-001", 2, 3},
+                 {L"RBT-002", 2, 3},
+                 {L"RBS-010", 2, 2},
+                 {L"RT-001", 2, 1},
+                 {L"RBS-010", 1, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(SymbolClass(Piece(c.name, c.kind, {})), c.symbolClass) << host::ToUtf8(c.name);
 }
@@ -73,8 +80,9 @@ TEST_F(RouteQueries, SizeAndHeightOfRectangularRoundAndPipePieces)
     EXPECT_EQ(width, 400.0) << "the width read before the blank height stays";
     EXPECT_EQ(height, 0.0);
 
-    const host::ObjectId tall = Piece(L"RT-001", 2,
-        {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"}, {L"S401", L"2500"}});
+    const host::ObjectId tall =
+        Piece(L"RT-001", 2,
+              {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"}, {L"S401", L"2500"}});
     EXPECT_EQ(RouteHeight(tall, false), 2650.0);
     const host::ObjectId round =
         Piece(L"RT-002", 2, {{L"S016", L"MARU"}, {L"S120", L"250"}, {L"S401", L"2500"}});
@@ -137,6 +145,40 @@ TEST_F(RouteQueries, MemberListGoesOntoTheSymbolAndEachLiveMember)
     MemberRecord lost = members[0];
     lost.slots[1] = L"FFFFF";
     EXPECT_EQ(WriteMemberLevel(lost, memberIds[0], true, L""), -1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kxsupport;
+
+void ExpectAt(const host::Point3d& p, double x, double y, double z)
+{
+    EXPECT_EQ(p.x, x);
+    EXPECT_EQ(p.y, y);
+    EXPECT_EQ(p.z, z);
+}
+
+TEST(RouteEndPoints, ConnectionPointsOfTheBlockMovedByTheInsertion)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    host::Point3d a;
+    host::Point3d b;
+    const host::ObjectId two = builder.Place({.name = L"RT-001",
+                                              .connectMarks = {{0, 0, 0}, {500, 0, 0}, {9, 9, 9}},
+                                              .at = {100, 50, 10}});
+    ASSERT_TRUE(RouteEndPoints(two, a, b));
+    ExpectAt(a, 100, 50, 10);
+    ExpectAt(b, 600, 50, 10);
+    const host::ObjectId one =
+        builder.Place({.name = L"RT-002", .connectMarks = {{20, 0, 0}}, .at = {1, 2, 3}});
+    ASSERT_TRUE(RouteEndPoints(one, a, b));
+    ExpectAt(a, 21, 2, 3);
+    ExpectAt(b, 21, 2, 3);
+    const host::ObjectId none = builder.Place({.name = L"RT-003", .lengthMarks = {{5, 0, 0}}});
+    EXPECT_FALSE(RouteEndPoints(none, a, b));
+    EXPECT_FALSE(RouteEndPoints(host::ObjectId{}, a, b));
 }
 
 }  // namespace

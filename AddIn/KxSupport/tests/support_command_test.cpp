@@ -34,7 +34,8 @@ protected:
 TEST_F(SupportCommand, RegistersOneTransparentUnloadableCommand)
 {
     Load();
-    EXPECT_EQ(kxaddin_test::CommandsOfModule("KxSupport"), std::vector<std::wstring>{L"KX_SUPPORT"});
+    EXPECT_EQ(kxaddin_test::CommandsOfModule("KxSupport"),
+              std::vector<std::wstring>{L"KX_SUPPORT"});
     const host::CommandSpec* spec = host::CommandStack::Get().Lookup(L"KX_SUPPORT", true);
     ASSERT_NE(spec, nullptr);
     EXPECT_EQ(spec->group, L"KXSupport");
@@ -49,7 +50,7 @@ TEST_F(SupportCommand, EndsSilentlyWithoutPipeSupportsOrTheCustomer)
         const wchar_t* option;
         const wchar_t* customer;
         bool runs;
-    } cases[] = {{L"", L"ABC", false},   {L"on", L"", false},  {L"ON", L"", true},
+    } cases[] = {{L"", L"ABC", false},   {L"on", L"", false},   {L"ON", L"", true},
                  {L"OFF", L"RVM", true}, {L"", L" RVM ", true}, {L"", L"rvm", false}};
     Load();
     for (const auto& c : cases) {

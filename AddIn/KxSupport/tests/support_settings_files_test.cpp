@@ -1,5 +1,6 @@
 // The attribute template and the 2D symbol settings of a definition folder.
 #include "AddIn/KxSupport/defs/support_settings_files.h"
+
 #include "AddIn/KxSupport/tests/support_fixtures.h"
 
 #include "host/ui/transcript.h"
@@ -32,7 +33,8 @@ TEST(AttributeTemplate, AnUnopenableFileIsNamedInAnErrorBox)
     EXPECT_FALSE(ReadAttributeTemplate(path, rows));
     EXPECT_TRUE(rows.empty());
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
-    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text, path + L"ファイルのOpenが失敗しました");
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
+              path + L"ファイルのOpenが失敗しました");
 }
 
 TEST(Symbol2DSettings, ShippedSettingsAndAMissingFile)
