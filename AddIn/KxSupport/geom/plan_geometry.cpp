@@ -7,10 +7,18 @@ namespace kxsupport {
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
+// The direction operation uses the full-precision value, the others the shorter one.
+constexpr double kHalfPiFull = 1.5707963267948966;
 constexpr double kZeroLength = 1e-5;
 constexpr double kAtEnd = 0.001;
 constexpr double kOnLine = 0.01;
+constexpr double kZeroDirection = 0.05;
+
+double Distance3d(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) +
+                     (b.z - a.z) * (b.z - a.z));
+}
 
 bool Between(double v, double a, double b)
 {
@@ -109,6 +117,39 @@ int PointSide(const host::Point3d& a, const host::Point3d& b, const host::Point3
         (inX && inY))
         return 0;
     return PlanDistance(p, b) > PlanDistance(p, a) ? 2 : 3;
+}
+
+bool Directions(const host::Point3d& start, host::Point3d& end, host::Vector3d& direction,
+                host::Vector3d& reference)
+{
+    const double length = Distance3d(start, end);
+    if (length < kZeroDirection)
+        return false;
+    direction = {(end.x - start.x) / length, (end.y - start.y) / length,
+                 (end.z - start.z) / length};
+    end = {start.x + std::cos(kHalfPiFull) * length, start.y + std::sin(kHalfPiFull) * length, 0.0};
+    const double length2 = Distance3d(start, end);
+    if (length2 < kZeroDirection)
+        return false;
+    reference = {(end.x - start.x) / length2, (end.y - start.y) / length2,
+                 (end.z - start.z) / length2};
+    return true;
+}
+
+double SlantEdgeDrop(const host::Point3d& start, const host::Point3d& end, double width)
+{
+    // u along the plan direction, v the height.
+    const host::Point3d q0{0.0, start.z, 0.0};
+    const host::Point3d q1{PlanDistance(start, end), end.z, 0.0};
+    const double length = PlanDistance(q0, q1);
+    const double h = width / 2.0;
+    const double b = std::atan(h / std::sqrt(length * length - h * h));
+    double a = 0.0;
+    (void)PlanAngle(q1, q0, a);
+    host::Point3d meet;
+    if (IntersectLines(q1, PolarPoint(q1, a + b, 1.0), q0, {q0.x, q0.y - 1.0, 0.0}, meet) == 0)
+        return 0.0;
+    return std::fabs(meet.y - q0.y);
 }
 
 double SlantHalfWidth(const host::Point3d& start, const host::Point3d& end, double width)

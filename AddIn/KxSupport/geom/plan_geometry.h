@@ -32,6 +32,16 @@ int IntersectLines(const host::Point3d& p1, const host::Point3d& p2, const host:
 // line beyond a, 3 beyond b.
 int PointSide(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p);
 
+// The unit direction from start to end and a unit reference: the end replaced by the point at the
+// same distance straight along +y from the start, at height 0 (so the reference leans when the
+// start is not at height 0). False when either length is under 0.05.
+bool Directions(const host::Point3d& start, host::Point3d& end, host::Vector3d& direction,
+                host::Vector3d& reference);
+
+// How far below (or above) the start the edge of a sloped member of this width meets the
+// vertical through the start, in the member's vertical plane; 0 when they do not meet.
+double SlantEdgeDrop(const host::Point3d& start, const host::Point3d& end, double width);
+
 // Half the plan width a sloped member of this width covers; callers pass sloped members only.
 double SlantHalfWidth(const host::Point3d& start, const host::Point3d& end, double width);
 

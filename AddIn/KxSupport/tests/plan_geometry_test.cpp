@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using host::Point3d;
@@ -99,6 +101,37 @@ TEST(DrawingTables, FindLayerIgnoresCase)
     EXPECT_FALSE(FindLayer(L"KX_DUCTSUPPORT3D", id));
     EXPECT_TRUE(id.IsNull());
     host::DocumentManager::Get().CloseAll();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kxsupport;
+
+TEST(PlanGeometry, DirectionsGiveTheUnitDirectionAndALeaningReference)
+{
+    host::Point3d end{3, 4, 10};
+    host::Vector3d direction;
+    host::Vector3d reference;
+    ASSERT_TRUE(Directions({0, 0, 10}, end, direction, reference));
+    EXPECT_NEAR(direction.x, 0.6, 1e-12);
+    EXPECT_NEAR(direction.y, 0.8, 1e-12);
+    EXPECT_NEAR(direction.z, 0.0, 1e-12);
+    EXPECT_NEAR(end.y, 5.0, 1e-12);
+    EXPECT_EQ(end.z, 0.0);
+    EXPECT_NEAR(reference.y, 5.0 / std::sqrt(125.0), 1e-12);
+    EXPECT_NEAR(reference.z, -10.0 / std::sqrt(125.0), 1e-12);
+    host::Point3d near{0.01, 0, 0};
+    EXPECT_FALSE(Directions({0, 0, 0}, near, direction, reference));
+}
+
+TEST(PlanGeometry, SlantEdgeDropOfALevelAndASlopedMember)
+{
+    // Level: the edge half a width off the axis meets the start's vertical L tan(b) away.
+    EXPECT_NEAR(SlantEdgeDrop({0, 0, 0}, {1000, 0, 0}, 100),
+                1000.0 * 50.0 / std::sqrt(1000.0 * 1000.0 - 50.0 * 50.0), 1e-6);
+    EXPECT_NEAR(SlantHalfWidth({0, 0, 0}, {1000, 0, 1000}, 100), 50.0 * std::sqrt(2.0), 1e-9);
 }
 
 }  // namespace
