@@ -2,6 +2,7 @@
 #include "AddIn/KxSupport/geom/plan_geometry.h"
 
 #include "AddIn/KxSupport/geom/drawing_tables.h"
+#include "AddIn/KxSupport/geom/placement_record.h"
 
 #include "host/db/database.h"
 #include "host/db/layer_record.h"
@@ -132,6 +133,21 @@ TEST(PlanGeometry, SlantEdgeDropOfALevelAndASlopedMember)
     EXPECT_NEAR(SlantEdgeDrop({0, 0, 0}, {1000, 0, 0}, 100),
                 1000.0 * 50.0 / std::sqrt(1000.0 * 1000.0 - 50.0 * 50.0), 1e-6);
     EXPECT_NEAR(SlantHalfWidth({0, 0, 0}, {1000, 0, 1000}, 100), 50.0 * std::sqrt(2.0), 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlacementRecord, StartsZeroedAndCopiesByValue)
+{
+    kxsupport::PlacementRecord record;
+    for (const host::Point3d& p : record.points)
+        EXPECT_TRUE(p.x == 0.0 && p.y == 0.0 && p.z == 0.0);
+    record.points[kxsupport::PlacementRecord::kWallPoint] = {1, 2, 0};
+    const kxsupport::PlacementRecord copy = record;
+    record.points[kxsupport::PlacementRecord::kWallPoint].x = 5;
+    EXPECT_EQ(copy.points[kxsupport::PlacementRecord::kWallPoint].x, 1.0);
 }
 
 }  // namespace
