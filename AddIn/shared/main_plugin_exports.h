@@ -38,5 +38,8 @@ using AutoCommParamFn = void (*)(int mode, host::ObjectId part, host::Point3d po
 using GetAttDataFn = void (*)(host::ObjectId part, const wchar_t* attributeId,
                               std::wstring& value) noexcept;
 using GetRtKindFn = void (*)(host::ObjectId part, std::wstring& name) noexcept;
+using GetRootKindFn = int (*)(host::ObjectId part) noexcept;
+using GetScaleFn = double (*)() noexcept;
+using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
 
 }  // namespace kxaddin::exports

@@ -20,5 +20,8 @@ static_assert(std::is_same_v<ex::GetLinkRootExFn, decltype(&KXAddinGetLinkRootEX
 static_assert(std::is_same_v<ex::AutoCommParamFn, decltype(&KXAddinAutoCommParam)>);
 static_assert(std::is_same_v<ex::GetAttDataFn, decltype(&KXAddinGetAttData)>);
 static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
+static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);
+static_assert(std::is_same_v<ex::GetScaleFn, decltype(&KXAddinGetScale)>);
+static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
 
 }  // namespace

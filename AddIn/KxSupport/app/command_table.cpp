@@ -1,0 +1,43 @@
+// KxSupport.arx's record on the add-in frame: one transparent command, KX_SUPPORT, in its own
+// group; the module loads without Tarvo.arx (each call to it is skipped when it is missing) and
+// starts in duct mode.
+#include "AddIn/KxSupport/app/support_command.h"
+#include "AddIn/KxSupport/app/support_mode.h"
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr unsigned kTransparent = 1;
+constexpr char kFile[] = "AddIn/KxSupport/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {L"KXSupport", L"KX_SUPPORT", kTransparent, &kxsupport::Support_Command, "", 0},
+};
+
+bool StartInDuctMode(void* /*appId*/)
+{
+    kxsupport::SetSupportMode(kxsupport::kDuctMode);
+    kxsupport::RefreshModeTexts();
+    return true;
+}
+
+const AddInHooks kHooks = {.load = &StartInDuctMode};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    static const AddInPolicy policy = {
+        .moduleName = L"KxSupport.arx",
+        .binding = MainBinding::None,
+        .lookUp = MainLookUp::ByName,
+        .commands = kCommands,
+        .commandFile = kFile,
+        .hooks = &kHooks,
+    };
+    return policy;
+}
+
+}  // namespace kxaddin
