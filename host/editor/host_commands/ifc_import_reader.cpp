@@ -43,34 +43,6 @@ void AppendCodePoint(std::string& out, unsigned code)
     out += ToUtf8(wide);
 }
 
-// Where the first byte of text that is no part of a UTF-8 character lies; npos when there is
-// none. Texts are ASCII with escapes, or, as many writers put them, UTF-8: bytes of neither are
-// a damaged file, and taken they would name parts and layers with garbage.
-std::size_t FirstNonUtf8Byte(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4;
-        else if (lead >= 0x80)
-            return i;
-        if (i + length > text.size())
-            return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < 0x80 || next > 0xBF)
-                return i;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
 // A quoted text's body with "''" as one quote and \X2\hhhh...\X0\ as UTF-16 code units.
 std::string DecodeStepText(std::string_view body)
 {
@@ -205,14 +177,8 @@ private:
                     m_pos = quote + 2;
                     continue;
                 }
-                const std::string_view body = m_text.substr(start, quote - start);
-                if (const std::size_t bad = FirstNonUtf8Byte(body); bad != std::string_view::npos) {
-                    m_pos = start + bad;
-                    return Fail(Format(L"invalid byte 0x%02X in a text",
-                                       static_cast<int>(static_cast<unsigned char>(body[bad]))));
-                }
                 value.kind = StepValue::Kind::Text;
-                value.text = DecodeStepText(body);
+                value.text = DecodeStepText(m_text.substr(start, quote - start));
                 m_pos = quote + 1;
                 return true;
             }

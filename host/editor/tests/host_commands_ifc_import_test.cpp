@@ -252,11 +252,6 @@ TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
         {DataOf("#1= IFCWALL('a',\n\x01\xff);\n"), L"line 6: record #1: invalid byte 0x01"},
         {DataOf("#1= IFCWALL('a',$)\xfe;\n"), L"line 5: record #1: invalid byte 0xFE"},
         {DataOf("#1= IFC\xffWALL('a');\n"), L"line 5: record #1: no entity name"},
-        // inside a text, bytes that are no UTF-8 (a text may hold UTF-8, as many writers put it)
-        {DataOf("#1= IFCWALL('ab\x80\xa0\xfd\xff" "cd');\n"),
-         L"line 5: record #1: invalid byte 0x80 in a text"},
-        {DataOf("#1= IFCWALL('a',\n'\xe5\x8f');\n"),
-         L"line 6: record #1: invalid byte 0xE5 in a text"},
         // numbers that are none
         {DataOf("#1= IFCCARTESIANPOINT((1E999,0.,0.));\n"),
          L"line 5: record #1: the number 1E999 is out of range"},
@@ -278,12 +273,6 @@ TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
         EXPECT_EQ(read.status(), Status::InvalidInput);
         EXPECT_EQ(read.error().message, c.message);
     }
-}
-
-// A text written in UTF-8 rather than with escapes reads as it is.
-TEST(IfcImportReaderTest, ATextInUtf8IsRead)
-{
-    EXPECT_TRUE(commands::ReadIfcImportObjects(DataOf("#1= IFCWALL('\xe5\xa3\x81 1');\n")));
 }
 
 TEST(IfcImportReaderTest, APlacementChainThatComesBackToItselfIsRefusedWithItsPlacement)
