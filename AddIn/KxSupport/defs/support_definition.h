@@ -13,7 +13,7 @@
 namespace kxsupport {
 
 // One set override per member spec: rotation, right and left rotation, mirror, right and left
-// mirror, as texts (blank: the spec's own value stays).
+// mirror, as texts (blank: the member spec's own value stays).
 using SetOverride = std::array<std::wstring, 6>;
 
 inline constexpr size_t kMemberSpecs = 5;  // ceiling, side, lower, upper, diagonal
