@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the legend-check drawings of data/Drawings/wiring_legends/ and the wire-count marks
-3.dxf and 空配管.dxf of data/System/配線条数/.
+3.dxf, 空配管.dxf, J2.dxf, J3.dxf and J3E.dxf of data/System/配線条数/.
 
 The three drawings are one floor set: each carries the drawing property PICKUP_GID
 "PICKUP:20260105-093000", so that KX_WIREHANREI in any of them lists the other two as check
@@ -16,7 +16,8 @@ strokes, short lines on the wire-size layer "_KX_配線サイズ" inside its blo
 
 The marks are drawn as the wire-count mark files are (layer "1" for the mark, "15" for the frame
 of 1080 x 720 about the origin, AutoCAD 2000 format): 3.dxf three strokes 100 apart, 300 long at
-60 degrees; 空配管.dxf the frame and a dashed bar, the empty conduit's mark.
+60 degrees; 空配管.dxf the frame and a dashed bar, the empty conduit's mark; J2.dxf and J3.dxf two
+and three such strokes, J3E.dxf three and an earth stroke.
 
 Run: /usr/bin/python3 tools/testing/make_wiring_legends.py data
 """
@@ -128,18 +129,35 @@ def mark_frame(msp):
         msp.add_line(a, b, dxfattribs={"layer": "15"})
 
 
-def marks(folder):
+def stroke_mark(path, strokes, earth=False):
+    """strokes strokes 300 long at 60 degrees, 100 apart; with earth, an upright earth stroke
+    with its cap 100 after the last one; all centred on the origin inside the frame."""
     doc = ezdxf.new("R2000")
     for name in ("1", "15"):
         doc.layers.add(name)
     msp = doc.modelspace()
     dx, dy = 300 * math.cos(math.radians(60)), 300 * math.sin(math.radians(60))
-    width = 200 + dx
-    for i in range(3):
+    width = 100 * (strokes - 1) + dx + (100 if earth else 0)
+    for i in range(strokes):
         x = -width / 2 + 100 * i
         msp.add_line((x, -dy / 2), (x + dx, dy / 2), dxfattribs={"layer": "1"})
+    if earth:
+        x = width / 2
+        msp.add_line((x, -dy / 2), (x, dy / 2), dxfattribs={"layer": "1"})
+        msp.add_line((x - 60, dy / 2), (x + 60, dy / 2), dxfattribs={"layer": "1"})
     mark_frame(msp)
-    doc.saveas(os.path.join(folder, "3.dxf"))
+    doc.saveas(path)
+
+
+def stroke_marks(folder):
+    """The wire-count marks of the sample symbol library: J2, J3 and J3E (three and earth)."""
+    stroke_mark(os.path.join(folder, "J2.dxf"), 2)
+    stroke_mark(os.path.join(folder, "J3.dxf"), 3)
+    stroke_mark(os.path.join(folder, "J3E.dxf"), 3, earth=True)
+
+
+def marks(folder):
+    stroke_mark(os.path.join(folder, "3.dxf"), 3)
 
     doc = ezdxf.new("R2000")
     for name in ("1", "15"):
@@ -158,6 +176,7 @@ def main(root):
     os.makedirs(counts, exist_ok=True)
     plans(drawings)
     marks(counts)
+    stroke_marks(counts)
 
 
 if __name__ == "__main__":

@@ -171,6 +171,30 @@ TEST_F(DrawJosuTest, APlacedMarkLandsInThePieceWithItsRecordsRelativeToThePiece)
     }
 }
 
+TEST_F(DrawJosuTest, APlacedStrokeMarkKeepsItsStrokesAndLeavesItsFrameOut)
+{
+    // The symbol drawings put the strokes on code layer "1" and the frame that only sizes the
+    // symbol on "15"; the piece gets the strokes, slanted across the route, and no frame line.
+    const host::ObjectId wire = Wire({0, 0, 0}, {2000, 0, 0});
+    auto context = Context(wiremark::kMarkMode, wire);
+    context->symbolPath = SymbolPath(L"J2.dxf");
+    context->sizeText = L"IV1.6-2";
+    context->fixedPoint = {1000, 0, 0};
+    ASSERT_EQ(context->Place(), 0);
+    ASSERT_FALSE(context->symbolLoadFailed);
+
+    int strokes = 0, alongTheRoute = 0;
+    for (const host::ObjectId mark : Marks(wire)) {
+        auto line = host::OpenForRead<host::Line>(mark);
+        if (!line)
+            continue;
+        const double rise = std::abs(line->EndPoint()->y - line->StartPoint()->y);
+        (rise > 1.0 ? strokes : alongTheRoute) += 1;
+    }
+    EXPECT_EQ(strokes, 2) << "both strokes of J2";
+    EXPECT_EQ(alongTheRoute, 0) << "the frame line is not drawn";
+}
+
 TEST_F(DrawJosuTest, TheSameMarkingIsAddedBesideAnotherReplacesTheRunsMarks)
 {
     const host::ObjectId wire = Wire({0, 0, 0}, {2000, 0, 0});

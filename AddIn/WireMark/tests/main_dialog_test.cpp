@@ -13,6 +13,8 @@
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/icon.h"
+#include "host/ui/image.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -155,6 +157,25 @@ TEST_F(MainDialogTest, APressedSymbolShowsOnlyOnItsPage)
     (void)host::Send(m_palette.Handle(), wiremark::kPlacementCancelledMessage);
     EXPECT_EQ(PressedButtons(), 0);
     EXPECT_EQ(m_palette.SelectedSymbol(), -1);
+}
+
+TEST_F(MainDialogTest, TheSymbolButtonPictureShowsTheStrokesOfItsMark)
+{
+    Click(palette_ids::kNextPage);  // row 11 holds J2.dxf
+    const auto icon = static_cast<host::IconHandle>(
+        host::Send(m_palette.Item(palette_ids::kSymbolButtons[0]), host::msg::kButtonGetImage));
+    const host::Bitmap* picture = host::IconImage(icon);
+    ASSERT_NE(picture, nullptr);
+    // J2's strokes rise across the picture; a mark reduced to its frame line would ink one row.
+    const host::Rgb ground = picture->ColorAt(0, 0);
+    int inkedRows = 0;
+    for (int y = 0; y < picture->Height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture->Width(); ++x)
+            inked = inked || picture->ColorAt(x, y) != ground;
+        inkedRows += inked ? 1 : 0;
+    }
+    EXPECT_GT(inkedRows, picture->Height() / 4);
 }
 
 TEST_F(MainDialogTest, SizeTextWithoutSizeIsRefusedWithNoButtonPressed)

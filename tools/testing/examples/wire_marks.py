@@ -7,10 +7,10 @@ wire_marks.dxf must audit clean. The raceway beside the run carries its size tex
 the annotation layer and the raceway's KX_WIRESIZE record), the legend stands on layer
 "_KX_凡例記入" with its KX_WIREMARK record naming the project Sample and the pattern 一般照明,
 and the legend lists the row it was drawn from; the wiring run's three pieces carry the J2 mark
-(KX_WIREJOSU) and hold its entities (KX_JOSU_INDEX). The saved project Sample.prj (kept from the job's
-data) reads with configparser: two patterns, the first with its four rows (the third given
-CV8-3C(FEP30) on WIRE_CV, the fourth FEP30 on RACEWAY), the second's second row now on WIRE_IV, and
-an update date. The pictures (wire_marks.png and the palette's pages palette1.png, palette2.png)
+(KX_WIREJOSU) and hold its entities (KX_JOSU_INDEX), its two slanted strokes among them. The
+saved project Sample.prj (kept from the job's data) reads with configparser: two patterns, the
+first with its four rows (the third given CV8-3C(FEP30) on WIRE_CV, the fourth FEP30 on RACEWAY),
+the second's second row now on WIRE_IV, and an update date. The pictures (wire_marks.png and the palette's pages palette1.png, palette2.png)
 must show ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import configparser
@@ -78,6 +78,11 @@ def check_drawing(doc, problems):
              for m in doc.blocks.get(e.dxf.name) if m.has_xdata("KX_JOSU_INDEX")]
     if not marks:
         problems.append("no piece of the run holds the mark's entities (KX_JOSU_INDEX)")
+    # The run's pieces lie along the axes; J2's two strokes cross them aslant.
+    strokes = [m for m in marks if m.dxftype() == "LINE"
+               and abs(m.dxf.end.x - m.dxf.start.x) > 1 and abs(m.dxf.end.y - m.dxf.start.y) > 1]
+    if len(strokes) != 2:
+        problems.append(f"the J2 mark has {len(strokes)} slanted strokes, not its two")
 
 
 def check_project(out: Path, problems):
