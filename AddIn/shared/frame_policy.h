@@ -69,10 +69,10 @@ struct AddInPolicy {
     MainLookUp lookUp = MainLookUp::ByName;
     bool keepsSettingsPath = false;
     bool languageModule = false;  // chooses a language resource module from LANGUAGE/LCID
-    std::span<const FrameCommand> commands;
+    std::span<const FrameCommand> commands{};
     const FrameMenu* menu = nullptr;           // null: no menu entry
     const char* commandFile = "";              // the source of the table, for the stand-in listing
-    std::span<const host::StringEntry> texts;  // the add-in's own texts, registered at load
+    std::span<const host::StringEntry> texts{};  // the add-in's own texts, registered at load
     // Printed on the command line when a required binding refuses the load; with it an empty
     // settings path refuses too. Null: the refusal is silent.
     const wchar_t* refusalText = nullptr;

@@ -28,7 +28,7 @@ struct PlacedIndex {
     host::CodedList values;  // number, mode, a, b, c as texts, then the point
     int mode = 0;
     double a = 0, b = 0, c = 0;
-    host::Point3d at;  // insertion point in the piece's block
+    host::Point3d at{};  // insertion point in the piece's block
 };
 
 std::optional<PlacedIndex> ReadIndex(const host::Entity& entity)
