@@ -12,7 +12,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import facility_db  # noqa: E402
 
 SAMPLE_DATA = Path(__file__).resolve().parents[2] / "data"
-TEST_SCHEMA = Path(__file__).resolve().parents[2] / "AddIn" / "KXPlant" / "tests" / "data" / "facility.sql"
 
 
 class BuildFacilityDb(unittest.TestCase):
@@ -27,9 +26,6 @@ class BuildFacilityDb(unittest.TestCase):
     def rows(self, path, sql):
         with sqlite3.connect(path) as connection:
             return connection.execute(sql).fetchall()
-
-    def test_the_sample_tables_are_those_of_the_layers_tests(self):
-        self.assertEqual((SAMPLE_DATA / facility_db.SCHEMA).read_bytes(), TEST_SCHEMA.read_bytes())
 
     def test_builds_the_catalogues_and_empty_registers(self):
         path = facility_db.build_facility_db(self.root)

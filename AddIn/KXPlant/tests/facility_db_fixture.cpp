@@ -30,7 +30,8 @@ std::string Quoted(const std::string& text)
 
 std::string FacilitySql()
 {
-    return std::string(kx::testing::TestPath("KX_TEST_DATA_DIR")) + "/facility.sql";
+    return std::string(kx::testing::TestPath("KX_SOURCE_ROOT")) +
+           "/data/System/Facility/facility.sql";
 }
 
 int FreePort()

@@ -1,5 +1,5 @@
 // The facility database of a test: a fresh SQLite file or a fresh database on a PostgreSQL server
-// of the tests' own, both loaded from tests/data/facility.sql, with the independent readers
+// of the tests' own, both loaded from the sample facility.sql, with the independent readers
 // (the sqlite3 and psql programs) that tests check the state with. The same cases run on both.
 #pragma once
 

@@ -115,12 +115,12 @@ int RunMakerStep(UserPartsWizardState& state, int step, JobUserFrame* frame)
         case 2:
             return 3;
         case 3: {
-            state.specificationStep = kStepUnderWay;
+            state.catalogueStep = kStepUnderWay;
             Paint(state, frame);
             const std::optional<host::StringList> chosen = host::RunFileDialog(
                 {.extension = L"IDX", .filter = L"IDX file (*.IDX)|*.IDX||", .overwritePrompt = true});
             const bool loaded = chosen && !chosen->empty() && LoadCatalogue(state, (*chosen)[0]);
-            state.specificationStep = kStepDone;
+            state.catalogueStep = kStepDone;
             Paint(state, frame);
             return loaded ? 4 : kMakerCancel;
         }

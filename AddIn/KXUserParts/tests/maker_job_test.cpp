@@ -61,7 +61,7 @@ TEST_F(MakerJobTest, ACatalogueOfOnlyAHeaderSaysItHasNoDataAndEndsTheJob)
            host::MessageBoxAnswer{host::kIdOk}});
     EXPECT_EQ(kxup::JobMaker(state, 0), 3);
     EXPECT_TRUE(host::InputQueue::Get().Unconsumed().empty());
-    EXPECT_EQ(state.specificationStep, kxup::kStepDone);
+    EXPECT_EQ(state.catalogueStep, kxup::kStepDone);
     EXPECT_EQ(state.batch.idxFolder, host::PathToText(m_catalogue) + L"/");
 }
 

@@ -92,7 +92,7 @@ TEST_F(StepMarksTest, TheIndividualJobPaintsEachStepsSlotAndLeavesUnknownStates)
         << "state 3 leaves slot 4; slot 10 is no step of the individual job";
 }
 
-TEST_F(StepMarksTest, TheBatchJobPaintsByFolderSpecificationAndCompletion)
+TEST_F(StepMarksTest, TheBatchJobPaintsByFolderCatalogueAndCompletion)
 {
     kxup::UserPartsWizardState state;
     state.jobKind = kxup::kJobBatch;
@@ -100,7 +100,7 @@ TEST_F(StepMarksTest, TheBatchJobPaintsByFolderSpecificationAndCompletion)
     m_frame.marks.Paint(state);
     EXPECT_EQ(Colours({1, 2, 3, 4, 5}), (std::vector<host::Rgb>{kYellow, kRed, kRed, kRed, kRed}));
     state.stepStates[1] = 2;
-    state.specificationStep = 2;
+    state.catalogueStep = 2;
     m_frame.marks.Paint(state);
     EXPECT_EQ(Colours({1, 2, 3, 4, 5}),
               (std::vector<host::Rgb>{kBlue, kBlue, kYellow, kYellow, kYellow}));

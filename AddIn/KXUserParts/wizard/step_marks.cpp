@@ -11,15 +11,15 @@ namespace {
 
 constexpr int kRed = 1, kYellow = 2, kBlue = 5;
 constexpr int kFirstMarkId = 20015;  // slots 1 to 7
-constexpr int kSpecificationMarkId = 20026;
-constexpr int kSpecificationSlot = 10;
+constexpr int kCatalogueMarkId = 20026;
+constexpr int kCatalogueSlot = 10;
 
 // The index of the slot's button in the array; -1 for the slots without one.
 int ButtonIndex(int slot)
 {
     if (slot >= 1 && slot <= 7)
         return slot - 1;
-    return slot == kSpecificationSlot ? 7 : -1;
+    return slot == kCatalogueSlot ? 7 : -1;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ int StepMarkControlId(int slot)
 {
     if (slot >= 1 && slot <= 7)
         return kFirstMarkId + slot - 1;
-    return slot == kSpecificationSlot ? kSpecificationMarkId : 0;
+    return slot == kCatalogueSlot ? kCatalogueMarkId : 0;
 }
 
 void StepMarks::Bind(host::DataExchange& exchange)
@@ -102,7 +102,7 @@ void StepMarks::Paint(const UserPartsWizardState& state)
         default:
             break;
     }
-    switch (state.specificationStep) {
+    switch (state.catalogueStep) {
         case kStepNotDone:
             SetStepColour(kRed, 2);
             break;

@@ -1,7 +1,7 @@
 // The wizard frame's step marks: a small colour button before each step's label, red while the
 // step is not done, yellow while it is under way, blue when it is done. Slots 1 to 7 are the
 // individual job's steps 1 to 7 (controls 20015 to 20021) and slot 10 the batch job's
-// specification-file step (20026, never painted here); slots 0, 8 and 9 have no button.
+// catalogue-file step (20026, never painted here); slots 0, 8 and 9 have no button.
 #pragma once
 
 #include "AddIn/KXUserParts/wizard/wizard_state.h"
@@ -34,7 +34,7 @@ public:
     // Gives the slot's button the index's colour when the button exists as a window.
     void SetStepColour(int colourIndex, int slot);
     // Individual job: slot k by step k's state. Batch job: by the folder step's state, then by
-    // the specification-file step's, then by the completion; later rules overwrite earlier ones.
+    // the catalogue-file step's, then by the completion; later rules overwrite earlier ones.
     void Paint(const UserPartsWizardState& state);
 
     kxcomn::CKikiColorButton* Button(int slot);

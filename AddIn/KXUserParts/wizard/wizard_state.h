@@ -117,7 +117,7 @@ struct UserPartsWizardState {
     SolidAttributes solid;  // the batch job's 3D attributes
     MakerBatchData batch;
     MakerViewFiles maker;  // the batch job's (its other fields belong to the batch job)
-    int specificationStep = kStepNotDone;    // the batch job's specification-file step
+    int catalogueStep = kStepNotDone;    // the batch job's catalogue-file step
     int batchCompletion = kStepNotDone;      // the batch job's completion
     std::array<std::wstring, 5> classNames;  // 分野 to 細分類 of a batch part
     UserPartsTableFile idxConversion;        // IDX属性KX属性変換.csv

@@ -1,5 +1,5 @@
 // The database commands run on the current drawing and a fresh facility database made from
-// tests/data/facility.sql (a SQLite file, or a database on the tests' PostgreSQL server when the
+// the sample facility.sql (a SQLite file, or a database on the tests' PostgreSQL server when the
 // case says so), named in the DATABASE section of the case's main settings file. The drawing is
 // registered as drawing 5 of facility 2 under the file name floor.dxf. The database is checked
 // with the independent readers (sqlite3's dump, or every table's rows read with psql), never
@@ -47,7 +47,7 @@ protected:
             m_serverDb = kxplant::testing::MakeServerDatabase();
             ASSERT_FALSE(m_serverDb.empty());
         } else {
-            Sql(ReadFile(fs::path(KX_TEST_DATA_DIR) / "facility.sql"));
+            Sql(ReadFile(fs::path(KX_SOURCE_ROOT) / "data/System/Facility/facility.sql"));
         }
         Sql("INSERT INTO \"T_ZUMEN\" (\"F001\", \"F002\", \"F008\") VALUES (5, '2', "
             "'floor.dxf');");

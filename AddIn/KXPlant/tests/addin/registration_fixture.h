@@ -1,5 +1,5 @@
 // A host root of the case's own for the drawing registration: the sample facility database built
-// there by the sqlite3 program from tests/data/facility.sql, a main settings file naming it and
+// there by the sqlite3 program from the sample facility.sql, a main settings file naming it and
 // the drawing-management folder D, a new drawing open, and drawings written for the case (one
 // line; equipment with or without its attribute record). State is read back with sqlite3.
 #pragma once
@@ -47,7 +47,7 @@ protected:
         fs::create_directories(m_root / "src");
         host::SetHostRoot(m_root);
         m_db = m_root / "facility.db";
-        const fs::path sql = fs::path(KX_SOURCE_ROOT) / "AddIn/KXPlant/tests/data/facility.sql";
+        const fs::path sql = fs::path(KX_SOURCE_ROOT) / "data/System/Facility/facility.sql";
         ASSERT_EQ(std::system(("sqlite3 '" + m_db.string() + "' < '" + sql.string() + "'").c_str()),
                   0);
         WriteSettings(true);
