@@ -266,8 +266,11 @@ int WritePropertySet(CIfcText& model, const std::wstring& setName, const host::S
             value = Rounded(value, decimals);
         if (value.empty())
             continue;
-        const std::wstring text = host::Format(L"%s('%s',$,IFCTEXT('%s'),$);",
-                                               L"IFCPROPERTYSINGLEVALUE", row[0], value);
+        // Names and values are written escaped, as every other text of the file: a reader
+        // takes the file as plain ASCII.
+        const std::wstring text =
+            host::Format(L"%s('%s',$,IFCTEXT('%s'),$);", L"IFCPROPERTYSINGLEVALUE",
+                         EncodeStepText(row[0]), EncodeStepText(value));
         AddToList(properties, PropertyRecordId(model, text, index));
     }
     ResetExportPieceState();
@@ -306,7 +309,7 @@ int WriteListPropertySet(CIfcText& model, const std::wstring& setName,
             AddToList(items, host::Format(L"IFCTEXT('%s')", item));
         }
         const std::wstring text = host::Format(L"%s('%s',$,%s,$);", L"IFCPROPERTYLISTVALUE",
-                                               row[0], L"(" + items + L")");
+                                               EncodeStepText(row[0]), L"(" + items + L")");
         AddToList(properties, PropertyRecordId(model, text, index));
     }
     AppendSetAndRelation(model, setName, element, properties);

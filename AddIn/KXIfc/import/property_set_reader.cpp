@@ -57,8 +57,8 @@ host::StringList TextMeasures(std::wstring_view p, bool all)
          at = p.find(kTextMeasure, at)) {
         at += kTextMeasure.size();
         const std::size_t close = p.find(L')', at);
-        texts.push_back(WithoutQuotes(
-            p.substr(at, close == std::wstring_view::npos ? std::wstring_view::npos : close - at)));
+        texts.push_back(DecodeImportedStepText(WithoutQuotes(
+            p.substr(at, close == std::wstring_view::npos ? std::wstring_view::npos : close - at))));
         if (!all)
             break;
     }
@@ -118,14 +118,14 @@ void ReadPropertySet(const CIfcText& text, host::StringList& list, std::wstring_
             for (std::size_t n = 0; n < texts.size(); ++n)
                 value += (n ? L";" : L"") + texts[n];
             if (!value.empty() && fields.size() >= 4) {
-                list.push_back(WithoutQuotes(fields[0]));
+                list.push_back(DecodeImportedStepText(WithoutQuotes(fields[0])));
                 list.push_back(value);
             }
             continue;
         }
         if (fields.size() > 3) {
             const host::StringList texts = TextMeasures(p, false);
-            list.push_back(WithoutQuotes(fields[0]));
+            list.push_back(DecodeImportedStepText(WithoutQuotes(fields[0])));
             list.push_back(texts.empty() ? std::wstring{} : texts.front());
         }
     }

@@ -58,6 +58,19 @@ TEST_F(PropertySetReader, SetsGiveTheirNamesAndValues)
           L"#14= IFCPROPERTYSINGLEVALUE('maker',$,IFCTEXT('KX'),$);"},
          {L"#13", L"#14"},
          {L"Pset_BE-Bridge_EquipmentData", L"P01", L"ポンプ", L"F02", L"送風機", L"maker", L"KX"}},
+        {"escaped names and values are decoded; an older file's plain text stays",
+         L"Pset_BE-Bridge_Common",
+         {L"#20= IFCPROPERTYSINGLEVALUE('" + kxifc::EncodeStepText(L"系統") + L"',$,IFCTEXT('" +
+              kxifc::EncodeStepText(L"給気") + L"'),$);",
+          L"#21= IFCPROPERTYSINGLEVALUE('用途',$,IFCTEXT('排気'),$);"},
+         {L"#20", L"#21"},
+         {L"Pset_BE-Bridge_Common", L"系統", L"給気", L"用途", L"排気"}},
+        {"escaped texts of a flexible list are decoded",
+         L"Pset_BE-Bridge_FlexibleSegment",
+         {L"#22= IFCPROPERTYLISTVALUE('cp',$,(IFCTEXT('" + kxifc::EncodeStepText(L"点") +
+              L"1'),IFCTEXT('b'),IFCTEXT('c')),$);"},
+         {L"#22"},
+         {L"Pset_BE-Bridge_FlexibleSegment", L"cp", L"点1;b;c"}},
         {"a table outside the equipment data set is one value",
          L"Pset_BE-Bridge_Common",
          {L"#13= "

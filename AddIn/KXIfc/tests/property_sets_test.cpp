@@ -5,6 +5,7 @@
 
 #include "AddIn/KXIfc/export/property_sets.h"
 #include "AddIn/KXIfc/ifctext/ifc_text.h"
+#include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/values/value_function_table.h"
 
 #include "host/base/encoding.h"
@@ -98,6 +99,20 @@ TEST_F(PropertySetTest, ExtraCellsWithoutExtraValuesAreTheirOwnText)
     kxifc::CIfcText model;
     ASSERT_EQ(kxifc::WritePropertySet(model, L"Own", kElement, duct), 0);
     EXPECT_EQ(ValueOf(model, L"Extra"), L"[2]");
+}
+
+TEST_F(PropertySetTest, JapaneseNamesAndValuesAreWrittenEscaped)
+{
+    const host::ObjectId duct = Piece(L"RT-001", 2, {{L"S121", L"給気"}}, {});
+    Table("Jp.csv", L"系統|KX_ATTR:S121|0\nQuote|it's|0\n");
+    kxifc::CIfcText model;
+    ASSERT_EQ(kxifc::WritePropertySet(model, L"Jp", kElement, duct), 0);
+    EXPECT_EQ(ValueOf(model, kxifc::EncodeStepText(L"系統").c_str()),
+              kxifc::EncodeStepText(L"給気"));
+    EXPECT_EQ(ValueOf(model, L"Quote"), L"it''s");
+    for (const auto& line : model.NewLines())
+        for (const wchar_t c : line)
+            ASSERT_LT(static_cast<unsigned>(c), 0x80u) << host::ToUtf8(line);
 }
 
 TEST_F(PropertySetTest, ValueCellsCallTheFunctionsOfTheAddInsOwnTable)

@@ -3,6 +3,7 @@
 // their relations, placed products and their bodies are looked at.
 #include "host/editor/host_commands/ifc_import_reader.h"
 
+#include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/geom/extents.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 
 namespace host::commands {
 
@@ -68,6 +70,17 @@ std::string DecodeStepText(std::string_view body)
         out += body[i];
     }
     return out;
+}
+
+// Texts are ASCII with escapes, or UTF-8 (as IFC4 allows); bytes of another code page would
+// come out as garbage names, so they are refused.
+bool IsUtf8(std::string_view body)
+{
+    const bool ascii = std::all_of(body.begin(), body.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ||
+           DecodeAs(std::as_bytes(std::span(body.data(), body.size())), TextEncoding::Utf8)
+               .HasValue();
 }
 
 // Lists nest a few levels in any real file; a deeper nesting is refused before it can run the
@@ -177,8 +190,11 @@ private:
                     m_pos = quote + 2;
                     continue;
                 }
+                const std::string_view body = m_text.substr(start, quote - start);
+                if (!IsUtf8(body))
+                    return Fail(L"a text that is not UTF-8");
                 value.kind = StepValue::Kind::Text;
-                value.text = DecodeStepText(m_text.substr(start, quote - start));
+                value.text = DecodeStepText(body);
                 m_pos = quote + 1;
                 return true;
             }

@@ -39,7 +39,7 @@ constexpr char kTwoObjects[] =
     "#110= IFCPROPERTYSET('p2',$,'Pset_BE-Bridge_DuctCommon',$,(#109));\n"
     "#111= IFCRELDEFINESBYPROPERTIES('r2',$,$,$,(#104),#110);\n"
     "#120= IFCLOCALPLACEMENT(#18,#9);\n"
-    "#121= IFCFLOWMOVINGDEVICE('0Pump',$,'pump',$,$,#120,$,$);\n"
+    "#121= IFCFLOWMOVINGDEVICE('0Pump',$,'ポンプ',$,$,#120,$,$);\n"
     "#122= IFCPROPERTYSINGLEVALUE('CGRYCODE',$,IFCTEXT('KXPUMP00000001'),$);\n"
     "#123= IFCPROPERTYSET('p3',$,'EquipmentData',$,(#122));\n"
     "#124= IFCRELDEFINESBYPROPERTIES('r3',$,$,$,(#121),#123);\n"
@@ -62,6 +62,7 @@ TEST(IfcImportReaderTest, PlacedProductsWithTheirSetsAndTheirPlacementChains)
     EXPECT_EQ(objects[0].propertySets[0].properties[1].value, L"it's \u30C0");
     EXPECT_EQ(objects[0].propertySets[1].properties[0].name, L"width");
     EXPECT_EQ(objects[0].propertySets[1].properties[0].value, L"400");
+    EXPECT_EQ(objects[1].name, L"ポンプ");  // a UTF-8 text, as IFC4 allows
     EXPECT_TRUE(objects[1].location.IsEqualTo(Point3d(0, 0, 3000)));
     ASSERT_EQ(objects[1].propertySets.size(), 1u);
     EXPECT_EQ(objects[1].propertySets[0].name, L"EquipmentData");
@@ -252,6 +253,8 @@ TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
         {DataOf("#1= IFCWALL('a',\n\x01\xff);\n"), L"line 6: record #1: invalid byte 0x01"},
         {DataOf("#1= IFCWALL('a',$)\xfe;\n"), L"line 5: record #1: invalid byte 0xFE"},
         {DataOf("#1= IFC\xffWALL('a');\n"), L"line 5: record #1: no entity name"},
+        // a text in another code page (CP932 bytes of a name) instead of escapes or UTF-8
+        {DataOf("#1= IFCWALL('\x95\xc7');\n"), L"line 5: record #1: a text that is not UTF-8"},
         // numbers that are none
         {DataOf("#1= IFCCARTESIANPOINT((1E999,0.,0.));\n"),
          L"line 5: record #1: the number 1E999 is out of range"},
