@@ -1,44 +1,30 @@
-// WireMark.arx's exports: the host's entry, its API version, the suite's add-in marker, the
-// stand-in listing, and the three routines the main plug-in binds by name when it rescales or moves
-// wire-count notes, with exactly the types the main plug-in calls them through. Each is a thin
-// firewall over the add-in's C++ functions.
+// WireMark.arx's own exports: the three routines the main plug-in binds by name when it rescales
+// or moves wire-count notes, with exactly the types the main plug-in calls them through, each a
+// thin firewall over the add-in's C++ functions. The host's entry, the marker and the stand-in
+// listing come from the add-in frame, run on the application object and lines named here.
 #include "AddIn/WireMark/app/stand_ins.h"
+#include "AddIn/WireMark/app/wire_mark_app.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
 #include "AddIn/WireMark/placement/note_rescale.h"
-#include "AddIn/WireMark/app/wire_mark_app.h"
+#include "AddIn/shared/module_entry.h"
 
 #include "host/db/ids.h"
 
 #include <string>
 #include <vector>
 
-namespace {
-
-CWireMarkApp& App()
+host::PlugInApp& kxaddin::ThisAddInApp()
 {
     static CWireMarkApp app;
     return app;
 }
 
-}  // namespace
+std::vector<std::string> kxaddin::ThisAddInStandInLines()
+{
+    return wiremark::StandInLines();
+}
 
 extern "C" {
-
-[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-[[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
-
-// The marker by which the main plug-in's add-in loader knows a suite add-in.
-[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
-{
-    return L"KX Add In Application";
-}
 
 // Brings the size texts of the wire-size pieces to the drawing's global scale.
 [[gnu::visibility("default")]] void ChangeTextScale(const host::ObjectIdList& pieces)
@@ -63,18 +49,6 @@ extern "C" {
         return -1;
     return wiremark::AutoMoveJosuNote(route, note, host::Point3d(point[0], point[1], point[2]),
                                       mode);
-}
-
-// The add-in's stand-ins for the job's listing, each line handed to take.
-[[gnu::visibility("default")]] int KxStandInListing(void (*take)(const char* line, void* user),
-                                                    void* user)
-{
-    if (take == nullptr)
-        return 0;
-    const std::vector<std::string> lines = wiremark::StandInLines();
-    for (const std::string& line : lines)
-        take(line.c_str(), user);
-    return static_cast<int>(lines.size());
 }
 
 }  // extern "C"

@@ -2,21 +2,13 @@
 
 #include "AddIn/WireMark/symbols/symbol_button.h"
 #include "AddIn/WireMark/symbols/symbol_picker.h"
+#include "AddIn/shared/language_texts.h"
 
 namespace wiremark {
 
-WireMarkModuleState& ModuleState()
-{
-    static WireMarkModuleState state;
-    return state;
-}
-
 void ResetModuleState()
 {
-    WireMarkModuleState& state = ModuleState();
-    if (state.languageModule)
-        (void)host::UnloadModule(state.languageModule);
-    state = WireMarkModuleState{};
+    kxaddin::FreeLanguage();
     // The symbol pictures the picker and the palettes keep between openings.
     ResetSymbolPicker();
     ResetPaletteSymbolImages();

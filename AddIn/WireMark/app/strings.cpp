@@ -1,8 +1,7 @@
 #include "AddIn/WireMark/app/strings.h"
 
-#include "AddIn/WireMark/app/module_state.h"
+#include "AddIn/shared/language_texts.h"
 
-#include "host/base/modules.h"
 #include "host/base/resources.h"
 
 namespace wiremark {
@@ -55,16 +54,14 @@ constexpr std::size_t kTextBuffer = 260;
 
 }  // namespace
 
-void RegisterStrings()
+std::span<const host::StringEntry> OwnStrings()
 {
-    (void)host::RegisterStringTable(host::ThisModule(), kWireMarkStrings);
+    return kWireMarkStrings;
 }
 
 std::wstring LoadText(unsigned id)
 {
-    const host::ModuleHandle from =
-        ModuleState().resourceModule ? ModuleState().resourceModule : host::ThisModule();
-    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
+    std::wstring text = kxaddin::LoadText(kWireMarkStrings, id);
     if (text.size() > kTextBuffer - 1)
         text.resize(kTextBuffer - 1);
     return text;

@@ -1,7 +1,10 @@
-// The add-in's string table. Texts are read from the resource module (the language module when
-// one was loaded, else the add-in itself), cut as a buffer of 260 characters cuts them.
+// The add-in's string table. Texts are read from the language module when one was loaded, else
+// from the add-in's own table, cut as a buffer of 260 characters cuts them.
 #pragma once
 
+#include "host/base/resources.h"
+
+#include <span>
 #include <string>
 
 namespace wiremark {
@@ -48,8 +51,8 @@ inline constexpr unsigned kPickLegendPrompt = 133;          // \n凡例を選択
 inline constexpr unsigned kNotALegend = 134;                // 凡例要素ではありません。\n
 }  // namespace res
 
-// Registers the Japanese texts with the add-in's module.
-void RegisterStrings();
+// The add-in's own (Japanese) texts, registered with the module when first asked for.
+std::span<const host::StringEntry> OwnStrings();
 
 std::wstring LoadText(unsigned id);
 

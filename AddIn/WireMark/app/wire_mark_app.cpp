@@ -3,7 +3,6 @@
 #include "AddIn/WireMark/app/command_table.h"
 #include "AddIn/WireMark/app/main_plugin.h"
 #include "AddIn/WireMark/app/module_state.h"
-#include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
 #include "AddIn/WireMark/commands/wire_count_handover.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
@@ -16,7 +15,6 @@ host::EntryResult CWireMarkApp::OnInit(void* appId)
 {
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
-    wiremark::RegisterStrings();
     if (!wiremark::RegisterCommands()) {
         wiremark::UnregisterCommands();
         return host::EntryResult::Error;

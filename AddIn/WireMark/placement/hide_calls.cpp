@@ -1,8 +1,6 @@
 #include "AddIn/WireMark/placement/hide_calls.h"
 
-#include "AddIn/WireMark/app/main_plugin.h"
-
-#include "host/base/modules.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 namespace wiremark {
 
@@ -15,17 +13,13 @@ using AutoHideFn = int (*)(host::ObjectId) noexcept;
 
 int CallHide(host::ObjectId cover, host::ObjectId lowerPart)
 {
-    if (!host::FindLoadedModule(kMainModule))
-        return -1;
-    const auto hide = host::FindLoadedExportAs<HideFn>(kMainModule, "KXAddinHide");
+    const auto hide = kxaddin::MainExportAs<HideFn>(L"KXAddinHide");
     return hide != nullptr ? hide(cover, lowerPart) : -1;
 }
 
 int CallAutoHide(host::ObjectId part)
 {
-    if (!host::FindLoadedModule(kMainModule))
-        return -1;
-    const auto hide = host::FindLoadedExportAs<AutoHideFn>(kMainModule, "KXAddinAutoHide");
+    const auto hide = kxaddin::MainExportAs<AutoHideFn>(L"KXAddinAutoHide");
     return hide != nullptr ? hide(part) : -1;
 }
 

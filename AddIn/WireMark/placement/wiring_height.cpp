@@ -1,13 +1,12 @@
 #include "AddIn/WireMark/placement/wiring_height.h"
 
-#include "AddIn/WireMark/app/main_plugin.h"
 #include "AddIn/WireMark/placement/route_pieces.h"
+#include "AddIn/shared/main_plugin_binder.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
-#include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
 
@@ -29,9 +28,7 @@ constexpr std::size_t kProjectValueRoom = 260;
 template <class Fn>
 Fn MainExport(const char* name)
 {
-    if (!host::FindLoadedModule(kMainModule))
-        return nullptr;
-    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(std::string_view(name));
 }
 
 std::optional<std::wstring> ProjectKey(const std::wstring& file, const std::wstring& section,

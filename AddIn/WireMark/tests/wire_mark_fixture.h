@@ -37,7 +37,6 @@ protected:
         fs::create_directories(SymbolFolder());
         fs::create_directories(ProjectFolder());
         wiremark::ResetModuleState();
-        wiremark::RegisterStrings();
         ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"ｼｽﾃﾑ",
                                              host::PathToText(SystemFolder())));
         KxComn_SetIniFile(host::PathToText(MainFile()).c_str());
