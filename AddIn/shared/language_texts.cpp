@@ -65,6 +65,11 @@ bool HasLanguageModule()
     return static_cast<bool>(Language().languageModule);
 }
 
+host::ModuleHandle SelectedResourceModule()
+{
+    return Language().languageModule ? Language().languageModule : host::ThisModule();
+}
+
 std::wstring LoadText(std::span<const host::StringEntry> own, unsigned id)
 {
     RegisterOwn(own);

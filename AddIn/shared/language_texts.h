@@ -21,6 +21,9 @@ std::wstring LoadText(std::span<const host::StringEntry> own, unsigned id);
 void FreeLanguage();
 // Whether a language module is loaded.
 bool HasLanguageModule();
+// The module the add-in's dialogs and texts come from: the language module when one is loaded,
+// else the add-in itself.
+host::ModuleHandle SelectedResourceModule();
 // The language chosen by SelectLanguage (1041 before).
 int LanguageId();
 

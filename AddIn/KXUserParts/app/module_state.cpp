@@ -3,6 +3,7 @@
 #include "AddIn/KXUserParts/wizard/active_wizard.h"
 #include "AddIn/KXUserParts/wizard/attribute_palette.h"
 #include "AddIn/KXUserParts/wizard/wizard_window.h"
+#include "AddIn/shared/language_texts.h"
 
 namespace kxup {
 
@@ -14,10 +15,8 @@ UpModuleState& ModuleState()
 
 void ResetModuleState()
 {
-    UpModuleState& state = ModuleState();
-    if (state.languageModule)
-        (void)host::UnloadModule(state.languageModule);
-    state = UpModuleState{};
+    kxaddin::FreeLanguage();
+    ModuleState() = UpModuleState{};
     DestroyWizardWindow();
     DestroyAttributePalette();
     DestroyWizard();

@@ -1,8 +1,7 @@
 #include "AddIn/KXUserParts/app/strings.h"
 
-#include "AddIn/KXUserParts/app/module_state.h"
+#include "AddIn/shared/language_texts.h"
 
-#include "host/base/modules.h"
 #include "host/base/resources.h"
 
 namespace kxup {
@@ -96,16 +95,14 @@ constexpr std::size_t kTextBuffer = 260;
 
 }  // namespace
 
-void RegisterStrings()
+std::span<const host::StringEntry> OwnStrings()
 {
-    (void)host::RegisterStringTable(host::ThisModule(), kUpStrings);
+    return kUpStrings;
 }
 
 std::wstring LoadText(unsigned id)
 {
-    const host::ModuleHandle from =
-        ModuleState().resourceModule ? ModuleState().resourceModule : host::ThisModule();
-    std::wstring text = host::LoadResourceString(from, id).value_or(std::wstring());
+    std::wstring text = kxaddin::LoadText(kUpStrings, id);
     if (text.size() > kTextBuffer - 1)
         text.resize(kTextBuffer - 1);
     return text;

@@ -2,6 +2,9 @@
 // one was loaded, else the add-in itself), 260 characters at most.
 #pragma once
 
+#include "host/base/resources.h"
+
+#include <span>
 #include <string>
 
 namespace kxup {
@@ -78,9 +81,10 @@ inline constexpr unsigned kNoSystemPath = 192;  // システムパスが取得�
 inline constexpr unsigned kBadFolderName = 193;  // フォルダー名、部品名に ".." … は使えません。
 }  // namespace res
 
-// Registers the add-in's own table (once per load).
-void RegisterStrings();
-// The text with this id from the resource module (260 characters at most); empty when none.
+// The add-in's own (Japanese) table, registered with the module when first asked for.
+std::span<const host::StringEntry> OwnStrings();
+// The text with this id from the language module, else the own table (260 characters at most);
+// empty when none.
 std::wstring LoadText(unsigned id);
 
 }  // namespace kxup

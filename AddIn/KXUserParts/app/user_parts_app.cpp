@@ -15,7 +15,6 @@ host::EntryResult CKXUserPartsApp::OnInit(void* appId)
         return host::EntryResult::Error;
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
-    kxup::RegisterStrings();
     if (!kxup::RegisterCommands()) {
         kxup::UnregisterCommands();
         return host::EntryResult::Error;

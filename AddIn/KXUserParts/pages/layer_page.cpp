@@ -2,6 +2,7 @@
 
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/layers/layer_visibility.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/resources.h"
 #include "host/ui/aci_colors.h"
@@ -73,7 +74,7 @@ CUserPartsdlg5::~CUserPartsdlg5() = default;
 
 int CUserPartsdlg5::DoModal()
 {
-    const host::ScopedResourceModule resources(kxup::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     return RunModal();
 }
 

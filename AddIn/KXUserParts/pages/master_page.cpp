@@ -1,6 +1,7 @@
 #include "AddIn/KXUserParts/pages/master_page.h"
 
 #include "AddIn/KXUserParts/app/module_state.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/resources.h"
 #include "host/ui/button.h"
@@ -85,7 +86,7 @@ void CUserPartsdlg4::ExchangeData(host::DataExchange& exchange)
 
 int CUserPartsdlg4::DoModal()
 {
-    const host::ScopedResourceModule resources(kxup::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     return RunModal();
 }
 

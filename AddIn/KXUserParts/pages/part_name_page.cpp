@@ -2,6 +2,7 @@
 
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/path_names.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/resources.h"
 #include "host/ui/button.h"
@@ -59,7 +60,7 @@ CUserPartsdlg3::~CUserPartsdlg3() = default;
 int CUserPartsdlg3::DoModal(const std::wstring& baseFolder)
 {
     m_fields.baseFolder = baseFolder;
-    const host::ScopedResourceModule resources(kxup::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     return RunModal();
 }
 

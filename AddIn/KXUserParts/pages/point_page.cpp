@@ -3,6 +3,7 @@
 #include "AddIn/KXUserParts/app/main_settings.h"
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/strings.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/numbers.h"
 #include "host/base/resources.h"
@@ -170,7 +171,7 @@ kxup::PointPageData CUserPartsDlg6::GetPointData() const
 int CUserPartsDlg6::DoModal(int jobKind)
 {
     m_jobKind = jobKind;
-    const host::ScopedResourceModule resources(kxup::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     return RunModal();
 }
 

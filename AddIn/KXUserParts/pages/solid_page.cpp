@@ -4,6 +4,7 @@
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/strings.h"
 #include "AddIn/KXUserParts/pages/solid_rules.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -69,7 +70,7 @@ CUserPartsDlg10::~CUserPartsDlg10() = default;
 int CUserPartsDlg10::DoModal(int mode)
 {
     m_values.mode = mode;
-    const host::ScopedResourceModule resources(kxup::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     return RunModal();
 }
 

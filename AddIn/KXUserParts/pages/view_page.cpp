@@ -3,6 +3,7 @@
 #include "AddIn/KXUserParts/app/main_settings.h"
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/strings.h"
+#include "AddIn/shared/language_texts.h"
 #include "kxcomn/data/dxf/part_drawing.h"
 
 #include "host/base/format.h"
@@ -62,7 +63,7 @@ int CUserPartsdlg2::DoModal(int allViews)
     const std::optional<std::wstring> system = kxup::MainSetting(kxup::res::kSystemKey);
     m_previewPath =
         system ? host::Format(kxup::LoadText(kxup::res::kViewPreview), *system) : std::wstring();
-    const host::ScopedResourceModule resources(kxup::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     return RunModal();
 }
 

@@ -4,6 +4,7 @@
 #include "AddIn/KXUserParts/app/command_table.h"
 #include "AddIn/KXUserParts/app/main_plugin.h"
 #include "AddIn/KXUserParts/tests/up_fixture.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
@@ -105,9 +106,9 @@ TEST_F(UserPartsPlugInTest, TheLanguageOfLcid)
             row.lcid ? std::optional<std::wstring_view>(*row.lcid) : std::nullopt));
         host::Transcript::Get().Clear();
         kxup::ChooseLanguage();
-        EXPECT_EQ(kxup::ModuleState().uiLanguage, row.language);
-        EXPECT_FALSE(kxup::ModuleState().languageModule);
-        EXPECT_EQ(kxup::ModuleState().resourceModule, host::ThisModule());
+        EXPECT_EQ(kxaddin::LanguageId(), row.language);
+        EXPECT_FALSE(kxaddin::HasLanguageModule());
+        EXPECT_EQ(kxaddin::SelectedResourceModule(), host::ThisModule());
         std::size_t errors = 0;
         for (const std::wstring& line : host::Transcript::Get().Lines())
             errors += line.find(L"ERROR:Resource dll load failed.") != std::wstring::npos;

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXUserParts/app/module_state.h"
 #include "AddIn/KXUserParts/app/strings.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/up_att_frame.h"
@@ -46,7 +47,7 @@ CUserPartsView77::~CUserPartsView77()
 
 bool CUserPartsView77::Make()
 {
-    const host::ScopedResourceModule resources(kxup::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     host::FrameWindow& main = host::MainFrame();
     if (!CreateBar(main, kxup::LoadText(kxup::res::kWizardTitle), kBarStyle, kBarRect, 0))
         return false;

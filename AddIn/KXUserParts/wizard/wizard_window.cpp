@@ -9,6 +9,8 @@
 #include "AddIn/KXUserParts/wizard/active_wizard.h"
 #include "AddIn/KXUserParts/wizard/attribute_palette.h"
 #include "AddIn/KXUserParts/wizard/wizard_drawing.h"
+#include "AddIn/shared/language_texts.h"
+#include "AddIn/shared/main_plugin_binder.h"
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
@@ -57,7 +59,7 @@ WizardHolder& WizardSlot()
 template <class Fn>
 Fn MainExport(const char* name)
 {
-    return host::FindLoadedExportAs<Fn>(kxup::kMainModule, name);
+    return kxaddin::MainExportAs<Fn>(std::string_view(name));
 }
 
 void CheckRadio(host::WindowHandle button, bool checked)
@@ -364,7 +366,7 @@ bool OpenWizard()
         hide(kAllPalettes);
     DestroyWizardWindow();
     WizardHolder& holder = WizardSlot();
-    const host::ScopedResourceModule resources(ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     (void)CreateWizard();  // a new wizard: the waiting job's data go with the old one
     holder.dialog = std::make_unique<CUserPartsDlg>();
     if (!holder.dialog->CreateModeless(&host::MainFrame())) {
