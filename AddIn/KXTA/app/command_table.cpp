@@ -13,23 +13,23 @@ constexpr CommandFlags kModal = CommandFlags::Modal;
 // Flags 3: transparent and using the pick set.
 constexpr CommandFlags kTransparentPickSet = CommandFlags::Transparent | CommandFlags::UsePickSet;
 
-constexpr CommandRow kTaCommands[] = {
-    {L"KX_TA_COURSET", kGroupKx, kModal, true, CourseSetCommand},
-    {L"KX_TA_SLEEVEIN", kGroupKx, kModal, true, SleeveInCommand},
-    {L"KX_TA_KUTAICOM", kGroupTa, kTransparentPickSet, true, KutaiCommand},
-    {L"KX_TA_KUTAITCOM", kGroupKx, kTransparentPickSet, true, KutaiTCommand},
-    {L"KX_TA_CLEARCOM", kGroupTa, kTransparentPickSet, false, ClearCommand},
-    {L"KX_TA_PIPECOM", kGroupTa, kTransparentPickSet, true, PipeCommand},
-    {L"KX_TA_EQUIPCOM", kGroupTa, kTransparentPickSet, true, EquipCommand},
-    {L"KX_TA_TAGCOM", kGroupKx, kTransparentPickSet, true, TagCommand},
-    {L"KX_TA_CLEARTAGCOM", kGroupKx, kTransparentPickSet, false, ClearTagCommand},
-    {L"KX_TA_MAKESLEEVECOM", kGroupKx, kTransparentPickSet, false, MakeSleeveCommand},
-    {L"KX_TA_BEAMCLEARCOM", kGroupKx, kTransparentPickSet, false, BeamClearCommand},
-    {L"KX_TA_SLEEVEARRORCLEARCOM", kGroupKx, kTransparentPickSet, false, SleeveArrowClearCommand},
-    {L"KX_TA_SURABUPENETRATINGCOM", kGroupKx, kTransparentPickSet, true, SlabPenetratingCommand},
-    {L"KX_TA_PENETRATINGBEAMCOM", kGroupKx, kTransparentPickSet, true, PenetratingBeamCommand},
-    {L"KX_TA_SLEEVECHKCOM", kGroupKx, kTransparentPickSet, false, SleeveCheckCommand},
-    {L"KX_TA_ATMOVESLEEVECOM", kGroupKx, kTransparentPickSet, true, AutoMoveSleeveCommand},
+constexpr kxaddin::CommandRow kTaCommands[] = {
+    {kGroupKx, L"KX_TA_COURSET", kModal, CourseSetCommand},
+    {kGroupKx, L"KX_TA_SLEEVEIN", kModal, SleeveInCommand},
+    {kGroupTa, L"KX_TA_KUTAICOM", kTransparentPickSet, KutaiCommand},
+    {kGroupKx, L"KX_TA_KUTAITCOM", kTransparentPickSet, KutaiTCommand},
+    {kGroupTa, L"KX_TA_CLEARCOM", kTransparentPickSet, ClearCommand},
+    {kGroupTa, L"KX_TA_PIPECOM", kTransparentPickSet, PipeCommand},
+    {kGroupTa, L"KX_TA_EQUIPCOM", kTransparentPickSet, EquipCommand},
+    {kGroupKx, L"KX_TA_TAGCOM", kTransparentPickSet, TagCommand},
+    {kGroupKx, L"KX_TA_CLEARTAGCOM", kTransparentPickSet, ClearTagCommand},
+    {kGroupKx, L"KX_TA_MAKESLEEVECOM", kTransparentPickSet, MakeSleeveCommand},
+    {kGroupKx, L"KX_TA_BEAMCLEARCOM", kTransparentPickSet, BeamClearCommand},
+    {kGroupKx, L"KX_TA_SLEEVEARRORCLEARCOM", kTransparentPickSet, SleeveArrowClearCommand},
+    {kGroupKx, L"KX_TA_SURABUPENETRATINGCOM", kTransparentPickSet, SlabPenetratingCommand},
+    {kGroupKx, L"KX_TA_PENETRATINGBEAMCOM", kTransparentPickSet, PenetratingBeamCommand},
+    {kGroupKx, L"KX_TA_SLEEVECHKCOM", kTransparentPickSet, SleeveCheckCommand},
+    {kGroupKx, L"KX_TA_ATMOVESLEEVECOM", kTransparentPickSet, AutoMoveSleeveCommand},
 };
 
 constexpr LispRow kTaLisp[] = {
@@ -40,7 +40,7 @@ constexpr LispRow kTaLisp[] = {
 
 }  // namespace
 
-std::span<const CommandRow> CommandRows()
+std::span<const kxaddin::CommandRow> CommandRows()
 {
     return kTaCommands;
 }
@@ -52,18 +52,12 @@ std::span<const LispRow> LispRows()
 
 bool KxTa_RegisterCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    for (const CommandRow& row : kTaCommands)
-        if (commands.Add(row.group, row.name, row.name, row.flags, row.run) != host::Status::Ok)
-            return false;
-    return true;
+    return kxaddin::AddCommandRows(kTaCommands);
 }
 
 void KxTa_UnregisterCommands()
 {
-    host::CommandStack& commands = host::CommandStack::Get();
-    (void)commands.RemoveGroup(kGroupKx);
-    (void)commands.RemoveGroup(kGroupTa);
+    kxaddin::RemoveCommandRows(kTaCommands);
 }
 
 bool KxTa_DefineLispFunctions()

@@ -2,6 +2,8 @@
 // the module's single registration point.
 #pragma once
 
+#include "AddIn/shared/command_rows.h"
+
 #include "host/editor/command_stack.h"
 
 #include <span>
@@ -11,26 +13,20 @@ namespace kxta {
 inline constexpr wchar_t kGroupKx[] = L"KXTAKX";
 inline constexpr wchar_t kGroupTa[] = L"KXTA";
 
-struct CommandRow {
-    const wchar_t* name;   // global and local name
-    const wchar_t* group;
-    host::CommandFlags flags;
-    bool checkXref;        // the open-reference check runs first
-    void (*run)();
-};
-
 struct LispRow {
     int code;              // the row number, from 1
     const wchar_t* name;
     void (*body)();
 };
 
-std::span<const CommandRow> CommandRows();
+// The commands in the frame's rows; which of them run the open-reference check first is their
+// bodies' choice (command_bodies.h).
+std::span<const kxaddin::CommandRow> CommandRows();
 std::span<const LispRow> LispRows();
 
 // Adds the sixteen commands; false at the first that cannot be added.
 bool KxTa_RegisterCommands();
-// Removes both command groups.
+// Removes the sixteen commands (others of the two groups stay).
 void KxTa_UnregisterCommands();
 
 // For the drawing being loaded: defines codes 1 to 6, stopping at the first failure.

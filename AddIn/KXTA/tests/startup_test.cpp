@@ -48,13 +48,8 @@ TEST(KxtaTables, SixteenCommandsInTheirGroupsAndSixLispFunctionsByRow)
     EXPECT_EQ(std::wstring(rows[0].name), L"KX_TA_COURSET");
     EXPECT_EQ(rows[0].flags, host::CommandFlags::Modal);
     EXPECT_EQ(static_cast<unsigned>(rows[2].flags), 3u);
-    // The clear commands, make-sleeve and the spacing check skip the open-reference check.
-    for (const auto& row : rows) {
-        const std::wstring name = row.name;
-        const bool skips = name.find(L"CLEAR") != std::wstring::npos ||
-                           name == L"KX_TA_MAKESLEEVECOM" || name == L"KX_TA_SLEEVECHKCOM";
-        EXPECT_EQ(row.checkXref, !skips) << std::string(name.begin(), name.end());
-    }
+    for (const auto& row : rows)
+        EXPECT_NE(row.run, nullptr) << host::ToUtf8(row.name);
     const auto lisp = kxta::LispRows();
     ASSERT_EQ(lisp.size(), 6u);
     for (std::size_t i = 0; i < lisp.size(); ++i)
