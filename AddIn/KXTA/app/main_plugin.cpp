@@ -2,7 +2,7 @@
 
 #include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/app/strings.h"
-#include "AddIn/shared/language_module.h"
+#include "AddIn/shared/language_texts.h"
 #include "AddIn/shared/main_plugin_binder.h"
 
 #include "host/base/format.h"
@@ -26,7 +26,6 @@ using DbxCheckFn = int (*)() noexcept;
 using CustomCheckFn = int (*)(host::ObjectId, int*, void*) noexcept;
 
 constexpr std::int32_t kTaMenuId = 5007;
-constexpr std::size_t kLcidBuffer = 256;
 
 // The leading decimal digits of the text as a number; 0 when it starts with none.
 int TaLeadingNumber(std::wstring_view text)
@@ -43,11 +42,6 @@ int TaLeadingNumber(std::wstring_view text)
 }
 
 }  // namespace
-
-int LanguageFromLcid(std::wstring_view lcid)
-{
-    return lcid.empty() ? host::UiLanguageId() : TaLeadingNumber(lcid);
-}
 
 bool DecimalsFromText(std::wstring_view text, int& decimals)
 {
@@ -74,13 +68,7 @@ void KxTa_BindMainPlugin()
             state.mainSettingsFile = file != nullptr ? file : L"";
         }
     }
-    const std::wstring lcid = state.mainSettingsFile.empty()
-                                  ? std::wstring()
-                                  : host::ReadProfileString(state.mainSettingsFile, L"LANGUAGE",
-                                                            L"LCID", L"", kLcidBuffer);
-    state.uiLanguage = LanguageFromLcid(lcid);
-    state.languageModule = kxaddin::LoadLanguageModuleFor(state.uiLanguage);
-    state.resourceModule = state.languageModule ? state.languageModule : host::ThisModule();
+    kxaddin::SelectLanguage(OwnStrings(), state.mainSettingsFile);
 }
 
 void KxTa_AddMenus()

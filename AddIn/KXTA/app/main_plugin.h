@@ -19,8 +19,6 @@ void KxTa_BindMainPlugin();
 // Sends the two menu records to KXAddinAddMenu; nothing when the export is missing.
 void KxTa_AddMenus();
 
-// The UI language a LCID text gives: its leading decimal digits; the host's language when empty.
-int LanguageFromLcid(std::wstring_view lcid);
 // The decimals a text gives KxSetRealAccuracy: false for an empty text (keep), else true with
 // leading decimal digits (0 when none).
 bool DecimalsFromText(std::wstring_view text, int& decimals);

@@ -1,5 +1,7 @@
 #include "AddIn/KXTA/app/module_state.h"
 
+#include "AddIn/shared/language_texts.h"
+
 namespace kxta {
 
 TaModuleState& ModuleState()
@@ -10,10 +12,8 @@ TaModuleState& ModuleState()
 
 void ResetModuleState()
 {
-    TaModuleState& state = ModuleState();
-    if (state.languageModule)
-        (void)host::UnloadModule(state.languageModule);
-    state = TaModuleState{};
+    kxaddin::FreeLanguage();
+    ModuleState() = TaModuleState{};
 }
 
 }  // namespace kxta

@@ -1,5 +1,5 @@
 // The module-wide values of the interference add-in, taken at load and kept until unload: the
-// main plug-in's handle and settings file, the language and resource modules, the decimals of
+// main plug-in's handle and settings file, the decimals of
 // the sleeve tag texts and the document the command frame locked. One set per process; main
 // thread only.
 #pragma once
@@ -13,9 +13,6 @@ namespace kxta {
 struct TaModuleState {
     host::ModuleHandle mainPlugIn{};   // Tarvo.arx as found at load; null when not loaded
     std::wstring mainSettingsFile;     // KXAddinGetIniFile's text at load; empty without it
-    int uiLanguage = 0;                // chosen at load
-    host::ModuleHandle languageModule{};  // loaded language resource module, or null
-    host::ModuleHandle resourceModule{};  // the language module, else the add-in itself
     int realDecimals = 0;              // decimals of the sleeve tag texts
 };
 

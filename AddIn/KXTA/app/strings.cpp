@@ -1,14 +1,15 @@
 #include "AddIn/KXTA/app/strings.h"
 
-#include "AddIn/KXTA/app/module_state.h"
-#include "AddIn/shared/language_module.h"
+#include "AddIn/shared/language_texts.h"
 
-#include "host/base/modules.h"
 #include "host/base/resources.h"
 
 namespace kxta {
 
 namespace {
+
+// The characters the common library's string buffer holds.
+constexpr std::size_t kTextBufferChars = 259;
 
 constexpr host::StringEntry kTaStrings[] = {
     {res::kModuleName, L"KXTA"},
@@ -84,14 +85,17 @@ constexpr host::StringEntry kTaStrings[] = {
 
 }  // namespace
 
-void RegisterStrings()
+std::span<const host::StringEntry> OwnStrings()
 {
-    (void)host::RegisterStringTable(host::ThisModule(), kTaStrings);
+    return kTaStrings;
 }
 
 std::wstring LoadText(unsigned id)
 {
-    return kxaddin::LoadBufferedText(ModuleState().resourceModule, id);
+    std::wstring text = kxaddin::LoadText(kTaStrings, id);
+    if (text.size() > kTextBufferChars)
+        text.resize(kTextBufferChars);
+    return text;
 }
 
 }  // namespace kxta

@@ -2,6 +2,9 @@
 // one was loaded, else the add-in itself).
 #pragma once
 
+#include "host/base/resources.h"
+
+#include <span>
 #include <string>
 
 namespace kxta {
@@ -78,9 +81,10 @@ inline constexpr unsigned kMarksPlaced = 202;    // 干渉マークを%d個配�
 inline constexpr unsigned kSleevesPlaced = 203;  // スリーブを%d個配置しました。
 }  // namespace res
 
-// Registers the add-in's own table (once per load).
-void RegisterStrings();
-// The text with this id from the resource module (260 characters at most); empty when none.
+// The add-in's own (Japanese) table, registered with the module when first asked for.
+std::span<const host::StringEntry> OwnStrings();
+// The text with this id from the language module, else the own table (259 characters at most,
+// as the common library's string buffer holds them); empty when none.
 std::wstring LoadText(unsigned id);
 
 }  // namespace kxta

@@ -3,7 +3,6 @@
 #include "AddIn/KXTA/app/command_table.h"
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/app/module_state.h"
-#include "AddIn/KXTA/app/strings.h"
 #include "AddIn/KXTA/app/ta_windows.h"
 
 CKXTAApp::~CKXTAApp() = default;
@@ -13,7 +12,6 @@ host::EntryResult CKXTAApp::OnInit(void* appId)
 {
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
-    kxta::RegisterStrings();
     (void)kxta::KxTa_RegisterCommands();
     kxta::KxTa_AddMenus();
     kxta::KxTa_BindMainPlugin();

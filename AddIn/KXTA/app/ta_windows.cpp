@@ -1,8 +1,8 @@
 #include "AddIn/KXTA/app/ta_windows.h"
 
 #include "AddIn/KXTA/app/interference_dialog.h"
-#include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/ui/sleeve_info_dialog.h"
+#include "AddIn/shared/language_texts.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/resources.h"
@@ -31,7 +31,7 @@ void OpenInterferenceDialog()
     std::unique_ptr<cKXta_InterferenceDlg>& slot = Windows().interferenceDialog;
     if (slot && slot->Handle().Exists() && slot->Handle().IsVisible())
         return;
-    const host::ScopedResourceModule resources(ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     auto dialog = std::make_unique<cKXta_InterferenceDlg>(&host::MainFrame());
     if (!dialog->CreateModeless(&host::MainFrame()))
         return;
@@ -46,7 +46,7 @@ void OpenSleeveDialog()
     std::unique_ptr<cKXta_SleeveInfoDlg>& slot = Windows().sleeveDialog;
     if (slot && slot->Handle().Exists() && slot->Handle().IsVisible())
         return;
-    const host::ScopedResourceModule resources(ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     auto dialog = std::make_unique<cKXta_SleeveInfoDlg>(&host::MainFrame());
     if (!dialog->CreateModeless(&host::MainFrame()))
         return;

@@ -52,7 +52,6 @@ protected:
     void SetUp() override
     {
         kxta::ResetModuleState();
-        kxta::RegisterStrings();
     }
     void TearDown() override { dialog.End(host::kIdCancel); }
     void TypeInto(int id, std::wstring_view keys)
@@ -123,7 +122,6 @@ protected:
     void SetUp() override
     {
         kxta::ResetModuleState();
-        kxta::RegisterStrings();
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;

@@ -78,7 +78,6 @@ class KxtaBeamLinesFromReferencesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kxta::RegisterStrings();
         m_folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "girders" /
                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(m_folder);

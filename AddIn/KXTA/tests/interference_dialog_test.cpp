@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         kxta::ResetModuleState();
-        kxta::RegisterStrings();
         ASSERT_TRUE(dialog.CreateModeless(&host::MainFrame()));
     }
     void TearDown() override { dialog.End(host::kIdCancel); }

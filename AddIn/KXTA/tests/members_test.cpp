@@ -32,7 +32,6 @@ using host::Point3d;
 
 class KxtaMembersTest : public ::testing::Test {
 protected:
-    void SetUp() override { kxta::RegisterStrings(); }
     host::Database& Db() { return builder.Db(); }
     ObjectId Block(const wchar_t* name, const std::wstring& xrefPath = {})
     {

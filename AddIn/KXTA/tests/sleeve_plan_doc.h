@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         kxta::ResetModuleState();
-        kxta::RegisterStrings();
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;

@@ -76,16 +76,6 @@ TEST(KxtaTexts, RealAccuracyKeepsOnEmptyAndTakesLeadingDigits)
     EXPECT_EQ(kxta::ModuleState().realDecimals, 0);
 }
 
-TEST(KxtaTexts, LcidGivesTheLanguageByLeadingDigitsElseTheHostsLanguage)
-{
-    host::SetUiLanguageId(1041);
-    EXPECT_EQ(kxta::LanguageFromLcid(L""), 1041);
-    EXPECT_EQ(kxta::LanguageFromLcid(L"1033"), 1033);
-    EXPECT_EQ(kxta::LanguageFromLcid(L"0"), 0);
-    EXPECT_EQ(kxta::LanguageFromLcid(L"1041 Japanese"), 1041);
-    host::SetUiLanguageId(std::nullopt);
-}
-
 TEST(KxtaTexts, ParenPairNeedsBoth)
 {
     EXPECT_TRUE(kxta::KxTa_HasParenPair(L"VP(100)"));
@@ -225,7 +215,6 @@ std::wstring CaseSwapped(std::wstring text)
 
 TEST_F(KxtaFrameTest, AnOpenReferencedDrawingStopsTheCommandsButNotTheLispTwins)
 {
-    kxta::RegisterStrings();
     // The referenced drawing, saved and open under its file name.
     const std::filesystem::path file =
         std::filesystem::path(KX_TEST_OUTPUT_DIR) / "frame" / "Structure.dxf";

@@ -38,7 +38,6 @@ protected:
         fs::create_directories(TaFolder());
         fs::create_directories(PartsFolder());
         kxta::ResetModuleState();
-        kxta::RegisterStrings();
         auto tarvo = host::LoadModule(KX_TARVO_MODULE_PATH);
         ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
         m_tarvo = *tarvo;
