@@ -30,7 +30,6 @@ class IfcApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override
     {
-        kxifc::RegisterStrings();
         BindMainPlugIn();
         kxifc::ChooseLanguage();
         host::SetUnloadable(appId);

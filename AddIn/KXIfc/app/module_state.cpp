@@ -3,6 +3,7 @@
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/import_watchdog.h"
 #include "AddIn/KXIfc/values/export_piece_state.h"
+#include "AddIn/shared/language_texts.h"
 
 namespace kxifc {
 
@@ -14,16 +15,13 @@ IfcModuleState& ModuleState()
 
 host::ModuleHandle ResourceModule()
 {
-    const IfcModuleState& state = ModuleState();
-    return state.resourceModule ? state.resourceModule : host::ThisModule();
+    return kxaddin::SelectedResourceModule();
 }
 
 void ResetModuleState()
 {
-    IfcModuleState& state = ModuleState();
-    if (state.languageModule)
-        (void)host::UnloadModule(state.languageModule);
-    state = IfcModuleState{};
+    kxaddin::FreeLanguage();
+    ModuleState() = IfcModuleState{};
     ClearPropertyValueState();
     ReleaseImportWatchdog();
     ResetImportState();

@@ -1,6 +1,6 @@
 // KXIfc.arx's module-wide state, set at load and read by every command: the main plug-in's
-// handle, the main settings file it names, the chosen language and the module the add-in's
-// texts and dialogs come from. Main thread only; ResetModuleState is the one reset (the unload
+// handle, the main settings file it names and the file the export chose (the language is the
+// add-in frame's). Main thread only; ResetModuleState is the one reset (the unload
 // and the tests call it).
 #pragma once
 
@@ -13,9 +13,6 @@ namespace kxifc {
 struct IfcModuleState {
     host::ModuleHandle mainPlugIn{};       // "Tarvo.arx" when loaded
     std::wstring iniFile;                  // KXAddinGetIniFile's text; empty without it
-    int language = 1041;
-    host::ModuleHandle languageModule{};   // loaded for a language other than Japanese
-    host::ModuleHandle resourceModule{};   // the language module, else this module
     std::wstring exportFileName;           // the file KX_IFC_OUT chose, read when the export ends
 };
 

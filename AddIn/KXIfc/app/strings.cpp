@@ -1,6 +1,6 @@
 #include "AddIn/KXIfc/app/strings.h"
 
-#include "AddIn/KXIfc/app/module_state.h"
+#include "AddIn/shared/language_texts.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/resources.h"
@@ -34,20 +34,14 @@ constexpr host::StringEntry kIfcStrings[] = {
 
 }  // namespace
 
-void RegisterStrings()
+std::span<const host::StringEntry> OwnStrings()
 {
-    (void)host::RegisterStringTable(host::ThisModule(), kIfcStrings);
+    return kIfcStrings;
 }
 
 std::wstring LoadIfcString(unsigned id)
 {
-    if (auto text = host::LoadResourceString(ResourceModule(), id))
-        return *text;
-    // Tests link the code without the module's start: the built-in texts answer.
-    for (const host::StringEntry& entry : kIfcStrings)
-        if (entry.id == id)
-            return entry.text;
-    return {};
+    return kxaddin::LoadText(kIfcStrings, id);
 }
 
 std::wstring IfcSetting(unsigned key)

@@ -1,6 +1,9 @@
 // The add-in's string table: the Japanese texts built into the module.
 #pragma once
 
+#include "host/base/resources.h"
+
+#include <span>
 #include <string>
 
 namespace kxifc {
@@ -26,10 +29,10 @@ inline constexpr unsigned kBranchChamberTable = 126;  // the branch chamber's pa
 inline constexpr unsigned kSilencerChamberTable = 127;  // the silencer chamber's part list
 }  // namespace res
 
-// Registers the table with this module; a language module replaces what it has.
-void RegisterStrings();
+// The add-in's own (Japanese) table, registered with the module when first asked for.
+std::span<const host::StringEntry> OwnStrings();
 
-// The text of the id from the resource module; empty when none has it.
+// The text of the id from the language module, else the own table; empty when neither has it.
 std::wstring LoadIfcString(unsigned id);
 
 // The value of the key (a string id, e.g. res::kSystemFolderKey) in the main settings file's

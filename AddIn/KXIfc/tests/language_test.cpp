@@ -1,6 +1,7 @@
 // The add-in's language from the LCID of the main settings file, else the user's language.
 #include "AddIn/KXIfc/app/language.h"
 #include "AddIn/KXIfc/app/module_state.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/resources.h"
 #include "host/base/text.h"
@@ -12,24 +13,6 @@
 #include <fstream>
 
 namespace {
-
-TEST(IfcLanguage, LcidOrTheUsersLanguageDecidesWhetherALanguageModuleIsLoaded)
-{
-    const struct {
-        const wchar_t* lcid;
-        int userLanguage;
-        int language;
-        bool needsModule;
-    } cases[] = {
-        {L"1041", 1033, 1041, false}, {L"0", 1033, 0, false},  {L"", 1041, 1041, false},
-        {L"1033", 1041, 1033, true},  {L"", 1033, 1033, true}, {L"12x", 1041, 12, true},
-    };
-    for (const auto& c : cases) {
-        const int language = kxifc::LanguageFromLcid(c.lcid, c.userLanguage);
-        EXPECT_EQ(language, c.language) << c.lcid;
-        EXPECT_EQ(kxifc::NeedsLanguageModule(language), c.needsModule) << c.lcid;
-    }
-}
 
 class IfcLanguageChoice : public ::testing::Test {
 protected:
@@ -57,7 +40,7 @@ TEST_F(IfcLanguageChoice, JapaneseZeroOrAnEmptyLcidOnAJapaneseSystemKeepTheModul
         Settings(line);
         host::Transcript::Get().Clear();
         kxifc::ChooseLanguage();
-        EXPECT_FALSE(kxifc::ModuleState().languageModule) << line;
+        EXPECT_FALSE(kxaddin::HasLanguageModule()) << line;
         EXPECT_EQ(kxifc::ResourceModule(), host::ThisModule()) << line;
         EXPECT_EQ(host::Transcript::Get().Text().find(L"ERROR"), std::wstring::npos) << line;
     }
@@ -68,7 +51,7 @@ TEST_F(IfcLanguageChoice, AMissingLanguageModuleIsReportedAndTheOwnTextsStay)
     Settings("LCID=1033");
     host::Transcript::Get().Clear();
     kxifc::ChooseLanguage();
-    EXPECT_EQ(kxifc::ModuleState().language, 1033);
+    EXPECT_EQ(kxaddin::LanguageId(), 1033);
     EXPECT_EQ(kxifc::ResourceModule(), host::ThisModule());
     const std::wstring printed = host::Transcript::Get().Text();
     EXPECT_NE(printed.find(L"ERROR:Resource dll load failed."), std::wstring::npos) << printed;
