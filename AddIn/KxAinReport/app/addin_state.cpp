@@ -8,6 +8,7 @@
 #include "AddIn/KxAinReport/check/parts_check_dialog.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
 #include "AddIn/KxAinReport/ui/takeoff_palette.h"
+#include "AddIn/shared/language_texts.h"
 
 namespace kxreport {
 
@@ -19,16 +20,13 @@ ReportAddInState& AddInState()
 
 host::ModuleHandle ResourceModule()
 {
-    const ReportAddInState& state = AddInState();
-    return state.languageModule ? state.languageModule : host::ThisModule();
+    return kxaddin::SelectedResourceModule();
 }
 
 void ResetProcessState()
 {
-    ReportAddInState& state = AddInState();
-    if (state.languageModule)
-        (void)host::UnloadModule(state.languageModule);
-    state = ReportAddInState{};
+    kxaddin::FreeLanguage();
+    AddInState() = ReportAddInState{};
     DestroyAreaDialog();
     DestroyAutoAreaDialog();
     ResetRoomDrawings();

@@ -10,8 +10,6 @@ namespace kxreport {
 
 struct ReportAddInState {
     std::wstring mainSettingsFile;     // a copy of KXAddinGetIniFile's text
-    int languageId = 0;                // chosen at load
-    host::ModuleHandle languageModule;  // loaded for a language other than 0 and 1041, else null
     // The main plug-in's pipe B-size option (IsAnnoInfoPipeSiDraw) as the take-off command takes
     // it at each run; off until the first run after load.
     bool pipeBSize = false;

@@ -20,7 +20,6 @@ host::EntryResult CKxAinReportApp::OnInit(void* appId)
     AddInState().mainSettingsFile = *settingsFile;
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
-    kxreport::RegisterStrings();
     if (!kxaddin::AddCommandRows(kxreport::CommandRows())) {
         kxaddin::RemoveCommandRows(kxreport::CommandRows());
         kxreport::ResetProcessState();

@@ -1,6 +1,7 @@
 #include "AddIn/KxAinReport/app/strings.h"
 
 #include "AddIn/KxAinReport/app/addin_state.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
@@ -177,14 +178,14 @@ constexpr host::StringEntry kReportStrings[] = {
 
 }  // namespace
 
-void RegisterStrings()
+std::span<const host::StringEntry> OwnStrings()
 {
-    (void)host::RegisterStringTable(host::ThisModule(), kReportStrings);
+    return kReportStrings;
 }
 
 std::wstring LoadText(unsigned id)
 {
-    return host::LoadResourceString(ResourceModule(), id).value_or(std::wstring());
+    return kxaddin::LoadText(kReportStrings, id);
 }
 
 }  // namespace kxreport

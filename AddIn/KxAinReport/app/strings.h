@@ -2,6 +2,9 @@
 // module replaces its texts. Every text is looked up in the add-in's resource module.
 #pragma once
 
+#include "host/base/resources.h"
+
+#include <span>
 #include <string>
 
 namespace kxreport {
@@ -175,8 +178,8 @@ inline constexpr unsigned kElementsLeftOut = 287;  // "%d 個の要素を拾い�
 inline constexpr unsigned kElementNotTaken = 288;  // "拾い出しの対象にできません"
 }  // namespace res
 
-// Registers the table for the module (once per load).
-void RegisterStrings();
+// The add-in's own (Japanese) table, registered with the module when first asked for.
+std::span<const host::StringEntry> OwnStrings();
 // The text with this id from the resource module (the language module's, else the add-in's own);
 // empty when neither has it.
 std::wstring LoadText(unsigned id);

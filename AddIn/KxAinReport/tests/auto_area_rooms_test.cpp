@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        RegisterStrings();
         m_root = fs::path(KX_TEST_OUTPUT_DIR) / "auto_area" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_root);

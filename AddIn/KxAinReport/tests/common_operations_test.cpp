@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        RegisterStrings();
         host::Transcript::Get().Clear();
     }
     host::Database& Db() { return *host::WorkingDatabase(); }

@@ -4,6 +4,7 @@
 #include "AddIn/KxAinReport/app/addin_state.h"
 #include "AddIn/KxAinReport/app/language.h"
 #include "AddIn/KxAinReport/app/strings.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -157,7 +158,7 @@ TEST_F(ReportPlugInTest, JapaneseAndZeroLoadNoLanguageModuleAndPrintNothing)
         kxreport::ResetProcessState();
         kxreport::AddInState().mainSettingsFile = host::PathToText(m_root / "main.ini");
         kxreport::ChooseLanguage();
-        EXPECT_FALSE(kxreport::AddInState().languageModule);
+        EXPECT_FALSE(kxaddin::HasLanguageModule());
         EXPECT_TRUE(host::Transcript::Get().Lines().empty()) << host::ToUtf8(host::Transcript::Get().Text());
     }
 }
@@ -165,12 +166,11 @@ TEST_F(ReportPlugInTest, JapaneseAndZeroLoadNoLanguageModuleAndPrintNothing)
 TEST_F(ReportPlugInTest, AMissingLanguageFolderPrintsOneLineWithItsPathAndKeepsTheOwnTexts)
 {
     WriteSettings("4242");
-    kxreport::RegisterStrings();
     host::Transcript::Get().Clear();
     kxreport::AddInState().mainSettingsFile = host::PathToText(m_root / "main.ini");
     kxreport::ChooseLanguage();
-    EXPECT_EQ(kxreport::AddInState().languageId, 4242);
-    EXPECT_FALSE(kxreport::AddInState().languageModule);
+    EXPECT_EQ(kxaddin::LanguageId(), 4242);
+    EXPECT_FALSE(kxaddin::HasLanguageModule());
     const std::wstring text = host::Transcript::Get().Text();
     const std::wstring expectedPath =
         host::FromUtf8(host::LanguageModulePath(host::ModuleFileName(host::ThisModule()), 4242).native());
@@ -180,15 +180,6 @@ TEST_F(ReportPlugInTest, AMissingLanguageFolderPrintsOneLineWithItsPathAndKeepsT
     EXPECT_EQ(text.find(L"ERROR", text.find(L"ERROR") + 1), std::wstring::npos) << "one line only";
     EXPECT_EQ(kxreport::LoadText(kxreport::res::kLayerLocked),
               L"画層 %s がﾛｯｸされています、確認してください。");
-}
-
-TEST_F(ReportPlugInTest, TheLanguageIdOfTheLcidText)
-{
-    host::SetUiLanguageId(1033);
-    EXPECT_EQ(kxreport::LanguageIdFrom(L""), 1033) << "empty: the user-interface language";
-    EXPECT_EQ(kxreport::LanguageIdFrom(L" 1041 "), 1041);
-    EXPECT_EQ(kxreport::LanguageIdFrom(L"0"), 0);
-    EXPECT_EQ(kxreport::LanguageIdFrom(L"2052"), 2052);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        RegisterStrings();
         m_root = fs::path(KX_TEST_OUTPUT_DIR) / "takeoff" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();

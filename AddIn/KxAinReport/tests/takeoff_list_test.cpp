@@ -57,7 +57,6 @@ private:
 
 class TakeOffListTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterStrings(); }
     static FilterTexts AllFilters()
     {
         FilterTexts all;
