@@ -64,8 +64,9 @@ int CListCtrlEx::AddItem(int row, int column, const std::wstring& text, host::LP
 int CListCtrlEx::InsertItem(int row, int column, const std::wstring& text, host::LParam data)
 {
     if (column == 0) {
-        host::ListView::InsertItem(row, text, -1, data);
-        return SetItemText(row, 0, text) ? 1 : 0;
+        // The row lands where the list puts it (the end, for a row past the last).
+        const int at = host::ListView::InsertItem(row, text, -1, data);
+        return at >= 0 && SetItemText(at, 0, text) ? 1 : 0;
     }
     return SetItemText(row, column, text) ? 1 : 0;
 }
@@ -123,7 +124,7 @@ bool CListCtrlEx::OnReflected(host::Message& m, host::LResult& result)
     if (m.id != host::msg::kNotify)
         return false;
     const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-    if (header->code != host::notify::kDoubleClick)
+    if (header == nullptr || header->code != host::notify::kDoubleClick)
         return false;
     host::Send(Handle().Parent(), kxcomn::kListDoubleClickMessage, 0, m.lParam);
     result = 0;

@@ -5,7 +5,7 @@
 #include "AddIn/KXPlotImage/app/main_plugin.h"
 #include "AddIn/KXPlotImage/app/strings.h"
 #include "AddIn/KXPlotImage/ui/legend_check_dialog.h"
-#include "AddIn/KXPlotImage/ui/list_ctrl_ext.h"
+#include "kxcomn/ui/list_ctrl_ext.h"
 
 CKXPlotImageApp::~CKXPlotImageApp() = default;
 
@@ -23,7 +23,7 @@ host::EntryResult CKXPlotImageApp::OnInit(void* appId)
         kxaddin::RemoveCommandRows(kxplot::CommandRows());
         return host::EntryResult::Error;
     }
-    kxplot::RegisterListCtrlExtClass();
+    kxcomn::RegisterListCtrlExtClass();
     AddInState().mainPlugInBound = true;
     AddInState().mainSettingsFile = *settingsFile;
     host::SetUnloadable(appId);

@@ -112,7 +112,7 @@ void GroupDlg::MoveDrawings(bool intoTargets)
 {
     kxplot::WireLegendState& state = kxplot::LegendState();
     CListCtrlExt& source = intoTargets ? m_otherList : m_targetList;
-    std::vector<unsigned> selected;
+    std::vector<int> selected;
     if (source.GetSelected(selected) == 0) {
         (void)host::ShowMessageBox(Handle(),
                                    intoTargets ? L"追加する図面を選択して下さい。　"

@@ -4,7 +4,7 @@
 // when the targets changed and runs the legend check over them; Cancel restores both lists.
 #pragma once
 
-#include "AddIn/KXPlotImage/ui/list_ctrl_ext.h"
+#include "kxcomn/ui/list_ctrl_ext.h"
 
 #include "host/base/text.h"
 #include "host/ui/dialog.h"

@@ -110,7 +110,8 @@ bool CFusedModel::OnInit()
                                 res::kFloorCopiesColumn};
     for (int c = 0; c < 5; ++c)
         (void)m_list.InsertColumn(c, LoadText(columns[c]), host::kListColumnLeft, -1, c);
-    m_list.SetModeFlags(kListDragRows | kListDeleteRows);
+    m_list.SetModeFlags(kxcomn::kListDragRows | kxcomn::kListDeleteRows |
+                       kxcomn::kListPaintOffScreen);
     std::wstring customer;
     if (const std::optional<std::wstring> settings = MainSettingsFile();
         settings && !settings->empty())
@@ -262,10 +263,10 @@ host::LResult CFusedModel::OnMessage(host::Message& m)
                 EditRow(click->item, click->subItem);
             return 0;
         }
-        case kListEditEndedMessage:
+        case kxcomn::kListEditEndedMessage:
             (void)m_list.Handle().ModifyStyle(host::style::kListViewEditLabels, 0);
             return 0;
-        case kListRowsDeletedMessage:
+        case kxcomn::kListRowsDeletedMessage:
             return 0;
         case host::msg::kNotify: {
             const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);

@@ -7,8 +7,8 @@
 // only.
 #pragma once
 
-#include "AddIn/kx3dview/dialogs/list_ctrl_ext.h"
 #include "AddIn/kx3dview/fused/fused_chain.h"
+#include "kxcomn/ui/list_ctrl_ext.h"
 
 #include "host/ui/dialog.h"
 

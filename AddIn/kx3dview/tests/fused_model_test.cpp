@@ -366,10 +366,10 @@ TEST_F(FusedDialogTest, ARowsDrawingIsReplacedAndOnlyItsHeightAndOriginAreTyped)
     const host::WindowHandle listWindow = list.Handle();
     for (const int column : {3, 4}) {
         m_dialog->EditRow(0, column);
-        EXPECT_TRUE(listWindow.Child(kListCellEditorId).IsNull()) << column;
+        EXPECT_TRUE(listWindow.Child(kxcomn::kListCellEditorId).IsNull()) << column;
     }
     m_dialog->EditRow(0, 1);
-    const host::WindowHandle editor = listWindow.Child(kListCellEditorId);
+    const host::WindowHandle editor = listWindow.Child(kxcomn::kListCellEditorId);
     ASSERT_FALSE(editor.IsNull());
     EXPECT_NE(listWindow.Style() & host::style::kListViewEditLabels, 0u);
     for (const wchar_t typed : std::wstring(L"3600"))

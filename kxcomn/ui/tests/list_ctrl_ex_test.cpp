@@ -86,6 +86,8 @@ TEST_F(ListCtrlExTest, RowsAndCellsInOneCallAndTheSelectionFromTheLast)
     EXPECT_EQ(list.InsertItem(1, 0, L"inserted", 9), 1);
     EXPECT_EQ(list.ItemText(1, 0), L"inserted");
     EXPECT_EQ(list.ItemData(1), 9);
+    EXPECT_EQ(list.InsertItem(99, 0, L"last", 5), 1) << "a row past the last lands at the end";
+    EXPECT_EQ(list.ItemText(6, 0), L"last");
 
     list.SetItemState(1, host::kListStateSelected, host::kListStateSelected);
     list.SetItemState(3, host::kListStateSelected, host::kListStateSelected);

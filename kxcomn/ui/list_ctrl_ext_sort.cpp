@@ -1,8 +1,7 @@
-// The exported sortable list: columns, rows and the selection over the host list view, the sort
-// by header clicks with the header's arrow, the owner-drawn rows and the class's registration.
-#include "AddIn/KXPlotImage/ui/list_ctrl_ext.h"
-
-#include "kxcomn/ui/in_place_editors.h"
+// The report list's sort by header clicks with the header's arrow, its owner-drawn rows and the
+// class's registration.
+#include "kxcomn/ui/list_compare.h"
+#include "kxcomn/ui/list_ctrl_ext.h"
 
 #include "host/base/text.h"
 #include "host/db/system_registry.h"
@@ -11,7 +10,6 @@
 #include "host/ui/font_metrics.h"
 #include "host/ui/header_bar.h"
 #include "host/ui/messages.h"
-#include "host/ui/os_version.h"
 #include "host/ui/system_colors.h"
 
 #include <algorithm>
@@ -21,8 +19,6 @@
 namespace {
 
 constexpr wchar_t kListClassName[] = L"CListCtrlExt";
-constexpr int kListTextMargin = 20;     // what a column of width -1 and SetWidths add
-constexpr std::size_t kListCellMax = 259;  // the longest cell text SetWidths reads
 constexpr std::size_t kShortBufferSize = 1024;
 
 // The one shortening buffer of every list (main thread only).
@@ -57,18 +53,12 @@ host::StringList SortRowTexts(const CListCtrlExt& list, int row)
 
 }  // namespace
 
-CListCtrlExt::CListCtrlExt()
-{
-    // Systems from 5.1 on leave parts of the rows unpainted after a scroll.
-    const host::OsVersion version = host::QueryOsVersion();
-    m_repaintAfterScroll = version.major >= 5 && version.minor >= 1;
-}
-
-CListCtrlExt::~CListCtrlExt() = default;
+CListCtrlExt::CListCtrlExt() = default;
 
 bool CListCtrlExt::Subclass(host::WindowHandle list)
 {
     m_ownHandling = true;
+    m_modeFlags |= kxcomn::kListSortByHeader;
     if (!Bind(list))
         return false;
     BindHeader();
@@ -81,6 +71,15 @@ bool CListCtrlExt::Attach(host::WindowHandle list)
     return Bind(list);
 }
 
+int CListCtrlExt::InsertColumn(int index, const std::wstring& title, int format, int width,
+                               int subItem)
+{
+    const int at = CListCtrlEx::InsertColumn(index, title, format, width, subItem);
+    if (at >= 0)
+        BindHeader();
+    return at;
+}
+
 void CListCtrlExt::BindHeader()
 {
     if (!m_ownHandling || m_header.Handle().Exists())
@@ -88,106 +87,6 @@ void CListCtrlExt::BindHeader()
     const host::WindowHandle header = Handle().Child(0);
     if (header.Exists() && header.ClassName() == host::kHeaderBarClass)
         (void)m_header.Bind(header);
-}
-
-int CListCtrlExt::TextWidth(const std::wstring& text) const
-{
-    return host::MeasureTextWidth(host::Font{kxcomn::FontOfWindow(Handle())}, text);
-}
-
-int CListCtrlExt::InsertColumn(int index, const std::wstring& title, int format, int width, int)
-{
-    ++m_columnCount;
-    if (width == -1)
-        width = TextWidth(title) + kListTextMargin;
-    const host::ListViewColumn column{title, width, format};
-    const auto at = static_cast<int>(host::Send(Handle(), host::msg::kListViewInsertColumn,
-                                                static_cast<host::WParam>(index),
-                                                host::LParamFromPointer(&column)));
-    if (at < 0)
-        return -1;
-    (void)SetColumnWidth(at, width);
-    BindHeader();
-    return at;
-}
-
-bool CListCtrlExt::DeleteColumn(int index)
-{
-    return host::ListView::DeleteColumn(index);
-}
-
-int CListCtrlExt::AddItem(int row, int column, const std::wstring& text, host::LParam data,
-                          int image)
-{
-    int result = 0;
-    int imageRow = row;
-    if (column == 0) {
-        result = host::ListView::InsertItem(row, text, -1, data);
-        imageRow = result;
-    } else {
-        result = SetItemText(row, column, text) ? 1 : 0;
-    }
-    if (image != -1)
-        (void)SetItemImage(imageRow, image);
-    return result;
-}
-
-int CListCtrlExt::InsertItem(int row, int column, const std::wstring& text, host::LParam data)
-{
-    if (column == 0) {
-        const int at = host::ListView::InsertItem(row, text, -1, data);
-        return SetItemText(at, 0, text) ? 1 : 0;
-    }
-    return SetItemText(row, column, text) ? 1 : 0;
-}
-
-bool CListCtrlExt::GetItemString(int row, int column, wchar_t* buffer, int size) const
-{
-    if (buffer != nullptr && size > 0) {
-        const std::wstring text = ItemText(row, column);
-        const std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
-        std::copy_n(text.begin(), count, buffer);
-        buffer[count] = L'\0';
-    }
-    return ItemState(row, host::kListStateSelected) != 0;
-}
-
-int CListCtrlExt::GetSelected(std::vector<unsigned>& rows) const
-{
-    rows.clear();
-    for (int row = Count() - 1; row >= 0; --row)
-        if (ItemState(row, host::kListStateSelected) != 0)
-            rows.push_back(static_cast<unsigned>(row));
-    return static_cast<int>(rows.size());
-}
-
-void CListCtrlExt::SetWidths()
-{
-    for (int column = 0; column < m_columnCount; ++column) {
-        int widest = 0;
-        for (int row = 0; row < Count(); ++row) {
-            std::wstring text = ItemText(row, column);
-            if (text.size() > kListCellMax)
-                text.resize(kListCellMax);
-            widest = std::max(widest, TextWidth(text) + kListTextMargin);
-        }
-        (void)SetColumnWidth(column, std::max(ColumnWidth(column), widest));
-    }
-}
-
-int CListCtrlExt::_NumberCompare(const std::wstring& a, const std::wstring& b)
-{
-    return kxplot::ListNumberCompare(a, b);
-}
-
-int CListCtrlExt::_DateCompare(const std::wstring& a, const std::wstring& b)
-{
-    return kxplot::ListDateCompare(a, b);
-}
-
-int CListCtrlExt::_StringCompare(const std::wstring& a, const std::wstring& b)
-{
-    return kxplot::ListStringCompare(a, b);
 }
 
 int CListCtrlExt::_CompareFunction(host::LParam first, host::LParam second, CListCtrlExt* list)
@@ -200,7 +99,7 @@ int CListCtrlExt::_CompareFunction(host::LParam first, host::LParam second, CLis
     const std::wstring empty;
     const std::wstring& s1 = a != nullptr && column < a->size() ? (*a)[column] : empty;
     const std::wstring& s2 = b != nullptr && column < b->size() ? (*b)[column] : empty;
-    return kxplot::CompareListCells(s1, s2, list->SortAscending());
+    return kxcomn::CompareListCells(s1, s2, list->SortAscending());
 }
 
 // The host list view keeps no sort of its own: the rows are taken out in the compared order and
@@ -208,7 +107,7 @@ int CListCtrlExt::_CompareFunction(host::LParam first, host::LParam second, CLis
 void CListCtrlExt::Sort()
 {
     const int column = m_header.m_sortColumn;
-    if (column < 0 || column >= m_columnCount || !Handle().Exists())
+    if (column < 0 || column >= GetColumnCount() || !Handle().Exists())
         return;
     struct SortRow {
         host::StringList texts, shown;
@@ -245,7 +144,7 @@ void CListCtrlExt::Sort()
 
 void CListCtrlExt::Sort(int column, bool ascending)
 {
-    if (column < 0 || column >= m_columnCount)
+    if (column < 0 || column >= GetColumnCount())
         return;
     m_header.m_sortColumn = column;
     m_header.m_ascending = ascending ? 1 : 0;
@@ -254,7 +153,7 @@ void CListCtrlExt::Sort(int column, bool ascending)
 
 const wchar_t* CListCtrlExt::MakeShortString(host::Canvas& canvas, const wchar_t* text, int width)
 {
-    const std::wstring shown = kxplot::MakeListShortString(
+    const std::wstring shown = kxcomn::MakeListShortString(
         text == nullptr ? L"" : text, width,
         [&](std::wstring_view part) { return canvas.MeasureText(part).cx; });
     if (text == nullptr || shown == text)
@@ -380,40 +279,15 @@ host::LResult CListCtrlExt::CListHeaderCtrl::OnMessage(host::Message& m)
     return result;
 }
 
-host::LResult CListCtrlExt::OnMessage(host::Message& m)
+// A click on a column header: the click cycle of the sort state, and the rows sorted when it
+// changed.
+bool CListCtrlExt::OnHeaderClick(host::Message& m)
 {
-    if (m_ownHandling && (m.id == host::msg::kHScroll || m.id == host::msg::kVScroll)) {
-        const host::LResult result = Default(m);
-        if (m_repaintAfterScroll)
-            Handle().Invalidate(nullptr, true);
-        return result;
-    }
-    return Default(m);
-}
-
-bool CListCtrlExt::OnReflected(host::Message& m, host::LResult& result)
-{
-    if (!m_ownHandling)
-        return false;
-    if (m.id == host::msg::kDrawItem) {
-        const auto* record = reinterpret_cast<const host::DrawItemRecord*>(m.lParam);
-        if (record == nullptr || record->controlType != host::kOwnerDrawListView)
-            return false;
-        DrawItem(*record);
-        result = 1;
-        return true;
-    }
-    if (m.id != host::msg::kNotify)
-        return false;
-    const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-    if (header == nullptr || header->code != host::notify::kListColumnClick)
-        return false;
     const auto* click = host::PointerFromParam<const host::ListViewNotify>(m.lParam);
-    kxplot::ListSortState state{m_header.m_sortColumn, m_header.m_ascending != 0};
-    kxplot::ClickListHeader(state, click->subItem, m_columnCount);
+    kxcomn::ListSortState state{m_header.m_sortColumn, m_header.m_ascending != 0};
+    kxcomn::ClickListHeader(state, click->subItem, GetColumnCount());
     if (state.column != m_header.m_sortColumn || (state.ascending != (m_header.m_ascending != 0)))
         Sort(state.column, state.ascending);
-    result = 0;
     return true;
 }
 
@@ -442,11 +316,11 @@ CListCtrlExt* CListCtrlExt::cast(host::TypedObject* object)
     return dynamic_cast<CListCtrlExt*>(object);
 }
 
-namespace kxplot {
+namespace kxcomn {
 
 void RegisterListCtrlExtClass()
 {
     (void)CListCtrlExt::Type();
 }
 
-}  // namespace kxplot
+}  // namespace kxcomn

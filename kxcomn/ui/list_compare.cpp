@@ -1,10 +1,10 @@
-#include "AddIn/KXPlotImage/ui/list_compare.h"
+#include "kxcomn/ui/list_compare.h"
 
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 
-namespace kxplot {
+namespace kxcomn {
 
 namespace {
 
@@ -162,4 +162,4 @@ std::wstring MakeListShortString(std::wstring_view text, int width,
     return cut + L"...";
 }
 
-}  // namespace kxplot
+}  // namespace kxcomn

@@ -1,11 +1,12 @@
-// The stacked-floor dialog's report list: rows reordered by dragging, deleted with Delete and
-// edited cell by cell.
-#include "AddIn/kx3dview/dialogs/list_ctrl_ext.h"
+// The report list's rows reordered by dragging, deleted with Delete and edited cell by cell, its
+// off-screen painting, and the messages it handles itself.
+#include "kxcomn/ui/list_ctrl_ext.h"
 
 #include "kxcomn/ui/grid/in_place_edit.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
+#include "host/ui/header_bar.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
@@ -42,8 +43,6 @@ unsigned ExtEditorAlignment(int format)
 }
 
 }  // namespace
-
-CListCtrlExt::CListCtrlExt() = default;
 
 CListCtrlExt::~CListCtrlExt()
 {
@@ -126,7 +125,7 @@ CInPlaceEdit* CListCtrlExt::StartCellEditor(int row, int column)
     const std::optional<host::ListViewColumn> heading = Column(column);
     auto* editor = new CInPlaceEdit(row, column, ItemText(row, column));
     if (!editor->CreateOver(Handle(), rect, ExtEditorAlignment(heading ? heading->format : 0),
-                            kx3d::kListCellEditorId, true))
+                            kxcomn::kListCellEditorId, true))
         return nullptr;
     return editor;
 }
@@ -332,8 +331,12 @@ bool CListCtrlExt::DeleteSelectedRows()
 host::LResult CListCtrlExt::OnMessage(host::Message& m)
 {
     using namespace host::msg;
+    if (!m_ownHandling)
+        return Default(m);
     switch (m.id) {
         case kPaint:
+            if (!(m_modeFlags & kxcomn::kListPaintOffScreen))
+                return CListCtrlEx::OnMessage(m);
             OnPaint(m);
             return 0;
         case kKeyDown:
@@ -343,9 +346,9 @@ host::LResult CListCtrlExt::OnMessage(host::Message& m)
                               ? down
                               : host::KeyState(host::kVirtualKeyShift) < 0;
             if (down && static_cast<int>(m.wParam) == kExtKeyDelete &&
-                (m_modeFlags & kx3d::kListDeleteRows)) {
+                (m_modeFlags & kxcomn::kListDeleteRows)) {
                 (void)DeleteSelectedRows();
-                (void)host::Send(Handle().Parent(), kx3d::kListRowsDeletedMessage, 0, 0);
+                (void)host::Send(Handle().Parent(), kxcomn::kListRowsDeletedMessage, 0, 0);
             }
             return CListCtrlEx::OnMessage(m);
         }
@@ -383,22 +386,37 @@ host::LResult CListCtrlExt::OnMessage(host::Message& m)
 
 bool CListCtrlExt::OnReflected(host::Message& m, host::LResult& result)
 {
+    if (!m_ownHandling)
+        return false;
+    if (m.id == host::msg::kDrawItem) {
+        const auto* record = reinterpret_cast<const host::DrawItemRecord*>(m.lParam);
+        if (record == nullptr || record->controlType != host::kOwnerDrawListView)
+            return false;
+        DrawItem(*record);
+        result = 1;
+        return true;
+    }
     if (m.id == host::msg::kNotify && m.lParam != 0) {
         const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
         if (header->code == host::notify::kListEndLabelEdit &&
-            header->id == static_cast<std::uintptr_t>(kx3d::kListCellEditorId)) {
+            header->id == static_cast<std::uintptr_t>(kxcomn::kListCellEditorId)) {
             const auto* record = host::PointerFromParam<const GridEndEditNotify>(m.lParam);
             if (record->text != nullptr)
                 (void)SetItemText(record->item, record->subItem, record->text);
-            (void)host::Send(Handle().Parent(), kx3d::kListEditEndedMessage, 0, 0);
+            (void)host::Send(Handle().Parent(), kxcomn::kListEditEndedMessage, 0, 0);
             result = 0;
             return true;
         }
         if (header->code == host::notify::kListBeginDrag) {
-            if (m_modeFlags & kx3d::kListDragRows)
+            if (m_modeFlags & kxcomn::kListDragRows)
                 BeginDrag(*host::PointerFromParam<const host::ListViewDragNotify>(m.lParam));
             result = 0;
             return true;
+        }
+        if (header->code == host::notify::kListColumnClick &&
+            (m_modeFlags & kxcomn::kListSortByHeader)) {
+            result = 0;
+            return OnHeaderClick(m);
         }
     }
     return CListCtrlEx::OnReflected(m, result);

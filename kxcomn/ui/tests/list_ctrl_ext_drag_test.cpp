@@ -1,10 +1,9 @@
-// The stacked-floor dialog's list: rows dragged after or (Shift) before the drop target, checks
+// The report list's drag and edit options: rows dragged after or (Shift) before the drop target, checks
 // travelling with their rows, a drop without a target, scrolling at the edges, Delete, the cell
 // editor's keys and columns too narrow to edit, the visible-row hit test, and fitted columns.
-#include "AddIn/kx3dview/dialogs/list_ctrl_ext.h"
-
 #include "kxcomn/ui/grid/in_place_edit.h"
 #include "kxcomn/ui/in_place_editors.h"
+#include "kxcomn/ui/list_ctrl_ext.h"
 
 #include "host/base/process_state.h"
 #include "host/ui/font_metrics.h"
@@ -19,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace list_drag_test {
 
 constexpr int kFloorListId = 1000;
 constexpr int kKeyShift = 0x10, kKeyDelete = 0x2E, kKeyReturn = 0x0D, kKeyEscape = 0x1B;
@@ -30,9 +29,9 @@ public:
     int editsEnded = 0, rowsDeleted = 0, doubleClicks = 0;
     host::LResult OnMessage(host::Message& m) override
     {
-        if (m.id == kx3d::kListEditEndedMessage)
+        if (m.id == kxcomn::kListEditEndedMessage)
             ++editsEnded;
-        if (m.id == kx3d::kListRowsDeletedMessage)
+        if (m.id == kxcomn::kListRowsDeletedMessage)
             ++rowsDeleted;
         if (m.id == kxcomn::kListDoubleClickMessage)
             ++doubleClicks;
@@ -63,7 +62,7 @@ protected:
         list.InsertColumn(0, L"図面", host::kListColumnLeft, 160);
         list.InsertColumn(1, L"原点", host::kListColumnRight, 80);
         Refill();
-        list.SetModeFlags(kx3d::kListDragRows | kx3d::kListDeleteRows);
+        list.SetModeFlags(kxcomn::kListDragRows | kxcomn::kListDeleteRows | kxcomn::kListPaintOffScreen);
     }
     // Five rows ABC-1F to ABC-5F, with their numbers as item data and origins 100 to 500.
     void Refill()
@@ -132,7 +131,7 @@ protected:
         EXPECT_FALSE(list.IsDragging());
         Shift(false);
     }
-    host::WindowHandle Editor() const { return list.Handle().Child(kx3d::kListCellEditorId); }
+    host::WindowHandle Editor() const { return list.Handle().Child(kxcomn::kListCellEditorId); }
 
     FloorListOwner owner;
     CListCtrlExt list;
@@ -204,7 +203,7 @@ TEST_F(FloorListTest, ADropWithoutAnyTargetShownMovesNothing)
 
 TEST_F(FloorListTest, WithoutTheDragFlagNoDragStarts)
 {
-    list.SetModeFlags(kx3d::kListDeleteRows);
+    list.SetModeFlags(kxcomn::kListDeleteRows);
     Select({1});
     BeginDrag(1);
     EXPECT_FALSE(list.IsDragging());
@@ -252,11 +251,11 @@ TEST_F(FloorListTest, AboveTheRowsOrBelowTheListTheTimerScrollsAndMovesTheTarget
 TEST_F(FloorListTest, DeleteRemovesTheSelectedRowsOnlyWithItsFlag)
 {
     Select({1, 3});
-    list.SetModeFlags(kx3d::kListDragRows);
+    list.SetModeFlags(kxcomn::kListDragRows);
     (void)host::Send(list.Handle(), host::msg::kKeyDown, kKeyDelete);
     EXPECT_EQ(list.Count(), 5);
     EXPECT_EQ(owner.rowsDeleted, 0);
-    list.SetModeFlags(kx3d::kListDeleteRows);
+    list.SetModeFlags(kxcomn::kListDeleteRows);
     (void)host::Send(list.Handle(), host::msg::kKeyDown, kKeyDelete);
     EXPECT_EQ(Order(), (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(owner.rowsDeleted, 1);
@@ -356,4 +355,4 @@ TEST_F(FloorListTest, ADoubleClickReachesTheParent)
     EXPECT_EQ(owner.doubleClicks, 1);
 }
 
-}  // namespace
+}  // namespace list_drag_test

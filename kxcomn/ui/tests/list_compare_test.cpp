@@ -1,6 +1,6 @@
 // The sortable list's rules: numbers, year/month/day dates and text, empty cells first, the
 // header click cycle and the shortened cell text.
-#include "AddIn/KXPlotImage/ui/list_compare.h"
+#include "kxcomn/ui/list_compare.h"
 
 #include "host/base/text.h"
 
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace kxplot {
+namespace kxcomn {
 namespace {
 
 TEST(ListCompare, TellsNumbersFromOtherTexts)
@@ -101,4 +101,4 @@ TEST(ListCompare, AWideTextIsCutWithAnEllipsis)
 }
 
 }  // namespace
-}  // namespace kxplot
+}  // namespace kxcomn

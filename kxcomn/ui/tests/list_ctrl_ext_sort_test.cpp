@@ -1,7 +1,8 @@
 // The exported sortable list: the header click cycle and its arrow, the sort by numbers, dates
 // and text with empty cells first, the cut cell texts, the selection from the last row, the
 // column counter, and the class found by its name in the class dictionary.
-#include "AddIn/KXPlotImage/ui/list_ctrl_ext.h"
+#include "kxcomn/ui/list_compare.h"
+#include "kxcomn/ui/list_ctrl_ext.h"
 
 #include "host/base/paths.h"
 #include "host/db/system_registry.h"
@@ -17,14 +18,14 @@
 #include <filesystem>
 #include <memory>
 
-namespace kxplot::test {
+namespace kxcomn::test {
 namespace {
 
 class SortListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kxplot::RegisterListCtrlExtClass();
+        kxcomn::RegisterListCtrlExtClass();
         ASSERT_TRUE(m_parent.Create({.text = L"lists",
                                      .style = host::style::kPopup | host::style::kVisible,
                                      .rect = {0, 0, 420, 220}}));
@@ -35,6 +36,7 @@ protected:
              .rect = {0, 0, 400, 200},
              .parent = m_parent.Handle(),
              .id = 7}));
+        m_list.SetModeFlags(kxcomn::kListSortByHeader);
         (void)m_list.InsertColumn(0, L"名前", host::kListColumnLeft, 120);
         (void)m_list.InsertColumn(1, L"値", host::kListColumnRight, 120);
     }
@@ -92,6 +94,15 @@ TEST_F(SortListTest, HeaderClicksSortAscendingDescendingAscendingWithTheRowsData
     EXPECT_EQ(m_list.SortColumn(), 1) << "a column past the counter is ignored";
 }
 
+TEST_F(SortListTest, WithoutTheOptionAHeaderClickSortsNothing)
+{
+    AddRows({{L"b", L"10"}, {L"a", L"9"}, {L"c", L"100"}});
+    m_list.SetModeFlags(0);
+    ClickHeader(1);
+    EXPECT_EQ(m_list.SortColumn(), -1) << "without the option a header click sorts nothing";
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"b", L"a", L"c"}));
+}
+
 // Each row: the cells of the sort column as added, and the order ascending sorts them into.
 struct SortCase {
     const char* why;
@@ -125,8 +136,8 @@ TEST_F(SortListTest, CellsCompareAsNumbersDatesOrTextByTheFirstCellsKind)
         {L"", false},
     };
     for (const auto& [text, isNumber] : numbers)
-        EXPECT_EQ(CListCtrlExt::_IsNumber(text), isNumber) << "\"" << text << "\"";
-    EXPECT_TRUE(CListCtrlExt::_IsDate(L"2026/2/5"));
+        EXPECT_EQ(kxcomn::IsListNumber(text), isNumber) << "\"" << text << "\"";
+    EXPECT_TRUE(kxcomn::IsListDate(L"2026/2/5"));
 }
 
 TEST_F(SortListTest, TheSortedColumnsHeaderShowsItsArrowAndTheOthersNone)
@@ -170,11 +181,11 @@ TEST_F(SortListTest, SelectionFromTheLastRowAndTheColumnCounterAfterADelete)
     AddRows({{L"0", L""}, {L"1", L""}, {L"2", L""}, {L"3", L""}, {L"4", L""}, {L"5", L""}});
     (void)m_list.SetItemState(2, host::kListStateSelected, host::kListStateSelected);
     (void)m_list.SetItemState(5, host::kListStateSelected, host::kListStateSelected);
-    std::vector<unsigned> rows{9};
+    std::vector<int> rows{9};
     EXPECT_EQ(m_list.GetSelected(rows), 2);
-    EXPECT_EQ(rows, (std::vector<unsigned>{5, 2}));
+    EXPECT_EQ(rows, (std::vector<int>{5, 2}));
     wchar_t text[4]{};
-    EXPECT_TRUE(m_list.GetItemString(2, 0, text, 4));
+    EXPECT_EQ(m_list.GetItemString(2, 0, text, 4), 2) << "2: the row is selected";
     EXPECT_EQ(std::wstring(text), L"2");
     EXPECT_TRUE(m_list.DeleteColumn(1));
     EXPECT_EQ(m_list.GetColumnCount(), 2) << "the deleted column is still counted";
@@ -197,4 +208,4 @@ TEST_F(SortListTest, TheClassIsFoundByItsNameInTheClassDictionary)
 }
 
 }  // namespace
-}  // namespace kxplot::test
+}  // namespace kxcomn::test
