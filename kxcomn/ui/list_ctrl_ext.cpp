@@ -346,10 +346,8 @@ host::LResult CListCtrlExt::OnMessage(host::Message& m)
                               ? down
                               : host::KeyState(host::kVirtualKeyShift) < 0;
             if (down && static_cast<int>(m.wParam) == kExtKeyDelete &&
-                (m_modeFlags & kxcomn::kListDeleteRows)) {
-                (void)DeleteSelectedRows();
+                (m_modeFlags & kxcomn::kListDeleteRows) && DeleteSelectedRows())
                 (void)host::Send(Handle().Parent(), kxcomn::kListRowsDeletedMessage, 0, 0);
-            }
             return CListCtrlEx::OnMessage(m);
         }
         case kMouseMove:

@@ -48,6 +48,22 @@ constexpr host::StringEntry kWireMarkStrings[] = {
     {res::kLegendLayer, L"_KX_凡例記入"},
     {res::kPickLegendPrompt, L"\n凡例を選択:"},
     {res::kNotALegend, L"凡例要素ではありません。\n"},
+    {res::kSelectOneRow, L"１つだけ選択をしてから、ボタンを押してください。"},
+    {res::kAddCaption, L"追加"},
+    {res::kEditCaption, L"編集"},
+    {res::kEnterText, L"入力してから「OK」ボタンを押してください。"},
+    {res::kTextColumn, L"文字"},
+    {res::kStampListUnreadable, L"条数リストの読みこみに失敗しました。"},
+    {res::kStampNameCount, L"読み込んだ条数リストのデータ数が不正です。"},
+    {res::kStampScaleInvalid, L"条数スケールの指定が不正です。"},
+    {res::kStampSaveFailed, L"保存に失敗しました。\n"},
+    {res::kStampSaved, L"保存しました。\n"},
+    {res::kStampNoText, L"コンボボックスに記入する文字を入力してください。"},
+    {res::kPickTextPrompt, L"\n文字を選択:"},
+    {res::kPickMarkPrompt, L"\n条数記号を選択:"},
+    {res::kNoLargerCount, L"それ以上大きい条数はありません。"},
+    {res::kNoSmallerCount, L"それ以上小さい条数はありません。"},
+    {res::kStampCaption, L"配線情報設定"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

@@ -49,6 +49,24 @@ inline constexpr unsigned kPickNotePrompt = 137;            // \n条数記号ま
 inline constexpr unsigned kLegendLayer = 206;               // _KX_凡例記入
 inline constexpr unsigned kPickLegendPrompt = 133;          // \n凡例を選択:
 inline constexpr unsigned kNotALegend = 134;                // 凡例要素ではありません。\n
+// The text registration dialogs.
+inline constexpr unsigned kSelectOneRow = 275;   // １つだけ選択をしてから、…
+inline constexpr unsigned kAddCaption = 276;     // 追加
+inline constexpr unsigned kEditCaption = 277;    // 編集
+inline constexpr unsigned kEnterText = 278;      // 入力してから「OK」ボタンを押してください。
+inline constexpr unsigned kTextColumn = 279;     // 文字
+// The stamp palette and its commands.
+inline constexpr unsigned kStampListUnreadable = 282;  // 条数リストの読みこみに失敗しました。
+inline constexpr unsigned kStampNameCount = 283;       // 読み込んだ条数リストのデータ数が不正です。
+inline constexpr unsigned kStampScaleInvalid = 284;    // 条数スケールの指定が不正です。
+inline constexpr unsigned kStampSaveFailed = 285;      // 保存に失敗しました。\n
+inline constexpr unsigned kStampSaved = 286;           // 保存しました。\n
+inline constexpr unsigned kStampNoText = 287;          // コンボボックスに記入する文字を…
+inline constexpr unsigned kPickTextPrompt = 288;       // \n文字を選択:
+inline constexpr unsigned kPickMarkPrompt = 289;       // \n条数記号を選択:
+inline constexpr unsigned kNoLargerCount = 290;        // それ以上大きい条数はありません。
+inline constexpr unsigned kNoSmallerCount = 291;       // それ以上小さい条数はありません。
+inline constexpr unsigned kStampCaption = 292;         // 配線情報設定
 }  // namespace res
 
 // The add-in's own (Japanese) texts, registered with the module when first asked for.

@@ -259,6 +259,10 @@ TEST_F(FloorListTest, DeleteRemovesTheSelectedRowsOnlyWithItsFlag)
     (void)host::Send(list.Handle(), host::msg::kKeyDown, kKeyDelete);
     EXPECT_EQ(Order(), (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(owner.rowsDeleted, 1);
+    Select({});
+    (void)host::Send(list.Handle(), host::msg::kKeyDown, kKeyDelete);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(owner.rowsDeleted, 1) << "nothing removed, nothing said";
 }
 
 TEST_F(FloorListTest, TheCellEditorKeepsTheTextOnEscapeAndStoresItOnEnterOrAClickAway)
