@@ -14,9 +14,6 @@ namespace kxsupport {
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
-constexpr double kThreeHalvesPi = 4.712388980384685;
-
 // p turned by angle about centre in the plan.
 host::Point3d Turned(const host::Point3d& p, const host::Point3d& centre, double angle)
 {
