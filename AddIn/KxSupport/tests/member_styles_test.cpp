@@ -6,6 +6,10 @@
 #include "AddIn/Steel3D/member_styles.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 
+#include "host/db/aec_member_styles.h"
+#include "host/db/material.h"
+#include "host/db/open.h"
+
 #include <fstream>
 
 namespace {
@@ -124,6 +128,29 @@ TEST_F(SupportTemplate, AMissingStyleIsCopiedAndOneTheTemplateLacksIsLeftToTheDe
     EXPECT_FALSE(ImportStyle(L"FB50x6", TemplatePath() + L"x")) << "no such template";
     EXPECT_FALSE(ImportStyle(L"FB50x6", L"")) << "no folder";
     EXPECT_TRUE(host::Transcript::Get().Text().empty());
+}
+
+TEST_F(SupportTemplate, TheShippedTemplateHoldsTheSupportSectionsWithTheirMaterial)
+{
+    CopyShippedTemplate();
+    const struct {
+        const wchar_t* style;
+        double width;
+        double depth;
+    } sections[] = {{L"L50x50x6", 50, 50}, {L"C100x50", 50, 100}, {L"φ12", 12, 12}};
+    host::Database& db = *host::WorkingDatabase();
+    for (const auto& s : sections) {
+        ASSERT_TRUE(ImportStyle(s.style, TemplatePath())) << host::ToUtf8(s.style);
+        auto id = host::FindAecMemberStyle(db, s.style);
+        ASSERT_TRUE(id) << host::ToUtf8(s.style);
+        auto style = host::OpenForRead<host::AecMemberStyle>(*id);
+        EXPECT_EQ(style->Width(), s.width);
+        EXPECT_EQ(style->Depth(), s.depth);
+        auto material = host::OpenForRead<host::Material>(style->MaterialId());
+        ASSERT_TRUE(material) << host::ToUtf8(s.style);
+        EXPECT_EQ(material->MaterialName(), L"鋼材");
+        EXPECT_EQ(material->GetDatabase(), &db);
+    }
 }
 
 TEST_F(SupportTemplate, AnUnreadableTemplateSaysSoAndTheStyleStaysMissing)
