@@ -8,7 +8,6 @@
 #include "host/db/entities/aec_member.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
-#include "host/geom/matrix.h"
 
 #include <memory>
 
@@ -36,7 +35,8 @@ bool MirrorMember(host::ObjectId id, const host::Plane& mirror, host::Plane* pla
     auto member = host::OpenForWrite<host::AecStructuralMember>(id);
     if (!member)
         return false;
-    if (member->TransformBy(host::Matrix3d::Mirroring(mirror)) != host::Status::Ok)
+    // The member keeps the flag and the plane, so its profile lies turned over.
+    if (member->MirrorAcross(mirror) != host::Status::Ok)
         return false;
     if (plane != nullptr)
         *plane = mirror;

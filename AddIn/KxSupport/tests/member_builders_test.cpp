@@ -330,6 +330,11 @@ TEST_F(MemberBuilders, ABackMemberNamesItsFirstMemberAndThePlane)
     EXPECT_EQ(members[1].slots[29], HandleText(created[0]));
     EXPECT_EQ(members[1].slots[kSlotPlaneCoefficients], L"1,0,0,0");
     EXPECT_EQ(members[1].slots[16], L"上部材");
+    EXPECT_FALSE(host::OpenForRead<host::AecStructuralMember>(created[0])->IsMirrored());
+    auto back = host::OpenForRead<host::AecStructuralMember>(created[1]);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->IsMirrored());
+    EXPECT_EQ(back->MirrorPlane().normal.x, 1000.0) << "from the origin to the direction point";
 }
 
 TEST_F(MemberBuilders, BlankSpecsBuildNothingAndAFailedCreationStopsTheBuilder)

@@ -97,6 +97,7 @@ TEST_F(MemberCreation, AMirroredMemberIsReflectedAcrossThePlaneThroughItsStart)
     Point3d end;
     ASSERT_TRUE(MemberEndPoints(id, start, end));
     ExpectPoint(start, 100, 0, 0);
+    EXPECT_TRUE(host::OpenForRead<host::AecStructuralMember>(id)->IsMirrored());
     EXPECT_NEAR(end.x, -200.0, 1e-9);
     EXPECT_NEAR(end.y, 50.0, 1e-9);
 
