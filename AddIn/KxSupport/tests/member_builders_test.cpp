@@ -1,20 +1,28 @@
 // The ceiling, upper and lower member builders on definitions and placements made in test code:
 // each case's members read back from the drawing (ends, turn, style) against its golden row.
+#include "AddIn/KxSupport/geom/drawing_tables.h"
 #include "AddIn/KxSupport/geom/plan_geometry.h"
 #include "AddIn/KxSupport/members/builders.h"
 #include "AddIn/KxSupport/members/member_creation.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 #include "AddIn/KxSupport/route/member_list_writer.h"
 
+#include "host/base/text.h"
 #include "host/db/aec_member_styles.h"
 #include "host/db/database.h"
 #include "host/db/entities/aec_member.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iomanip>
 
 namespace {
 
@@ -150,11 +158,12 @@ protected:
     }
 };
 
-TEST_F(MemberBuilders, CeilingMembersFollowTheirGoldenRows)
+// The golden rows of the ceiling member.
+std::vector<Case> CeilingCases()
 {
     // Mode 1 clearances with hanging rods at the sides: right 200 + CE + CB = 227, left
     // 200 + CE + CA = 237. L50x60 measures 60, [100x40 40, φ12 12.
-    const Case cases[] = {
+    return {
         {"M 0 takes L + H as the ceiling level",
          &BuildCeiling,
          [](SupportDefinition& d, PlacementRecord&) {
@@ -209,14 +218,13 @@ TEST_F(MemberBuilders, CeilingMembersFollowTheirGoldenRows)
          },
          {{{-223, 0, 3980}, {-237, 0, 3980}, L"[100x40", 0}}},
     };
-    for (const Case& c : cases)
-        Run(c, FacingUp(), CeilingSupport());
 }
 
-TEST_F(MemberBuilders, UpperAndLowerMembersFollowTheirGoldenRows)
+// The golden rows of the upper and lower members of ceiling supports.
+std::vector<Case> UpperLowerCases()
 {
     // Mode 2 with a main member framed: right 200 + CB = 220, left 200 + CA = 230.
-    const Case cases[] = {
+    return {
         {"a lower secondary member under a main one moves backward",
          &BuildLower,
          [](SupportDefinition& d, PlacementRecord&) {
@@ -258,11 +266,10 @@ TEST_F(MemberBuilders, UpperAndLowerMembersFollowTheirGoldenRows)
          [](SupportDefinition& d, PlacementRecord&) { d.specs[kUpperSpec] = Spec(L"", L"主材"); },
          {}},
     };
-    for (const Case& c : cases)
-        Run(c, FacingUp(), CeilingSupport());
 }
 
-TEST_F(MemberBuilders, VerticalUpperAndLowerMembersFollowTheirGoldenRows)
+// The golden rows of the upper and lower members of vertical-duct supports.
+std::vector<Case> VerticalCases()
 {
     // Lower face from point 7 (-100, 200) to 8 (-100, -200), out to -x; the side's main member
     // runs past each corner by its swapped size 50 less CC.
@@ -275,7 +282,7 @@ TEST_F(MemberBuilders, VerticalUpperAndLowerMembersFollowTheirGoldenRows)
             d.specs[kLowerSpec].rotation = rotation;
         };
     };
-    const Case cases[] = {
+    return {
         {"a flat channel at 180",
          &BuildVerticalLower,
          lowerChannel(180, L"0"),
@@ -309,8 +316,87 @@ TEST_F(MemberBuilders, VerticalUpperAndLowerMembersFollowTheirGoldenRows)
          {{{-125, 212, 1200}, {-125, -212, 1200}, L"L50x60", 90},
           {{-125, 212, -1200}, {-125, -212, -1200}, L"L50x60", 0}}},
     };
-    for (const Case& c : cases)
+}
+
+TEST_F(MemberBuilders, CeilingMembersFollowTheirGoldenRows)
+{
+    for (const Case& c : CeilingCases())
+        Run(c, FacingUp(), CeilingSupport());
+}
+
+TEST_F(MemberBuilders, UpperAndLowerMembersFollowTheirGoldenRows)
+{
+    for (const Case& c : UpperLowerCases())
+        Run(c, FacingUp(), CeilingSupport());
+}
+
+TEST_F(MemberBuilders, VerticalUpperAndLowerMembersFollowTheirGoldenRows)
+{
+    for (const Case& c : VerticalCases())
         Run(c, RiserOutline(), CeilingSupport());
+}
+
+// Every golden case side by side, 1200 apart along x with its label below it, saved as one sheet:
+// ezdxf audits it, reads every member back (ends, style in the drawing's styles, mirror plane)
+// against the list written here, and draws the plan and a side view of the sheet.
+TEST_F(MemberBuilders, EveryCaseSideBySideOnASheetReadsBackInEzdxf)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "support_member_sheet";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const struct {
+        std::vector<Case> cases;
+        PlacementRecord (*placement)();
+    } groups[] = {{CeilingCases(), &FacingUp},
+                  {UpperLowerCases(), &FacingUp},
+                  {VerticalCases(), &RiserOutline}};
+    std::ofstream list(folder / "members.txt", std::ios::binary);
+    list << std::setprecision(17);
+    double x = 0.0;
+    int number = 0;
+    for (const auto& group : groups) {
+        for (const Case& c : group.cases) {
+            const std::string label = "C" + std::to_string(++number);
+            PlacementRecord placement = group.placement();
+            SupportDefinition definition = CeilingSupport();
+            c.setUp(definition, placement);
+            for (Point3d& point : placement.points)
+                point.x += x;
+            MemberIds created;
+            MemberList members;
+            ASSERT_TRUE(c.builder({}, definition, placement, created, MemberRecord{}, members))
+                << c.name;
+            host::ObjectId text;
+            ASSERT_TRUE(
+                AppendToModelSpace(std::make_unique<host::Text>(Point3d{x - 300, -700, 0},
+                                                                host::FromUtf8(label), 80.0),
+                                   text));
+            list << "case " << label << " " << c.name << "\n";
+            for (host::ObjectId id : created) {
+                auto member = host::OpenForRead<host::AecStructuralMember>(id);
+                ASSERT_TRUE(member);
+                const Point3d& a = member->Start();
+                const Point3d& b = member->End();
+                list << "member " << label << " " << host::ToUtf8(member->GetHandle().ToText())
+                     << " " << a.x << " " << a.y << " " << a.z << " " << b.x << " " << b.y << " "
+                     << b.z << " " << (member->IsMirrored() ? 1 : 0) << " "
+                     << host::ToUtf8(member->StyleName()) << "\n";
+            }
+            x += 1200.0;
+        }
+    }
+    list.close();
+    ASSERT_TRUE(host::dxf::Write(*host::WorkingDatabase(), folder / "sheet.dxf", {}));
+    const fs::path script =
+        fs::path(KX_SOURCE_ROOT) / "AddIn" / "KxSupport" / "tests" / "data" / "member_sheet.py";
+    const std::string command = "/usr/bin/python3 -B '" + script.string() + "' '" +
+                                folder.string() + "' > '" + (folder / "check.txt").string() +
+                                "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream check(folder / "check.txt");
+    const std::string output((std::istreambuf_iterator<char>(check)), {});
+    EXPECT_EQ(status, 0) << output;
 }
 
 TEST_F(MemberBuilders, ABackMemberNamesItsFirstMemberAndThePlane)
