@@ -2,7 +2,6 @@
 
 #include "AddIn/KxSupport/draw/member_styles.h"
 #include "AddIn/KxSupport/draw/route_fill.h"
-#include "AddIn/KxSupport/members/builders.h"
 #include "AddIn/KxSupport/members/vertical_corners.h"
 #include "AddIn/KxSupport/route/member_list_writer.h"
 
@@ -15,17 +14,15 @@ namespace {
 constexpr MemberBuilder kHorizontalBuilders[] = {&BuildCeiling, &BuildLower, &BuildUpper};
 constexpr MemberBuilder kVerticalBuilders[] = {&BuildVerticalLower, &BuildVerticalUpper};
 
-template <size_t N>
-void RunBuilders(const MemberBuilder (&builders)[N], host::ObjectId route,
+}  // namespace
+
+void RunBuilders(std::span<const MemberBuilder> builders, host::ObjectId route,
                  const SupportDefinition& definition, const PlacementRecord& placement,
                  MemberIds& created, const MemberRecord& record, MemberList& members)
 {
-    // A builder that fails leaves its members made so far; the next one still runs.
     for (MemberBuilder builder : builders)
         (void)builder(route, definition, placement, created, record, members);
 }
-
-}  // namespace
 
 bool DrawHorizontal3D(host::ObjectId route, SupportDefinition definition,
                       const PlacementRecord& placement, MemberIds& created, host::ObjectId symbol)

@@ -5,9 +5,11 @@
 
 #include "AddIn/KxSupport/defs/support_definition.h"
 #include "AddIn/KxSupport/geom/placement_record.h"
-#include "AddIn/KxSupport/members/member_builder.h"
+#include "AddIn/KxSupport/members/builders.h"
 
 #include "host/db/ids.h"
+
+#include <span>
 
 namespace kxsupport {
 
@@ -21,5 +23,11 @@ bool DrawHorizontal3D(host::ObjectId route, SupportDefinition definition,
 // outline cannot be laid out.
 bool DrawVertical3D(host::ObjectId route, SupportDefinition definition,
                     const PlacementRecord& placement, MemberIds& created, host::ObjectId symbol);
+
+// Runs the builders in order, each on its own copies; one that fails leaves the members it made
+// and the next one still runs.
+void RunBuilders(std::span<const MemberBuilder> builders, host::ObjectId route,
+                 const SupportDefinition& definition, const PlacementRecord& placement,
+                 MemberIds& created, const MemberRecord& record, MemberList& members);
 
 }  // namespace kxsupport

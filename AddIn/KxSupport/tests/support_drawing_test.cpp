@@ -10,8 +10,11 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
+#include "host/db/aec_member_styles.h"
 #include "host/db/entities/aec_member.h"
 #include "host/db/open.h"
+
+#include <fstream>
 
 namespace {
 
@@ -29,9 +32,10 @@ protected:
         const fs::path folder =
             Folder() / "drive-c" / "kx" / "System" / "Custom" / fs::u8path("ダクトサポート");
         fs::create_directories(folder);
+        m_template = folder / fs::u8path("ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf");
         fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" /
                           fs::u8path("ダクトサポート") / fs::u8path("ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf"),
-                      folder / fs::u8path("ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf"));
+                      m_template);
         m_builder.emplace(*host::WorkingDatabase());
         LoadTarvo();
     }
@@ -69,6 +73,7 @@ protected:
     }
 
     std::optional<kxcomn_test::RouteDrawingBuilder> m_builder;
+    fs::path m_template;
 };
 
 TEST_F(SupportDrawing, ACeilingSupportGetsItsMembersStylesAndMemberList)
@@ -97,6 +102,46 @@ TEST_F(SupportDrawing, ACeilingSupportGetsItsMembersStylesAndMemberList)
     const host::StringList steel = Steel(symbol);
     ASSERT_EQ(steel.size(), 3u);
     EXPECT_NE(steel[1].find(L"|下部材|"), std::wstring::npos) << host::ToUtf8(steel[1]);
+}
+
+TEST_F(SupportDrawing, AnUnreadableTemplateLeavesTheDefaultStyleAndTheDrawingGoesOn)
+{
+    std::ofstream(m_template, std::ios::trunc) << "0\nSECTION\n2\nBROKEN\n";
+    const host::ObjectId route =
+        Route({{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}, {L"S401", L"2500"}});
+    PlacementRecord placement;
+    placement.points[PlacementRecord::kDirection] = {0, 1000, 0};
+    host::Transcript::Get().Clear();
+    MemberIds created;
+    ASSERT_TRUE(DrawHorizontal3D(route, Definition(), placement, created, {}));
+    ASSERT_EQ(created.size(), 3u);
+    for (host::ObjectId id : created)
+        EXPECT_EQ(host::OpenForRead<host::AecStructuralMember>(id)->StyleName(),
+                  host::kAecDefaultMemberStyle);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ERROR:Unable to read a template file("),
+              std::wstring::npos);
+}
+
+bool FailsWithoutMembers(host::ObjectId, SupportDefinition, const PlacementRecord&, MemberIds&,
+                         MemberRecord, MemberList&)
+{
+    return false;
+}
+
+TEST_F(SupportDrawing, ABuilderThatFailsDoesNotStopTheNextOne)
+{
+    SupportDefinition definition = Definition();
+    definition.routeWidth = 400.0;
+    definition.routeHeight = 200.0;
+    PlacementRecord placement;
+    placement.points[PlacementRecord::kDirection] = {0, 1000, 0};
+    const MemberBuilder builders[] = {&BuildCeiling, &FailsWithoutMembers, &BuildUpper};
+    MemberIds created;
+    MemberList members;
+    RunBuilders(builders, {}, definition, placement, created, MemberRecord{}, members);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].slots[16], L"天井部材");
+    EXPECT_EQ(members[1].slots[16], L"上部材");
 }
 
 TEST_F(SupportDrawing, ARouteWithoutASizeDrawsNothing)
