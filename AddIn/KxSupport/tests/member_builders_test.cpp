@@ -34,6 +34,7 @@ struct Expected {
     Point3d end;
     const wchar_t* style;
     double rotation;
+    bool mirrored = false;
 };
 
 struct Case {
@@ -149,6 +150,7 @@ protected:
             ExpectNear(member->Start(), c.members[i].start, what + " start");
             ExpectNear(member->End(), c.members[i].end, what + " end");
             EXPECT_EQ(member->StyleName(), c.members[i].style) << what;
+            EXPECT_EQ(member->IsMirrored(), c.members[i].mirrored) << what;
             member.Close();
             double rotation = -1.0;
             ASSERT_TRUE(MemberRotation(created[i], rotation));
@@ -211,6 +213,13 @@ std::vector<Case> CeilingCases()
              d.specs[kCeilingSpec] = Spec(L"", L"主材");
          },
          {{{420, 0, 3970}, {20, 0, 3970}, L"L50x60", 0}}},
+        {"a mirror flag reflects it across its start",
+         &BuildCeiling,
+         [](SupportDefinition& d, PlacementRecord&) {
+             d.specs[kCeilingSpec] = Spec(L"主材");
+             d.specs[kCeilingSpec].mirror = 1;
+         },
+         {{{227, 0, 3970}, {691, 0, 3970}, L"L50x60", 0, true}}},
         {"a left member only",
          &BuildCeiling,
          [](SupportDefinition& d, PlacementRecord&) {
@@ -260,7 +269,7 @@ std::vector<Case> UpperLowerCases()
              d.specs[kLowerSpec].rotation = 90;
          },
          {{{220, 0, 2470}, {-230, 0, 2470}, L"L50x60", 90},
-          {{220, 0, 2470}, {-230, 0, 2470}, L"L50x60", 90}}},
+          {{220, 0, 2470}, {-230, 0, 2470}, L"L50x60", 90, true}}},
         {"a blank upper member with a main right member builds nothing",
          &BuildUpper,
          [](SupportDefinition& d, PlacementRecord&) { d.specs[kUpperSpec] = Spec(L"", L"主材"); },
@@ -314,7 +323,7 @@ std::vector<Case> VerticalCases()
          },
          // Hanging rods at the sides: no raise, a run of 12 past the corners; offset half of 50.
          {{{-125, 212, 1200}, {-125, -212, 1200}, L"L50x60", 90},
-          {{-125, 212, -1200}, {-125, -212, -1200}, L"L50x60", 0}}},
+          {{-125, 212, -1200}, {-125, -212, -1200}, L"L50x60", 0, true}}},
     };
 }
 
