@@ -1,10 +1,18 @@
 // Reading the support models at a command start: every definition file of the folder, read key
 // by key, in the order of the sort-order list. Nothing is cached, so 200 models must read within
-// 100 ms.
+// 100 ms. Drawing one support's members with their records follows each placement at once, so it
+// must stay under 30 ms.
 #include "AddIn/KxSupport/defs/definition_files.h"
+#include "AddIn/KxSupport/members/builders.h"
+#include "AddIn/KxSupport/members/member_sizes.h"
+#include "AddIn/KxSupport/route/member_list_writer.h"
 #include "bench/bench_targets.h"
 
 #include "host/base/paths.h"
+#include "host/db/aec_member_styles.h"
+#include "host/db/database.h"
+#include "host/db/open.h"
+#include "host/editor/document_manager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +68,68 @@ void BM_ReadDefinitionFolder(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDefinitionFolder)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// A ceiling support of two ceiling pieces and lower and upper members with their back members,
+// in a drawing that holds its styles.
+kxsupport::SupportDefinition BenchSupport()
+{
+    using namespace kxsupport;
+    SupportDefinition definition;
+    definition.direction = 1;
+    MemberSet set;
+    set.members = {L"φ12", L"L50x60", L"", L"[100x40", L"L40x40"};
+    definition.memberSets.push_back(set);
+    definition.routeWidth = 400.0;
+    definition.routeHeight = 200.0;
+    definition.routeElevation = 2500.0;
+    for (const auto& [name, value] : {std::pair{L"W", L"400"},
+                                      {L"H", L"200"},
+                                      {L"M", L"1500"},
+                                      {L"CA", L"30"},
+                                      {L"CB", L"20"},
+                                      {L"CE", L"7"}})
+        definition.parameters.push_back({.name = name, .value = value});
+    definition.specs[kSideSpec].role = L"吊り棒";
+    definition.specs[kCeilingSpec].rightMember = L"主材";
+    definition.specs[kCeilingSpec].leftMember = L"主材";
+    definition.specs[kLowerSpec].role = L"副材";
+    definition.specs[kLowerSpec].addBackMember = 1;
+    definition.specs[kUpperSpec].role = L"主材";
+    definition.specs[kUpperSpec].addBackMember = 1;
+    return definition;
+}
+
+void BM_BuildSupportMembers(benchmark::State& state)
+{
+    using namespace kxsupport;
+    (void)host::DocumentManager::Get().New();
+    host::Database& db = *host::WorkingDatabase();
+    for (const auto& [name, width, depth] :
+         {std::tuple{L"φ12", 12.0, 12.0}, {L"L50x60", 50.0, 60.0}, {L"[100x40", 100.0, 40.0}})
+        if (auto id = host::EnsureAecMemberStyle(db, name))
+            (void)host::OpenForWrite<host::AecMemberStyle>(*id)->SetSection(width, depth);
+    const SupportDefinition definition = BenchSupport();
+    PlacementRecord placement;
+    placement.points[PlacementRecord::kDirection] = {0, 1000, 0};
+    size_t made = 0;
+    for (auto _ : state) {
+        MemberIds created;
+        MemberList members;
+        for (MemberBuilder builder : {&BuildCeiling, &BuildLower, &BuildUpper})
+            (void)builder({}, definition, placement, created, MemberRecord{}, members);
+        host::StringList elements;
+        for (const MemberRecord& record : members)
+            elements.push_back(SteelElement(record));
+        made = created.size();
+        benchmark::DoNotOptimize(elements.data());
+    }
+    state.counters["members"] = static_cast<double>(made);
+    host::DocumentManager::Get().CloseAll();
+}
+BENCHMARK(BM_BuildSupportMembers)->Unit(benchmark::kMillisecond);
+
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_ReadDefinitionFolder/200", 100.0),
+    kx_bench::AtMostMs("BM_BuildSupportMembers", 30.0),
 };
 
 }  // namespace

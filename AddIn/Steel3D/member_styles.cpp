@@ -79,7 +79,8 @@ bool Steel3D_CopyMemberStyle(const host::Database& source, const std::wstring& n
     return static_cast<bool>(host::CopyAecMemberStyle(*working, source, name));
 }
 
-bool Steel3D_OpenDrawing(const std::wstring& path, bool /*share*/, SteelStyleDrawing& drawing)
+bool Steel3D_OpenDrawing(const std::wstring& path, bool /*share*/, SteelStyleDrawing& drawing,
+                         host::Status* readStatus)
 {
     host::Database* working = host::WorkingDatabase();
     if (working != nullptr && IsWorkingDrawingFile(path, *working)) {
@@ -88,8 +89,11 @@ bool Steel3D_OpenDrawing(const std::wstring& path, bool /*share*/, SteelStyleDra
         return true;
     }
     auto read = host::dxf::Read(host::PathArg(path).Resolve());
-    if (!read)
+    if (!read) {
+        if (readStatus != nullptr)
+            *readStatus = read.status();
         return false;
+    }
     drawing.side = std::make_unique<host::Database>(std::move(read->db));
     drawing.db = drawing.side.get();
     return true;

@@ -3,6 +3,7 @@
 // and the list of a drawing's style names.
 #pragma once
 
+#include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
@@ -34,8 +35,10 @@ bool Steel3D_EnsureMemberStyle(const std::wstring& name);
 bool Steel3D_CopyMemberStyle(const host::Database& source, const std::wstring& name);
 // The working drawing when path is the file it was read from (a ".dwg" name stands for the ".dxf"
 // beside it), else a side drawing read from the file; false when it cannot be read. share is the
-// read's sharing mode, which the host's reads do not need.
-bool Steel3D_OpenDrawing(const std::wstring& path, bool share, SteelStyleDrawing& drawing);
+// read's sharing mode, which the host's reads do not need; readStatus, when given, takes the
+// read's failure.
+bool Steel3D_OpenDrawing(const std::wstring& path, bool share, SteelStyleDrawing& drawing,
+                         host::Status* readStatus = nullptr);
 // The entry of the named dictionary of the drawing (null: the working drawing) that is a
 // dictionary record whose record name is exactly entryName; null when there is none.
 host::ObjectId Steel3D_FindDictEntry(const host::Database* db, const std::wstring& dictionary,

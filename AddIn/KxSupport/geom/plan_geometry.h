@@ -9,6 +9,8 @@ namespace kxsupport {
 
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kTwoPi = 6.28318530717958;
+inline constexpr double kHalfPi = 1.570796326794895;
+inline constexpr double kThreeHalvesPi = 4.712388980384685;
 
 // Plan distance of a and b.
 double PlanDistance(const host::Point3d& a, const host::Point3d& b);

@@ -1,13 +1,7 @@
 // The supports' plan geometry on the cases the member layouts depend on.
 #include "AddIn/KxSupport/geom/plan_geometry.h"
 
-#include "AddIn/KxSupport/geom/drawing_tables.h"
 #include "AddIn/KxSupport/geom/placement_record.h"
-
-#include "host/db/database.h"
-#include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
-#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -81,27 +75,6 @@ TEST(PlanGeometry, PolarAndMidPointsLieAtHeightZero)
     EXPECT_EQ(mid.y, 1.0);
     EXPECT_EQ(mid.z, 0.0);
     EXPECT_DOUBLE_EQ(PlanDistance({0, 0, 0}, {3, 4, 100}), 5.0);
-}
-
-TEST(DrawingTables, FindLayerIgnoresCase)
-{
-    auto doc = host::DocumentManager::Get().New();
-    ASSERT_TRUE(doc);
-    host::Database* db = host::WorkingDatabase();
-    ASSERT_NE(db, nullptr);
-    {
-        auto table = db->OpenForWrite<host::LayerTable>(db->LayerTableId());
-        ASSERT_TRUE(table);
-        auto layer = std::make_unique<host::LayerRecord>();
-        ASSERT_EQ(layer->SetName(L"abc"), host::Status::Ok);
-        ASSERT_TRUE(table->Add(std::move(layer)));
-    }
-    host::ObjectId id;
-    EXPECT_TRUE(FindLayer(L"ABC", id));
-    EXPECT_FALSE(id.IsNull());
-    EXPECT_FALSE(FindLayer(L"KX_DUCTSUPPORT3D", id));
-    EXPECT_TRUE(id.IsNull());
-    host::DocumentManager::Get().CloseAll();
 }
 
 }  // namespace

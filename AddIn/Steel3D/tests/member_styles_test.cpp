@@ -82,7 +82,9 @@ TEST_F(MemberStylesTest, TheTemplateThatIsTheWorkingDrawingIsUsedDirectlyAndNotR
     EXPECT_EQ(same.db, &Db());
     EXPECT_EQ(same.side, nullptr);
     SteelStyleDrawing missing;
-    EXPECT_FALSE(Steel3D_OpenDrawing(m_template + L"x", false, missing));
+    host::Status status = host::Status::Ok;
+    EXPECT_FALSE(Steel3D_OpenDrawing(m_template + L"x", false, missing, &status));
+    EXPECT_NE(status, host::Status::Ok) << "the read's failure is passed on";
     SteelStyleDrawing side;
     Db().SetFileName(L"");
     ASSERT_TRUE(Steel3D_OpenDrawing(m_template, true, side));

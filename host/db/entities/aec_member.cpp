@@ -197,6 +197,11 @@ Status AecMember::TransformBy(const Matrix3d& m)
     const double before = Length();
     m_start = m * m_start;
     m_end = m * m_end;
+    for (std::optional<Plane>* cut : {&m_startCut, &m_endCut})
+        if (*cut)
+            **cut = {m * (*cut)->origin, m * (*cut)->normal};
+    if (m_mirrored)
+        m_mirrorPlane = {m * m_mirrorPlane.origin, m * m_mirrorPlane.normal};
     // The offsets are lengths along the axis: they scale with it.
     if (before > 0.0) {
         m_startOffset *= Length() / before;
@@ -248,6 +253,10 @@ void AecMember::AppendDxfFields(CodedList& out) const
         out.push_back({42, m_startOffset});
     if (m_endOffset != 0.0)
         out.push_back({43, m_endOffset});
+    // The cut planes and the mirror plane only when there are any, like the offsets: 13 and 14
+    // the start cut's point and normal, 15 and 16 the end cut's, 291 the mirror flag with 17 and
+    // 18 its plane.
+    AppendCutAndMirrorFields(out);
     // The property sets: their count, then per set its name, its property count and each
     // property's name and value.
     if (m_propertySets.empty())
@@ -338,6 +347,7 @@ Status AecMember::ReadDxfFields(const DxfRecord& record)
     m_sectionFromStyle = section.Int(290).value_or(0) != 0;
     m_startOffset = section.Real(42).value_or(0.0);
     m_endOffset = section.Real(43).value_or(0.0);
+    ReadCutAndMirrorFields(section);
     m_propertySets = ReadMemberPropertySets(section);
     return Status::Ok;
 }

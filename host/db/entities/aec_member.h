@@ -8,12 +8,16 @@
 #include "host/db/coded_value.h"
 #include "host/db/entity.h"
 #include "host/export.h"
+#include "host/geom/plane.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace host {
+
+class DxfSection;
 
 // A property set attached to a member, as the building model's import gives it: the set's name
 // and its properties (name and value text) in order.
@@ -88,6 +92,18 @@ public:
     // member, InvalidInput for a zero normal, an unknown selector, or a cut that would leave the
     // body no length.
     Status TrimByPlane(const Point3d& point, const Vector3d& normal, int endSelector);
+    // The plane the last TrimByPlane cut that end at (aec_member_mirror.cpp); empty for an end
+    // never cut. Transformations carry the planes with the member.
+    const std::optional<Plane>& StartCut() const { return m_startCut; }
+    const std::optional<Plane>& EndCut() const { return m_endCut; }
+
+    // Whether the member has been reflected an odd number of times by MirrorAcross, so that its
+    // profile lies turned over, and the plane of its last reflection.
+    bool IsMirrored() const { return m_mirrored; }
+    const Plane& MirrorPlane() const { return m_mirrorPlane; }
+    // Reflects the member across the plane and turns the mirror flag over. InvalidInput for a
+    // zero normal.
+    Status MirrorAcross(const Plane& plane);
     // A member read from a file whose axis or justification could not be taken: it keeps its
     // fields for writing back, answers no geometry and explodes into nothing.
     bool IsDamaged() const { return m_damaged; }
@@ -115,6 +131,9 @@ protected:
     AecMember(const AecMember&) = default;
 
 private:
+    void AppendCutAndMirrorFields(CodedList& out) const;
+    void ReadCutAndMirrorFields(const DxfSection& section);
+
     Point3d m_start;
     Point3d m_end{1.0, 0.0, 0.0};
     int m_justification = kTopCentre;
@@ -126,6 +145,10 @@ private:
     bool m_sectionFromStyle = false;
     double m_startOffset = 0.0;
     double m_endOffset = 0.0;
+    std::optional<Plane> m_startCut;
+    std::optional<Plane> m_endCut;
+    bool m_mirrored = false;
+    Plane m_mirrorPlane;
     std::vector<AecPropertySet> m_propertySets;
     bool m_damaged = false;
 };

@@ -59,6 +59,7 @@ Status AecMember::TrimByPlane(const Point3d& point, const Vector3d& normal, int 
         return s;
     (cutStart ? m_start : m_end) = hit;
     (cutStart ? m_startOffset : m_endOffset) = 0.0;
+    (cutStart ? m_startCut : m_endCut) = Plane{point, normal};
     return Status::Ok;
 }
 

@@ -1,8 +1,9 @@
 // A structural member's end offsets and its cut by a plane at the start, the end or the nearer
 // end, and what the cut refuses.
 #include "host/db/entities/aec_member.h"
-#include "host/db/tests/aec_member_test_support.h"
 #include "host/db/entities/line.h"
+#include "host/db/tests/aec_member_test_support.h"
+#include "host/geom/matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,44 @@ TEST(AecMemberTrim, ACutEndsTheLengthenedBodyOnThePlane)
         EXPECT_EQ(member->StartOffset(), c.startOffset);
         EXPECT_EQ(member->EndOffset(), c.endOffset);
     }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+using test::TestMember;
+
+TEST(AecMemberTrim, EachCutEndKeepsItsPlaneAndMovesWithTheMember)
+{
+    auto member = TestMember({0, 0, 1000}, {5000, 0, 1000}, 5);
+    EXPECT_FALSE(member->StartCut());
+    ASSERT_EQ(member->TrimByPlane({4000, 0, 0}, {1, 0, 1}, AecMember::kTrimEnd), Status::Ok);
+    EXPECT_FALSE(member->StartCut());
+    ASSERT_TRUE(member->EndCut());
+    test::ExpectMemberPoint(member->EndCut()->origin, {4000, 0, 0});
+    ASSERT_EQ(member->TransformBy(Matrix3d::Translation({0, 0, 500})), Status::Ok);
+    test::ExpectMemberPoint(member->EndCut()->origin, {4000, 0, 500});
+    EXPECT_EQ(member->EndCut()->normal.x, 1.0);
+    EXPECT_EQ(member->EndCut()->normal.z, 1.0);
+}
+
+TEST(AecMemberMirror, AReflectionTurnsTheFlagOverAndKeepsItsPlane)
+{
+    auto member = TestMember({100, 0, 0}, {400, 50, 0}, 5);
+    EXPECT_FALSE(member->IsMirrored());
+    const Plane plane{{0, 0, 0}, {1, 0, 0}};
+    ASSERT_EQ(member->MirrorAcross(plane), Status::Ok);
+    EXPECT_TRUE(member->IsMirrored());
+    test::ExpectMemberPoint(member->Start(), {-100, 0, 0});
+    test::ExpectMemberPoint(member->End(), {-400, 50, 0});
+    test::ExpectMemberPoint(member->MirrorPlane().origin, {0, 0, 0});
+    ASSERT_EQ(member->MirrorAcross({{0, 10, 0}, {0, 1, 0}}), Status::Ok);
+    EXPECT_FALSE(member->IsMirrored()) << "twice mirrored lies as before";
+    EXPECT_EQ(member->MirrorAcross({{0, 0, 0}, {0, 0, 0}}), Status::InvalidInput);
+    test::ExpectMemberPoint(member->Start(), {-100, 20, 0});
 }
 
 }  // namespace
