@@ -24,17 +24,18 @@ host::DialogTemplate SetupDialogTemplate()
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 95, 109}};
     const unsigned edit = kEditRight | kBorder | kTabStop;
+    // The group boxes come last: the first items of a template lie on top.
     t.items = {
-        GroupBox(L"文字サイズ", 3, 3, 87, 45),
         Label(L"高さ", 9, 18, 36, 9),
         Item(setup_ids::kHeight, L"Edit", L"", 48, 15, 36, 12, edit),
         Label(L"幅", 9, 30, 36, 9),
         Item(setup_ids::kWidth, L"Edit", L"", 48, 30, 36, 12, edit),
-        GroupBox(L"表", 3, 51, 87, 30),
         Label(L"行間隔", 9, 64, 36, 9),
         Item(setup_ids::kLineSpacing, L"Edit", L"", 48, 61, 36, 12, edit),
         Item(host::kIdOk, L"Button", L"OK", 5, 90, 39, 14, kButtonDefaultPush | kTabStop),
         Item(host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", 49, 90, 39, 14, kButtonPush | kTabStop),
+        GroupBox(L"文字サイズ", 3, 3, 87, 45),
+        GroupBox(L"表", 3, 51, 87, 30),
     };
     return t;
 }

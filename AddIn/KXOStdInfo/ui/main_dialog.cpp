@@ -31,17 +31,18 @@ host::DialogTemplate MainDialogTemplate()
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 131, 123}};
     const unsigned button = kButtonPush | kTabStop;
+    // The group boxes come last: the first items of a template lie on top.
     t.items = {
         Item(host::kIdOk, L"Button", L"OK", 98, 96, 30, 15, kButtonDefaultPush),
-        GroupBox(L"参照シート名", 3, 6, 126, 33),
         Item(main_ids::kSheetName, L"Edit", L"", 9, 18, 111, 12,
              kEditReadOnly | kEditAutoHScroll | kBorder),
-        GroupBox(L"情報設定", 3, 45, 126, 33),
         Item(main_ids::kSizeSettings, L"Button", L"設定", 15, 57, 48, 15, button),
         Item(main_ids::kInfoCheck, L"Button", L"情報確認", 69, 57, 48, 15, button),
-        GroupBox(L"情報確認", 3, 84, 126, 33),
         Item(main_ids::kTakeoffCheck, L"Button", L"拾い確認", 15, 96, 48, 15, button),
         Item(main_ids::kRestoreColors, L"Button", L"色を戻す", 66, 96, 30, 15, button),
+        GroupBox(L"参照シート名", 3, 6, 126, 33),
+        GroupBox(L"情報設定", 3, 45, 126, 33),
+        GroupBox(L"情報確認", 3, 84, 126, 33),
     };
     return t;
 }
