@@ -6,6 +6,8 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/ui/frame_window.h"
+#include "host/ui/input_messages.h"
+#include "host/ui/pump.h"
 #include "host/ui/messages.h"
 
 namespace kxostd_test {
@@ -150,8 +152,15 @@ TEST_F(MainDialogTest, TheQuestionShowsTheUninformedFramesAndEitherAnswerRestore
 TEST_F(MainDialogTest, EnterLeavesTheDialogOpenAndEscapeOnlyHidesIt)
 {
     (void)m_dialog->Handle().Show(host::ShowCommand::Normal);
-    m_dialog->OnAccept();
+    ASSERT_TRUE(host::PostKeyPress(host::KeyPress{.virtualKey = 0x0D, .window = L"標準図積算"}));
+    (void)host::DispatchPosted();
+    EXPECT_TRUE(m_dialog->Handle().Exists());
     EXPECT_TRUE(m_dialog->Handle().IsVisible());
+    ASSERT_TRUE(host::PostKeyPress(host::KeyPress{.virtualKey = 0x1B, .window = L"標準図積算"}));
+    (void)host::DispatchPosted();
+    EXPECT_TRUE(m_dialog->Handle().Exists());
+    EXPECT_FALSE(m_dialog->Handle().IsVisible());
+    (void)m_dialog->Handle().Show(host::ShowCommand::Normal);
     ASSERT_TRUE(m_dialog->ApplyAction(host::UiAction{.windowId = mainIds::kResource,
                                                      .verb = host::UiVerb::Close,
                                                      .value = host::kIdCancel}));
