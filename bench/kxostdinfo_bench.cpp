@@ -2,10 +2,9 @@
 // drawing of 100,000 entities (lines, 20,000 texts on other layers, multi-line texts on the
 // sheet-number layer and nine sheet numbers) searched for its single-line texts on the layer
 // (budget: under 50 ms).
-#include "bench_targets.h"
-
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
+#include "bench_targets.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -67,8 +67,7 @@ void StdDwg_MarkFrame(const std::vector<host::Point3d>& outline, bool on, int hi
         else if (!on && marked)
             MarkOff(id, check);
     }
-    if (host::Document* doc = host::DocumentManager::Get().Current())
-    {
+    if (host::Document* doc = host::DocumentManager::Get().Current()) {
         doc->FlushGraphics();
         doc->UpdateDisplay();
     }

@@ -17,14 +17,14 @@ namespace {
 std::optional<host::CodedList> FilterOf(FrameSelectKind kind, const std::wstring& layerName)
 {
     switch (kind) {
-    case FrameSelectKind::SingleLineText:
-        return host::CodedList{{0, std::wstring(L"TEXT")}};
-    case FrameSelectKind::Line:
-        return host::CodedList{{0, std::wstring(L"LINE")}};
-    case FrameSelectKind::PointOnLayer:
-        return host::CodedList{{0, std::wstring(L"POINT")}, {8, layerName}};
-    case FrameSelectKind::AnyEntity:
-        break;
+        case FrameSelectKind::SingleLineText:
+            return host::CodedList{{0, std::wstring(L"TEXT")}};
+        case FrameSelectKind::Line:
+            return host::CodedList{{0, std::wstring(L"LINE")}};
+        case FrameSelectKind::PointOnLayer:
+            return host::CodedList{{0, std::wstring(L"POINT")}, {8, layerName}};
+        case FrameSelectKind::AnyEntity:
+            break;
     }
     return std::nullopt;
 }

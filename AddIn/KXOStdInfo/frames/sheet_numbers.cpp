@@ -37,8 +37,8 @@ bool StdDwg_FindSheetNoText(const std::vector<host::Point3d>& outline, host::Obj
     id = host::ObjectId{};
     const FrameCorners corners = CornersOf(outline);
     host::ObjectIdList texts;
-    if (!StdDwg_SelectInFrame(FrameSelectKind::SingleLineText, corners.topLeft,
-                              corners.bottomRight, texts))
+    if (!StdDwg_SelectInFrame(FrameSelectKind::SingleLineText, corners.topLeft, corners.bottomRight,
+                              texts))
         return false;
     for (const host::ObjectId text : texts)
         if (StdDwg_IsSheetNoText(text)) {

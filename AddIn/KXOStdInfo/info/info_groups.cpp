@@ -88,7 +88,8 @@ std::optional<std::wstring> WriteInfoGroup(host::ObjectId carrier, const InfoGro
     std::optional<host::DocumentLock> lock;
     if (host::Document* doc = host::DocumentManager::Get().Current())
         lock.emplace(*doc);
-    const auto written = hostutil::WriteXDataStrings(carrier, InfoAppName(group.number), texts, true);
+    const auto written =
+        hostutil::WriteXDataStrings(carrier, InfoAppName(group.number), texts, true);
     if (written != hostutil::XDataWrite::Written)
         return host::Format(L"%s: the sheet-number text cannot be written (%d)",
                             InfoAppName(group.number), static_cast<int>(written));

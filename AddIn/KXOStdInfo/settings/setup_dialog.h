@@ -26,8 +26,8 @@ public:
     // Shows the file's values (3, 2 and 5, after a message, when the data folder is not set).
     bool OnInit() override;
     // Refuses a value of 0 or below and a height above the line spacing, each with its message;
-    // otherwise writes 文字高さ, 文字幅 and 行間隔 and closes with OK. Without a data folder nothing
-    // is written: the dialog closes with the values for its caller only.
+    // otherwise writes 文字高さ, 文字幅 and 行間隔 and closes with OK. Without a data folder
+    // nothing is written: the dialog closes with the values for its caller only.
     void OnAccept() override;
 
     // The accepted values in drawing units (the entered numbers times 100).

@@ -1,7 +1,6 @@
 #include "AddIn/KXOStdInfo/frames/frame_grid.h"
 #include "AddIn/KXOStdInfo/frames/frame_selection.h"
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
-
 #include "AddIn/KXOStdInfo/tests/stdinfo_fixture.h"
 #include "hostutil/xdata_core.h"
 

@@ -34,7 +34,9 @@ TEST(InfoRecords, SplitAndJoinFollowTheRecordForm)
         {"two values and a comma are fields 0 and 1", L"a,b,", {L"a", L"b"}, L"a,b" + commas23},
         {"an empty text has no field", L"", {}, std::wstring(24, L',')},
         {"a text without a comma is field 0", L"abc", {L"abc"}, L"abc" + std::wstring(24, L',')},
-        {"adjacent commas give an empty field", L"a,,c", {L"a", L"", L"c"},
+        {"adjacent commas give an empty field",
+         L"a,,c",
+         {L"a", L"", L"c"},
          L"a,,c" + std::wstring(22, L',')},
         {"thirty pieces keep their first 25", thirty, first25, joined25},
     };
@@ -42,8 +44,7 @@ TEST(InfoRecords, SplitAndJoinFollowTheRecordForm)
         SCOPED_TRACE(c.what);
         const InfoRecord record = kxostd::SplitInfoRecord(c.text);
         for (int f = 0; f < kxostd::kInfoFieldCount; ++f)
-            EXPECT_EQ(record[f], f < static_cast<int>(c.leading.size()) ? c.leading[f] : L"")
-                << f;
+            EXPECT_EQ(record[f], f < static_cast<int>(c.leading.size()) ? c.leading[f] : L"") << f;
         EXPECT_EQ(kxostd::JoinInfoRecord(record), c.writtenBack);
     }
 }

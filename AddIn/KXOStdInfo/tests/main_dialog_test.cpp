@@ -7,8 +7,8 @@
 
 #include "host/ui/frame_window.h"
 #include "host/ui/input_messages.h"
-#include "host/ui/pump.h"
 #include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 namespace kxostd_test {
 namespace {
@@ -34,8 +34,8 @@ protected:
     void Click(int control)
     {
         host::Transcript::Get().Clear();
-        ASSERT_TRUE(m_dialog->ApplyAction(host::UiAction{.windowId = mainIds::kResource,
-                                                         .controlId = control}));
+        ASSERT_TRUE(m_dialog->ApplyAction(
+            host::UiAction{.windowId = mainIds::kResource, .controlId = control}));
     }
     static void QueuePoint(const wchar_t* point)
     {
@@ -95,8 +95,9 @@ TEST_F(MainDialogTest, TheSheetNameShowsTheLastOneFoundBySettingsAndNotByInfoChe
     QueuePoint(L"500,500");
     Click(mainIds::kInfoCheck);
     EXPECT_EQ(SheetName(), L"A-2");
-    EXPECT_EQ(Boxes(),
-              (std::vector<std::string>{"属性情報の確認・編集 (CAttrInfJob) is not available yet"}));
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::string>{"属性情報の確認・編集 (CAttrInfJob) is not available yet"}));
     Click(mainIds::kSizeSettings);  // cancelled at once: the queue is empty
     EXPECT_EQ(SheetName(), L"A-2");
     EXPECT_TRUE(Boxes().empty());
@@ -161,9 +162,8 @@ TEST_F(MainDialogTest, EnterLeavesTheDialogOpenAndEscapeOnlyHidesIt)
     EXPECT_TRUE(m_dialog->Handle().Exists());
     EXPECT_FALSE(m_dialog->Handle().IsVisible());
     (void)m_dialog->Handle().Show(host::ShowCommand::Normal);
-    ASSERT_TRUE(m_dialog->ApplyAction(host::UiAction{.windowId = mainIds::kResource,
-                                                     .verb = host::UiVerb::Close,
-                                                     .value = host::kIdCancel}));
+    ASSERT_TRUE(m_dialog->ApplyAction(host::UiAction{
+        .windowId = mainIds::kResource, .verb = host::UiVerb::Close, .value = host::kIdCancel}));
     EXPECT_TRUE(m_dialog->Handle().Exists());
     EXPECT_FALSE(m_dialog->Handle().IsVisible());
 }

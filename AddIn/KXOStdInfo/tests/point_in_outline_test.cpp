@@ -52,9 +52,8 @@ TEST(PointInOutline, AnOutlineOfFewerThanTwoPointsHoldsNothing)
 TEST(PointInOutline, AConcaveOutlineLeavesItsNotchOutside)
 {
     // A U: the notch between x 4 and 6 from y 4 up is outside; the rays there meet both arms.
-    const std::vector<host::Point3d> u = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {6, 10, 0},
-                                          {6, 4, 0}, {4, 4, 0},  {4, 10, 0},  {0, 10, 0},
-                                          {0, 0, 0}};
+    const std::vector<host::Point3d> u = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {6, 10, 0}, {6, 4, 0},
+                                          {4, 4, 0}, {4, 10, 0}, {0, 10, 0},  {0, 0, 0}};
     EXPECT_FALSE(PointInOutline({5, 7, 0}, u));
     EXPECT_TRUE(PointInOutline({5, 2, 0}, u));
     EXPECT_FALSE(PointInOutline({2, 7, 0}, u));  // in an arm, but the 0-degree rays meet two edges

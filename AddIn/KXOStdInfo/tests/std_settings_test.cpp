@@ -83,8 +83,8 @@ TEST_F(StdSettingsTest, TextSettingsAndHighlightColourDefaultWhenMissing)
     EXPECT_EQ(kxostd::StdDwg_ReadHighlightColor(), 1);
     SetStd(L"文字高さ", L"420");
     SetStd(L"変更色", L"3");
-    EXPECT_DOUBLE_EQ(
-        kxostd::StdDwg_ReadTextSettings(host::PathToText(SettingsFile())).heightMm, 420.0);
+    EXPECT_DOUBLE_EQ(kxostd::StdDwg_ReadTextSettings(host::PathToText(SettingsFile())).heightMm,
+                     420.0);
     EXPECT_EQ(kxostd::StdDwg_ReadHighlightColor(), 3);
     UnsetDataFolder();
     EXPECT_EQ(kxostd::StdDwg_ReadHighlightColor(), 1);

@@ -125,9 +125,9 @@ protected:
     static host::ObjectId AddLine(double x1, double y1, double x2, double y2,
                                   const std::wstring& layer = L"0", int colorIndex = 256)
     {
-        return Append(std::make_unique<host::Line>(host::Point3d(x1, y1, 0),
-                                                   host::Point3d(x2, y2, 0)),
-                      layer, colorIndex);
+        return Append(
+            std::make_unique<host::Line>(host::Point3d(x1, y1, 0), host::Point3d(x2, y2, 0)), layer,
+            colorIndex);
     }
     static int ColorOf(host::ObjectId id)
     {

@@ -123,19 +123,19 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
         return 1;
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case kxostd::main_ids::kSizeSettings:
-            OnSizeSettings();
-            return 0;
-        case kxostd::main_ids::kInfoCheck:
-            OnInfoCheck();
-            return 0;
-        case kxostd::main_ids::kTakeoffCheck:
-            OnTakeoffCheck();
-            return 0;
-        case kxostd::main_ids::kRestoreColors:
-            return 0;
-        default:
-            break;
+            case kxostd::main_ids::kSizeSettings:
+                OnSizeSettings();
+                return 0;
+            case kxostd::main_ids::kInfoCheck:
+                OnInfoCheck();
+                return 0;
+            case kxostd::main_ids::kTakeoffCheck:
+                OnTakeoffCheck();
+                return 0;
+            case kxostd::main_ids::kRestoreColors:
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);
@@ -188,8 +188,9 @@ void CMainDlg::OnTakeoffCheck()
             return;
         }
         StdDwg_MarkFrames(uninformed, true);
-        const int answer = host::ShowMessageBox(Handle(), L"情報が設定されていない標準図があります。",
-                                                L"", host::MessageBoxButtons::OkCancel);
+        const int answer =
+            host::ShowMessageBox(Handle(), L"情報が設定されていない標準図があります。", L"",
+                                 host::MessageBoxButtons::OkCancel);
         StdDwg_MarkFrames(uninformed, false);
         if (answer != host::kIdOk)
             return;
