@@ -15,7 +15,7 @@ namespace {
 // The record and field of the first field that holds a comma.
 std::optional<std::wstring> CommaRefusal(const InfoGroup& group)
 {
-    for (std::size_t r = 0; r < group.records.size(); ++r)
+    for (std::size_t r = group.headerTexts.size(); r < group.records.size(); ++r)
         for (int f = 0; f < kInfoFieldCount; ++f)
             if (group.records[r][f].find(L',') != std::wstring::npos)
                 return host::Format(L"%s: record %d, field %d holds a comma: %s",
@@ -65,10 +65,13 @@ std::vector<InfoGroup> ReadInfoGroups(host::ObjectId carrier)
         if (hostutil::ReadXDataStrings(carrier, InfoAppName(number), texts) !=
             hostutil::XDataRead::Found)
             break;
-        InfoGroup group{number, {}};
+        InfoGroup group{number, {}, {}};
         group.records.reserve(texts.size());
-        for (const std::wstring& text : texts)
+        for (const std::wstring& text : texts) {
+            if (group.headerTexts.size() < kHeaderRecordCount)
+                group.headerTexts.push_back(text);
             group.records.push_back(SplitInfoRecord(text));
+        }
         groups.push_back(std::move(group));
     }
     return groups;
@@ -83,8 +86,9 @@ std::optional<std::wstring> WriteInfoGroup(host::ObjectId carrier, const InfoGro
         return std::nullopt;
     host::StringList texts;
     texts.reserve(group.records.size());
-    for (const InfoRecord& record : group.records)
-        texts.push_back(JoinInfoRecord(record));
+    for (std::size_t r = 0; r < group.records.size(); ++r)
+        texts.push_back(r < group.headerTexts.size() ? group.headerTexts[r]
+                                                     : JoinInfoRecord(group.records[r]));
     std::optional<host::DocumentLock> lock;
     if (host::Document* doc = host::DocumentManager::Get().Current())
         lock.emplace(*doc);

@@ -22,6 +22,8 @@ using InfoRecord = std::array<std::wstring, kInfoFieldCount>;
 struct InfoGroup {
     int number = 0;                   // the n of KX_STDINF%02d it was read from
     std::vector<InfoRecord> records;  // the two header records first
+    // The header records' texts as read: written back unchanged, whatever their field count.
+    host::StringList headerTexts;
 };
 
 // "KX_STDINF01" for 1; three digits from 100 on.
@@ -37,8 +39,9 @@ std::wstring JoinInfoRecord(const InfoRecord& record);
 // read); empty for a carrier that cannot be opened.
 std::vector<InfoGroup> ReadInfoGroups(host::ObjectId carrier);
 
-// Replaces group.number's data on the carrier with its records, under the current document's
-// write lock, refreshing the carrier's display. Refused, nothing written, when a field holds a
+// Replaces group.number's data on the carrier with its records (the header records from
+// headerTexts where it holds them), under the current document's write lock, refreshing the
+// carrier's display. Refused, nothing written, when a field holds a
 // comma (the message names the record and the field) or the carrier cannot be written; nullopt
 // when written.
 std::optional<std::wstring> WriteInfoGroup(host::ObjectId carrier, const InfoGroup& group);

@@ -108,8 +108,9 @@ TEST_F(InfoGroupsTest, AGroupAfterAGapIsNeitherReadNorWritten)
 
 TEST_F(InfoGroupsTest, AHeaderOnlyGroupIsWrittenBackUnchanged)
 {
-    const std::wstring header0 = L"記号" + std::wstring(24, L',');
-    const std::wstring header1 = L"台数" + std::wstring(24, L',');
+    // Header records hold as many fields as the workbook's rows had cells: kept as they are.
+    const std::wstring header0 = L"記号,機器名称,工事項目";
+    const std::wstring header1 = L"台数" + std::wstring(30, L',');
     Put(1, {header0, header1});
     const auto groups = kxostd::ReadInfoGroups(carrier);
     ASSERT_EQ(groups.size(), 1u);
