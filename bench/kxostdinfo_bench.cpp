@@ -1,10 +1,17 @@
 // The standard-drawing add-in's collection of the sheet-number texts that 拾い確認 starts with: a
 // drawing of 100,000 entities (lines, 20,000 texts on other layers, multi-line texts on the
 // sheet-number layer and nine sheet numbers) searched for its single-line texts on the layer
-// (budget: under 50 ms).
+// (budget: under 50 ms). And the take-off list of 36,000 rows (1,200 sheet numbers with a group
+// of 30 items each, half of them B-material rows whose codes are worked out from the tables)
+// filled into a report list (budget: under 500 ms).
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
+#include "AddIn/KXOStdInfo/info/info_groups.h"
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
+#include "AddIn/KXOStdInfo/takeoff/code_assignment.h"
+#include "AddIn/KXOStdInfo/takeoff/takeoff_rows.h"
+#include "AddIn/KXOStdInfo/ui/list_ctrl2.h"
 #include "bench_targets.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -15,6 +22,9 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/framework.h"
+#include "host/ui/list_view.h"
+#include "host/ui/messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +86,81 @@ void BM_CollectSheetNoTexts(benchmark::State& state)
 }
 BENCHMARK(BM_CollectSheetNoTexts)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 50.0)};
+constexpr int kTakeoffTexts = 1200;
+constexpr int kItemsPerGroup = 30;
+
+// Sheet-number texts with one information group each: two header records and the items.
+host::ObjectIdList FillInformedTexts(host::Database& db)
+{
+    host::ObjectIdList texts;
+    for (int i = 0; i < kTakeoffTexts; ++i) {
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        texts.push_back(space
+                            ->AppendEntity(std::make_unique<host::Text>(
+                                host::Point3d(i * 100.0, 0, 0), L"A-1", 350.0))
+                            .value());
+    }
+    for (const host::ObjectId text : texts) {
+        host::StringList records = {L"記号,機器名称", L"台数"};
+        for (int item = 0; item < kItemsPerGroup; ++item) {
+            kxostd::InfoRecord record;
+            record[0] = L"P-" + std::to_wstring(item);
+            record[2] = L"配管";
+            record[3] = item % 2 == 0 ? L"A" : L"";
+            record[5] = item % 2 == 0 ? L"ポンプ" : L"鋼管";
+            record[6] = L"25";
+            records.push_back(kxostd::JoinInfoRecord(record));
+        }
+        (void)hostutil::WriteXDataStrings(text, kxostd::InfoAppName(1), records);
+    }
+    return texts;
+}
+
+kxostd::TakeoffCodeTables BenchTables()
+{
+    kxostd::TakeoffCodeTables tables;
+    tables.bMaterialSettings.lines = {{L"鋼管", L"0", L"SGP", L"白", L"",
+                                       L"1234567890ABCD&XSSL0,\"A\"", L"01", L"PS", L"", L"1", L"0",
+                                       L"1"}};
+    tables.memberCodes.lines = {{L"ポンプ", L"P0000000000001", L""}};
+    tables.useAssignments.lines = {{L"1", L"配管", L"-", L"給水"}};
+    tables.attributeCodeLists[L"SC01"].lines = {{L"SC01", L"0", L"なし"},
+                                                {L"SC01", L"01", L"給水"}};
+    tables.attributeCodeLists[L"SC03"].lines = {{L"SC03", L"0", L"標準"},
+                                                {L"SC03", L"PS", L"ＰＳ"}};
+    for (const wchar_t* id : {L"SC04", L"SC05", L"SC06"})
+        tables.attributeCodeLists[id].lines = {{id, L"0", L"なし"}, {id, L"1", L"あり"}};
+    return tables;
+}
+
+void BM_FillTakeoffList(benchmark::State& state)
+{
+    host::DocumentManager::Get().CloseAll();
+    host::Document* doc = host::DocumentManager::Get().New().value();
+    kxostd::TakeoffRowSet rows;
+    rows.CollectRows(FillInformedTexts(doc->GetDatabase()));
+    const kxostd::TakeoffCodeTables tables = BenchTables();
+    host::Window parent;
+    CListCtrl2 list;
+    (void)parent.Create(
+        {.text = L"takeoff", .style = host::style::kPopup, .rect = {0, 0, 800, 400}});
+    (void)list.Create({.className = L"ListView",
+                       .style = host::style::kChild | host::style::kListViewReport,
+                       .rect = {0, 0, 780, 380},
+                       .parent = parent.Handle(),
+                       .id = 389});
+    kxostd::InsertTakeoffColumns(list);
+    for (auto _ : state) {
+        rows.FillList(list, kxostd::ListValuesFrom(tables));
+        if (list.Count() != kTakeoffTexts * kItemsPerGroup)
+            state.SkipWithError("the take-off rows were not all listed");
+    }
+    (void)parent.Handle().Destroy();
+    host::DocumentManager::Get().CloseAll();
+}
+BENCHMARK(BM_FillTakeoffList)->Unit(benchmark::kMillisecond);
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 50.0),
+                                 kx_bench::AtMostMs("BM_FillTakeoffList", 500.0)};
 
 }  // namespace
