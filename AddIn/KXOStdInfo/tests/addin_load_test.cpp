@@ -7,6 +7,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
+#include "host/editor/prompts.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -98,6 +99,25 @@ TEST_F(AddInLoadTest, TheCustomerGetsATransparentCommandThatShowsOneDialog)
     ASSERT_EQ(MainDialogs(true).size(), 1u);
     EXPECT_EQ(MainDialogs(true).front(), dialog);
     EXPECT_EQ(MainDialogs(false).size(), 1u);
+
+    // Typed at another command's prompt: the transparent command shows the dialog there.
+    (void)dialog.Show(host::ShowCommand::Hide);
+    std::optional<host::Point3d> answer;
+    ASSERT_EQ(
+        host::CommandStack::Get().Add(L"KXTEST", L"KXASK", L"KXASK", host::CommandFlags::Modal,
+                                      [&answer] {
+                                          const auto a = host::PromptPoint({.prompt = L"Point: "});
+                                          if (a.status == host::Status::Normal)
+                                              answer = a.value;
+                                      }),
+        host::Status::Ok);
+    host::InputQueue::Get().Push(host::TypedText{L"'KX_STD_INF"});
+    host::InputQueue::Get().Push(host::TypedText{L"5,6"});
+    (void)host::RunCommand(L"KXASK");
+    (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->IsEqualTo({5, 6, 0}));
+    EXPECT_EQ(MainDialogs(true).size(), 1u);
 
     ASSERT_EQ(host::UnloadPlugIn(L"KXOStdInfo.arx"), host::Status::Ok);
     EXPECT_FALSE(Known(L"KX_STD_INF"));
