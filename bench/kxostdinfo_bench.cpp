@@ -1,0 +1,166 @@
+// The standard-drawing add-in's collection of the sheet-number texts that 拾い確認 starts with: a
+// drawing of 100,000 entities (lines, 20,000 texts on other layers, multi-line texts on the
+// sheet-number layer and nine sheet numbers) searched for its single-line texts on the layer
+// (budget: under 50 ms). And the take-off list of 36,000 rows (1,200 sheet numbers with a group
+// of 30 items each, half of them B-material rows whose codes are worked out from the tables)
+// filled into a report list (budget: under 500 ms).
+#include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
+#include "AddIn/KXOStdInfo/info/info_groups.h"
+#include "AddIn/KXOStdInfo/settings/std_settings.h"
+#include "AddIn/KXOStdInfo/takeoff/code_assignment.h"
+#include "AddIn/KXOStdInfo/takeoff/takeoff_rows.h"
+#include "AddIn/KXOStdInfo/ui/list_ctrl2.h"
+#include "bench_targets.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/framework.h"
+#include "host/ui/list_view.h"
+#include "host/ui/messages.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kBenchEntities = 100'000;
+constexpr int kSheets = 9;
+
+void FillSheet(host::Database& db)
+{
+    {
+        auto layers = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
+        for (const wchar_t* name : {L"5", L"NOTE"})
+            (void)layers->Add(std::make_unique<host::LayerRecord>(name));
+    }
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    auto add = [&space](std::unique_ptr<host::Entity> entity, const wchar_t* layer) {
+        (void)entity->SetLayer(layer);
+        (void)space->AppendEntity(std::move(entity));
+    };
+    int entities = 0;
+    for (int sheet = 0; sheet < kSheets; ++sheet, ++entities) {
+        const double x = (sheet % 3) * 28000.0 + 22000, y = (sheet / 3) * 19800.0 + 1500;
+        add(std::make_unique<host::Text>(host::Point3d(x, y, 0), L"A-" + std::to_wstring(sheet),
+                                         350.0),
+            L"5");
+    }
+    for (int i = 0; i < 1000; ++i, ++entities)
+        add(std::make_unique<host::MText>(host::Point3d(i * 80.0, 500, 0), L"note", 350.0), L"5");
+    for (int i = 0; i < 20'000; ++i, ++entities)
+        add(std::make_unique<host::Text>(host::Point3d((i % 200) * 400.0, (i / 200) * 500.0, 0),
+                                         L"label", 350.0),
+            L"NOTE");
+    for (int i = 0; entities < kBenchEntities; ++i, ++entities) {
+        const double x = (i % 1000) * 80.0, y = (i / 1000) * 500.0;
+        add(std::make_unique<host::Line>(host::Point3d(x, y, 0), host::Point3d(x + 50, y, 0)),
+            L"0");
+    }
+}
+
+void BM_CollectSheetNoTexts(benchmark::State& state)
+{
+    host::DocumentManager::Get().CloseAll();
+    host::Document* doc = host::DocumentManager::Get().New().value();
+    FillSheet(doc->GetDatabase());
+    kxostd::Settings().sheetNoLayer = L"5";
+    for (auto _ : state) {
+        host::ObjectIdList ids;
+        (void)kxostd::StdDwg_CollectSheetNoTexts(ids);
+        if (ids.size() != static_cast<std::size_t>(kSheets))
+            state.SkipWithError("the sheet numbers were not all found");
+        benchmark::DoNotOptimize(ids.data());
+    }
+    host::DocumentManager::Get().CloseAll();
+    kxostd::ResetSettings();
+}
+BENCHMARK(BM_CollectSheetNoTexts)->Unit(benchmark::kMillisecond);
+
+constexpr int kTakeoffTexts = 1200;
+constexpr int kItemsPerGroup = 30;
+
+// Sheet-number texts with one information group each: two header records and the items.
+host::ObjectIdList FillInformedTexts(host::Database& db)
+{
+    host::ObjectIdList texts;
+    for (int i = 0; i < kTakeoffTexts; ++i) {
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        texts.push_back(space
+                            ->AppendEntity(std::make_unique<host::Text>(
+                                host::Point3d(i * 100.0, 0, 0), L"A-1", 350.0))
+                            .value());
+    }
+    for (const host::ObjectId text : texts) {
+        host::StringList records = {L"記号,機器名称", L"台数"};
+        for (int item = 0; item < kItemsPerGroup; ++item) {
+            kxostd::InfoRecord record;
+            record[0] = L"P-" + std::to_wstring(item);
+            record[2] = L"配管";
+            record[3] = item % 2 == 0 ? L"A" : L"";
+            record[5] = item % 2 == 0 ? L"ポンプ" : L"鋼管";
+            record[6] = L"25";
+            records.push_back(kxostd::JoinInfoRecord(record));
+        }
+        (void)hostutil::WriteXDataStrings(text, kxostd::InfoAppName(1), records);
+    }
+    return texts;
+}
+
+kxostd::TakeoffCodeTables BenchTables()
+{
+    kxostd::TakeoffCodeTables tables;
+    tables.bMaterialSettings.lines = {{L"鋼管", L"0", L"SGP", L"白", L"",
+                                       L"1234567890ABCD&XSSL0,\"A\"", L"01", L"PS", L"", L"1", L"0",
+                                       L"1"}};
+    tables.memberCodes.lines = {{L"ポンプ", L"P0000000000001", L""}};
+    tables.useAssignments.lines = {{L"1", L"配管", L"-", L"給水"}};
+    tables.attributeCodeLists[L"SC01"].lines = {{L"SC01", L"0", L"なし"},
+                                                {L"SC01", L"01", L"給水"}};
+    tables.attributeCodeLists[L"SC03"].lines = {{L"SC03", L"0", L"標準"},
+                                                {L"SC03", L"PS", L"ＰＳ"}};
+    for (const wchar_t* id : {L"SC04", L"SC05", L"SC06"})
+        tables.attributeCodeLists[id].lines = {{id, L"0", L"なし"}, {id, L"1", L"あり"}};
+    return tables;
+}
+
+void BM_FillTakeoffList(benchmark::State& state)
+{
+    host::DocumentManager::Get().CloseAll();
+    host::Document* doc = host::DocumentManager::Get().New().value();
+    kxostd::TakeoffRowSet rows;
+    rows.CollectRows(FillInformedTexts(doc->GetDatabase()));
+    const kxostd::TakeoffCodeTables tables = BenchTables();
+    host::Window parent;
+    CListCtrl2 list;
+    (void)parent.Create(
+        {.text = L"takeoff", .style = host::style::kPopup, .rect = {0, 0, 800, 400}});
+    (void)list.Create({.className = L"ListView",
+                       .style = host::style::kChild | host::style::kListViewReport,
+                       .rect = {0, 0, 780, 380},
+                       .parent = parent.Handle(),
+                       .id = 389});
+    kxostd::InsertTakeoffColumns(list);
+    for (auto _ : state) {
+        rows.FillList(list, kxostd::ListValuesFrom(tables));
+        if (list.Count() != kTakeoffTexts * kItemsPerGroup)
+            state.SkipWithError("the take-off rows were not all listed");
+    }
+    (void)parent.Handle().Destroy();
+    host::DocumentManager::Get().CloseAll();
+}
+BENCHMARK(BM_FillTakeoffList)->Unit(benchmark::kMillisecond);
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 50.0),
+                                 kx_bench::AtMostMs("BM_FillTakeoffList", 500.0)};
+
+}  // namespace
