@@ -35,6 +35,8 @@ FRAME_ADDINS = (
     "AddIn/kx3dview", "AddIn/KXRVMNFFILE", "AddIn/KXGenTaniDlg", "AddIn/KXDrag3D",
     "AddIn/3DDeck", "AddIn/3DMast", "AddIn/3DRungs", "AddIn/Steel3D", "kxspec", "AddIn/KxKXCAL",
     "AddIn/KXIsoPipe", "AddIn/KXToolAddIn", "AddIn/KxSupport",
+    "AddIn/KXPid", "AddIn/KXRVMAttrEdit", "AddIn/KXOinfo", "AddIn/KxArgNozzle", "AddIn/KxLinkFile",
+    "AddIn/KXJWTrans", "AddIn/KXConfig", "AddIn/1KXBlockRepair", "AddIn/KXInterFace",
 )
 
 # What an add-in of FRAME_ADDINS takes from the frame, and the code that would be its own copy.
