@@ -1,5 +1,7 @@
-// KxArgNozzle.arx's record on the add-in frame: it loads with or without Tarvo.arx and registers
-// its commands in table order, each standing in, with one line, until its body is built.
+// KxArgNozzle.arx's record on the add-in frame: it loads with or without Tarvo.arx, reads its
+// settings at the load when the main plug-in names its settings file, and registers its commands
+// in table order, each standing in, with one line, until its body is built.
+#include "AddIn/KxArgNozzle/app/nozzle_settings.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -26,6 +28,9 @@ constexpr FrameCommand kCommands[] = {
     {L"KX", L"DELETE_SECTION_FIGURE", kTransparent, nullptr, kOwner, 0, nullptr},
 };
 
+constexpr AddInHooks kHooks = {.load = &kxnozzle::ReadSettingsAtLoad,
+                               .unload = &kxnozzle::ForgetSettings};
+
 constexpr AddInPolicy kPolicy = {
     .moduleName = L"KxArgNozzle.arx",
     .binding = MainBinding::OptionalAtExtras,
@@ -33,6 +38,7 @@ constexpr AddInPolicy kPolicy = {
     .keepsSettingsPath = true,
     .commands = kCommands,
     .commandFile = kFile,
+    .hooks = &kHooks,
     .removesRowsOneByOne = true,
 };
 
