@@ -5,6 +5,8 @@
 
 #include "host/base/numbers.h"
 #include "host/ui/button.h"
+#include "host/ui/canvas.h"
+#include "host/ui/painting.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
@@ -135,6 +137,26 @@ void StartDecimals(const host::Dialog& page, const std::wstring& mainFile, int l
                      text.empty() ? 0 : static_cast<host::WParam>(host::WtoI(text)), 0);
 }
 
+constexpr host::Rgb kPageWhite{255, 255, 255};
+
+// The pages paint themselves, their check boxes and labels white, to match the tab control.
+std::optional<host::LResult> PaintWhite(const host::Dialog& page, host::Message& m)
+{
+    if (m.id == host::msg::kPaint && m.wParam != 0) {
+        auto* canvas = reinterpret_cast<host::Canvas*>(m.wParam);
+        canvas->FillSolid(page.Handle().ClientRect(), kPageWhite);
+        return std::nullopt;  // the dialog's own painting follows
+    }
+    if (m.id == host::msg::kControlColorStatic || m.id == host::msg::kControlColorButton) {
+        auto* record = host::PointerFromParam<host::ControlColorRecord>(m.lParam);
+        if (record == nullptr)
+            return std::nullopt;
+        record->brush = host::SolidBrush(kPageWhite);
+        return 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Checked(const host::Dialog& page, int id)
@@ -194,6 +216,8 @@ bool CSettingsTabDlg::OnInit()
 
 host::LResult CSettingsTabDlg::OnMessage(host::Message& m)
 {
+    if (const auto painted = PaintWhite(*this, m))
+        return *painted;
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const int code = static_cast<int>(host::HighWord(m.wParam));
@@ -221,6 +245,13 @@ CScalesTabDlg::CScalesTabDlg(std::wstring mainFile)
 }
 
 CScalesTabDlg::~CScalesTabDlg() = default;
+
+host::LResult CScalesTabDlg::OnMessage(host::Message& m)
+{
+    if (const auto painted = PaintWhite(*this, m))
+        return *painted;
+    return host::Dialog::OnMessage(m);
+}
 
 bool CScalesTabDlg::OnInit()
 {

@@ -57,6 +57,7 @@ public:
     explicit CScalesTabDlg(std::wstring mainFile);
     ~CScalesTabDlg() override;
     bool OnInit() override;
+    host::LResult OnMessage(host::Message& m) override;
 
 private:
     std::wstring m_mainFile;
