@@ -4,6 +4,8 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/ui/button.h"
+#include "host/ui/canvas.h"
+#include "host/ui/painting.h"
 #include "host/ui/controls.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/label.h"
@@ -40,7 +42,7 @@ host::DialogTemplate VersionTemplate()
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,
                            .rectDlu = {0, 0, 239, 97}};
     t.items.push_back({host::kIdOk, L"Button", L"OK", {199, 80, 235, 94}, kTabStop | kButtonDefaultPush});
-    // The version artwork's place: the label shows its frame.
+    // The version artwork, drawn at the start.
     t.items.push_back({ids::kPicture, L"Static", L"", {0, 0, 238, 77}, kLabelBitmap});
     t.items.push_back({ids::kVersionLine, L"Static", L"", {5, 83, 196, 91}, kLabelLeft});
     return t;
@@ -48,11 +50,40 @@ host::DialogTemplate VersionTemplate()
 
 CKxoVersion::CKxoVersion() : host::Dialog(VersionTemplate(), &host::MainFrame()) {}
 
-CKxoVersion::~CKxoVersion() = default;
+CKxoVersion::~CKxoVersion()
+{
+    if (m_artwork != host::kNoIcon)
+        (void)host::DestroyIcon(m_artwork);
+}
+
+void CKxoVersion::ShowArtwork()
+{
+    if (!m_picture.Bind(Item(ids::kPicture)))
+        return;
+    const host::RectPx area = m_picture.Handle().ClientRect();
+    if (area.Width() <= 0 || area.Height() <= 0)
+        return;
+    host::Canvas canvas(area.Width(), area.Height(), {24, 56, 112});
+    host::Font title;
+    title.spec.height = -area.Height() / 4;
+    title.spec.weight = host::kFontWeightBold;
+    title.spec.faceName = L"MS Shell Dlg";
+    (void)canvas.Use(title);
+    (void)canvas.SetTextRgb({255, 255, 255});
+    (void)canvas.SetBackTransparent(true);
+    host::RectPx text = area;
+    (void)canvas.DrawTextIn(text, L"建築設備 CAD",
+                            host::text_flag::kCenter | host::text_flag::kVCenter |
+                                host::text_flag::kSingleLine);
+    m_artwork = host::CreateIconFromImage(canvas.RenderToBitmap());
+    if (m_artwork != host::kNoIcon)
+        (void)m_picture.SetImage(m_artwork);
+}
 
 bool CKxoVersion::OnInit()
 {
     (void)host::Dialog::OnInit();
+    ShowArtwork();
     const std::wstring version = InstalledVersion();
     if (!version.empty())
         (void)Item(ids::kVersionLine).SetText(version);

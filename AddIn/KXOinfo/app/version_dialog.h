@@ -3,6 +3,8 @@
 #pragma once
 
 #include "host/ui/dialog.h"
+#include "host/ui/icon.h"
+#include "host/ui/label.h"
 
 #include <string>
 
@@ -24,6 +26,12 @@ public:
     CKxoVersion();
     ~CKxoVersion() override;
     bool OnInit() override;
+
+private:
+    // The version artwork: drawn for the picture's size at the start, freed with the dialog.
+    void ShowArtwork();
+    host::Label m_picture;
+    host::IconHandle m_artwork = host::kNoIcon;
 };
 
 host::DialogTemplate VersionTemplate();
