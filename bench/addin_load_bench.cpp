@@ -1,6 +1,7 @@
-// The add-in frame: the nine customer and drawing-aid add-ins loaded and unloaded beside the
-// real Tarvo.arx (loaded as a plain module, so that their binders find its exports), and one call
-// of a Tarvo.arx export through the frame's binder, which looks the export up at every call.
+// The add-in frame: the nine customer and drawing-aid add-ins and the nine utility add-ins loaded
+// and unloaded beside the real Tarvo.arx (loaded as a plain module, so that their binders find its
+// exports), and one call of a Tarvo.arx export through the frame's binder, which looks the export
+// up at every call.
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "bench/bench_targets.h"
@@ -18,11 +19,15 @@ namespace {
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_LoadAndUnloadNineAddIns", 30.0),
+    kx_bench::AtMostMs("BM_LoadAndUnloadNineUtilityAddIns", 100.0),
     kx_bench::AtMostMs("BM_BoundCall", 0.001),
 };
 
 const char* const kAddIns[] = {"KXEC",  "KxKXMSL",     "KXExtract", "KxKXDSR",  "KXOKikiNo",
                                "KxBox", "KXSetMlevel", "KxDim",     "GuideLine"};
+const char* const kUtilityAddIns[] = {"KXPid",     "KXRVMAttrEdit", "KXOinfo",
+                                      "KxArgNozzle", "KxLinkFile", "KXJWTrans",
+                                      "KXConfig",  "1KXBlockRepair", "KXInterFace"};
 
 // Tarvo.arx for the scope, with a main settings file named.
 class MainPlugIn {
@@ -46,7 +51,9 @@ private:
     host::ModuleHandle m_module{};
 };
 
-void BM_LoadAndUnloadNineAddIns(benchmark::State& state)
+// Loads and unloads the add-ins of the list, in order, once per iteration.
+template <std::size_t N>
+void LoadAndUnload(benchmark::State& state, const char* const (&names)[N])
 {
     const MainPlugIn tarvo;
     if (!tarvo.Loaded()) {
@@ -54,7 +61,7 @@ void BM_LoadAndUnloadNineAddIns(benchmark::State& state)
         return;
     }
     std::vector<std::filesystem::path> modules;
-    for (const char* name : kAddIns)
+    for (const char* name : names)
         modules.push_back(std::filesystem::path(KX_ADDIN_BUILD_DIR) / name /
                           (std::string(name) + ".arx"));
     for (auto _ : state) {
@@ -67,7 +74,18 @@ void BM_LoadAndUnloadNineAddIns(benchmark::State& state)
             (void)host::UnloadPlugIn(module.filename().wstring());
     }
 }
+
+void BM_LoadAndUnloadNineAddIns(benchmark::State& state)
+{
+    LoadAndUnload(state, kAddIns);
+}
 BENCHMARK(BM_LoadAndUnloadNineAddIns)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAndUnloadNineUtilityAddIns(benchmark::State& state)
+{
+    LoadAndUnload(state, kUtilityAddIns);
+}
+BENCHMARK(BM_LoadAndUnloadNineUtilityAddIns)->Unit(benchmark::kMillisecond);
 
 void BM_BoundCall(benchmark::State& state)
 {

@@ -67,7 +67,7 @@ void UnregisterCommands(const AddInPolicy& policy)
     host::CommandStack& commands = host::CommandStack::Get();
     std::set<std::wstring> removed;
     for (const FrameCommand& row : policy.commands) {
-        if (std::wstring_view(row.group) == kMainGroup) {
+        if (policy.removesRowsOneByOne || std::wstring_view(row.group) == kMainGroup) {
             // A row left out at the load is not on the stack: KeyNotFound is expected.
             (void)commands.Remove(row.group, row.name);
             continue;

@@ -12,7 +12,8 @@ namespace kxaddin {
 
 // Adds every row in order; false at the first the stack refuses (the rows before it stay).
 bool RegisterCommands(const AddInPolicy& policy);
-// Removes the add-in's groups, and its own rows of "TESSAL", leaving the main plug-in's.
+// Removes the add-in's groups, and its own rows of "TESSAL", leaving the main plug-in's; with
+// removesRowsOneByOne only its own rows of every group.
 void UnregisterCommands(const AddInPolicy& policy);
 
 // The stand-in listing's lines: one per row still without its body.

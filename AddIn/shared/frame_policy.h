@@ -77,6 +77,9 @@ struct AddInPolicy {
     // settings path refuses too. Null: the refusal is silent.
     const wchar_t* refusalText = nullptr;
     const AddInHooks* hooks = nullptr;
+    // The unload removes each row by its group and name, not its groups whole: for add-ins that
+    // share a group with other modules, so that their commands stay.
+    bool removesRowsOneByOne = false;
 };
 
 // The host's flags for a product flag word; an unknown bit is dropped.

@@ -41,5 +41,9 @@ using GetRtKindFn = void (*)(host::ObjectId part, std::wstring& name) noexcept;
 using GetRootKindFn = int (*)(host::ObjectId part) noexcept;
 using GetScaleFn = double (*)() noexcept;
 using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
+// The settings hand-over of the configuration add-in.
+using SetConfigFn = void (*)(const wchar_t* const* items, int count) noexcept;
+using SetPlusMinusFn = void (*)(int mode) noexcept;
+using ConfigKeitouFn = void (*)() noexcept;
 
 }  // namespace kxaddin::exports

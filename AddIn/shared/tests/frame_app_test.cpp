@@ -151,3 +151,30 @@ TEST_F(FrameAppTest, ARowItsSettingLeavesOutIsNotRegisteredAndTheUnloadStillSucc
 }
 
 }  // namespace
+
+namespace {
+
+constexpr FrameCommand kSharedGroupCommands[] = {
+    {L"FRAMETEST", L"FRAME_TEST_MINE", 0, [] {}, "", 0},
+};
+
+TEST_F(FrameAppTest, RowsRemovedOneByOneLeaveTheOtherCommandsOfTheirGroup)
+{
+    ASSERT_EQ(host::CommandStack::Get().Add(L"FRAMETEST", L"FRAME_TEST_OTHERS", L"FRAME_TEST_OTHERS",
+                                            host::CommandFlags::Modal, [] {}),
+              host::Status::Ok);
+    const AddInPolicy policy = {.moduleName = L"FrameTest.arx",
+                                .commands = kSharedGroupCommands,
+                                .removesRowsOneByOne = true};
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "first load" : "loaded again");
+        kxaddin::CAddInFrameApp app(policy);
+        ASSERT_EQ(app.OnInit(&m_appId), host::EntryResult::Ok);
+        EXPECT_TRUE(Registered(L"FRAME_TEST_MINE"));
+        ASSERT_EQ(app.OnUnload(&m_appId), host::EntryResult::Ok);
+        EXPECT_FALSE(Registered(L"FRAME_TEST_MINE"));
+        EXPECT_TRUE(Registered(L"FRAME_TEST_OTHERS")) << "another module's row of the group stays";
+    }
+}
+
+}  // namespace

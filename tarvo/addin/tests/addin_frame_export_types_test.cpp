@@ -4,6 +4,7 @@
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
 #include "tarvo/addin/linked_parts_exports.h"
+#include "tarvo/app/shell/addin_hooks.h"
 
 #include <type_traits>
 
@@ -23,5 +24,8 @@ static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
 static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);
 static_assert(std::is_same_v<ex::GetScaleFn, decltype(&KXAddinGetScale)>);
 static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
+static_assert(std::is_same_v<ex::SetConfigFn, decltype(&KxSetConfig)>);
+static_assert(std::is_same_v<ex::SetPlusMinusFn, decltype(&KxSetPlusMinus)>);
+static_assert(std::is_same_v<ex::ConfigKeitouFn, decltype(&KxConfigKeitou)>);
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "AddIn/KXJWTrans/app/stand_ins.h"
+
+namespace kxjwtrans {
+
+namespace {
+
+constexpr unsigned kSession = 0x200000;
+constexpr unsigned kTransparent = 0x1;
+
+constexpr char kOwner[] =
+    "A user converts drawings to and from JW files with KX_JWTRANS: the conversion centre, the "
+    "converter's command file and settings, the prepared export drawing and the batch conversions";
+
+constexpr kxaddin::FrameCommand kCommands[] = {
+    {L"KXJWTRANS", L"KX_JWTRANS", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KX2JW", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KX2JWF", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"JW2KXF", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KX2JWP", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_SAVE", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_CLOSE", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"JW2KX", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_OPEN", kSession, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_OPENSAVE", kSession, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_ONLYCLOSE", kSession, nullptr, kOwner, 0, nullptr},
+};
+
+}  // namespace
+
+std::span<const kxaddin::FrameCommand> StandInCommands()
+{
+    return kCommands;
+}
+
+}  // namespace kxjwtrans

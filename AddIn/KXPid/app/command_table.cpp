@@ -1,0 +1,23 @@
+// KXPid.arx's record on the add-in frame: it loads with or without Tarvo.arx and registers
+// its commands in table order; each stands in until its body is built (app/stand_ins.cpp).
+#include "AddIn/KXPid/app/stand_ins.h"
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    // Built at the first call, in the load: the rows live in the stand-in file.
+    static const AddInPolicy policy = {
+        .moduleName = L"KXPid.arx",
+        .binding = MainBinding::None,
+        .lookUp = MainLookUp::AttachHandle,
+        .keepsSettingsPath = false,
+        .commands = kxpid::StandInCommands(),
+        .commandFile = kxpid::kStandInFile,
+        .removesRowsOneByOne = false,
+    };
+    return policy;
+}
+
+}  // namespace kxaddin
