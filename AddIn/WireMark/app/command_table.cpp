@@ -1,11 +1,12 @@
 #include "AddIn/WireMark/app/command_table.h"
 
-#include "AddIn/WireMark/app/owners.h"
 #include "AddIn/WireMark/commands/auto_update_command.h"
 #include "AddIn/WireMark/commands/legend_commands.h"
 #include "AddIn/WireMark/commands/note_edit_commands.h"
 #include "AddIn/WireMark/commands/placement_commands.h"
 #include "AddIn/WireMark/palette/main_dialog.h"
+#include "AddIn/WireMark/stamp/stamp_commands.h"
+#include "AddIn/WireMark/stamp/stamp_palette.h"
 
 #include "host/editor/command_line.h"
 
@@ -22,12 +23,12 @@ constexpr host::CommandFlags kTransparentPickSet =
 // single-window commands.
 constexpr CommandRow kWireToolCommands[] = {
     {L"KX_WIRETOOL", L"WIRETOOL", nullptr, &WireToolCommand},
-    {L"KX_WIRETOOL2", L"WIRETOOL2", owner::kStampPalette, nullptr},
-    {L"KXWT_WRITETEXT", L"KXWT_WRITETEXT", owner::kStampPalette, nullptr},
-    {L"KXWT_DELETETEXT", L"KXWT_DELETETEXT", owner::kStampPalette, nullptr},
-    {L"KXWT_DELETEJOSU", L"KXWT_DELETEJOSU", owner::kStampPalette, nullptr},
-    {L"KXWT_CHANGEPLUS", L"KXWT_CHANGEPLUS", owner::kStampPalette, nullptr},
-    {L"KXWT_CHANGEMINUS", L"KXWT_CHANGEMINUS", owner::kStampPalette, nullptr},
+    {L"KX_WIRETOOL2", L"WIRETOOL2", nullptr, &WireTool2Command},
+    {L"KXWT_WRITETEXT", L"KXWT_WRITETEXT", nullptr, &WriteTextCommand},
+    {L"KXWT_DELETETEXT", L"KXWT_DELETETEXT", nullptr, &DeleteTextCommand},
+    {L"KXWT_DELETEJOSU", L"KXWT_DELETEJOSU", nullptr, &DeleteMarkCommand},
+    {L"KXWT_CHANGEPLUS", L"KXWT_CHANGEPLUS", nullptr, &StepUpCommand},
+    {L"KXWT_CHANGEMINUS", L"KXWT_CHANGEMINUS", nullptr, &StepDownCommand},
     {L"KXWT_DRAWJOSU", L"KXWT_DRAWJOSU", nullptr, &DrawJosuCommand},
     {L"KXWT_JOSULOCATE", L"KXWT_JOSULOCATE", nullptr, &JosuLocateCommand},
     {L"KXWT_DRAWSIZE", L"KXWT_DRAWSIZE", nullptr, &DrawSizeCommand},

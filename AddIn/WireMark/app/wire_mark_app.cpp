@@ -8,6 +8,7 @@
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/palette/main_dialog.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
+#include "AddIn/WireMark/stamp/stamp_palette.h"
 
 CWireMarkApp::~CWireMarkApp() = default;
 
@@ -27,6 +28,7 @@ host::EntryResult CWireMarkApp::OnUnload(void* /*appId*/)
 {
     wiremark::UnregisterCommands();
     wiremark::DestroyPatternPalette();
+    wiremark::DestroyStampPalette();
     wiremark::EndPlacement();
     wiremark::ResetHandover();
     wiremark::ClearPatternList();

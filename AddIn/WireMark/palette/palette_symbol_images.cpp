@@ -48,18 +48,10 @@ host::StringList EverySymbolDrawing(const std::wstring& folder)
     return paths;
 }
 
-}  // namespace
-
-int BuildPatternPaletteImages(host::WindowHandle firstButton)
+// The drawings at the size of the first button's client area, white transparent, into the set.
+int FillImages(PaletteSymbolImages& symbols, const host::StringList& paths,
+               host::WindowHandle firstButton)
 {
-    PaletteSymbolImages& symbols = SymbolImagesOf(false);
-    symbols = PaletteSymbolImages{};
-    if (kxcomn::ReadSystemFolder().empty())
-        return 0;
-    const std::wstring folder = SymbolFolder();
-    host::StringList paths = SortedSymbolPaths(folder);
-    if (paths.empty())
-        paths = EverySymbolDrawing(folder);
     const host::RectPx client = firstButton.ClientRect();
     const host::RectPx area{0, 0, std::max(1, client.Width()), std::max(1, client.Height())};
     if (!symbols.images.Create(area.Width(), area.Height(), 0))
@@ -72,6 +64,30 @@ int BuildPatternPaletteImages(host::WindowHandle firstButton)
         symbols.names.push_back(host::PathToText(host::NormalizePath(path).filename()));
     }
     return static_cast<int>(symbols.names.size());
+}
+
+}  // namespace
+
+int BuildPatternPaletteImages(host::WindowHandle firstButton)
+{
+    PaletteSymbolImages& symbols = SymbolImagesOf(false);
+    symbols = PaletteSymbolImages{};
+    if (kxcomn::ReadSystemFolder().empty())
+        return 0;
+    const std::wstring folder = SymbolFolder();
+    host::StringList paths = SortedSymbolPaths(folder);
+    if (paths.empty())
+        paths = EverySymbolDrawing(folder);
+    return FillImages(symbols, paths, firstButton);
+}
+
+int BuildStampPaletteImages(host::WindowHandle firstButton)
+{
+    PaletteSymbolImages& symbols = SymbolImagesOf(true);
+    symbols = PaletteSymbolImages{};
+    if (kxcomn::ReadSystemFolder().empty())
+        return 0;
+    return FillImages(symbols, EverySymbolDrawing(SymbolFolder()), firstButton);
 }
 
 }  // namespace wiremark

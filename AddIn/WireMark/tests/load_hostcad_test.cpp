@@ -52,17 +52,16 @@ TEST_F(WireMarkHostcadTest, APlainStartLoadsTheAddInFromTheAddInList)
 {
     // The main plug-in's scale change finishes with the add-in's KXWT_CHANGESCALE2 when the
     // add-in's command is there.
-    const auto run = Run("WIRETOOL\nKXWT_DELETEJOSU\nWIRETOOL2\nKX_SCALE_CHGE\n");
+    const auto run = Run("WIRETOOL\nWIRETOOL2\nKX_SCALE_CHGE\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KX_WIRETOOL is not available yet"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KXWT_DELETEJOSU is not available yet"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KX_WIRETOOL2 is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KXWT_CHANGESCALE2 is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
 }
 
-TEST_F(WireMarkHostcadTest, TheStandInListingNamesEachCommandsOwner)
+TEST_F(WireMarkHostcadTest, TheModuleListsNoStandIn)
 {
     // The listing asks the modules hostcad loaded: here the add-in is loaded beside Tarvo.arx.
     fs::remove(m_root / "data" / "System" / "Addin" / "WireMark.arx");
@@ -74,18 +73,7 @@ TEST_F(WireMarkHostcadTest, TheStandInListingNamesEachCommandsOwner)
     for (std::string line; std::getline(in, line);)
         if (line.rfind("WireMark.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 6u) << "the stamp palette's six commands without a body";
-    EXPECT_NE(ours[0].find("command\tKX_WIRETOOL2\tAddIn/WireMark/app/command_table.cpp\t"
-                           "Wire-count stamp palette\tabsent\t-"),
-              std::string::npos)
-        << ours[0];
-    for (const std::string& line : ours)
-        for (const char* placed : {"\tKX_WIRETOOL\t", "\tKXWT_DRAWJOSU\t", "\tKXWT_DRAWSIZE\t",
-                                   "\tKXWT_JOSULOCATE\t",
-                                   "\tKXWT_DRAWNOTE\t", "\tKXWT_GETNOTE\t", "\tKXWT_DELJOSU\t",
-                                   "\tKXWT_CHANGESCALE2\t",
-                                   "\tAutoMoveJosu\t", "\tChangeTextScale\t"})
-            EXPECT_EQ(line.find(placed), std::string::npos) << line;
+    EXPECT_TRUE(ours.empty()) << "every command has its body: " << (ours.empty() ? "" : ours[0]);
 }
 
 }  // namespace

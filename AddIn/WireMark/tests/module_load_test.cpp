@@ -129,10 +129,10 @@ TEST_F(WireMarkModuleTest, TheGroupHoldsTheSeventeenCommandsWithFlagsThree)
         EXPECT_EQ(spec->flags, CommandFlags::Transparent | CommandFlags::UsePickSet);
         EXPECT_EQ(host::CommandStack::Get().Lookup(row.local), spec);
     }
+    // Without the stamp option the stamp palette's command does nothing.
     (void)host::RunCommand(L"WIRETOOL2");
     (void)host::RunCommandPromptUntilIdle();
-    EXPECT_NE(host::Transcript::Get().Text().find(L"KX_WIRETOOL2 is not available yet"),
-              std::wstring::npos)
+    EXPECT_EQ(host::Transcript::Get().Text().find(L"not available"), std::wstring::npos)
         << host::ToUtf8(host::Transcript::Get().Text());
 }
 
