@@ -3,25 +3,41 @@
 // registers group TOOLADDIN; the load then reads its options and adds the gallery commands when
 // DXFDRAW is on.
 #include "AddIn/KXToolAddIn/app/command_table.h"
+#include "AddIn/KXToolAddIn/app/editor_reactor.h"
+#include "AddIn/KXToolAddIn/app/hover_tables.h"
 #include "AddIn/KXToolAddIn/app/tool_options.h"
 #include "AddIn/shared/frame_app.h"
 #include "AddIn/shared/frame_commands.h"
 #include "AddIn/shared/frame_state.h"
+#include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_exports.h"
 #include "AddIn/shared/module_entry.h"
 
 namespace kxaddin {
 
 namespace {
 
+bool MenuFolder(const wchar_t* key, std::wstring& folder)
+{
+    const auto query = MainExportAs<exports::GetConfigDataFn>(L"KXAddinGetConfigData");
+    return query != nullptr && query(L"環境設定", key, folder) == 0;
+}
+
 bool LoadToolOptions(void* /*appId*/)
 {
     kxtool::ToolOptions& options = kxtool::LoadedOptions();
     options = kxtool::ReadToolOptions(State().settingsFile);
-    return !options.dxfDraw || kxtool::RegisterGalleryCommands();
+    if (options.dxfDraw && !kxtool::RegisterGalleryCommands())
+        return false;
+    kxtool::StartEditorReactor();
+    kxtool::LoadedHoverTables() = kxtool::ReadHoverTables(&MenuFolder);
+    return true;
 }
 
 void ForgetToolOptions()
 {
+    kxtool::StopEditorReactor();
+    kxtool::LoadedHoverTables() = {};
     kxtool::LoadedOptions() = {};
 }
 
