@@ -16,6 +16,8 @@ namespace host {
 struct FontSpec;
 }
 
+class CBarMenuCtrl;
+
 // The main plug-in's menu-entry record, as its add-in interface takes it.
 struct KXMenuParam {
     std::wstring caption;
@@ -41,5 +43,6 @@ using GetRtKindFn = void (*)(host::ObjectId part, std::wstring& name) noexcept;
 using GetRootKindFn = int (*)(host::ObjectId part) noexcept;
 using GetScaleFn = double (*)() noexcept;
 using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
+using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;
 
 }  // namespace kxaddin::exports

@@ -6,6 +6,7 @@
 #include "AddIn/KXToolAddIn/app/editor_reactor.h"
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
 #include "AddIn/KXToolAddIn/app/tool_options.h"
+#include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "AddIn/shared/frame_app.h"
 #include "AddIn/shared/frame_commands.h"
 #include "AddIn/shared/frame_state.h"
@@ -30,18 +31,24 @@ bool LoadToolOptions(void* /*appId*/)
     if (options.dxfDraw && !kxtool::RegisterGalleryCommands())
         return false;
     kxtool::StartEditorReactor();
-    kxtool::LoadedHoverTables() = kxtool::ReadHoverTables(&MenuFolder);
+    if (kxtool::StatusBar() == nullptr) {
+        (void)kxtool::StartStatusBar(State().settingsFile);
+        kxtool::LoadedHoverTables() = kxtool::ReadHoverTables(&MenuFolder);
+    }
     return true;
 }
 
 void ForgetToolOptions()
 {
+    kxtool::StopStatusBar();
     kxtool::StopEditorReactor();
     kxtool::LoadedHoverTables() = {};
     kxtool::LoadedOptions() = {};
 }
 
-const AddInHooks kHooks = {.load = &LoadToolOptions, .unload = &ForgetToolOptions};
+const AddInHooks kHooks = {.load = &LoadToolOptions,
+                           .unload = &ForgetToolOptions,
+                           .drawingUnloading = &kxtool::ResetStatusBarSwitches};
 
 }  // namespace
 

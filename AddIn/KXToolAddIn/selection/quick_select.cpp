@@ -2,6 +2,7 @@
 
 #include "AddIn/KXToolAddIn/selection/similar_scan.h"
 #include "AddIn/shared/frame_state.h"
+#include "hostutil/commands.h"
 
 #include "host/base/profile.h"
 #include "host/base/status.h"
@@ -51,6 +52,12 @@ int QuickSelectAlone(const std::wstring& settingsFile)
         return static_cast<int>(host::Status::Normal);
     document->SetPickFirst(SimilarObjects(document->GetDatabase(), samples, {}));
     return 0;
+}
+
+int StartQuickSelect()
+{
+    const bool queued = ApiComn_sendCommand(L"TOOL_QUICK_SELECT", false, false, true);
+    return static_cast<int>(queued ? host::Status::Normal : host::Status::Error);
 }
 
 void QuickSelect_Command()

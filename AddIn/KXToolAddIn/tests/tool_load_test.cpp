@@ -175,9 +175,8 @@ TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
                 text.find('\t') + 1, text.find('\t', text.find('\t') + 1) - text.find('\t') - 1));
         },
         &names);
-    EXPECT_EQ(count, 8);
-    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_EXT_EDIT", "TOOL_PLACE_ATT", "TOOL_KK_ROTATE",
-                                               "KX_TOLL_TIP_ON", "KX_TOLL_TIP_OFF", "TOOL_DxfDraw",
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_EXT_EDIT", "TOOL_PLACE_ATT", "TOOL_DxfDraw",
                                                "TOOL_DxfPitch", "TOOL_DxfContinue"}));
 }
 
