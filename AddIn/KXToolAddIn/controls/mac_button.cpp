@@ -101,7 +101,11 @@ void CMacButton::Draw(host::Canvas& canvas, const host::RectPx& rect, bool focus
 {
     canvas.FillSolid(rect, m_face);
     host::RectPx label = rect;
-    if (IsCheckKind(m_kind)) {
+    // A push-like check box or radio button is drawn as a push button, sunk while checked.
+    const bool pushLike =
+        Handle().Exists() && (Handle().Style() & host::style::kButtonPushLike) != 0;
+    const bool withBox = IsCheckKind(m_kind) && !pushLike;
+    if (withBox) {
         const int top = rect.top + (rect.Height() - kBoxPx) / 2;
         const host::RectPx box{rect.left + 2, top, rect.left + 2 + kBoxPx, top + kBoxPx};
         canvas.Use(host::Pen{host::kPenSolid, 1, Shade(m_face, kDarkStep)});
@@ -141,7 +145,7 @@ void CMacButton::Draw(host::Canvas& canvas, const host::RectPx& rect, bool focus
         canvas.SetTextRgb(Handle().IsEnabled() ? host::classic_color::kButtonText
                                                : host::classic_color::kGrayText);
         const unsigned flags = host::text_flag::kSingleLine | host::text_flag::kVCenter |
-                               (IsCheckKind(m_kind) ? 0u : host::text_flag::kCenter);
+                               (withBox ? 0u : host::text_flag::kCenter);
         (void)canvas.DrawTextIn(label, Handle().Text(), flags);
     }
     if (focused)

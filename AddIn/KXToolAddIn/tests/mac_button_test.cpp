@@ -114,4 +114,25 @@ TEST_F(MacButtonTest, TheCheckedBoxIsDrawnWithItsCrossOrTick)
     EXPECT_EQ(lineCount(CMacButton::kTick), 0) << "a tick is one polyline";
 }
 
+TEST_F(MacButtonTest, APushLikeCheckBoxHasTheRoundedFaceAndNoBox)
+{
+    auto plain = Make<CMacCheckBox>(1, 5);
+    auto pushLike = Make<CMacCheckBox>(2, 100, host::style::kButtonPushLike);
+    auto kinds = [](const CMacButton& button) {
+        host::Canvas canvas(90, 14);
+        button.Draw(canvas, {0, 0, 90, 14}, false);
+        std::vector<host::DrawOpKind> found;
+        for (const host::DrawOp& op : canvas.Recording())
+            found.push_back(op.kind);
+        return found;
+    };
+    const auto has = [](const std::vector<host::DrawOpKind>& ops, host::DrawOpKind kind) {
+        return std::find(ops.begin(), ops.end(), kind) != ops.end();
+    };
+    EXPECT_TRUE(has(kinds(*plain), host::DrawOpKind::Rect));
+    EXPECT_FALSE(has(kinds(*plain), host::DrawOpKind::RoundRect));
+    EXPECT_TRUE(has(kinds(*pushLike), host::DrawOpKind::RoundRect));
+    EXPECT_FALSE(has(kinds(*pushLike), host::DrawOpKind::Rect));
+}
+
 }  // namespace
