@@ -8,7 +8,9 @@
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/editor/command_loop.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/status_progress.h"
 
 #include <algorithm>
 #include <set>
@@ -71,6 +73,19 @@ private:
     std::set<std::wstring> m_locked;
 };
 
+// The status bar's meter for the length of one scan.
+class ScanProgress {
+public:
+    explicit ScanProgress(int count) { (void)host::StatusProgress().Start(L"要素選択中…", 0, count); }
+    ~ScanProgress() { (void)host::StatusProgress().Restore(); }
+    ScanProgress(const ScanProgress&) = delete;
+    ScanProgress& operator=(const ScanProgress&) = delete;
+    void At(int position) const { (void)host::StatusProgress().SetPosition(position); }
+};
+
+// How many candidates pass between two looks at the break key and moves of the meter.
+constexpr std::size_t kBreakCheckEvery = 256;
+
 }  // namespace
 
 host::ObjectIdList SimilarObjects(host::Database& db, const host::ObjectIdList& samples,
@@ -88,7 +103,15 @@ host::ObjectIdList SimilarObjects(host::Database& db, const host::ObjectIdList& 
     if (!model)
         return found;
     LayerCheck layers(db);
-    for (const host::ObjectId id : model->EntityIds()) {
+    const host::ObjectIdList candidates = model->EntityIds();
+    const ScanProgress progress(static_cast<int>(candidates.size()));
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const host::ObjectId id = candidates[i];
+        if (i % kBreakCheckEvery == 0) {
+            if (host::UserBreak())
+                break;  // what was found so far stays
+            progress.At(static_cast<int>(i));
+        }
         if (Contains(excluded, id))
             continue;
         auto entity = host::OpenForRead<host::Entity>(id);

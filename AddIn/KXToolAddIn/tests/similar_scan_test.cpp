@@ -11,6 +11,11 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/status_progress.h"
+#include "host/ui/transcript.h"
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -92,6 +97,21 @@ TEST_F(SimilarScanTest, ALockedLayerIsNamedOncePerScanAndItsObjectsLeftOut)
     host::Transcript::Get().Clear();
     (void)kxtool::SimilarObjects(Db(), {sample}, {});
     EXPECT_EQ(Boxes().size(), 1u) << "a new scan names it again";
+}
+
+TEST_F(SimilarScanTest, TheScanShowsItsMeterAndTheBreakKeyEndsIt)
+{
+    const host::ObjectId sample = AddPart({L"K101|ポンプ|"});
+    (void)AddPart({L"K101|ポンプ|"});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_TRUE(kxtool::SimilarObjects(Db(), {sample}, {}).empty()) << "stopped at once";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the Esc was taken";
+    EXPECT_FALSE(host::StatusProgress().IsShown()) << "the status bar is back";
+    const auto& lines = host::Transcript::Get().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::wstring& line) {
+        return line.find(L"要素選択中…") != std::wstring::npos;
+    }));
+    EXPECT_EQ(kxtool::SimilarObjects(Db(), {sample}, {}).size(), 2u) << "without a break";
 }
 
 }  // namespace
