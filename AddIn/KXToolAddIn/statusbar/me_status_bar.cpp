@@ -30,7 +30,8 @@ bool MenuShown()
 {
     std::wstring value;
     if (KxComn_readConfig(value, nullptr, L"環境設定", L"MENU") != 0) {
-        (void)KxComn_writeConfig(L"環境設定", L"MENU", L"ON", nullptr);
+        if (!kxcomn::ConfigFilePath().empty())  // without a system folder there is no file
+            (void)KxComn_writeConfig(L"環境設定", L"MENU", L"ON", nullptr);
         return true;
     }
     return value != L"OFF";
@@ -80,7 +81,7 @@ bool CMeStatusBar::CreateOn(host::FrameWindow& frame, const std::wstring& settin
         return true;
     m_settingsFile = settingsFile;
     const host::RectPx client = frame.Handle().ClientRect();
-    if (!CreateBar(frame, L"", host::style::kVisible, {0, 0, client.right, kHeightPx}, kBarId))
+    if (!CreateBar(frame, L"", 0, {0, 0, client.right, kHeightPx}, kBarId))
         return false;
     if (!CreateControls()) {
         (void)Handle().Destroy();
