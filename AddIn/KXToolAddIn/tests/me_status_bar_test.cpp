@@ -169,4 +169,27 @@ TEST_F(StatusBarTest, TheConstructionLineButtonSendsTheVariantsCommandWhileItsMo
     EXPECT_EQ(Queued(), L"KX_PLOT_GUIDELINE ");
 }
 
+TEST_F(StatusBarTest, ARightClickAsksForTheMainPlugInsMenuOnlyWithItsOption)
+{
+    using CallsFn = int (*)();
+    LoadStub(KX_MAIN_STUB_PATH);
+    const auto calls = host::FindExportAs<CallsFn>(m_stub, "MainStubMenuCtrlCalls");
+    ASSERT_NE(calls, nullptr);
+    struct Case {
+        const wchar_t* menu;  // null: no key
+        int asked;
+    };
+    const Case cases[] = {{nullptr, 0}, {L"OPEN", 1}, {L"CLOSE", 1}, {L"NONE", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu != nullptr ? host::ToUtf8(c.menu) : "no key");
+        if (c.menu != nullptr)
+            WriteSetting(L"ｵﾌﾟｼｮﾝ", L"ﾒﾆｭｰ", c.menu);
+        CMeStatusBar& bar = Start();
+        const int before = calls();
+        host::Send(bar.Handle(), host::msg::kRightButtonUp, 0, host::MakeLParam(300, 10));
+        EXPECT_EQ(calls() - before, c.asked);
+        kxtool::StopStatusBar();
+    }
+}
+
 }  // namespace
