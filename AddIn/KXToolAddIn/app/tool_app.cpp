@@ -1,7 +1,8 @@
 // KXToolAddIn.arx on the shared frame: it refuses to load (3, nothing registered) without
 // Tarvo.arx and its KXAddinGetIniFile, keeps the settings path, chooses a language module and
-// registers group TOOLADDIN; the load then reads its options and adds the gallery commands when
-// DXFDRAW is on.
+// registers group TOOLADDIN; the load then reads its options, adds the gallery commands when
+// DXFDRAW is on, starts its editor watcher and makes the status-bar tool with the hover-tip lists.
+// The unload takes the bar back with the rest, since its code leaves with the module.
 #include "AddIn/KXToolAddIn/app/command_table.h"
 #include "AddIn/KXToolAddIn/app/editor_reactor.h"
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
@@ -24,7 +25,7 @@ bool MenuFolder(const wchar_t* key, std::wstring& folder)
     return query != nullptr && query(L"環境設定", key, folder) == 0;
 }
 
-bool LoadToolOptions(void* /*appId*/)
+bool StartTool(void* /*appId*/)
 {
     kxtool::ToolOptions& options = kxtool::LoadedOptions();
     options = kxtool::ReadToolOptions(State().settingsFile);
@@ -32,13 +33,15 @@ bool LoadToolOptions(void* /*appId*/)
         return false;
     kxtool::StartEditorReactor();
     if (kxtool::StatusBar() == nullptr) {
+        // Without a main frame window the add-in works on without its bar; the switches then
+        // answer as for a missing bar.
         (void)kxtool::StartStatusBar(State().settingsFile);
         kxtool::LoadedHoverTables() = kxtool::ReadHoverTables(&MenuFolder);
     }
     return true;
 }
 
-void ForgetToolOptions()
+void StopTool()
 {
     kxtool::StopStatusBar();
     kxtool::StopEditorReactor();
@@ -46,8 +49,8 @@ void ForgetToolOptions()
     kxtool::LoadedOptions() = {};
 }
 
-const AddInHooks kHooks = {.load = &LoadToolOptions,
-                           .unload = &ForgetToolOptions,
+const AddInHooks kHooks = {.load = &StartTool,
+                           .unload = &StopTool,
                            .drawingUnloading = &kxtool::ResetStatusBarSwitches};
 
 }  // namespace
