@@ -8,6 +8,12 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/profile.h"
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
@@ -16,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -154,6 +161,40 @@ TEST_F(StatusBarTest, EachButtonQueuesItsCommand)
         Press(bar, c.id);
         EXPECT_EQ(Queued(), c.queued);
     }
+}
+
+TEST_F(StatusBarTest, AttributeEditGoesToTheMainPlugInForPickedProgramBlocks)
+{
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    host::Database& db = doc.GetDatabase();
+    host::ObjectId part;
+    {
+        host::DocumentLock lock(doc);
+        for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"})
+            (void)host::RegisterApp(db, app);
+        const host::ObjectId block = *host::OpenForWrite<host::BlockTable>(db.BlockTableId())
+                                          ->Add(std::make_unique<host::BlockRecord>(L"KK1"));
+        auto reference = std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), block);
+        ASSERT_EQ(reference->SetXData({{1001, std::wstring(L"KX_LINK")},
+                                       {1000, std::wstring(L"0|1|")},
+                                       {1001, std::wstring(L"KX_ATTR")},
+                                       {1000, std::wstring(L"1|KK1|1|")}}),
+                  host::Status::Ok);
+        part = *host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId())
+                    ->AppendEntity(std::move(reference));
+    }
+    const fs::path withErase = m_root / "System" / "QZMEAEEEE2017.ini";
+    std::ofstream(withErase) << "[ｵﾌﾟｼｮﾝ]\nBLOCK_IN_ERASE=ON\n";
+    CMeStatusBar& bar = Start(withErase);
+    (void)Queued();
+    doc.SetPickFirst({part});
+    Press(bar, 2006);
+    EXPECT_EQ(Queued(), L"KX_ATTR_EDIT ");
+    doc.SetPickFirst({});
+    Press(bar, 2006);
+    EXPECT_EQ(Queued(), L"TOOL_ATTR_EDIT ");
+    Press(bar, 2013);
+    EXPECT_EQ(Queued(), L"KX_BLOCKIN_ERASE ");
 }
 
 TEST_F(StatusBarTest, TheConstructionLineButtonSendsTheVariantsCommandWhileItsModuleIsLoaded)
