@@ -1,8 +1,11 @@
-// Quick select's "similar" scan of model space: drawings of 10,000 and 100,000 entities of which
-// a fifth are program blocks carrying 20 attributes (a tenth of those the sample's twins), the
-// rest plain lines. Each KX_ATTR record is read once per scan; 100,000 entities must scan within
-// 150 ms.
+// The editing-tools add-in's costs per message and per scan: its message filter with both
+// switches of the status-bar tool off must let a message pass within 50 ns; quick select's
+// "similar" scan of model space, over drawings of 10,000 and 100,000 entities of which a fifth are
+// program blocks carrying 20 attributes (a tenth of those the sample's twins), the rest plain
+// lines, must take 100,000 entities within 150 ms (each KX_ATTR record is read once per scan).
+#include "AddIn/KXToolAddIn/app/message_filter.h"
 #include "AddIn/KXToolAddIn/selection/similar_scan.h"
+#include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "bench/bench_targets.h"
 
 #include "host/base/paths.h"
@@ -13,6 +16,8 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +83,19 @@ void BM_SimilarScan(benchmark::State& state)
 }
 BENCHMARK(BM_SimilarScan)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+void BM_FilterWithSwitchesOff(benchmark::State& state)
+{
+    (void)kxtool::StartStatusBar(L"QZMEAEEEE2017.ini");
+    const host::Message move{host::MainWindow(), host::msg::kMouseMove, 0, 0, 0, {}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kxtool::FilterToolMessage(move));
+    kxtool::StopStatusBar();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FilterWithSwitchesOff)->Unit(benchmark::kNanosecond);
+
 const kx_bench::Targets targets{
+    kx_bench::AtMostMs("BM_FilterWithSwitchesOff", 50e-6),
     kx_bench::AtMostMs("BM_SimilarScan/100000", 150.0),
 };
 

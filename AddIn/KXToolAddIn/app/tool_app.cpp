@@ -1,11 +1,12 @@
 // KXToolAddIn.arx on the shared frame: it refuses to load (3, nothing registered) without
 // Tarvo.arx and its KXAddinGetIniFile, keeps the settings path, chooses a language module and
 // registers group TOOLADDIN; the load then reads its options, adds the gallery commands when
-// DXFDRAW is on, starts its editor watcher and makes the status-bar tool with the hover-tip lists.
+// DXFDRAW is on, installs its message filter, starts its editor watcher and makes the status-bar tool with the hover-tip lists.
 // The unload takes the bar back with the rest, since its code leaves with the module.
 #include "AddIn/KXToolAddIn/app/command_table.h"
 #include "AddIn/KXToolAddIn/app/editor_reactor.h"
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
+#include "AddIn/KXToolAddIn/app/message_filter.h"
 #include "AddIn/KXToolAddIn/app/tool_options.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "AddIn/shared/frame_app.h"
@@ -31,6 +32,8 @@ bool StartTool(void* /*appId*/)
     options = kxtool::ReadToolOptions(State().settingsFile);
     if (options.dxfDraw && !kxtool::RegisterGalleryCommands())
         return false;
+    if (!kxtool::StartMessageFilter())
+        return false;
     kxtool::StartEditorReactor();
     if (kxtool::StatusBar() == nullptr) {
         // Without a main frame window the add-in works on without its bar; the switches then
@@ -43,6 +46,7 @@ bool StartTool(void* /*appId*/)
 
 void StopTool()
 {
+    kxtool::StopMessageFilter();
     kxtool::StopStatusBar();
     kxtool::StopEditorReactor();
     kxtool::LoadedHoverTables() = {};

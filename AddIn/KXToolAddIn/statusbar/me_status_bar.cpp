@@ -85,6 +85,7 @@ bool CMeStatusBar::CreateOn(host::FrameWindow& frame, const std::wstring& settin
         return false;
     if (!CreateControls()) {
         (void)Handle().Destroy();
+        m_clickBox = m_tipsBox = nullptr;
         m_controls.clear();
         return false;
     }
@@ -119,6 +120,10 @@ bool CMeStatusBar::CreateControls()
         host::SetWindowFont(control->Handle(), m_font.Handle());
         if (row.id == bar_id::kMenu)
             control->SetCheck(MenuShown() ? host::kChecked : host::kUnchecked);
+        if (row.id == bar_id::kClickMode)
+            m_clickBox = control.get();
+        if (row.id == bar_id::kDynamicTips)
+            m_tipsBox = control.get();
         m_controls.push_back(std::move(control));
     }
     return true;
@@ -134,26 +139,24 @@ CMacButton* CMeStatusBar::Control(int id) const
 
 int CMeStatusBar::ClickMode() const
 {
-    const CMacButton* box = Control(bar_id::kClickMode);
-    return box != nullptr ? box->GetCheck() : -1;
+    return m_clickBox != nullptr ? m_clickBox->GetCheck() : -1;
 }
 
 void CMeStatusBar::SetClickMode(int state)
 {
-    if (CMacButton* box = Control(bar_id::kClickMode))
-        box->SetCheck(state);
+    if (m_clickBox != nullptr)
+        m_clickBox->SetCheck(state);
 }
 
 bool CMeStatusBar::DynamicTips() const
 {
-    const CMacButton* box = Control(bar_id::kDynamicTips);
-    return box != nullptr && box->GetCheck() == host::kChecked;
+    return m_tipsBox != nullptr && m_tipsBox->GetCheck() == host::kChecked;
 }
 
 void CMeStatusBar::SetDynamicTips(bool on)
 {
-    if (CMacButton* box = Control(bar_id::kDynamicTips))
-        box->SetCheck(on ? host::kChecked : host::kUnchecked);
+    if (m_tipsBox != nullptr)
+        m_tipsBox->SetCheck(on ? host::kChecked : host::kUnchecked);
 }
 
 void CMeStatusBar::OnControlCommand(int id)

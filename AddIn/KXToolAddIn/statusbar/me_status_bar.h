@@ -49,6 +49,9 @@ private:
     void OnRightClick(host::PointPx client) const;
 
     std::vector<std::unique_ptr<CMacButton>> m_controls;
+    // The two switches, kept apart: the message filter reads them at every message.
+    CMacButton* m_clickBox = nullptr;
+    CMacButton* m_tipsBox = nullptr;
     host::FontObject m_font;
     std::wstring m_settingsFile;
 };

@@ -7,6 +7,7 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/message_filters.h"
 
 #include <string>
 #include <vector>
@@ -158,6 +159,14 @@ TEST_F(ToolLoadTest, OnlyALanguageOtherThanJapaneseLooksForALanguageModule)
                   !c.looked);
         ASSERT_EQ(host::UnloadPlugIn(kxtool_test::kModuleName), host::Status::Ok);
     }
+}
+
+TEST_F(ToolLoadTest, TheLoadInstallsOneMessageFilter)
+{
+    LoadTool();
+    EXPECT_EQ(host::RemoveWindowMessageFiltersOf(Tool()), 1u);
+    EXPECT_EQ(host::UnloadPlugIn(kxtool_test::kModuleName), host::Status::Ok)
+        << "the unload goes through with the filter gone";
 }
 
 TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
