@@ -97,6 +97,23 @@ TEST_F(ObjectSelectionTest, ThePickFirstSetJoinsTheSelectionAndIsEmptied)
     EXPECT_TRUE(Doc().PickFirst().empty());
 }
 
+TEST_F(ObjectSelectionTest, TheCallersFilterKeepsOutObjectsWithoutTheProgramsRecords)
+{
+    const host::ObjectId part = AddPart(0, L"300x200");
+    host::ObjectId plain;
+    {
+        host::DocumentLock lock(Doc());
+        auto line = std::make_unique<host::Line>(host::Point3d(0, 50, 0), host::Point3d(9, 50, 0));
+        plain = *host::OpenForWrite<host::BlockRecord>(Doc().GetDatabase().ModelSpaceId())
+                     ->AppendEntity(std::move(line));
+    }
+    host::InputQueue& queue = host::InputQueue::Get();
+    queue.Push(host::PickByHandle{{HandleOf(plain)}});
+    queue.Push(host::PickByHandle{{HandleOf(part)}});
+    queue.Push(host::EnterKey{});
+    EXPECT_EQ(Select(), host::ObjectIdList{part});
+}
+
 TEST_F(ObjectSelectionTest, ACancelledQuickSelectAddsNothingAndTheSelectionGoesOn)
 {
     const host::ObjectId sample = AddPart(0, L"300x200");
