@@ -1,5 +1,6 @@
 #include "AddIn/KXToolAddIn/selection/object_selection.h"
 
+#include "AddIn/KXToolAddIn/selection/quick_select.h"
 #include "AddIn/KXToolAddIn/selection/similar_collect.h"
 
 #include "host/base/status.h"
@@ -40,11 +41,8 @@ int SelectObjects(const wchar_t* mode, const double* p1, const double* p2,
     prompts.select = L"\nｵﾌﾞｼﾞｪｸﾄ選択 または [ｸｲｯｸ選択(QS)]:";
     prompts.keywords = L"Qs _ Quick";
     prompts.onKeyword = [](const std::wstring& keyword) {
-        if (keyword == L"Quick") {
-            host::ObjectIdList found;
-            if (CollectSimilar(found, {}) == 0)
-                InjectPicks(found);
-        }
+        if (keyword == L"Quick")
+            (void)QuickSelectInside();
         return false;  // the prompt goes on
     };
     return static_cast<int>(
