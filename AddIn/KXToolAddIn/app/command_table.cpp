@@ -24,8 +24,8 @@ constexpr CommandFlags kRedrawInterruptible = CommandFlags::Redraw | CommandFlag
 constexpr char kFile[] = "AddIn/KXToolAddIn/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr, nullptr,
-     kRedrawInterruptible},
+    {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr,
+     nullptr, kRedrawInterruptible},
     {kCommandGroup, L"TOOL_EXT_EDIT", kModal, nullptr, "Route size and height quick edit", 0},
     {kCommandGroup, L"TOOL_PLACE_ATT", kPickSet, nullptr, "Attribute value placement", 0},
     {kCommandGroup, L"TOOL_ATTR_EDIT", kModal, &AttrEdit_Command, "", 0},

@@ -1,8 +1,9 @@
 // KXToolAddIn.arx on the shared frame: it refuses to load (3, nothing registered) without
 // Tarvo.arx and its KXAddinGetIniFile, keeps the settings path, chooses a language module and
 // registers group TOOLADDIN; the load then reads its options, adds the gallery commands when
-// DXFDRAW is on, installs its message filter, starts its editor watcher and makes the status-bar tool with the hover-tip lists.
-// The unload takes the bar back with the rest, since its code leaves with the module.
+// DXFDRAW is on, installs its message filter, starts its editor watcher and makes the status-bar
+// tool with the hover-tip lists. The unload takes the bar back with the rest, since its code
+// leaves with the module.
 #include "AddIn/KXToolAddIn/app/command_table.h"
 #include "AddIn/KXToolAddIn/app/editor_reactor.h"
 #include "AddIn/KXToolAddIn/app/hover_tables.h"

@@ -6,6 +6,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/font_object.h"
+#include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/painting.h"
@@ -13,10 +14,15 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 constexpr host::WParam kSpaceKey = 0x20;
+constexpr host::WParam kLeftKey = host::kVirtualKeyLeft;
+constexpr host::WParam kUpKey = 0x26;
+constexpr host::WParam kRightKey = host::kVirtualKeyRight;
+constexpr host::WParam kDownKey = 0x28;
 constexpr int kCornerPx = 6;
 constexpr int kBoxPx = 11;
 // The shading steps of the face: how much each channel is lightened or darkened.
@@ -160,16 +166,17 @@ void CMacButton::Press(bool pressed)
     Handle().Invalidate();
 }
 
-void CMacButton::SelectInGroup()
+std::vector<CMacButton*> CMacButton::RadioGroup() const
 {
+    std::vector<CMacButton*> group;
     const host::WindowHandle parent = Handle().Parent();
-    if (parent.IsNull()) {
-        SetCheck(1);
-        return;
-    }
-    // The group: the radio buttons from the last one with the group style up to the next one.
+    if (parent.IsNull())
+        return group;
+    // The radio buttons from the last one with the group style up to the next one.
     const std::vector<host::WindowHandle> siblings = parent.Children();
     const auto self = std::find(siblings.begin(), siblings.end(), Handle());
+    if (self == siblings.end())
+        return group;
     auto first = self;
     while (first != siblings.begin() && (first->Style() & host::style::kGroup) == 0)
         --first;
@@ -178,8 +185,31 @@ void CMacButton::SelectInGroup()
             break;
         auto* radio = dynamic_cast<CMacButton*>(host::Window::FromHandle(*it));
         if (radio != nullptr && radio->Kind() == kRadio)
-            radio->SetCheck(*it == Handle() ? 1 : 0);
+            group.push_back(radio);
     }
+    return group;
+}
+
+void CMacButton::SelectInGroup()
+{
+    const std::vector<CMacButton*> group = RadioGroup();
+    if (group.empty())
+        SetCheck(1);
+    for (CMacButton* radio : group)
+        radio->SetCheck(radio == this ? 1 : 0);
+}
+
+void CMacButton::MoveInGroup(int step)
+{
+    const std::vector<CMacButton*> group = RadioGroup();
+    const auto self = std::find(group.begin(), group.end(), this);
+    if (self == group.end() || group.size() < 2)
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    const auto index = ((self - group.begin()) + step + count) % count;
+    CMacButton* next = group[static_cast<std::size_t>(index)];
+    (void)next->Handle().TakeFocus();
+    next->Release();
 }
 
 void CMacButton::Release()
@@ -232,6 +262,14 @@ host::LResult CMacButton::OnMessage(host::Message& m)
             return 0;
         }
         case host::msg::kKeyDown:
+            if (m_kind == kRadio && (m.wParam == kLeftKey || m.wParam == kUpKey)) {
+                MoveInGroup(-1);
+                return 0;
+            }
+            if (m_kind == kRadio && (m.wParam == kRightKey || m.wParam == kDownKey)) {
+                MoveInGroup(1);
+                return 0;
+            }
             if (m.wParam != kSpaceKey)
                 break;
             Press(true);

@@ -8,6 +8,8 @@
 #include "host/ui/geometry_px.h"
 #include "host/ui/icon.h"
 
+#include <vector>
+
 namespace host {
 class Canvas;
 }
@@ -47,6 +49,11 @@ private:
     // radio buttons of its group), then the parent hears the click.
     void Release();
     void SelectInGroup();
+    // The arrow keys: the previous (-1) or next (1) radio button of the group, round the ends,
+    // takes the focus and is selected.
+    void MoveInGroup(int step);
+    // The radio buttons of this one's group, in creation order; empty without a parent.
+    std::vector<CMacButton*> RadioGroup() const;
     void GiveBack() const;
 
     int m_kind;

@@ -57,8 +57,8 @@ std::vector<BarControl> BarLayout(int hostYear, bool blockInErase)
     for (const Row& row : kRows) {
         if (row.id == bar_id::kBlockErase && !blockInErase)
             continue;
-        controls.push_back(
-            {row.id, row.caption, row.kind, {shift + row.left, kTopPx, shift + row.right, kBottomPx}});
+        const host::RectPx rect{shift + row.left, kTopPx, shift + row.right, kBottomPx};
+        controls.push_back({row.id, row.caption, row.kind, rect});
     }
     return controls;
 }

@@ -233,7 +233,8 @@ host::LResult CMeStatusBar::OnMessage(host::Message& m)
             return 0;
         case host::msg::kCommand: {
             const int id = static_cast<int>(host::LowWord(m.wParam));
-            const host::WindowHandle from = host::WindowHandle::FromValue(static_cast<std::uintptr_t>(m.lParam));
+            const host::WindowHandle from =
+                host::WindowHandle::FromValue(static_cast<std::uintptr_t>(m.lParam));
             if (!from.IsNull() && from.Parent() == Handle()) {
                 OnControlCommand(id);
                 return 0;

@@ -108,8 +108,8 @@ int RotateEquipment()
     host::DocumentLock lock(*document);
     for (const host::ObjectId id : equipment)
         if (auto reference = host::OpenForWrite<host::BlockReference>(id))
-            (void)reference->SetRotationRad(turn.absolute ? turn.angleRad
-                                                          : turn.angleRad + reference->RotationRad());
+            (void)reference->SetRotationRad(
+                turn.absolute ? turn.angleRad : turn.angleRad + reference->RotationRad());
     return static_cast<int>(host::Status::Normal);
 }
 

@@ -97,6 +97,34 @@ TEST_F(MacButtonTest, ARadioButtonChecksItselfAndUnchecksTheRestOfItsGroup)
     EXPECT_EQ(nextGroup->GetCheck(), 1) << "another group keeps its choice";
 }
 
+TEST_F(MacButtonTest, ArrowKeysMoveTheChoiceRoundTheGroup)
+{
+    auto first = Make<CMacRadioButton>(11, 5, host::style::kGroup);
+    auto second = Make<CMacRadioButton>(12, 100);
+    auto third = Make<CMacRadioButton>(13, 200);
+    first->SetCheck(1);
+    struct Case {
+        CMacButton* from;
+        host::WParam key;
+        CMacButton* chosen;
+    };
+    const Case cases[] = {
+        {first.get(), 0x27, second.get()},  // right
+        {second.get(), 0x28, third.get()},  // down
+        {third.get(), 0x27, first.get()},   // round the end
+        {first.get(), 0x25, third.get()},   // left, round the start
+        {third.get(), 0x26, second.get()},  // up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen->Handle().Id());
+        host::Send(c.from->Handle(), host::msg::kKeyDown, c.key);
+        for (CMacButton* radio : {first.get(), second.get(), third.get()})
+            EXPECT_EQ(radio->GetCheck(), radio == c.chosen ? 1 : 0);
+        EXPECT_EQ(host::FocusedWindow(), c.chosen->Handle());
+    }
+    EXPECT_EQ(m_parent.commands.size(), 5u);
+}
+
 TEST_F(MacButtonTest, TheCheckedBoxIsDrawnWithItsCrossOrTick)
 {
     auto box = Make<CMacCheckBox>(3000, 5);

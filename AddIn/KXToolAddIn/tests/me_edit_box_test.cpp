@@ -22,7 +22,8 @@ protected:
         ASSERT_TRUE(m_parent.Create({.text = L"entry",
                                      .style = host::style::kPopup | host::style::kVisible,
                                      .rect = {0, 0, 200, 60}}));
-        ASSERT_TRUE(m_box.Bind(kxtool_test::MakeChild(m_parent, L"Edit", 1001, 0, {5, 5, 150, 25})));
+        ASSERT_TRUE(
+            m_box.Bind(kxtool_test::MakeChild(m_parent, L"Edit", 1001, 0, {5, 5, 150, 25})));
         host::Transcript::Get().Clear();
     }
     void TearDown() override
