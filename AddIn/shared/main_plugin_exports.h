@@ -16,6 +16,8 @@ namespace host {
 struct FontSpec;
 }
 
+class CBarMenuCtrl;
+
 // The main plug-in's menu-entry record, as its add-in interface takes it.
 struct KXMenuParam {
     std::wstring caption;
@@ -45,5 +47,7 @@ using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
 using SetConfigFn = void (*)(const wchar_t* const* items, int count) noexcept;
 using SetPlusMinusFn = void (*)(int mode) noexcept;
 using ConfigKeitouFn = void (*)() noexcept;
+// The dialog bar's menu control, for the status-bar tool.
+using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;
 
 }  // namespace kxaddin::exports

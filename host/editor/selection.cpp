@@ -47,6 +47,7 @@ struct SelectionRegistry {
     std::uint64_t nextSlot = 1;
     ObjectIdList previous;
     SelectionFunction replacement;
+    int promptsRunning = 0;  // selection prompts reading the queue, nested ones counted
 };
 
 SelectionRegistry& Sets()
@@ -374,6 +375,12 @@ Status SelectWithoutInput(const Database& db, const Mode& mode, const Point3d* p
 Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionPrompts* prompts,
                        Builder& builder)
 {
+    struct Running {
+        Running() { ++Sets().promptsRunning; }
+        ~Running() { --Sets().promptsRunning; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running;
     const std::wstring selectPrompt =
         prompts != nullptr && !prompts->select.empty() ? prompts->select : L"Pick objects: ";
     const std::wstring removePrompt =
@@ -499,6 +506,11 @@ Status BuiltinSelectionGet(std::wstring_view modeText, const Point3d* p1, const 
         status = SelectFromQueue(*db, *mode, mode->prompts ? prompts : nullptr, builder);
     }
     return builder.Finish(status, out);
+}
+
+bool IsSelectionPromptRunning()
+{
+    return Sets().promptsRunning > 0;
 }
 
 Status SelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,

@@ -64,6 +64,11 @@ HOST_API Status SelectionGetPolygon(bool crossing, const std::vector<Point3d>& p
 HOST_API Status SelectionGetPicked(ObjectId entity, const Point3d& point, const CodedList* filter,
                                    SelectionSetName& out);
 
+// Whether a selection prompt waits for picks from the queue now, so that code running inside it
+// (a transparent command typed at it, a keyword's callback, a filter) knows that what it puts at
+// the front of the queue goes to that selection.
+HOST_API bool IsSelectionPromptRunning();
+
 // What SelectionGet runs; a replacement installed with SetSelectionFunction may call it.
 HOST_API Status BuiltinSelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,
                                     const CodedList* filter, SelectionSetName& out,

@@ -43,6 +43,8 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"PICKADD", T::Int16, S::Session, false, Short(2)},
         {L"PICKBOX", T::Int16, S::Session, false, Short(3)},
         {L"PICKFIRST", T::Int16, S::Session, false, Short(1)},
+        // Rollover tooltips of objects under the cursor: 1 shown, 0 not.
+        {L"ROLLOVERTIPS", T::Int16, S::Session, false, Short(1)},
         {L"SDI", T::Int16, S::Session, false, Short(0)},
         {L"SHORTCUTMENU", T::Int16, S::Session, false, Short(11)},
         // Dynamic UCS: 1 follows the face under the cursor, 0 keeps the UCS.

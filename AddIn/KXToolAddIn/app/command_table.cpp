@@ -2,6 +2,7 @@
 
 #include "AddIn/KXToolAddIn/app/tool_commands.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
+#include "AddIn/KXToolAddIn/statusbar/status_bar_commands.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
@@ -23,18 +24,18 @@ constexpr CommandFlags kRedrawInterruptible = CommandFlags::Redraw | CommandFlag
 constexpr char kFile[] = "AddIn/KXToolAddIn/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr, nullptr,
-     kRedrawInterruptible},
+    {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr,
+     nullptr, kRedrawInterruptible},
     {kCommandGroup, L"TOOL_EXT_EDIT", kModal, nullptr, "Route size and height quick edit", 0},
     {kCommandGroup, L"TOOL_PLACE_ATT", kPickSet, nullptr, "Attribute value placement", 0},
     {kCommandGroup, L"TOOL_ATTR_EDIT", kModal, &AttrEdit_Command, "", 0},
-    {kCommandGroup, L"TOOL_KK_ROTATE", kPickSet, nullptr, "Status-bar tool", 0},
+    {kCommandGroup, L"TOOL_KK_ROTATE", kPickSet, &RotateEquipment_Command, "", 0},
     {kCommandGroup, L"TI_START", kTransparentPickSet, &PickAddOn_Command, "", 0, nullptr, nullptr,
      CommandFlags::Interruptible},
     {kCommandGroup, L"TI_END", kTransparentPickSet, &PickAddOff_Command, "", 0, nullptr, nullptr,
      CommandFlags::Interruptible},
-    {kCommandGroup, L"KX_TOLL_TIP_ON", kModal, nullptr, "Status-bar tool", 0},
-    {kCommandGroup, L"KX_TOLL_TIP_OFF", kModal, nullptr, "Status-bar tool", 0},
+    {kCommandGroup, L"KX_TOLL_TIP_ON", kModal, &TipsOn_Command, "", 0},
+    {kCommandGroup, L"KX_TOLL_TIP_OFF", kModal, &TipsOff_Command, "", 0},
 };
 
 struct GalleryCommand {

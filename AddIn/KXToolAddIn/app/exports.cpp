@@ -1,6 +1,8 @@
 // The C functions the main plug-in looks up by name in KXToolAddIn.arx (the add-in marker comes
 // with the frame). Until the status-bar tool exists its switches answer as a missing tool does.
 #include "AddIn/KXToolAddIn/selection/object_selection.h"
+#include "AddIn/KXToolAddIn/selection/quick_select.h"
+#include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "hostutil/commands.h"
 
 #include "host/base/status.h"
@@ -11,10 +13,10 @@
 
 extern "C" {
 
-// The status-bar tool's window; none yet.
+// The status-bar tool, a host::ControlBar; null when it was not made.
 [[gnu::visibility("default")]] void* KXgetStatusBar()
 {
-    return nullptr;
+    return static_cast<host::ControlBar*>(kxtool::StatusBar());
 }
 
 // The hover tooltip of an object; empty (0) until tooltips are composed.
@@ -27,8 +29,7 @@ extern "C" {
 // Quick select on its own: the command, queued for the current drawing; Normal when queued.
 [[gnu::visibility("default")]] int ToolQuickSelect()
 {
-    const bool queued = ApiComn_sendCommand(L"TOOL_QUICK_SELECT", false, false, true);
-    return static_cast<int>(queued ? host::Status::Normal : host::Status::Error);
+    return kxtool::StartQuickSelect();
 }
 
 [[gnu::visibility("default")]] int ToolSetselect2()
@@ -46,15 +47,22 @@ extern "C" {
 // The click-mode box: -1 while there is no status-bar tool.
 [[gnu::visibility("default")]] int getToolAddInDClick()
 {
-    return -1;
+    const CMeStatusBar* bar = kxtool::StatusBar();
+    return bar != nullptr ? bar->ClickMode() : -1;
 }
 
-[[gnu::visibility("default")]] void setToolAddInDClick(int /*state*/) {}
+// Checks or unchecks the click-mode box, its caption kept; nothing without the tool.
+[[gnu::visibility("default")]] void setToolAddInDClick(int state)
+{
+    if (CMeStatusBar* bar = kxtool::StatusBar())
+        bar->SetClickMode(state);
+}
 
 // The dynamic-display box: 0 while there is no status-bar tool.
 [[gnu::visibility("default")]] int getToolTip_Disp()
 {
-    return 0;
+    const CMeStatusBar* bar = kxtool::StatusBar();
+    return bar != nullptr && bar->DynamicTips() ? 1 : 0;
 }
 
 // Switches the dynamic display as KX_TOLL_TIP_ON and KX_TOLL_TIP_OFF do.

@@ -1,31 +1,62 @@
 // KXToolAddIn.arx on the shared frame: it refuses to load (3, nothing registered) without
 // Tarvo.arx and its KXAddinGetIniFile, keeps the settings path, chooses a language module and
-// registers group TOOLADDIN; the load then reads its options and adds the gallery commands when
-// DXFDRAW is on.
+// registers group TOOLADDIN; the load then reads its options, adds the gallery commands when
+// DXFDRAW is on, installs its message filter, starts its editor watcher and makes the status-bar
+// tool with the hover-tip lists. The unload takes the bar back with the rest, since its code
+// leaves with the module.
 #include "AddIn/KXToolAddIn/app/command_table.h"
+#include "AddIn/KXToolAddIn/app/editor_reactor.h"
+#include "AddIn/KXToolAddIn/app/hover_tables.h"
+#include "AddIn/KXToolAddIn/app/message_filter.h"
 #include "AddIn/KXToolAddIn/app/tool_options.h"
+#include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "AddIn/shared/frame_app.h"
 #include "AddIn/shared/frame_commands.h"
 #include "AddIn/shared/frame_state.h"
+#include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_exports.h"
 #include "AddIn/shared/module_entry.h"
 
 namespace kxaddin {
 
 namespace {
 
-bool LoadToolOptions(void* /*appId*/)
+bool MenuFolder(const wchar_t* key, std::wstring& folder)
+{
+    const auto query = MainExportAs<exports::GetConfigDataFn>(L"KXAddinGetConfigData");
+    return query != nullptr && query(L"環境設定", key, folder) == 0;
+}
+
+bool StartTool(void* /*appId*/)
 {
     kxtool::ToolOptions& options = kxtool::LoadedOptions();
     options = kxtool::ReadToolOptions(State().settingsFile);
-    return !options.dxfDraw || kxtool::RegisterGalleryCommands();
+    if (options.dxfDraw && !kxtool::RegisterGalleryCommands())
+        return false;
+    if (!kxtool::StartMessageFilter())
+        return false;
+    kxtool::StartEditorReactor();
+    if (kxtool::StatusBar() == nullptr) {
+        // Without a main frame window the add-in works on without its bar; the switches then
+        // answer as for a missing bar.
+        (void)kxtool::StartStatusBar(State().settingsFile);
+        kxtool::LoadedHoverTables() = kxtool::ReadHoverTables(&MenuFolder);
+    }
+    return true;
 }
 
-void ForgetToolOptions()
+void StopTool()
 {
+    kxtool::StopMessageFilter();
+    kxtool::StopStatusBar();
+    kxtool::StopEditorReactor();
+    kxtool::LoadedHoverTables() = {};
     kxtool::LoadedOptions() = {};
 }
 
-const AddInHooks kHooks = {.load = &LoadToolOptions, .unload = &ForgetToolOptions};
+const AddInHooks kHooks = {.load = &StartTool,
+                           .unload = &StopTool,
+                           .drawingUnloading = &kxtool::ResetStatusBarSwitches};
 
 }  // namespace
 

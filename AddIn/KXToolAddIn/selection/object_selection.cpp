@@ -1,5 +1,8 @@
 #include "AddIn/KXToolAddIn/selection/object_selection.h"
 
+#include "AddIn/KXToolAddIn/selection/quick_select.h"
+#include "AddIn/KXToolAddIn/selection/similar_collect.h"
+
 #include "host/base/status.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -24,9 +27,26 @@ int SelectObjects(const wchar_t* mode, const double* p1, const double* p2,
 {
     const auto first = PointFrom(p1);
     const auto second = PointFrom(p2);
-    return static_cast<int>(host::SelectionGet(mode == nullptr ? L"" : mode,
-                                               first ? &*first : nullptr,
-                                               second ? &*second : nullptr, filter, set));
+    const host::Point3d* firstPoint = first ? &*first : nullptr;
+    const host::Point3d* secondPoint = second ? &*second : nullptr;
+    if (mode != nullptr && *mode != L'\0')
+        return static_cast<int>(host::SelectionGet(mode, firstPoint, secondPoint, filter, set));
+    // The pick-first set joins the selection as picks the prompt reads first.
+    if (host::Document* document = host::DocumentManager::Get().Current()) {
+        const host::ObjectIdList pickFirst = document->PickFirst();
+        document->SetPickFirst({});
+        InjectPicks(pickFirst);
+    }
+    host::SelectionPrompts prompts;
+    prompts.select = L"\nｵﾌﾞｼﾞｪｸﾄ選択 または [ｸｲｯｸ選択(QS)]:";
+    prompts.keywords = L"Qs _ Quick";
+    prompts.onKeyword = [](const std::wstring& keyword) {
+        if (keyword == L"Quick")
+            (void)QuickSelectInside();
+        return false;  // the prompt goes on
+    };
+    return static_cast<int>(
+        host::SelectionGet(L"_:$", firstPoint, secondPoint, filter, set, &prompts));
 }
 
 int SelectIntoPickFirst()

@@ -7,8 +7,11 @@
 
 namespace kxtool {
 
-// The host's selection with the mode, the two points (x, y, z each, or null) and the filter
-// handed on; the extra argument is the host selection's and is not used here. The host status.
+// The main plug-in's object selection. Without a mode (null or empty) it is the add-in's own:
+// the pick-first set is taken in first, and the keyword "QS" runs quick select, whose finds join
+// the selection; with a mode it is the host's selection with that mode. The two points (x, y, z
+// each, or null) and the filter are handed on either way; the extra argument is the host
+// selection's and is not used here. The host status.
 int SelectObjects(const wchar_t* mode, const double* p1, const double* p2,
                   const host::CodedList* filter, host::SelectionSetName& set, int extra);
 

@@ -1,7 +1,9 @@
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 
+#include "AddIn/KXToolAddIn/selection/similar_collect.h"
 #include "AddIn/KXToolAddIn/selection/similar_scan.h"
 #include "AddIn/shared/frame_state.h"
+#include "hostutil/commands.h"
 
 #include "host/base/profile.h"
 #include "host/base/status.h"
@@ -14,6 +16,17 @@
 namespace kxtool {
 
 namespace {
+
+// Main thread only: set while the samples of one quick select inside a prompt are picked, so that
+// a quick select asked for meanwhile does nothing.
+bool gCollecting = false;
+
+struct Collecting {
+    Collecting() { gCollecting = true; }
+    ~Collecting() { gCollecting = false; }
+    Collecting(const Collecting&) = delete;
+    Collecting& operator=(const Collecting&) = delete;
+};
 
 bool DialogMode(const std::wstring& settingsFile)
 {
@@ -53,9 +66,35 @@ int QuickSelectAlone(const std::wstring& settingsFile)
     return 0;
 }
 
+int QuickSelectInside()
+{
+    if (gCollecting)
+        return static_cast<int>(host::Status::Normal);
+    host::ObjectIdList found;
+    int status = 0;
+    {
+        const Collecting scope;
+        status = CollectSimilar(found, {});
+    }
+    if (status == 0)
+        InjectPicks(found);
+    return status;
+}
+
+int StartQuickSelect()
+{
+    if (host::IsSelectionPromptRunning())
+        return QuickSelectInside();
+    const bool queued = ApiComn_sendCommand(L"TOOL_QUICK_SELECT", false, false, true);
+    return static_cast<int>(queued ? host::Status::Normal : host::Status::Error);
+}
+
 void QuickSelect_Command()
 {
-    (void)QuickSelectAlone(kxaddin::State().settingsFile);
+    if (host::IsSelectionPromptRunning())
+        (void)QuickSelectInside();
+    else
+        (void)QuickSelectAlone(kxaddin::State().settingsFile);
 }
 
 }  // namespace kxtool

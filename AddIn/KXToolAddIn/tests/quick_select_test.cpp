@@ -12,6 +12,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/db/entity.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/document.h"
 #include "host/ui/input_queue.h"
 
@@ -67,6 +69,25 @@ TEST_F(QuickSelectTest, ThePickedPumpsSimilarObjectsBecomeThePickFirstSet)
     EXPECT_EQ(kxtool::QuickSelectAlone(L""), 0);
     EXPECT_EQ(Doc().PickFirst(), (host::ObjectIdList{sample, twin}));
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+}
+
+TEST_F(QuickSelectTest, TypedInsideEraseItsSimilarObjectsJoinTheErasedOnes)
+{
+    LoadTool();
+    const host::ObjectId sample = AddPump(0, L"50A");
+    const host::ObjectId other = AddPump(50, L"65A");
+    const host::ObjectId twin = AddPump(100, L"50A");
+    host::InputQueue& queue = host::InputQueue::Get();
+    queue.Push(host::TypedText{L"'TOOL_QUICK_SELECT"});
+    queue.Push(host::PickByHandle{{HandleOf(sample)}});
+    queue.Push(host::EnterKey{});  // the samples are picked
+    queue.Push(host::EnterKey{});  // ERASE's selection ends
+    (void)host::RunCommand(L"ERASE");
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(sample));
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(twin));
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(other));
+    EXPECT_TRUE(Doc().PickFirst().empty()) << "nothing left as the pick-first set";
+    EXPECT_TRUE(queue.IsEmpty());
 }
 
 TEST_F(QuickSelectTest, ACancelAtTheFirstPromptSelectsNothing)

@@ -10,7 +10,13 @@
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/status_progress.h"
+#include "host/ui/transcript.h"
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -92,6 +98,36 @@ TEST_F(SimilarScanTest, ALockedLayerIsNamedOncePerScanAndItsObjectsLeftOut)
     host::Transcript::Get().Clear();
     (void)kxtool::SimilarObjects(Db(), {sample}, {});
     EXPECT_EQ(Boxes().size(), 1u) << "a new scan names it again";
+}
+
+TEST_F(SimilarScanTest, ATakenCandidateUnlocksTheProgramsLockedLayersOnly)
+{
+    const host::ObjectId sample = AddPart({L"K101|ポンプ|"});
+    for (const wchar_t* layer : {L"_KX_CONNECT", L"5", L"MINE"})
+        AddLayer(layer, true);
+    auto locked = [&](const wchar_t* name) {
+        auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
+        return host::OpenForRead<host::LayerRecord>(*table->GetId(name))->IsLocked();
+    };
+    EXPECT_EQ(kxtool::SimilarObjects(Db(), {sample}, {}), host::ObjectIdList{sample});
+    EXPECT_FALSE(locked(L"_KX_CONNECT"));
+    EXPECT_FALSE(locked(L"5"));
+    EXPECT_TRUE(locked(L"MINE")) << "not one of the program's layers";
+}
+
+TEST_F(SimilarScanTest, TheScanShowsItsMeterAndTheBreakKeyEndsIt)
+{
+    const host::ObjectId sample = AddPart({L"K101|ポンプ|"});
+    (void)AddPart({L"K101|ポンプ|"});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_TRUE(kxtool::SimilarObjects(Db(), {sample}, {}).empty()) << "stopped at once";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the Esc was taken";
+    EXPECT_FALSE(host::StatusProgress().IsShown()) << "the status bar is back";
+    const auto& lines = host::Transcript::Get().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::wstring& line) {
+        return line.find(L"要素選択中…") != std::wstring::npos;
+    }));
+    EXPECT_EQ(kxtool::SimilarObjects(Db(), {sample}, {}).size(), 2u) << "without a break";
 }
 
 }  // namespace

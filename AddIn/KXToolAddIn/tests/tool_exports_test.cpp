@@ -64,10 +64,16 @@ std::vector<std::string> DefinedFunctions(const char* module)
 
 class ToolExportsTest : public ToolFixture {
 protected:
+    void TearDown() override
+    {
+        if (m_plain)
+            (void)host::UnloadModule(m_plain);
+        ToolFixture::TearDown();
+    }
     template <class Fn>
     Fn Bind(const char* name)
     {
-        const auto fn = host::FindExportAs<Fn>(Tool(), name);
+        const auto fn = host::FindExportAs<Fn>(m_plain ? m_plain : Tool(), name);
         EXPECT_NE(fn, nullptr) << name;
         return fn;
     }
@@ -84,6 +90,7 @@ protected:
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         return *space->AppendEntity(std::move(line));
     }
+    host::ModuleHandle m_plain{};
 };
 
 TEST_F(ToolExportsTest, TheTenExportsAreUndecoratedFunctions)
@@ -95,7 +102,11 @@ TEST_F(ToolExportsTest, TheTenExportsAreUndecoratedFunctions)
 
 TEST_F(ToolExportsTest, BeforeTheStatusBarExistsItsSwitchesAnswerAsForNoBar)
 {
-    LoadTool();
+    // Loaded as a plain module: no start-up has made the bar.
+    LoadStub(KX_MAIN_STUB_PATH);
+    auto module = host::LoadModule(KX_TOOL_MODULE_PATH);
+    ASSERT_TRUE(module) << host::ToUtf8(module.error().message);
+    m_plain = *module;
     EXPECT_EQ(Bind<StatusBarFn>("KXgetStatusBar")(), nullptr);
     EXPECT_EQ(Bind<GetIntFn>("getToolAddInDClick")(), -1);
     EXPECT_EQ(Bind<GetIntFn>("getToolTip_Disp")(), 0);

@@ -7,6 +7,7 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/message_filters.h"
 
 #include <string>
 #include <vector>
@@ -160,6 +161,14 @@ TEST_F(ToolLoadTest, OnlyALanguageOtherThanJapaneseLooksForALanguageModule)
     }
 }
 
+TEST_F(ToolLoadTest, TheLoadInstallsOneMessageFilter)
+{
+    LoadTool();
+    EXPECT_EQ(host::RemoveWindowMessageFiltersOf(Tool()), 1u);
+    EXPECT_EQ(host::UnloadPlugIn(kxtool_test::kModuleName), host::Status::Ok)
+        << "the unload goes through with the filter gone";
+}
+
 TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
 {
     using TakeFn = void (*)(const char*, void*);
@@ -175,9 +184,8 @@ TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
                 text.find('\t') + 1, text.find('\t', text.find('\t') + 1) - text.find('\t') - 1));
         },
         &names);
-    EXPECT_EQ(count, 8);
-    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_EXT_EDIT", "TOOL_PLACE_ATT", "TOOL_KK_ROTATE",
-                                               "KX_TOLL_TIP_ON", "KX_TOLL_TIP_OFF", "TOOL_DxfDraw",
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_EXT_EDIT", "TOOL_PLACE_ATT", "TOOL_DxfDraw",
                                                "TOOL_DxfPitch", "TOOL_DxfContinue"}));
 }
 

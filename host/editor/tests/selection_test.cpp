@@ -203,6 +203,24 @@ TEST_F(SelectionTest, CallerKeywordsReachTheCallbackWhichMayEndTheSelection)
         InputQueue::Get().Clear();
         (void)SelectionFree(set);
     }
+    // The callback runs inside the prompt, which says so while it waits.
+    {
+        EXPECT_FALSE(IsSelectionPromptRunning());
+        std::optional<bool> inside;
+        SelectionPrompts prompts;
+        prompts.keywords = L"Al _ All";
+        prompts.onKeyword = [&](const std::wstring&) {
+            inside = IsSelectionPromptRunning();
+            return true;
+        };
+        PickAt({2, 1, 0});
+        Type(L"Al");
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts), Status::Normal);
+        EXPECT_EQ(inside, std::optional(true));
+        EXPECT_FALSE(IsSelectionPromptRunning()) << "not once it has ended";
+        (void)SelectionFree(set);
+    }
     // An empty selection ended by a keyword answers as an empty Enter does.
     SelectionPrompts prompts;
     prompts.keywords = L"Al _ All";

@@ -27,5 +27,6 @@ static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGet
 static_assert(std::is_same_v<ex::SetConfigFn, decltype(&KxSetConfig)>);
 static_assert(std::is_same_v<ex::SetPlusMinusFn, decltype(&KxSetPlusMinus)>);
 static_assert(std::is_same_v<ex::ConfigKeitouFn, decltype(&KxConfigKeitou)>);
+static_assert(std::is_same_v<ex::GetMenuCtrlFn, decltype(&KXAddinGetMenuCtrl)>);
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "AddIn/KXToolAddIn/app/hover_tables.h"
+
+#include "kxcomn/data/tables.h"
+
+namespace kxtool {
+
+namespace {
+
+TableRows ReadRows(const std::wstring& folder, const wchar_t* file)
+{
+    std::wstring path = folder;
+    if (!path.empty() && path.back() != L'\\' && path.back() != L'/')
+        path += L'\\';
+    auto rows = kxcomn::ReadTable(path + file, 0, {}, L'|');
+    return rows ? std::move(*rows) : TableRows{};
+}
+
+}  // namespace
+
+HoverTables ReadHoverTables(FolderQuery query)
+{
+    HoverTables tables;
+    if (query == nullptr)
+        return tables;
+    std::wstring menuFolder;
+    if (query(L"ﾒﾆｭｰ", menuFolder))
+        for (std::size_t i = 0; i < kHoverTipFiles.size(); ++i)
+            tables.tipLists[i] = ReadRows(menuFolder, kHoverTipFiles[i]);
+    std::wstring partsFolder;
+    if (query(L"標準部品", partsFolder))
+        tables.attributeParameters = ReadRows(partsFolder, L"属性IDパラメータ.csv");
+    return tables;
+}
+
+HoverTables& LoadedHoverTables()
+{
+    static HoverTables tables;
+    return tables;
+}
+
+}  // namespace kxtool

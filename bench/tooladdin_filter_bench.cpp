@@ -1,0 +1,102 @@
+// The editing-tools add-in's costs per message and per scan: its message filter with both
+// switches of the status-bar tool off must let a message pass within 50 ns; quick select's
+// "similar" scan of model space, over drawings of 10,000 and 100,000 entities of which a fifth are
+// program blocks carrying 20 attributes (a tenth of those the sample's twins), the rest plain
+// lines, must take 100,000 entities within 150 ms (each KX_ATTR record is read once per scan).
+#include "AddIn/KXToolAddIn/app/message_filter.h"
+#include "AddIn/KXToolAddIn/selection/similar_scan.h"
+#include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
+#include "bench/bench_targets.h"
+
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kAttributes = 20;
+
+host::CodedList PartRecord(int size)
+{
+    host::CodedList data{{1001, std::wstring(L"KX_LINK")},
+                         {1000, std::wstring(L"2|1|")},
+                         {1001, std::wstring(L"KX_ATTR")},
+                         {1000, std::wstring(L"2|RT|1|")}};
+    for (int i = 0; i < kAttributes; ++i)
+        data.push_back({1000, L"K" + std::to_wstring(100 + i) + L"|" +
+                                  std::to_wstring(i == 0 ? size : i) + L"|"});
+    return data;
+}
+
+// A new drawing of count entities; the first program block is the sample.
+host::ObjectId MakeDrawing(int count, std::uint32_t seed)
+{
+    host::DocumentManager::Get().CloseAll();
+    host::SetHostRoot(std::filesystem::temp_directory_path() / "tooladdin_bench");
+    (void)host::DocumentManager::Get().New();
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    host::Database& db = doc.GetDatabase();
+    host::DocumentLock lock(doc);
+    (void)host::RegisterApp(db, L"KX_LINK");
+    (void)host::RegisterApp(db, L"KX_ATTR");
+    std::mt19937 random(seed);
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    host::ObjectId sample;
+    for (int i = 0; i < count; ++i) {
+        auto line = std::make_unique<host::Line>(host::Point3d(0, i, 0), host::Point3d(10, i, 0));
+        if (i % 5 == 0) {
+            const int size = random() % 10 == 0 ? 300 : 200 + static_cast<int>(random() % 50);
+            (void)line->SetXData(PartRecord(sample.IsNull() ? 300 : size));
+        }
+        const host::ObjectId id = *space->AppendEntity(std::move(line));
+        if (i == 0)
+            sample = id;
+    }
+    return sample;
+}
+
+void BM_SimilarScan(benchmark::State& state)
+{
+    const host::ObjectId sample = MakeDrawing(static_cast<int>(state.range(0)), 7);
+    host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = kxtool::SimilarObjects(db, {sample}, {}).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SimilarScan)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_FilterWithSwitchesOff(benchmark::State& state)
+{
+    (void)kxtool::StartStatusBar(L"QZMEAEEEE2017.ini");
+    const host::Message move{host::MainWindow(), host::msg::kMouseMove, 0, 0, 0, {}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kxtool::FilterToolMessage(move));
+    kxtool::StopStatusBar();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FilterWithSwitchesOff)->Unit(benchmark::kNanosecond);
+
+const kx_bench::Targets targets{
+    kx_bench::AtMostMs("BM_FilterWithSwitchesOff", 50e-6),
+    kx_bench::AtMostMs("BM_SimilarScan/100000", 150.0),
+};
+
+}  // namespace
