@@ -247,7 +247,15 @@ int StepMark(host::ObjectId piece, host::ObjectId note, const host::StringList& 
             (void)hostutil::WriteXDataStrings(member, kStampMarkingApp, *record);
         }
     const host::Point3d at(local.x + position.x, local.y + position.y, local.z + position.z);
-    return MoveNote(piece, note, at, kMarkMode, false) == 0 ? 1 : -1;
+    const std::optional<host::StringList> written = hostutil::XDataStrings(note, kStampTextStateApp);
+    if (MoveNote(piece, note, at, kMarkMode, false) != 0)
+        return -1;
+    // A text written above the mark is written again above the stepped one.
+    if (written && written->size() >= 4 && written->front() == L"2")
+        if (const host::ObjectIdList members = MarkMembers(piece, number->number); !members.empty())
+            (void)WriteMarkText(piece, members.front(), (*written)[1], host::WtoF((*written)[3]),
+                                host::WtoF((*written)[2]));
+    return 1;
 }
 
 void WriteTextCommand()

@@ -232,7 +232,10 @@ void CMainDlg2::SizeToState(bool atStart)
         allowance = recent ? 0 : 18;
     const host::RectPx line = Item(stamp_ui::kCollapsedEdge).ScreenRect();
     const host::RectPx own = Handle().ScreenRect();
-    const int height = line.bottom - own.top + allowance;
+    int height = line.bottom - own.top + allowance;
+    // Opened out, the file-name field stays whole whatever the font's dialog units come to.
+    if (m_expanded)
+        height = std::max(height, Item(stamp_ui::kFileName).ScreenRect().bottom - own.top + 5);
     (void)Handle().PlaceEx({}, {0, 0, own.Width(), height},
                            host::place::kNoMove | host::place::kNoZOrder);
     if (!atStart)
