@@ -41,5 +41,7 @@ using GetRtKindFn = void (*)(host::ObjectId part, std::wstring& name) noexcept;
 using GetRootKindFn = int (*)(host::ObjectId part) noexcept;
 using GetScaleFn = double (*)() noexcept;
 using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
+using SetProjectFn = void (*)(const wchar_t* project) noexcept;
+using GetProjectFn = int (*)(std::wstring* project) noexcept;
 
 }  // namespace kxaddin::exports

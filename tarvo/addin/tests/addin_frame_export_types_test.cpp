@@ -23,5 +23,7 @@ static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
 static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);
 static_assert(std::is_same_v<ex::GetScaleFn, decltype(&KXAddinGetScale)>);
 static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
+static_assert(std::is_same_v<ex::SetProjectFn, decltype(&KXAddinSetProject)>);
+static_assert(std::is_same_v<ex::GetProjectFn, decltype(&KXAddinGetProject)>);
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "AddIn/KXProject/app/project_texts.h"
+
+#include "AddIn/shared/frame_state.h"
+#include "AddIn/shared/language_module.h"
+
+namespace kxproject {
+
+namespace {
+
+constexpr host::StringEntry kTexts[] = {
+    {text::kMenuCaption, L"ﾌﾟﾛｼﾞｪｸﾄ管理"},
+    {text::kMenuGroup, L"管理"},
+    {text::kEnvironment, L"環境設定"},
+    {text::kSystemKey, L"ｼｽﾃﾑ"},
+    {text::kWriteError, L"ファイル書込みエラー(%d)"},
+    {text::kFloorMissing, L"現在の図面に設定されている階床名がプロジェクトに存在しません。\n"
+                          L"図面の階床名とプロジェクトの設定を確認して下さい。"},
+    {text::kNoFrame, L"エラーが発生しました。ﾌﾟﾛｼﾞｪｸﾄ名は設定されません。\n。"},
+    {text::kFrameCount, L"図面枠が%d個あります。ﾌﾟﾛｼﾞｪｸﾄ名は設定されません。\n"},
+    {text::kFrameNotTaken, L"図面枠が取得出来ません。\n"},
+    {text::kNoObjectId, L"ｵﾌﾞｼﾞｪｸﾄIDが取得出来ません。\n"},
+    {text::kNotSet, L"ﾌﾟﾛｼﾞｪｸﾄ情報を設定出来ません。\n"},
+    {text::kSet, L"ﾌﾟﾛｼﾞｪｸﾄ情報を設定しました。\n"},
+    {text::kReleased, L"ﾌﾟﾛｼﾞｪｸﾄ情報を解除しました。\n"},
+    {text::kNoProjects, L"プロジェクトはありません"},
+    {text::kDefinitionKey, L"定義ﾃﾞｰﾀ"},
+    {text::kDefinitionFolder, L"\\プロジェクト定義データ"},
+    {text::kFittingHeights, L"取付け高さ"},
+    {text::kCeilingHeights, L"天井基準高さ"},
+    {text::kUpperHeights, L"上階基準高さ"},
+    {text::kFloorNames, L"階名称"},
+    {text::kFloorLevels, L"階高さ"},
+    {text::kCeilingLevels, L"天井高さ"},
+    {text::kStoreKey, L"保管場所"},
+    {text::kPipeHeightFile, L"%s\\配管高さデータ.dat"},
+    {text::kWireHeightFile, L"%s\\配線高さデータ.dat"},
+    {text::kDuctHeightFile, L"%s\\ダクト高さデータ.dat"},
+    {text::kUseHeightFile, L"%s\\%s高さデータ.dat"},
+    {text::kFloorFile, L"%s\\階・階高データ.dat"},
+};
+
+}  // namespace
+
+std::span<const host::StringEntry> ProjectTexts()
+{
+    return kTexts;
+}
+
+std::wstring ProjectText(unsigned id)
+{
+    return kxaddin::LoadBufferedText(kxaddin::ResourceModule(), id);
+}
+
+}  // namespace kxproject

@@ -1,0 +1,51 @@
+// The ids of KXProject.arx's own texts (menu entry, section and key names, messages, file name
+// forms of the definition data) and the table registered at load; a language module carries the
+// same ids. Texts keep their line feeds.
+#pragma once
+
+#include "host/base/resources.h"
+
+#include <span>
+#include <string>
+
+namespace kxproject {
+
+namespace text {
+inline constexpr unsigned kMenuCaption = 101;      // "ﾌﾟﾛｼﾞｪｸﾄ管理", also the KxConfig.ini section
+inline constexpr unsigned kMenuGroup = 102;        // "管理"
+inline constexpr unsigned kEnvironment = 104;      // "環境設定"
+inline constexpr unsigned kSystemKey = 105;        // "ｼｽﾃﾑ"
+inline constexpr unsigned kWriteError = 106;       // "ファイル書込みエラー(%d)"
+inline constexpr unsigned kFloorMissing = 107;
+inline constexpr unsigned kNoFrame = 108;
+inline constexpr unsigned kFrameCount = 109;       // "%d" frames
+inline constexpr unsigned kFrameNotTaken = 111;
+inline constexpr unsigned kNoObjectId = 112;
+inline constexpr unsigned kNotSet = 113;
+inline constexpr unsigned kSet = 114;
+inline constexpr unsigned kReleased = 115;
+inline constexpr unsigned kNoProjects = 116;       // "プロジェクトはありません"
+inline constexpr unsigned kDefinitionKey = 127;    // "定義ﾃﾞｰﾀ"
+inline constexpr unsigned kDefinitionFolder = 128; // "\プロジェクト定義データ"
+inline constexpr unsigned kFittingHeights = 142;   // "取付け高さ"
+inline constexpr unsigned kCeilingHeights = 143;   // "天井基準高さ"
+inline constexpr unsigned kUpperHeights = 144;     // "上階基準高さ"
+inline constexpr unsigned kFloorNames = 155;       // "階名称"
+inline constexpr unsigned kFloorLevels = 156;      // "階高さ"
+inline constexpr unsigned kCeilingLevels = 157;    // "天井高さ"
+inline constexpr unsigned kStoreKey = 159;         // "保管場所"
+inline constexpr unsigned kPipeHeightFile = 169;   // "%s\配管高さデータ.dat"
+inline constexpr unsigned kWireHeightFile = 181;   // "%s\配線高さデータ.dat"
+inline constexpr unsigned kDuctHeightFile = 182;   // "%s\ダクト高さデータ.dat"
+inline constexpr unsigned kUseHeightFile = 191;    // "%s\%s高さデータ.dat"
+inline constexpr unsigned kFloorFile = 192;        // "%s\階・階高データ.dat"
+}  // namespace text
+
+// The add-in's texts in id order.
+std::span<const host::StringEntry> ProjectTexts();
+
+// The text of that id from the add-in's resource module (the language module when one is
+// loaded), cut to the 259 characters of the product's buffer; empty when neither has it.
+std::wstring ProjectText(unsigned id);
+
+}  // namespace kxproject
