@@ -72,4 +72,21 @@ TEST_F(DefinitionsTest, TheFolderIsTheKeyOfKxConfigElseBesideTheSystemFolder)
     EXPECT_EQ(DefinitionFolder(), L"C:\\defs");
 }
 
+TEST_F(DefinitionsTest, TheSampleDefinitionFilesGiveTheirLists)
+{
+    const std::wstring folder = host::PathToText(fs::path(KX_SOURCE_ROOT) / "data" / "System" /
+                                                 fs::u8path("プロジェクト定義データ"));
+    const FloorDefinitions floors = ReadFloorDefinitions(FloorDefinitionFile(folder));
+    EXPECT_EQ(floors.names, (host::StringList{L"B1F", L"1F", L"2F", L"3F", L"RF"}));
+    EXPECT_EQ(floors.ceilings.size(), 4u);
+    for (const std::wstring& file :
+         {PipeHeightFile(folder), DuctHeightFile(folder), WiringHeightFile(folder)}) {
+        SCOPED_TRACE(host::ToUtf8(file));
+        const HeightDefinitions heights = ReadHeightDefinitions(file);
+        EXPECT_FALSE(heights.fitting.empty());
+        EXPECT_FALSE(heights.ceiling.empty());
+        EXPECT_FALSE(heights.upper.empty());
+    }
+}
+
 }  // namespace
