@@ -77,10 +77,7 @@ TEST_F(ProjectFileTest, ASaveWritesEveryKindInItsOrderNumberedFromOneWithoutGaps
 
 TEST_F(ProjectFileTest, ReadersStopAtTheFirstSectionWhoseLeadKeyIsMissingOrEmpty)
 {
-    WriteBytes(FilePath("Q"),
-               "[PROJECT]\nNAME=Q\n[KIKI-001]\nFLOOR=1F\nELEV=0\n[KIKI-002]\nFLOOR=\nELEV=3000\n"
-               "[KIKI-003]\nFLOOR=3F\n[PIPE-001]\nUSED=給水\n[PIPE-002]\nKIND=SGP\n"
-               "[PIPE-003]\nUSED=排水\n[WIRE-001]\nBASE=天井\n");
+    fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "projects" / "Q.prj", FilePath("Q"));
     struct Case {
         SectionKind kind;
         std::size_t rows;

@@ -1,4 +1,4 @@
-// The project files the add-in writes, read back by the main plug-in's own project readers: the
+// The project files the project add-in writes, read back by the plug-in's own project readers: the
 // same file for each name (the table the add-in's path test runs too), and a save of one kind
 // over the sample project that leaves every value the readers see of the others as it was.
 #include "AddIn/KXProject/project/project_file.h"
