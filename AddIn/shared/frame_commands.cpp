@@ -33,11 +33,7 @@ std::function<void()> GuardedBody(const AddInPolicy& policy, const FrameCommand&
 {
     std::function<void()> body = row.run != nullptr
                                      ? std::function<void()>(row.run)
-                                     : std::function<void()>([&row] {
-                                           StandIn(row);
-                                           if (row.afterStandIn != nullptr)
-                                               row.afterStandIn();
-                                       });
+                                     : std::function<void()>([&row] { StandIn(row); });
     if (policy.binding != MainBinding::Required)
         return body;
     return [body = std::move(body), name = row.name] {

@@ -43,9 +43,6 @@ struct FrameCommand {
     bool (*wanted)() = nullptr;
     // Host flags the flag word has no bit for (redraw, interruptible, no history), added to it.
     host::CommandFlags hostFlags = host::CommandFlags::Modal;
-    // For a stand-in: a step its callers rely on, run after its message (null: none), so that
-    // the command keeps the part of its contract that exists already.
-    void (*afterStandIn)() = nullptr;
 };
 
 // The one menu record KXAddinAddMenu receives, in the section "計算".

@@ -1,8 +1,6 @@
 // KXProject.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeps the main
 // settings file's path when Tarvo.arx gives it, chooses its language module and registers its
-// three commands in group KXPROJ (transparent, with the pick-first set). The two commands of the
-// main project dialog stand in for it until it is built; the frame dialog's command still
-// follows KX_SETPROJECT_MWAKU, as the frame dialog waits for it.
+// three commands in group KXPROJ (transparent, with the pick-first set).
 #include "AddIn/KXProject/app/project_commands.h"
 #include "AddIn/KXProject/app/project_texts.h"
 #include "AddIn/shared/frame_policy.h"
@@ -14,19 +12,12 @@ namespace {
 constexpr unsigned kTransparentPickSet = 3;
 constexpr wchar_t kGroup[] = L"KXPROJ";
 constexpr char kFile[] = "AddIn/KXProject/app/command_table.cpp";
-constexpr char kMainDialog[] = "the main project dialog";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_SETPROJECT", kTransparentPickSet, &kxproject::SetProject_Command, "", 0},
-    {kGroup, L"KX_SETPROJECT_ATT", kTransparentPickSet, nullptr, kMainDialog,
-     kxproject::text::kMenuCaption},
-    {.group = kGroup,
-     .name = L"KX_SETPROJECT_MWAKU",
-     .flagWord = kTransparentPickSet,
-     .run = nullptr,
-     .owner = kMainDialog,
-     .captionId = kxproject::text::kMenuCaption,
-     .afterStandIn = &kxproject::SendFrameDialog},
+    {kGroup, L"KX_SETPROJECT_ATT", kTransparentPickSet, &kxproject::SetProjectAtt_Command, "", 0},
+    {kGroup, L"KX_SETPROJECT_MWAKU", kTransparentPickSet, &kxproject::SetProjectMwaku_Command, "",
+     0},
 };
 
 const AddInHooks kHooks = {.load = &kxproject::AddMenuAtLoad};

@@ -1,6 +1,7 @@
 #include "AddIn/KXProject/app/project_commands.h"
 
 #include "AddIn/KXProject/app/project_texts.h"
+#include "AddIn/KXProject/ui/main_dialog.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "hostutil/commands.h"
@@ -18,6 +19,17 @@ constexpr int kMenuId = 7779;
 void SetProject_Command()
 {
     const host::ScopedResourceModule resources(kxaddin::ResourceModule());
+}
+
+void SetProjectAtt_Command()
+{
+    RunMainDialog();
+}
+
+void SetProjectMwaku_Command()
+{
+    RunMainDialog();
+    SendFrameDialog();
 }
 
 void SendFrameDialog()

@@ -9,6 +9,8 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/plugin.h"
+#include "host/ui/dialog.h"
+#include "host/ui/messages.h"
 
 namespace {
 
@@ -127,8 +129,14 @@ TEST_F(ProjectModuleTest, JapaneseOrNoLanguageLoadsNoModuleAndAnotherSaysThePath
               std::string::npos)
         << printed;
     // The add-in's own Japanese texts serve.
-    EXPECT_NE(Run(L"KX_SETPROJECT_ATT").find("ﾌﾟﾛｼﾞｪｸﾄ管理 (KX_SETPROJECT_ATT)"),
-              std::string::npos);
+    std::wstring caption;
+    host::SetModalDialogWaitHook([&caption](host::Dialog& dialog) {
+        if (caption.empty())
+            caption = dialog.Handle().Text();
+    });
+    (void)Run(L"KX_SETPROJECT_ATT");
+    host::SetModalDialogWaitHook({});
+    EXPECT_EQ(caption, L"未設定 - プロジェクト設定");
 }
 
 TEST_F(ProjectModuleTest, SetProjectChangesNothing)
@@ -141,15 +149,24 @@ TEST_F(ProjectModuleTest, SetProjectChangesNothing)
     EXPECT_TRUE(Pending().empty());
 }
 
-TEST_F(ProjectModuleTest, TheDialogCommandsNameTheMissingDialogAndTheFrameDialogFollows)
+TEST_F(ProjectModuleTest, BothDialogCommandsOpenTheMainDialogAndTheFrameDialogFollowsOne)
 {
     LoadMain();
     LoadAddIn();
-    EXPECT_NE(Run(L"KX_SETPROJECT_ATT").find("ﾌﾟﾛｼﾞｪｸﾄ管理 (KX_SETPROJECT_ATT) is not available yet"),
-              std::string::npos);
+    int opened = 0;
+    host::SetModalDialogWaitHook([&opened](host::Dialog& dialog) {
+        if (dialog.Template().id == 200)
+            ++opened;
+    });
+    (void)Run(L"KX_SETPROJECT_ATT");
     EXPECT_TRUE(Pending().empty());
-    EXPECT_NE(Run(L"KX_SETPROJECT_MWAKU").find("(KX_SETPROJECT_MWAKU) is not available yet"),
-              std::string::npos);
+    // Closed with the close box: the frame dialog comes back all the same.
+    host::InputQueue::Get().Push(host::UiAction{
+        .windowId = 200, .verb = host::UiVerb::Close, .value = host::kIdCancel});
+    (void)Run(L"KX_SETPROJECT_MWAKU");
+    host::SetModalDialogWaitHook({});
+    EXPECT_EQ(opened, 1) << "the first ran dry; the second took its close";
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u);
     EXPECT_EQ(Pending(), (std::vector<std::wstring>{L"KX_MAIN_MWAKU "}));
 }
 
