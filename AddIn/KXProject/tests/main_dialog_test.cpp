@@ -14,6 +14,7 @@
 #include "host/db/symbol_table.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_render.h"
 
 #include <algorithm>
 #include <functional>
@@ -226,6 +227,19 @@ TEST_F(MainDialogTest, UnderRvmTheCloseStampsTheSetProjectAgain)
     EXPECT_EQ(host::ReadProfileString(System() / "Custom" / "RVM.ini", L"プロジェクト", L"カレント",
                                       L""),
               L"R1");
+}
+
+TEST_F(MainDialogTest, TheDialogIsPicturedWithItsProjectsAndFolder)
+{
+    const fs::path picture = Root() / "main_dialog.png";
+    m_beforeActions = [] {};
+    host::SetModalDialogWaitHook([&picture](host::Dialog& dialog) {
+        EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)),
+                  host::Status::Ok);
+    });
+    CMainDlg dialog(2);
+    (void)dialog.RunModal();
+    EXPECT_TRUE(fs::exists(picture));
 }
 
 }  // namespace

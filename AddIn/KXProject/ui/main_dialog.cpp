@@ -43,19 +43,20 @@ host::DialogTemplate MainTemplate()
     };
     add(ids::kList, L"ListView", L"", 6, 10, 318, 184,
         kListViewReport | kListViewShowSelAlways | kBorder | kTabStop);
-    add(-1, L"Button", L"図面へ設定・解除", 332, 6, 82, 48, kButtonGroupBox);
     add(ids::kSet, L"Button", L"設定", 340, 18, 66, 14, kTabStop);
     add(ids::kRelease, L"Button", L"解除", 340, 35, 66, 14, kTabStop);
-    add(-1, L"Button", L"作成・編集", 332, 58, 82, 48, kButtonGroupBox);
     add(ids::kCreate, L"Button", L"作成", 340, 70, 66, 14, kTabStop);
     add(ids::kEdit, L"Button", L"編集", 340, 87, 66, 14, kTabStop);
-    add(-1, L"Button", L"管理", 332, 110, 82, 82, kButtonGroupBox);
     add(ids::kChangeFolder, L"Button", L"ﾌﾟﾛｼﾞｪｸﾄﾌｫﾙﾀﾞの変更", 336, 122, 74, 14, kTabStop);
     add(ids::kDelete, L"Button", L"削除", 340, 139, 66, 14, kTabStop);
     add(ids::kRename, L"Button", L"名称変更", 340, 156, 66, 14, kTabStop);
     add(ids::kCopy, L"Button", L"コピー", 340, 173, 66, 14, kTabStop);
     add(ids::kFolderText, L"Edit", L"", 6, 200, 318, 14, kBorder | kEditReadOnly);
     add(host::kIdCancel, L"Button", L"終了", 348, 200, 58, 14, kTabStop);
+    // The group frames come after their buttons, which they would otherwise hide.
+    add(-1, L"Button", L"図面へ設定・解除", 332, 6, 82, 48, kButtonGroupBox);
+    add(-1, L"Button", L"作成・編集", 332, 58, 82, 48, kButtonGroupBox);
+    add(-1, L"Button", L"管理", 332, 110, 82, 82, kButtonGroupBox);
     return t;
 }
 
