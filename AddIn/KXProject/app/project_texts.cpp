@@ -32,6 +32,16 @@ constexpr host::StringEntry kTexts[] = {
     {text::kFloorLevels, L"階高さ"},
     {text::kCeilingLevels, L"天井高さ"},
     {text::kStoreMissing, L"プロジェクトの保管場所が不明です。"},
+    {text::kSameRow, L"同一情報が存在します。"},
+    {text::kSaveFailed, L"データの保存に失敗しました。"},
+    {text::kSaved, L"データを保存しました。"},
+    {text::kAskSave, L"データが変更されています。保存しますか？"},
+    {text::kFloorColumn, L"階"},
+    {text::kLevelColumn, L"階高"},
+    {text::kCeilingColumn, L"天井高さ"},
+    {text::kNoFloor, L"階が入力されていません。"},
+    {text::kNoLevel, L"階高が入力されていません。"},
+    {text::kNoCeiling, L"取付け高さが入力されていません。"},
     {text::kNoSystemFolder, L"システムパスが取得出来ません。\n処理を継続出来ません。"},
     {text::kNameColumn, L"プロジェクト名"},
     {text::kStoreKey, L"保管場所"},
@@ -53,7 +63,6 @@ constexpr host::StringEntry kTexts[] = {
     {text::kUseHeightFile, L"%s\\%s高さデータ.dat"},
     {text::kFloorFile, L"%s\\階・階高データ.dat"},
     {text::kBadName, L"ﾌﾟﾛｼﾞｪｸﾄ名に \\ / : は使えません。\".\" と \"..\" も使えません。"},
-    {text::kSettingsDialog, L"ﾌﾟﾛｼﾞｪｸﾄ設定"},
 };
 
 }  // namespace

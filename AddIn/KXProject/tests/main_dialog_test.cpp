@@ -4,6 +4,7 @@
 #include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/ui/main_dialog.h"
 #include "AddIn/KXProject/ui/name_dialogs.h"
+#include "AddIn/KXProject/ui/settings_dialog.h"
 #include "AddIn/shared/xdata_strings.h"
 #include "kxcomn/ui/list_ctrl_ex.h"
 
@@ -54,6 +55,8 @@ protected:
     {
         bool prepared = false;
         host::SetModalDialogWaitHook([&](host::Dialog& dialog) {
+            if (dialog.Template().id == kxproject::settings_ids::kDialog)
+                m_settingsFor.push_back(dialog.Item(kxproject::settings_ids::kName).Text());
             if (prepared || dialog.Template().id != ids::kDialog)
                 return;
             prepared = true;
@@ -101,6 +104,7 @@ protected:
 
     std::vector<std::wstring> m_listed;
     std::function<void()> m_beforeActions;
+    std::vector<std::wstring> m_settingsFor;  // the projects the settings dialog opened for
 };
 
 TEST_F(MainDialogTest, ItListsTheStoresProjectsAndClosesWithoutASystemFolder)
@@ -133,12 +137,12 @@ TEST_F(MainDialogTest, WithoutAStoreTheFolderBrowserAsksAndACancelCloses)
 TEST_F(MainDialogTest, WithTwoRowsSelectedSetAndEditTakeTheLowerAndRenameAndCopyNothing)
 {
     const host::ObjectId frame = AddFrame();
-    (void)Run({0, 1}, {Click(ids::kDialog, ids::kSet), Click(ids::kDialog, ids::kEdit),
-                       Click(ids::kDialog, ids::kRename), Click(ids::kDialog, ids::kCopy)});
+    (void)Run({0, 1}, {Click(ids::kDialog, ids::kSet), Click(ids::kDialog, ids::kRename),
+                       Click(ids::kDialog, ids::kCopy), Click(ids::kDialog, ids::kEdit)});
     host::StringList project;
     ASSERT_TRUE(kxaddin::ReadXDataStrings(frame, L"KX_PROJECT", project));
     EXPECT_EQ(project, (host::StringList{L"TOWER|0|0"}));
-    EXPECT_NE(Printed().find("(TOWER) is not available yet"), std::string::npos) << Printed();
+    EXPECT_EQ(m_settingsFor, (std::vector<std::wstring>{L"TOWER"}));
     EXPECT_TRUE(Boxes().empty()) << "rename and copy open nothing and say nothing";
 }
 

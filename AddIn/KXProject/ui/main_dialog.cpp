@@ -4,6 +4,7 @@
 #include "AddIn/KXProject/project/project_stamp.h"
 #include "AddIn/KXProject/project/project_store.h"
 #include "AddIn/KXProject/ui/name_dialogs.h"
+#include "AddIn/KXProject/ui/settings_dialog.h"
 #include "AddIn/KXProject/ui/shared.h"
 #include "AddIn/shared/frame_state.h"
 #include "kxcomn/ui/list_ctrl_ex.h"
@@ -23,7 +24,7 @@
 namespace {
 
 using namespace host::style;
-namespace ids = kxproject::main_ids;
+namespace mids = kxproject::main_ids;
 using kxproject::ProjectText;
 namespace text = kxproject::text;
 
@@ -33,7 +34,7 @@ constexpr int kNarrowColumn = 292;
 
 host::DialogTemplate MainTemplate()
 {
-    host::DialogTemplate t{.id = ids::kDialog,
+    host::DialogTemplate t{.id = mids::kDialog,
                            .caption = L"未設定 - プロジェクト設定",
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 420, 222}};
@@ -41,17 +42,17 @@ host::DialogTemplate MainTemplate()
                     unsigned style) {
         t.items.push_back({id, cls, label, {x, y, x + w, y + h}, style});
     };
-    add(ids::kList, L"ListView", L"", 6, 10, 318, 184,
+    add(mids::kList, L"ListView", L"", 6, 10, 318, 184,
         kListViewReport | kListViewShowSelAlways | kBorder | kTabStop);
-    add(ids::kSet, L"Button", L"設定", 340, 18, 66, 14, kTabStop);
-    add(ids::kRelease, L"Button", L"解除", 340, 35, 66, 14, kTabStop);
-    add(ids::kCreate, L"Button", L"作成", 340, 70, 66, 14, kTabStop);
-    add(ids::kEdit, L"Button", L"編集", 340, 87, 66, 14, kTabStop);
-    add(ids::kChangeFolder, L"Button", L"ﾌﾟﾛｼﾞｪｸﾄﾌｫﾙﾀﾞの変更", 336, 122, 74, 14, kTabStop);
-    add(ids::kDelete, L"Button", L"削除", 340, 139, 66, 14, kTabStop);
-    add(ids::kRename, L"Button", L"名称変更", 340, 156, 66, 14, kTabStop);
-    add(ids::kCopy, L"Button", L"コピー", 340, 173, 66, 14, kTabStop);
-    add(ids::kFolderText, L"Edit", L"", 6, 200, 318, 14, kBorder | kEditReadOnly);
+    add(mids::kSet, L"Button", L"設定", 340, 18, 66, 14, kTabStop);
+    add(mids::kRelease, L"Button", L"解除", 340, 35, 66, 14, kTabStop);
+    add(mids::kCreate, L"Button", L"作成", 340, 70, 66, 14, kTabStop);
+    add(mids::kEdit, L"Button", L"編集", 340, 87, 66, 14, kTabStop);
+    add(mids::kChangeFolder, L"Button", L"ﾌﾟﾛｼﾞｪｸﾄﾌｫﾙﾀﾞの変更", 336, 122, 74, 14, kTabStop);
+    add(mids::kDelete, L"Button", L"削除", 340, 139, 66, 14, kTabStop);
+    add(mids::kRename, L"Button", L"名称変更", 340, 156, 66, 14, kTabStop);
+    add(mids::kCopy, L"Button", L"コピー", 340, 173, 66, 14, kTabStop);
+    add(mids::kFolderText, L"Edit", L"", 6, 200, 318, 14, kBorder | kEditReadOnly);
     add(host::kIdCancel, L"Button", L"終了", 348, 200, 58, 14, kTabStop);
     // The group frames come after their buttons, which they would otherwise hide.
     add(-1, L"Button", L"図面へ設定・解除", 332, 6, 82, 48, kButtonGroupBox);
@@ -103,7 +104,7 @@ bool CMainDlg::OnInit()
         (void)host::WriteProfileString(config, ProjectText(text::kMenuCaption),
                                        ProjectText(text::kStoreKey), *chosen);
     }
-    (void)m_list->Bind(Item(ids::kList));
+    (void)m_list->Bind(Item(mids::kList));
     (void)m_list->SetExtendedStyle(kListViewExFullRowSelect | kListViewExGridLines);
     (void)m_list->InsertColumn(0, ProjectText(text::kNameColumn), host::kListColumnLeft, 500);
     m_store = kxproject::StoreFolder(m_variant);
@@ -118,7 +119,7 @@ bool CMainDlg::OnInit()
     if (m_variant == kxproject::Variant::Rvm) {
         m_current = kxproject::ReadCurrentProject(m_variant);
         SetCaptionFor(m_current.empty() ? std::wstring(kUnset) : m_current);
-        (void)Item(ids::kChangeFolder).Enable(false);
+        (void)Item(mids::kChangeFolder).Enable(false);
     }
     return result;
 }
@@ -132,7 +133,7 @@ void CMainDlg::SetCaptionFor(const std::wstring& project)
 
 void CMainDlg::ShowFolder()
 {
-    (void)Item(ids::kFolderText).SetText(ProjectText(text::kFolderLabel) + m_store);
+    (void)Item(mids::kFolderText).SetText(ProjectText(text::kFolderLabel) + m_store);
 }
 
 void CMainDlg::Relist()
@@ -306,14 +307,14 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         static_cast<int>(host::HighWord(m.wParam)) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case ids::kSet: OnSet(); return 0;
-        case ids::kRelease: OnRelease(); return 0;
-        case ids::kCreate: OnCreate(); return 0;
-        case ids::kEdit: OnEdit(); return 0;
-        case ids::kChangeFolder: OnChangeFolder(); return 0;
-        case ids::kDelete: OnDelete(); return 0;
-        case ids::kRename: OnRename(); return 0;
-        case ids::kCopy: OnCopy(); return 0;
+        case mids::kSet: OnSet(); return 0;
+        case mids::kRelease: OnRelease(); return 0;
+        case mids::kCreate: OnCreate(); return 0;
+        case mids::kEdit: OnEdit(); return 0;
+        case mids::kChangeFolder: OnChangeFolder(); return 0;
+        case mids::kDelete: OnDelete(); return 0;
+        case mids::kRename: OnRename(); return 0;
+        case mids::kCopy: OnCopy(); return 0;
         default: break;
         }
     }
@@ -322,9 +323,10 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
 
 namespace kxproject {
 
-void OpenProjectSettings(const std::wstring& name, host::Window* /*parent*/)
+void OpenProjectSettings(const std::wstring& name, host::Window* parent)
 {
-    host::PrintF(L"\n%s (%s) is not available yet\n", ProjectText(text::kSettingsDialog), name);
+    CModPrjDlg settings(name, parent);
+    (void)settings.RunModal();
 }
 
 void RunMainDialog()

@@ -69,7 +69,7 @@ private:
 
 namespace kxproject {
 
-// Opens the project settings dialog for the project; until it is built, a message names it.
+// Opens the project settings dialog for the project, modal over parent.
 void OpenProjectSettings(const std::wstring& name, host::Window* parent);
 
 // The main project dialog, modal, over the host's main window.
