@@ -3,6 +3,7 @@
 #include "AddIn/KXProject/app/project_texts.h"
 #include "AddIn/KXProject/project/project_paths.h"
 #include "AddIn/KXProject/ui/floor_dialog.h"
+#include "AddIn/KXProject/ui/wire_dialog.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -84,7 +85,8 @@ void CModPrjDlg::OnWiring()
 {
     if (kxproject::CurrentVariant() == kxproject::Variant::Mv)
         return kxproject::HandProjectToCustomer(m_project);
-    NotYet(L"配線高さの設定", m_project);
+    CWireDlg wiring(m_store, m_project, this);
+    (void)wiring.RunModal();
 }
 
 host::LResult CModPrjDlg::OnMessage(host::Message& m)
