@@ -59,8 +59,8 @@ void BM_LoadAndSaveProject(benchmark::State& state)
     const std::wstring path = host::PathToText(file);
     for (auto _ : state) {
         ProjectRows pipes;
-        for (SectionKind kind : {SectionKind::Floors, SectionKind::Pipes, SectionKind::Wiring,
-                                 SectionKind::Ducts}) {
+        for (SectionKind kind :
+             {SectionKind::Floors, SectionKind::Pipes, SectionKind::Wiring, SectionKind::Ducts}) {
             ProjectRows rows = LoadRows(path, kind, Variant::Standard);
             if (kind == SectionKind::Pipes)
                 pipes = std::move(rows);

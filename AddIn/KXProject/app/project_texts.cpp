@@ -13,8 +13,9 @@ constexpr host::StringEntry kTexts[] = {
     {text::kEnvironment, L"環境設定"},
     {text::kSystemKey, L"ｼｽﾃﾑ"},
     {text::kWriteError, L"ファイル書込みエラー(%d)"},
-    {text::kFloorMissing, L"現在の図面に設定されている階床名がプロジェクトに存在しません。\n"
-                          L"図面の階床名とプロジェクトの設定を確認して下さい。"},
+    {text::kFloorMissing,
+     L"現在の図面に設定されている階床名がプロジェクトに存在しません。\n"
+     L"図面の階床名とプロジェクトの設定を確認して下さい。"},
     {text::kNoFrame, L"エラーが発生しました。ﾌﾟﾛｼﾞｪｸﾄ名は設定されません。\n。"},
     {text::kFrameCount, L"図面枠が%d個あります。ﾌﾟﾛｼﾞｪｸﾄ名は設定されません。\n"},
     {text::kFrameNotTaken, L"図面枠が取得出来ません。\n"},

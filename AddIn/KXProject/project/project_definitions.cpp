@@ -170,8 +170,8 @@ std::uint32_t PrjDef_ReadDefaultColour(const std::wstring& file)
     std::size_t position = 0;
     for (int part = 0; part < 3; ++part) {
         const std::size_t comma = value.find(L',', position);
-        const std::wstring piece =
-            value.substr(position, comma == std::wstring::npos ? std::wstring::npos : comma - position);
+        const std::wstring piece = value.substr(
+            position, comma == std::wstring::npos ? std::wstring::npos : comma - position);
         colour |= (static_cast<std::uint32_t>(host::WtoI(piece)) & 0xFF) << (8 * part);
         position = comma == std::wstring::npos ? 0 : comma + 1;
     }

@@ -11,8 +11,8 @@
 
 namespace kxproject {
 
-// [ﾌﾟﾛｼﾞｪｸﾄ管理] 定義ﾃﾞｰﾀ of KxConfig.ini, else "<system>\プロジェクト定義データ" (the system folder
-// as written, the text appended directly); empty without a system folder.
+// [ﾌﾟﾛｼﾞｪｸﾄ管理] 定義ﾃﾞｰﾀ of KxConfig.ini, else "<system>\プロジェクト定義データ" (the system
+// folder as written, the text appended directly); empty without a system folder.
 std::wstring DefinitionFolder();
 
 struct FloorDefinitions {

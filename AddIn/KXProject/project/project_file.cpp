@@ -21,7 +21,6 @@ namespace {
 constexpr wchar_t kOwnFloor[] = L"自階";
 constexpr wchar_t kDefaultColour[] = L"255";
 
-
 const std::vector<std::wstring_view>& PipeKeys()
 {
     static const std::vector<std::wstring_view> keys = {
@@ -137,10 +136,14 @@ bool EnsureProjectFolder(const std::wstring& file)
 std::wstring_view SectionPrefix(SectionKind kind)
 {
     switch (kind) {
-    case SectionKind::Floors: return L"KIKI";
-    case SectionKind::Pipes: return L"PIPE";
-    case SectionKind::Wiring: return L"WIRE";
-    case SectionKind::Ducts: return L"DUCT";
+        case SectionKind::Floors:
+            return L"KIKI";
+        case SectionKind::Pipes:
+            return L"PIPE";
+        case SectionKind::Wiring:
+            return L"WIRE";
+        case SectionKind::Ducts:
+            return L"DUCT";
     }
     return L"";
 }
@@ -148,10 +151,13 @@ std::wstring_view SectionPrefix(SectionKind kind)
 std::wstring_view LeadKey(SectionKind kind)
 {
     switch (kind) {
-    case SectionKind::Floors: return L"FLOOR";
-    case SectionKind::Wiring: return L"KIND";
-    case SectionKind::Pipes:
-    case SectionKind::Ducts: return L"USED";
+        case SectionKind::Floors:
+            return L"FLOOR";
+        case SectionKind::Wiring:
+            return L"KIND";
+        case SectionKind::Pipes:
+        case SectionKind::Ducts:
+            return L"USED";
     }
     return L"";
 }
@@ -159,19 +165,22 @@ std::wstring_view LeadKey(SectionKind kind)
 std::vector<std::wstring_view> RowKeys(SectionKind kind, Variant variant)
 {
     switch (kind) {
-    case SectionKind::Floors: return {L"FLOOR", L"ELEV", L"HEIGHT"};
-    case SectionKind::Wiring: return {L"KIND", L"BASE", L"HEIGHT", L"HEIGHT-2", L"HEIGHT-3"};
-    case SectionKind::Pipes:
-        if (variant == Variant::Mv)
-            return {L"USED", L"LINEAGE", L"KIND", L"HEIGHT", L"MVPARAM-1", L"MVPARAM-2",
-                    L"MVPARAM-3"};
-        return PipeKeys();
-    case SectionKind::Ducts:
-        if (variant == Variant::Rvm)
-            return {L"USED",   L"KIND",     L"MAT1",     L"MAT2",    L"SYSTEMNAME", L"COLORNUMBER",
-                    L"LAYERNAME", L"HEIGHT", L"HEIGHT-2", L"HEIGHT-3", L"CARDINAL"};
-        return {L"USED", L"KIND", L"MAT1", L"MAT2", L"HEIGHT", L"HEIGHT-2", L"HEIGHT-3",
-                L"CARDINAL"};
+        case SectionKind::Floors:
+            return {L"FLOOR", L"ELEV", L"HEIGHT"};
+        case SectionKind::Wiring:
+            return {L"KIND", L"BASE", L"HEIGHT", L"HEIGHT-2", L"HEIGHT-3"};
+        case SectionKind::Pipes:
+            if (variant == Variant::Mv)
+                return {L"USED",      L"LINEAGE",   L"KIND",     L"HEIGHT",
+                        L"MVPARAM-1", L"MVPARAM-2", L"MVPARAM-3"};
+            return PipeKeys();
+        case SectionKind::Ducts:
+            if (variant == Variant::Rvm)
+                return {L"USED",       L"KIND",        L"MAT1",      L"MAT2",
+                        L"SYSTEMNAME", L"COLORNUMBER", L"LAYERNAME", L"HEIGHT",
+                        L"HEIGHT-2",   L"HEIGHT-3",    L"CARDINAL"};
+            return {L"USED",   L"KIND",     L"MAT1",     L"MAT2",
+                    L"HEIGHT", L"HEIGHT-2", L"HEIGHT-3", L"CARDINAL"};
     }
     return {};
 }
@@ -205,8 +214,8 @@ std::wstring BuildProjectText(const std::wstring& file, SectionKind kind, const 
     const host::ProfileSnapshot present(file);
     std::wstring text;
     AppendSection(text, L"PROJECT", {L"NAME"}, {ProjectNameOfFile(file, variant)});
-    for (SectionKind each : {SectionKind::Floors, SectionKind::Pipes, SectionKind::Wiring,
-                             SectionKind::Ducts}) {
+    for (SectionKind each :
+         {SectionKind::Floors, SectionKind::Pipes, SectionKind::Wiring, SectionKind::Ducts}) {
         const std::wstring_view prefix = SectionPrefix(each);
         std::vector<std::vector<std::wstring>> sections;
         std::vector<std::wstring_view> keys;
@@ -231,8 +240,8 @@ std::wstring BuildProjectText(const std::wstring& file, SectionKind kind, const 
     return text;
 }
 
-bool SaveRows(const std::wstring& file, SectionKind kind, const ProjectRows& rows,
-              Variant variant, const ReplaceStep& replace)
+bool SaveRows(const std::wstring& file, SectionKind kind, const ProjectRows& rows, Variant variant,
+              const ReplaceStep& replace)
 {
     const std::wstring text = BuildProjectText(file, kind, rows, variant);
     auto bytes = host::Encode(text, EncodingToKeep(file));

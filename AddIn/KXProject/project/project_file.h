@@ -57,7 +57,7 @@ std::wstring BuildProjectText(const std::wstring& file, SectionKind kind, const 
 // Saves the rows of kind into the project file (wiring rows padded with empty sections to
 // WIRE-010). For RVM a missing project folder is made first. True when the new file is in
 // place; false after showing text 106 with the system's error code, the file as it was.
-bool SaveRows(const std::wstring& file, SectionKind kind, const ProjectRows& rows,
-              Variant variant, const ReplaceStep& replace = {});
+bool SaveRows(const std::wstring& file, SectionKind kind, const ProjectRows& rows, Variant variant,
+              const ReplaceStep& replace = {});
 
 }  // namespace kxproject

@@ -68,7 +68,8 @@ ProjectRows RowsOf(const CListCtrlEx& list, int columns, bool rvmColours)
 
 int PrjFile_LoadList(const std::wstring& file, CComboListCtrl& list, int kind)
 {
-    if (kind != static_cast<int>(SectionKind::Pipes) && kind != static_cast<int>(SectionKind::Ducts))
+    if (kind != static_cast<int>(SectionKind::Pipes) &&
+        kind != static_cast<int>(SectionKind::Ducts))
         return 0;
     const Variant variant = CurrentVariant();
     const ProjectRows rows = LoadRows(file, static_cast<SectionKind>(kind), variant);

@@ -124,8 +124,9 @@ void PrjStamp_RefreshFloor(const std::wstring& projectFile, const ProjectRows& f
             (void)kxaddin::WriteXDataStrings(frame, {name, elev}, kFloorApp);
         return;
     }
-    (void)host::ShowMessageBox({}, ProjectText(text::kFloorMissing), ProjectText(text::kMenuCaption),
-                               host::MessageBoxButtons::Ok, host::MessageBoxIcon::Information);
+    (void)host::ShowMessageBox({}, ProjectText(text::kFloorMissing),
+                               ProjectText(text::kMenuCaption), host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::Information);
 }
 
 bool PrjStamp_RemoveXData(host::ObjectId entity, const std::wstring& app)

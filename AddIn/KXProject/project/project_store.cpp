@@ -47,7 +47,8 @@ int CopyTree(const std::wstring& from, const std::wstring& to)
     if (Exists(to))
         return host::syserr::kFileExists;
     std::error_code error;
-    fs::copy(host::NormalizePath(from), host::NormalizePath(to), fs::copy_options::recursive, error);
+    fs::copy(host::NormalizePath(from), host::NormalizePath(to), fs::copy_options::recursive,
+             error);
     return error ? host::syserr::kPathNotFound : 0;
 }
 

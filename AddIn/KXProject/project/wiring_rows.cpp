@@ -48,7 +48,8 @@ host::StringList UseTables()
 std::vector<WiringRow> ReadStoredWires(const std::wstring& projectFile)
 {
     std::vector<WiringRow> rows;
-    for (const ProjectRow& section : LoadRows(projectFile, SectionKind::Wiring, Variant::Standard)) {
+    for (const ProjectRow& section :
+         LoadRows(projectFile, SectionKind::Wiring, Variant::Standard)) {
         WiringRow row;
         row.name = section[0];
         row.base = section[1] == L"天井"   ? LevelBase::Ceiling
@@ -114,10 +115,14 @@ std::vector<WiringRow> BuildWiringRows(const std::vector<WiringRow>& stored)
 std::wstring BaseName(LevelBase base)
 {
     switch (base) {
-    case LevelBase::OwnFloor: return L"自階";
-    case LevelBase::Ceiling: return L"天井";
-    case LevelBase::UpperFloor: return L"上階";
-    case LevelBase::None: break;
+        case LevelBase::OwnFloor:
+            return L"自階";
+        case LevelBase::Ceiling:
+            return L"天井";
+        case LevelBase::UpperFloor:
+            return L"上階";
+        case LevelBase::None:
+            break;
     }
     return L"不明";
 }

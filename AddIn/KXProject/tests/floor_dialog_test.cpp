@@ -1,8 +1,9 @@
 // The floor dialog run as a user runs it on the sample project P1 (floors 1F, 2F, 3F) with the
 // sample floor definitions: the empty-value and duplicate checks, the replacement, the combos'
 // prefix search, the moves at the ends, the save and the close.
-#include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/ui/floor_dialog.h"
+
+#include "AddIn/KXProject/tests/project_fixture.h"
 #include "kxcomn/ui/list_ctrl_ex.h"
 
 #include "host/ui/combo_box.h"
@@ -21,7 +22,8 @@ using kxproject_test::ReadBytes;
 
 host::UiAction FloorClick(int control)
 {
-    return host::UiAction{.windowId = fids::kDialog, .controlId = control, .verb = host::UiVerb::Click};
+    return host::UiAction{
+        .windowId = fids::kDialog, .controlId = control, .verb = host::UiVerb::Click};
 }
 
 host::UiAction FloorType(int control, const std::wstring& text)
@@ -35,9 +37,10 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        const fs::path sample = fs::path(KX_SOURCE_ROOT) / "data" / "System" /
-                                fs::u8path("プロジェクト定義データ");
-        fs::copy(sample, System() / fs::u8path("プロジェクト定義データ"), fs::copy_options::recursive);
+        const fs::path sample =
+            fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("プロジェクト定義データ");
+        fs::copy(sample, System() / fs::u8path("プロジェクト定義データ"),
+                 fs::copy_options::recursive);
     }
     void TearDown() override
     {
@@ -71,7 +74,8 @@ protected:
                                  floors.List().ItemText(row, 2));
             m_selected.clear();
             (void)floors.List().GetSelected(m_selected);
-            auto* combo = dynamic_cast<host::ComboBox*>(host::Window::FromHandle(dialog.Item(fids::kFloor)));
+            auto* combo =
+                dynamic_cast<host::ComboBox*>(host::Window::FromHandle(dialog.Item(fids::kFloor)));
             m_floorItems = combo != nullptr ? combo->Count() : -1;
             if (atEnd)
                 atEnd(floors);
@@ -92,11 +96,12 @@ protected:
             texts.push_back(box.text);
         return texts;
     }
-    static std::vector<host::InputEvent> Values(const std::wstring& floor, const std::wstring& level,
+    static std::vector<host::InputEvent> Values(const std::wstring& floor,
+                                                const std::wstring& level,
                                                 const std::wstring& ceiling, int button)
     {
-        return {FloorType(fids::kFloor, floor), FloorType(fids::kLevel, level), FloorType(fids::kCeiling, ceiling),
-                FloorClick(button)};
+        return {FloorType(fids::kFloor, floor), FloorType(fids::kLevel, level),
+                FloorType(fids::kCeiling, ceiling), FloorClick(button)};
     }
 
     std::vector<std::wstring> m_rows;
@@ -170,13 +175,16 @@ TEST_F(FloorDialogTest, TheMovesAtTheEndsChangeOnlyTheSelection)
 TEST_F(FloorDialogTest, AfterASaveTheCloseAsksNothingAndTheFileHoldsTheRows)
 {
     bool askedBeforeEnd = false;
-    Run({}, {FloorType(fids::kFloor, L"1F"), FloorType(fids::kLevel, L"0"), FloorType(fids::kCeiling, L"2700"),
-             FloorClick(fids::kAdd), FloorClick(fids::kSave)},
+    Run({},
+        {FloorType(fids::kFloor, L"1F"), FloorType(fids::kLevel, L"0"),
+         FloorType(fids::kCeiling, L"2700"), FloorClick(fids::kAdd), FloorClick(fids::kSave)},
         [&](CFloorDlg& dialog) { askedBeforeEnd = dialog.Modified(); });
     EXPECT_FALSE(askedBeforeEnd);
-    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"データを保存しました。"})) << "no question at the close";
-    EXPECT_NE(ReadBytes(Store() / "P1.prj").find("[KIKI-004]\r\nFLOOR=1F\r\nELEV=0\r\nHEIGHT=2700\r\n"),
-              std::string::npos);
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"データを保存しました。"}))
+        << "no question at the close";
+    EXPECT_NE(
+        ReadBytes(Store() / "P1.prj").find("[KIKI-004]\r\nFLOOR=1F\r\nELEV=0\r\nHEIGHT=2700\r\n"),
+        std::string::npos);
 }
 
 TEST_F(FloorDialogTest, TheDialogIsPicturedWithTheFloors)

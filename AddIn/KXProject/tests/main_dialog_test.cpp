@@ -1,8 +1,9 @@
 // The main project dialog run as a user runs it (its actions queued, rows selected when it first
 // waits): the store it opens on or refuses, set and release, create, edit, rename and copy with
 // their name checks, the delete, and the RVM variant's close.
-#include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/ui/main_dialog.h"
+
+#include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/ui/name_dialogs.h"
 #include "AddIn/KXProject/ui/settings_dialog.h"
 #include "AddIn/shared/xdata_strings.h"
@@ -115,7 +116,9 @@ TEST_F(MainDialogTest, ItListsTheStoresProjectsAndClosesWithoutASystemFolder)
     host::Transcript::Get().Clear();
     m_listed = {L"untouched"};
     EXPECT_EQ(Run({}, {}), host::kIdCancel);
-    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"システムパスが取得出来ません。\n処理を継続出来ません。"}));
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::wstring>{L"システムパスが取得出来ません。\n処理を継続出来ません。"}));
     EXPECT_EQ(m_listed, (std::vector<std::wstring>{L"untouched"})) << "it never waited";
 }
 
@@ -155,12 +158,14 @@ TEST_F(MainDialogTest, ANameDifferingInCaseOnlyIsRefusedAsExisting)
 
 TEST_F(MainDialogTest, RenamingOntoAnExistingProjectFailsWithItsCode)
 {
-    (void)Run({0}, {Click(ids::kDialog, ids::kRename), Type(nids::kRenameDialog, nids::kNewName, L"TOWER"),
+    (void)Run({0}, {Click(ids::kDialog, ids::kRename),
+                    Type(nids::kRenameDialog, nids::kNewName, L"TOWER"),
                     Click(nids::kRenameDialog, host::kIdOk)});
     EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"プロジェクト名の変更に失敗しました。(80)"}));
     EXPECT_TRUE(fs::exists(Store() / "P1.prj"));
-    (void)Run({0}, {Click(ids::kDialog, ids::kRename), Type(nids::kRenameDialog, nids::kNewName, L"P9"),
-                    Click(nids::kRenameDialog, host::kIdOk)});
+    (void)Run({0},
+              {Click(ids::kDialog, ids::kRename), Type(nids::kRenameDialog, nids::kNewName, L"P9"),
+               Click(nids::kRenameDialog, host::kIdOk)});
     EXPECT_TRUE(fs::exists(Store() / "P9.prj"));
     EXPECT_FALSE(fs::exists(Store() / "P1.prj"));
 }
@@ -224,13 +229,13 @@ TEST_F(MainDialogTest, UnderRvmTheCloseStampsTheSetProjectAgain)
     (void)Run({0}, {Click(ids::kDialog, ids::kSet), Click(ids::kDialog, host::kIdCancel)});
     const std::string printed = Printed();
     std::size_t count = 0;
-    for (std::size_t at = 0; (at = printed.find("ﾌﾟﾛｼﾞｪｸﾄ情報を設定しました。", at)) != std::string::npos;
-         ++at)
+    for (std::size_t at = 0;
+         (at = printed.find("ﾌﾟﾛｼﾞｪｸﾄ情報を設定しました。", at)) != std::string::npos; ++at)
         ++count;
     EXPECT_EQ(count, 2u) << printed;
-    EXPECT_EQ(host::ReadProfileString(System() / "Custom" / "RVM.ini", L"プロジェクト", L"カレント",
-                                      L""),
-              L"R1");
+    EXPECT_EQ(
+        host::ReadProfileString(System() / "Custom" / "RVM.ini", L"プロジェクト", L"カレント", L""),
+        L"R1");
 }
 
 TEST_F(MainDialogTest, TheDialogIsPicturedWithItsProjectsAndFolder)

@@ -1,6 +1,7 @@
 // The project definition data: the floor file's three lists, the height files' lists by their
 // headers, the RVM settings' names, layers and default colour, and the folder they lie in.
 #include "AddIn/KXProject/project/project_definitions.h"
+
 #include "AddIn/KXProject/tests/project_fixture.h"
 
 namespace {
@@ -22,9 +23,10 @@ protected:
 
 TEST_F(DefinitionsTest, TheFloorFileFillsItsListsFromTheHeaderThatContainsTheirWord)
 {
-    const FloorDefinitions lists = ReadFloorDefinitions(Write(
-        "floors.dat", "1F\n[階名称一覧]\n  B1F  \n# a note\n\n1F\n[階高さ]\n3500\nabc\n"
-                      "[その他]\n9\n[天井高さ]\n2700 mm\n"));
+    const FloorDefinitions lists = ReadFloorDefinitions(
+        Write("floors.dat",
+              "1F\n[階名称一覧]\n  B1F  \n# a note\n\n1F\n[階高さ]\n3500\nabc\n"
+              "[その他]\n9\n[天井高さ]\n2700 mm\n"));
     EXPECT_EQ(lists.names, (host::StringList{L"B1F", L"1F"}));
     EXPECT_EQ(lists.levels, (std::vector<int>{3500, 0}));
     EXPECT_EQ(lists.ceilings, (std::vector<int>{2700}));
@@ -33,9 +35,10 @@ TEST_F(DefinitionsTest, TheFloorFileFillsItsListsFromTheHeaderThatContainsTheirW
 
 TEST_F(DefinitionsTest, AHeightFilesNumbersGoToTheListTheLastKnownHeaderChose)
 {
-    const HeightDefinitions lists = ReadHeightDefinitions(Write(
-        "heights.dat", "100\n[取付け高さ]\n2400\n-300\n[その他]\n2500\n[天井基準高さ]\n"
-                       "3500 mm\n高さ3500\n[上階基準高さ]\n-500\n-500\n"));
+    const HeightDefinitions lists = ReadHeightDefinitions(
+        Write("heights.dat",
+              "100\n[取付け高さ]\n2400\n-300\n[その他]\n2500\n[天井基準高さ]\n"
+              "3500 mm\n高さ3500\n[上階基準高さ]\n-500\n-500\n"));
     EXPECT_EQ(lists.fitting, (std::vector<int>{2400, -300, 2500}));
     EXPECT_EQ(lists.ceiling, (std::vector<int>{3500}));
     EXPECT_EQ(lists.upper, (std::vector<int>{-500, -500}));
@@ -55,8 +58,8 @@ TEST_F(DefinitionsTest, TheRvmSettingsGiveTheNonEmptyNamesAndTheDefaultColour)
     };
     for (const Case c : {Case{"", 0xFFFFFFu}, Case{"200", 0xC8C8C8u}, Case{"10,20", 0x0A140Au}}) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(PrjDef_ReadDefaultColour(
-                      Write("colour.ini", std::string("[色]\nデフォルト色(RGB)=") + c.value + "\n")),
+        EXPECT_EQ(PrjDef_ReadDefaultColour(Write(
+                      "colour.ini", std::string("[色]\nデフォルト色(RGB)=") + c.value + "\n")),
                   c.colour);
     }
     EXPECT_EQ(PrjDef_ReadDefaultColour(L"C:\\kx\\System\\none.ini"), 0xFFFFFFu);

@@ -2,6 +2,7 @@
 // empty lead key, the copies of the kinds not saved, the customer variants' keys and folder, the
 // wiring's ten sections, a failed replacement, the file's encoding and an independent reader.
 #include "AddIn/KXProject/project/project_file.h"
+
 #include "AddIn/KXProject/tests/project_fixture.h"
 
 #include "host/base/atomic_file.h"
@@ -71,7 +72,8 @@ TEST_F(ProjectFileTest, ASaveWritesEveryKindInItsOrderNumberedFromOneWithoutGaps
               "WIRE-003 WIRE-004 DUCT-001 ");
     const std::string text = Utf8Of(ReadBytes(FilePath("P1")));
     EXPECT_NE(text.find("[PROJECT]\r\nNAME=P1\r\n"), std::string::npos);
-    EXPECT_NE(text.find("[KIKI-001]\r\nFLOOR=B1\r\nELEV=-3000\r\nHEIGHT=2500\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[KIKI-001]\r\nFLOOR=B1\r\nELEV=-3000\r\nHEIGHT=2500\r\n"),
+              std::string::npos);
     EXPECT_EQ(LoadRows(FileText(L"P1"), SectionKind::Floors, Variant::Standard), floors);
 }
 
@@ -110,11 +112,13 @@ TEST_F(ProjectFileTest, ThreePipeRowsOverFivePipeSectionsLeaveThreeAndTheOtherKi
 {
     std::string text = "[PROJECT]\r\nNAME=Q\r\n[KIKI-001]\r\nFLOOR=1F\r\nELEV=0\r\nHEIGHT=2700\r\n";
     for (int n = 1; n <= 5; ++n)
-        text += "[PIPE-00" + std::to_string(n) + "]\r\nUSED=U" + std::to_string(n) +
-                "\r\nLINEAGE=L\r\nKIND=K\r\nHEIGHT=1\r\nHEIGHT-2=2\r\nHEIGHT-3=3\r\nCARDINAL=天井\r\n";
-    text += "[WIRE-001]\r\nKIND=電灯\r\nBASE=天井\r\nHEIGHT=\r\nHEIGHT-2=200\r\nHEIGHT-3=\r\n"
-            "[DUCT-001]\r\nUSED=給気\r\nKIND=空調\r\nMAT1=角\r\nMAT2=亜鉛\r\nHEIGHT=2400\r\n"
-            "HEIGHT-2=0\r\nHEIGHT-3=0\r\nCARDINAL=自階\r\n";
+        text +=
+            "[PIPE-00" + std::to_string(n) + "]\r\nUSED=U" + std::to_string(n) +
+            "\r\nLINEAGE=L\r\nKIND=K\r\nHEIGHT=1\r\nHEIGHT-2=2\r\nHEIGHT-3=3\r\nCARDINAL=天井\r\n";
+    text +=
+        "[WIRE-001]\r\nKIND=電灯\r\nBASE=天井\r\nHEIGHT=\r\nHEIGHT-2=200\r\nHEIGHT-3=\r\n"
+        "[DUCT-001]\r\nUSED=給気\r\nKIND=空調\r\nMAT1=角\r\nMAT2=亜鉛\r\nHEIGHT=2400\r\n"
+        "HEIGHT-2=0\r\nHEIGHT-3=0\r\nCARDINAL=自階\r\n";
     auto bytes = host::Encode(host::FromUtf8(text), host::TextEncoding::Cp932);
     ASSERT_TRUE(bytes);
     WriteBytes(FilePath("Q"), *bytes);
@@ -147,13 +151,15 @@ TEST_F(ProjectFileTest, TheCustomerKeysAreWrittenAndCopiedOnlyUnderTheirVariant)
     const ProjectRows mvPipes = {{L"給水", L"鋼管", L"SGP", L"2500", L"X", L"p", L"q"}};
     ASSERT_TRUE(SaveRows(FileText(L"TOWER"), SectionKind::Pipes, mvPipes, Variant::Mv));
     std::string pipe = SectionText(ReadBytes(FilePath("TOWER")), "PIPE-001");
-    EXPECT_EQ(Utf8Of(pipe), "[PIPE-001]\r\nUSED=給水\r\nLINEAGE=鋼管\r\nKIND=SGP\r\nHEIGHT=2500\r\n"
-                            "MVPARAM-1=X\r\nMVPARAM-2=p\r\nMVPARAM-3=q\r\n");
+    EXPECT_EQ(Utf8Of(pipe),
+              "[PIPE-001]\r\nUSED=給水\r\nLINEAGE=鋼管\r\nKIND=SGP\r\nHEIGHT=2500\r\n"
+              "MVPARAM-1=X\r\nMVPARAM-2=p\r\nMVPARAM-3=q\r\n");
     ASSERT_TRUE(SaveRows(FileText(L"TOWER"), SectionKind::Floors, {}, Variant::Mv));
     pipe = SectionText(ReadBytes(FilePath("TOWER")), "PIPE-001");
-    EXPECT_EQ(Utf8Of(pipe), "[PIPE-001]\r\nUSED=給水\r\nLINEAGE=鋼管\r\nKIND=SGP\r\nHEIGHT=2500\r\n"
-                            "HEIGHT-2=\r\nHEIGHT-3=\r\nCARDINAL=\r\nMVPARAM-1=X\r\nMVPARAM-2=p\r\n"
-                            "MVPARAM-3=q\r\n");
+    EXPECT_EQ(Utf8Of(pipe),
+              "[PIPE-001]\r\nUSED=給水\r\nLINEAGE=鋼管\r\nKIND=SGP\r\nHEIGHT=2500\r\n"
+              "HEIGHT-2=\r\nHEIGHT-3=\r\nCARDINAL=\r\nMVPARAM-1=X\r\nMVPARAM-2=p\r\n"
+              "MVPARAM-3=q\r\n");
 }
 
 TEST_F(ProjectFileTest, AnRvmSaveMakesTheProjectsFolderAgainAndNamesTheProjectByIt)

@@ -128,7 +128,10 @@ protected:
     fs::path Store() const { return System() / fs::u8path("プロジェクト"); }
     // The Windows-style paths the add-in is given.
     static std::wstring StoreText() { return L"C:\\kx\\System\\プロジェクト"; }
-    static std::wstring FileText(const std::wstring& name) { return StoreText() + L"\\" + name + L".prj"; }
+    static std::wstring FileText(const std::wstring& name)
+    {
+        return StoreText() + L"\\" + name + L".prj";
+    }
     const fs::path& Root() const { return m_root; }
 
 private:

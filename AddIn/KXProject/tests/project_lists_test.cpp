@@ -1,6 +1,7 @@
 // The pipe, duct and floor lists filled from the project file and saved back: the RVM duct
 // colour column's ByBlock, ByLayer and coloured cells, and the kinds each call takes.
 #include "AddIn/KXProject/project/project_lists.h"
+
 #include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/ui/shared.h"
 

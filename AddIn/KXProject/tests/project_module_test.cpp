@@ -38,8 +38,8 @@ protected:
         m_recorder = *recorder;
         m_lines = host::FindExportAs<LinesFn>(m_recorder, "MainRecorderLines")();
         m_lines->clear();
-        host::FindExportAs<SetIniFn>(m_recorder, "MainRecorderSetIniFile")(
-            host::PathToText(MainFile()).c_str());
+        host::FindExportAs<SetIniFn>(
+            m_recorder, "MainRecorderSetIniFile")(host::PathToText(MainFile()).c_str());
     }
     void LoadAddIn(const fs::path& module = KX_PROJECT_MODULE_PATH)
     {
@@ -64,7 +64,8 @@ protected:
     }
     void SetLcid(const std::string& lcid)
     {
-        ASSERT_TRUE(host::WriteProfileString(MainFile(), L"LANGUAGE", L"LCID", host::FromUtf8(lcid)));
+        ASSERT_TRUE(
+            host::WriteProfileString(MainFile(), L"LANGUAGE", L"LCID", host::FromUtf8(lcid)));
     }
     std::vector<std::wstring> Told() const
     {
@@ -161,8 +162,8 @@ TEST_F(ProjectModuleTest, BothDialogCommandsOpenTheMainDialogAndTheFrameDialogFo
     (void)Run(L"KX_SETPROJECT_ATT");
     EXPECT_TRUE(Pending().empty());
     // Closed with the close box: the frame dialog comes back all the same.
-    host::InputQueue::Get().Push(host::UiAction{
-        .windowId = 200, .verb = host::UiVerb::Close, .value = host::kIdCancel});
+    host::InputQueue::Get().Push(
+        host::UiAction{.windowId = 200, .verb = host::UiVerb::Close, .value = host::kIdCancel});
     (void)Run(L"KX_SETPROJECT_MWAKU");
     host::SetModalDialogWaitHook({});
     EXPECT_EQ(opened, 1) << "the first ran dry; the second took its close";

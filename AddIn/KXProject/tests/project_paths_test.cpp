@@ -1,6 +1,7 @@
 // Where projects live: the store by variant, each name's file (the table shared with the main
 // plug-in's reader test) and the project's name as its file records it.
 #include "AddIn/KXProject/project/project_paths.h"
+
 #include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/tests/project_name_cases.h"
 

@@ -2,14 +2,15 @@
 // releasing the project, the floor refresh after a floor save, and the main plug-in told (a
 // recording Tarvo.arx) only of the drawing's own project. The drawings are saved as DXF and read
 // with ezdxf.
-#include "AddIn/KXProject/project/project_lists.h"
 #include "AddIn/KXProject/project/project_stamp.h"
+
+#include "AddIn/KXProject/project/project_lists.h"
 #include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/shared/xdata_strings.h"
 
 #include "host/base/modules.h"
-#include "host/db/database.h"
 #include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -121,8 +122,9 @@ TEST_F(StampTest, SettingTheProjectStampsItEachTimeAndReleasingTellsTheEmptyProj
     EXPECT_EQ(Printed(), "ﾌﾟﾛｼﾞｪｸﾄ情報を解除しました。\n");
     PrjStamp_Set(L"A", 0, 0);
     PrjStamp_Set(L"A", 0, 0);
-    EXPECT_EQ(Printed(), "ﾌﾟﾛｼﾞｪｸﾄ情報を解除しました。\nﾌﾟﾛｼﾞｪｸﾄ情報を設定しました。\n"
-                         "ﾌﾟﾛｼﾞｪｸﾄ情報を設定しました。\n");
+    EXPECT_EQ(Printed(),
+              "ﾌﾟﾛｼﾞｪｸﾄ情報を解除しました。\nﾌﾟﾛｼﾞｪｸﾄ情報を設定しました。\n"
+              "ﾌﾟﾛｼﾞｪｸﾄ情報を設定しました。\n");
     EXPECT_EQ(Record(frame, kProjectApp), (host::StringList{L"A|0|0"}));
     EXPECT_EQ(Record(frame, kFrameApp), (host::StringList{L"A3"})) << "the frame record stays";
     std::wstring project;
@@ -133,7 +135,7 @@ TEST_F(StampTest, SettingTheProjectStampsItEachTimeAndReleasingTellsTheEmptyProj
     EXPECT_TRUE(Record(frame, kProjectApp).empty());
     EXPECT_EQ(EzdxfRecord("KX_PROJECT"), "0 -\n");
     EXPECT_EQ(Told(), (std::vector<std::wstring>{L"project:", L"project:A|0|0", L"project:A|0|0",
-                                                  L"project:"}));
+                                                 L"project:"}));
 }
 
 TEST_F(StampTest, TheMainPlugInHearsOfASaveOnlyForTheDrawingsOwnProject)
@@ -157,13 +159,22 @@ TEST_F(StampTest, AFloorSaveRewritesTheFramesLevelOnlyWhenItChanged)
         std::size_t boxes;       // text 107 shown
     };
     const Case cases[] = {
-        {"a changed level is written", {{L"1F", L"0", L"2700"}, {L"2F", L"3600", L"2700"}},
-         L"P1|0|0", {L"2F", L"3600"}, 0},
+        {"a changed level is written",
+         {{L"1F", L"0", L"2700"}, {L"2F", L"3600", L"2700"}},
+         L"P1|0|0",
+         {L"2F", L"3600"},
+         0},
         {"the same level is left", {{L"2F", L"3500", L"2700"}}, L"P1|0|0", {L"2F", L"3500"}, 0},
-        {"a floor the project lost is said", {{L"1F", L"0", L"2700"}}, L"P1|0|0",
-         {L"2F", L"3500"}, 1},
-        {"another project's save is no concern", {{L"2F", L"9999", L"2700"}}, L"B|0|0",
-         {L"2F", L"3500"}, 0},
+        {"a floor the project lost is said",
+         {{L"1F", L"0", L"2700"}},
+         L"P1|0|0",
+         {L"2F", L"3500"},
+         1},
+        {"another project's save is no concern",
+         {{L"2F", L"9999", L"2700"}},
+         L"B|0|0",
+         {L"2F", L"3500"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,10 +1,11 @@
 // The project settings dialog: its store, the floor button, and under モルヴァン the wiring button
 // that hands the project to the customer's module only when that is loaded.
+#include "AddIn/KXProject/ui/settings_dialog.h"
+
 #include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/ui/floor_dialog.h"
 #include "AddIn/KXProject/ui/main_dialog.h"
 #include "AddIn/KXProject/ui/name_dialogs.h"
-#include "AddIn/KXProject/ui/settings_dialog.h"
 
 #include "host/base/modules.h"
 #include "host/ui/dialog.h"
@@ -89,7 +90,8 @@ TEST_F(SettingsDialogTest, TheFloorButtonOpensTheFloorDialogOfTheProject)
 
 TEST_F(SettingsDialogTest, ACreatedProjectClosedWithoutASaveLeavesNoFile)
 {
-    host::InputQueue::Get().Push(SettingsClick(kxproject::main_ids::kDialog, kxproject::main_ids::kCreate));
+    host::InputQueue::Get().Push(
+        SettingsClick(kxproject::main_ids::kDialog, kxproject::main_ids::kCreate));
     host::InputQueue::Get().Push(host::UiAction{.windowId = kxproject::name_ids::kNewDialog,
                                                 .controlId = kxproject::name_ids::kName,
                                                 .verb = host::UiVerb::Set,
@@ -106,7 +108,8 @@ TEST_F(SettingsDialogTest, WithoutAStoreItSaysSoAndCloses)
     WriteBytes(System() / "KxConfig.ini", "[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n");
     Run(L"P1", {});
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
-    EXPECT_EQ(host::Transcript::Get().MessageBoxes().front().text, L"プロジェクトの保管場所が不明です。");
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes().front().text,
+              L"プロジェクトの保管場所が不明です。");
     EXPECT_TRUE(m_waited.empty());
 }
 

@@ -1,8 +1,9 @@
 // The dialogs' shared routines: the project listings (standard and RVM), the tree removal and
 // what it refuses, row deletion and its selection, the row search with the RVM column mapping,
 // the sorted number lists and the colour indices.
-#include "AddIn/KXProject/tests/project_fixture.h"
 #include "AddIn/KXProject/ui/shared.h"
+
+#include "AddIn/KXProject/tests/project_fixture.h"
 
 #include "host/ui/combo_box.h"
 
@@ -47,8 +48,8 @@ TEST_F(SharedTest, TheStoreListsItsProjectsAndNeitherTheTemporaryFileNorAnEmptyN
     EXPECT_EQ(PrjDlg_ListProjects(StoreText(), list), 2);
     EXPECT_EQ(Column0(list), (host::StringList{L"P1", L"TOWER"}));
     EXPECT_EQ(Boxes(), 0u);
-    for (const std::wstring& folder : {std::wstring(L"C:\\kx\\System\\Custom"),
-                                      std::wstring(L"C:\\kx\\none")}) {
+    for (const std::wstring& folder :
+         {std::wstring(L"C:\\kx\\System\\Custom"), std::wstring(L"C:\\kx\\none")}) {
         host::Transcript::Get().Clear();
         EXPECT_EQ(PrjDlg_ListProjects(folder, list), 0);
         EXPECT_EQ(list.Count(), 0);
@@ -91,7 +92,8 @@ TEST_F(SharedTest, TheTreeRemovalEmptiesAFolderAndStopsAtAFileItMayNotDelete)
 TEST_F(SharedTest, TheTreeRemovalRefusesTheStoresTheRootsAndAnEmptyPath)
 {
     for (const wchar_t* folder : {L"", L"C:\\kx\\System\\プロジェクト", L"C:\\kx\\System\\Custom",
-                                  L"C:\\kx\\System\\Custom\\", L"C:\\kx\\System", L"C:\\kx", L"/", L"C:\\..\\..", L"/tmp"}) {
+                                  L"C:\\kx\\System\\Custom\\", L"C:\\kx\\System", L"C:\\kx", L"/",
+                                  L"C:\\..\\..", L"/tmp"}) {
         SCOPED_TRACE(host::ToUtf8(folder));
         EXPECT_EQ(PrjDlg_DeleteTree(folder), host::syserr::kAccessDenied);
     }
@@ -156,8 +158,8 @@ TEST_F(SharedTest, TheRowSearchComparesTheRvmColumnsWithTheirValues)
     EXPECT_EQ(PrjDlg_FindRowPlain(list, {L"給気", L"x"}, 2, -1), -1);
     UseVariant("RVM");
     // The duct dialog's values: its inputs, the system name at 8, the layer at 10, heights at 4.
-    host::StringList values = {L"給気", L"空調", L"角", L"亜鉛", L"2400", L"", L"", L"",
-                               L"SA", L"", L"DSA"};
+    host::StringList values = {L"給気", L"空調", L"角", L"亜鉛", L"2400", L"",
+                               L"",     L"",     L"SA", L"",     L"DSA"};
     EXPECT_EQ(PrjDlg_FindRow(list, values, 8, -1), 0);
     values[8] = L"RA";
     EXPECT_EQ(PrjDlg_FindRow(list, values, 8, -1), -1);

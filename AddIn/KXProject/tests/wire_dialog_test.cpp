@@ -1,9 +1,10 @@
 // The wiring-height dialog on a parts tree built here (kind tables of the first wiring division)
 // and the sample project P1: its rows, their start from the WIRE sections or the kind tables, the
 // sorted height choices, the level-base check, the save of ten sections and the picture.
+#include "AddIn/KXProject/ui/wire_dialog.h"
+
 #include "AddIn/KXProject/project/wiring_rows.h"
 #include "AddIn/KXProject/tests/project_fixture.h"
-#include "AddIn/KXProject/ui/wire_dialog.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
@@ -25,7 +26,8 @@ using kxproject_test::WriteBytes;
 
 host::UiAction WireClick(int control)
 {
-    return host::UiAction{.windowId = wids::kDialog, .controlId = control, .verb = host::UiVerb::Click};
+    return host::UiAction{
+        .windowId = wids::kDialog, .controlId = control, .verb = host::UiVerb::Click};
 }
 
 class WireDialogTest : public ProjectFixture {
@@ -35,8 +37,9 @@ protected:
         ProjectFixture::SetUp();
         WriteBytes(MainFile(), "[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
         KxComn_SetIniFile(host::PathToText(MainFile()).c_str());
-        WriteBytes(System() / fs::u8path("プロジェクト定義データ") / fs::u8path("配線高さデータ.dat"),
-                   "[取付け高さ]\r\n3000\r\n2500\r\n[天井基準高さ]\r\n-100\r\n");
+        WriteBytes(
+            System() / fs::u8path("プロジェクト定義データ") / fs::u8path("配線高さデータ.dat"),
+            "[取付け高さ]\r\n3000\r\n2500\r\n[天井基準高さ]\r\n-100\r\n");
     }
     void TearDown() override
     {
@@ -97,8 +100,9 @@ TEST_F(WireDialogTest, EightKindTablesGiveSevenRowsThenTheThreeRaceways)
 {
     AddKinds(8);
     Run(L"P1", {});
-    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"K1", L"K2", L"K3", L"K4", L"K5", L"K6", L"K7",
-                                                  L"フロアダクト", L"レースウエイ", L"ケーブルラック"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::wstring>{L"K1", L"K2", L"K3", L"K4", L"K5", L"K6", L"K7",
+                                         L"フロアダクト", L"レースウエイ", L"ケーブルラック"}));
 }
 
 TEST_F(WireDialogTest, AUseWithoutASectionStartsFromItsTableAndIsFoundAgainInAnyCase)
@@ -157,9 +161,11 @@ TEST_F(WireDialogTest, FourRowsInUseWriteFourSectionsWithValuesAndSixEmpty)
     EXPECT_NE(saved.find("[WIRE-001]\r\nKIND=K1\r\nBASE="), std::string::npos);
     EXPECT_NE(saved.find("[WIRE-004]\r\nKIND="), std::string::npos);
     for (int n = 5; n <= 10; ++n)
-        EXPECT_NE(saved.find(host::ToUtf8(host::Format(L"[WIRE-%03d]\r\nKIND=\r\nBASE=\r\nHEIGHT=\r\n"
-                                                       L"HEIGHT-2=\r\nHEIGHT-3=\r\n", n))),
-                  std::string::npos)
+        EXPECT_NE(
+            saved.find(host::ToUtf8(host::Format(L"[WIRE-%03d]\r\nKIND=\r\nBASE=\r\nHEIGHT=\r\n"
+                                                 L"HEIGHT-2=\r\nHEIGHT-3=\r\n",
+                                                 n))),
+            std::string::npos)
             << n;
     EXPECT_EQ(kxproject::ReadStoredWires(FileText(L"P1")).size(), 4u);
 }

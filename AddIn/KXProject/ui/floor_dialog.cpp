@@ -102,10 +102,10 @@ bool CFloorDlg::OnInit()
     for (int id : kComboIds)
         (void)Combo(id).Bind(Item(id));
     const kxproject::Variant variant = kxproject::CurrentVariant();
-    (void)kxproject::PrjFile_LoadFloors(
-        kxproject::ProjectFilePath(m_store, m_project, variant), *m_list);
-    const kxproject::FloorDefinitions lists =
-        kxproject::ReadFloorDefinitions(kxproject::FloorDefinitionFile(kxproject::DefinitionFolder()));
+    (void)kxproject::PrjFile_LoadFloors(kxproject::ProjectFilePath(m_store, m_project, variant),
+                                        *m_list);
+    const kxproject::FloorDefinitions lists = kxproject::ReadFloorDefinitions(
+        kxproject::FloorDefinitionFile(kxproject::DefinitionFolder()));
     for (const std::wstring& name : lists.names)
         (void)Combo(fids::kFloor).AddString(name);
     for (int level : lists.levels)
@@ -289,14 +289,29 @@ host::LResult CFloorDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         static_cast<int>(host::HighWord(m.wParam)) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case fids::kAdd: OnAdd(); return 0;
-        case fids::kReplace: OnReplace(); return 0;
-        case fids::kDelete: OnDelete(); return 0;
-        case fids::kDeleteAll: OnDeleteAll(); return 0;
-        case fids::kUp: OnMove(-1); return 0;
-        case fids::kDown: OnMove(1); return 0;
-        case fids::kSave: (void)Save(true); return 0;
-        default: break;
+            case fids::kAdd:
+                OnAdd();
+                return 0;
+            case fids::kReplace:
+                OnReplace();
+                return 0;
+            case fids::kDelete:
+                OnDelete();
+                return 0;
+            case fids::kDeleteAll:
+                OnDeleteAll();
+                return 0;
+            case fids::kUp:
+                OnMove(-1);
+                return 0;
+            case fids::kDown:
+                OnMove(1);
+                return 0;
+            case fids::kSave:
+                (void)Save(true);
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

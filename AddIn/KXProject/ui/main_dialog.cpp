@@ -94,8 +94,7 @@ bool CMainDlg::OnInit()
         return result;
     }
     const std::wstring config = WithSlash(m_system) + L"KxConfig.ini";
-    if (m_variant != kxproject::Variant::Rvm &&
-        kxproject::StoreFolder(m_variant).empty()) {
+    if (m_variant != kxproject::Variant::Rvm && kxproject::StoreFolder(m_variant).empty()) {
         const auto chosen = host::BrowseForFolder(ProjectText(text::kChooseStore), m_system);
         if (!chosen || chosen->empty()) {
             End(host::kIdCancel);
@@ -227,8 +226,8 @@ void CMainDlg::OnDelete()
     if (m_list->GetSelected(rows) == 0)
         return;
     if (host::ShowMessageBox({}, ProjectText(text::kAskDelete), ProjectText(text::kMenuCaption),
-                             host::MessageBoxButtons::YesNo, host::MessageBoxIcon::Question) !=
-        host::kIdYes) {
+                             host::MessageBoxButtons::YesNo,
+                             host::MessageBoxIcon::Question) != host::kIdYes) {
         Relist();
         return;
     }
@@ -264,7 +263,8 @@ void CMainDlg::OnRename()
         return;
     const int code = kxproject::RenameProject(m_store, old, ask.NewName(), m_variant);
     if (code != 0)
-        return Say(host::Format(ProjectText(text::kRenameFailed), code), host::MessageBoxIcon::Error);
+        return Say(host::Format(ProjectText(text::kRenameFailed), code),
+                   host::MessageBoxIcon::Error);
     Relist();
 }
 
@@ -307,15 +307,32 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         static_cast<int>(host::HighWord(m.wParam)) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case mids::kSet: OnSet(); return 0;
-        case mids::kRelease: OnRelease(); return 0;
-        case mids::kCreate: OnCreate(); return 0;
-        case mids::kEdit: OnEdit(); return 0;
-        case mids::kChangeFolder: OnChangeFolder(); return 0;
-        case mids::kDelete: OnDelete(); return 0;
-        case mids::kRename: OnRename(); return 0;
-        case mids::kCopy: OnCopy(); return 0;
-        default: break;
+            case mids::kSet:
+                OnSet();
+                return 0;
+            case mids::kRelease:
+                OnRelease();
+                return 0;
+            case mids::kCreate:
+                OnCreate();
+                return 0;
+            case mids::kEdit:
+                OnEdit();
+                return 0;
+            case mids::kChangeFolder:
+                OnChangeFolder();
+                return 0;
+            case mids::kDelete:
+                OnDelete();
+                return 0;
+            case mids::kRename:
+                OnRename();
+                return 0;
+            case mids::kCopy:
+                OnCopy();
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

@@ -94,15 +94,22 @@ host::LResult CModPrjDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         static_cast<int>(host::HighWord(m.wParam)) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case sids::kFloors: {
-            CFloorDlg floors(m_store, m_project, this);
-            (void)floors.RunModal();
-            return 0;
-        }
-        case sids::kPipes: NotYet(L"配管系統の設定", m_project); return 0;
-        case sids::kDucts: NotYet(L"ダクト系統の設定", m_project); return 0;
-        case sids::kWiring: OnWiring(); return 0;
-        default: break;
+            case sids::kFloors: {
+                CFloorDlg floors(m_store, m_project, this);
+                (void)floors.RunModal();
+                return 0;
+            }
+            case sids::kPipes:
+                NotYet(L"配管系統の設定", m_project);
+                return 0;
+            case sids::kDucts:
+                NotYet(L"ダクト系統の設定", m_project);
+                return 0;
+            case sids::kWiring:
+                OnWiring();
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

@@ -246,11 +246,16 @@ int RvmValueIndex(int column)
     if (column < 4)
         return column;
     switch (column) {
-    case 4: return 8;
-    case 5: return -1;
-    case 6: return 10;
-    case 7: return 4;
-    default: return column + 4;
+        case 4:
+            return 8;
+        case 5:
+            return -1;
+        case 6:
+            return 10;
+        case 7:
+            return 4;
+        default:
+            return column + 4;
     }
 }
 
