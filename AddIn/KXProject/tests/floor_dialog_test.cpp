@@ -187,6 +187,23 @@ TEST_F(FloorDialogTest, AfterASaveTheCloseAsksNothingAndTheFileHoldsTheRows)
         std::string::npos);
 }
 
+TEST_F(FloorDialogTest, ADoubleClickedRowGoesIntoTheCombos)
+{
+    std::wstring floor, level, ceiling;
+    Run({}, {host::UiAction{.windowId = fids::kDialog,
+                            .controlId = fids::kList,
+                            .verb = host::UiVerb::DoubleClick,
+                            .value = 2}},
+        [&](CFloorDlg& dialog) {
+            floor = dialog.Item(fids::kFloor).Text();
+            level = dialog.Item(fids::kLevel).Text();
+            ceiling = dialog.Item(fids::kCeiling).Text();
+        });
+    EXPECT_EQ(floor, L"3F");
+    EXPECT_EQ(level, L"3000");
+    EXPECT_EQ(ceiling, L"2700");
+}
+
 TEST_F(FloorDialogTest, TheDialogIsPicturedWithTheFloors)
 {
     const fs::path picture = Root() / "floor_dialog.png";

@@ -238,6 +238,15 @@ TEST_F(MainDialogTest, UnderRvmTheCloseStampsTheSetProjectAgain)
         L"R1");
 }
 
+TEST_F(MainDialogTest, ADoubleClickOnOneRowEditsThatProject)
+{
+    (void)Run({}, {host::UiAction{.windowId = ids::kDialog,
+                                  .controlId = ids::kList,
+                                  .verb = host::UiVerb::DoubleClick,
+                                  .value = std::wstring(L"TOWER")}});
+    EXPECT_EQ(m_settingsFor, (std::vector<std::wstring>{L"TOWER"}));
+}
+
 TEST_F(MainDialogTest, TheDialogIsPicturedWithItsProjectsAndFolder)
 {
     const fs::path picture = Root() / "main_dialog.png";

@@ -10,6 +10,7 @@
 #include "host/base/modules.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_render.h"
 
 namespace {
 
@@ -111,6 +112,20 @@ TEST_F(SettingsDialogTest, WithoutAStoreItSaysSoAndCloses)
     EXPECT_EQ(host::Transcript::Get().MessageBoxes().front().text,
               L"プロジェクトの保管場所が不明です。");
     EXPECT_TRUE(m_waited.empty());
+}
+
+TEST_F(SettingsDialogTest, TheDialogIsPicturedWithTheProjectsName)
+{
+    const fs::path picture = Root() / "settings_dialog.png";
+    host::SetModalDialogWaitHook([&picture](host::Dialog& dialog) {
+        EXPECT_EQ(dialog.Item(sids::kName).Text(), L"P1");
+        EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)),
+                  host::Status::Ok);
+    });
+    CModPrjDlg dialog(L"P1");
+    (void)dialog.RunModal();
+    host::SetModalDialogWaitHook({});
+    EXPECT_TRUE(fs::exists(picture));
 }
 
 }  // namespace
