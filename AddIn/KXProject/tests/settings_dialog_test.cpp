@@ -40,8 +40,10 @@ protected:
     {
         for (auto& action : actions)
             host::InputQueue::Get().Push(action);
-        host::SetModalDialogWaitHook(
-            [this](host::Dialog& dialog) { m_waited.push_back(dialog.Template().id); });
+        host::SetModalDialogWaitHook([this](host::Dialog& dialog) {
+            m_waited.push_back(dialog.Template().id);
+            m_corners.push_back(dialog.Handle().ScreenRect());
+        });
         CModPrjDlg dialog(project);
         (void)dialog.RunModal();
         host::SetModalDialogWaitHook({});
@@ -57,6 +59,7 @@ protected:
     fs::path Custom() const { return System() / "Custom"; }
 
     std::vector<int> m_waited;
+    std::vector<host::RectPx> m_corners;  // each waiting dialog's place on the screen
     host::ModuleHandle m_customer{};
 };
 
@@ -87,6 +90,9 @@ TEST_F(SettingsDialogTest, TheFloorButtonOpensTheFloorDialogOfTheProject)
 {
     Run(L"P1", {SettingsClick(sids::kDialog, sids::kFloors)});
     EXPECT_EQ(m_waited, (std::vector<int>{kxproject::floor_ids::kDialog, sids::kDialog}));
+    ASSERT_EQ(m_corners.size(), 2u);
+    EXPECT_EQ(m_corners[0].left, m_corners[1].left) << "the floor dialog opens on its opener's corner";
+    EXPECT_EQ(m_corners[0].top, m_corners[1].top);
 }
 
 TEST_F(SettingsDialogTest, ACreatedProjectClosedWithoutASaveLeavesNoFile)

@@ -74,6 +74,7 @@ void SetRow(CListCtrlEx& list, int row, const host::StringList& values)
 
 CFloorDlg::CFloorDlg(std::wstring store, std::wstring project, host::Window* parent)
     : host::Dialog(FloorTemplate(), parent),
+      m_owner(parent),
       m_store(std::move(store)),
       m_project(std::move(project)),
       m_list(std::make_unique<CListCtrlEx>())
@@ -92,6 +93,9 @@ host::ComboBox& CFloorDlg::Combo(int id) const
 bool CFloorDlg::OnInit()
 {
     const bool result = host::Dialog::OnInit();
+    // The dialog opens at the top-left corner of the window that opened it.
+    kxproject::PlaceAtTopLeftOf(Handle(),
+                                m_owner != nullptr ? m_owner->Handle() : host::WindowHandle());
     (void)Item(fids::kName).SetText(m_project);
     (void)m_list->Bind(Item(fids::kList));
     (void)m_list->SetExtendedStyle(kListViewExFullRowSelect | kListViewExGridLines);

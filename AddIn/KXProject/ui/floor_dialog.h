@@ -48,6 +48,7 @@ protected:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
+    host::Window* m_owner = nullptr;  // the window that opened the dialog
     void OnAdd();
     void OnReplace();
     void OnDelete();

@@ -86,6 +86,7 @@ CMainDlg::~CMainDlg() = default;
 bool CMainDlg::OnInit()
 {
     const bool result = host::Dialog::OnInit();
+    kxproject::PlaceOnActiveView(Handle());
     m_variant = kxproject::CurrentVariant();
     m_system = kxproject::SystemFolder();
     if (m_system.empty()) {

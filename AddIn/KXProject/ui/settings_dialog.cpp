@@ -3,6 +3,7 @@
 #include "AddIn/KXProject/app/project_texts.h"
 #include "AddIn/KXProject/project/project_paths.h"
 #include "AddIn/KXProject/ui/floor_dialog.h"
+#include "AddIn/KXProject/ui/shared.h"
 #include "AddIn/KXProject/ui/wire_dialog.h"
 
 #include "host/base/modules.h"
@@ -54,7 +55,7 @@ void NotYet(const wchar_t* dialog, const std::wstring& project)
 }  // namespace
 
 CModPrjDlg::CModPrjDlg(std::wstring project, host::Window* parent)
-    : host::Dialog(SettingsTemplate(), parent), m_project(std::move(project))
+    : host::Dialog(SettingsTemplate(), parent), m_owner(parent), m_project(std::move(project))
 {
 }
 
@@ -63,6 +64,9 @@ CModPrjDlg::~CModPrjDlg() = default;
 bool CModPrjDlg::OnInit()
 {
     const bool result = host::Dialog::OnInit();
+    // The dialog opens at the top-left corner of the window that opened it.
+    kxproject::PlaceAtTopLeftOf(Handle(),
+                                m_owner != nullptr ? m_owner->Handle() : host::WindowHandle());
     const kxproject::Variant variant = kxproject::CurrentVariant();
     if (variant == kxproject::Variant::Mv)
         (void)Item(sids::kWiring).SetText(L"行く先設定");

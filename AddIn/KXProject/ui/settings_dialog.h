@@ -30,6 +30,7 @@ protected:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
+    host::Window* m_owner = nullptr;  // the window that opened the dialog
     void OnWiring();
 
     std::wstring m_project;

@@ -7,6 +7,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
+#include "host/editor/document_view.h"
 #include "host/ui/aci_colors.h"
 #include "host/ui/aci_match.h"
 #include "host/ui/button.h"
@@ -293,6 +294,23 @@ int PrjDlg_InsertNumberSorted(host::ComboBox& combo, const std::wstring& text, b
 void PrjDlg_SortNumbers(host::ComboBox& combo, bool ascending)
 {
     FillSorted(combo, Numbers(combo), ascending);
+}
+
+void PlaceAtTopLeftOf(host::WindowHandle dialog, host::WindowHandle owner)
+{
+    if (owner.IsNull())
+        return;
+    const host::RectPx corner = owner.ScreenRect();
+    const host::RectPx own = dialog.ScreenRect();
+    (void)dialog.Place({corner.left, corner.top, corner.left + own.right - own.left,
+                        corner.top + own.bottom - own.top});
+}
+
+void PlaceOnActiveView(host::WindowHandle dialog)
+{
+    const std::vector<host::WindowHandle> views = host::MdiChildWindows();
+    if (!views.empty())
+        PlaceAtTopLeftOf(dialog, views.front());
 }
 
 host::Rgb PrjDlg_ColourFromIndex(const std::wstring& index)

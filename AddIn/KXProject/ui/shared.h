@@ -5,6 +5,7 @@
 
 #include "host/base/text.h"
 #include "host/ui/geometry_px.h"
+#include "host/ui/window_handle.h"
 
 #include <string>
 
@@ -66,6 +67,11 @@ int PrjDlg_GetInsertDirection(const host::Dialog& dialog);
 int PrjDlg_InsertNumberSorted(host::ComboBox& combo, const std::wstring& text, bool ascending);
 // Sorts the combo box's items as whole numbers, written back as "%d".
 void PrjDlg_SortNumbers(host::ComboBox& combo, bool ascending);
+
+// Moves the dialog, its size kept, so that its top-left corner lies on owner's (nothing for a null
+// owner), or on the host's active drawing view's.
+void PlaceAtTopLeftOf(host::WindowHandle dialog, host::WindowHandle owner);
+void PlaceOnActiveView(host::WindowHandle dialog);
 
 // The colour of a colour index given as text (0 ByBlock and 256 ByLayer give white).
 host::Rgb PrjDlg_ColourFromIndex(const std::wstring& index);

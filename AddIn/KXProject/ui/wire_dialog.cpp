@@ -76,7 +76,10 @@ void Fail(unsigned id)
 }  // namespace
 
 CWireDlg::CWireDlg(std::wstring store, std::wstring project, host::Window* parent)
-    : host::Dialog(WireTemplate(), parent), m_store(std::move(store)), m_project(std::move(project))
+    : host::Dialog(WireTemplate(), parent),
+      m_owner(parent),
+      m_store(std::move(store)),
+      m_project(std::move(project))
 {
     for (int i = 0; i < kxproject::kWiringRows * 3; ++i)
         m_combos.push_back(std::make_unique<host::ComboBox>());
@@ -92,6 +95,9 @@ host::ComboBox& CWireDlg::Combo(int row, int k) const
 bool CWireDlg::OnInit()
 {
     const bool result = host::Dialog::OnInit();
+    // The dialog opens at the top-left corner of the window that opened it.
+    kxproject::PlaceAtTopLeftOf(Handle(),
+                                m_owner != nullptr ? m_owner->Handle() : host::WindowHandle());
     (void)Item(wids::kName).SetText(m_project);
     for (int row = 0; row < kxproject::kWiringRows; ++row)
         for (int k = 0; k < 3; ++k)

@@ -58,6 +58,7 @@ protected:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
+    host::Window* m_owner = nullptr;  // the window that opened the dialog
     void FillCombos(int row, const kxproject::HeightDefinitions& general);
     void SetBase(int row, kxproject::LevelBase base);
     bool Validate();
