@@ -4,13 +4,21 @@
 #include "AddIn/KXProject/ui/floor_dialog.h"
 
 #include "AddIn/KXProject/tests/project_fixture.h"
+#include "AddIn/shared/xdata_strings.h"
 #include "kxcomn/ui/list_ctrl_ex.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 #include "host/ui/window_render.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -190,10 +198,11 @@ TEST_F(FloorDialogTest, AfterASaveTheCloseAsksNothingAndTheFileHoldsTheRows)
 TEST_F(FloorDialogTest, ADoubleClickedRowGoesIntoTheCombos)
 {
     std::wstring floor, level, ceiling;
-    Run({}, {host::UiAction{.windowId = fids::kDialog,
-                            .controlId = fids::kList,
-                            .verb = host::UiVerb::DoubleClick,
-                            .value = 2}},
+    Run({},
+        {host::UiAction{.windowId = fids::kDialog,
+                        .controlId = fids::kList,
+                        .verb = host::UiVerb::DoubleClick,
+                        .value = 2}},
         [&](CFloorDlg& dialog) {
             floor = dialog.Item(fids::kFloor).Text();
             level = dialog.Item(fids::kLevel).Text();
@@ -202,6 +211,40 @@ TEST_F(FloorDialogTest, ADoubleClickedRowGoesIntoTheCombos)
     EXPECT_EQ(floor, L"3F");
     EXPECT_EQ(level, L"3000");
     EXPECT_EQ(ceiling, L"2700");
+}
+
+TEST_F(FloorDialogTest, TheSaveRefreshesTheFloorOfADrawingOfTheProject)
+{
+    host::Database& db = *host::WorkingDatabase();
+    host::ObjectId block, frame;
+    {
+        auto blocks = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        block = blocks->Add(std::make_unique<host::BlockRecord>(L"KX_WAKU")).value();
+    }
+    {
+        auto reference = std::make_unique<host::BlockReference>();
+        ASSERT_EQ(reference->SetBlockRecordId(block), host::Status::Ok);
+        auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        frame = space->AppendEntity(std::move(reference)).value();
+    }
+    ASSERT_TRUE(kxaddin::WriteXDataStrings(frame, {L"A3"}, L"KX_WAKU"));
+    ASSERT_TRUE(kxaddin::WriteXDataStrings(frame, {L"P1|0|0"}, L"KX_PROJECT"));
+    ASSERT_TRUE(kxaddin::WriteXDataStrings(frame, {L"1F", L"0"}, L"KX_FLOOR"));
+    Run({}, {FloorClick(fids::kSave)});
+    const fs::path drawing = Root() / "floor.dxf";
+    ASSERT_TRUE(host::dxf::Write(db, drawing));
+    const std::string command =
+        "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+        "i=[e for e in d.modelspace().query('INSERT') if e.has_xdata('KX_WAKU')][0]; "
+        "print('|'.join(v for c,v in i.get_xdata('KX_FLOOR') if c==1000))\" '" +
+        drawing.string() + "'";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[128] = {};
+    const bool read = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
+    ::pclose(pipe);
+    ASSERT_TRUE(read);
+    EXPECT_STREQ(buffer, "1F|4000\n") << "P1's 1F lies at 4000";
 }
 
 TEST_F(FloorDialogTest, TheDialogIsPicturedWithTheFloors)

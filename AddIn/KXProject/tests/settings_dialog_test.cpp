@@ -91,7 +91,8 @@ TEST_F(SettingsDialogTest, TheFloorButtonOpensTheFloorDialogOfTheProject)
     Run(L"P1", {SettingsClick(sids::kDialog, sids::kFloors)});
     EXPECT_EQ(m_waited, (std::vector<int>{kxproject::floor_ids::kDialog, sids::kDialog}));
     ASSERT_EQ(m_corners.size(), 2u);
-    EXPECT_EQ(m_corners[0].left, m_corners[1].left) << "the floor dialog opens on its opener's corner";
+    EXPECT_EQ(m_corners[0].left, m_corners[1].left)
+        << "the floor dialog opens on its opener's corner";
     EXPECT_EQ(m_corners[0].top, m_corners[1].top);
 }
 
