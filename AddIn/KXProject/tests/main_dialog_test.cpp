@@ -221,6 +221,26 @@ TEST_F(MainDialogTest, DeletingAsksThenRemovesTheSelectedProjects)
     EXPECT_TRUE(fs::exists(Store() / "P1.prj"));
 }
 
+TEST_F(MainDialogTest, UnderRvmADeleteReleasesTheDrawingOnlyWhenItsOwnProjectWent)
+{
+    UseVariant("RVM");
+    for (const char* name : {"R1", "R2"})
+        WriteBytes(System() / "Custom" / name / "RVM.prj",
+                   std::string("[PROJECT]\r\nNAME=") + name + "\r\n");
+    const host::ObjectId frame = AddFrame();
+    ASSERT_TRUE(kxaddin::WriteXDataStrings(frame, {L"R1|0|0"}, L"KX_PROJECT"));
+    (void)Run({1}, {Click(ids::kDialog, ids::kDelete), host::MessageBoxAnswer{host::kIdYes}});
+    EXPECT_FALSE(fs::exists(System() / "Custom" / "R2"));
+    host::StringList project;
+    ASSERT_TRUE(kxaddin::ReadXDataStrings(frame, L"KX_PROJECT", project));
+    EXPECT_EQ(project, (host::StringList{L"R1|0|0"}))
+        << "another project went: the drawing keeps R1";
+    (void)Run({0}, {Click(ids::kDialog, ids::kDelete), host::MessageBoxAnswer{host::kIdYes}});
+    ASSERT_TRUE(kxaddin::ReadXDataStrings(frame, L"KX_PROJECT", project));
+    EXPECT_TRUE(project.empty()) << "its own project went: the drawing is released";
+    EXPECT_NE(Printed().find("ﾌﾟﾛｼﾞｪｸﾄ情報を解除しました。"), std::string::npos);
+}
+
 TEST_F(MainDialogTest, UnderRvmTheCloseStampsTheSetProjectAgain)
 {
     UseVariant("RVM");
