@@ -58,6 +58,7 @@ FRAME_ADDINS = (
     "AddIn/KXOStdInfo",
     "AddIn/KXPid",
     "AddIn/KXPlotImage",
+    "AddIn/KXProject",
     "AddIn/KXRVMAttrEdit",
     "AddIn/KXRVMNFFILE",
     "AddIn/KXSetMlevel",

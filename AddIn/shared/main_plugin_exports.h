@@ -49,5 +49,7 @@ using SetPlusMinusFn = void (*)(int mode) noexcept;
 using ConfigKeitouFn = void (*)() noexcept;
 // The dialog bar's menu control, for the status-bar tool.
 using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;
+using SetProjectFn = void (*)(const wchar_t* project) noexcept;
+using GetProjectFn = int (*)(std::wstring* project) noexcept;
 
 }  // namespace kxaddin::exports

@@ -28,5 +28,7 @@ static_assert(std::is_same_v<ex::SetConfigFn, decltype(&KxSetConfig)>);
 static_assert(std::is_same_v<ex::SetPlusMinusFn, decltype(&KxSetPlusMinus)>);
 static_assert(std::is_same_v<ex::ConfigKeitouFn, decltype(&KxConfigKeitou)>);
 static_assert(std::is_same_v<ex::GetMenuCtrlFn, decltype(&KXAddinGetMenuCtrl)>);
+static_assert(std::is_same_v<ex::SetProjectFn, decltype(&KXAddinSetProject)>);
+static_assert(std::is_same_v<ex::GetProjectFn, decltype(&KXAddinGetProject)>);
 
 }  // namespace
