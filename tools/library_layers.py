@@ -34,7 +34,8 @@ FRAME_ADDINS = (
     "AddIn/KXTA", "AddIn/KxAinReport", "AddIn/KXPlotImage", "AddIn/KXCeq", "AddIn/KXIfc",
     "AddIn/kx3dview", "AddIn/KXRVMNFFILE", "AddIn/KXGenTaniDlg", "AddIn/KXDrag3D",
     "AddIn/3DDeck", "AddIn/3DMast", "AddIn/3DRungs", "AddIn/Steel3D", "kxspec", "AddIn/KxKXCAL",
-    "AddIn/KXIsoPipe", "AddIn/KXToolAddIn", "AddIn/KxSupport",
+    "AddIn/KXIsoPipe", "AddIn/KXToolAddIn", "AddIn/KxSupport", "AddIn/WireBundle",
+    "AddIn/OWireBundle",
 )
 
 # What an add-in of FRAME_ADDINS takes from the frame, and the code that would be its own copy.

@@ -45,11 +45,12 @@ struct FrameCommand {
     host::CommandFlags hostFlags = host::CommandFlags::Modal;
 };
 
-// The one menu record KXAddinAddMenu receives, in the section "計算".
+// The one menu record KXAddinAddMenu receives, in its section ("計算" unless named).
 struct FrameMenu {
     const wchar_t* caption;
     const wchar_t* command;
     int id;
+    const wchar_t* section = nullptr;
 };
 
 // What an add-in does beyond the frame, each step optional (null). load runs last at the load,
