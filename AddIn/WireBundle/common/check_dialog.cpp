@@ -51,10 +51,12 @@ host::DialogTemplate CheckDialogTemplate(BuildKind build)
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 153, 43}};
-    t.items.push_back({-1, L"Static", L"幹線番号が設定されていない経路を表示します。", {6, 6, 147, 16}});
-    t.items.push_back({ids.swatch, L"Button", L"", {6, 22, 36, 36}, kButtonOwnerDraw | kTabStop});
-    t.items.push_back({ids.run, L"Button", L"実行", {62, 22, 102, 36}, kTabStop});
-    t.items.push_back({ids.clear, L"Button", L"クリア", {106, 22, 146, 36}, kTabStop});
+    // The explanation takes two lines.
+    t.items.push_back(
+        {-1, L"Static", L"幹線番号が設定されていない経路を表示します。", {6, 3, 147, 23}});
+    t.items.push_back({ids.swatch, L"Button", L"", {6, 25, 36, 39}, kButtonOwnerDraw | kTabStop});
+    t.items.push_back({ids.run, L"Button", L"実行", {62, 25, 102, 39}, kTabStop});
+    t.items.push_back({ids.clear, L"Button", L"クリア", {106, 25, 146, 39}, kTabStop});
     return t;
 }
 

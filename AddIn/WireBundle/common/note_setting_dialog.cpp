@@ -43,23 +43,23 @@ host::DialogTemplate NoteSettingTemplate(BuildKind build)
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 179, height}};
-    Row(t, ids.textHeight, L"文字高さ", 6, 6);
-    Row(t, ids.textWidth, L"文字幅", 92, 6);
-    Row(t, ids.lineSpacing, L"行間隔", 6, 21);
-    t.items.push_back({-1, L"Static", L"文字開始位置オフセット", {92, 23, 146, 33}});
-    t.items.push_back({ids.offset, L"Edit", L"", {146, 21, 173, 33}, kEditStyle});
+    Row(t, ids.textHeight, L"文字高さ", 6, 4);
+    Row(t, ids.textWidth, L"文字幅", 92, 4);
+    Row(t, ids.lineSpacing, L"行間隔", 6, 18);
+    t.items.push_back({-1, L"Static", L"文字開始位置オフセット", {6, 34, 110, 44}});
+    t.items.push_back({ids.offset, L"Edit", L"", {112, 32, 142, 44}, kEditStyle});
     t.items.push_back({ids.correction,
                        L"Button",
                        L"引出線角度補正",
-                       {6, 38, 84, 48},
+                       {6, 46, 84, 56},
                        kButtonAutoCheckBox | kTabStop});
-    t.items.push_back({ids.angle, L"Edit", L"", {86, 37, 116, 49}, kEditStyle});
+    t.items.push_back({ids.angle, L"Edit", L"", {86, 45, 116, 57}, kEditStyle});
     t.items.push_back({host::kIdOk,
                        L"Button",
                        L"OK",
-                       {120, 36, 146, 50},
+                       {92, 17, 130, 30},
                        kTabStop | kButtonDefaultPush | kGroup});
-    t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {148, 36, 174, 50}, kTabStop});
+    t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {134, 17, 172, 30}, kTabStop});
     return t;
 }
 
