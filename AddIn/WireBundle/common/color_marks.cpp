@@ -6,49 +6,73 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/link_kinds.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "host/editor/selection.h"
 #include "host/ui/status_progress.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace wirebundle {
 
 namespace {
 
-// The pieces of both passes: the pick-first selection of entities carrying both records, else
-// every such entity of the drawing.
-host::ObjectIdList PassSelection()
+// One entity of a pass that carries both records, as read once.
+struct PassEntry {
+    host::ObjectId id;
+    int routeKind = -1;
+    bool junctionName = false;  // its part name begins "RBT"
+    host::StringList items;
+};
+
+// The entities of both passes carrying KX_LINK and KX_ATTR: from the pick-first selection, else
+// from model space; each opened once and each record read once.
+std::vector<PassEntry> PassEntries()
 {
-    const host::CodedList filter{{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
-    for (const wchar_t* mode : {L"I", L"A"}) {
-        auto set = host::SelectionSet::Select(mode, &filter);
-        if (set) {
-            host::ObjectIdList ids = set->Ids();
-            if (!ids.empty() || std::wstring_view(mode) == L"A")
-                return ids;
-        }
+    host::ObjectIdList ids;
+    if (host::Document* doc = host::DocumentManager::Get().Current())
+        ids = doc->PickFirst();
+    if (ids.empty()) {
+        host::Database* db = host::WorkingDatabase();
+        if (db == nullptr)
+            return {};
+        if (auto space = db->OpenForRead<host::BlockRecord>(db->ModelSpaceId()))
+            ids = space->EntityIds();
     }
-    return {};
+    std::vector<PassEntry> entries;
+    host::StringList link;
+    for (host::ObjectId id : ids) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity)
+            continue;
+        PassEntry entry{.id = id};
+        if (ApiComn_extractAttributesArray(entity.get(), kxcomn::kLinkApp, &link) != 0 ||
+            ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp, &entry.items) != 0)
+            continue;
+        entry.routeKind = link.empty() ? -1 : kxcomn::route::KindOfLinkText(link.front());
+        std::array<wchar_t, 512> name{};
+        entry.junctionName = KxComn_GetEntityByBlockName(entity.get(), name.data()) == 0 &&
+                             std::wstring_view(name.data()).starts_with(L"RBT");
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
-// The piece's items when the passes take it: a wiring piece that is no "RBT" symbol.
-std::optional<host::StringList> TakenItems(BuildKind build, host::ObjectId id)
+// Whether a pass takes the entry: a wiring piece of the build that is no "RBT" symbol.
+bool Taken(BuildKind build, const PassEntry& entry)
 {
-    host::StringList items = AttributeItemsOf(id);
-    if (!IsWiringPiece(build, RouteKindOf(id), items))
-        return std::nullopt;
-    if (PartNameOfPiece(id).starts_with(L"RBT"))
-        return std::nullopt;
-    return items;
+    return !entry.junctionName && IsWiringPiece(build, entry.routeKind, entry.items);
 }
 
 bool WriteItems(host::ObjectId piece, const host::StringList& items)
@@ -72,6 +96,26 @@ bool SetPieceColor(host::ObjectId piece, int colorIndex, int* former)
     return true;
 }
 
+// Recolours the piece and saves its former colour in $P13 of items (its KX_ATTR list) unless a
+// colour is saved there already.
+bool MarkWithItems(host::ObjectId piece, int colorIndex, host::StringList items)
+{
+    int former = 0;
+    if (!SetPieceColor(piece, colorIndex, &former))
+        return false;
+    if (items.empty())
+        return true;
+    const std::optional<std::wstring> saved = ItemValue(items, kSavedColorId);
+    if (!saved)
+        items.push_back(host::Format(L"%s|%d|2|1|55|0|", std::wstring(kSavedColorId), former));
+    else if (saved->empty())
+        (void)SetItemValue(items, kSavedColorId, std::to_wstring(former));
+    else
+        return true;  // the colour from before the first marking stays
+    (void)WriteItems(piece, items);
+    return true;
+}
+
 // The closing steps of both passes, also after Esc.
 void EndPass()
 {
@@ -86,21 +130,7 @@ void EndPass()
 
 bool MarkPieceColor(host::ObjectId piece, int colorIndex)
 {
-    int former = 0;
-    if (!SetPieceColor(piece, colorIndex, &former))
-        return false;
-    host::StringList items = AttributeItemsOf(piece);
-    if (items.empty())
-        return true;
-    const std::optional<std::wstring> saved = ItemValue(items, kSavedColorId);
-    if (!saved)
-        items.push_back(host::Format(L"%s|%d|2|1|55|0|", std::wstring(kSavedColorId), former));
-    else if (saved->empty())
-        (void)SetItemValue(items, kSavedColorId, std::to_wstring(former));
-    else
-        return true;  // the colour from before the first marking stays
-    (void)WriteItems(piece, items);
-    return true;
+    return MarkWithItems(piece, colorIndex, AttributeItemsOf(piece));
 }
 
 void RestorePieceColor(host::ObjectId piece)
@@ -116,29 +146,29 @@ void RestorePieceColor(host::ObjectId piece)
 
 void RecoverMarkedColors(BuildKind build)
 {
-    const host::ObjectIdList ids = PassSelection();
-    if (ids.empty())
+    std::vector<PassEntry> entries = PassEntries();
+    if (entries.empty())
         return;
     host::ProgressMeter& meter = host::StatusProgress();
-    (void)meter.Start(BuildTraitsOf(build).recoverLabel, 0, static_cast<int>(ids.size()));
+    (void)meter.Start(BuildTraitsOf(build).recoverLabel, 0, static_cast<int>(entries.size()));
     const ScopedDocumentLock lock(build == BuildKind::Customer);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         (void)meter.SetPosition(static_cast<int>(i + 1));
         if (host::UserBreak())
             break;
-        std::optional<host::StringList> items = TakenItems(build, ids[i]);
-        if (!items)
+        PassEntry& entry = entries[i];
+        if (!Taken(build, entry))
             continue;
-        const std::optional<std::wstring> saved = ItemValue(*items, kSavedColorId);
+        const std::optional<std::wstring> saved = ItemValue(entry.items, kSavedColorId);
         if (!saved || saved->empty())
             continue;
-        (void)SetItemValue(*items, kSavedColorId, L"");
-        (void)WriteItems(ids[i], *items);
+        (void)SetItemValue(entry.items, kSavedColorId, L"");
+        (void)WriteItems(entry.id, entry.items);
         const int colorIndex = host::WtoI(*saved);
-        auto reference = host::OpenForRead<host::BlockReference>(ids[i]);
+        auto reference = host::OpenForRead<host::BlockReference>(entry.id);
         if (reference && reference->ColorIndex() != colorIndex) {
             reference.Close();
-            (void)SetPieceColor(ids[i], colorIndex, nullptr);
+            (void)SetPieceColor(entry.id, colorIndex, nullptr);
         }
     }
     EndPass();
@@ -146,27 +176,27 @@ void RecoverMarkedColors(BuildKind build)
 
 void CheckTrunkNumbers(BuildKind build, int colorIndex, bool lockMessages)
 {
-    const host::ObjectIdList ids = PassSelection();
-    if (ids.empty()) {
+    const std::vector<PassEntry> entries = PassEntries();
+    if (entries.empty()) {
         host::PrintF(L"\n確認する要素はありません.\n");
         return;
     }
     host::ProgressMeter& meter = host::StatusProgress();
-    (void)meter.Start(L"配線確認中...", 0, static_cast<int>(ids.size()));
+    (void)meter.Start(L"配線確認中...", 0, static_cast<int>(entries.size()));
     const ScopedDocumentLock lock(lockMessages);
     (void)KxComn_createLayer(kCheckLayer, nullptr);
     bool found = false;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         (void)meter.SetPosition(static_cast<int>(i + 1));
         if (host::UserBreak())
             break;
-        const std::optional<host::StringList> items = TakenItems(build, ids[i]);
-        if (!items)
+        const PassEntry& entry = entries[i];
+        if (!Taken(build, entry))
             continue;
-        const std::optional<std::wstring> trunk = ItemValue(*items, kTrunkId);
+        const std::optional<std::wstring> trunk = ItemValue(entry.items, kTrunkId);
         if (!trunk || !(trunk->empty() || host::EqualCaseless(*trunk, L"-")))
             continue;
-        if (MarkPieceColor(ids[i], colorIndex))
+        if (MarkWithItems(entry.id, colorIndex, entry.items))
             found = true;
     }
     EndPass();
