@@ -2,6 +2,7 @@
 // it refuses to load without Tarvo.arx and its KXAddinGetIniFile, registers its five commands in
 // table order, chooses its language module and hands its menu record to Tarvo.arx.
 #include "AddIn/WireBundle/common/check_dialog.h"
+#include "AddIn/WireBundle/common/wire_texts.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -38,6 +39,7 @@ const AddInPolicy& ThisAddInPolicy()
         .commands = kCommands,
         .menu = &kMenu,
         .commandFile = kFile,
+        .texts = wirebundle::GeneralTexts(),
         .hooks = &kHooks,
     };
     return policy;

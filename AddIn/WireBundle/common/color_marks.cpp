@@ -3,6 +3,7 @@
 #include "AddIn/WireBundle/common/document_lock.h"
 #include "AddIn/WireBundle/common/part_class.h"
 #include "AddIn/WireBundle/common/wire_items.h"
+#include "AddIn/WireBundle/common/wire_texts.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
@@ -150,7 +151,7 @@ void RecoverMarkedColors(BuildKind build)
     if (entries.empty())
         return;
     host::ProgressMeter& meter = host::StatusProgress();
-    (void)meter.Start(BuildTraitsOf(build).recoverLabel, 0, static_cast<int>(entries.size()));
+    (void)meter.Start(RecoverLabelOf(build), 0, static_cast<int>(entries.size()));
     const ScopedDocumentLock lock(build == BuildKind::Customer);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         (void)meter.SetPosition(static_cast<int>(i + 1));
@@ -178,11 +179,11 @@ void CheckTrunkNumbers(BuildKind build, int colorIndex, bool lockMessages)
 {
     const std::vector<PassEntry> entries = PassEntries();
     if (entries.empty()) {
-        host::PrintF(L"\n確認する要素はありません.\n");
+        host::PrintF(L"%s", WireText(build, text::kNothingToCheck));
         return;
     }
     host::ProgressMeter& meter = host::StatusProgress();
-    (void)meter.Start(L"配線確認中...", 0, static_cast<int>(entries.size()));
+    (void)meter.Start(WireText(build, text::kChecking), 0, static_cast<int>(entries.size()));
     const ScopedDocumentLock lock(lockMessages);
     (void)KxComn_createLayer(kCheckLayer, nullptr);
     bool found = false;
@@ -200,8 +201,7 @@ void CheckTrunkNumbers(BuildKind build, int colorIndex, bool lockMessages)
             found = true;
     }
     EndPass();
-    host::PrintF(found ? L"\n幹線番号が設定されていない要素が見つかりました.\n"
-                       : L"\n幹線番号が設定されていない要素はありません.\n");
+    host::PrintF(L"%s", WireText(build, found ? text::kMissingFound : text::kNoneMissing));
 }
 
 }  // namespace wirebundle

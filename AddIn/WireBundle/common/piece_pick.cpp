@@ -1,6 +1,7 @@
 #include "AddIn/WireBundle/common/piece_pick.h"
 
 #include "AddIn/WireBundle/common/part_class.h"
+#include "AddIn/WireBundle/common/wire_texts.h"
 #include "kxcomn/data/layer_lock.h"
 
 #include "host/base/format.h"
@@ -30,7 +31,7 @@ bool CheckLayerLock(host::ObjectId piece)
         layer = entity->LayerId();
     const int state = kxcomn::TestLayerUnlocked(layer, [](const std::wstring& name) {
         (void)host::ShowMessageBox(host::MainWindow(),
-                                   host::Format(L"画層 %s がﾛｯｸされています、確認してください。", name),
+                                   host::Format(WireText(BuildKind::General, text::kLayerLocked), name),
                                    L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
     });
     return state == 1;

@@ -23,6 +23,7 @@ struct PiecePick {
     host::ObjectId piece{};  // the outermost block reference
 };
 
+// The prompt of both builds is text 153 of the general build's table.
 PiecePick PickWiringPiece(BuildKind build, const std::wstring& prompt = kPickPrompt);
 
 // True when work on the piece must be refused: its layer, or the current layer, is locked (the

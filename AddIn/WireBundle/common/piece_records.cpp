@@ -2,6 +2,7 @@
 
 #include "AddIn/WireBundle/common/color_marks.h"
 #include "AddIn/WireBundle/common/part_class.h"
+#include "AddIn/WireBundle/common/wire_texts.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 
@@ -10,12 +11,6 @@
 #include "host/editor/command_line.h"
 
 namespace wirebundle {
-
-namespace {
-
-constexpr wchar_t kPanelMissingText[] = L"\n盤名称属性(S3B9)が取得出来ません。\n";
-
-}  // namespace
 
 std::wstring GetLinetypeName(host::ObjectId piece)
 {
@@ -33,7 +28,7 @@ bool WriteWiresToPiece(BuildKind build, host::ObjectId piece, const std::vector<
     }
     const BundleWrite written = WriteBundle(build, wires, GetLinetypeName(piece), items);
     if (written.panelMissing && build == BuildKind::General)
-        host::PrintF(kPanelMissingText);
+        host::PrintF(L"%s", WireText(build, text::kPanelMissing));
     if (ApiComn_appendAttributesArray(piece, kxcomn::kAttributeApp, &items, true) != 0) {
         if (build == BuildKind::Customer)
             host::PrintF(L"\nERROR:複数配線属性が設定出来ません。");
@@ -49,7 +44,7 @@ std::vector<Wire> ReadWiresOfPiece(BuildKind build, host::ObjectId piece)
     if (items.empty())
         return {};
     if (build == BuildKind::General && !FindItem(items, kPanelId))
-        host::PrintF(kPanelMissingText);
+        host::PrintF(L"%s", WireText(build, text::kPanelMissing));
     return ReadBundle(items);
 }
 

@@ -1,5 +1,7 @@
 #include "AddIn/WireBundle/common/wire_tool_settings.h"
 
+#include "AddIn/WireBundle/common/wire_texts.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -43,7 +45,7 @@ NoteSettingTexts ReadNoteSettingTexts(BuildKind build,
     NoteSettingTexts texts{L"2.0", L"1.6", L"2.5", L"4.0", true, L"15.0"};
     if (!file)
         return texts;
-    const wchar_t* section = BuildTraitsOf(build).noteSection;
+    const std::wstring section = NoteSectionOf(build);
     const auto read = [&](const wchar_t* key, const std::wstring& fallback) {
         return host::ReadProfileString(*file, section, key, fallback);
     };
@@ -67,7 +69,7 @@ bool NoteSettingsValid(const NoteSettingTexts& texts)
 bool WriteNoteSettings(BuildKind build, const std::filesystem::path& file,
                        const NoteSettingTexts& texts)
 {
-    const wchar_t* section = BuildTraitsOf(build).noteSection;
+    const std::wstring section = NoteSectionOf(build);
     const auto write = [&](const wchar_t* key, const std::wstring& value) {
         return host::WriteProfileString(file, section, key, value);
     };

@@ -3,6 +3,7 @@
 // the pick-first selection, a wire write restoring one piece, Esc in mid-pass; the marked drawing
 // saved for the audit and pictured.
 #include "AddIn/WireBundle/common/color_marks.h"
+#include "AddIn/WireBundle/common/wire_texts.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
 #include "host/dxf/dxf_file.h"
@@ -145,6 +146,21 @@ TEST_F(NoWiring, ADrawingWithoutWiringHasNothingToCheck)
     wirebundle::CheckTrunkNumbers(BuildKind::General, 1);
     EXPECT_NE(host::Transcript::Get().Text().find(L"確認する要素はありません."), std::wstring::npos);
     EXPECT_FALSE(host::StatusProgress().IsShown());
+}
+
+TEST_F(NoWiring, TheGeneralBuildTakesItsTextsFromItsResourceModuleTheCustomerItsOwn)
+{
+    const host::StringEntry english[] = {{wirebundle::text::kNothingToCheck, L"\nNothing to check.\n"}};
+    ASSERT_EQ(host::RegisterStringTable(host::ThisModule(), english), host::Status::Ok);
+    host::Transcript::Get().Clear();
+    wirebundle::CheckTrunkNumbers(BuildKind::General, 1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"Nothing to check."), std::wstring::npos);
+    host::Transcript::Get().Clear();
+    wirebundle::CheckTrunkNumbers(BuildKind::Customer, 1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"確認する要素はありません."), std::wstring::npos);
+    // The program's table replaced as a whole: the add-in's own texts again for the cases after.
+    ASSERT_EQ(host::RegisterStringTable(host::ThisModule(), wirebundle::GeneralTexts()),
+              host::Status::Ok);
 }
 
 TEST_F(ColorMarks, TheMarkedDrawingIsSavedAndPictured)
