@@ -2,9 +2,9 @@
 // other one without a trunk number: each pass walks model space once and reads each piece's
 // records once; check and recovery together must stay under 300 ms.
 #include "AddIn/WireBundle/common/color_marks.h"
-
 #include "bench_targets.h"
 #include "host_bench_drawing.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -13,7 +13,6 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "hostutil/xdata_core.h"
 
 #include <benchmark/benchmark.h>
 

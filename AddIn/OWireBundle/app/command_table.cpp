@@ -33,8 +33,8 @@ constexpr FrameCommand kCommands[] = {
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_DRAWNOTE", kTransparentPickSet, nullptr, kNoteOwner, 0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LOCATE", kTransparentPickSet, nullptr, kNoteOwner, 0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_CHECKATT", kTransparentPickSet, &CheckAtt_Command, "", 0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_RECOVERCOLOR", kTransparentPickSet, &RecoverColor_Command,
-     "", 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_RECOVERCOLOR", kTransparentPickSet, &RecoverColor_Command, "",
+     0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LIST", kTransparentPickSet, nullptr, kNoteOwner, 0},
 };
 

@@ -14,7 +14,7 @@ struct BuildTraits {
     bool checksLayerLocks;        // the pick refuses locked layers and frees the program layers
     bool choosesLanguage;         // a language module from LANGUAGE/LCID
     bool IsWiringEtat(int etat) const;  // ETAT of equipment that carries wiring records
-    const wchar_t* recoverLabel;  // the colour recovery's progress label (RecoverLabelOf)
+    const wchar_t* recoverLabel;        // the colour recovery's progress label (RecoverLabelOf)
     bool furtherWireHasLineKind;  // general: five "!"-joined fields; customer: four, each ended
 };
 

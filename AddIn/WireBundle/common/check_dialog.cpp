@@ -77,8 +77,8 @@ CCheckDlg* OpenCheckDialog(BuildKind build, host::Window* owner)
 {
     CheckDialogSlot& slot = Slot();
     if (slot.open != nullptr) {
-        (void)slot.open->Handle().PlaceEx(host::PlaceAtTop(), {}, host::place::kNoMove |
-                                                                      host::place::kNoSize);
+        (void)slot.open->Handle().PlaceEx(host::PlaceAtTop(), {},
+                                          host::place::kNoMove | host::place::kNoSize);
         (void)slot.open->Handle().Show(host::ShowCommand::Show);
         return slot.open;
     }

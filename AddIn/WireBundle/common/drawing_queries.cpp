@@ -31,7 +31,8 @@ bool IsJunctionSymbol(BuildKind build, host::ObjectId piece)
 
 void HighlightPieces(const host::ObjectIdList& pieces, bool on)
 {
-    const int mode = static_cast<int>(on ? host::RedrawMode::Highlight : host::RedrawMode::Unhighlight);
+    const int mode =
+        static_cast<int>(on ? host::RedrawMode::Highlight : host::RedrawMode::Unhighlight);
     for (host::ObjectId piece : pieces)
         (void)host::Redraw(piece, mode);
 }

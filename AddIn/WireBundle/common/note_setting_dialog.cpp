@@ -54,11 +54,8 @@ host::DialogTemplate NoteSettingTemplate(BuildKind build)
                        {6, 46, 84, 56},
                        kButtonAutoCheckBox | kTabStop});
     t.items.push_back({ids.angle, L"Edit", L"", {86, 45, 116, 57}, kEditStyle});
-    t.items.push_back({host::kIdOk,
-                       L"Button",
-                       L"OK",
-                       {92, 17, 130, 30},
-                       kTabStop | kButtonDefaultPush | kGroup});
+    t.items.push_back(
+        {host::kIdOk, L"Button", L"OK", {92, 17, 130, 30}, kTabStop | kButtonDefaultPush | kGroup});
     t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {134, 17, 172, 30}, kTabStop});
     return t;
 }
@@ -130,10 +127,9 @@ void CNoteSetting::Centre()
     // The general build centres over the owner's window rectangle, the customer build over its
     // client area; both in screen coordinates.
     const host::WindowHandle owner = m_owner->Handle();
-    const host::RectPx area =
-        m_build == wirebundle::BuildKind::General
-            ? owner.ScreenRect()
-            : host::MapRect(owner, host::WindowHandle{}, owner.ClientRect());
+    const host::RectPx area = m_build == wirebundle::BuildKind::General
+                                  ? owner.ScreenRect()
+                                  : host::MapRect(owner, host::WindowHandle{}, owner.ClientRect());
     const host::RectPx own = Handle().ScreenRect();
     const int width = own.right - own.left, height = own.bottom - own.top;
     const int left = area.left + ((area.right - area.left) - width) / 2;
@@ -152,7 +148,8 @@ void CNoteSetting::OnAccept()
     if (!m_file)
         host::PrintF(L"%s", std::wstring(wirebundle::kNoSystemFolderNote));
     else
-        (void)wirebundle::WriteNoteSettings(m_build, *m_file, m_texts);  // as the product: unchecked
+        (void)wirebundle::WriteNoteSettings(m_build, *m_file,
+                                            m_texts);  // as the product: unchecked
     End(host::kIdOk);
 }
 

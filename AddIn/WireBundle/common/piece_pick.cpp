@@ -30,9 +30,10 @@ bool CheckLayerLock(host::ObjectId piece)
     if (auto entity = host::OpenForRead<host::Entity>(piece))
         layer = entity->LayerId();
     const int state = kxcomn::TestLayerUnlocked(layer, [](const std::wstring& name) {
-        (void)host::ShowMessageBox(host::MainWindow(),
-                                   host::Format(WireText(BuildKind::General, text::kLayerLocked), name),
-                                   L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        (void)host::ShowMessageBox(
+            host::MainWindow(),
+            host::Format(WireText(BuildKind::General, text::kLayerLocked), name), L"",
+            host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
     });
     return state == 1;
 }

@@ -37,15 +37,16 @@ std::wstring GetAttributeValue(const std::wstring& item)
     if (first == std::wstring::npos)
         return {};
     const std::size_t second = item.find(L'|', first + 1);
-    return item.substr(first + 1, second == std::wstring::npos ? std::wstring::npos
-                                                               : second - first - 1);
+    return item.substr(first + 1,
+                       second == std::wstring::npos ? std::wstring::npos : second - first - 1);
 }
 
 std::optional<std::size_t> FindItem(const host::StringList& items, std::wstring_view id)
 {
     for (std::size_t i = 1; i < items.size(); ++i) {
         const std::wstring& item = items[i];
-        if (item.size() > id.size() && item.compare(0, id.size(), id) == 0 && item[id.size()] == L'|')
+        if (item.size() > id.size() && item.compare(0, id.size(), id) == 0 &&
+            item[id.size()] == L'|')
             return i;
     }
     return std::nullopt;

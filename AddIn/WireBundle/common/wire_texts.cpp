@@ -31,8 +31,9 @@ constexpr std::array<host::StringEntry, 17> kTexts = {{
 
 std::wstring OwnText(unsigned id)
 {
-    const auto found = std::find_if(kTexts.begin(), kTexts.end(),
-                                    [id](const host::StringEntry& entry) { return entry.id == id; });
+    const auto found =
+        std::find_if(kTexts.begin(), kTexts.end(),
+                     [id](const host::StringEntry& entry) { return entry.id == id; });
     return found == kTexts.end() ? std::wstring() : std::wstring(found->text);
 }
 

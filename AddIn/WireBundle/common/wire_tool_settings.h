@@ -26,7 +26,8 @@ struct NoteSettingTexts {
 };
 // The build's note section with the defaults for missing keys ("2.0", "1.6", "2.5", "4.0",
 // "あり", "15.0"); no file gives the defaults.
-NoteSettingTexts ReadNoteSettingTexts(BuildKind build, const std::optional<std::filesystem::path>& file);
+NoteSettingTexts ReadNoteSettingTexts(BuildKind build,
+                                      const std::optional<std::filesystem::path>& file);
 // Offset and spacing >= 0, height and width > 0, and with the correction on an angle > 0.
 bool NoteSettingsValid(const NoteSettingTexts& texts);
 // Writes the six keys in order, numbers "%.1f" and the correction "あり"/"なし"; false when the

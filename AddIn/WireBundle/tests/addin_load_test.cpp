@@ -11,13 +11,16 @@ namespace {
 namespace fs = std::filesystem;
 using wirebundle_test::WireBundleFixture;
 
-const std::vector<std::wstring> kGeneralCommands = {L"KX_WIREBUNDLE", L"KXMW_SETATT",
-                                                    L"KXMW_GETATT", L"KXMW_NOTE",
-                                                    L"KXMW_WIRELOCATE"};
-const std::vector<std::wstring> kCustomerCommands = {
-    L"KX_OWIREBUNDLE",          L"KX_OWIREBUNDLE_AUTOSET",     L"KX_OWIREBUNDLE_MANUALSET",
-    L"KX_OWIREBUNDLE_DRAWNOTE", L"KX_OWIREBUNDLE_LOCATE",      L"KX_OWIREBUNDLE_CHECKATT",
-    L"KX_OWIREBUNDLE_RECOVERCOLOR", L"KX_OWIREBUNDLE_LIST"};
+const std::vector<std::wstring> kGeneralCommands = {
+    L"KX_WIREBUNDLE", L"KXMW_SETATT", L"KXMW_GETATT", L"KXMW_NOTE", L"KXMW_WIRELOCATE"};
+const std::vector<std::wstring> kCustomerCommands = {L"KX_OWIREBUNDLE",
+                                                     L"KX_OWIREBUNDLE_AUTOSET",
+                                                     L"KX_OWIREBUNDLE_MANUALSET",
+                                                     L"KX_OWIREBUNDLE_DRAWNOTE",
+                                                     L"KX_OWIREBUNDLE_LOCATE",
+                                                     L"KX_OWIREBUNDLE_CHECKATT",
+                                                     L"KX_OWIREBUNDLE_RECOVERCOLOR",
+                                                     L"KX_OWIREBUNDLE_LIST"};
 
 class AddInLoad : public WireBundleFixture {
 protected:
@@ -76,8 +79,7 @@ TEST_F(AddInLoad, BesideTarvoEachBuildRegistersItsCommandsInTableOrder)
     ASSERT_TRUE(LoadAddIn(Module("OWireBundle")));
     EXPECT_EQ(kxaddin_test::CommandsOfModule("WireBundle"), kGeneralCommands);
     EXPECT_EQ(kxaddin_test::CommandsOfModule("OWireBundle"), kCustomerCommands);
-    EXPECT_EQ(host::CommandStack::Get().Find(L"KXMW_SETATT")->flags,
-              kxaddin::HostFlagsOf(3));
+    EXPECT_EQ(host::CommandStack::Get().Find(L"KXMW_SETATT")->flags, kxaddin::HostFlagsOf(3));
     ASSERT_EQ(host::UnloadPlugIn(L"WireBundle.arx"), host::Status::Ok);
     EXPECT_FALSE(AnyRegistered(kGeneralCommands));
     EXPECT_EQ(kxaddin_test::CommandsOfModule("OWireBundle"), kCustomerCommands)
@@ -93,18 +95,20 @@ TEST_F(AddInLoad, TheGeneralBuildChoosesItsOwnTextsOrTellsTheLanguageModuleItTri
         const wchar_t* lcid;
         bool message;
     };
-    for (const Case& c : {Case{L"1041", false}, Case{L"0", false}, Case{L"", false},
-                          Case{L"1033", true}}) {
+    for (const Case& c :
+         {Case{L"1041", false}, Case{L"0", false}, Case{L"", false}, Case{L"1033", true}}) {
         SCOPED_TRACE(host::ToUtf8(c.lcid));
         ASSERT_TRUE(host::WriteProfileString(MainFile(), L"LANGUAGE", L"LCID", c.lcid));
         host::Transcript::Get().Clear();
         const fs::path copy = CopyOfAddIn("WireBundle", false);
         ASSERT_TRUE(LoadAddIn(copy));
         const std::wstring printed = host::Transcript::Get().Text();
-        EXPECT_EQ(printed.find(L"ERROR:Resource dll load failed.") != std::wstring::npos, c.message);
+        EXPECT_EQ(printed.find(L"ERROR:Resource dll load failed.") != std::wstring::npos,
+                  c.message);
         if (c.message)
-            EXPECT_NE(printed.find(host::PathToText(copy.parent_path() / "1033" / "WireBundle.dll")),
-                      std::wstring::npos)
+            EXPECT_NE(
+                printed.find(host::PathToText(copy.parent_path() / "1033" / "WireBundle.dll")),
+                std::wstring::npos)
                 << host::ToUtf8(printed);
         EXPECT_EQ(kxaddin_test::CommandsOfModule("WireBundle"), kGeneralCommands);
         ASSERT_EQ(host::UnloadPlugIn(L"WireBundle.arx"), host::Status::Ok);
@@ -132,7 +136,8 @@ TEST_F(AddInLoad, TheMenuRecordGoesToTarvoOnlyWhenItTakesOne)
     host::Transcript::Get().Clear();
     ASSERT_TRUE(LoadAddIn(Module("WireBundle")));
     EXPECT_EQ(kxaddin_test::CommandsOfModule("WireBundle"), kGeneralCommands);
-    EXPECT_TRUE(host::Transcript::Get().Text().empty()) << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_TRUE(host::Transcript::Get().Text().empty())
+        << host::ToUtf8(host::Transcript::Get().Text());
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
 }
 

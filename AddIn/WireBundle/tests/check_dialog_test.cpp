@@ -2,6 +2,7 @@
 // again after a close, its place beside or over the owner, the colour swatch, and its two
 // buttons running the check and the recovery.
 #include "AddIn/WireBundle/common/check_dialog.h"
+
 #include "AddIn/WireBundle/common/color_marks.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
@@ -25,8 +26,10 @@ protected:
     // A window standing for the main dialog, at the screen rectangle given.
     host::Window* Owner(host::RectPx at)
     {
-        m_owner = std::make_unique<host::Dialog>(host::DialogTemplate{
-            .id = 900, .caption = L"owner", .style = host::style::kPopup, .rectDlu = {0, 0, 100, 80}});
+        m_owner = std::make_unique<host::Dialog>(host::DialogTemplate{.id = 900,
+                                                                      .caption = L"owner",
+                                                                      .style = host::style::kPopup,
+                                                                      .rectDlu = {0, 0, 100, 80}});
         EXPECT_TRUE(m_owner->CreateModeless(nullptr));
         EXPECT_TRUE(m_owner->Handle().Place(at));
         return m_owner.get();
@@ -59,7 +62,8 @@ TEST_F(CheckDialog, ASecondOpenReusesTheWindowAndAReopenIsRedAgain)
     EXPECT_EQ(dialog->MarkingText(), L"3");
     EXPECT_EQ(wirebundle::OpenCheckDialog(build, owner), dialog) << "one window at a time";
 
-    EXPECT_TRUE(dialog->ApplyAction(host::UiAction{.verb = host::UiVerb::Close, .value = host::kIdCancel}));
+    EXPECT_TRUE(
+        dialog->ApplyAction(host::UiAction{.verb = host::UiVerb::Close, .value = host::kIdCancel}));
     EXPECT_EQ(wirebundle::CurrentCheckDialog(), nullptr);
     CCheckDlg* again = wirebundle::OpenCheckDialog(build, owner);
     ASSERT_NE(again, nullptr);
@@ -76,7 +80,8 @@ TEST_F(CheckDialog, EachBuildPlacesItsDialogByTheOwner)
     };
     const Case cases[] = {
         {"general, room on the right", BuildKind::General, {100, 100, 300, 260}},
-        {"general, near the right edge", BuildKind::General,
+        {"general, near the right edge",
+         BuildKind::General,
          {screen.cx - 250, 100, screen.cx - 50, 260}},
         {"customer, centred", BuildKind::Customer, {100, 100, 500, 400}},
     };

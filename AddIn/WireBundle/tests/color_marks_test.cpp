@@ -3,15 +3,16 @@
 // the pick-first selection, a wire write restoring one piece, Esc in mid-pass; the marked drawing
 // saved for the audit and pictured.
 #include "AddIn/WireBundle/common/color_marks.h"
+
 #include "AddIn/WireBundle/common/wire_texts.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
+#include "hostutil/xdata.h"
 
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
 #include "host/geom/extents.h"
-#include "hostutil/xdata.h"
 #include "host/ui/status_progress.h"
 #include "host/ui/transcript.h"
 
@@ -74,8 +75,9 @@ TEST_F(ColorMarks, PiecesWithoutATrunkNumberAreMarkedInEachBuild)
         EXPECT_EQ(ColorOf(passThrough), c.passThroughMarked ? 1 : kOwnColor);
         EXPECT_EQ(Saved(dash), L"5");
         EXPECT_EQ(Saved(numbered), L"<none>");
-        EXPECT_NE(host::Transcript::Get().Text().find(L"幹線番号が設定されていない要素が見つかりました."),
-                  std::wstring::npos);
+        EXPECT_NE(
+            host::Transcript::Get().Text().find(L"幹線番号が設定されていない要素が見つかりました."),
+            std::wstring::npos);
     }
 }
 
@@ -144,20 +146,23 @@ TEST_F(NoWiring, ADrawingWithoutWiringHasNothingToCheck)
 {
     host::Transcript::Get().Clear();
     wirebundle::CheckTrunkNumbers(BuildKind::General, 1);
-    EXPECT_NE(host::Transcript::Get().Text().find(L"確認する要素はありません."), std::wstring::npos);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"確認する要素はありません."),
+              std::wstring::npos);
     EXPECT_FALSE(host::StatusProgress().IsShown());
 }
 
 TEST_F(NoWiring, TheGeneralBuildTakesItsTextsFromItsResourceModuleTheCustomerItsOwn)
 {
-    const host::StringEntry english[] = {{wirebundle::text::kNothingToCheck, L"\nNothing to check.\n"}};
+    const host::StringEntry english[] = {
+        {wirebundle::text::kNothingToCheck, L"\nNothing to check.\n"}};
     ASSERT_EQ(host::RegisterStringTable(host::ThisModule(), english), host::Status::Ok);
     host::Transcript::Get().Clear();
     wirebundle::CheckTrunkNumbers(BuildKind::General, 1);
     EXPECT_NE(host::Transcript::Get().Text().find(L"Nothing to check."), std::wstring::npos);
     host::Transcript::Get().Clear();
     wirebundle::CheckTrunkNumbers(BuildKind::Customer, 1);
-    EXPECT_NE(host::Transcript::Get().Text().find(L"確認する要素はありません."), std::wstring::npos);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"確認する要素はありません."),
+              std::wstring::npos);
     // The program's table replaced as a whole: the add-in's own texts again for the cases after.
     ASSERT_EQ(host::RegisterStringTable(host::ThisModule(), wirebundle::GeneralTexts()),
               host::Status::Ok);

@@ -40,8 +40,10 @@ protected:
     }
     static host::InputEvent Check(int resource, int control, int state)
     {
-        return host::UiAction{
-            .windowId = resource, .controlId = control, .verb = host::UiVerb::Check, .value = state};
+        return host::UiAction{.windowId = resource,
+                              .controlId = control,
+                              .verb = host::UiVerb::Check,
+                              .value = state};
     }
     // Runs the note dialog: once it is up, notes what its controls show (the five texts, then
     // whether the angle is enabled), pictures it when asked and queues the actions.
@@ -55,7 +57,8 @@ protected:
                 return;
             first = false;
             if (shown != nullptr) {
-                for (int id : {ids.textHeight, ids.textWidth, ids.lineSpacing, ids.offset, ids.angle})
+                for (int id :
+                     {ids.textHeight, ids.textWidth, ids.lineSpacing, ids.offset, ids.angle})
                     shown->push_back(dialog.Item(id).Text());
                 shown->push_back(dialog.Item(ids.angle).IsEnabled() ? L"enabled" : L"disabled");
             }
@@ -82,8 +85,8 @@ TEST_F(NoteSettings, WithoutAFileTheDefaultsShowAndOkWritesTheSixKeys)
             Folder() / (build == BuildKind::General ? "note-general.png" : "note-customer.png");
         EXPECT_EQ(RunNote(build, {Click(Resource(build), host::kIdOk)}, &shown, picture),
                   host::kIdOk);
-        EXPECT_EQ(shown, (std::vector<std::wstring>{L"2.0", L"1.6", L"2.5", L"4.0", L"15.0",
-                                                    L"enabled"}));
+        EXPECT_EQ(shown,
+                  (std::vector<std::wstring>{L"2.0", L"1.6", L"2.5", L"4.0", L"15.0", L"enabled"}));
         EXPECT_TRUE(fs::exists(picture));
         EXPECT_EQ(Stored(build, L"文字高さ"), L"2.0");
         EXPECT_EQ(Stored(build, L"文字幅"), L"1.6");
@@ -166,7 +169,8 @@ TEST_F(NoteSettings, OnlyTheExactWordTurnsTheCorrectionOn)
         SCOPED_TRACE(host::ToUtf8(stored));
         ASSERT_TRUE(host::WriteProfileString(Ini(), Section(BuildKind::Customer), L"引出線角度補正",
                                              stored));
-        EXPECT_FALSE(wirebundle::ReadNoteSettingTexts(BuildKind::Customer, IniPath()).angleCorrection);
+        EXPECT_FALSE(
+            wirebundle::ReadNoteSettingTexts(BuildKind::Customer, IniPath()).angleCorrection);
         std::vector<std::wstring> shown;
         (void)RunNote(BuildKind::Customer, {}, &shown);
         EXPECT_EQ(shown.back(), L"disabled");
@@ -205,8 +209,9 @@ TEST_F(NoteSettings, WithoutASystemFolderTheDefaultsServeAndNothingIsWritten)
     ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"ｼｽﾃﾑ", L""));
     ASSERT_FALSE(IniPath());
     std::vector<std::wstring> shown;
-    EXPECT_EQ(RunNote(BuildKind::General, {Click(Resource(BuildKind::General), host::kIdOk)}, &shown),
-              host::kIdOk);
+    EXPECT_EQ(
+        RunNote(BuildKind::General, {Click(Resource(BuildKind::General), host::kIdOk)}, &shown),
+        host::kIdOk);
     EXPECT_EQ(shown.front(), L"2.0");
     EXPECT_FALSE(fs::exists(Ini()));
     const std::wstring printed = host::Transcript::Get().Text();

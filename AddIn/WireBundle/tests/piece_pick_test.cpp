@@ -2,6 +2,7 @@
 // ask again, locked layers refuse with the box naming them, program layers are freed by the
 // first accepted pick; and the part classes and the perpendicular foot.
 #include "AddIn/WireBundle/common/piece_pick.h"
+
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"

@@ -1,10 +1,11 @@
 // The multiple-wire records on pieces of a drawing, in both builds: the bundle written through
 // the piece's line type, a missing panel item told, a marked piece restored, and the records read
 // back by the take-off's wire kinds, which read the same layout.
+#include "AddIn/WireBundle/common/piece_records.h"
+
 #include "AddIn/KxAinReport/takeoff/entity_items.h"
 #include "AddIn/WireBundle/common/color_marks.h"
 #include "AddIn/WireBundle/common/drawing_queries.h"
-#include "AddIn/WireBundle/common/piece_records.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 #include "hostutil/xdata_core.h"
 
@@ -49,7 +50,8 @@ TEST_F(PieceRecords, ABundleIsWrittenThroughThePiecesLineTypeAndReadBack)
         const wchar_t* kind;  // S020 after the write
         const wchar_t* pattern;
     };
-    for (const Case& c : {Case{BuildKind::General, L"2", L"12"}, Case{BuildKind::Customer, L"0", L"0"}}) {
+    for (const Case& c :
+         {Case{BuildKind::General, L"2", L"12"}, Case{BuildKind::Customer, L"0", L"0"}}) {
         SCOPED_TRACE(c.build == BuildKind::General ? "general" : "customer");
         const host::ObjectId piece = Piece(L"RT-001", 0, 0, WiringItems(L"-"));
         SetLinetype(piece, L"E-CENT");
@@ -126,7 +128,8 @@ TEST_F(PieceRecords, TheSmallQueriesOfTheDrawing)
     EXPECT_FALSE(host::IsHighlighted(a));
 
     EXPECT_EQ(wirebundle::GetProjectNameFromFrame(), L"") << "no frame";
-    EXPECT_EQ(wirebundle::GetConfigIniPath(host::PathToText(MainFile())), L"C:\\kx\\System\\KxConfig.ini");
+    EXPECT_EQ(wirebundle::GetConfigIniPath(host::PathToText(MainFile())),
+              L"C:\\kx\\System\\KxConfig.ini");
     ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"ｼｽﾃﾑ", L"D:\\sys\\"));
     EXPECT_EQ(wirebundle::GetConfigIniPath(host::PathToText(MainFile())), L"D:\\sys\\KxConfig.ini");
     ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"ｼｽﾃﾑ", L""));

@@ -123,9 +123,13 @@ TEST_F(ProjectFiles, AUtf8ProjectStaysUtf8)
 TEST_F(ProjectFiles, ThePatternProjectKeepsItsCreationDateAndLeavesTheSearchPatternOut)
 {
     std::vector<wirebundle::Pattern> patterns(3);
-    patterns[0] = {L"A", true, 1, {{L"幹線", L"1", L"P-1", L"IV2.0", L"VE16", L"", L"", 1, L""},
-                                   {L"", L"", L"", L"", L"", L"", L"", 0, L"備考のみ"}}};
-    patterns[1] = {wirebundle::kSearchPattern, true, 0, {{L"x", L"", L"", L"", L"", L"", L"", 0, L""}}};
+    patterns[0] = {L"A",
+                   true,
+                   1,
+                   {{L"幹線", L"1", L"P-1", L"IV2.0", L"VE16", L"", L"", 1, L""},
+                    {L"", L"", L"", L"", L"", L"", L"", 0, L"備考のみ"}}};
+    patterns[1] = {
+        wirebundle::kSearchPattern, true, 0, {{L"x", L"", L"", L"", L"", L"", L"", 0, L""}}};
     patterns[2] = {L"B", false, 3, {}};
     const fs::path file = m_folder / "demo.tpr";
     const std::time_t first = 1'700'000'000;
@@ -208,7 +212,8 @@ TEST_F(ProjectFiles, DataListsGiveTheirEntries)
     EXPECT_EQ(wirebundle::WorkNameOfCode(L"3", trunk, general), L"動力");
     EXPECT_EQ(wirebundle::WorkNameOfCode(L"9", trunk, general), L"不明");
     WriteBytes(m_folder / "sys.dat", "A|B||C\nD\n");
-    EXPECT_EQ(wirebundle::ReadEntries(m_folder / "sys.dat"), (host::StringList{L"A", L"B", L"C", L"D"}));
+    EXPECT_EQ(wirebundle::ReadEntries(m_folder / "sys.dat"),
+              (host::StringList{L"A", L"B", L"C", L"D"}));
     WriteBytes(m_folder / "pipes.dat", "VE|16\n-|25\nVE|-\n");
     EXPECT_EQ(wirebundle::ReadConduitSizes(m_folder / "pipes.dat"),
               (host::StringList{L"(VE16)", L"(25)"}));
@@ -217,7 +222,9 @@ TEST_F(ProjectFiles, DataListsGiveTheirEntries)
 TEST_F(ProjectFiles, EscapesTurnBackAndLeaveOtherBackslashes)
 {
     EXPECT_EQ(wirebundle::EscapeForAnsi(L"a\x00E9ｱ漢"), L"a\\U+00E9ｱ漢");
-    EXPECT_EQ(wirebundle::UnescapeFromAnsi(L"a\\U+00E9b\\U+12\\x"), L"a\x00E9" L"b\\U+12\\x");
+    EXPECT_EQ(wirebundle::UnescapeFromAnsi(L"a\\U+00E9b\\U+12\\x"),
+              L"a\x00E9"
+              L"b\\U+12\\x");
 }
 
 }  // namespace

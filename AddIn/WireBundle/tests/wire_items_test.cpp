@@ -17,8 +17,8 @@ const char* NameOf(BuildKind build)
 // A piece's list as the wiring part tables give it, with an old bundle of two further wires.
 host::StringList PieceItems()
 {
-    return {L"8|RT-001|1.00|",   L"S004|-|1|0|99|1|",      L"S002||1|0|99|1|",
-            L"S3B9||1|0|99|1|",  L"S501|7|1|0|99|1|",      L"S020|0|1|0|99|1|",
+    return {L"8|RT-001|1.00|",   L"S004|-|1|0|99|1|",         L"S002||1|0|99|1|",
+            L"S3B9||1|0|99|1|",  L"S501|7|1|0|99|1|",         L"S020|0|1|0|99|1|",
             L"S021|0|1|0|99|1|", L"MW02|x!y!z!1!0|2|1|55|0|", L"MW03|x!y!z!1!0|2|1|55|0|"};
 }
 
@@ -51,7 +51,8 @@ TEST(WireItems, ABundleIsWrittenInEachBuildsLayout)
          {first, second, third},
          {L"MW02|2!IV1.6!P-2!3!4|2|1|55|0|", L"MW03|3!CV5.5!P-3!7!0|2|1|55|0|"},
          L"7"},
-        {"three wires give MW02 and MW03 with four ended fields", BuildKind::Customer,
+        {"three wires give MW02 and MW03 with four ended fields",
+         BuildKind::Customer,
          {first, second, third},
          {L"MW02|2!IV1.6!P-2!3!|2|1|55|0|", L"MW03|3!CV5.5!P-3!7!|2|1|55|0|"},
          L"7"},
@@ -158,8 +159,8 @@ TEST(WireItems, LineKindCodesFollowTheLineTypeAndTheBundlesConduit)
     // The largest conduit kind over the bundle decides.
     host::StringList items = PieceItems();
     (void)wirebundle::WriteBundle(
-        BuildKind::General, {{L"1", L"IV2.0", L"", L"", L""}, {L"2", L"IV2.0(PF22)", L"", L"", L""}},
-        L"E-CENT", items);
+        BuildKind::General,
+        {{L"1", L"IV2.0", L"", L"", L""}, {L"2", L"IV2.0(PF22)", L"", L"", L""}}, L"E-CENT", items);
     EXPECT_EQ(wirebundle::ItemValue(items, L"S020"), L"2");
 }
 

@@ -28,8 +28,8 @@ using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 // The items a wiring piece of the part tables comes with.
 inline Attributes WiringItems(std::optional<std::wstring> trunk)
 {
-    Attributes items{{L"S002", L"IV2.0"}, {L"S3B9", L"P-1"}, {L"S501", L"1"}, {L"S020", L"0"},
-                     {L"S021", L"0"}};
+    Attributes items{
+        {L"S002", L"IV2.0"}, {L"S3B9", L"P-1"}, {L"S501", L"1"}, {L"S020", L"0"}, {L"S021", L"0"}};
     if (trunk)
         items.insert(items.begin(), {L"S004", *trunk});
     return items;
@@ -57,7 +57,8 @@ protected:
     host::ObjectId Piece(const std::wstring& name, double x0, double y, const Attributes& items,
                          int kind = 3)
     {
-        const host::ObjectId piece = m_builder->Piece(name, {x0, y, 0}, {x0 + 100, y, 0}, kind, items);
+        const host::ObjectId piece =
+            m_builder->Piece(name, {x0, y, 0}, {x0 + 100, y, 0}, kind, items);
         auto reference = host::OpenForRead<host::BlockReference>(piece);
         auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
         const host::ObjectIdList members = block->EntityIds();
@@ -97,7 +98,8 @@ protected:
     }
     static void QueuePick(host::ObjectId piece)
     {
-        host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(piece), HandleOf(InnerOf(piece))}});
+        host::InputQueue::Get().Push(
+            host::PickByHandle{{HandleOf(piece), HandleOf(InnerOf(piece))}});
     }
     void AddLayer(const std::wstring& name, bool locked)
     {

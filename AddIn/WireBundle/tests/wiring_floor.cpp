@@ -49,23 +49,22 @@ WiringFloor BuildWiringFloor(kxcomn_test::RouteDrawingBuilder& builder)
     box.emplace_back(L"ETAT", L"3");
     floor.pullBox = builder.PartAt(L"KK-BOX", {500, 0, 0}, {{450, 0, 0}, {550, 0, 0}}, 0, box);
     floor.runToTee = Run(builder, {{550, 0, 0}, {750, 0, 0}}, {L"3"});
-    floor.tee1 = builder.PartAt(L"RB-TEE", {800, 0, 0}, {{750, 0, 0}, {850, 0, 0}, {800, 50, 0}},
-                                3, WiringItems(L"3"));
+    floor.tee1 = builder.PartAt(L"RB-TEE", {800, 0, 0}, {{750, 0, 0}, {850, 0, 0}, {800, 50, 0}}, 3,
+                                WiringItems(L"3"));
     floor.runToJunction = Run(builder, {{850, 0, 0}, {1050, 0, 0}}, {std::nullopt});
-    floor.junction = builder.PartAt(L"RBT-J01", {1100, 0, 0},
-                                    {{1050, 0, 0}, {1150, 0, 0}, {1100, 50, 0}}, 3,
-                                    WiringItems(L"-"));
+    floor.junction =
+        builder.PartAt(L"RBT-J01", {1100, 0, 0}, {{1050, 0, 0}, {1150, 0, 0}, {1100, 50, 0}}, 3,
+                       WiringItems(L"-"));
     AddHatch(floor.junction);
     floor.branchUp = Run(builder, {{800, 50, 0}, {800, 250, 0}}, {L"12"});
-    floor.tee2 = builder.PartAt(L"RB-TEE", {800, 300, 0},
-                                {{800, 250, 0}, {750, 300, 0}, {850, 300, 0}}, 3,
-                                WiringItems(L"12"));
+    floor.tee2 =
+        builder.PartAt(L"RB-TEE", {800, 300, 0}, {{800, 250, 0}, {750, 300, 0}, {850, 300, 0}}, 3,
+                       WiringItems(L"12"));
     floor.runToPanel2 = Run(builder, {{850, 300, 0}, {950, 300, 0}, {1050, 300, 0}}, {L"-", L"3"});
     floor.panel2 = Panel(builder, {1100, 300, 0}, {1050, 300, 0}, L"P-2,P-3");
     host::ObjectIdList members = {floor.panel1};
-    for (const host::ObjectIdList* run :
-         {&floor.runToBox, &floor.runToTee, &floor.runToJunction, &floor.branchUp,
-          &floor.runToPanel2})
+    for (const host::ObjectIdList* run : {&floor.runToBox, &floor.runToTee, &floor.runToJunction,
+                                          &floor.branchUp, &floor.runToPanel2})
         members.insert(members.end(), run->begin(), run->end());
     members.insert(members.end(),
                    {floor.pullBox, floor.tee1, floor.junction, floor.tee2, floor.panel2});

@@ -1,9 +1,10 @@
 // The shared wiring floor, built in code and kept as data/Drawings/wiring_floor.dxf for the jobs
 // (rewritten with KX_UPDATE_GOLDENS=1): the stored copy holds the same parts and records as a
 // fresh build, and the check marks exactly its pieces without a trunk number.
+#include "AddIn/WireBundle/tests/wiring_floor.h"
+
 #include "AddIn/WireBundle/common/color_marks.h"
 #include "AddIn/WireBundle/common/drawing_queries.h"
-#include "AddIn/WireBundle/tests/wiring_floor.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 #include "hostutil/xdata_core.h"
 
@@ -24,8 +25,9 @@ std::vector<std::pair<std::wstring, host::StringList>> RecordsOf(host::Database&
     space.Close();
     for (host::ObjectId id : ids)
         if (hostutil::XDataStrings(id, L"KX_LINK"))
-            records.emplace_back(wirebundle::PartNameOfPiece(id),
-                                 hostutil::XDataStrings(id, L"KX_ATTR").value_or(host::StringList{}));
+            records.emplace_back(
+                wirebundle::PartNameOfPiece(id),
+                hostutil::XDataStrings(id, L"KX_ATTR").value_or(host::StringList{}));
     return records;
 }
 

@@ -3,12 +3,12 @@
 // per type (material|size), read as the suite's "|" tables ("#" comments, "END" ends).
 #pragma once
 
+#include "host/base/text.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "host/base/text.h"
 
 namespace wirebundle {
 

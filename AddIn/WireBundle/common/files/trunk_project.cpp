@@ -46,7 +46,8 @@ TrunkRow TrunkRowOfLine(const std::wstring& line)
 std::wstring TrunkLineOfRow(const TrunkRow& row)
 {
     const std::size_t bar = row.detail.find(L'|');
-    const std::wstring workCode = bar == std::wstring::npos ? row.detail : row.detail.substr(0, bar);
+    const std::wstring workCode =
+        bar == std::wstring::npos ? row.detail : row.detail.substr(0, bar);
     const std::wstring lineKind = bar == std::wstring::npos ? L"" : row.detail.substr(bar + 1);
     return row.trunk + L"|" + row.size + L"|" + row.panel + L"|" + workCode + L"|" + lineKind;
 }
