@@ -49,7 +49,8 @@ const AddInPolicy& ThisAddInPolicy()
         .binding = MainBinding::Required,
         .lookUp = MainLookUp::ByName,
         .keepsSettingsPath = true,
-        .languageModule = false,
+        .languageModule =
+            wirebundle::BuildTraitsOf(wirebundle::BuildKind::Customer).choosesLanguage,
         .commands = kCommands,
         .menu = nullptr,
         .commandFile = kFile,

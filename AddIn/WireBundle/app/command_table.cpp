@@ -35,7 +35,7 @@ const AddInPolicy& ThisAddInPolicy()
         .binding = MainBinding::Required,
         .lookUp = MainLookUp::ByName,
         .keepsSettingsPath = true,
-        .languageModule = true,
+        .languageModule = wirebundle::BuildTraitsOf(wirebundle::BuildKind::General).choosesLanguage,
         .commands = kCommands,
         .menu = &kMenu,
         .commandFile = kFile,

@@ -23,7 +23,8 @@ bool WriteWiresToPiece(BuildKind build, host::ObjectId piece, const std::vector<
     host::StringList items = AttributeItemsOf(piece);
     if (items.empty()) {
         if (build == BuildKind::Customer)
-            host::PrintF(L"\nERROR:複数配線属性が設定取得出来ません。");
+            host::PrintF(L"%s複数配線属性が設定取得出来ません。",
+                         std::wstring(BuildTraitsOf(build).errorPrefix));
         return false;
     }
     const BundleWrite written = WriteBundle(build, wires, GetLinetypeName(piece), items);
@@ -31,7 +32,8 @@ bool WriteWiresToPiece(BuildKind build, host::ObjectId piece, const std::vector<
         host::PrintF(L"%s", WireText(build, text::kPanelMissing));
     if (ApiComn_appendAttributesArray(piece, kxcomn::kAttributeApp, &items, true) != 0) {
         if (build == BuildKind::Customer)
-            host::PrintF(L"\nERROR:複数配線属性が設定出来ません。");
+            host::PrintF(L"%s複数配線属性が設定出来ません。",
+                         std::wstring(BuildTraitsOf(build).errorPrefix));
         return false;
     }
     RestorePieceColor(piece);
