@@ -60,6 +60,7 @@ protected:
         m_owner.End(host::kIdCancel);
         WireBundleFixture::TearDown();
     }
+    std::wstring System() const { return host::PathToText(Folder() / "system"); }
     static int Selected(CDetailDlg& dialog, int control)
     {
         return static_cast<int>(host::Send(dialog.Item(control), host::msg::kComboGetCurSel));
@@ -89,7 +90,7 @@ TEST_F(SizeDetail, TheFieldsTextIsPreselectedAndOkPostsTheComposedText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_owner.heard.clear();
-        CDetailDlg dialog(true, 4, c.field, m_lists, &m_owner);
+        CDetailDlg dialog(true, 4, c.field, System(), &m_owner);
         ASSERT_TRUE(dialog.CreateModeless(&m_owner));
         EXPECT_EQ(Selected(dialog, detail_ids::kWireGroup), c.group);
         EXPECT_EQ(Selected(dialog, detail_ids::kWireSize), c.size);
@@ -107,13 +108,13 @@ TEST_F(SizeDetail, TheFieldsTextIsPreselectedAndOkPostsTheComposedText)
 
 TEST_F(SizeDetail, CancelTellsTheOwnerAndAnEarthNoneAddsNoBlank)
 {
-    CDetailDlg cancelled(true, 2, L"G2.0", m_lists, &m_owner);
+    CDetailDlg cancelled(true, 2, L"G2.0", System(), &m_owner);
     ASSERT_TRUE(cancelled.CreateModeless(&m_owner));
     EXPECT_TRUE(cancelled.ApplyAction(host::UiAction{.controlId = host::kIdCancel}));
     host::PumpUntilIdle();
     EXPECT_EQ(m_owner.heard, (std::vector<std::wstring>{L"cancelled 2"}));
     m_owner.heard.clear();
-    CDetailDlg chosen(true, 3, L"G2.0 -", m_lists, &m_owner);
+    CDetailDlg chosen(true, 3, L"G2.0 -", System(), &m_owner);
     ASSERT_TRUE(chosen.CreateModeless(&m_owner));
     EXPECT_TRUE(chosen.ApplyAction(host::UiAction{.controlId = host::kIdOk}));
     host::PumpUntilIdle();

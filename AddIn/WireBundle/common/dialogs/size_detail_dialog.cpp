@@ -1,5 +1,6 @@
 #include "AddIn/WireBundle/common/dialogs/size_detail_dialog.h"
 
+#include "AddIn/WireBundle/common/dialogs/combo_entries.h"
 #include "AddIn/WireBundle/common/files/size_lists.h"
 
 #include "host/base/paths.h"
@@ -11,16 +12,6 @@ namespace {
 
 using namespace host::style;
 namespace ids = wirebundle::size_detail_ids;
-
-void FillCombo(host::WindowHandle combo, const host::StringList& entries)
-{
-    (void)host::Send(combo, host::msg::kComboResetContent);
-    for (const std::wstring& entry : entries)
-        (void)host::Send(combo, host::msg::kComboAddString, 0,
-                         host::LParamFromPointer(entry.c_str()));
-    if (!entries.empty())
-        (void)host::Send(combo, host::msg::kComboSetCurSel, 0);
-}
 
 void SelectEntry(host::WindowHandle combo, std::optional<std::size_t> index)
 {
@@ -59,12 +50,11 @@ std::filesystem::path SizeListFolder(const std::wstring& systemFolder, bool trun
 }  // namespace wirebundle
 
 CDetailDlg::CDetailDlg(bool trunk, int row, std::wstring fieldText,
-                       std::filesystem::path listFolder, host::Window* owner)
+                       const std::wstring& systemFolder, host::Window* owner)
     : host::Dialog(wirebundle::SizeDetailTemplate(), owner),
-      m_trunk(trunk),
       m_row(row),
       m_fieldText(std::move(fieldText)),
-      m_listFolder(std::move(listFolder)),
+      m_listFolder(wirebundle::SizeListFolder(systemFolder, trunk)),
       m_owner(owner)
 {
 }
@@ -77,8 +67,8 @@ bool CDetailDlg::OnInit()
     m_wireRows = wirebundle::ReadSizeRows(m_listFolder / host::ToPath(L"配線サイズ.dat"));
     const host::StringList earths = wirebundle::SizeGroups(
         wirebundle::ReadSizeRows(m_listFolder / host::ToPath(L"アースサイズ.dat")));
-    FillCombo(Item(ids::kEarth), earths);
-    FillCombo(Item(ids::kWireGroup), wirebundle::SizeGroups(m_wireRows));
+    wirebundle::FillCombo(Item(ids::kEarth), earths);
+    wirebundle::FillCombo(Item(ids::kWireGroup), wirebundle::SizeGroups(m_wireRows));
     const wirebundle::SizeSelection selection =
         wirebundle::MatchSizeText(m_fieldText, m_wireRows, earths);
     SelectEntry(Item(ids::kWireGroup), selection.group);
@@ -90,23 +80,14 @@ bool CDetailDlg::OnInit()
 
 std::wstring CDetailDlg::Chosen(int control) const
 {
-    const host::WindowHandle combo = Item(control);
-    const auto index = static_cast<host::WParam>(host::Send(combo, host::msg::kComboGetCurSel));
-    const auto length = host::Send(combo, host::msg::kComboGetItemTextLength, index);
-    if (length < 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    (void)host::Send(combo, host::msg::kComboGetItemText, index,
-                     host::LParamFromPointer(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    return wirebundle::SelectedComboText(Item(control));
 }
 
 void CDetailDlg::FillSizesOfGroup()
 {
     const std::wstring group = Chosen(ids::kWireGroup);
     if (!group.empty())
-        FillCombo(Item(ids::kWireSize), wirebundle::SizesOfGroup(m_wireRows, group));
+        wirebundle::FillCombo(Item(ids::kWireSize), wirebundle::SizesOfGroup(m_wireRows, group));
 }
 
 void CDetailDlg::OnAccept()

@@ -32,8 +32,9 @@ std::filesystem::path SizeListFolder(const std::wstring& systemFolder, bool trun
 
 class CDetailDlg final : public host::Dialog {
 public:
-    // trunk: the pattern's type; row: passed back to the owner; fieldText: the row's size text.
-    CDetailDlg(bool trunk, int row, std::wstring fieldText, std::filesystem::path listFolder,
+    // trunk: the pattern's type, choosing the lists' folder below the system folder; row: passed
+    // back to the owner; fieldText: the row's size text.
+    CDetailDlg(bool trunk, int row, std::wstring fieldText, const std::wstring& systemFolder,
                host::Window* owner);
     ~CDetailDlg() override;
 
@@ -49,7 +50,6 @@ private:
     void FillSizesOfGroup();
     std::wstring Chosen(int control) const;
 
-    bool m_trunk;
     int m_row;
     std::wstring m_fieldText;
     std::filesystem::path m_listFolder;
