@@ -1,4 +1,4 @@
-#include "AddIn/WireBundle/common/dialogs/pattern_project_list.h"
+#include "AddIn/WireBundle/common/dialogs/project_list_dialog.h"
 
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/common/files/pattern_project.h"
@@ -11,6 +11,7 @@
 #include "host/ui/dialogs.h"
 #include "host/ui/message.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -32,7 +33,33 @@ void Tell(host::WindowHandle owner, const std::wstring& text, host::MessageBoxIc
 
 namespace wirebundle {
 
-host::DialogTemplate PatternProjectListTemplate()
+namespace {
+
+host::DialogTemplate GeneralTemplate()
+{
+    host::DialogTemplate t{.id = list_ids::kGeneralResource,
+                           .caption = L"プロジェクト一覧",
+                           .fontFace = L"ＭＳ Ｐゴシック",
+                           .fontPt = 9,
+                           .style = kPopup | kCaption | kSysMenu,
+                           .rectDlu = {0, 0, 162, 277}};
+    t.items.push_back({list_ids::kGeneralPrompt, L"Static", L"", {6, 4, 156, 20}});
+    t.items.push_back(
+        {list_ids::kGeneralList,
+         L"ListView",
+         L"",
+         {6, 22, 156, 250},
+         kBorder | kTabStop | kListViewReport | kListViewShowSelAlways | kListViewSingleSel});
+    t.items.push_back({host::kIdOk,
+                       L"Button",
+                       L"OK",
+                       {50, 256, 100, 270},
+                       kTabStop | kButtonDefaultPush | kGroup});
+    t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {106, 256, 156, 270}, kTabStop});
+    return t;
+}
+
+host::DialogTemplate CustomerTemplate()
 {
     host::DialogTemplate t{.id = list_ids::kResource,
                            .caption = L"プロジェクト一覧",
@@ -60,11 +87,20 @@ host::DialogTemplate PatternProjectListTemplate()
     return t;
 }
 
+}  // namespace
+
+host::DialogTemplate ProjectListTemplate(BuildKind build)
+{
+    return build == BuildKind::General ? GeneralTemplate() : CustomerTemplate();
+}
+
 }  // namespace wirebundle
 
-CProjList::CProjList(std::wstring current, std::filesystem::path folder, host::Window* owner)
-    : host::Dialog(wirebundle::PatternProjectListTemplate(), owner),
-      m_current(std::move(current)),
+CProjList::CProjList(wirebundle::BuildKind build, std::wstring text, std::filesystem::path folder,
+                     host::Window* owner)
+    : host::Dialog(wirebundle::ProjectListTemplate(build), owner),
+      m_build(build),
+      m_text(std::move(text)),
       m_folder(std::move(folder)),
       m_owner(owner)
 {
@@ -75,8 +111,36 @@ CProjList::~CProjList() = default;
 bool CProjList::OnInit()
 {
     const bool result = host::Dialog::OnInit();
+    if (m_build == wirebundle::BuildKind::General)
+        InitGeneral();
+    else
+        InitCustomer();
+    return result;
+}
+
+void CProjList::InitGeneral()
+{
+    (void)Item(list_ids::kGeneralPrompt)
+        .SetText(m_text.empty() ? std::wstring(wirebundle::kPickProjectPrompt) : m_text);
+    if (!m_list.Bind(Item(list_ids::kGeneralList)))
+        return;
+    (void)m_list.SetExtendedStyle(kListViewExGridLines | kListViewExFullRowSelect);
+    (void)m_list.InsertColumn(0, L"プロジェクト名", host::kListColumnCenter, 252);
+    // Centred across the owner, never left of the screen; top level with the owner's.
+    if (m_owner != nullptr && m_owner->Handle().Exists()) {
+        const host::RectPx owner = m_owner->Handle().ScreenRect();
+        const host::RectPx own = Handle().ScreenRect();
+        const int width = own.right - own.left, height = own.bottom - own.top;
+        const int left = std::max(0, owner.left + ((owner.right - owner.left) - width) / 2);
+        (void)Handle().Place({left, owner.top, left + width, owner.top + height});
+    }
+    Fill();
+}
+
+void CProjList::InitCustomer()
+{
     if (!m_list.Bind(Item(list_ids::kList)))
-        return result;
+        return;
     (void)m_list.SetExtendedStyle(kListViewExGridLines | kListViewExFullRowSelect);
     (void)m_list.InsertColumn(0, L"プロジェクト名", host::kListColumnCenter, 190);
     (void)m_list.InsertColumn(1, L"作成日付", host::kListColumnCenter, 118);
@@ -90,20 +154,25 @@ bool CProjList::OnInit()
     Fill();
     if (m_list.Count() == 0)
         Tell(Handle(), L"プロジェクトは存在しません。", host::MessageBoxIcon::None);
-    return result;
 }
 
 void CProjList::Fill()
 {
     (void)m_list.DeleteAllItems();
+    const bool general = m_build == wirebundle::BuildKind::General;
+    if (general && m_folder.empty())
+        return;
     int row = 0;
-    for (const std::wstring& name : wirebundle::ProjectNames(m_folder, L".tpr")) {
-        const std::filesystem::path file = wirebundle::PatternProjectPath(m_folder, name);
+    for (const std::wstring& name :
+         wirebundle::ProjectNames(m_folder, general ? L".pr2" : L".tpr")) {
         (void)m_list.AddItem(row, 0, name);
-        (void)m_list.AddItem(row, 1,
-                             host::ReadProfileString(file, L"PROJECT", L"CREATEDATE", L"", 128));
-        (void)m_list.AddItem(row, 2,
-                             host::ReadProfileString(file, L"PROJECT", L"UPDATEDATE", L"", 128));
+        if (!general) {
+            const std::filesystem::path file = wirebundle::PatternProjectPath(m_folder, name);
+            (void)m_list.AddItem(
+                row, 1, host::ReadProfileString(file, L"PROJECT", L"CREATEDATE", L"", 128));
+            (void)m_list.AddItem(
+                row, 2, host::ReadProfileString(file, L"PROJECT", L"UPDATEDATE", L"", 128));
+        }
         ++row;
     }
 }
@@ -118,6 +187,7 @@ std::wstring CProjList::SingleSelected() const
 
 void CProjList::OnAccept()
 {
+    // The general list takes one row at most; the customer list wants exactly one.
     const std::wstring name = SingleSelected();
     if (name.empty())
         return;
@@ -161,7 +231,7 @@ void CProjList::Delete()
     // Last row first: removing a row never moves one still to be treated.
     for (int row : rows) {
         const std::wstring name = m_list.ItemText(row, 0);
-        if (name == m_current &&
+        if (name == m_text &&
             Ask(Handle(),
                 host::Format(L"[%s]は現在表示中のプロジェクトです。\n本当に削除しますか？", name),
                 host::MessageBoxIcon::Question) != host::kIdYes)
@@ -186,11 +256,11 @@ host::LResult CProjList::OnMessage(host::Message& m)
     }
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         const int control = static_cast<int>(host::LowWord(m.wParam));
-        if (control == list_ids::kCopy) {
+        if (m_build == wirebundle::BuildKind::Customer && control == list_ids::kCopy) {
             Copy();
             return 0;
         }
-        if (control == list_ids::kDelete) {
+        if (m_build == wirebundle::BuildKind::Customer && control == list_ids::kDelete) {
             Delete();
             return 0;
         }

@@ -1,7 +1,7 @@
 // The customer build's project list as the user runs it: the projects with their dates, OK and
 // copy only with one row, a copy onto a taken name re-asking with the name kept, and the deletes,
 // the current project asked about twice.
-#include "AddIn/WireBundle/common/dialogs/pattern_project_list.h"
+#include "AddIn/WireBundle/common/dialogs/project_list_dialog.h"
 
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/common/files/pattern_project.h"
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ProjectList, OkTakesExactlyOneRow)
 {
-    CProjList dialog(L"", Projects(), nullptr);
+    CProjList dialog(wirebundle::BuildKind::Customer, L"", Projects(), nullptr);
     EXPECT_EQ(Run(dialog, {0, 1},
                   [&] {
                       EXPECT_EQ(dialog.List().Count(), 4);
@@ -81,14 +81,14 @@ TEST_F(ProjectList, OkTakesExactlyOneRow)
                       Queue(Click(list_ids::kResource, host::kIdCancel));
                   }),
               host::kIdCancel);
-    CProjList one(L"", Projects(), nullptr);
+    CProjList one(wirebundle::BuildKind::Customer, L"", Projects(), nullptr);
     EXPECT_EQ(Run(one, {2}, [&] { Queue(Click(list_ids::kResource, host::kIdOk)); }), host::kIdOk);
     EXPECT_EQ(one.Result(), L"delta") << "rows in name order: alpha, beta, delta, gamma";
 }
 
 TEST_F(ProjectList, ACopyOntoATakenNameReAsksAndKeepsTheCreationDate)
 {
-    CProjList dialog(L"", Projects(), nullptr);
+    CProjList dialog(wirebundle::BuildKind::Customer, L"", Projects(), nullptr);
     (void)Run(dialog, {0}, [&] {
         const auto typed = [](const wchar_t* name) {
             return host::UiAction{.windowId = wirebundle::new_project_ids::kResource,
@@ -114,7 +114,7 @@ TEST_F(ProjectList, ACopyOntoATakenNameReAsksAndKeepsTheCreationDate)
 
 TEST_F(ProjectList, DeletesTakeTheSelectedRowsAndAskTwiceForTheCurrentProject)
 {
-    CProjList dialog(L"beta", Projects(), nullptr);
+    CProjList dialog(wirebundle::BuildKind::Customer, L"beta", Projects(), nullptr);
     (void)Run(dialog, {0, 1, 3}, [&] {
         Queue(Click(list_ids::kResource, list_ids::kDelete));
         Queue(host::MessageBoxAnswer{host::kIdYes});  // delete the selected ones
@@ -131,7 +131,7 @@ TEST_F(ProjectList, DeletesTakeTheSelectedRowsAndAskTwiceForTheCurrentProject)
 
 TEST_F(ProjectList, AFolderWithoutProjectsSaysSo)
 {
-    CProjList dialog(L"", Folder() / "none", nullptr);
+    CProjList dialog(wirebundle::BuildKind::Customer, L"", Folder() / "none", nullptr);
     (void)Run(dialog, {}, [&] { Queue(Click(list_ids::kResource, host::kIdCancel)); });
     EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"プロジェクトは存在しません。"}));
 }
