@@ -8,6 +8,9 @@
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
 #include "host/base/profile.h"
+#include "host/ui/header_bar.h"
+#include "host/ui/list_view.h"
+#include "host/ui/message.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
@@ -127,6 +130,32 @@ TEST_F(ProjectList, DeletesTakeTheSelectedRowsAndAskTwiceForTheCurrentProject)
     EXPECT_FALSE(Exists(L"gamma"));
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_EQ(Boxes()[1], L"[beta]は現在表示中のプロジェクトです。\n本当に削除しますか？");
+}
+
+TEST_F(ProjectList, HeaderClicksSortDescendingThenAscending)
+{
+    CProjList dialog(wirebundle::BuildKind::Customer, L"", Projects(), nullptr);
+    std::vector<std::wstring> first, second;
+    const auto names = [&] {
+        std::vector<std::wstring> column;
+        for (int row = 0; row < dialog.List().Count(); ++row)
+            column.push_back(dialog.List().ItemText(row, 0));
+        return column;
+    };
+    (void)Run(dialog, {}, [&] {
+        host::ListViewNotify note{};
+        note.header.from = dialog.List().Handle();
+        note.header.code = host::notify::kListColumnClick;
+        note.subItem = 0;
+        (void)host::Send(dialog.Handle(), host::msg::kNotify, list_ids::kList,
+                         host::LParamFromPointer(&note));
+        first = names();
+        (void)host::Send(dialog.Handle(), host::msg::kNotify, list_ids::kList,
+                         host::LParamFromPointer(&note));
+        second = names();
+    });
+    EXPECT_EQ(first, (std::vector<std::wstring>{L"gamma", L"delta", L"beta", L"alpha"}));
+    EXPECT_EQ(second, (std::vector<std::wstring>{L"alpha", L"beta", L"delta", L"gamma"}));
 }
 
 TEST_F(ProjectList, AFolderWithoutProjectsSaysSo)

@@ -9,9 +9,12 @@
 #include "host/base/profile.h"
 #include "host/ui/button.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/header_bar.h"
+#include "host/ui/list_view.h"
 #include "host/ui/message.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -248,8 +251,33 @@ void CProjList::Delete()
     }
 }
 
+void CProjList::SortBy(int column)
+{
+    // One direction for every column, toggled by each click: the first click sorts descending.
+    m_descending = !m_descending;
+    std::vector<std::array<std::wstring, 3>> rows;
+    for (int row = 0; row < m_list.Count(); ++row)
+        rows.push_back({m_list.ItemText(row, 0), m_list.ItemText(row, 1), m_list.ItemText(row, 2)});
+    const auto key = static_cast<std::size_t>(std::clamp(column, 0, 2));
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        return m_descending ? b[key] < a[key] : a[key] < b[key];  // by character code
+    });
+    (void)m_list.DeleteAllItems();
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t cell = 0; cell < 3; ++cell)
+            (void)m_list.AddItem(static_cast<int>(row), static_cast<int>(cell), rows[row][cell]);
+}
+
 host::LResult CProjList::OnMessage(host::Message& m)
 {
+    if (m.id == host::msg::kNotify && m_build == wirebundle::BuildKind::Customer) {
+        const auto* note = host::PointerFromParam<const host::ListViewNotify>(m.lParam);
+        if (note != nullptr && note->header.code == host::notify::kListColumnClick &&
+            note->header.from == m_list.Handle()) {
+            SortBy(note->subItem);
+            return 0;
+        }
+    }
     if (m.id == kxcomn::kListDoubleClickMessage) {
         OnAccept();
         return 0;

@@ -54,6 +54,8 @@ private:
     void Fill();
     void Copy();
     void Delete();
+    // The customer list's header click: the rows sorted by the column, the direction toggled.
+    void SortBy(int column);
     std::wstring SingleSelected() const;
 
     wirebundle::BuildKind m_build;
@@ -62,4 +64,5 @@ private:
     std::wstring m_text;  // general: the prompt; customer: the current project
     std::filesystem::path m_folder;
     host::Window* m_owner;
+    bool m_descending = false;
 };
