@@ -66,7 +66,9 @@ FRAME_ADDINS = (
     "AddIn/KXTA",
     "AddIn/KXToolAddIn",
     "AddIn/KXUserParts",
+    "AddIn/OWireBundle",
     "AddIn/Steel3D",
+    "AddIn/WireBundle",
     "AddIn/WireMark",
     "kxspec",
 )

@@ -90,7 +90,9 @@ void CAddInFrameApp::AddExtras()
     if (m_policy.menu != nullptr) {
         const std::vector<KXMenuParam> records = {
             {m_policy.menu->caption, m_policy.menu->command, m_policy.menu->id, host::kNoIcon}};
-        (void)MainAddMenu(records, kMenuSection);  // a missing export is ignored
+        const wchar_t* section =
+            m_policy.menu->section != nullptr ? m_policy.menu->section : kMenuSection;
+        (void)MainAddMenu(records, section);  // a missing export is ignored
     }
     if (m_policy.binding == MainBinding::OptionalAtExtras && m_policy.keepsSettingsPath) {
         std::wstring settingsFile;

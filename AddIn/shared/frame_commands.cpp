@@ -9,7 +9,6 @@
 #include "host/editor/command_line.h"
 
 #include <functional>
-#include <set>
 
 namespace kxaddin {
 
@@ -64,17 +63,10 @@ bool RegisterCommands(const AddInPolicy& policy)
 
 void UnregisterCommands(const AddInPolicy& policy)
 {
+    // Row by row: a group another module registers into too keeps that module's commands.
     host::CommandStack& commands = host::CommandStack::Get();
-    std::set<std::wstring> removed;
-    for (const FrameCommand& row : policy.commands) {
-        if (policy.removesRowsOneByOne || std::wstring_view(row.group) == kMainGroup) {
-            // A row left out at the load is not on the stack: KeyNotFound is expected.
-            (void)commands.Remove(row.group, row.name);
-            continue;
-        }
-        if (removed.insert(row.group).second)
-            (void)commands.RemoveGroup(row.group);
-    }
+    for (const FrameCommand& row : policy.commands)
+        (void)commands.Remove(row.group, row.name);  // a row left out at the load: KeyNotFound
 }
 
 std::vector<std::string> StandInLines(const AddInPolicy& policy)

@@ -45,11 +45,12 @@ struct FrameCommand {
     host::CommandFlags hostFlags = host::CommandFlags::Modal;
 };
 
-// The one menu record KXAddinAddMenu receives, in the section "計算".
+// The one menu record KXAddinAddMenu receives, in its section ("計算" unless named).
 struct FrameMenu {
     const wchar_t* caption;
     const wchar_t* command;
     int id;
+    const wchar_t* section = nullptr;
 };
 
 // What an add-in does beyond the frame, each step optional (null). load runs last at the load,
@@ -77,9 +78,6 @@ struct AddInPolicy {
     // settings path refuses too. Null: the refusal is silent.
     const wchar_t* refusalText = nullptr;
     const AddInHooks* hooks = nullptr;
-    // The unload removes each row by its group and name, not its groups whole: for add-ins that
-    // share a group with other modules, so that their commands stay.
-    bool removesRowsOneByOne = false;
 };
 
 // The host's flags for a product flag word; an unknown bit is dropped.

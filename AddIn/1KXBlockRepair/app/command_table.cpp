@@ -21,7 +21,6 @@ constexpr AddInPolicy kPolicy = {
     .lookUp = MainLookUp::ByName,
     .commands = kCommands,
     .commandFile = kFile,
-    .removesRowsOneByOne = true,
 };
 
 }  // namespace

@@ -27,7 +27,6 @@ constexpr AddInPolicy kPolicy = {
     .commands = kCommands,
     .commandFile = kFile,
     .hooks = &kHooks,
-    .removesRowsOneByOne = true,
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ const AddInPolicy& ThisAddInPolicy()
         .keepsSettingsPath = false,
         .commands = kxjwtrans::StandInCommands(),
         .commandFile = kxjwtrans::kStandInFile,
-        .removesRowsOneByOne = false,
     };
     return policy;
 }

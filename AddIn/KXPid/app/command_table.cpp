@@ -15,7 +15,6 @@ const AddInPolicy& ThisAddInPolicy()
         .keepsSettingsPath = false,
         .commands = kxpid::StandInCommands(),
         .commandFile = kxpid::kStandInFile,
-        .removesRowsOneByOne = false,
     };
     return policy;
 }

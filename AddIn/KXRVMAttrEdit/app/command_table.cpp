@@ -15,7 +15,6 @@ const AddInPolicy& ThisAddInPolicy()
         .keepsSettingsPath = false,
         .commands = kxattredit::StandInCommands(),
         .commandFile = kxattredit::kStandInFile,
-        .removesRowsOneByOne = false,
     };
     return policy;
 }

@@ -25,7 +25,6 @@ const AddInPolicy& ThisAddInPolicy()
         .commands = kxnozzle::StandInCommands(),
         .commandFile = kxnozzle::kStandInFile,
         .hooks = &kHooks,
-        .removesRowsOneByOne = true,
     };
     return policy;
 }

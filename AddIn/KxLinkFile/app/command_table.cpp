@@ -15,7 +15,6 @@ const AddInPolicy& ThisAddInPolicy()
         .keepsSettingsPath = true,
         .commands = kxlinkfile::StandInCommands(),
         .commandFile = kxlinkfile::kStandInFile,
-        .removesRowsOneByOne = true,
     };
     return policy;
 }

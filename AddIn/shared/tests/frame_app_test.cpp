@@ -85,6 +85,20 @@ TEST_F(FrameAppTest, ARequiredSettingsPathMissingPrintsTheRefusalAndRegistersNot
     EXPECT_TRUE(Heard().empty()) << "the add-in's steps do not run";
 }
 
+TEST_F(FrameAppTest, TheUnloadTakesBackItsRowsAndLeavesAnotherModulesInTheGroup)
+{
+    const AddInPolicy policy = {.moduleName = L"FrameTest.arx", .commands = kCommands};
+    kxaddin::CAddInFrameApp app(policy);
+    ASSERT_EQ(app.OnInit(&m_appId), host::EntryResult::Ok);
+    ASSERT_EQ(host::CommandStack::Get().Add(L"FRAMETEST", L"FRAME_TEST_OTHER", L"FRAME_TEST_OTHER",
+                                            host::CommandFlags::Modal, [] {}),
+              host::Status::Ok);
+    ASSERT_EQ(app.OnUnload(&m_appId), host::EntryResult::Ok);
+    EXPECT_FALSE(Registered(L"FRAME_TEST_LONG"));
+    EXPECT_FALSE(Registered(L"FRAME_TEST_REDRAW"));
+    EXPECT_TRUE(Registered(L"FRAME_TEST_OTHER")) << "the group is not removed whole";
+}
+
 TEST_F(FrameAppTest, TheAddInsStepsFollowTheLoadTheDrawingsAndTheUnload)
 {
     const AddInPolicy policy = {
@@ -164,8 +178,7 @@ TEST_F(FrameAppTest, RowsRemovedOneByOneLeaveTheOtherCommandsOfTheirGroup)
                                             host::CommandFlags::Modal, [] {}),
               host::Status::Ok);
     const AddInPolicy policy = {.moduleName = L"FrameTest.arx",
-                                .commands = kSharedGroupCommands,
-                                .removesRowsOneByOne = true};
+                                .commands = kSharedGroupCommands};
     for (int load = 0; load < 2; ++load) {
         SCOPED_TRACE(load == 0 ? "first load" : "loaded again");
         kxaddin::CAddInFrameApp app(policy);

@@ -32,7 +32,7 @@ inline constexpr int kDuctRouteKind = 2;
 // Kind of a part as RootComn_GetBlockRootKind gives it (-1 without a record).
 int PartKind(host::ObjectId part);
 // The same from the first string of a KX_LINK record.
-int KindOfLinkText(std::wstring_view record);
+KXCOMN_API int KindOfLinkText(std::wstring_view record);
 // Kind of a group from its members in order, stopping at the first member whose kind is not 0
 // (RootComn_GetRootKind); 0 for an unreadable or empty group.
 int GroupKind(host::ObjectId group);

@@ -1,0 +1,48 @@
+// WireBundle.arx's record on the add-in frame, the general build of the multiple-wiring add-in:
+// it refuses to load without Tarvo.arx and its KXAddinGetIniFile, registers its five commands in
+// table order, chooses its language module and hands its menu record to Tarvo.arx.
+#include "AddIn/WireBundle/common/check_dialog.h"
+#include "AddIn/WireBundle/common/wire_texts.h"
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr unsigned kTransparentPickSet = 3;
+constexpr char kFile[] = "AddIn/WireBundle/app/command_table.cpp";
+constexpr char kTrunkListOwner[] = "wire-bundle trunk-list dialog";
+constexpr char kRouteWiresOwner[] = "wire-bundle setting, reading and noting of route wires";
+
+constexpr FrameCommand kCommands[] = {
+    {L"WIREBUNDLE", L"KX_WIREBUNDLE", kTransparentPickSet, nullptr, kTrunkListOwner, 0},
+    {L"WIREBUNDLE", L"KXMW_SETATT", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
+    {L"WIREBUNDLE", L"KXMW_GETATT", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
+    {L"WIREBUNDLE", L"KXMW_NOTE", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
+    {L"WIREBUNDLE", L"KXMW_WIRELOCATE", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
+};
+
+constexpr FrameMenu kMenu = {L"複数配線", L"KX_WIREBUNDLE", 7778, L"注記"};
+
+const AddInHooks kHooks = {.unload = &wirebundle::ReleaseCheckDialog};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    static const AddInPolicy policy = {
+        .moduleName = L"WireBundle.arx",
+        .binding = MainBinding::Required,
+        .lookUp = MainLookUp::ByName,
+        .keepsSettingsPath = true,
+        .languageModule = wirebundle::BuildTraitsOf(wirebundle::BuildKind::General).choosesLanguage,
+        .commands = kCommands,
+        .menu = &kMenu,
+        .commandFile = kFile,
+        .texts = wirebundle::GeneralTexts(),
+        .hooks = &kHooks,
+    };
+    return policy;
+}
+
+}  // namespace kxaddin
