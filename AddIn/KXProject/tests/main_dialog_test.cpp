@@ -205,11 +205,7 @@ TEST_F(MainDialogTest, NamesThatAreNoPlainFileNamesAreRefusedEverywhere)
                       std::wstring::npos);
         }
     }
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(Store()))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"P1.prj", "TOWER.prj"}));
+    EXPECT_EQ(FilesOf(Store()), SampleStoreFiles()) << "no file made, renamed or removed";
 }
 
 TEST_F(MainDialogTest, DeletingAsksThenRemovesTheSelectedProjects)

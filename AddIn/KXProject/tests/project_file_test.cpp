@@ -200,11 +200,7 @@ TEST_F(ProjectFileTest, AFailedReplacementLeavesTheOldBytesAndSaysWhy)
     EXPECT_EQ(ReadBytes(FilePath("P1")), before);
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
     EXPECT_EQ(host::Transcript::Get().MessageBoxes().front().text, L"ファイル書込みエラー(5)");
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(Store()))
-        left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"P1.prj", "TOWER.prj"})) << "no temporary file stays";
+    EXPECT_EQ(FilesOf(Store()), SampleStoreFiles()) << "no temporary file stays";
 }
 
 TEST_F(ProjectFileTest, ASaveKeepsTheFilesEncodingAndANewFileIsCp932)

@@ -23,11 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kxproject_test {
 
@@ -133,6 +135,19 @@ protected:
         return StoreText() + L"\\" + name + L".prj";
     }
     const fs::path& Root() const { return m_root; }
+    // The file names of a store folder, sorted; the sample store's when none is given.
+    static std::vector<std::string> FilesOf(const fs::path& folder)
+    {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    static std::vector<std::string> SampleStoreFiles()
+    {
+        return FilesOf(fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("プロジェクト"));
+    }
 
 private:
     fs::path m_root;

@@ -12,6 +12,7 @@
 #include "AddIn/WireMark/palette/pattern_editing.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
 #include "AddIn/WireMark/symbols/registration_dialog.h"
+#include "AddIn/WireMark/symbols/symbol_menu.h"
 #include "AddIn/WireMark/symbols/symbol_picker.h"
 #include "hostutil/commands.h"
 #include "hostutil/commands_core.h"
@@ -20,7 +21,6 @@
 #include "host/base/profile.h"
 #include "host/ui/button.h"
 #include "host/ui/controls.h"
-#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -138,32 +138,12 @@ void CMainDlg::DrawLegend()
 // Menu 219 of a symbol button: 設定 picks the button's symbol, 削除 clears it.
 void CMainDlg::SymbolMenu(int position)
 {
-    constexpr int kSetSymbol = 32771;
-    constexpr int kClearSymbol = 32773;
-    host::Menu menu;
-    (void)menu.AddItem(kSetSymbol, L"設定");
-    (void)menu.AddItem(0, L"", host::kMenuSeparator);
-    (void)menu.AddItem(kClearSymbol, L"削除");
-    const int chosen =
-        host::TrackPopup(menu, host::CursorPos(), Handle(), host::kTrackReturnCommand);
-    if (chosen == kClearSymbol) {
-        m_symbols[position].SetSymbolFile(L"");
-        m_symbols[position].UpdateImage();
+    const wiremark::SymbolMenuChoice choice = wiremark::RunSymbolMenu(Handle(), false);
+    if (choice.kind == wiremark::SymbolMenuChoice::kNothing)
         return;
-    }
-    if (chosen != kSetSymbol)
-        return;
-    CJosuList picker;
-    picker.SetMode(false);
-    if (picker.RunModal() != host::kIdOk || picker.Result().empty())
-        return;
-    const std::wstring& file = picker.Result();
-    const std::wstring base = file.substr(0, file.rfind(L'.'));
-    // The picker's "no symbol" entries clear the button.
-    const bool none = base == L"なし" || base == L"無し" || base == L"無";
-    m_symbols[position].SetSymbolFile(none ? std::wstring() : file);
+    m_symbols[position].SetSymbolFile(choice.file);
     m_symbols[position].UpdateImage();
-    if (QuickPlacing())
+    if (choice.kind == wiremark::SymbolMenuChoice::kSet && QuickPlacing())
         ClickSymbol(position);
 }
 

@@ -9,6 +9,7 @@
 #include "AddIn/WireMark/stamp/stamp_list.h"
 #include "AddIn/WireMark/stamp/text_dialogs.h"
 #include "AddIn/WireMark/symbols/registration_dialog.h"
+#include "AddIn/WireMark/symbols/symbol_menu.h"
 #include "AddIn/WireMark/symbols/symbol_picker.h"
 #include "AddIn/shared/view_corner.h"
 #include "hostutil/commands.h"
@@ -26,7 +27,6 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
-#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -316,28 +316,15 @@ void CMainDlg2::ClickSymbol(int position)
 
 void CMainDlg2::SymbolMenu(int position)
 {
-    constexpr int kSetSymbol = 32771;
-    constexpr int kClearSymbol = 32773;
-    host::Menu menu;
-    (void)menu.AddItem(kSetSymbol, L"設定");
-    (void)menu.AddItem(0, L"", host::kMenuSeparator);
-    (void)menu.AddItem(kClearSymbol, L"削除");
-    const int chosen = host::TrackPopup(menu, host::CursorPos(), Handle(), host::kTrackReturnCommand);
-    if (chosen == kClearSymbol) {
-        m_symbols[position].SetSymbolFile(L"");
+    const wiremark::SymbolMenuChoice choice = wiremark::RunSymbolMenu(Handle(), true);
+    if (choice.kind == wiremark::SymbolMenuChoice::kNothing)
+        return;
+    m_symbols[position].SetSymbolFile(choice.file);
+    if (choice.kind == wiremark::SymbolMenuChoice::kClear) {
         m_symbols[position].UpdateImage();
         return;
     }
-    if (chosen != kSetSymbol)
-        return;
-    CJosuList picker;
-    picker.SetMode(true);
-    if (picker.RunModal() != host::kIdOk || picker.Result().empty())
-        return;
-    const std::wstring base = WithoutExtension(picker.Result());
-    // The picker's "no symbol" entries clear the button.
-    const bool none = base == L"なし" || base == L"無し" || base == L"無";
-    m_symbols[position].SetSymbolFile(none ? std::wstring() : picker.Result());
+    // The pick is taken into the names with the earth box's variant.
     const bool earth = host::Send(Item(stamp_ui::kEarth), host::msg::kButtonGetCheck) == 1;
     FillButtons(earth, false, m_page, m_page);
     if (QuickStamping())
