@@ -33,6 +33,20 @@ constexpr host::StringEntry kCalStrings[] = {
     {res::kFittingProgramKey, L"複線PG"},
     {res::kMenuGroup, L"計算"},
     {res::kSizeNoteLayer, L"_KX_経路サイズ"},
+    {res::kSettingsSection, L"環境設定"},
+    {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
+    {res::kSeparatorKey, L"区切り記号"},
+    {res::kMaterialFolder, L"材質"},
+    {res::kGeneralRateTable, L"同時使用率テーブル（一般）.csv"},
+    {res::kClosetRateTable, L"同時使用率テーブル（大便器）.csv"},
+    {res::kDrainUnitTable, L"排水単位テーブル.csv"},
+    {res::kIndoorPipeSizeTable, L"室内機冷媒管サイズテーブル.csv"},
+    {res::kOutdoorPipeSizeTable, L"室外機冷媒管サイズテーブル.csv"},
+    {res::kPipeKindTable, L"配管管種.csv"},
+    {res::kGasTable, L"換気計算使用ガス.csv"},
+    {res::kSymbolTextSizeTable, L"記号文字サイズ.csv"},
+    {res::kCalcFolder, L"Addin\\計算機能"},
+    {res::kThreePipeHeader, L"3管式"},
 };
 
 }  // namespace

@@ -30,6 +30,20 @@ inline constexpr unsigned kPickCapacity = 180;      // \n容量確認を行う�
 inline constexpr unsigned kFittingProgramKey = 197;  // 複線PG
 inline constexpr unsigned kMenuGroup = 198;      // 計算
 inline constexpr unsigned kSizeNoteLayer = 199;  // _KX_経路サイズ
+inline constexpr unsigned kSettingsSection = 200;   // 環境設定
+inline constexpr unsigned kSystemFolderKey = 201;   // ｼｽﾃﾑ
+inline constexpr unsigned kSeparatorKey = 203;      // 区切り記号
+inline constexpr unsigned kMaterialFolder = 205;    // 材質
+inline constexpr unsigned kGeneralRateTable = 206;  // 同時使用率テーブル（一般）.csv
+inline constexpr unsigned kClosetRateTable = 207;   // 同時使用率テーブル（大便器）.csv
+inline constexpr unsigned kDrainUnitTable = 208;    // 排水単位テーブル.csv
+inline constexpr unsigned kIndoorPipeSizeTable = 209;   // 室内機冷媒管サイズテーブル.csv
+inline constexpr unsigned kOutdoorPipeSizeTable = 210;  // 室外機冷媒管サイズテーブル.csv
+inline constexpr unsigned kPipeKindTable = 215;         // 配管管種.csv
+inline constexpr unsigned kGasTable = 221;              // 換気計算使用ガス.csv
+inline constexpr unsigned kSymbolTextSizeTable = 223;   // 記号文字サイズ.csv
+inline constexpr unsigned kCalcFolder = 234;            // Addin\計算機能
+inline constexpr unsigned kThreePipeHeader = 241;       // 3管式
 }  // namespace res
 
 // Gives the add-in's module its table (at load, and by the tests).
