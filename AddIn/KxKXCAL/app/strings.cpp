@@ -47,6 +47,8 @@ constexpr host::StringEntry kCalStrings[] = {
     {res::kSymbolTextSizeTable, L"記号文字サイズ.csv"},
     {res::kCalcFolder, L"Addin\\計算機能"},
     {res::kThreePipeHeader, L"3管式"},
+    {res::kNValueDivisionLayer, L"_KX_N値計算区画"},
+    {res::kGasDivisionLayer, L"_KX_ガス使用量計算区画"},
 };
 
 }  // namespace

@@ -44,6 +44,8 @@ inline constexpr unsigned kGasTable = 221;              // 換気計算使用ガ
 inline constexpr unsigned kSymbolTextSizeTable = 223;   // 記号文字サイズ.csv
 inline constexpr unsigned kCalcFolder = 234;            // Addin\計算機能
 inline constexpr unsigned kThreePipeHeader = 241;       // 3管式
+inline constexpr unsigned kNValueDivisionLayer = 250;   // _KX_N値計算区画
+inline constexpr unsigned kGasDivisionLayer = 251;      // _KX_ガス使用量計算区画
 }  // namespace res
 
 // Gives the add-in's module its table (at load, and by the tests).

@@ -78,7 +78,8 @@ TEST_F(TableLookupsTest, NamedTablesGiveThePipeKindCoefficientAndTheGasValue)
     EXPECT_EQ(calc.GetPipeKindCoefficient(L" SGP"), 100.0);
     EXPECT_EQ(calc.GetPipeKindCoefficient(L"CU"), 0.0);
     EXPECT_EQ(calc.GetGasValue(L"都市ガス"), 0.93);
-    EXPECT_EQ(calc.GetGasValue(L"プロパン"), 0.0);
+    EXPECT_EQ(calc.GetGasValue(L"プロパン"), 0.99);
+    EXPECT_EQ(calc.GetGasValue(L"灯油"), 0.0);
     EXPECT_TRUE(calc.IsNamedTableLoaded(L"配管管種.csv"));
     EXPECT_FALSE(calc.IsNamedTableLoaded(L"配管管種.CSV")) << "names compare exactly";
 }
