@@ -14,6 +14,15 @@ inline constexpr unsigned kNoRouteFromNote = 112;  // \n注記から経路情報
 inline constexpr unsigned kNoRoute = 113;          // \n経路を取得出来ません。
 inline constexpr unsigned kNoteOpenFailed = 114;  // \n注記要素をオープン出来ません。
 inline constexpr unsigned kSingleLineOnly = 116;  // \n本機能は単線経路に対してのみ行えます。
+inline constexpr unsigned kFirstVertexPrompt = 123;  // \n作成する区画頂点を指示：
+inline constexpr unsigned kSecondVertexPrompt = 124;  // \n作成する区画頂点を指示(U=戻る)：
+inline constexpr unsigned kNextVertexPrompt = 125;    // ...(U=戻る/ﾘﾀ-ﾝ=閉じる)：
+inline constexpr unsigned kDivisionDrawFailed = 126;  // \n区画図形の作成が失敗しました。
+inline constexpr unsigned kPickDivisionPrompt = 127;  // \n参照を行う区画図形を指示：
+inline constexpr unsigned kDivisionOpenFailed = 128;  // \n区画図形のOpenが失敗しました。
+inline constexpr unsigned kNotNValueDivision = 129;   // \n指示図形はN値の区画図形ではありません。
+inline constexpr unsigned kNotGasDivision = 130;  // \n指示図形はガス使用量の区画図形ではありません。
+inline constexpr unsigned kDivisionReadFailed = 131;  // \n区画情報の取得が失敗しました。
 inline constexpr unsigned kMenuDuctSize = 137;    // ダクトサイズ計算
 inline constexpr unsigned kMenuWaterSupply = 138;     // 給水自動サイジング
 inline constexpr unsigned kMenuDrainage = 139;        // 排水自動サイジング
