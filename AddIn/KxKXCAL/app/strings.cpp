@@ -26,6 +26,8 @@ constexpr host::StringEntry kCalStrings[] = {
     {res::kNotNValueDivision, L"\n指示図形はN値の区画図形ではありません。"},
     {res::kNotGasDivision, L"\n指示図形はガス使用量の区画図形ではありません。"},
     {res::kDivisionReadFailed, L"\n区画情報の取得が失敗しました。"},
+    {res::kRoomOutlineFailed, L"\n領域の作成に失敗しました。ｴﾗ-ｺ-ﾄﾞ(%d)"},
+    {res::kPickRoomTag, L"\n部屋タグを選択[区画作成(CR)]："},
     {res::kMenuDuctSize, L"ダクトサイズ計算"},
     {res::kMenuWaterSupply, L"給水自動サイジング"},
     {res::kMenuDrainage, L"排水自動サイジング"},

@@ -12,9 +12,12 @@
 #include "AddIn/KxKXCAL/ventilation/gas_dialog.h"
 #include "AddIn/KxKXCAL/ventilation/nvalue_dialog.h"
 #include "AddIn/KxKXCAL/ventilation/room_dialog_fields.h"
+#include "AddIn/KxKXCAL/ventilation/room_tag_outline.h"
 #include "hostutil/stand_in_line.h"
 
+#include "host/base/format.h"
 #include "host/base/resources.h"
+#include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/ui/button.h"
 #include "host/ui/message.h"
@@ -162,13 +165,26 @@ bool Kanki_ReferDivision(int kind, cKXCAL_ComFunc& calc)
     return Kanki_WriteDivisionAttr(division, stored);
 }
 
-constexpr std::source_location kRoomTagStandIn = std::source_location::current();
-bool Kanki_DivisionFromRoomTag(int /*kind*/, host::ObjectId& division, std::wstring& roomName)
+bool Kanki_DivisionFromRoomTag(int kind, host::ObjectId& division, std::wstring& roomName)
 {
     division = {};
     roomName.clear();
-    kxcal::SayNotAvailable(L"Kanki_DivisionFromRoomTag");
-    return false;
+    host::ObjectId tag, container;
+    host::Point3d point;
+    host::Matrix3d xform;
+    bool xref = false;
+    const int picked = Kanki_PickRoomTag(tag, point, xform, xref, container);
+    if (picked == static_cast<int>(host::Status::None))
+        return Kanki_DrawDivision(kind, division);
+    if (picked != static_cast<int>(host::Status::Normal))
+        return false;
+    roomName = Kanki_GetRoomName(tag, L"ROOMNAME");
+    const int code = Kanki_TraceRoomOutline(tag, xref, container, xform, division, kind);
+    if (code != 0) {
+        host::Print(host::Format(kxcal::LoadText(kxcal::res::kRoomOutlineFailed), code));
+        return false;
+    }
+    return true;
 }
 
 constexpr std::source_location kMakeTableStandIn = std::source_location::current();
@@ -185,8 +201,7 @@ std::vector<std::string> Kanki_StandInLines()
             "function", name,
             "AddIn/KxKXCAL/ventilation/kanki_command.cpp:" + std::to_string(at.line() + 1), owner);
     };
-    return {line("Kanki_DivisionFromRoomTag", kRoomTagStandIn, "Division outline from a room tag"),
-            line("Kanki_MakeTable", kMakeTableStandIn, "Ventilation result tables")};
+    return {line("Kanki_MakeTable", kMakeTableStandIn, "Ventilation result tables")};
 }
 
 int Kanki_RunCommand()

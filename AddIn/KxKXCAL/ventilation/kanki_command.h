@@ -43,9 +43,10 @@ int Kanki_ShowMainDialog(int& kind);
 bool Kanki_SetDivision(int kind, cKXCAL_ComFunc& calc);
 // A picked division's data shown in the kind's dialog and written back on 登録.
 bool Kanki_ReferDivision(int kind, cKXCAL_ComFunc& calc);
-// The division outline from a room tag; the room name comes with it. Not there yet: false.
+// The division traced around a picked room tag, with the tag's ROOMNAME (Enter: drawn by
+// points); false, with message 135 and the code, when the outline cannot be made.
 bool Kanki_DivisionFromRoomTag(int kind, host::ObjectId& division, std::wstring& roomName);
 // The result table of the kind's divisions. Not there yet: says so, false.
 bool Kanki_MakeTable(int kind, cKXCAL_ComFunc& calc);
-// The listing lines of the two flows above while they stand in.
+// The listing line of the table flow while it stands in.
 std::vector<std::string> Kanki_StandInLines();
