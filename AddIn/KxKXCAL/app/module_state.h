@@ -21,6 +21,8 @@ struct CalModuleState {
     bool checkDisplay = true;  // "設定確認": write check texts for unannotated pieces
     // The ventilation divisions' layers, kinds 1 and 2; replaced only by a non-empty text.
     std::wstring divisionLayers[2];
+    // The ventilation tables' text and frame layers; replaced only by a non-empty text.
+    std::wstring tableTextLayer, tableFrameLayer;
 };
 
 CalModuleState& ModuleState();

@@ -1,7 +1,6 @@
 #include "AddIn/KxKXCAL/app/stand_ins.h"
 
 #include "AddIn/KxKXCAL/app/command_table.h"
-#include "AddIn/KxKXCAL/ventilation/kanki_command.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
@@ -24,8 +23,6 @@ std::vector<std::string> StandInLines()
             "command", host::ToUtf8(row.name),
             "AddIn/KxKXCAL/app/command_table.cpp:" + std::to_string(row.line), row.owner));
     }
-    for (std::string& line : Kanki_StandInLines())
-        lines.push_back(std::move(line));
     return lines;
 }
 

@@ -116,12 +116,11 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
     }
     EXPECT_EQ(text.find("KxKXCAL.arx\tcommand\tKX_CAL_KANKI\t"), std::string::npos)
         << "the ventilation command is no stand-in";
-    EXPECT_NE(text.find("KxKXCAL.arx\tfunction\tKanki_MakeTable\t"), std::string::npos);
     std::size_t lines = 0;
     for (std::size_t at = text.find("KxKXCAL.arx\t"); at != std::string::npos;
          at = text.find("KxKXCAL.arx\t", at + 1))
         ++lines;
-    std::size_t standIns = 1;  // the ventilation table
+    std::size_t standIns = 0;
     for (const kxcal::CommandRow& row : kxcal::CommandRows())
         standIns += row.owner != nullptr ? 1 : 0;
     EXPECT_EQ(lines, standIns);

@@ -6,6 +6,7 @@
 #include "AddIn/KxKXCAL/app/stand_ins.h"
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
 #include "AddIn/KxKXCAL/toolbox/drawing_ops.h"
+#include "AddIn/KxKXCAL/ui/table_jig.h"
 #include "AddIn/KxKXCAL/ui/view_corner.h"
 #include "AddIn/KxKXCAL/ventilation/division_attr.h"
 #include "AddIn/KxKXCAL/ventilation/division_drawing.h"
@@ -13,7 +14,8 @@
 #include "AddIn/KxKXCAL/ventilation/nvalue_dialog.h"
 #include "AddIn/KxKXCAL/ventilation/room_dialog_fields.h"
 #include "AddIn/KxKXCAL/ventilation/room_tag_outline.h"
-#include "hostutil/stand_in_line.h"
+#include "AddIn/KxKXCAL/ventilation/table_size_dialog.h"
+#include "AddIn/KxKXCAL/ventilation/ventilation_table.h"
 
 #include "host/base/format.h"
 #include "host/base/resources.h"
@@ -24,7 +26,6 @@
 #include "host/ui/messages.h"
 
 #include <optional>
-#include <source_location>
 #include <string>
 
 namespace {
@@ -187,21 +188,26 @@ bool Kanki_DivisionFromRoomTag(int kind, host::ObjectId& division, std::wstring&
     return true;
 }
 
-constexpr std::source_location kMakeTableStandIn = std::source_location::current();
-bool Kanki_MakeTable(int /*kind*/, cKXCAL_ComFunc& /*calc*/)
+bool Kanki_MakeTable(int kind, cKXCAL_ComFunc& calc)
 {
-    kxcal::SayNotAvailable(L"Kanki_MakeTable");
-    return false;
-}
-
-std::vector<std::string> Kanki_StandInLines()
-{
-    const auto line = [](const char* name, const std::source_location& at, const char* owner) {
-        return hostutil::StandInLine(
-            "function", name,
-            "AddIn/KxKXCAL/ventilation/kanki_command.cpp:" + std::to_string(at.line() + 1), owner);
-    };
-    return {line("Kanki_MakeTable", kMakeTableStandIn, "Ventilation result tables")};
+    double height = 0.0, width = 0.0, spacing = 0.0;
+    {
+        const host::ScopedResourceModule resources(kxcal::ModuleState().resourceModule);
+        cKKch_KankiTxtSizeDlg dialog;
+        if (dialog.RunModal() != host::kIdOk)
+            return false;
+        height = dialog.TextHeight();
+        width = dialog.TextWidth();
+        spacing = dialog.LineSpacing();
+    }
+    host::ObjectId block;
+    if (!Kanki_BuildTable(kind, height, width, spacing, block, calc))
+        return false;
+    host::Print(kxcal::LoadText(kxcal::res::kPlaceTablePrompt));
+    cKXCAL_CreateHyou jig;
+    jig.startPlacement(block, kxcal::ModuleState().tableFrameLayer, 0.0);
+    (void)host::RunCommandTokens(std::vector<std::wstring>{L".REDRAW"});
+    return true;
 }
 
 int Kanki_RunCommand()

@@ -46,7 +46,6 @@ bool Kanki_ReferDivision(int kind, cKXCAL_ComFunc& calc);
 // The division traced around a picked room tag, with the tag's ROOMNAME (Enter: drawn by
 // points); false, with message 135 and the code, when the outline cannot be made.
 bool Kanki_DivisionFromRoomTag(int kind, host::ObjectId& division, std::wstring& roomName);
-// The result table of the kind's divisions. Not there yet: says so, false.
+// The table size dialog, the kind's result table as a block and its placement; false when the
+// dialog is cancelled or no table could be built (no division of the kind).
 bool Kanki_MakeTable(int kind, cKXCAL_ComFunc& calc);
-// The listing line of the table flow while it stands in.
-std::vector<std::string> Kanki_StandInLines();
