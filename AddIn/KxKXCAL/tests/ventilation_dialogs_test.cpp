@@ -84,14 +84,17 @@ TEST_F(VentilationDialogsTest, TheNValueChecksKeepTheDialogOpenWithTheirMessages
     Click(nval::kResource, host::kIdOk);  // N empty
     Set(nval::kResource, nval::kRoomName, L"");
     Click(nval::kResource, host::kIdOk);  // no room name
+    Set(nval::kResource, nval::kRoomName, L"倉庫|2");
+    Click(nval::kResource, host::kIdOk);  // a name the record would cut
     Set(nval::kResource, nval::kRoomName, L"倉庫");
     Set(nval::kResource, nval::kNValue, L"5");
     Set(nval::kResource, nval::kFloorArea, L"");
     Click(nval::kResource, host::kIdOk);  // an empty area is taken as 0
     ASSERT_EQ(dialog.RunModal(), host::kIdOk);
-    EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"床面積が未設定です", L"床面積が不正です",
-                                                     L"N値が不正です", L"N値が未設定です",
-                                                     L"室名が未設定です"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::wstring>{L"床面積が未設定です", L"床面積が不正です",
+                                         L"N値が不正です", L"N値が未設定です", L"室名が未設定です",
+                                         L"室名に「|」は使用できません"}));
     EXPECT_EQ(dialog.Record().roomName, L"倉庫") << "a name the list lacks stays typed";
     EXPECT_EQ(dialog.Record().floorArea, 0.0);
     EXPECT_EQ(dialog.Record().nValue, 5.0);

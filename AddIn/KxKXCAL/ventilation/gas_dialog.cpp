@@ -133,10 +133,8 @@ void cKKch_GassDlg::OnCalculate()
 void cKKch_GassDlg::OnAccept()
 {
     const std::wstring roomName = Item(gas::kRoomName).Text();
-    if (roomName.empty()) {
-        kxcal::ShowVentilationMessage(Handle(), res::kRoomNameMissing);
+    if (!kxcal::CheckRoomName(Handle(), roomName))
         return;
-    }
     const auto inputs = CheckedInputs();
     if (!inputs)
         return;

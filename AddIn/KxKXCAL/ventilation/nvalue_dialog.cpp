@@ -88,10 +88,8 @@ void cKKch_NValDlg::OnCalculate()
 void cKKch_NValDlg::OnAccept()
 {
     const std::wstring roomName = Item(nval::kRoomName).Text();
-    if (roomName.empty()) {
-        kxcal::ShowVentilationMessage(Handle(), res::kRoomNameMissing);
+    if (!kxcal::CheckRoomName(Handle(), roomName))
         return;
-    }
     const auto n = kxcal::PositiveValue(Handle(), Item(nval::kNValue).Text(), res::kNValueMissing,
                                         res::kNValueBad);
     if (!n)

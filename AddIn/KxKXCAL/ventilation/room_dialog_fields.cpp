@@ -14,6 +14,8 @@ namespace kxcal {
 
 namespace {
 
+constexpr wchar_t kRoomNameWithBar[] = L"室名に「|」は使用できません";
+
 // The first column of the named table, in file order; empty without a calculation object.
 std::vector<std::wstring> FirstColumn(cKXCAL_ComFunc* calc, unsigned tableId)
 {
@@ -89,6 +91,19 @@ std::optional<double> PositiveValue(host::WindowHandle owner, const std::wstring
         return std::nullopt;
     }
     return value;
+}
+
+bool CheckRoomName(host::WindowHandle owner, const std::wstring& roomName)
+{
+    if (roomName.empty()) {
+        ShowVentilationMessage(owner, res::kRoomNameMissing);
+        return false;
+    }
+    if (roomName.find(L'|') != std::wstring::npos) {
+        (void)host::ShowMessageBox(owner, kRoomNameWithBar, kVentilationCaption);
+        return false;
+    }
+    return true;
 }
 
 void ShowVentilationMessage(host::WindowHandle owner, unsigned textId)

@@ -36,6 +36,9 @@ void FillNChoices(cKXCAL_ComFunc* calc, host::ComboBox& combo, unsigned tableId,
 // (an OK box owned by owner); nullopt then.
 std::optional<double> PositiveValue(host::WindowHandle owner, const std::wstring& text,
                                     unsigned missingId, unsigned badId);
+// The room name as 登録 stores it: false, with a message box, for an empty name (message 184) or
+// one holding "|", which the division record would cut there.
+bool CheckRoomName(host::WindowHandle owner, const std::wstring& roomName);
 // An OK message box with the add-in's text.
 void ShowVentilationMessage(host::WindowHandle owner, unsigned textId);
 
