@@ -23,11 +23,13 @@ def main() -> int:
     tag.add_circle((0, 0), 150)
     tag.add_attdef("ROOMNAME", (0, -400), dxfattribs={"height": 250})
     space = doc.modelspace()
-    # Outer walls on A31 and A42, the partition between the rooms on A41_31.
-    for start, end, layer in (((0, 0), (4000, 0), "A31"), ((4000, 0), (7000, 0), "A31"),
+    # The partition between the rooms on A41_31 first, then the kitchen's and the office's outer
+    # walls on A31 and A42: the tracer takes the first wall in drawing order that continues a
+    # room, so the kitchen closes along the partition rather than around both rooms.
+    for start, end, layer in (((4000, 0), (4000, 3000), "A41_31"), ((4000, 0), (7000, 0), "A31"),
                               ((7000, 0), (7000, 3000), "A42"), ((7000, 3000), (4000, 3000), "A31"),
-                              ((4000, 3000), (0, 3000), "A31"), ((0, 3000), (0, 0), "A42"),
-                              ((4000, 0), (4000, 3000), "A41_31")):
+                              ((0, 0), (4000, 0), "A31"), ((4000, 3000), (0, 3000), "A31"),
+                              ((0, 3000), (0, 0), "A42")):
         space.add_line(start, end, dxfattribs={"layer": layer})
     for name, (x0, y0), (x1, y1) in ROOMS:
         insert = space.add_blockref("ROOMTAG", ((x0 + x1) / 2, (y0 + y1) / 2),
