@@ -10,6 +10,10 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/layer_record.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/xref_content.h"
+
+#include <numbers>
 
 namespace {
 
@@ -156,6 +160,82 @@ TEST_F(RoomTagOutlineTest, PickingTheRoomNameTracesTheRoomAndEnterDrawsByPoints)
     host::Transcript::Get().Clear();
     EXPECT_FALSE(Kanki_DivisionFromRoomTag(1, division, roomName));
     EXPECT_NE(Said().find("領域の作成に失敗しました。ｴﾗ-ｺ-ﾄﾞ(-2)"), std::string::npos) << Said();
+}
+
+TEST_F(RoomTagOutlineTest, WallsOfAnAttachedReferenceAreFoundWhereTheReferenceShowsThem)
+{
+    // The plan "plan_xref.dxf": the office's four walls and its tag; attached turned a quarter
+    // round at (20000, 0), so its walls appear from x 17000 to 20000 and y 0 to 4000.
+    host::Database plan = host::Database::CreateDefault();
+    {
+        auto layers = host::OpenForWrite<host::LayerTable>(plan.LayerTableId());
+        for (const wchar_t* layer : {L"A31", L"A42", L"A71"})
+            (void)layers->Add(std::make_unique<host::LayerRecord>(layer));
+        auto space = host::OpenForWrite<host::BlockRecord>(plan.ModelSpaceId());
+        const P corners[] = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
+        for (int i = 0; i < 4; ++i) {
+            const P a = corners[i], b = corners[(i + 1) % 4];
+            auto wall = std::make_unique<host::Line>(host::Point3d{a.first, a.second, 0},
+                                                     host::Point3d{b.first, b.second, 0});
+            (void)wall->SetLayer(i % 2 == 0 ? L"A31" : L"A42");
+            (void)space->AppendEntity(std::move(wall));
+        }
+        space.Close();
+        auto blocks = host::OpenForWrite<host::BlockTable>(plan.BlockTableId());
+        const host::ObjectId tagBlock = *blocks->Add(std::make_unique<host::BlockRecord>(L"TAG"));
+        blocks.Close();
+        auto reopened = host::OpenForWrite<host::BlockRecord>(plan.ModelSpaceId());
+        auto tag = std::make_unique<host::BlockReference>(host::Point3d{2000, 1500, 0}, tagBlock);
+        (void)tag->SetLayer(L"A71");
+        (void)reopened->AppendEntity(std::move(tag));
+    }
+    Db().SetFileName(host::PathToText(Folder() / "host.dxf"));
+    ASSERT_EQ(host::dxf::Write(plan, Folder() / "plan_xref.dxf").status(), host::Status::Ok);
+    host::ObjectId blockId, reference;
+    {
+        host::DocumentLock lock(*host::DocumentManager::Get().Current());
+        auto block = std::make_unique<host::BlockRecord>(L"PLANXREF");
+        ASSERT_EQ(block->SetPathName(L"plan_xref.dwg"), host::Status::Ok);
+        ASSERT_EQ(block->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        blockId = *table->Add(std::move(block));
+        table.Close();
+        auto placed = std::make_unique<host::BlockReference>(host::Point3d{20000, 0, 0}, blockId);
+        (void)placed->SetRotationRad(std::numbers::pi / 2);
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        reference = *space->AppendEntity(std::move(placed));
+    }
+    host::ObjectId tag;
+    for (const host::ObjectId id : host::XrefContents(blockId))
+        if (host::OpenForRead<host::BlockReference>(id))
+            tag = id;
+    ASSERT_FALSE(tag.IsNull()) << "the reference's tag";
+    EXPECT_TRUE(Kanki_IsRoomTagBlock(tag, true)) << "its layer PLANXREF|A71";
+    host::Matrix3d xform;
+    {
+        auto placed = host::OpenForRead<host::BlockReference>(reference);
+        xform = placed->BlockTransform();
+    }
+    host::ObjectId division;
+    ASSERT_EQ(Kanki_TraceRoomOutline(tag, true, reference, xform, division, 1), 0);
+    std::vector<P> vertices = Vertices(division);
+    ASSERT_EQ(vertices.size(), 4u);
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const auto& [x, y] : vertices) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    EXPECT_NEAR(minX, 17000, 1e-6);
+    EXPECT_NEAR(maxX, 20000, 1e-6);
+    EXPECT_NEAR(minY, 0, 1e-6);
+    EXPECT_NEAR(maxY, 4000, 1e-6);
+    const host::ObjectId outline = division;
+    EXPECT_EQ(Kanki_TraceRoomOutline(tag, true, outline, xform, division, 1), 245)
+        << "a container that is no block reference";
+    EXPECT_EQ(Kanki_TraceRoomOutline(tag, true, host::ObjectId{}, xform, division, 1), 246)
+        << "a container that cannot be opened";
 }
 
 }  // namespace
