@@ -1,6 +1,7 @@
 #include "AddIn/KxKXCAL/app/command_table.h"
 
 #include "AddIn/KxKXCAL/app/stand_ins.h"
+#include "AddIn/KxKXCAL/ventilation/kanki_command.h"
 
 #include <source_location>
 
@@ -18,11 +19,15 @@ constexpr char kDialogChain[] = "Calculation command handlers and the modeless d
 constexpr char kDuctCalculator[] = "Duct size calculator";
 constexpr char kPipeCalculator[] = "Pipe calculator";
 constexpr char kBuildingMulti[] = "Building-multi refrigerant pipe sizing";
-constexpr char kVentilation[] = "Ventilation command, division drawing and attribute reference";
 constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
 
 template <std::size_t Index>
 void StandIn();
+
+void RunVentilation()
+{
+    (void)Kanki_RunCommand();
+}
 
 // A row of the group; the default argument takes the line of the row that calls it.
 constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(), const char* owner,
@@ -37,7 +42,7 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
     Row(L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator),
     Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
-    Row(L"KX_CAL_KANKI", kUser, StandIn<5>, kVentilation),
+    Row(L"KX_CAL_KANKI", kUser, RunVentilation, nullptr),
     Row(L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck),
     Row(L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck),
     Row(L"KX_CAL_LAYERON", kUser, StandIn<8>, kDialogChain),

@@ -19,6 +19,10 @@ struct CalModuleState {
     host::ObjectId prePicked{};           // the piece a direct-run command chose
     bool directRepeatGuard = false;       // the pipe calculator ran once already
     bool checkDisplay = true;  // "設定確認": write check texts for unannotated pieces
+    // The ventilation divisions' layers, kinds 1 and 2; replaced only by a non-empty text.
+    std::wstring divisionLayers[2];
+    // The ventilation tables' text and frame layers; replaced only by a non-empty text.
+    std::wstring tableTextLayer, tableFrameLayer;
 };
 
 CalModuleState& ModuleState();

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "AddIn/KxKXCAL/calc/cal_element.h"
+#include "AddIn/KxKXCAL/calc/cal_tables.h"
 
 #include "host/db/color.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +45,7 @@ public:
     {
         return m_colours;
     }
+    const CalTables& Tables() const { return m_tables; }
 
     // Building the element table from the drawing.
     // The start piece (the picked one, or the linked piece beyond it for a piece with a pipe
@@ -107,7 +110,8 @@ public:
     virtual bool CollectOutletDistances(
         host::ObjectId piece, const host::Point3d& point, const host::ObjectIdList& candidates,
         std::vector<std::pair<double, host::ObjectId>>& pairs) const;
-    // Empties the element table and the colour memory; the kept branch ids stay.
+    // Empties the element table, the colour memory and the loaded tables; the kept branch ids
+    // stay.
     virtual void ResetTables();
 
     // Route-part list editing and aggregation.
@@ -181,15 +185,131 @@ public:
                                   host::Point3d& point) const;
     virtual bool RestoreHighlightColors();
 
+    // Calculation table locations (the system folder of the main settings; calculation data in
+    // its "Addin\計算機能", pipe size tables in its "材質"). Each path is the existing file's,
+    // empty when the system folder is not given or the file is missing.
+    virtual std::wstring GetSystemFolder() const;
+    virtual std::wstring GetCalcFilePath(std::wstring_view fileName) const;
+    // The same; the unit kind is not used.
+    virtual std::wstring GetCalcDataPath(int unitKind, std::wstring_view fileName) const;
+    // Also empty for a kind that names a folder (a separator, a drive or "..").
+    virtual std::wstring GetPipeSizeTablePath(std::wstring_view pipeKind) const;
+    virtual std::wstring GetUsageRateTablePath(int tableKind) const;  // 1 general, else closets
+    virtual std::wstring GetDrainUnitTablePath() const;
+    virtual std::wstring GetSymbolTextSizePath() const;
+    virtual std::wstring GetRefrigerantTablePath(int unitKind) const;  // 1 indoor, else outdoor
+    // Key 区切り記号 of the main settings; "|" when it is empty or cannot be read.
+    virtual std::wstring GetFieldSeparator() const;
+    virtual bool IsPipeSizeTableLoaded(std::wstring_view pipeKind) const;
+    virtual bool IsNamedTableLoaded(std::wstring_view tableName) const;
+    virtual bool AreUsageRatesLoaded() const;  // both rate tables hold rows
+    virtual bool AreDrainUnitsLoaded() const;
+    virtual bool AreSymbolTextSizesLoaded() const;
+    virtual bool IsRefrigerantKindLoaded(int unitKind) const;
+    virtual bool IsPipeSymbolLoaded(int unitKind, std::wstring_view tableName) const;
+
+    // Calculation table loaders: true when the table was loaded already or its file was read
+    // to the end (rows appended); false, printing nothing, when the path or the separator is
+    // empty or the file cannot be read.
+    virtual bool LoadPipeSizeTable(std::wstring_view pipeKind);
+    virtual bool LoadSimultaneousUseTable(int table);  // 1 general, any other flush valves
+    virtual bool LoadDrainUnitTable();
+    virtual bool LoadSymbolTextSizes();
+    virtual bool LoadUnitPipeSizeTable(int unitKind);
+    // The refrigerant size table named tableName (a file of the calculation folder).
+    virtual bool LoadRefrigerantSizeTable(int unitKind, std::wstring_view tableName);
+    // A "," table of the calculation folder; the name is its file name.
+    virtual bool LoadNamedTable(std::wstring_view tableName);
+
+    // Look-ups over the loaded tables, loading them first where they say so.
+    // The size of the symbol file's name without its extension; false, size 0, when none.
+    virtual bool GetSymbolTextSize(std::wstring_view symbolFile, double& size);
+    virtual double GetPipeKindCoefficient(std::wstring_view pipeKind);  // 0 when none
+    // The smallest size of the kind not below size; size itself when none.
+    virtual double RoundUpToTableSize(std::wstring_view pipeKind, double size) const;
+    // The smallest size of the kind above size; 0 when none.
+    virtual double GetNextLargerSize(std::wstring_view pipeKind, double size) const;
+    // Whether the kind has a row of exactly that size; true when its table cannot be loaded.
+    virtual bool HasNominalSize(std::wstring_view pipeKind, double size);
+    virtual bool GetNamedTableRows(std::wstring_view tableName, std::vector<CalNamedRow>& rows);
+    virtual double GetGasValue(std::wstring_view gas);  // 0 when the gas is not listed
+    virtual bool GetRefrigerantRows(int unitKind, std::vector<CalUnitPipeSizeRow>& rows);
+    // The first, second or third refrigerant table name of the entry; empty when none.
+    virtual std::wstring GetRefrigerantSize1(int unitKind, std::wstring_view entry);
+    virtual std::wstring GetRefrigerantSize2(int unitKind, std::wstring_view entry);
+    virtual std::wstring GetRefrigerantSize3(int unitKind, std::wstring_view entry);
+    // The symbol texts of the row of the table (sizes[0], [1] or [2] for selector 0, 1, other)
+    // whose dimensions give the part's S120; the first row's when none does. False when S120
+    // cannot be read, the table not loaded or it holds no row.
+    virtual bool FindPipeSymbol(host::ObjectId part, int selector, int unitKind,
+                                const std::array<std::wstring, 3>& sizes, std::wstring& firstSymbol,
+                                std::wstring& secondSymbol);
+
+    // Sizing formulas. Sizes in mm, flows in m³/h, losses in Pa/m and Pa, velocity in m/s.
+    // 80, 32, 16 and 15 one step down (75, 30, 15, 13) when the kind has no row of that size.
+    virtual int SubstituteNominalSize(std::wstring_view pipeKind, double& size);
+    virtual int RoundUpDuctSize(double& size) const;  // to the 25 (from 400: 50) series
+    // Grows the caller's starting size until velocity and unit loss hold; 0 once past 3000.
+    virtual int SearchDuctSize(host::ObjectId part, const DuctSizingParams& limits, double flow,
+                               double& width, double& height, DuctCheckValues& result) const;
+    virtual double GetPartLength(host::ObjectId part) const;  // S304 (RBS-: S401); 0 when empty
+    virtual bool CheckDuctLimits(const DuctSizingParams& limits, double velocity,
+                                 double unitLoss) const;
+    virtual double GetUnitFrictionLoss(double length, double flow, double width,
+                                       double height) const;
+    virtual double GetRoundedEquivalentDiameter(double width, double height) const;
+    virtual double GetSectionSize(double width, double height) const;  // m² (round: D in m)
+    virtual double GetEquivalentDiameter(double width, double height) const;
+    virtual double GetDuctVelocity(double ignored, double flow, double width, double height) const;
+    virtual double GetPiecePressureLoss(double length, double flow, double width,
+                                        double height) const;
+    // The rectangle (width, height at most heightLimit) that carries flow within allowedLoss,
+    // grown from the square of the round size's area (the width stops past 3000); always 1.
+    virtual int SizeRectangleFromRound(double roundSize, double allowedLoss, double allowedVelocity,
+                                       double heightLimit, double unused1, double unused2,
+                                       double flow, double& width, double& height) const;
+
+    // Water supply sizing by fixture units (pipe-equivalent method); true on success.
+    virtual bool GetConnectionSize(host::ObjectId block, double& size) const;
+    virtual bool GetSmallestSize(std::wstring_view pipeKind, double& size) const;
+    virtual double GetEquivalentForSize(std::wstring_view pipeKind, double size) const;
+    virtual double GetSizeForEquivalent(std::wstring_view pipeKind, double load) const;
+    virtual double GetSimultaneousUseRate(int table, int count) const;  // 1 flush valves
+    virtual bool SetFixtureLoad(host::ObjectId id);
+    virtual bool SumChildLoads(host::ObjectId id, double& generalLoad, double& flushLoad,
+                               int& generalCount, int& flushCount) const;
+    virtual bool SizeWaterPipe(host::ObjectId id, double generalLoad, double flushLoad,
+                               int generalCount, int flushCount);
+
+    // The walks from a terminal element towards the source: each element is sized once all its
+    // children are; false, stopped at the element it could not size (or whose tables did not
+    // load), which the caller marks. True when the source is reached or a parent still waits
+    // for another branch.
+    virtual bool WalkWaterSupplyBranch(host::ObjectId start, host::ObjectId& stopped);
+    virtual bool WalkDrainageBranch(host::ObjectId start, host::ObjectId& stopped);
+
+    // Drainage sizing by fixture units; true on success.
+    virtual bool GetDrainUnits(host::ObjectId block, double& units) const;
+    virtual double GetDrainSizeForUnits(double units) const;  // 0 when no row carries them
+    virtual bool SetDrainFixtureUnits(host::ObjectId id);
+    virtual bool SumChildDrainUnits(host::ObjectId id, double& units, int& fixtureCount,
+                                    int& closetCount) const;
+    virtual bool SizeDrainPipe(host::ObjectId id, double units, int fixtureCount, int closetCount);
+
 private:
     void Reindex();
     // The prompt loop of the three value picks: asks until an entity is picked; false when the
     // user cancelled or typed the keyword E.
     bool PickWithEnd(unsigned promptId, host::ObjectId& picked) const;
+    // The walk both fixture-unit calculations share, with the kind's two steps.
+    template <typename TerminalStep, typename JunctionStep>
+    bool WalkBranch(host::ObjectId start, host::ObjectId& stopped, TerminalStep terminal,
+                    JunctionStep junction);
 
     short m_kind = 0;
     std::vector<CalElement> m_elements;
     std::unordered_map<host::ObjectId, int> m_index;  // object id -> its record's index
     std::vector<std::pair<host::ObjectId, host::Color>> m_colours;
     host::ObjectIdList m_keptBranchIds;
+    CalTables m_tables;
 };

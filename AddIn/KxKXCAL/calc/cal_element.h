@@ -43,3 +43,13 @@ struct DuctCheckValues {
     double textHeight = 2.0;
     double textWidth = 1.6;
 };
+
+// The duct calculator's sizing limits: allowed unit friction loss [Pa/m], allowed velocity [m/s],
+// duct height limit [mm], the air volume [m³/h] and two flags of its dialog.
+struct DuctSizingParams {
+    double allowedUnitLoss = 0.0;
+    double allowedVelocity = 0.0;
+    double heightLimit = 0.0;
+    double airVolume = 0.0;
+    int flags[2] = {0, 0};
+};

@@ -57,6 +57,8 @@ protected:
     static void ExpectEveryStandInSaid(const std::string& out)
     {
         for (const kxcal::CommandRow& row : kxcal::CommandRows()) {
+            if (row.owner == nullptr)
+                continue;  // a command of its own, which the script's next line cancels
             const std::string name = host::ToUtf8(row.name);
             EXPECT_NE(out.find(name + " is not available yet."), std::string::npos) << name;
         }
@@ -100,7 +102,6 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         {"KX_CAL_CADDAKUCHURETA", "Duct size calculator"},
         {"KX_CAL_CADHAIKANCAL", "Pipe calculator"},
         {"KX_CAL_BUILMULTI", "Building-multi refrigerant pipe sizing"},
-        {"KX_CAL_KANKI", "Ventilation command, division drawing and attribute reference"},
         {"KX_CAL_CAPACHECK", "Capacity check of air-conditioning units"},
         {"KX_CAL_CADHAIKANCAL_DIRECT",
          "Calculation command handlers and the modeless dialog chain"},
@@ -113,11 +114,16 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         EXPECT_NE(line.find(std::string("\t") + o.owner + "\tabsent\t-"), std::string::npos)
             << line;
     }
+    EXPECT_EQ(text.find("KxKXCAL.arx\tcommand\tKX_CAL_KANKI\t"), std::string::npos)
+        << "the ventilation command is no stand-in";
     std::size_t lines = 0;
     for (std::size_t at = text.find("KxKXCAL.arx\t"); at != std::string::npos;
          at = text.find("KxKXCAL.arx\t", at + 1))
         ++lines;
-    EXPECT_EQ(lines, kxcal::CommandRows().size());
+    std::size_t standIns = 0;
+    for (const kxcal::CommandRow& row : kxcal::CommandRows())
+        standIns += row.owner != nullptr ? 1 : 0;
+    EXPECT_EQ(lines, standIns);
 }
 
 }  // namespace
