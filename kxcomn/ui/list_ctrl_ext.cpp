@@ -33,7 +33,7 @@ constexpr host::Rgb kExtDragMask{0, 255, 0};
 constexpr unsigned kExtMovedStates = host::kListStateImageMask | host::kListStateSelected |
                                      host::kListStateFocused | host::kListStateDropHilited;
 
-unsigned ExtEditorAlignment(int format)
+unsigned ListExtEditorAlignment(int format)
 {
     if (format == host::kListColumnRight)
         return host::style::kEditRight;
@@ -124,7 +124,7 @@ CInPlaceEdit* CListCtrlExt::StartCellEditor(int row, int column)
     rect.right = std::min(client.right, rect.left + ColumnWidth(column) - kExtEditRightGap);
     const std::optional<host::ListViewColumn> heading = Column(column);
     auto* editor = new CInPlaceEdit(row, column, ItemText(row, column));
-    if (!editor->CreateOver(Handle(), rect, ExtEditorAlignment(heading ? heading->format : 0),
+    if (!editor->CreateOver(Handle(), rect, ListExtEditorAlignment(heading ? heading->format : 0),
                             kxcomn::kListCellEditorId, true))
         return nullptr;
     return editor;

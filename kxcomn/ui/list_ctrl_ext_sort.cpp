@@ -22,13 +22,13 @@ constexpr wchar_t kListClassName[] = L"CListCtrlExt";
 constexpr std::size_t kShortBufferSize = 1024;
 
 // The one shortening buffer of every list (main thread only).
-std::array<wchar_t, kShortBufferSize>& ShortStringBuffer()
+std::array<wchar_t, kShortBufferSize>& SortListShortBuffer()
 {
     static std::array<wchar_t, kShortBufferSize> buffer{};
     return buffer;
 }
 
-unsigned ColumnAlignment(int format)
+unsigned SortListColumnAlignment(int format)
 {
     if (format == host::kListColumnRight)
         return host::text_flag::kRight;
@@ -37,11 +37,11 @@ unsigned ColumnAlignment(int format)
     return host::text_flag::kLeft;
 }
 
-constexpr unsigned kCellTextFlags =
+constexpr unsigned kSortListCellFlags =
     host::text_flag::kSingleLine | host::text_flag::kVCenter | host::text_flag::kNoPrefix;
 
 // The texts of a row for the sort: its string array, else what the list shows.
-host::StringList SortRowTexts(const CListCtrlExt& list, int row)
+host::StringList SortListRowTexts(const CListCtrlExt& list, int row)
 {
     if (const auto* texts = reinterpret_cast<const host::StringList*>(list.ItemData(row)))
         return *texts;
@@ -118,7 +118,7 @@ void CListCtrlExt::Sort()
     std::vector<SortRow> rows;
     const unsigned states = host::kListStateSelected | host::kListStateFocused;
     for (int row = 0; row < Count(); ++row) {
-        SortRow r{SortRowTexts(*this, row), {}, ItemData(row), ItemImage(row),
+        SortRow r{SortListRowTexts(*this, row), {}, ItemData(row), ItemImage(row),
                   ItemState(row, states)};
         for (int c = 0; c < ColumnCount(); ++c)
             r.shown.push_back(ItemText(row, c));
@@ -158,7 +158,7 @@ const wchar_t* CListCtrlExt::MakeShortString(host::Canvas& canvas, const wchar_t
         [&](std::wstring_view part) { return canvas.MeasureText(part).cx; });
     if (text == nullptr || shown == text)
         return text;
-    auto& buffer = ShortStringBuffer();
+    auto& buffer = SortListShortBuffer();
     const std::size_t count = std::min(shown.size(), buffer.size() - 1);
     std::copy_n(shown.begin(), count, buffer.begin());
     buffer[count] = L'\0';
@@ -190,7 +190,7 @@ void CListCtrlExt::DrawItem(const host::DrawItemRecord& record)
         const std::wstring text = ItemText(row, column);
         const auto format = Column(column).value_or(host::ListViewColumn{}).format;
         const wchar_t* shown = MakeShortString(canvas, text.c_str(), cell.Width());
-        (void)canvas.DrawTextIn(cell, shown, kCellTextFlags | ColumnAlignment(format));
+        (void)canvas.DrawTextIn(cell, shown, kSortListCellFlags | SortListColumnAlignment(format));
     };
     drawCell(0, label);
     int right = label.right;

@@ -30,7 +30,6 @@ namespace kxcal {
 
 void StartAddIn()
 {
-    RegisterStrings();
     (void)RegisterCommands();
     CalModuleState& state = ModuleState();
     state.directRun = false;

@@ -2,6 +2,7 @@
 
 #include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/app/strings.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/ui/icon.h"
 
@@ -29,7 +30,7 @@ constexpr MenuRow kMenu[] = {
 
 std::vector<KXMenuParam> MenuEntries()
 {
-    const host::ModuleHandle from = ModuleState().resourceModule;
+    const host::ModuleHandle from = kxaddin::SelectedResourceModule();
     std::vector<KXMenuParam> entries;
     for (const MenuRow& row : kMenu)
         entries.push_back({LoadText(row.caption), row.command, row.id,

@@ -1,5 +1,7 @@
 #include "AddIn/KxKXCAL/app/module_state.h"
 
+#include "AddIn/shared/language_texts.h"
+
 namespace kxcal {
 
 CalModuleState& ModuleState()
@@ -10,10 +12,8 @@ CalModuleState& ModuleState()
 
 void ResetModuleState()
 {
-    CalModuleState& state = ModuleState();
-    if (state.languageModule)
-        (void)host::UnloadModule(state.languageModule);
-    state = CalModuleState{};
+    kxaddin::FreeLanguage();
+    ModuleState() = CalModuleState{};
 }
 
 }  // namespace kxcal

@@ -1,6 +1,5 @@
 // The module-wide values of the calculation add-in, shared by its commands and dialogs: the
-// settings file and language chosen at load, the resource module texts come from, and the
-// switches the direct-run commands and the check boxes set. One set per process; main thread only.
+// settings file read at load (the language is the add-in frame's) and the switches the direct-run commands and the check boxes set. One set per process; main thread only.
 #pragma once
 
 #include "host/base/modules.h"
@@ -12,9 +11,6 @@ namespace kxcal {
 
 struct CalModuleState {
     std::wstring mainSettingsFile;        // KXAddinGetIniFile's text at load; empty without it
-    int languageId = 0;                   // chosen at load; 0 when none could be found
-    host::ModuleHandle languageModule{};  // loaded language resource module, or null
-    host::ModuleHandle resourceModule{};  // the language module, else the add-in itself
     bool directRun = false;               // the next calculation takes prePicked and runs at once
     host::ObjectId prePicked{};           // the piece a direct-run command chose
     bool directRepeatGuard = false;       // the pipe calculator ran once already

@@ -1,9 +1,7 @@
 #include "AddIn/KxKXCAL/app/strings.h"
 
-#include "AddIn/KxKXCAL/app/module_state.h"
-#include "AddIn/shared/language_module.h"
+#include "AddIn/shared/language_texts.h"
 
-#include "host/base/modules.h"
 #include "host/base/resources.h"
 
 namespace kxcal {
@@ -93,14 +91,18 @@ constexpr host::StringEntry kCalStrings[] = {
 
 }  // namespace
 
-void RegisterStrings()
+std::span<const host::StringEntry> OwnStrings()
 {
-    (void)host::RegisterStringTable(host::ThisModule(), kCalStrings);
+    return kCalStrings;
 }
 
 std::wstring LoadText(unsigned id)
 {
-    return kxaddin::LoadBufferedText(ModuleState().resourceModule, id);
+    // Cut as the common library's string buffer cuts a text.
+    std::wstring text = kxaddin::LoadText(kCalStrings, id);
+    if (text.size() > 259)
+        text.resize(259);
+    return text;
 }
 
 }  // namespace kxcal

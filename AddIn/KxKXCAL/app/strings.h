@@ -3,6 +3,9 @@
 // library's string buffer.
 #pragma once
 
+#include "host/base/resources.h"
+
+#include <span>
 #include <string>
 
 namespace kxcal {
@@ -88,9 +91,9 @@ inline constexpr unsigned kNValueDivisionLayer = 250;   // _KX_N値計算区画
 inline constexpr unsigned kGasDivisionLayer = 251;      // _KX_ガス使用量計算区画
 }  // namespace res
 
-// Gives the add-in's module its table (at load, and by the tests).
-void RegisterStrings();
-// The text of the id from the resource module; empty when it has none.
+// The add-in's own (Japanese) table, registered with the module when first asked for.
+std::span<const host::StringEntry> OwnStrings();
+// The text of the id from the language module, else the own table; empty when neither has it.
 std::wstring LoadText(unsigned id);
 
 }  // namespace kxcal

@@ -41,7 +41,6 @@ protected:
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         kxcal::ResetModuleState();
-        kxcal::RegisterStrings();
         host::InputQueue::Get().Clear();
         host::Transcript::Get().Clear();
         auto doc = host::DocumentManager::Get().New();

@@ -16,6 +16,7 @@
 #include "AddIn/KxKXCAL/ventilation/room_tag_outline.h"
 #include "AddIn/KxKXCAL/ventilation/table_size_dialog.h"
 #include "AddIn/KxKXCAL/ventilation/ventilation_table.h"
+#include "AddIn/shared/language_texts.h"
 
 #include "host/base/format.h"
 #include "host/base/resources.h"
@@ -66,7 +67,7 @@ host::DialogTemplate KankiTemplate()
 std::optional<KankiRoomRecord> EditRecord(int kind, cKXCAL_ComFunc& calc,
                                           const KankiRoomRecord& record)
 {
-    const host::ScopedResourceModule resources(kxcal::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     const auto run = [&](auto& dialog) -> std::optional<KankiRoomRecord> {
         dialog.SetCalc(&calc);
         dialog.SetRecord(record);
@@ -119,7 +120,7 @@ host::LResult cKKch_KankiDlg::OnMessage(host::Message& m)
 
 int Kanki_ShowMainDialog(int& kind)
 {
-    const host::ScopedResourceModule resources(kxcal::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     cKKch_KankiDlg dialog(kind);
     const int result = dialog.RunModal() - kFirstChoiceCode + 1;
     if (result < 1 || result > 3)
@@ -192,7 +193,7 @@ bool Kanki_MakeTable(int kind, cKXCAL_ComFunc& calc)
 {
     double height = 0.0, width = 0.0, spacing = 0.0;
     {
-        const host::ScopedResourceModule resources(kxcal::ModuleState().resourceModule);
+        const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
         cKKch_KankiTxtSizeDlg dialog;
         if (dialog.RunModal() != host::kIdOk)
             return false;
@@ -212,7 +213,7 @@ bool Kanki_MakeTable(int kind, cKXCAL_ComFunc& calc)
 
 int Kanki_RunCommand()
 {
-    const host::ScopedResourceModule resources(kxcal::ModuleState().resourceModule);
+    const host::ScopedResourceModule resources(kxaddin::SelectedResourceModule());
     cKXCAL_ComFunc calc(6);
     (void)calc.BeginUndoGroup();
     int kind = 1;
