@@ -3,7 +3,9 @@
 // optional ones only when key ISO of the main settings file names their word. The unload takes
 // back these rows one by one and leaves the main plug-in's commands of the group alone.
 #include "AddIn/KXIsoPipe/app/iso_options.h"
+#include "AddIn/KXIsoPipe/app/iso_state.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
+#include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -18,7 +20,6 @@ constexpr unsigned kSession = 0x200000;
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
-constexpr char kPalette[] = "Isometric palette";
 constexpr char kCreation[] = "Isometric drawing creation commands";
 constexpr char kInteractiveDims[] = "Interactive isometric dimensioning";
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
@@ -33,7 +34,7 @@ constexpr char kBalloons[] = "Part groups and balloons";
 constexpr wchar_t kGroup[] = L"TESSAL";
 
 constexpr FrameCommand kCommands[] = {
-    {kGroup, L"KX_ISO_PIPE", kTransparentPickSet, nullptr, kPalette, 0},
+    {kGroup, L"KX_ISO_PIPE", kTransparentPickSet, &kxisopipe::OpenPaletteCommand, nullptr, 0},
     {kGroup, L"KX_ISO_PIPE_GO", kTransparentPickSet, nullptr, kCreation, 0},
     {kGroup, L"KX_ISO_PIPE_RUN", kSession, nullptr, kCreation, 0},
     {kGroup, L"KX_ISO_PIPE_CONT", kModal, nullptr, kCreation, 0},
@@ -60,6 +61,9 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_DIMTAD", kPickSet, nullptr, kInteractiveDims, 0},
 };
 
+// The palette goes with the add-in.
+constexpr AddInHooks kHooks = {.unload = &kxisopipe::ResetIsoState};
+
 }  // namespace
 
 const AddInPolicy& ThisAddInPolicy()
@@ -74,6 +78,7 @@ const AddInPolicy& ThisAddInPolicy()
         .menu = nullptr,
         .commandFile = kFile,
         .texts = kxisopipe::IsoTexts(),
+        .hooks = &kHooks,
     };
     return policy;
 }
