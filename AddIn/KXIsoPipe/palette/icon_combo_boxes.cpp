@@ -8,6 +8,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/system_colors.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -109,7 +110,10 @@ void CSmallIconComboBox::DrawEntry(const host::DrawItemRecord& item)
     if (record == nullptr)
         return;
     if (const host::Bitmap* image = host::IconImage(record->icon)) {
-        const int size = IconSizePx();
+        // The host keeps the selection field at its own height: the icon shrinks to fit it.
+        const int size = std::max(
+            1, std::min({IconSizePx(), item.rect.bottom - item.rect.top - 2,
+                         item.rect.right - item.rect.left - 2}));
         canvas.DrawBitmap(host::RectPx{item.rect.left + 1, item.rect.top + 1,
                                        item.rect.left + 1 + size, item.rect.top + 1 + size},
                           *image);

@@ -218,11 +218,13 @@ void CViewInfDlg::AddMeasuredControls()
     const int b = Item(ids::kHide).PlacedRect().right;
     (void)AddControl(ids::kMeasured, L"Button", L"計測値を使用", {b - 16, a, b + 80, a + 23},
                      host::style::kButtonAutoCheckBox | host::style::kTabStop);
-    (void)AddControl(ids::kDecimalsLabel, L"Static", L"小数桁：", {b - 16, a + 28, b + 40, a + 50},
-                     0);
+    // The list is made before its label, whose box reaches under the list's left edge, so that
+    // the list stays in front of it.
     const host::WindowHandle list =
         AddControl(ids::kDecimals, L"ComboBox", L"", {b + 28, a + 24, b + 70, a + 100},
                    host::style::kComboDropList | host::style::kVScroll | host::style::kTabStop);
+    (void)AddControl(ids::kDecimalsLabel, L"Static", L"小数桁：", {b - 16, a + 28, b + 40, a + 50},
+                     0);
     for (int digits = 0; digits <= 8; ++digits)
         (void)host::Send(list, host::msg::kComboAddString, 0,
                          host::LParamFromPointer(std::to_wstring(digits).c_str()));
