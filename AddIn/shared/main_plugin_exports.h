@@ -41,5 +41,6 @@ using GetRtKindFn = void (*)(host::ObjectId part, std::wstring& name) noexcept;
 using GetRootKindFn = int (*)(host::ObjectId part) noexcept;
 using GetScaleFn = double (*)() noexcept;
 using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
+using UndoHideFn = int (*)(host::ObjectId part) noexcept;
 
 }  // namespace kxaddin::exports

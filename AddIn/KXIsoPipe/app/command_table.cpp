@@ -5,6 +5,7 @@
 #include "AddIn/KXIsoPipe/app/iso_options.h"
 #include "AddIn/KXIsoPipe/app/iso_state.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
+#include "AddIn/KXIsoPipe/commands/view_check_command.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -27,7 +28,6 @@ constexpr char kAutoDims[] = "Automatic dimensioning";
 constexpr char kHiddenLines[] = "Hidden-line gaps and recovery";
 constexpr char kSigns[] = "45-degree signs";
 constexpr char kPartsList[] = "Parts list table";
-constexpr char kViewCheck[] = "Shared geometry and handle routines and the view check";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
 constexpr char kBalloons[] = "Part groups and balloons";
 
@@ -48,7 +48,7 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, nullptr, kCreation, 0},
     {kGroup, L"KX_ISO_BUHIN", kPickSet, nullptr, kPartsList, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},
-    {kGroup, L"KX_ISO_W", kPickSet, nullptr, kViewCheck, 0, nullptr,
+    {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
     {kGroup, L"KX_ISO_STRETCH", kPickSet, nullptr, kStretch, 0, nullptr,
      &kxisopipe::WantsStretchCommands},

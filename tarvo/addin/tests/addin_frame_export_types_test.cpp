@@ -3,6 +3,7 @@
 // call would pass its arguments wrongly. A difference fails to build.
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
+#include "tarvo/addin/hide_exports.h"
 #include "tarvo/addin/linked_parts_exports.h"
 
 #include <type_traits>
@@ -23,5 +24,6 @@ static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
 static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);
 static_assert(std::is_same_v<ex::GetScaleFn, decltype(&KXAddinGetScale)>);
 static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
+static_assert(std::is_same_v<ex::UndoHideFn, decltype(&KXAddinUndoHide)>);
 
 }  // namespace
