@@ -9,6 +9,7 @@
 #include "AddIn/KXIsoPipe/palette/view_inf_dialog.h"
 #include "AddIn/KXIsoPipe/shared/area_drag.h"
 #include "AddIn/KXIsoPipe/shared/balloon_leader.h"
+#include "AddIn/KXIsoPipe/shared/entity_style.h"
 #include "AddIn/KXIsoPipe/shared/hidden_marks.h"
 #include "AddIn/KXIsoPipe/shared/part_block_copy.h"
 #include "AddIn/KXIsoPipe/shared/point_list.h"
@@ -21,6 +22,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/selection_filter.h"
@@ -47,6 +49,24 @@ TEST(IsoPointList, EachPointIsOneThreeDPointEntryInOrderAndNoneGivesNoChain)
         EXPECT_EQ(chain[i].code, 5009);
         ExpectNear(std::get<Point3d>(chain[i].value), points[i]);
     }
+}
+
+TEST(IsoEntityStyle, TheTargetTakesLayerLinetypeWeightAndColourAndOnlyLinesAreLines)
+{
+    host::Line source({0, 0, 0}, {1, 0, 0});
+    (void)source.SetLayer(L"PIPE");
+    (void)source.SetLinetype(L"HIDDEN");
+    (void)source.SetLineWeight(host::LineWeight::W050);
+    (void)source.SetColorIndex(3);
+    host::Circle target;
+    kxisopipe::CopyEntityProperties(source, target);
+    EXPECT_EQ(target.Layer(), L"PIPE");
+    EXPECT_EQ(target.Linetype(), L"HIDDEN");
+    EXPECT_EQ(target.GetLineWeight(), host::LineWeight::W050);
+    EXPECT_EQ(target.ColorIndex(), 3);
+    EXPECT_EQ(kxisopipe::AsLine(&source), &source);
+    EXPECT_EQ(kxisopipe::AsLine(&target), nullptr);
+    EXPECT_EQ(kxisopipe::AsLine(nullptr), nullptr);
 }
 
 TEST(IsoConversionIds, EachKindGoesToItsListAndClearEmptiesAll)
