@@ -3,6 +3,7 @@
 #include "AddIn/KXIsoPipe/settings/iso_files.h"
 #include "AddIn/KXIsoPipe/shared/symbol_scale.h"
 #include "AddIn/KXIsoPipe/symbols/iso_records.h"
+#include "AddIn/KXIsoPipe/symbols/part_view.h"
 #include "AddIn/KXIsoPipe/symbols/vertical_turn.h"
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
@@ -10,9 +11,12 @@
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace kxisopipe {
 
@@ -78,6 +82,29 @@ host::ObjectId AddToModelSpace(std::unique_ptr<host::BlockReference> symbol,
     return id;
 }
 
+// The common end of the turned symbols: in model space with the part name, KX_LINK with the
+// variant in field 5, KX_ATTR with $ISO and KX_ISOMETRIC "code|a|0".
+host::ObjectId FinishTurnedSymbol(host::ObjectId source, const SourceFacts& facts,
+                                  std::unique_ptr<host::BlockReference> reference, int code,
+                                  int variant, int a)
+{
+    const host::ObjectId symbol = AddToModelSpace(std::move(reference), facts.partName);
+    if (symbol.IsNull())
+        return {};
+    host::StringList link = LinkFields(source);
+    if (link.size() > kSymbolViewField)
+        link[kSymbolViewField] = host::Format(L"%02d", variant);
+    if (!link.empty())
+        (void)hostutil::WriteXDataStrings(symbol, L"KX_LINK", {JoinedFields(link)});
+    host::StringList attributes;
+    if (hostutil::ReadXDataStrings(source, L"KX_ATTR", attributes) == hostutil::XDataRead::Found) {
+        attributes.push_back(kIsoAttributeElement);
+        (void)hostutil::WriteXDataStrings(symbol, L"KX_ATTR", attributes);
+    }
+    WriteIsometricRecord(symbol, code, a);
+    return symbol;
+}
+
 }  // namespace
 
 int MakePartEntityFromDxf(host::ObjectId source, std::unique_ptr<host::Entity>& entity,
@@ -112,20 +139,55 @@ void MakeVerticalPartSymbol(host::ObjectId source, int code, int variant, int a,
     if (turn.angleRad != 0.0)
         (void)reference->TransformBy(
             host::Matrix3d::Rotation(turn.angleRad, turn.axis, facts->position));
-    symbol = AddToModelSpace(std::move(reference), facts->partName);
-    if (symbol.IsNull())
-        return;
-    host::StringList link = LinkFields(source);
-    if (link.size() > kSymbolViewField)
-        link[kSymbolViewField] = host::Format(L"%02d", variant);
-    if (!link.empty())
-        (void)hostutil::WriteXDataStrings(symbol, L"KX_LINK", {JoinedFields(link)});
-    host::StringList attributes;
-    if (hostutil::ReadXDataStrings(source, L"KX_ATTR", attributes) == hostutil::XDataRead::Found) {
-        attributes.push_back(kIsoAttributeElement);
-        (void)hostutil::WriteXDataStrings(symbol, L"KX_ATTR", attributes);
+    symbol = FinishTurnedSymbol(source, *facts, std::move(reference), code, variant, a);
+}
+
+bool MakeProgPartSymbol(host::ObjectId source, int code, int a, host::ObjectId& symbol)
+{
+    symbol = {};
+    CAttributeData attributes;
+    double slope = host::WtoF(attributes.GetValueAttID(source, L"$3UA"));
+    int shown = code;
+    int variant = 1;
+    if (slope != 0.0) {
+        int plan = 0;
+        (void)GetPartViewCode(source, plan);
+        variant = plan == 8 || plan == 11 ? 2 : 1;
+        shown = plan == 12 ? 6 : code;
+        if (plan == 7)
+            slope = -slope;
+    } else {
+        host::StringList record;
+        if (ReadProgPartsRecord(source, record) != 0 || record.empty())
+            return false;
+        shown = 0;
+        for (const std::wstring& entry : record) {
+            if (entry.starts_with(L"VsNo:"))
+                shown = host::WtoI(entry.substr(5));
+            else if (entry.starts_with(L"UA:"))
+                slope = host::WtoF(entry.substr(3));
+        }
+        if (shown == 0 || slope == 0.0 || shown == code)
+            return false;
+        variant = shown == 2 || shown == 5 ? 2 : 1;
+        if (shown == 1)
+            slope = -slope;
     }
-    WriteIsometricRecord(symbol, code, a);
+    const std::optional<SourceFacts> facts = SourceFactsOf(source);
+    if (!facts || RoutePartsFolder().empty())
+        return false;
+    int rotation = shown == 6 ? a + 180 : a;
+    if (rotation >= 360)
+        rotation -= 360;
+    auto reference = SymbolReference(source, *facts, variant, rotation);
+    if (!reference)
+        return false;
+    // The slope keeps its decimals; only the plan angles go to whole degrees.
+    const double rad = a * M_PI / 180.0;
+    (void)reference->TransformBy(host::Matrix3d::Rotation(
+        slope * M_PI / 180.0, {std::cos(rad), std::sin(rad), 0.0}, facts->position));
+    symbol = FinishTurnedSymbol(source, *facts, std::move(reference), shown, variant, a);
+    return !symbol.IsNull();
 }
 
 bool MakeViewPartSymbol(host::ObjectId source, int code, int a, host::ObjectId& symbol)

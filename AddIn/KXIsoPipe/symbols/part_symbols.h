@@ -28,6 +28,13 @@ int MakePartEntityFromDxf(host::ObjectId source, std::unique_ptr<host::Entity>& 
 void MakeVerticalPartSymbol(host::ObjectId source, int code, int variant, int a,
                             host::ObjectId& symbol);
 
+// The symbol of a programmed part or a part with a slope angle ($3UA): its view and slope from
+// $3UA with the plan's view code, else from "VsNo:" and "UA:" of the block's KX_PROG_PARTS; the
+// drawing of that view's variant, turned by the slope about the horizontal axis at angle a; the
+// records as for a vertical part with the shown view as code. False when there is no slope, the
+// record shows the plan's own view, or on the failures above.
+bool MakeProgPartSymbol(host::ObjectId source, int code, int a, host::ObjectId& symbol);
+
 // The symbol of another view code as the drawing "<folder><SSNM>-NN.dxf" shows it, at rotation a
 // with the symbol scale; no turn and no records beyond the part name. False on the same failures.
 bool MakeViewPartSymbol(host::ObjectId source, int code, int a, host::ObjectId& symbol);

@@ -188,4 +188,31 @@ TEST_F(IsoSymbols, ABlockWithoutEntitiesOnTheLayerIsErased)
     EXPECT_FALSE(table->GetId(blockName)) << "erased";
 }
 
+TEST_F(IsoSymbols, AProgrammedPartIsDrawnFromTheViewAndSlopeItsBlockRecords)
+{
+    WriteDrawing("PV50-02.dxf");
+    kxcomn_test::RouteDrawingBuilder drawing;
+    kxcomn_test::PartSpec spec = Valve(L"01");
+    spec.attributes = {{L"SSNM", L"VALVE"}, {L"$PP1", L"1"}, {L"SDNM", L"PV"}, {L"SSP1", L"50"}};
+    const ObjectId source = drawing.Place(spec);
+    auto writeRecord = [&](const host::StringList& strings) {
+        auto reference = host::OpenForRead<host::BlockReference>(source);
+        ASSERT_EQ(hostutil::WriteXDataStrings(reference->BlockRecordId(), L"KX_PROG_PARTS",
+                                              strings),
+                  hostutil::XDataWrite::Written);
+    };
+    ObjectId symbol;
+    EXPECT_FALSE(kxisopipe::MakeProgPartSymbol(source, 1, 0, symbol)) << "no record";
+    writeRecord({L"VsNo:1", L"UA:30"});
+    EXPECT_FALSE(kxisopipe::MakeProgPartSymbol(source, 1, 0, symbol)) << "the plan's own view";
+    writeRecord({L"VsNo:2", L"UA:15", L"UA:30"});
+    ASSERT_TRUE(kxisopipe::MakeProgPartSymbol(source, 1, 0, symbol));
+    EXPECT_EQ(Strings(symbol, L"KX_ISOMETRIC"), host::StringList{L"2|0.00|0"});
+    auto reference = host::OpenForRead<host::BlockReference>(symbol);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->ScaleFactors().sx, 1.0, 1e-12) << "a programmed part";
+    EXPECT_NEAR(reference->Normal().y, -0.5, 1e-9) << "turned 30 degrees about x";
+    EXPECT_NEAR(reference->Normal().z, std::sqrt(3.0) / 2, 1e-9);
+}
+
 }  // namespace
