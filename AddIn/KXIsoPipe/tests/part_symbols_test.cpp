@@ -4,6 +4,8 @@
 #include "AddIn/KXIsoPipe/symbols/iso_records.h"
 #include "AddIn/KXIsoPipe/symbols/part_symbols.h"
 #include "AddIn/KXIsoPipe/symbols/part_view.h"
+#include "AddIn/KXIsoPipe/symbols/rbr_symbols.h"
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/symbols/vertical_turn.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "hostutil/xdata_core.h"
@@ -74,6 +76,17 @@ TEST(IsoVerticalTurn, EachCodeHasItsViewRotationAndTurn)
         EXPECT_NEAR(turn.axis.y, k.axis.y, 1e-12);
         EXPECT_NEAR(turn.angleRad, k.angle, 1e-12);
     }
+}
+
+TEST(IsoRbr, TheVariantFollowsTheApparentAngleAndTheSizeTakesTheLargerFirst)
+{
+    // At 45 degrees in the view (-1, -1, 1) the apparent angle is 45 + 45 = 90.
+    EXPECT_EQ(kxisopipe::RbrVariant(90, L"01"), L"01");
+    EXPECT_EQ(kxisopipe::RbrVariant(45, L"01"), L"05");
+    EXPECT_EQ(kxisopipe::RbrVariant(0, L"06"), L"06");
+    EXPECT_EQ(kxisopipe::RbrSizeText(L"25x50"), L"50x25");
+    EXPECT_EQ(kxisopipe::RbrSizeText(L"50x25"), L"50x25");
+    EXPECT_EQ(kxisopipe::RbrSizeText(L"50"), L"50");
 }
 
 class IsoSymbols : public kxaddin_test::FrameFixture {
@@ -213,6 +226,41 @@ TEST_F(IsoSymbols, AProgrammedPartIsDrawnFromTheViewAndSlopeItsBlockRecords)
     EXPECT_NEAR(reference->ScaleFactors().sx, 1.0, 1e-12) << "a programmed part";
     EXPECT_NEAR(reference->Normal().y, -0.5, 1e-9) << "turned 30 degrees about x";
     EXPECT_NEAR(reference->Normal().z, std::sqrt(3.0) / 2, 1e-9);
+}
+
+TEST_F(IsoSymbols, RbrPartsGetTheirDrawingOrACopyOfTheirBlockLiftedToTheirHeight)
+{
+    std::ofstream(m_folder / "ELB50x25-05.dxf", std::ios::binary)
+        << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n100\n21\n0\n31\n"
+           "0\n0\nENDSEC\n0\nEOF\n";
+    kxcomn_test::RouteDrawingBuilder drawing;
+    kxcomn_test::PartSpec spec = Valve(L"01");
+    spec.name = L"RBR-01";
+    spec.attributes = {{L"SDNM", L"ELB"}, {L"SSP1", L"25x50"}, {L"S401", L"900"}};
+    const ObjectId drawn = drawing.Place(spec);
+    spec.name = L"RBR-02";
+    spec.attributes = {{L"S401", L"600"}};
+    const ObjectId copied = drawing.Place(spec);
+    kxisopipe::ConversionIds& ids = kxisopipe::Conversion();
+    ids.Clear();
+    ids.rbrIds = {drawn, copied};
+    kxisopipe::PlaceRbrSymbols();
+    ASSERT_EQ(ids.symbolSrcIds, (host::ObjectIdList{drawn, copied}));
+    ASSERT_EQ(ids.symbolIsoIds.size(), 2u);
+    EXPECT_EQ(ids.isoObjIds, ids.symbolIsoIds);
+    const double heights[] = {900, 600};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto reference = host::OpenForRead<host::BlockReference>(ids.symbolIsoIds[i]);
+        ASSERT_TRUE(reference) << i;
+        EXPECT_NEAR(reference->Position().z, heights[i], 1e-9) << i;
+        EXPECT_EQ(Strings(ids.symbolIsoIds[i], L"KX_ATTR").back(), L"$ISO|1|6|0|99|0|") << i;
+    }
+    auto symbol = host::OpenForRead<host::BlockReference>(ids.symbolIsoIds[0]);
+    EXPECT_NEAR(symbol->Normal().y, -1.0, 1e-9) << "view 01 in variant 05: turned up";
+    wchar_t name[260] = {};
+    ASSERT_EQ(KxComn_GetIDByBlockName(ids.symbolIsoIds[1], name), 0);
+    EXPECT_EQ(std::wstring(name), L"RBR-02");
+    ids.Clear();
 }
 
 }  // namespace
