@@ -42,5 +42,6 @@ using GetRootKindFn = int (*)(host::ObjectId part) noexcept;
 using GetScaleFn = double (*)() noexcept;
 using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
 using UndoHideFn = int (*)(host::ObjectId part) noexcept;
+using Draw3DsFn = void (*)(host::ObjectIdList* ids, int kind, int refresh) noexcept;
 
 }  // namespace kxaddin::exports

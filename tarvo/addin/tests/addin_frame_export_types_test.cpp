@@ -4,6 +4,7 @@
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
 #include "tarvo/addin/hide_exports.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/linked_parts_exports.h"
 
 #include <type_traits>
@@ -25,5 +26,6 @@ static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);
 static_assert(std::is_same_v<ex::GetScaleFn, decltype(&KXAddinGetScale)>);
 static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
 static_assert(std::is_same_v<ex::UndoHideFn, decltype(&KXAddinUndoHide)>);
+static_assert(std::is_same_v<ex::Draw3DsFn, decltype(&KxAddInDraw3Ds)>);
 
 }  // namespace
