@@ -8,6 +8,9 @@ namespace {
 
 constexpr host::StringEntry kTexts[] = {
     {text::kPaletteCaption, L"配管ｱｲｿﾒ図"},
+    {text::kSymbolTableUnread, L"シンボルテーブルの読込みでエラーが発生しました。(%d)"},
+    {text::kNoModelSpace, L"モデルスペースが取得出来ません。(%d)"},
+    {text::kNoIterator, L"イテレータが生成出来ません。(%d)"},
     {text::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
 };
 

@@ -11,6 +11,9 @@ namespace kxisopipe {
 
 namespace text {
 inline constexpr unsigned kPaletteCaption = 1;  // "配管ｱｲｿﾒ図": the palette's and boxes' caption
+inline constexpr unsigned kSymbolTableUnread = 109;  // "シンボルテーブルの読込みでエラーが発生しました。(%d)"
+inline constexpr unsigned kNoModelSpace = 110;       // "モデルスペースが取得出来ません。(%d)"
+inline constexpr unsigned kNoIterator = 111;         // "イテレータが生成出来ません。(%d)"
 inline constexpr unsigned kLayerLocked = 115;   // "画層 %s がﾛｯｸされています、確認してください。"
 }  // namespace text
 
