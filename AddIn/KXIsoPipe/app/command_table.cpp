@@ -5,6 +5,7 @@
 #include "AddIn/KXIsoPipe/app/iso_options.h"
 #include "AddIn/KXIsoPipe/app/iso_state.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
+#include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/commands/view_check_command.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
@@ -21,7 +22,6 @@ constexpr unsigned kSession = 0x200000;
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
-constexpr char kCreation[] = "Isometric drawing creation commands";
 constexpr char kInteractiveDims[] = "Interactive isometric dimensioning";
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
 constexpr char kAutoDims[] = "Automatic dimensioning";
@@ -35,9 +35,9 @@ constexpr wchar_t kGroup[] = L"TESSAL";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_PIPE", kTransparentPickSet, &kxisopipe::OpenPaletteCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_PIPE_GO", kTransparentPickSet, nullptr, kCreation, 0},
-    {kGroup, L"KX_ISO_PIPE_RUN", kSession, nullptr, kCreation, 0},
-    {kGroup, L"KX_ISO_PIPE_CONT", kModal, nullptr, kCreation, 0},
+    {kGroup, L"KX_ISO_PIPE_GO", kTransparentPickSet, &kxisopipe::PipeGoCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_PIPE_RUN", kSession, &kxisopipe::PipeRunCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_PIPE_CONT", kModal, &kxisopipe::PipeContCommand, nullptr, 0},
     {kGroup, L"KX_ISO_DIM", kTransparentPickSet, nullptr, kInteractiveDims, 0},
     {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
     {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, nullptr, kAutoDims, 0},
@@ -45,7 +45,8 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, nullptr, kHiddenLines, 0},
     {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
     {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
-    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, nullptr, kCreation, 0},
+    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr,
+     0},
     {kGroup, L"KX_ISO_BUHIN", kPickSet, nullptr, kPartsList, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},
     {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,

@@ -1,6 +1,7 @@
 #include "AddIn/KXIsoPipe/app/iso_state.h"
 
 #include "AddIn/KXIsoPipe/app/edit_record.h"
+#include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/palette/view_inf_dialog.h"
 
 #include "host/editor/document_manager.h"
@@ -25,6 +26,7 @@ void ResetIsoState()
         state.pendingEdit.reset();
     }
     state.dragRunning = false;
+    ResetRunState();
 }
 
 }  // namespace kxisopipe
