@@ -2,10 +2,12 @@
 
 #include "AddIn/KXIsoPipe/app/iso_options.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/iso_conversion.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/KXIsoPipe/palette/palette_ids.h"
 #include "AddIn/KXIsoPipe/palette/view_inf_dialog.h"
+#include "AddIn/KXIsoPipe/settings/iso_files.h"
 #include "AddIn/KXIsoPipe/shared/part_kind.h"
 #include "AddIn/KXIsoPipe/symbols/iso_records.h"
 #include "AddIn/shared/main_plugin_binder.h"
@@ -19,6 +21,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
@@ -100,6 +103,16 @@ host::ObjectIdList PickedRuns(const host::ObjectIdList& picked)
         CollectConnectedRoutes(id, result, candidates);
     }
     return result;
+}
+
+// The template of the new drawing in the system folder, where the main plug-in keeps its own;
+// the host reads the DXF beside a ".dwt" name.
+std::filesystem::path TemplatePath(const wchar_t* name)
+{
+    const std::wstring folder = IsoSystemFolder();
+    if (folder.empty())
+        return {};
+    return host::PathArg(folder + L"\\" + name).Resolve();
 }
 
 void OnSignsEnded()
@@ -212,14 +225,18 @@ void PipeRunCommand()
     host::DocumentManager& documents = host::DocumentManager::Get();
     (void)documents.EnableActivation();
     const wchar_t* templateName = HasIsoWord(L"BUHIN") ? L"KXiso.dwt" : L"Kxce.dwt";
-    (void)documents.New(templateName);
+    // Without the new drawing the continuation would copy the plan into itself: it is not sent.
+    const std::filesystem::path path = TemplatePath(templateName);
+    if (path.empty() || !documents.New(path))
+        return;
     Send(L"KX_ISO_PIPE_CONT");
 }
 
 void PipeContCommand()
 {
     IsoRunState& state = RunState();
-    if (state.sourceDatabase == nullptr) {
+    // The plan is never copied into itself.
+    if (state.sourceDatabase == nullptr || state.sourceDatabase == host::WorkingDatabase()) {
         host::Print(IsoText(text::kNoSourceDrawing));
         FreeSaved();
         state.automatic = false;
@@ -235,7 +252,7 @@ void PipeContCommand()
     state.savedSelection = {};
     host::Database* target = host::WorkingDatabase();
     if (!sources.empty() && target != nullptr) {
-        (void)CreateIsoGroup(*target);
+        const host::ObjectId isoGroup = CreateIsoGroup(*target);
         host::SummaryInfo info = target->GetSummaryInfo();
         info.revisionNumber = kIsoMarker;
         (void)target->SetSummaryInfo(info);
@@ -254,8 +271,13 @@ void PipeContCommand()
                        target->Insert(host::Matrix3d::Identity(), *copy, true);
                    inserted != host::Status::Ok) {
             host::Print(host::Format(IsoText(text::kNotInserted), static_cast<int>(inserted)));
-        } else {
-            (void)ConvertToIsometric();
+        } else if (ConvertToIsometric()) {
+            // The model's objects go into the drawing's group, which an empty one would not
+            // survive a reader's audit.
+            if (auto group = host::OpenForWrite<host::Group>(isoGroup))
+                for (host::ObjectId id : Conversion().isoObjIds)
+                    if (!id.IsNull() && host::OpenForRead<host::Entity>(id))
+                        (void)group->Append(id);
         }
     }
     host::Print(L"\n");

@@ -31,8 +31,8 @@ void ResetRunState();
 // "1"), -1 otherwise.
 int IsIsoSource(host::ObjectId id);
 
-// The empty, unselectable group "KXISO" of an isometric drawing; the null id when it cannot be
-// made.
+// The unselectable group "KXISO" of an isometric drawing, made empty; KX_ISO_PIPE_CONT puts the
+// converted model into it. The null id when it cannot be made.
 host::ObjectId CreateIsoGroup(host::Database& db);
 
 // Appends to result every candidate connected to start, and the ones connected to those, each

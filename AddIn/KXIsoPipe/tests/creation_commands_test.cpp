@@ -145,6 +145,9 @@ TEST_F(IsoCreation, TheChoiceIsCopiedIntoTheNewDrawingMarkedAndConverted)
     ASSERT_TRUE(copied);
     EXPECT_NEAR(copied->Position().z, 1500, 1e-9) << "lifted in the new drawing";
     EXPECT_EQ(copied->GetDatabase(), &db);
+    auto group = host::OpenForRead<host::Group>(groups->GetAt(L"KXISO").ValueOr(ObjectId{}));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->AllEntityIds(), kxisopipe::Conversion().isoObjIds) << "the model";
 }
 
 }  // namespace
