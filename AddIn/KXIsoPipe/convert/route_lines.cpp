@@ -140,7 +140,13 @@ host::Point3d AtHeight(host::Point3d p, double z)
     return p;
 }
 
-void DrawRouteLine(host::ObjectId piece)
+// The symbols and the equipment of the conversion, each list indexed once for all its searches.
+struct PartIndexes {
+    ConnectionIndex symbols{Conversion().symbolSrcIds};
+    ConnectionIndex equipment{Conversion().equipIds};
+};
+
+void DrawRouteLine(host::ObjectId piece, const PartIndexes& indexes)
 {
     if (LinkFields(piece).empty())
         return;  // a piece without its link record is no route piece to draw
@@ -149,14 +155,13 @@ void DrawRouteLine(host::ObjectId piece)
         return;
     const double h1 = Attribute(piece, L"S401");
     const double h2 = Attribute(piece, L"S402");
-    ConversionIds& ids = Conversion();
     host::ObjectIdList symbols;
-    (void)FindConnectedPieces(ids.symbolSrcIds, piece, symbols, PartNameClass::Fitting, 1);
+    (void)indexes.symbols.Find(piece, symbols, PartNameClass::Fitting, 1);
     DropDoubles(symbols, h1);
     host::ObjectIdList parts = MapToIsoIds(symbols);
     const std::size_t symbolCount = parts.size();
     host::ObjectIdList equipment;
-    (void)FindConnectedPieces(ids.equipIds, piece, equipment, PartNameClass::Equipment, 1);
+    (void)indexes.equipment.Find(piece, equipment, PartNameClass::Equipment, 1);
     parts.insert(parts.end(), equipment.begin(), equipment.end());
 
     const host::Point3d p0 = AtHeight(ends[0], h1);
@@ -223,7 +228,7 @@ void RunAmongParts(host::ObjectId riser, host::ObjectIdList parts, const host::P
     DrawLine(m0, m1, t, bottom, riser, false);
 }
 
-void DrawVerticalRun(host::ObjectId riser)
+void DrawVerticalRun(host::ObjectId riser, const PartIndexes& indexes)
 {
     const std::optional<host::Point3d> origin = PositionOf(riser);
     if (!origin)
@@ -234,12 +239,11 @@ void DrawVerticalRun(host::ObjectId riser)
     const double b = host::WtoF(startText);
     const double top = b + host::WtoF(change);
     const host::Point3d plan{origin->x, origin->y, 0.0};
-    ConversionIds& ids = Conversion();
     host::ObjectIdList symbols;
-    (void)FindConnectedPieces(ids.symbolSrcIds, riser, symbols, PartNameClass::Fitting, 1);
+    (void)indexes.symbols.Find(riser, symbols, PartNameClass::Fitting, 1);
     host::ObjectIdList parts = MapToIsoIds(symbols);
     host::ObjectIdList equipment;
-    (void)FindConnectedPieces(ids.equipIds, riser, equipment, PartNameClass::Equipment, 1);
+    (void)indexes.equipment.Find(riser, equipment, PartNameClass::Equipment, 1);
     parts.insert(parts.end(), equipment.begin(), equipment.end());
 
     if (parts.size() >= 3) {
@@ -401,15 +405,19 @@ void SortByHeight(host::ObjectIdList& ids)
 void DrawRouteLines()
 {
     const host::ObjectIdList pieces = Conversion().routeIds;
+    const PartIndexes indexes;
     for (host::ObjectId piece : pieces)
-        DrawRouteLine(piece);
+        DrawRouteLine(piece, indexes);
 }
 
 void DrawVerticalRuns()
 {
     const host::ObjectIdList risers = Conversion().rbsIds;
+    if (risers.empty())
+        return;
+    const PartIndexes indexes;
     for (host::ObjectId riser : risers)
-        DrawVerticalRun(riser);
+        DrawVerticalRun(riser, indexes);
 }
 
 }  // namespace kxisopipe
