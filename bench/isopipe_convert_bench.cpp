@@ -5,7 +5,7 @@
 // grows linearly with the plan; copy and conversion together must stay under 3 s.
 #include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/iso_conversion.h"
-
+#include "bench_targets.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/block_record.h"
@@ -13,8 +13,6 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
-
-#include "bench_targets.h"
 
 #include <benchmark/benchmark.h>
 

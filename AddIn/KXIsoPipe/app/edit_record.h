@@ -36,10 +36,10 @@ public:
                         host::SelectionSetName set) override;
 
     std::vector<kxisopipe::EditedBlock> editedBlocks;
-    host::StringList hiddenEntities;      // dimensions and 45-degree signs made invisible
-    host::StringList partsWithHiddenDims;  // parts whose KX_ISO_DIMLINK dimension was hidden
+    host::StringList hiddenEntities;        // dimensions and 45-degree signs made invisible
+    host::StringList partsWithHiddenDims;   // parts whose KX_ISO_DIMLINK dimension was hidden
     host::StringList partsWithHiddenSigns;  // parts whose KX_ISO_45SIGN sign was hidden
-    host::CodedList savedOsmode;           // KX_ISO_EDIT only
-    host::CodedList savedAutosnap;         // KX_ISO_EDIT only
-    bool savedOrthomode = false;           // KX_ISO_EDIT only
+    host::CodedList savedOsmode;            // KX_ISO_EDIT only
+    host::CodedList savedAutosnap;          // KX_ISO_EDIT only
+    bool savedOrthomode = false;            // KX_ISO_EDIT only
 };

@@ -12,7 +12,7 @@ class CViewInfDlg;
 namespace kxisopipe {
 
 struct IsoState {
-    std::unique_ptr<CViewInfDlg> palette;  // made by the first KX_ISO_PIPE
+    std::unique_ptr<CViewInfDlg> palette;          // made by the first KX_ISO_PIPE
     std::unique_ptr<CIsoSSGetFilter> pendingEdit;  // at most one
     bool dragRunning = false;
 };

@@ -178,8 +178,8 @@ void PipeGoCommand()
         host::SelectionSetName first{};
         const host::SelectionPrompts prompts{
             .select = L"\n配管経路を選択またｵﾌﾞｼﾞｪｸﾄで選択したい場合はEnter:"};
-        const host::Status status = host::SelectionGet(L":$", nullptr, nullptr, &IsoFilter(),
-                                                       first, &prompts);
+        const host::Status status =
+            host::SelectionGet(L":$", nullptr, nullptr, &IsoFilter(), first, &prompts);
         if (status == host::Status::Cancel)
             return;
         automatic = true;

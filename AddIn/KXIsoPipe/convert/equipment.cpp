@@ -42,8 +42,7 @@ void RequestModels(const host::ObjectIdList& equipment)
     const auto realTime =
         view ? reinterpret_cast<RealTimeFn>(host::FindExport(view, "kx3DRealTime")) : nullptr;
     const auto setRealTime =
-        view ? reinterpret_cast<SetRealTimeFn>(host::FindExport(view, "setkx3DRealTime"))
-             : nullptr;
+        view ? reinterpret_cast<SetRealTimeFn>(host::FindExport(view, "setkx3DRealTime")) : nullptr;
     const bool was = realTime != nullptr && realTime();
     if (setRealTime != nullptr)
         setRealTime(true);
@@ -91,9 +90,10 @@ void MakeBox(host::ObjectId piece)
     const host::Point3d low = box.Min();
     const host::Point3d high = box.Max();
     // Counter-clockwise, so that the region faces up and the body rises from the mount.
-    std::vector<host::Point3d> outline = {
-        {low.x, low.y, mount}, {high.x, low.y, mount}, {high.x, high.y, mount},
-        {low.x, high.y, mount}};
+    std::vector<host::Point3d> outline = {{low.x, low.y, mount},
+                                          {high.x, low.y, mount},
+                                          {high.x, high.y, mount},
+                                          {low.x, high.y, mount}};
     if ((outline.back() - outline.front()).Length() > kPointTolerance)
         outline.push_back(outline.front());
     if (const auto region = MakeRegionFromPolygon(outline))

@@ -173,25 +173,25 @@ bool ConvertToIsometric()
     for (host::ObjectId id : members) {
         const double height = host::WtoF(attributes.GetValueAttID(id, L"S401"));
         switch (const int kind = PartKindOfName(PartNameOfEntity(id))) {
-        case 0:
-        case 1:
-        case 7:
-        case 8:
-            (void)ids.Classify(id, kind);
-            break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 10:
-        case 11:
-            ConvertSymbol(id, height);
-            break;
-        default:
-            MoveEntityZ(id, height);
-            ids.isoObjIds.push_back(id);
-            break;
+            case 0:
+            case 1:
+            case 7:
+            case 8:
+                (void)ids.Classify(id, kind);
+                break;
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+            case 10:
+            case 11:
+                ConvertSymbol(id, height);
+                break;
+            default:
+                MoveEntityZ(id, height);
+                ids.isoObjIds.push_back(id);
+                break;
         }
     }
     host::ViewParams view = host::CurrentView();

@@ -220,7 +220,8 @@ void RunAmongParts(host::ObjectId riser, host::ObjectIdList parts, const host::P
         endPart.IsNull() ? AtHeight(plan, bottomLevel) : AtHeight(plan, PartHeight(endPart));
     const host::Point3d m0 =
         startPart.IsNull() ? startRef : FacingConnectPoint(startPart, startRef, endRef);
-    const host::Point3d m1 = endPart.IsNull() ? endRef : FacingConnectPoint(endPart, startRef, endRef);
+    const host::Point3d m1 =
+        endPart.IsNull() ? endRef : FacingConnectPoint(endPart, startRef, endRef);
     if (m1.z > m0.z && t.z > bottom.z)
         std::swap(t, bottom);
     if ((m1 - m0).Length() <= kAtLevel)
@@ -258,8 +259,8 @@ void DrawVerticalRun(host::ObjectId riser, const PartIndexes& indexes)
             const long s0 = host::WtoI(AttributeValue(AsVector(AttributesOf(parts[0])), L"S401"));
             const long s1 = host::WtoI(AttributeValue(AsVector(AttributesOf(parts[1])), L"S401"));
             const bool up = change == L"+";
-            const host::ObjectId chosen = up ? (s1 > s0 ? parts[1] : parts[0])
-                                             : (s0 < s1 ? parts[0] : parts[1]);
+            const host::ObjectId chosen =
+                up ? (s1 > s0 ? parts[1] : parts[0]) : (s0 < s1 ? parts[0] : parts[1]);
             const host::Point3d far = AtHeight(plan, up ? kTopDefault : kBottomDefault);
             const host::Point3d t = AtHeight(plan, PartHeight(chosen));
             DrawLine(FacingConnectPoint(chosen, t, far), far, t, far, riser, false);
@@ -382,13 +383,14 @@ host::ObjectIdList MapToIsoIds(const host::ObjectIdList& ids)
     const ConversionIds& conversion = Conversion();
     host::ObjectIdList mapped;
     for (host::ObjectId id : ids) {
-        const auto found = std::find(conversion.symbolSrcIds.begin(),
-                                     conversion.symbolSrcIds.end(), id);
+        const auto found =
+            std::find(conversion.symbolSrcIds.begin(), conversion.symbolSrcIds.end(), id);
         if (found == conversion.symbolSrcIds.end())
             continue;
         const auto index = static_cast<std::size_t>(found - conversion.symbolSrcIds.begin());
-        const host::ObjectId iso =
-            index < conversion.symbolIsoIds.size() ? conversion.symbolIsoIds[index] : host::ObjectId{};
+        const host::ObjectId iso = index < conversion.symbolIsoIds.size()
+                                       ? conversion.symbolIsoIds[index]
+                                       : host::ObjectId{};
         mapped.push_back(iso.IsNull() ? id : iso);
     }
     return mapped;

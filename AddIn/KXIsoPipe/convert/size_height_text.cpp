@@ -165,20 +165,20 @@ TextTurn TextTurnOf(int planDegrees, int partKind, int view)
     const int j = turn.j;
     bool otherSide = false;
     switch (view) {
-    case 0:
-        otherSide = j > 45 && j <= 90;
-        break;
-    case 1:
-        otherSide = j > 90 && j <= 135;
-        break;
-    case 2:
-        otherSide = j <= 45 || j > 90;
-        break;
-    case 3:
-        otherSide = j <= 90 || j > 135;
-        break;
-    default:
-        break;
+        case 0:
+            otherSide = j > 45 && j <= 90;
+            break;
+        case 1:
+            otherSide = j > 90 && j <= 135;
+            break;
+        case 2:
+            otherSide = j <= 45 || j > 90;
+            break;
+        case 3:
+            otherSide = j <= 90 || j > 135;
+            break;
+        default:
+            break;
     }
     turn.turnedOver = true;
     turn.k = otherSide ? turn.u - 90 : turn.u + 90;
@@ -246,9 +246,8 @@ void DrawSizeHeightText(host::ObjectId piece)
     int rotation = turn.u;
     if (kind == kVerticalSymbol) {
         if (view == 2 || view == 3)
-            (void)text->TransformBy(
-                host::Matrix3d::Mirroring(at + PlanDirection(turn.j + 90) * 100,
-                                          at + PlanDirection(turn.j - 90) * 100));
+            (void)text->TransformBy(host::Matrix3d::Mirroring(
+                at + PlanDirection(turn.j + 90) * 100, at + PlanDirection(turn.j - 90) * 100));
     } else if (turn.turnedOver) {
         rotation += 180;
     }

@@ -111,9 +111,8 @@ void CSmallIconComboBox::DrawEntry(const host::DrawItemRecord& item)
         return;
     if (const host::Bitmap* image = host::IconImage(record->icon)) {
         // The host keeps the selection field at its own height: the icon shrinks to fit it.
-        const int size = std::max(
-            1, std::min({IconSizePx(), item.rect.bottom - item.rect.top - 2,
-                         item.rect.right - item.rect.left - 2}));
+        const int size = std::max(1, std::min({IconSizePx(), item.rect.bottom - item.rect.top - 2,
+                                               item.rect.right - item.rect.left - 2}));
         canvas.DrawBitmap(host::RectPx{item.rect.left + 1, item.rect.top + 1,
                                        item.rect.left + 1 + size, item.rect.top + 1 + size},
                           *image);

@@ -29,10 +29,10 @@ inline constexpr int kPartsList = 234;
 inline constexpr int kBalloon = 236;  // made with "MBALLOON"
 inline constexpr int kStretch = 237;
 inline constexpr int kDimGroup = 241;
-inline constexpr int kTextSide = 242;         // made at initialisation
-inline constexpr int kMeasured = 243;         // made with ISO_DIMDEC "ON..."
-inline constexpr int kDecimals = 244;         // made with ISO_DIMDEC "ON..."
-inline constexpr int kDecimalsLabel = 245;    // made with ISO_DIMDEC "ON..."
+inline constexpr int kTextSide = 242;       // made at initialisation
+inline constexpr int kMeasured = 243;       // made with ISO_DIMDEC "ON..."
+inline constexpr int kDecimals = 244;       // made with ISO_DIMDEC "ON..."
+inline constexpr int kDecimalsLabel = 245;  // made with ISO_DIMDEC "ON..."
 
 // The icons of the four view directions, in the view combo's order.
 inline constexpr unsigned kViewIcons[] = {205, 206, 207, 208};

@@ -25,8 +25,8 @@ host::PointPx Projected(const ViewAxes& axes, const host::Vector3d& axis, host::
 
 host::IconHandle MakeViewIcon(unsigned iconId, int sizePx)
 {
-    const auto* found = std::find(std::begin(palette::kViewIcons), std::end(palette::kViewIcons),
-                                  iconId);
+    const auto* found =
+        std::find(std::begin(palette::kViewIcons), std::end(palette::kViewIcons), iconId);
     if (found == std::end(palette::kViewIcons) || sizePx < 8)
         return host::kNoIcon;
     const int index = static_cast<int>(found - std::begin(palette::kViewIcons));

@@ -51,8 +51,8 @@ std::wstring ChosenText(host::WindowHandle list)
     const auto row = host::Send(list, host::msg::kComboGetCurSel);
     if (row < 0)
         return {};
-    const auto length = host::Send(list, host::msg::kComboGetItemTextLength,
-                                   static_cast<host::WParam>(row));
+    const auto length =
+        host::Send(list, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(row));
     if (length <= 0)
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -65,28 +65,28 @@ std::wstring ChosenText(host::WindowHandle list)
 const wchar_t* CommandOfButton(int id)
 {
     switch (id) {
-    case ids::kSingleDim:
-        return L"KX_ISO_DIM";
-    case ids::kSign45:
-        return L"KX_ISO_45SIGN";
-    case ids::kReverse:
-        return L"KX_ISO_PARTS_REVERSE";
-    case ids::kRecover:
-        return L"KX_ISO_RECOVER";
-    case ids::kHide:
-        return L"KX_ISO_HIDE";
-    case ids::kNote:
-        return L"KX_ISO_ANNO";
-    case ids::kPartsList:
-        return L"KX_ISO_BUHIN";
-    case ids::kBalloon:
-        return L"KX_ISO_BALLOON";
-    case ids::kStretch:
-        return L"KX_ISO_STRETCH";
-    case ids::kTextSide:
-        return L"KX_ISO_DIMTAD";
-    default:
-        return nullptr;
+        case ids::kSingleDim:
+            return L"KX_ISO_DIM";
+        case ids::kSign45:
+            return L"KX_ISO_45SIGN";
+        case ids::kReverse:
+            return L"KX_ISO_PARTS_REVERSE";
+        case ids::kRecover:
+            return L"KX_ISO_RECOVER";
+        case ids::kHide:
+            return L"KX_ISO_HIDE";
+        case ids::kNote:
+            return L"KX_ISO_ANNO";
+        case ids::kPartsList:
+            return L"KX_ISO_BUHIN";
+        case ids::kBalloon:
+            return L"KX_ISO_BALLOON";
+        case ids::kStretch:
+            return L"KX_ISO_STRETCH";
+        case ids::kTextSide:
+            return L"KX_ISO_DIMTAD";
+        default:
+            return nullptr;
     }
 }
 
@@ -301,14 +301,13 @@ void CViewInfDlg::OnCreate()
 {
     TakeControls();
     if (!m_settingsPath.empty()) {
-        (void)KxComn_writeConfig(kIsoSection, L"PARTS_SCALE",
-                                 kxisopipe::FittingScaleStored(host::WtoF(m_fittingScaleText))
-                                     .c_str(),
-                                 nullptr);
+        (void)KxComn_writeConfig(
+            kIsoSection, L"PARTS_SCALE",
+            kxisopipe::FittingScaleStored(host::WtoF(m_fittingScaleText)).c_str(), nullptr);
         std::wstring decimals = L"OFF";
         if (const host::WindowHandle list = Item(ids::kDecimals); !list.IsNull())
-            decimals = std::wstring(Checked(ids::kMeasured) ? L"ON" : L"OFF") + L"," +
-                       ChosenText(list);
+            decimals =
+                std::wstring(Checked(ids::kMeasured) ? L"ON" : L"OFF") + L"," + ChosenText(list);
         (void)KxComn_writeConfig(kIsoSection, L"DIMDEC", decimals.c_str(), nullptr);
     }
     ActivateDrawing();
@@ -333,30 +332,30 @@ void CViewInfDlg::OnCommand(int id, int code)
     if (code != host::notify::kButtonClicked)
         return;
     switch (id) {
-    case ids::kAutoDim:
-        Send(L"KX_ISO_AUTO_DIM");
-        return;
-    case ids::kCreate:
-        OnCreate();
-        return;
-    case ids::kRotate:
-        m_rotation += 90.0;
-        if (m_rotation >= 360.0)
-            m_rotation = 0.0;
-        return;
-    case ids::kDimConfig: {
-        const host::ModuleHandle previous =
-            host::SetCurrentResourceModule(kxaddin::ResourceModule());
-        (void)KxComn_writeConfig(kDimSection, L"アイソメ寸法", L"1", nullptr);
-        Send(L"KX_DIM_CONFIG");
-        (void)host::SetCurrentResourceModule(previous);
-        return;
-    }
-    case ids::kMeasured:
-        OnMeasuredToggled();
-        return;
-    default:
-        break;
+        case ids::kAutoDim:
+            Send(L"KX_ISO_AUTO_DIM");
+            return;
+        case ids::kCreate:
+            OnCreate();
+            return;
+        case ids::kRotate:
+            m_rotation += 90.0;
+            if (m_rotation >= 360.0)
+                m_rotation = 0.0;
+            return;
+        case ids::kDimConfig: {
+            const host::ModuleHandle previous =
+                host::SetCurrentResourceModule(kxaddin::ResourceModule());
+            (void)KxComn_writeConfig(kDimSection, L"アイソメ寸法", L"1", nullptr);
+            Send(L"KX_DIM_CONFIG");
+            (void)host::SetCurrentResourceModule(previous);
+            return;
+        }
+        case ids::kMeasured:
+            OnMeasuredToggled();
+            return;
+        default:
+            break;
     }
     if (const wchar_t* command = CommandOfButton(id)) {
         ActivateDrawing();
@@ -379,8 +378,7 @@ host::LResult CViewInfDlg::OnMessage(host::Message& m)
         return 1;
     if (m.id == ids::kShowAgain) {
         (void)Handle().Show(host::ShowCommand::Normal);
-        (void)Handle().PlaceEx(host::PlaceAtTop(), {},
-                               host::place::kNoMove | host::place::kNoSize);
+        (void)Handle().PlaceEx(host::PlaceAtTop(), {}, host::place::kNoMove | host::place::kNoSize);
         return 0;
     }
     if (m.id == host::msg::kCommand) {

@@ -44,8 +44,7 @@ host::DialogTemplate ViewInfDialogTemplate()
     add(kSingleDim, L"Button", L"個別", 195, 12, 28, 14, push);
     add(kRotate, L"Button", L"回転", 225, 12, 28, 14, push);
     add(kDimConfig, L"Button", L"設定", 165, 32, 28, 14, push);
-    add(kDimPosChange, L"Button", L"寸法位置変更", 196, 34, 58, 10,
-        kButtonAutoCheckBox | kTabStop);
+    add(kDimPosChange, L"Button", L"寸法位置変更", 196, 34, 58, 10, kButtonAutoCheckBox | kTabStop);
     add(-1, L"Button", L"編集", 260, 2, 108, 52, group);
     add(kSign45, L"Button", L"  ４５°", 265, 12, 32, 14, push);
     add(kReverse, L"Button", L"継手反転", 299, 12, 32, 14, push);

@@ -15,7 +15,7 @@
 namespace kxisopipe {
 
 struct AreaDrag {
-    std::vector<host::Point3d> points;      // picked so far; the four corners once done
+    std::vector<host::Point3d> points;       // picked so far; the four corners once done
     std::array<host::Point3d, 5> preview{};  // the preview polyline's vertices
     bool previewShown = false;
 };

@@ -22,20 +22,20 @@ constexpr std::size_t kLinkViewField = 5;
 int PlainCode(int code, const wchar_t*& field)
 {
     switch (code) {
-    case 21:
-        field = L"04";
-        return 4;
-    case 22:
-        field = L"03";
-        return 3;
-    case 23:
-        field = L"05";
-        return 5;
-    case 24:
-        field = L"06";
-        return 6;
-    default:
-        return 0;
+        case 21:
+            field = L"04";
+            return 4;
+        case 22:
+            field = L"03";
+            return 3;
+        case 23:
+            field = L"05";
+            return 5;
+        case 24:
+            field = L"06";
+            return 6;
+        default:
+            return 0;
     }
 }
 

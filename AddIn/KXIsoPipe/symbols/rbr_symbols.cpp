@@ -31,7 +31,7 @@ constexpr std::size_t kRbrScaleField = 10;
 struct RbrPart {
     host::ObjectId id;
     EntityStyle style;
-    std::wstring view;     // vv
+    std::wstring view;       // vv
     bool keepsScale = true;  // field 10 absent or 0
     std::wstring partName;
     double height = 0;
@@ -151,9 +151,9 @@ void PlaceRbrSymbol(host::ObjectId id, const std::wstring& folder)
         variant = L"05";
     else if (se && part->view == L"02")
         variant = L"06";
-    const std::wstring path = host::Format(L"%s%s%s-%s.dxf", folder, name,
-                                           RbrSizeText(attributes.GetValueAttID(id, L"SSP1")),
-                                           variant);
+    const std::wstring path =
+        host::Format(L"%s%s%s-%s.dxf", folder, name,
+                     RbrSizeText(attributes.GetValueAttID(id, L"SSP1")), variant);
     auto reference = RbrReference(path, part->position);
     if (!reference) {
         PlaceFallback(*part);

@@ -7,18 +7,18 @@ namespace kxisopipe {
 int VerticalVariant(int code)
 {
     switch (code) {
-    case 3:
-    case 4:
-    case 14:
-    case 15:
-        return 2;
-    case 5:
-    case 6:
-    case 13:
-    case 16:
-        return 1;
-    default:
-        return 0;
+        case 3:
+        case 4:
+        case 14:
+        case 15:
+            return 2;
+        case 5:
+        case 6:
+        case 13:
+        case 16:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -48,30 +48,30 @@ SymbolTurn VerticalTurn(int code, int a)
     constexpr double kRight = M_PI / 2;
     constexpr double kHalf = M_PI / 4;
     switch (code) {
-    case 3:
-    case 4:
-        return {v1, kRight};
-    case 5:
-    case 6:
-        return {v1, -kRight};
-    case 13:
-        if (square)
-            return {v2, a != 90 && a < 270 ? -kHalf : kHalf};
-        return {v3, l < 90 ? kHalf : -kHalf};
-    case 14:
-        if (square)
-            return {v2, a != 90 && a < 270 ? kHalf : -kHalf};
-        return {v3, l >= 90 ? kHalf : -kHalf};
-    case 15:
-        if (square)
-            return {v3, a < 90 || (a >= 180 && a < 270) ? kHalf : -kHalf};
-        return {v4, l > 90 ? kHalf : -kHalf};
-    case 16:
-        if (square)
-            return {v1, -kHalf};
-        return {v4, l <= 90 ? kHalf : -kHalf};
-    default:
-        return {v1, 0.0};
+        case 3:
+        case 4:
+            return {v1, kRight};
+        case 5:
+        case 6:
+            return {v1, -kRight};
+        case 13:
+            if (square)
+                return {v2, a != 90 && a < 270 ? -kHalf : kHalf};
+            return {v3, l < 90 ? kHalf : -kHalf};
+        case 14:
+            if (square)
+                return {v2, a != 90 && a < 270 ? kHalf : -kHalf};
+            return {v3, l >= 90 ? kHalf : -kHalf};
+        case 15:
+            if (square)
+                return {v3, a < 90 || (a >= 180 && a < 270) ? kHalf : -kHalf};
+            return {v4, l > 90 ? kHalf : -kHalf};
+        case 16:
+            if (square)
+                return {v1, -kHalf};
+            return {v4, l <= 90 ? kHalf : -kHalf};
+        default:
+            return {v1, 0.0};
     }
 }
 

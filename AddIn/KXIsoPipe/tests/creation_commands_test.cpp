@@ -1,8 +1,9 @@
 // The isometric drawing creation: which objects a drawing takes, the KXISO group, the inspection
 // command's print, KX_ISO_PIPE_CONT typed before any choice, a choice without usable objects, and
 // the copy of a choice into a second drawing marked and converted there.
-#include "AddIn/KXIsoPipe/app/iso_texts.h"
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
+
+#include "AddIn/KXIsoPipe/app/iso_texts.h"
 #include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"

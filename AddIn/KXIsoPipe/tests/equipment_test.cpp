@@ -1,8 +1,9 @@
 // Equipment in the isometric model: a box body from the mounting height up by the part height
 // with the symbol lifted, no body and no lift without attributes, and a 3D model made earlier
 // standing in for the symbol.
-#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/equipment.h"
+
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -115,10 +116,11 @@ TEST_F(IsoEquipment, AModelMadeEarlierStandsInForTheSymbol)
     {
         auto block = host::OpenForWrite<host::BlockRecord>(model);
         ASSERT_TRUE(block);
-        (void)block->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                               host::Point3d{1, 1, 1}));
+        (void)block->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 1, 1}));
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        auto reference = std::make_unique<host::BlockReference>(host::Point3d{1000, 1000, 0}, model);
+        auto reference =
+            std::make_unique<host::BlockReference>(host::Point3d{1000, 1000, 0}, model);
         (void)reference->SetLayer(L"KX3D");
         ASSERT_TRUE(space->AppendEntity(std::move(reference)));
     }

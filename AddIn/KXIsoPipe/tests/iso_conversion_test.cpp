@@ -1,8 +1,9 @@
 // The isometric conversion of a small copied plan: objects sorted by part name, a symbol without
 // a view drawing duplicated with its records, other objects lifted by their height, the route
 // line drawn, the replaced plan objects erased, the view turned and the closing command.
-#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/iso_conversion.h"
+
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -94,8 +95,9 @@ TEST_F(IsoConversion, APlanBecomesAnIsometricModelSeenAlongTheFirstDiagonal)
     ObjectId plain;
     {
         auto space = host::OpenForWrite<host::BlockRecord>(m_builder->Db().ModelSpaceId());
-        plain = space->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                                 host::Point3d{10, 0, 0}))
+        plain = space
+                    ->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
+                                                                host::Point3d{10, 0, 0}))
                     .ValueOr(ObjectId{});
     }
     ASSERT_TRUE(kxisopipe::ConvertToIsometric());

@@ -92,9 +92,9 @@ TEST(IsoConversionIds, EachKindGoesToItsListAndClearEmptiesAll)
         EXPECT_FALSE(ids.Classify(ObjectId{}, kind)) << kind;
     ids.isoObjIds.push_back(ObjectId{});
     ids.Clear();
-    for (const host::ObjectIdList* list : {&ids.equipIds, &ids.rbrIds, &ids.symbolSrcIds,
-                                           &ids.symbolIsoIds, &ids.routeIds, &ids.rbsIds,
-                                           &ids.isoObjIds})
+    for (const host::ObjectIdList* list :
+         {&ids.equipIds, &ids.rbrIds, &ids.symbolSrcIds, &ids.symbolIsoIds, &ids.routeIds,
+          &ids.rbsIds, &ids.isoObjIds})
         EXPECT_TRUE(list->empty());
 }
 
@@ -164,8 +164,7 @@ TEST_F(IsoObjects, SymbolsTakeThePaletteScaleUnlessTheirPartIsDrawnFullSize)
 {
     kxcomn_test::RouteDrawingBuilder drawing;
     const ObjectId valve = drawing.PartAt(L"RBL-01", {0, 0, 0}, {{0, 0, 0}}, 1);
-    const ObjectId full =
-        drawing.PartAt(L"RBL-02", {0, 0, 0}, {{0, 0, 0}}, 1, {{L"$PP1", L"1"}});
+    const ObjectId full = drawing.PartAt(L"RBL-02", {0, 0, 0}, {{0, 0, 0}}, 1, {{L"$PP1", L"1"}});
     EXPECT_DOUBLE_EQ(kxisopipe::SymbolScaleOf(valve), 0.8) << "the palette's first value";
     EXPECT_DOUBLE_EQ(kxisopipe::SymbolScaleOf(full), 1.0);
     kxisopipe::OpenPaletteCommand();

@@ -56,10 +56,7 @@ protected:
     {
         ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", key, value));
     }
-    fs::path ConfigFile() const
-    {
-        return Folder() / "drive-c" / "kx" / "System" / "KxConfig.ini";
-    }
+    fs::path ConfigFile() const { return Folder() / "drive-c" / "kx" / "System" / "KxConfig.ini"; }
     std::wstring Config(const wchar_t* section, const wchar_t* key) const
     {
         return host::ReadProfileString(ConfigFile(), section, key, L"<missing>");
@@ -153,10 +150,10 @@ TEST_F(IsoPalette, TheButtonsSendTheirCommands)
     SetOption(L"ISO", L"BUHIN,STRETCH");
     Open();
     const std::pair<int, const wchar_t*> buttons[] = {
-        {ids::kAutoDim, L"KX_ISO_AUTO_DIM"},   {ids::kSingleDim, L"KX_ISO_DIM"},
-        {ids::kSign45, L"KX_ISO_45SIGN"},      {ids::kReverse, L"KX_ISO_PARTS_REVERSE"},
-        {ids::kRecover, L"KX_ISO_RECOVER"},    {ids::kHide, L"KX_ISO_HIDE"},
-        {ids::kPartsList, L"KX_ISO_BUHIN"},    {ids::kStretch, L"KX_ISO_STRETCH"},
+        {ids::kAutoDim, L"KX_ISO_AUTO_DIM"}, {ids::kSingleDim, L"KX_ISO_DIM"},
+        {ids::kSign45, L"KX_ISO_45SIGN"},    {ids::kReverse, L"KX_ISO_PARTS_REVERSE"},
+        {ids::kRecover, L"KX_ISO_RECOVER"},  {ids::kHide, L"KX_ISO_HIDE"},
+        {ids::kPartsList, L"KX_ISO_BUHIN"},  {ids::kStretch, L"KX_ISO_STRETCH"},
         {ids::kTextSide, L"KX_ISO_DIMTAD"},
     };
     for (const auto& [id, command] : buttons) {

@@ -1,11 +1,12 @@
 // The isometric part symbols and their records: the records copied with $ISO, the KX_ISOMETRIC
 // text, the view code with its mirror codes, the turn table of vertical and 45-degree parts, and
 // a vertical valve made from its view drawing in the parts library.
-#include "AddIn/KXIsoPipe/symbols/iso_records.h"
 #include "AddIn/KXIsoPipe/symbols/part_symbols.h"
+
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
+#include "AddIn/KXIsoPipe/symbols/iso_records.h"
 #include "AddIn/KXIsoPipe/symbols/part_view.h"
 #include "AddIn/KXIsoPipe/symbols/rbr_symbols.h"
-#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/symbols/vertical_turn.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "hostutil/xdata_core.h"
@@ -210,9 +211,9 @@ TEST_F(IsoSymbols, AProgrammedPartIsDrawnFromTheViewAndSlopeItsBlockRecords)
     const ObjectId source = drawing.Place(spec);
     auto writeRecord = [&](const host::StringList& strings) {
         auto reference = host::OpenForRead<host::BlockReference>(source);
-        ASSERT_EQ(hostutil::WriteXDataStrings(reference->BlockRecordId(), L"KX_PROG_PARTS",
-                                              strings),
-                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(reference->BlockRecordId(), L"KX_PROG_PARTS", strings),
+            hostutil::XDataWrite::Written);
     };
     ObjectId symbol;
     EXPECT_FALSE(kxisopipe::MakeProgPartSymbol(source, 1, 0, symbol)) << "no record";

@@ -1,8 +1,9 @@
 // The isometric route lines on small plans: a level route between two elbows, a free end, two
 // symbols at one place at different heights, a piece without its link record, and the vertical
 // lines of risers without parts.
-#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/route_lines.h"
+
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

@@ -3,6 +3,7 @@
 // sloped and vertical pieces), its turn in each view, and its place in a piece's block when the
 // piece is long enough.
 #include "AddIn/KXIsoPipe/convert/size_height_text.h"
+
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
@@ -46,26 +47,52 @@ TEST(IsoSizeHeightText, TheTextFollowsTheAttributesAndTheNotes)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {"above the reference", {{L"S120", L"50"}, {L"S401", L"1500"}, {L"$P04", L"1000"}},
-         &notes, false, L"50A FL+500"},
-        {"at the reference", {{L"S120", L"50"}, {L"S401", L"1000"}, {L"$P04", L"1000"}}, &notes,
-         false, L"50A FL±0"},
-        {"half below, away from zero", {{L"S120", L"50"}, {L"S401", L"999.5"}, {L"$P04", L"1000"}},
-         &notes, false, L"50A FL-1"},
-        {"inches as stored", {{L"S120", L"1-1/2\""}, {L"S401", L"1000"}}, &notes, true,
-         L"1-1/2\""},
-        {"nominal size", {{L"S120", L"50"}, {L"B120", L"2B"}, {L"S401", L"0"}}, &nominal, true,
+        {"above the reference",
+         {{L"S120", L"50"}, {L"S401", L"1500"}, {L"$P04", L"1000"}},
+         &notes,
+         false,
+         L"50A FL+500"},
+        {"at the reference",
+         {{L"S120", L"50"}, {L"S401", L"1000"}, {L"$P04", L"1000"}},
+         &notes,
+         false,
+         L"50A FL±0"},
+        {"half below, away from zero",
+         {{L"S120", L"50"}, {L"S401", L"999.5"}, {L"$P04", L"1000"}},
+         &notes,
+         false,
+         L"50A FL-1"},
+        {"inches as stored", {{L"S120", L"1-1/2\""}, {L"S401", L"1000"}}, &notes, true, L"1-1/2\""},
+        {"nominal size",
+         {{L"S120", L"50"}, {L"B120", L"2B"}, {L"S401", L"0"}},
+         &nominal,
+         true,
          L"2BA"},
         {"sloped: size only", {{L"S120", L"80"}, {L"S401", L"1500"}}, &notes, true, L"80A"},
-        {"top of pipe", {{L"S120", L"50"}, {L"S401", L"1200"}, {L"$TCB", L"TOP"}}, &cop, false,
+        {"top of pipe",
+         {{L"S120", L"50"}, {L"S401", L"1200"}, {L"$TCB", L"TOP"}},
+         &cop,
+         false,
          L"50A TOP FL+1200"},
-        {"centre with the COP switch", {{L"S120", L"50"}, {L"S401", L"1200"}}, &cop, false,
+        {"centre with the COP switch",
+         {{L"S120", L"50"}, {L"S401", L"1200"}},
+         &cop,
+         false,
          L"50A COP FL+1200"},
-        {"lower-case top is no top", {{L"S120", L"50"}, {L"S401", L"1200"}, {L"$TCB", L"top"}},
-         &notes, false, L"50A FL+1200"},
-        {"EL adds the floor offset", {{L"S120", L"50"}, {L"S401", L"1200"}, {L"SELD", L"300"}},
-         &el, false, L"50A el+1500"},
-        {"height only", {{L"S120", L"50"}, {L"S401", L"800"}, {L"$P04", L"1000"}}, &noSize, false,
+        {"lower-case top is no top",
+         {{L"S120", L"50"}, {L"S401", L"1200"}, {L"$TCB", L"top"}},
+         &notes,
+         false,
+         L"50A FL+1200"},
+        {"EL adds the floor offset",
+         {{L"S120", L"50"}, {L"S401", L"1200"}, {L"SELD", L"300"}},
+         &el,
+         false,
+         L"50A el+1500"},
+        {"height only",
+         {{L"S120", L"50"}, {L"S401", L"800"}, {L"$P04", L"1000"}},
+         &noSize,
+         false,
          L" FL-200"},
     };
     for (const Case& c : cases) {
@@ -82,8 +109,8 @@ TEST(IsoSizeHeightText, EachViewTurnsTheTextOverForItsOwnAngles)
         bool turned;
     };
     const Case cases[] = {
-        {60, 1, 0, 60, 60, -30, true},    // view 0 at 60 degrees: the other side
-        {30, 1, 0, 30, 30, 120, true},    // view 0 at 30: above
+        {60, 1, 0, 60, 60, -30, true},  // view 0 at 60 degrees: the other side
+        {30, 1, 0, 30, 30, 120, true},  // view 0 at 30: above
         {120, 1, 1, -60, 120, -150, true},
         {200, 1, 2, 20, 20, -70, true},
         {100, 1, 3, -80, 100, 10, true},
@@ -123,8 +150,8 @@ protected:
         std::vector<const host::Text*> texts;
         for (host::ObjectId member : members)
             if (auto text = host::OpenForRead<host::Text>(member)) {
-                kept.push_back(std::unique_ptr<host::Text>(
-                    static_cast<host::Text*>(text->Clone().release())));
+                kept.push_back(
+                    std::unique_ptr<host::Text>(static_cast<host::Text*>(text->Clone().release())));
                 texts.push_back(kept.back().get());
             }
         return texts;
@@ -134,9 +161,9 @@ protected:
 
 TEST_F(IsoPieceText, ALongLevelPieceKeepsItsTextBesideItAtItsHeight)
 {
-    const host::ObjectId piece = m_drawing.Piece(L"RT-001", {0, 0, 1500}, {3000, 0, 1500}, 1,
-                                                 {{L"S120", L"50"}, {L"S401", L"1500"},
-                                                  {L"$P04", L"1000"}});
+    const host::ObjectId piece =
+        m_drawing.Piece(L"RT-001", {0, 0, 1500}, {3000, 0, 1500}, 1,
+                        {{L"S120", L"50"}, {L"S401", L"1500"}, {L"$P04", L"1000"}});
     kxisopipe::DrawSizeHeightText(piece);
     std::vector<std::unique_ptr<host::Text>> kept;
     const auto texts = Texts(piece, kept);
@@ -166,8 +193,8 @@ TEST_F(IsoPieceText, APieceShorterThanItsTextAndAHundredGetsNone)
 TEST_F(IsoPieceText, NothingWithBothTextsOffOrForNoPiece)
 {
     std::vector<std::unique_ptr<host::Text>> kept;
-    const host::ObjectId piece = m_drawing.Piece(L"RT-004", {0, 0, 0}, {3000, 0, 0}, 1,
-                                                 {{L"S120", L"50"}, {L"S401", L"0"}});
+    const host::ObjectId piece =
+        m_drawing.Piece(L"RT-004", {0, 0, 0}, {3000, 0, 0}, 1, {{L"S120", L"50"}, {L"S401", L"0"}});
     kxisopipe::PipeNotes().sizeText = false;
     kxisopipe::PipeNotes().heightText = false;
     kxisopipe::DrawSizeHeightText(piece);

@@ -1,6 +1,7 @@
 // KX_ISO_W on a drawing with one line: each picked entity gets the diagonal of its extents in
 // drawing axes and again in the view's axes; an empty or cancelled selection adds nothing.
 #include "AddIn/KXIsoPipe/commands/view_check_command.h"
+
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "kxcomn/data/part_blocks.h"
 
