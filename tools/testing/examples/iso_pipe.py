@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Checks what examples/iso_pipe.scr leaves in its output folder: the new drawing audits clean, is
 marked "アイソメ図" in the revision field of its summary information and holds the group KXISO;
-its ten route lines (route blocks of one line each, the part name RT-P kept) stand at the plan's
-route height 2500 and start at their symbols' connection points, no plan route piece is left,
-and the pictures along the four isometric directions show ink.
+its three route lines (route blocks of one line each, the part name RT-P kept) stand at the
+plan's route height 2500, the riser's line rises from 2500 to 4000, the vertical valve and the
+45-degree bend carry their KX_ISOMETRIC records (view code 3 and 13 at angle 0), and the
+pictures along the four isometric directions show ink.
 
 Usage: iso_pipe.py OUT_DIR
 One line per problem; exit 0 when there is none, 1 otherwise.
@@ -26,7 +27,9 @@ route = example_checks.load_example_check("duct-route")
 
 NAME = "iso_pipe"
 ROUTE_HEIGHT = 2500.0
-ROUTE_LINES = 10
+ROUTE_LINES = 3
+TURNED = {"RBC-V": "3|0.00|0", "RBL-45": "13|0.00|0"}
+RISER = ("RBS-01", 2500.0, 4000.0)
 NEAR = 0.5
 
 
@@ -53,8 +56,17 @@ def check(doc, problems):
     if "KXISO" not in doc.groups:
         problems.append("no group KXISO")
     lines = 0
+    turned = {}
     for insert in doc.modelspace().query("INSERT"):
-        if not part_name(doc, insert).startswith("RT"):
+        name = part_name(doc, insert)
+        if insert.has_xdata("KX_ISOMETRIC"):
+            turned[name] = insert.get_xdata("KX_ISOMETRIC")[0][1]
+        if name == RISER[0]:
+            drawn = route_lines(doc, insert)
+            heights = sorted(round(p.z, 1) for p in drawn[0]) if len(drawn) == 1 else []
+            if heights != [RISER[1], RISER[2]]:
+                problems.append(f"the riser's line at heights {heights}, expected {RISER[1:]}")
+        if not name.startswith("RT"):
             continue
         drawn = route_lines(doc, insert)
         if len(drawn) != 1:
@@ -68,6 +80,9 @@ def check(doc, problems):
                                 f"expected {ROUTE_HEIGHT}")
     if lines != ROUTE_LINES:
         problems.append(f"{lines} route lines, expected {ROUTE_LINES}")
+    for name, record in TURNED.items():
+        if turned.get(name) != record:
+            problems.append(f"{name}: KX_ISOMETRIC {turned.get(name)}, expected {record}")
 
 
 if __name__ == "__main__":
