@@ -51,5 +51,7 @@ using ConfigKeitouFn = void (*)() noexcept;
 using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;
 using SetProjectFn = void (*)(const wchar_t* project) noexcept;
 using GetProjectFn = int (*)(std::wstring* project) noexcept;
+using UndoHideFn = int (*)(host::ObjectId part) noexcept;
+using Draw3DsFn = void (*)(host::ObjectIdList* ids, int kind, int refresh) noexcept;
 
 }  // namespace kxaddin::exports

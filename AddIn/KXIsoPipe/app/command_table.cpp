@@ -3,7 +3,11 @@
 // optional ones only when key ISO of the main settings file names their word. The unload takes
 // back these rows one by one and leaves the main plug-in's commands of the group alone.
 #include "AddIn/KXIsoPipe/app/iso_options.h"
+#include "AddIn/KXIsoPipe/app/iso_state.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
+#include "AddIn/KXIsoPipe/commands/creation_commands.h"
+#include "AddIn/KXIsoPipe/commands/view_check_command.h"
+#include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -18,25 +22,22 @@ constexpr unsigned kSession = 0x200000;
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
-constexpr char kPalette[] = "Isometric palette";
-constexpr char kCreation[] = "Isometric drawing creation commands";
 constexpr char kInteractiveDims[] = "Interactive isometric dimensioning";
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
 constexpr char kAutoDims[] = "Automatic dimensioning";
 constexpr char kHiddenLines[] = "Hidden-line gaps and recovery";
 constexpr char kSigns[] = "45-degree signs";
 constexpr char kPartsList[] = "Parts list table";
-constexpr char kViewCheck[] = "Shared geometry and handle routines and the view check";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
 constexpr char kBalloons[] = "Part groups and balloons";
 
 constexpr wchar_t kGroup[] = L"TESSAL";
 
 constexpr FrameCommand kCommands[] = {
-    {kGroup, L"KX_ISO_PIPE", kTransparentPickSet, nullptr, kPalette, 0},
-    {kGroup, L"KX_ISO_PIPE_GO", kTransparentPickSet, nullptr, kCreation, 0},
-    {kGroup, L"KX_ISO_PIPE_RUN", kSession, nullptr, kCreation, 0},
-    {kGroup, L"KX_ISO_PIPE_CONT", kModal, nullptr, kCreation, 0},
+    {kGroup, L"KX_ISO_PIPE", kTransparentPickSet, &kxisopipe::OpenPaletteCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_PIPE_GO", kTransparentPickSet, &kxisopipe::PipeGoCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_PIPE_RUN", kSession, &kxisopipe::PipeRunCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_PIPE_CONT", kModal, &kxisopipe::PipeContCommand, nullptr, 0},
     {kGroup, L"KX_ISO_DIM", kTransparentPickSet, nullptr, kInteractiveDims, 0},
     {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
     {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, nullptr, kAutoDims, 0},
@@ -44,10 +45,11 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, nullptr, kHiddenLines, 0},
     {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
     {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
-    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, nullptr, kCreation, 0},
+    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr,
+     0},
     {kGroup, L"KX_ISO_BUHIN", kPickSet, nullptr, kPartsList, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},
-    {kGroup, L"KX_ISO_W", kPickSet, nullptr, kViewCheck, 0, nullptr,
+    {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
     {kGroup, L"KX_ISO_STRETCH", kPickSet, nullptr, kStretch, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
@@ -59,6 +61,9 @@ constexpr FrameCommand kCommands[] = {
      &kxisopipe::WantsBalloonCommand},
     {kGroup, L"KX_ISO_DIMTAD", kPickSet, nullptr, kInteractiveDims, 0},
 };
+
+// The palette goes with the add-in.
+constexpr AddInHooks kHooks = {.unload = &kxisopipe::ResetIsoState};
 
 }  // namespace
 
@@ -74,6 +79,7 @@ const AddInPolicy& ThisAddInPolicy()
         .menu = nullptr,
         .commandFile = kFile,
         .texts = kxisopipe::IsoTexts(),
+        .hooks = &kHooks,
     };
     return policy;
 }

@@ -8,7 +8,18 @@ namespace {
 
 constexpr host::StringEntry kTexts[] = {
     {text::kPaletteCaption, L"配管ｱｲｿﾒ図"},
+    {text::kNothingOrError, L"対象となる要素が無いか、またはエラーが発生しました。\n"},
+    {text::kNothing, L"対象となる要素がありません。\n"},
+    {text::kNoSourceDrawing, L"図面の読込みでエラーが発生しました。(001)"},
+    {text::kMaking3d, L"\n3D要素を生成中..."},
+    {text::kNotInserted, L"図面に挿入出来ません。(%d)"},
+    {text::kTemporaryUnwritten, L"テンポラリ図面に書込み出来ません。(%x)"},
+    {text::kSymbolTableUnread, L"シンボルテーブルの読込みでエラーが発生しました。(%d)"},
+    {text::kNoModelSpace, L"モデルスペースが取得出来ません。(%d)"},
+    {text::kNoIterator, L"イテレータが生成出来ません。(%d)"},
     {text::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
+    {text::kPickObject, L"\nｵﾌﾞｼﾞｪｸﾄを選択:"},
+    {text::kViewAndAngle, L"視方向=%d/配置角度=%f\n"},
 };
 
 }  // namespace

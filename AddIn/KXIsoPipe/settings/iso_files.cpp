@@ -19,4 +19,13 @@ std::wstring IsoSettingsFile()
     return folder.empty() ? std::wstring() : folder + L"\\KXISO.ini";
 }
 
+std::wstring RoutePartsFolder()
+{
+    const std::wstring& main = kxaddin::State().settingsFile;
+    if (main.empty())
+        return {};
+    const std::wstring folder = KxComn_GetEnv(main.c_str(), L"環境設定", L"経路部品索引");
+    return folder.empty() ? std::wstring() : folder + L"\\";
+}
+
 }  // namespace kxisopipe

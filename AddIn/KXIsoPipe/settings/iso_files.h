@@ -10,5 +10,8 @@ namespace kxisopipe {
 std::wstring IsoSystemFolder();
 // "<system folder>\KXISO.ini"; empty without a system folder.
 std::wstring IsoSettingsFile();
+// Key 経路部品索引 of section 環境設定 followed by "\": the folder of the route parts' drawings;
+// empty when the key is.
+std::wstring RoutePartsFolder();
 
 }  // namespace kxisopipe

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace kxisopipe {
 
@@ -44,15 +45,6 @@ std::wstring PartName(host::ObjectId id)
     wchar_t name[260] = {};
     (void)KxComn_GetIDByBlockName(id, name);
     return name;
-}
-
-bool LinkKindAccepted(host::ObjectId id, int linkKind)
-{
-    if (linkKind == 0)
-        return true;
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind == linkKind || kind == 0;
 }
 
 double Distance(const host::Point3d& a, const host::Point3d& b)
@@ -98,31 +90,98 @@ int NearestConnectPoint(host::ObjectId piece, const host::Point3d& point, host::
     return 0;
 }
 
-bool FindConnectedPieces(const std::vector<host::ObjectId>& candidates, host::ObjectId piece,
-                         std::vector<host::ObjectId>& connected, PartNameClass nameClass,
-                         int linkKind)
+struct ConnectionIndex::Impl {
+    struct Candidate {
+        host::ObjectId id;
+        std::wstring partName;
+        int linkKind = -1;
+        std::vector<host::Point3d> points;
+    };
+    struct Cell {
+        long long x, y, z;
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        std::size_t operator()(const Cell& c) const noexcept
+        {
+            return std::hash<long long>()(c.x * 73856093LL ^ c.y * 19349663LL ^ c.z * 83492791LL);
+        }
+    };
+    static Cell CellOf(const host::Point3d& p)
+    {
+        return {static_cast<long long>(std::floor(p.x / kConnectDistance)),
+                static_cast<long long>(std::floor(p.y / kConnectDistance)),
+                static_cast<long long>(std::floor(p.z / kConnectDistance))};
+    }
+
+    std::vector<Candidate> candidates;
+    std::unordered_map<Cell, std::vector<std::size_t>, CellHash> cells;  // candidate indexes
+};
+
+ConnectionIndex::ConnectionIndex(const std::vector<host::ObjectId>& candidates)
+    : m_impl(std::make_unique<Impl>())
+{
+    m_impl->candidates.reserve(candidates.size());
+    for (host::ObjectId id : candidates) {
+        Impl::Candidate candidate{id, PartName(id), -1, LayerPoints(id, KXCONECT_LAYER)};
+        (void)RootComn_GetBlockRootKind(id, candidate.linkKind);
+        const std::size_t index = m_impl->candidates.size();
+        for (const host::Point3d& p : candidate.points) {
+            std::vector<std::size_t>& cell = m_impl->cells[Impl::CellOf(p)];
+            if (cell.empty() || cell.back() != index)
+                cell.push_back(index);
+        }
+        m_impl->candidates.push_back(std::move(candidate));
+    }
+}
+
+ConnectionIndex::~ConnectionIndex() = default;
+
+bool ConnectionIndex::Find(host::ObjectId piece, std::vector<host::ObjectId>& connected,
+                           PartNameClass nameClass, int linkKind) const
 {
     connected.clear();
     const std::vector<host::Point3d> points = LayerPoints(piece, KXCONECT_LAYER);
     if (points.empty())
         return false;
+    std::vector<std::size_t> near;
     for (const host::Point3d& p : points) {
-        for (host::ObjectId candidate : candidates) {
-            if (candidate == piece)
+        // Candidates with a point within reach, in candidate order as the plain search meets them.
+        near.clear();
+        const Impl::Cell centre = Impl::CellOf(p);
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                for (long long dz = -1; dz <= 1; ++dz) {
+                    const auto found =
+                        m_impl->cells.find({centre.x + dx, centre.y + dy, centre.z + dz});
+                    if (found != m_impl->cells.end())
+                        near.insert(near.end(), found->second.begin(), found->second.end());
+                }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (std::size_t index : near) {
+            const Impl::Candidate& candidate = m_impl->candidates[index];
+            if (candidate.id == piece)
                 continue;
-            host::Point3d nearest;
-            double distance = 0.0;
-            if (NearestConnectPoint(candidate, p, nearest, distance) != 0 ||
-                distance > kConnectDistance)
+            const bool reached = std::any_of(
+                candidate.points.begin(), candidate.points.end(),
+                [&](const host::Point3d& q) { return Distance(p, q) <= kConnectDistance; });
+            if (!reached || !NameOfClass(candidate.partName, nameClass))
                 continue;
-            if (!NameOfClass(PartName(candidate), nameClass) ||
-                !LinkKindAccepted(candidate, linkKind))
+            if (linkKind != 0 && candidate.linkKind != linkKind && candidate.linkKind != 0)
                 continue;
-            if (std::find(connected.begin(), connected.end(), candidate) == connected.end())
-                connected.push_back(candidate);
+            if (std::find(connected.begin(), connected.end(), candidate.id) == connected.end())
+                connected.push_back(candidate.id);
         }
     }
     return true;
+}
+
+bool FindConnectedPieces(const std::vector<host::ObjectId>& candidates, host::ObjectId piece,
+                         std::vector<host::ObjectId>& connected, PartNameClass nameClass,
+                         int linkKind)
+{
+    return ConnectionIndex(candidates).Find(piece, connected, nameClass, linkKind);
 }
 
 }  // namespace kxisopipe

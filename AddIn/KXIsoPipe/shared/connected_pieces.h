@@ -7,6 +7,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -37,5 +38,24 @@ enum class PartNameClass {
 bool FindConnectedPieces(const std::vector<host::ObjectId>& candidates, host::ObjectId piece,
                          std::vector<host::ObjectId>& connected, PartNameClass nameClass,
                          int linkKind);
+
+// The same search over a candidate list read once: every candidate's connection points, part
+// name and link kind are kept, the points in a grid of the connection distance, so that a search
+// looks only at the cells around each point of the piece. For the many searches of one
+// conversion over the same list.
+class ConnectionIndex {
+public:
+    explicit ConnectionIndex(const std::vector<host::ObjectId>& candidates);
+    ~ConnectionIndex();
+    ConnectionIndex(const ConnectionIndex&) = delete;
+    ConnectionIndex& operator=(const ConnectionIndex&) = delete;
+
+    bool Find(host::ObjectId piece, std::vector<host::ObjectId>& connected,
+              PartNameClass nameClass, int linkKind) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
 
 }  // namespace kxisopipe

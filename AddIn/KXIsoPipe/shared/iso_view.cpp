@@ -2,6 +2,8 @@
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/editor/sysvars.h"
+#include "host/editor/view.h"
 #include "host/geom/matrix.h"
 
 namespace kxisopipe {
@@ -28,6 +30,16 @@ ViewAxes ViewAxesOf(const host::Vector3d& viewDirection, double twistRad)
     (void)axes.x.RotateBy(twistRad, -axes.z);
     axes.y = axes.z.CrossProduct(axes.x);
     return axes;
+}
+
+ViewAxes CurrentViewAxes()
+{
+    const host::Point3d direction = host::GetVarPoint(L"VIEWDIR");
+    host::Vector3d world(direction.x, direction.y, direction.z);
+    if (const auto turned =
+            host::TransformPoint(direction, host::CoordSys::User, host::CoordSys::World, true))
+        world = host::Vector3d(turned->x, turned->y, turned->z);
+    return ViewAxesOf(world, host::GetVarReal(L"VIEWTWIST"));
 }
 
 void MoveEntityZ(host::ObjectId id, double dz)

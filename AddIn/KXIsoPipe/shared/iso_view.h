@@ -18,6 +18,8 @@ struct ViewAxes {
     host::Vector3d y;
 };
 ViewAxes ViewAxesOf(const host::Vector3d& viewDirection, double twistRad);
+// The axes of the current view: VIEWDIR turned from the user to the world system, VIEWTWIST.
+ViewAxes CurrentViewAxes();
 
 // Moves the entity by (0, 0, dz); nothing when it cannot be opened for writing.
 void MoveEntityZ(host::ObjectId id, double dz);

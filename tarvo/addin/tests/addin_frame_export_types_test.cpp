@@ -3,6 +3,8 @@
 // call would pass its arguments wrongly. A difference fails to build.
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
+#include "tarvo/addin/hide_exports.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/linked_parts_exports.h"
 #include "tarvo/app/shell/addin_hooks.h"
 
@@ -30,5 +32,7 @@ static_assert(std::is_same_v<ex::ConfigKeitouFn, decltype(&KxConfigKeitou)>);
 static_assert(std::is_same_v<ex::GetMenuCtrlFn, decltype(&KXAddinGetMenuCtrl)>);
 static_assert(std::is_same_v<ex::SetProjectFn, decltype(&KXAddinSetProject)>);
 static_assert(std::is_same_v<ex::GetProjectFn, decltype(&KXAddinGetProject)>);
+static_assert(std::is_same_v<ex::UndoHideFn, decltype(&KXAddinUndoHide)>);
+static_assert(std::is_same_v<ex::Draw3DsFn, decltype(&KxAddInDraw3Ds)>);
 
 }  // namespace

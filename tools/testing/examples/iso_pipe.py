@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Checks what examples/iso_pipe.scr leaves in its output folder: the new drawing audits clean, is
+marked "アイソメ図" in the revision field of its summary information and holds the group KXISO;
+its three route lines (route blocks of one line each, the part name RT-P kept) stand at the
+plan's route height 2500, the riser's line rises from 2500 to 4000, the vertical valve and the
+45-degree bend carry their KX_ISOMETRIC records (view code 3 and 13 at angle 0), and the
+pictures along the four isometric directions show ink.
+
+Usage: iso_pipe.py OUT_DIR
+One line per problem; exit 0 when there is none, 1 otherwise.
+"""
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import example_checks  # noqa: E402
+
+try:
+    import ezdxf  # noqa: F401
+except ImportError:
+    print("iso_pipe: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+route = example_checks.load_example_check("duct-route")
+
+NAME = "iso_pipe"
+ROUTE_HEIGHT = 2500.0
+ROUTE_LINES = 3
+TURNED = {"RBC-V": "3|0.00|0", "RBL-45": "13|0.00|0"}
+RISER = ("RBS-01", 2500.0, 4000.0)
+NEAR = 0.5
+
+
+def part_name(doc, insert):
+    block = doc.blocks.get(insert.dxf.name)
+    record = block.block_record if block is not None else None
+    if record is not None and record.has_xdata("KX_ELEMENT"):
+        return record.get_xdata("KX_ELEMENT")[0][1]
+    return insert.dxf.name
+
+
+def route_lines(doc, insert):
+    block = doc.blocks.get(insert.dxf.name)
+    matrix = insert.matrix44()
+    return [(matrix.transform(e.dxf.start), matrix.transform(e.dxf.end))
+            for e in block if e.dxftype() == "LINE"]
+
+
+def check(doc, problems):
+    props = doc.rootdict.get("DWGPROPS")
+    revision = [v for c, v in props.tags if c == 9] if props is not None else []
+    if revision != ["アイソメ図"]:
+        problems.append(f"revision field {revision}, expected アイソメ図")
+    if "KXISO" not in doc.groups:
+        problems.append("no group KXISO")
+    lines = 0
+    turned = {}
+    for insert in doc.modelspace().query("INSERT"):
+        name = part_name(doc, insert)
+        if insert.has_xdata("KX_ISOMETRIC"):
+            turned[name] = insert.get_xdata("KX_ISOMETRIC")[0][1]
+        if name == RISER[0]:
+            drawn = route_lines(doc, insert)
+            heights = sorted(round(p.z, 1) for p in drawn[0]) if len(drawn) == 1 else []
+            if heights != [RISER[1], RISER[2]]:
+                problems.append(f"the riser's line at heights {heights}, expected {RISER[1:]}")
+        if not name.startswith("RT"):
+            continue
+        drawn = route_lines(doc, insert)
+        if len(drawn) != 1:
+            problems.append(f"route block {insert.dxf.name}: {len(drawn)} lines, expected 1 "
+                            "(a plan route piece left?)")
+            continue
+        lines += 1
+        for point in drawn[0]:
+            if abs(point.z - ROUTE_HEIGHT) > NEAR:
+                problems.append(f"route line {insert.dxf.name} at height {point.z:.1f}, "
+                                f"expected {ROUTE_HEIGHT}")
+    if lines != ROUTE_LINES:
+        problems.append(f"{lines} route lines, expected {ROUTE_LINES}")
+    for name, record in TURNED.items():
+        if turned.get(name) != record:
+            problems.append(f"{name}: KX_ISOMETRIC {turned.get(name)}, expected {record}")
+
+
+if __name__ == "__main__":
+    sys.exit(example_checks.run_check(sys.argv, __doc__, NAME, route.audit, check,
+                                      [f"{NAME}.png", "iso_pipe_se.png", "iso_pipe_sw.png",
+                                       "iso_pipe_ne.png", "iso_pipe_nw.png"],
+                                      (255, 255, 255)))
