@@ -6,7 +6,7 @@
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
-#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
+#include "AddIn/KXGenTaniDlg/rooms/room_objects.h"
 #include "AddIn/KXGenTaniDlg/rooms/xref_drawings.h"
 #include "AddIn/KXGenTaniDlg/sections/room_sections.h"
 

@@ -4,7 +4,7 @@
 #include "AddIn/KXGenTaniDlg/geometry/section_geometry.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
 #include "AddIn/KXGenTaniDlg/records/section_records.h"
-#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
+#include "AddIn/KXGenTaniDlg/rooms/room_objects.h"
 #include "AddIn/KXGenTaniDlg/rooms/room_gathering.h"
 #include "AddIn/KXGenTaniDlg/sections/room_sections.h"
 #include "AddIn/KXGenTaniDlg/sections/walls_section.h"

@@ -2,7 +2,7 @@
 
 #include "AddIn/KXGenTaniDlg/app/main_plugin.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
-#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
+#include "AddIn/KXGenTaniDlg/rooms/room_objects.h"
 #include "AddIn/KXGenTaniDlg/rooms/xref_drawings.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "hostutil/xdata_core.h"

@@ -6,7 +6,7 @@
 #include "AddIn/KXGenTaniDlg/records/decimal_text.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
 #include "AddIn/KXGenTaniDlg/records/section_records.h"
-#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
+#include "AddIn/KXGenTaniDlg/rooms/room_objects.h"
 #include "AddIn/KXGenTaniDlg/rooms/room_gathering.h"
 #include "AddIn/KXGenTaniDlg/sections/section_blocks.h"
 #include "AddIn/KXGenTaniDlg/ui/bar_window.h"

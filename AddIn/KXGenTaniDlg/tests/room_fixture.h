@@ -5,7 +5,7 @@
 
 #include "gentani_test_support.h"
 
-#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
+#include "AddIn/KXGenTaniDlg/rooms/room_objects.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -1,9 +1,5 @@
-#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
+#include "AddIn/shared/custom_object_api.h"
 
-#include "AddIn/KXGenTaniDlg/app/strings.h"
-#include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
-
-#include "hostutil/files_core.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/text.h"
@@ -12,7 +8,7 @@
 
 #include <cstdint>
 
-namespace gentani {
+namespace kxaddin {
 
 namespace {
 
@@ -26,7 +22,6 @@ using AppendAttributesFn = int (*)(host::ObjectId, const wchar_t*, const std::ve
 using NestedPickFn = int (*)(host::ObjectId*, host::ObjectId);
 
 constexpr int kOutlineKind = 3;
-constexpr wchar_t kProxyKey[] = L"ﾌﾟﾛｷｼ";
 constexpr wchar_t kKindRow[] = L"GKD";
 
 template <class Fn>
@@ -34,12 +29,6 @@ Fn RoomModuleFunction(const char* name)
 {
     const host::ModuleHandle module = CustomObjectModule();
     return module ? host::FindExportAs<Fn>(module, name) : nullptr;
-}
-
-std::wstring SettingsValue(const std::wstring& key)
-{
-    return hostutil::ReadEnvText(MainSettingsFile(), LoadText(res::kSettingsSection), key)
-        .value_or(std::wstring());
 }
 
 }  // namespace
@@ -55,18 +44,15 @@ void ResetCustomObjectModule()
     CustomObjectModule() = {};
 }
 
-std::wstring ProxyTablePath()
+std::wstring ProxyTablePath(const std::wstring& systemFolder, const std::wstring& proxyFile)
 {
-    const std::wstring system = SettingsValue(LoadText(res::kSystemFolderKey));
-    const std::wstring proxy = SettingsValue(kProxyKey);
-    if (system.empty() || proxy.empty())
+    if (systemFolder.empty() || proxyFile.empty())
         return {};
-    return system + L"\\" + proxy;
+    return systemFolder + L"\\" + proxyFile;
 }
 
-std::optional<std::vector<ProxyKindRow>> ReadProxyKindRows()
+std::optional<std::vector<ProxyKindRow>> ReadProxyKindRows(const std::wstring& path)
 {
-    const std::wstring path = ProxyTablePath();
     if (path.empty())
         return std::nullopt;
     if (KxComn_findFile(path.c_str()) == 0)
@@ -174,4 +160,4 @@ bool ModuleAppendAttributes(host::ObjectId id, const std::wstring& app,
     return true;
 }
 
-}  // namespace gentani
+}  // namespace kxaddin
