@@ -106,6 +106,20 @@ bool ModuleReviewNestedPick(host::ObjectId picked, host::ObjectId container)
     return true;
 }
 
+std::optional<host::ObjectId> ModuleRoomOfNestedPick(host::ObjectId picked,
+                                                     host::ObjectId container)
+{
+    if (!CustomObjectModule())
+        CustomObjectModule() = host::FindLoadedModule(kCustomObjectModule);
+    const auto review = RoomModuleFunction<NestedPickFn>("customObjApi_kkRevit");
+    if (review == nullptr)
+        return std::nullopt;
+    host::ObjectId room = picked;
+    if (review(&room, container) == 0)
+        return std::nullopt;
+    return room;
+}
+
 bool ModuleHasRoomName()
 {
     return RoomModuleFunction<RoomNameFn>("customObjApi_GetRoomName") != nullptr;

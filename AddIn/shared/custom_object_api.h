@@ -55,6 +55,10 @@ BoundRoomKind BindRowKind(const ProxyKindRow& row);
 // the module's file name when it has none yet. Nothing of the call's answer is used; false when the
 // module or the function is missing.
 bool ModuleReviewNestedPick(host::ObjectId picked, host::ObjectId container);
+// The same call for a caller that takes its answer: the room the module makes of the pick (the
+// id it may put in place), nullopt when it answers 0 or the module or the function is missing.
+std::optional<host::ObjectId> ModuleRoomOfNestedPick(host::ObjectId picked,
+                                                     host::ObjectId container);
 
 // The module functions, on the add-in's handle as it is.
 std::optional<std::wstring> ModuleRoomName(host::ObjectId id);

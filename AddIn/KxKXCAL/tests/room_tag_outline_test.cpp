@@ -10,6 +10,9 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/layer_record.h"
+#include "host/base/encoding.h"
+#include "host/base/modules.h"
+#include "hostutil/xdata_core.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/xref_content.h"
 
@@ -237,5 +240,46 @@ TEST_F(RoomTagOutlineTest, WallsOfAnAttachedReferenceAreFoundWhereTheReferenceSh
     EXPECT_EQ(Kanki_TraceRoomOutline(tag, true, host::ObjectId{}, xform, division, 1), 246)
         << "a container that cannot be opened";
 }
+
+#ifdef KX_CUSTOM_OBJECT_MODULE_PATH
+// A room object of the custom-object module (its test stand-in: a closed outline with the data
+// KXTEST_ROOM) named by the proxy table: recognised, its name and its outline taken from the
+// module, the outline placed by an external reference's transform.
+TEST_F(RoomTagOutlineTest, ARoomObjectOfTheProxyTablesModuleGivesItsNameAndOutline)
+{
+    const std::filesystem::path system = OwnSystemFolder();
+    auto module = host::LoadModule(KX_CUSTOM_OBJECT_MODULE_PATH);
+    ASSERT_TRUE(module) << host::ToUtf8(module.error().message);
+    auto outline = std::make_unique<host::Polyline>();
+    const P corners[] = {{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}};
+    for (int i = 0; i < 4; ++i)
+        (void)outline->AddVertexAt(i, {corners[i].first, corners[i].second});
+    (void)outline->SetClosed(true);
+    const host::ObjectId room = Append(std::move(outline), L"R部屋");
+    const host::ObjectId wall = Wall({0, 0}, {10, 0});
+    ASSERT_EQ(hostutil::WriteXDataStrings(room, L"KXTEST_ROOM", {L"会議室", L"2700"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_FALSE(Kanki_IsCustomRoomObject(room)) << "no proxy table yet";
+    ASSERT_EQ(host::WriteTextFile(system / "KxProxy.txt",
+                                  L"GHO|other.arx|X\nGKD|nowhere.dbx|Kind\n"
+                                  L"GKD|KXCustomOBJ.dbx|customObjApi_GetObjectKind\n",
+                                  host::TextEncoding::Cp932),
+              host::Status::Ok);
+    ASSERT_TRUE(host::WriteProfileString(host::PathToText(Folder() / "main.ini"), L"環境設定",
+                                         L"ﾌﾟﾛｷｼ", std::wstring_view(L"KxProxy.txt")));
+    EXPECT_TRUE(Kanki_IsCustomRoomObject(room));
+    EXPECT_FALSE(Kanki_IsCustomRoomObject(wall));
+    EXPECT_EQ(Kanki_GetRoomName(room, L"ROOMNAME"), L"会議室");
+    host::ObjectId division;
+    ASSERT_EQ(Kanki_TraceRoomOutline(room, false, {}, host::Matrix3d{}, division, 1), 0);
+    EXPECT_EQ(Vertices(division), (std::vector<P>(std::begin(corners), std::end(corners))));
+    const host::Matrix3d moved = host::Matrix3d::Translation({100, 200, 0});
+    ASSERT_EQ(Kanki_TraceRoomOutline(room, true, {}, moved, division, 1), 0);
+    EXPECT_EQ(Vertices(division).front(), (P{100, 200})) << "placed by the reference's transform";
+    EXPECT_EQ(Kanki_TraceRoomOutline(wall, false, {}, host::Matrix3d{}, division, 1), -2)
+        << "anything else is no tag";
+    (void)host::UnloadModule(*module);
+}
+#endif
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "AddIn/KxKXCAL/toolbox/drawing_ops.h"
 #include "AddIn/KxKXCAL/toolbox/layers_styles.h"
 #include "AddIn/KxKXCAL/ventilation/division_attr.h"
+#include "AddIn/shared/custom_object_api.h"
+#include "AddIn/shared/main_plugin_binder.h"
+#include "kxcomn/data/tables.h"
 #include "kxcomn/data/wall_candidates.h"
 
 #include "host/base/text.h"
@@ -54,7 +57,41 @@ int CodeOf(kxcomn::WallSearchFailure failure)
     return 253;
 }
 
+// The new division on the kind's layer, added to model space: 0, or 247 when it is not added.
+int FinishDivision(std::unique_ptr<host::Polyline> polyline, int kind, host::ObjectId& division)
+{
+    const std::wstring layer = Kanki_DivisionLayerName(kind);
+    host::ObjectId layerId;
+    if (CalComn_GetOrCreateLayer(layer, layerId))
+        (void)polyline->SetLayer(layer);
+    (void)polyline->SetLinetype(L"ByLayer");
+    (void)polyline->SetLineWeight(host::LineWeight::ByLayer);
+    (void)polyline->SetColor(host::Color::ByLayer());
+    std::unique_ptr<host::Entity> entity = std::move(polyline);
+    return CalComn_AppendToModelSpace(entity, division) == 1 ? 0 : 247;
+}
+
+std::wstring MainSetting(const wchar_t* key)
+{
+    std::wstring value;
+    (void)kxaddin::MainConfigData(L"環境設定", key, value);
+    return value;
+}
+
 }  // namespace
+
+bool Kanki_IsCustomRoomObject(host::ObjectId id)
+{
+    const std::wstring path = kxaddin::ProxyTablePath(MainSetting(L"ｼｽﾃﾑ"), MainSetting(L"ﾌﾟﾛｷｼ"));
+    if (path.empty() || KxComn_findFile(path.c_str()) == 0)
+        return false;
+    if (const auto rows = kxaddin::ReadProxyKindRows(path))
+        for (const kxaddin::ProxyKindRow& row : *rows)
+            if (kxaddin::RowSaysRoom(row, id))
+                return true;
+    kxaddin::ResetCustomObjectModule();
+    return false;
+}
 
 int Kanki_PickRoomTag(host::ObjectId& id, host::Point3d& point, host::Matrix3d& xform, bool& xref,
                       host::ObjectId& container)
@@ -86,6 +123,10 @@ int Kanki_PickRoomTag(host::ObjectId& id, host::Point3d& point, host::Matrix3d& 
                 picked = owner;
                 found = true;
             }
+        } else if (const auto room = kxaddin::ModuleRoomOfNestedPick(picked, container)) {
+            // The room-object module takes the pick as one of its rooms.
+            picked = *room;
+            found = true;
         }
         if (!found && !nested.containers.empty() && Kanki_IsRoomTagBlock(container, xref)) {
             picked = container;
@@ -107,6 +148,8 @@ bool Kanki_IsRoomTagBlock(host::ObjectId id, bool xref)
 
 std::wstring Kanki_GetRoomName(host::ObjectId id, std::wstring_view tag)
 {
+    if (Kanki_IsCustomRoomObject(id))
+        return kxaddin::ModuleRoomName(id).value_or(std::wstring());
     host::ObjectIdList attributes;
     {
         auto reference = host::OpenForRead<host::BlockReference>(id);
@@ -126,6 +169,13 @@ int Kanki_TraceRoomOutline(host::ObjectId tag, bool xref, host::ObjectId contain
                            const host::Matrix3d& xform, host::ObjectId& division, int kind)
 {
     division = {};
+    if (Kanki_IsCustomRoomObject(tag)) {
+        // The module gives the room's outline; an external reference's transform places it.
+        std::unique_ptr<host::Polyline> outline = kxaddin::ModuleRoomOutline(tag);
+        if (!outline || outline->TransformBy(xform) != host::Status::Ok)
+            return -1;
+        return FinishDivision(std::move(outline), kind, division);
+    }
     host::Point3d seed;
     {
         auto entity = host::OpenForRead<host::Entity>(tag);
@@ -159,13 +209,5 @@ int Kanki_TraceRoomOutline(host::ObjectId tag, bool xref, host::ObjectId contain
     for (int i = 0; i < static_cast<int>(outline.size()); ++i)
         (void)polyline->AddVertexAt(i, {outline[i].x, outline[i].y});
     (void)polyline->SetClosed(true);
-    const std::wstring layer = Kanki_DivisionLayerName(kind);
-    host::ObjectId layerId;
-    if (CalComn_GetOrCreateLayer(layer, layerId))
-        (void)polyline->SetLayer(layer);
-    (void)polyline->SetLinetype(L"ByLayer");
-    (void)polyline->SetLineWeight(host::LineWeight::ByLayer);
-    (void)polyline->SetColor(host::Color::ByLayer());
-    std::unique_ptr<host::Entity> entity = std::move(polyline);
-    return CalComn_AppendToModelSpace(entity, division) == 1 ? 0 : 247;
+    return FinishDivision(std::move(polyline), kind, division);
 }
