@@ -213,7 +213,6 @@ private:
         (void)host::WriteProfileString(host::PathToText(settings), L"環境設定", L"ｼｽﾃﾑ",
                                        host::PathToText(system));
         KxComn_SetIniFile(host::PathToText(settings).c_str());
-        kxcal::RegisterStrings();  // the table names and settings keys are the add-in's texts
     }
 
     host::Database m_db;
