@@ -156,7 +156,6 @@ host::Document* MakeFloor()
 
 void BM_TakeOffTwentyThousandElements(benchmark::State& state)
 {
-    kxreport::RegisterStrings();
     PrepareTables(std::filesystem::temp_directory_path() / "takeoff_area_bench");
     for (auto _ : state) {
         state.PauseTiming();

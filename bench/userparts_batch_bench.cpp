@@ -88,7 +88,6 @@ fs::path BatchRoot()
         idx += L"M01,C10," + name + L"," + name + L"1.DXF," + name + L"5.DXF,200\r\n";
     }
     WriteCp932(catalogue / "A.IDX", idx);
-    kxup::RegisterStrings();
     kxup::ModuleState().mainSettingsFile = host::PathToText(root / "main.ini");
     KxComn_SetIniFile(host::PathToText(root / "main.ini").c_str());
     return root;
