@@ -62,6 +62,7 @@ FRAME_ADDINS = (
     "AddIn/KXRVMNFFILE",
     "AddIn/KXSetMlevel",
     "AddIn/KxSupport",
+    "AddIn/KxXrefCommands",
     "AddIn/KXTA",
     "AddIn/KXToolAddIn",
     "AddIn/KXUserParts",

@@ -1,0 +1,46 @@
+// KxXrefCommands.arx's record on the add-in frame: it refuses to load, silently, without
+// Tarvo.arx and its KXAddinGetIniFile; its seven commands go into the group KXADDIN, which other
+// add-ins share, so the unload removes them one by one.
+#include "AddIn/KxXrefCommands/app/hand_over.h"
+#include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr wchar_t kGroup[] = L"KXADDIN";
+constexpr unsigned kModal = 0;
+constexpr unsigned kPickSet = 2;
+constexpr unsigned kSession = 0x200000;  // runs in the application context
+constexpr char kFile[] = "AddIn/KxXrefCommands/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {kGroup, L"KX_XREFMARK", kPickSet, nullptr, "Origin-mark placement", 0},
+    {kGroup, L"KX_XREFATTACH", kPickSet, nullptr, "Drawing-overlay dialog", 0},
+    {kGroup, L"KX_XREFLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
+    {kGroup, L"KX_XREFGROUPLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
+    {kGroup, L"KX_XREF_EXTRACT", kModal, nullptr, "Extraction of target layers", 0},
+    {kGroup, L"KX_XREF_CREATENEW", kSession, nullptr, "Extraction of target layers", 0},
+    {kGroup, L"KX_XREF_ENTCHANGE", kModal, &kxxref::XrefEntChange_Command, "", 0},
+};
+
+const AddInHooks kHooks = {.unload = &kxxref::ResetHandOver};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    static const AddInPolicy policy = {
+        .moduleName = L"KxXrefCommands.arx",
+        .binding = MainBinding::Required,
+        .lookUp = MainLookUp::AttachHandle,
+        .commands = kCommands,
+        .commandFile = kFile,
+        .hooks = &kHooks,
+        .removesRowsOneByOne = true,
+    };
+    return policy;
+}
+
+}  // namespace kxaddin
