@@ -88,8 +88,8 @@ void ForEachAppliedEntry(const LayerSetModel& model, EachEntry each)
 
 }  // namespace
 
-bool ApplyGroupToLayer(host::Database& db, std::wstring_view layerName,
-                       const XrefLayerGroup& group, int displayFlag)
+bool ApplyGroupToLayer(host::Database& db, std::wstring_view layerName, const XrefLayerGroup& group,
+                       int displayFlag)
 {
     auto table = db.OpenForRead<host::SymbolTable>(db.LayerTableId());
     if (!table)

@@ -13,8 +13,8 @@ namespace kxxref {
 
 // Switches the named layer off unless displayFlag is 1, gives it the colour index of the
 // group's colour name and the group's plot-style name. A missing layer is passed over. True.
-bool ApplyGroupToLayer(host::Database& db, std::wstring_view layerName,
-                       const XrefLayerGroup& group, int displayFlag);
+bool ApplyGroupToLayer(host::Database& db, std::wstring_view layerName, const XrefLayerGroup& group,
+                       int displayFlag);
 
 // Gives every entity on the layer (caseless name) in the drawing's layouts the colour index,
 // their attributes too; entities that cannot be opened for write are passed over. False when

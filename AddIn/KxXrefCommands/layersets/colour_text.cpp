@@ -9,8 +9,8 @@ namespace kxxref {
 namespace {
 
 // In index order: the position plus one is the colour index.
-constexpr std::array<std::wstring_view, 7> kColorNames = {
-    L"red", L"yellow", L"green", L"cyan", L"blue", L"magenta", L"white"};
+constexpr std::array<std::wstring_view, 7> kColorNames = {L"red",  L"yellow",  L"green", L"cyan",
+                                                          L"blue", L"magenta", L"white"};
 
 }  // namespace
 

@@ -59,10 +59,10 @@ bool ReadSetRow(std::wstring_view row, XrefLayerSet& set)
 
 bool WriteGroupRow(const XrefLayerGroup& group, std::wstring& row)
 {
-    row = host::Join({group.name, group.setList, group.plotStyleName, group.colorName,
-                  std::to_wstring(group.red), std::to_wstring(group.green),
-                  std::to_wstring(group.blue)},
-                     kRowSeparator);
+    row = host::Join(
+        {group.name, group.setList, group.plotStyleName, group.colorName,
+         std::to_wstring(group.red), std::to_wstring(group.green), std::to_wstring(group.blue)},
+        kRowSeparator);
     return !row.empty();
 }
 

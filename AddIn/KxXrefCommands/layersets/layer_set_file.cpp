@@ -43,20 +43,20 @@ std::optional<Section> SectionOfLine(const std::wstring& line)
 void ReadRow(Section section, const std::wstring& line, LayerSetModel& model)
 {
     switch (section) {
-    case Section::Sets:
-        if (XrefLayerSet set; ReadSetRow(line, set))
-            model.sets.push_back(std::move(set));
-        break;
-    case Section::Groups:
-        if (XrefLayerGroup group; ReadGroupRow(line, group))
-            model.groups.push_back(std::move(group));
-        break;
-    case Section::Entries:
-        if (XrefLayerEntry entry; ReadEntryRow(line, entry))
-            model.entries.push_back(std::move(entry));
-        break;
-    case Section::None:
-        break;
+        case Section::Sets:
+            if (XrefLayerSet set; ReadSetRow(line, set))
+                model.sets.push_back(std::move(set));
+            break;
+        case Section::Groups:
+            if (XrefLayerGroup group; ReadGroupRow(line, group))
+                model.groups.push_back(std::move(group));
+            break;
+        case Section::Entries:
+            if (XrefLayerEntry entry; ReadEntryRow(line, entry))
+                model.entries.push_back(std::move(entry));
+            break;
+        case Section::None:
+            break;
     }
 }
 

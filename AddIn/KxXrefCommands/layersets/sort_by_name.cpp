@@ -45,7 +45,8 @@ bool Utf16Less(std::wstring_view a, std::wstring_view b)
 
 void SortByName(std::vector<XrefLayerSet>& sets, int descending)
 {
-    SortRecords(sets, descending, [](const XrefLayerSet& s) -> const std::wstring& { return s.name; });
+    SortRecords(sets, descending,
+                [](const XrefLayerSet& s) -> const std::wstring& { return s.name; });
 }
 
 void SortByName(std::vector<XrefLayerGroup>& groups, int descending)

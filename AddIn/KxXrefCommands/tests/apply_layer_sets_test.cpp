@@ -2,6 +2,7 @@
 // is left alone, the command through the hand-over model, and the saved drawing as an
 // independent reader sees it.
 #include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
+
 #include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 
 #include "host/dxf/dxf_file.h"
@@ -53,7 +54,8 @@ host::ObjectId BlockNamed(const host::Database& db, const wchar_t* name)
 LayerSetModel Model()
 {
     LayerSetModel model;
-    model.sets = {{.name = L"建築", .selected = true}, {.name = L"設備", .selected = true},
+    model.sets = {{.name = L"建築", .selected = true},
+                  {.name = L"設備", .selected = true},
                   {.name = L"未選択", .selected = false}};
     model.groups = {
         {.setList = L"建築/設備", .name = L"壁", .colorName = L"red", .plotStyleName = L"Style1"},
@@ -159,7 +161,8 @@ TEST_F(ApplyLayerSets, TheSavedDrawingAuditsCleanWithTheLayerValues)
         "for e in list(auditor.errors) + list(audit.errors): print(e)\n"
         "for name in ('WALL', 'DOOR', 'A-GRID'):\n"
         "    layer = doc.layers.get(name)\n"
-        "    print(name, layer.color, layer.is_off(), layer.dxf.get('plotstyle_handle') is not None)\n"
+        "    print(name, layer.color, layer.is_off(), layer.dxf.get('plotstyle_handle') is not "
+        "None)\n"
         "sys.exit(1 if auditor.has_errors or audit.has_errors else 0)\n";
     const fs::path scriptFile = Folder() / "check.py";
     std::ofstream(scriptFile) << script;

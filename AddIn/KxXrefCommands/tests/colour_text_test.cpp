@@ -11,9 +11,9 @@ TEST(ColourText, NamesAndNumbersGiveTheirIndexes)
         const wchar_t* text;
         int index;
     };
-    const Case cases[] = {{L"red", 1},    {L"yellow", 2}, {L"green", 3}, {L"cyan", 4},
-                          {L"blue", 5},   {L"magenta", 6}, {L"white", 7}, {L"Red", 0},
-                          {L"256", 256},  {L" 12x", 12},  {L"", 0},      {L"-3", -3}};
+    const Case cases[] = {{L"red", 1},   {L"yellow", 2},  {L"green", 3}, {L"cyan", 4},
+                          {L"blue", 5},  {L"magenta", 6}, {L"white", 7}, {L"Red", 0},
+                          {L"256", 256}, {L" 12x", 12},   {L"", 0},      {L"-3", -3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
         EXPECT_EQ(kxxref::ColorIndexOfText(c.text), c.index);

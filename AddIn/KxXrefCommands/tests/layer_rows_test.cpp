@@ -63,8 +63,8 @@ TEST(LayerRows, OnlyNamesThatReadBackAsWrittenAreStorable)
         const wchar_t* name;
         bool storable;
     };
-    const Case cases[] = {{L"a", true},     {L"壁 A", true},  {L"", true},    {L"a|b", false},
-                          {L"x\ty", false}, {L"\"q", false}, {L" e ", false}, {L"e ", false},
+    const Case cases[] = {{L"a", true},      {L"壁 A", true}, {L"", true},     {L"a|b", false},
+                          {L"x\ty", false},  {L"\"q", false}, {L" e ", false}, {L"e ", false},
                           {L"S1/S2", false}, {L"q\"", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));

@@ -1,6 +1,7 @@
 // The layer-set file read and written: the sample file, its CP932 copy, files without the
 // signature or empty, hand-edited rows, and saves over longer files or into missing folders.
 #include "AddIn/KxXrefCommands/layersets/layer_set_file.h"
+
 #include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 
 #include "host/base/encoding.h"
@@ -45,16 +46,13 @@ LayerSetModel SampleModel()
 {
     LayerSetModel model;
     model.sets = {{.name = L"建築"}, {.name = L"設備"}};
-    model.groups = {{.setList = L"建築/設備",
-                     .name = L"壁",
-                     .colorName = L"red",
-                     .red = 255,
-                     .plotStyleName = L"Style1"},
-                    {.setList = L"設備",
-                     .name = L"建具",
-                     .colorName = L"yellow",
-                     .red = 255,
-                     .green = 255}};
+    model.groups = {
+        {.setList = L"建築/設備",
+         .name = L"壁",
+         .colorName = L"red",
+         .red = 255,
+         .plotStyleName = L"Style1"},
+        {.setList = L"設備", .name = L"建具", .colorName = L"yellow", .red = 255, .green = 255}};
     model.entries = {{.groupName = L"壁", .layerName = L"WALL", .displayFlag = 1},
                      {.groupName = L"建具", .layerName = L"DOOR", .displayFlag = 0}};
     return model;
@@ -102,11 +100,12 @@ TEST_F(LayerSetFile, AMissingFileIsRefusedAndLeavesTheModel)
 
 TEST_F(LayerSetFile, HandEditedRowsReadAsTheirFieldsSay)
 {
-    const std::wstring text = L"画層\n"
-                              L"ignored before any section\n"
-                              L"#画層セット\n  A  |x\n\n"
-                              L"#グループ\nG1|S1/S2|Style1|red|255|0|0\n|S1|x|red|1|2|3\n"
-                              L"#画層\nWALL|G1|0\n|G1|1\nDOOR\n";
+    const std::wstring text =
+        L"画層\n"
+        L"ignored before any section\n"
+        L"#画層セット\n  A  |x\n\n"
+        L"#グループ\nG1|S1/S2|Style1|red|255|0|0\n|S1|x|red|1|2|3\n"
+        L"#画層\nWALL|G1|0\n|G1|1\nDOOR\n";
     auto bytes = host::Encode(text, host::TextEncoding::Utf8);
     ASSERT_TRUE(bytes);
     LayerSetModel model;
@@ -129,9 +128,10 @@ TEST_F(LayerSetFile, TheWriterEmitsSignatureAndSectionsWithCrLfAndReadsBackEqual
 {
     const fs::path path = Folder() / "empty.csv";
     ASSERT_EQ(kxxref::WriteLayerSetFile(path, {}), host::Status::Ok);
-    EXPECT_EQ(Bytes(path), "\xE7\x94\xBB\xE5\xB1\xA4\r\n#\xE7\x94\xBB\xE5\xB1\xA4\xE3\x82\xBB\xE3"
-                           "\x83\x83\xE3\x83\x88\r\n#\xE3\x82\xB0\xE3\x83\xAB\xE3\x83\xBC\xE3\x83"
-                           "\x97\r\n#\xE7\x94\xBB\xE5\xB1\xA4\r\n");
+    EXPECT_EQ(Bytes(path),
+              "\xE7\x94\xBB\xE5\xB1\xA4\r\n#\xE7\x94\xBB\xE5\xB1\xA4\xE3\x82\xBB\xE3"
+              "\x83\x83\xE3\x83\x88\r\n#\xE3\x82\xB0\xE3\x83\xAB\xE3\x83\xBC\xE3\x83"
+              "\x97\r\n#\xE7\x94\xBB\xE5\xB1\xA4\r\n");
     const fs::path sample = Folder() / "sample.csv";
     ASSERT_EQ(kxxref::WriteLayerSetFile(sample, SampleModel()), host::Status::Ok);
     EXPECT_EQ(Bytes(sample), Bytes(kSampleFile));
@@ -159,9 +159,10 @@ TEST_F(LayerSetFile, SavingOverALongerFileLeavesNoOldLine)
     LayerSetModel model;
     model.sets = {{.name = L"S"}};
     ASSERT_EQ(kxxref::WriteLayerSetFile(path, model), host::Status::Ok);
-    EXPECT_EQ(Bytes(path), "\xE7\x94\xBB\xE5\xB1\xA4\r\n#\xE7\x94\xBB\xE5\xB1\xA4\xE3\x82\xBB\xE3"
-                           "\x83\x83\xE3\x83\x88\r\nS\r\n#\xE3\x82\xB0\xE3\x83\xAB\xE3\x83\xBC\xE3"
-                           "\x83\x97\r\n#\xE7\x94\xBB\xE5\xB1\xA4\r\n");
+    EXPECT_EQ(Bytes(path),
+              "\xE7\x94\xBB\xE5\xB1\xA4\r\n#\xE7\x94\xBB\xE5\xB1\xA4\xE3\x82\xBB\xE3"
+              "\x83\x83\xE3\x83\x88\r\nS\r\n#\xE3\x82\xB0\xE3\x83\xAB\xE3\x83\xBC\xE3"
+              "\x83\x97\r\n#\xE7\x94\xBB\xE5\xB1\xA4\r\n");
 }
 
 TEST_F(LayerSetFile, MissingFoldersAreMadeAndAFailingReplaceKeepsTheOldFile)

@@ -1,7 +1,8 @@
 // The name-input dialog run as the user runs it: taken names refused with the message, names
 // the layer-set file could not give back refused, the initial text and Enter accepted.
-#include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 #include "AddIn/KxXrefCommands/ui/name_input_dialog.h"
+
+#include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 
 #include "host/ui/input_queue.h"
 #include "host/ui/window_render.h"

@@ -1,7 +1,8 @@
 // The print-style dialog over drawings built here: the plot styles listed sorted with the first
 // selected, and a drawing without them giving an empty list and the typed text.
-#include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 #include "AddIn/KxXrefCommands/ui/print_style_dialog.h"
+
+#include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 
 #include "host/db/dictionary.h"
 #include "host/ui/combo_box.h"

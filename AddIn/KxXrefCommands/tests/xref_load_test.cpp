@@ -9,7 +9,10 @@ using kxxref_test::XrefFixture;
 
 class XrefLoad : public XrefFixture {
 protected:
-    static std::size_t XrefCommands() { return kxaddin_test::CommandsOfModule("KxXrefCommands").size(); }
+    static std::size_t XrefCommands()
+    {
+        return kxaddin_test::CommandsOfModule("KxXrefCommands").size();
+    }
 };
 
 TEST_F(XrefLoad, RefusedSilentlyWithoutTarvoOrItsSettingsQuery)

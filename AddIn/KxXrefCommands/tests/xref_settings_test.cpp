@@ -1,5 +1,6 @@
 // The add-in's settings file beside the layer-set file, with Tarvo.arx giving the system folder.
 #include "AddIn/KxXrefCommands/app/xref_settings.h"
+
 #include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 
 namespace {
@@ -29,8 +30,8 @@ TEST_F(XrefSettings, AValueOf515CharactersOrMoreReadsBackCutAt514)
     for (std::size_t length : {514u, 515u, 600u}) {
         SCOPED_TRACE(length);
         const std::wstring value(length, L'x');
-        ASSERT_TRUE(kxxref::WriteXrefSetting(kxxref::kExtractSection, kxxref::kExtractLayersKey,
-                                             value));
+        ASSERT_TRUE(
+            kxxref::WriteXrefSetting(kxxref::kExtractSection, kxxref::kExtractLayersKey, value));
         EXPECT_EQ(kxxref::ReadXrefSetting(kxxref::kExtractSection, kxxref::kExtractLayersKey),
                   std::wstring(514, L'x'));
     }

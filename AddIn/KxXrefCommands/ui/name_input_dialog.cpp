@@ -64,14 +64,14 @@ host::LResult XrefInputDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
         switch (host::LowWord(m.wParam)) {
-        case name_ids::kOk:
-            Confirm();
-            return 0;
-        case name_ids::kCancel:
-            End(host::kIdCancel);
-            return 0;
-        default:
-            break;
+            case name_ids::kOk:
+                Confirm();
+                return 0;
+            case name_ids::kCancel:
+                End(host::kIdCancel);
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);
@@ -80,13 +80,13 @@ host::LResult XrefInputDlg::OnMessage(host::Message& m)
 void XrefInputDlg::Confirm()
 {
     const std::wstring text = Item(name_ids::kName).Text();
-    const bool taken = std::find(m_takenNames.begin(), m_takenNames.end(), text) !=
-                       m_takenNames.end();
+    const bool taken =
+        std::find(m_takenNames.begin(), m_takenNames.end(), text) != m_takenNames.end();
     // A name with a separator, a tab, a leading quote or blanks at its edges would be read
     // back from the layer-set file as other data.
-    const wchar_t* refusal = taken                            ? kxxref::kNameTakenMessage
+    const wchar_t* refusal = taken                           ? kxxref::kNameTakenMessage
                              : !kxxref::IsStorableName(text) ? kxxref::kNameUnusableMessage
-                                                              : nullptr;
+                                                             : nullptr;
     if (refusal != nullptr) {
         (void)host::ShowMessageBox(Handle(), refusal, kMessageCaption, host::MessageBoxButtons::Ok,
                                    host::MessageBoxIcon::Information);

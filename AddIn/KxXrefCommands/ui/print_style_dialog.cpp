@@ -20,7 +20,10 @@ host::DialogTemplate PrintStyleTemplate()
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 160, 48}};
-    t.items.push_back({style_ids::kStyles, L"ComboBox", L"", {6, 6, 154, 100},
+    t.items.push_back({style_ids::kStyles,
+                       L"ComboBox",
+                       L"",
+                       {6, 6, 154, 100},
                        kComboDropDown | kComboSort | kVScroll | kTabStop});
     t.items.push_back(
         {host::kIdOk, L"Button", L"OK", {46, 28, 96, 42}, kButtonDefaultPush | kTabStop});
