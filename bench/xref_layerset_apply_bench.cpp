@@ -83,7 +83,7 @@ bool AllApplied(const host::Database& db)
 
 void BM_ApplyLayerSetsToThreeHundredLayers(benchmark::State& state)
 {
-    host::Database db;
+    host::Database db = host::Database::CreateDefault();
     BuildPlan(db);
     const kxxref::LayerSetModel model = Model();
     for (auto _ : state)

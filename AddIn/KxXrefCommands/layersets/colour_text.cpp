@@ -1,6 +1,8 @@
 #include "AddIn/KxXrefCommands/layersets/colour_text.h"
 
 #include "host/base/numbers.h"
+#include "host/ui/aci_colors.h"
+#include "host/ui/aci_match.h"
 
 #include <array>
 
@@ -27,6 +29,18 @@ std::wstring TextOfColorIndex(int index)
     if (index >= 1 && index <= static_cast<int>(kColorNames.size()))
         return std::wstring(kColorNames[static_cast<std::size_t>(index - 1)]);
     return std::to_wstring(index);
+}
+
+host::Rgb TrueColorOfText(std::wstring_view text)
+{
+    return host::AciToRgb(ColorIndexOfText(text));
+}
+
+int TextOfTrueColor(host::Rgb color, std::wstring& text)
+{
+    const int index = host::NearestColorIndex(color);
+    text = TextOfColorIndex(index);
+    return index;
 }
 
 }  // namespace kxxref

@@ -30,4 +30,16 @@ TEST(ColourText, IndexesOneToSevenAreWrittenByName)
         EXPECT_EQ(kxxref::ColorIndexOfText(kxxref::TextOfColorIndex(index)), index);
 }
 
+TEST(ColourText, TrueColoursGoThroughTheStandardIndexColours)
+{
+    const host::Rgb red = kxxref::TrueColorOfText(L"red");
+    EXPECT_EQ(red, (host::Rgb{255, 0, 0}));
+    std::wstring text;
+    EXPECT_EQ(kxxref::TextOfTrueColor(red, text), 1);
+    EXPECT_EQ(text, L"red");
+    EXPECT_EQ(kxxref::TextOfTrueColor(kxxref::TrueColorOfText(L"30"), text), 30);
+    EXPECT_EQ(text, L"30");
+    EXPECT_EQ(kxxref::TextOfTrueColor({250, 5, 5}, text), 1) << "the nearest index";
+}
+
 }  // namespace
