@@ -3,6 +3,7 @@
 // add-ins share, so the unload removes them one by one.
 #include "AddIn/KxXrefCommands/app/hand_over.h"
 #include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
+#include "AddIn/KxXrefCommands/marks/origin_mark.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -16,7 +17,7 @@ constexpr unsigned kSession = 0x200000;  // runs in the application context
 constexpr char kFile[] = "AddIn/KxXrefCommands/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {kGroup, L"KX_XREFMARK", kPickSet, nullptr, "Origin-mark placement", 0},
+    {kGroup, L"KX_XREFMARK", kPickSet, &kxxref::XrefMark_Command, "", 0},
     {kGroup, L"KX_XREFATTACH", kPickSet, nullptr, "Drawing-overlay dialog", 0},
     {kGroup, L"KX_XREFLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
     {kGroup, L"KX_XREFGROUPLAYER", kPickSet, nullptr, "Layer-set dialog", 0},

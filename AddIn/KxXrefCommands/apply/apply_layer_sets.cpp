@@ -1,10 +1,10 @@
 #include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
 
 #include "AddIn/KxXrefCommands/app/hand_over.h"
+#include "AddIn/KxXrefCommands/drawing/layout_entities.h"
 #include "AddIn/KxXrefCommands/layersets/colour_text.h"
 #include "AddIn/KxXrefCommands/layersets/name_list.h"
 
-#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -14,39 +14,9 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
 
-#include <unordered_map>
-
 namespace kxxref {
 
 namespace {
-
-// The entities of the drawing's layouts by caseless layer name, as the all-entities selection
-// with a layer filter would find them: one walk for every layer.
-using EntitiesByLayer = std::unordered_map<std::wstring, host::ObjectIdList>;
-
-std::wstring LayerKey(std::wstring_view name)
-{
-    return host::ToUpperWide(name);
-}
-
-EntitiesByLayer LayoutEntitiesByLayer(const host::Database& db)
-{
-    EntitiesByLayer buckets;
-    auto table = db.OpenForRead<host::SymbolTable>(db.BlockTableId());
-    if (!table)
-        return buckets;
-    for (host::ObjectId blockId : table->Records()) {
-        auto block = db.OpenForRead<host::BlockRecord>(blockId);
-        if (!block || !block->IsLayout())
-            continue;
-        for (host::ObjectId id : block->EntityIds()) {
-            auto entity = db.OpenForRead<host::Entity>(id);
-            if (entity)
-                buckets[LayerKey(entity->Layer())].push_back(id);
-        }
-    }
-    return buckets;
-}
 
 void RecolorEntity(host::ObjectId id, int colorIndex)
 {
@@ -110,19 +80,15 @@ bool ApplyGroupToLayer(host::Database& db, std::wstring_view layerName, const Xr
 
 bool RecolorLayerEntities(host::Database& db, std::wstring_view layerName, int colorIndex)
 {
-    const EntitiesByLayer buckets = LayoutEntitiesByLayer(db);
-    const auto found = buckets.find(LayerKey(layerName));
-    return found != buckets.end() && RecolorIds(found->second, colorIndex);
+    return RecolorIds(LayoutEntities(db).OnLayer(layerName), colorIndex);
 }
 
 void ApplyLayerSets(host::Database& db, const LayerSetModel& model)
 {
-    const EntitiesByLayer buckets = LayoutEntitiesByLayer(db);
+    const LayoutEntities entities(db);
     ForEachAppliedEntry(model, [&](const XrefLayerGroup& group, const XrefLayerEntry& entry) {
         (void)ApplyGroupToLayer(db, entry.layerName, group, entry.displayFlag);
-        const auto found = buckets.find(LayerKey(entry.layerName));
-        if (found != buckets.end())
-            (void)RecolorIds(found->second, ColorIndexOfText(group.colorName));
+        (void)RecolorIds(entities.OnLayer(entry.layerName), ColorIndexOfText(group.colorName));
     });
 }
 
