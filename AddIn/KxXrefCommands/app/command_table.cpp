@@ -4,6 +4,7 @@
 #include "AddIn/KxXrefCommands/app/hand_over.h"
 #include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
 #include "AddIn/KxXrefCommands/marks/origin_mark.h"
+#include "AddIn/KxXrefCommands/overlay/overlay_dialog.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -18,7 +19,7 @@ constexpr char kFile[] = "AddIn/KxXrefCommands/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_XREFMARK", kPickSet, &kxxref::XrefMark_Command, "", 0},
-    {kGroup, L"KX_XREFATTACH", kPickSet, nullptr, "Drawing-overlay dialog", 0},
+    {kGroup, L"KX_XREFATTACH", kPickSet, &kxxref::XrefAttach_Command, "", 0},
     {kGroup, L"KX_XREFLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
     {kGroup, L"KX_XREFGROUPLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
     {kGroup, L"KX_XREF_EXTRACT", kModal, nullptr, "Extraction of target layers", 0},
@@ -26,7 +27,14 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_XREF_ENTCHANGE", kModal, &kxxref::XrefEntChange_Command, "", 0},
 };
 
-const AddInHooks kHooks = {.unload = &kxxref::ResetHandOver};
+// The dialogs and the hand-over data go before the module's code does.
+void ForgetModuleState()
+{
+    kxxref::CloseOverlayDialog();
+    kxxref::ResetHandOver();
+}
+
+const AddInHooks kHooks = {.unload = &ForgetModuleState};
 
 }  // namespace
 

@@ -33,7 +33,7 @@ namespace {
 constexpr wchar_t kSymbolFile[] = L"\\Custom\\xreforg.dwg";
 constexpr wchar_t kMarkPrefix[] = L"XREF";
 constexpr int kMarkNameDigits = 4;
-constexpr wchar_t kMessageCaption[] = L"KxXrefCommands";
+constexpr wchar_t kMarkCaption[] = L"KxXrefCommands";
 
 // The symbol drawing as a new block of the working drawing; null when any step fails.
 std::optional<std::wstring> InsertSymbolBlock(host::Database& db)
@@ -79,7 +79,7 @@ bool StyleMark(host::BlockReference& mark)
 void ReportLocked(const std::wstring& layerName)
 {
     (void)host::ShowMessageBox(host::MainWindow(), host::Format(kLockedLayerMessage, layerName),
-                               kMessageCaption, host::MessageBoxButtons::Ok,
+                               kMarkCaption, host::MessageBoxButtons::Ok,
                                host::MessageBoxIcon::Error);
 }
 

@@ -1,5 +1,6 @@
 #include "AddIn/KxXrefCommands/overlay/overlay_actions.h"
 
+#include "AddIn/KxXrefCommands/marks/origin_mark.h"
 #include "AddIn/KxXrefCommands/overlay/mark_position.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/frame_reference.h"
@@ -27,8 +28,7 @@ namespace kxxref {
 
 namespace {
 
-constexpr wchar_t kCaption[] = L"KxXrefCommands";
-constexpr wchar_t kLockedLayer[] = L"画層 %s がﾛｯｸされています、確認してください。";
+constexpr wchar_t kActionCaption[] = L"KxXrefCommands";
 constexpr wchar_t kAlreadyAttached[] = L"\n%sの外部参照はすでにｱﾀｯﾁされています";
 constexpr wchar_t kAttachFailed[] = L"\n%sの外部参照をｱﾀｯﾁできませんでした: %s";
 constexpr wchar_t kRemoveAttached[] =
@@ -57,14 +57,15 @@ private:
 
 bool Ask(const std::wstring& text)
 {
-    return host::ShowMessageBox(host::MainWindow(), text, kCaption, host::MessageBoxButtons::YesNo,
+    return host::ShowMessageBox(host::MainWindow(), text, kActionCaption,
+                                host::MessageBoxButtons::YesNo,
                                 host::MessageBoxIcon::Question) == host::kIdYes;
 }
 
 void Inform(const wchar_t* text)
 {
-    (void)host::ShowMessageBox(host::MainWindow(), text, kCaption, host::MessageBoxButtons::Ok,
-                               host::MessageBoxIcon::Information);
+    (void)host::ShowMessageBox(host::MainWindow(), text, kActionCaption,
+                               host::MessageBoxButtons::Ok, host::MessageBoxIcon::Information);
 }
 
 void Refresh()
@@ -121,9 +122,9 @@ host::StringList AttachedXrefNames(const host::Database& db)
             const host::ObjectId xref = reference ? reference->BlockRecordId() : host::ObjectId{};
             entity.Close();
             const auto report = [](const std::wstring& name) {
-                (void)host::ShowMessageBox(host::MainWindow(), host::Format(kLockedLayer, name),
-                                           kCaption, host::MessageBoxButtons::Ok,
-                                           host::MessageBoxIcon::Error);
+                (void)host::ShowMessageBox(
+                    host::MainWindow(), host::Format(kLockedLayerMessage, name), kActionCaption,
+                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
             };
             if (kxcomn::TestLayerUnlocked(layerId, report) != 0) {
                 lockedLayers.insert(layer);

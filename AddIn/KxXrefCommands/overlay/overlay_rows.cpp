@@ -24,7 +24,8 @@ std::wstring DrawingPath(const OverlayRow& row)
 
 std::optional<OverlayRow> RowOfPath(std::wstring_view path)
 {
-    std::size_t cut = path.rfind(L'\\');
+    // The host's own paths may use "/" as well.
+    std::size_t cut = path.find_last_of(L"\\/");
     std::size_t nameStart = cut;
     if (cut == std::wstring_view::npos) {
         cut = path.rfind(L':');

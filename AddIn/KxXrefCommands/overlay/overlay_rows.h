@@ -22,8 +22,8 @@ std::wstring ReferenceName(const OverlayRow& row);
 // The folder, a backslash, the reference name and ".dwg".
 std::wstring DrawingPath(const OverlayRow& row);
 
-// A full path cut at its last backslash (after a drive colon when there is no backslash);
-// nullopt for a path with neither.
+// A full path cut at its last backslash or slash (after a drive colon when there is neither);
+// nullopt for a path with none of them.
 std::optional<OverlayRow> RowOfPath(std::wstring_view path);
 
 // Whether a row of the same file name and folder is listed.

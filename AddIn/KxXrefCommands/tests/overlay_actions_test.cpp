@@ -247,3 +247,32 @@ TEST_F(OverlayActions, TheSavedPlanKeepsItsReferencesAndAuditsClean)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OverlayRows, PathsAreCutIntoFileNameAndFolder)
+{
+    struct Case {
+        const wchar_t* path;
+        std::optional<OverlayRow> row;
+    };
+    const Case cases[] = {
+        {L"C:\\plans\\arch.dwg", OverlayRow{.fileName = L"arch.dwg", .folder = L"C:\\plans"}},
+        {L"/work/plans/arch.dwg", OverlayRow{.fileName = L"arch.dwg", .folder = L"/work/plans"}},
+        {L"C:arch.dwg", OverlayRow{.fileName = L"arch.dwg", .folder = L"C:"}},
+        {L"arch.dwg", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        EXPECT_EQ(kxxref::RowOfPath(c.path), c.row);
+    }
+    const OverlayRow row{.fileName = L"arch.plan.dwg", .folder = L"C:\\plans"};
+    EXPECT_EQ(kxxref::ReferenceName(row), L"arch.plan");
+    EXPECT_EQ(kxxref::DrawingPath(row), L"C:\\plans\\arch.plan.dwg");
+    EXPECT_TRUE(
+        kxxref::IsListed({row}, OverlayRow{.fileName = L"arch.plan.dwg", .folder = L"C:\\plans"}));
+    EXPECT_FALSE(
+        kxxref::IsListed({row}, OverlayRow{.fileName = L"arch.plan.dwg", .folder = L"D:"}));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AddIn/KxXrefCommands/app/hand_over.h"
+#include "AddIn/KxXrefCommands/overlay/overlay_dialog.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 
 #include "host/db/block_record.h"
@@ -38,6 +39,7 @@ protected:
     {
         if (host::FindPlugIn(L"KxXrefCommands.arx"))
             (void)host::UnloadPlugIn(L"KxXrefCommands.arx");
+        kxxref::CloseOverlayDialog();
         kxxref::ResetHandOver();
         FrameFixture::TearDown();
     }

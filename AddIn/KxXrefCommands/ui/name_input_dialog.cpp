@@ -14,7 +14,7 @@ namespace name_ids = kxxref::input_ids;
 
 namespace {
 
-constexpr wchar_t kMessageCaption[] = L"KxXrefCommands";
+constexpr wchar_t kInputCaption[] = L"KxXrefCommands";
 
 host::DialogTemplate InputTemplate()
 {
@@ -88,7 +88,7 @@ void XrefInputDlg::Confirm()
                              : !kxxref::IsStorableName(text) ? kxxref::kNameUnusableMessage
                                                              : nullptr;
     if (refusal != nullptr) {
-        (void)host::ShowMessageBox(Handle(), refusal, kMessageCaption, host::MessageBoxButtons::Ok,
+        (void)host::ShowMessageBox(Handle(), refusal, kInputCaption, host::MessageBoxButtons::Ok,
                                    host::MessageBoxIcon::Information);
         return;
     }
