@@ -3,6 +3,7 @@
 // add-ins share, so the unload removes them one by one.
 #include "AddIn/KxXrefCommands/app/hand_over.h"
 #include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
+#include "AddIn/KxXrefCommands/extract/extraction.h"
 #include "AddIn/KxXrefCommands/marks/origin_mark.h"
 #include "AddIn/KxXrefCommands/overlay/overlay_dialog.h"
 #include "AddIn/shared/frame_policy.h"
@@ -22,8 +23,8 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_XREFATTACH", kPickSet, &kxxref::XrefAttach_Command, "", 0},
     {kGroup, L"KX_XREFLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
     {kGroup, L"KX_XREFGROUPLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
-    {kGroup, L"KX_XREF_EXTRACT", kModal, nullptr, "Extraction of target layers", 0},
-    {kGroup, L"KX_XREF_CREATENEW", kSession, nullptr, "Extraction of target layers", 0},
+    {kGroup, L"KX_XREF_EXTRACT", kModal, &kxxref::XrefExtract_Command, "", 0},
+    {kGroup, L"KX_XREF_CREATENEW", kSession, &kxxref::XrefCreateNew_Command, "", 0},
     {kGroup, L"KX_XREF_ENTCHANGE", kModal, &kxxref::XrefEntChange_Command, "", 0},
 };
 
