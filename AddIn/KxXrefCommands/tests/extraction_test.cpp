@@ -9,6 +9,7 @@
 #include "host/db/entities/line.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
+#include "host/editor/drawing_render.h"
 #include "host/editor/xref_attach.h"
 
 #include <cmath>
@@ -193,6 +194,11 @@ TEST_F(Extraction, CreateNewMakesTheDrawingFromTheTemplateAndExtractsIntoIt)
     EXPECT_EQ(LinesOf(made->GetDatabase()).size(), 3u) << Printed();
     const fs::path saved = Folder() / "extracted.dxf";
     ASSERT_TRUE(host::dxf::Write(made->GetDatabase(), saved));
+    // Framed on what was copied (the template draws nothing of its own in model space).
+    host::DrawingPicture picture;
+    host::ApplyPictureStyle(picture, host::PictureStyle::Paper);
+    EXPECT_EQ(host::RenderDrawing(made->GetDatabase(), picture, Folder() / "extracted.png"),
+              host::Status::Ok);
     const std::string command =
         "/usr/bin/python3 -B -c 'import sys\nfrom ezdxf import recover\n"
         "doc, auditor = recover.readfile(sys.argv[1])\naudit = doc.audit()\n"
