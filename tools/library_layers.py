@@ -63,6 +63,7 @@ FRAME_ADDINS = (
     "AddIn/KXRVMNFFILE",
     "AddIn/KXSetMlevel",
     "AddIn/KxSupport",
+    "AddIn/KxXrefCommands",
     "AddIn/KXTA",
     "AddIn/KXToolAddIn",
     "AddIn/KXUserParts",
