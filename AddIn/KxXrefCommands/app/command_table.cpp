@@ -48,7 +48,6 @@ const AddInPolicy& ThisAddInPolicy()
         .commands = kCommands,
         .commandFile = kFile,
         .hooks = &kHooks,
-        .removesRowsOneByOne = true,
     };
     return policy;
 }
