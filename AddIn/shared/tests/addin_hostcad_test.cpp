@@ -29,7 +29,7 @@ const std::vector<LoadCase>& LoadCases()
 {
     static const std::vector<LoadCase> cases = {
         {"KXEC", true, {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}},
-        {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}},
+        {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}, false},
         {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}},
         {"KxKXDSR",
          true,
