@@ -42,7 +42,7 @@ const std::vector<TableCase>& Tables()
         {"KXEC",
          true,
          {"KXKX:KX_EC_ECAL:0", "KXEC:KX_EC_CHECK:3", "KXEC:KX_EC_SET:3", "KXEC:KX_EC_SUM:3"}},
-        {"KxKXMSL", false, {"KXMSL:KX_MSL_MASU:3", "KXMSL:KX_MSL_CREATEMASULIST:3"}},
+        {"KxKXMSL", false, {"KXMSL:KX_MSL_MASU:3", "KXMSL:KX_MSL_CREATEMASULIST:3"}, false},
         {"KXExtract",
          true,
          {"KX_EXTRACT:KX_EXTRACT:3", "KX_EXTRACT:KX_EXTRACT_RUN:64",
