@@ -297,11 +297,41 @@ TEST_F(MasuListCommand, AClosedListStillDrawsItsPits)
     EXPECT_EQ(References().size(), 1u);
 }
 
+TEST_F(MasuListCommand, TheTableDrawsThePitsOfTheNewestList)
+{
+    OpenList({Pit(L"1", L"1")});
+    OpenList({Pit(L"7", L"2"), Pit(L"8", L"2")});
+    RunTable({OnSizes(host::kIdOk, host::UiVerb::Click), host::TypedText{L"0,0"}});
+    const auto placed = References();
+    ASSERT_EQ(placed.size(), 1u);
+    const TableBlock table(host::OpenForRead<host::BlockReference>(placed.front())->BlockRecordId());
+    std::vector<std::wstring> numbers;
+    for (const auto& text : table.texts)
+        if (text.text == L"1" || text.text == L"7" || text.text == L"8")
+            numbers.push_back(text.text);
+    EXPECT_EQ(numbers, (std::vector<std::wstring>{L"7", L"8"}));
+}
+
 TEST_F(MasuListCommand, WithoutAListTheCommandDoesNothing)
 {
     RunTable({});
     EXPECT_TRUE(References().empty());
     EXPECT_EQ(UndoGroups(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MasuListSizes, TheSizeDialogOpensWithItsDefaults)
+{
+    cKXMSL_MasuTxtSizeDlg dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    EXPECT_EQ(dialog.Item(kxmsl::size_ids::kTextHeight).Text(), L"3.0");
+    EXPECT_EQ(dialog.Item(kxmsl::size_ids::kTextWidth).Text(), L"2.4");
+    EXPECT_EQ(dialog.Item(kxmsl::size_ids::kLineSpacing).Text(), L"6.0");
+    EXPECT_DOUBLE_EQ(dialog.GetSizes().textWidth, 2.4);
+    (void)dialog.Handle().Destroy();
 }
 
 }  // namespace
