@@ -14,8 +14,7 @@ constexpr char kFile[] = "AddIn/KxKXMSL/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
     {L"KXMSL", L"KX_MSL_MASU", kTransparentPickSet, &kxmsl::MasuCommand, "", 0},
-    {L"KXMSL", L"KX_MSL_CREATEMASULIST", kTransparentPickSet, &kxmsl::CreateMasuListCommand, "",
-     0},
+    {L"KXMSL", L"KX_MSL_CREATEMASULIST", kTransparentPickSet, &kxmsl::CreateMasuListCommand, "", 0},
 };
 
 constexpr FrameMenu kMenu = {L"桝リスト", L"KX_MSL_MASU", 5001};

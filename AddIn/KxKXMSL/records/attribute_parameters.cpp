@@ -1,7 +1,7 @@
 #include "AddIn/KxKXMSL/records/attribute_parameters.h"
 
-#include "AddIn/shared/fields.h"
 #include "AddIn/KxKXMSL/records/settings_folders.h"
+#include "AddIn/shared/fields.h"
 #include "kxcomn/data/tables.h"
 
 namespace kxmsl {

@@ -1,8 +1,8 @@
 #include "AddIn/KxKXMSL/records/check_colour.h"
 
 #include "AddIn/KxKXMSL/records/attribute_items.h"
-#include "AddIn/shared/fields.h"
 #include "AddIn/KxKXMSL/records/settings_folders.h"
+#include "AddIn/shared/fields.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 

@@ -30,8 +30,9 @@ bool ReadCheckColour(std::int16_t& colour);
 // highlight: gives the pit's block reference and every entity of its definition the colour,
 // and stores the reference's former colour index as "$K01" unless the pit has that item already.
 // Restore (highlight false): the colour argument is not used; the reference and its definition's
-// entities get the stored "$K01" index (as read gives it), and without one nothing changes. False when nothing was
-// set (a null id, no block reference, no stored index) or the item could not be written.
+// entities get the stored "$K01" index (as read gives it), and without one nothing changes. False
+// when nothing was set (a null id, no block reference, no stored index) or the item could not be
+// written.
 bool SetMasuColour(host::ObjectId pit, int colour, bool highlight,
                    const AttributeReader& read = MainPlugInAttributes());
 

@@ -86,9 +86,8 @@ void SortMasuRows(std::vector<MasuRow>& rows)
 {
     // A merge sort: the number rule mixes integer and text order, and unlike std::sort it never
     // runs past the ends whatever the comparison answers.
-    std::stable_sort(rows.begin(), rows.end(), [](const MasuRow& a, const MasuRow& b) {
-        return CompareMasuRows(a, b) < 0;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MasuRow& a, const MasuRow& b) { return CompareMasuRows(a, b) < 0; });
 }
 
 void ReadMasuRows(std::vector<host::ObjectId>& ids, std::vector<MasuRow>& rows,

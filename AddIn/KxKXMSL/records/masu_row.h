@@ -12,18 +12,18 @@ namespace kxmsl {
 
 struct MasuRow {
     host::ObjectId pit{};
-    std::wstring number;       // S001; "-" (a cleared number) reads as empty
-    std::wstring kind;         // SM01: "1" rain water, "2" sewage, "3" drainage
-    double width = 0;          // SSL0, width or diameter; "-" reads as 0
-    double depthInPlan = 0;    // SSW0; 0 marks a circular pit
-    double depth = 0;          // SSH0
-    std::wstring grating;      // SM02: "1" with grating
-    std::wstring odourTrap;    // SM07: an empty value reads as "2"; "1" with odour trap
-    std::wstring loadClass;    // SM03, as stored
-    std::wstring cover;        // SM04: "2" without decorative cover
-    double groundLevel = 0;    // SM05
-    std::wstring remarks;      // S315; "-" reads as empty
-    double pipeBottom = 0;     // SM06
+    std::wstring number;     // S001; "-" (a cleared number) reads as empty
+    std::wstring kind;       // SM01: "1" rain water, "2" sewage, "3" drainage
+    double width = 0;        // SSL0, width or diameter; "-" reads as 0
+    double depthInPlan = 0;  // SSW0; 0 marks a circular pit
+    double depth = 0;        // SSH0
+    std::wstring grating;    // SM02: "1" with grating
+    std::wstring odourTrap;  // SM07: an empty value reads as "2"; "1" with odour trap
+    std::wstring loadClass;  // SM03, as stored
+    std::wstring cover;      // SM04: "2" without decorative cover
+    double groundLevel = 0;  // SM05
+    std::wstring remarks;    // S315; "-" reads as empty
+    double pipeBottom = 0;   // SM06
 };
 
 // The value of one attribute of a part, as the main plug-in's KXAddinGetAttData gives it; empty

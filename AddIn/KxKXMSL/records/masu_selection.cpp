@@ -1,7 +1,6 @@
 #include "AddIn/KxKXMSL/records/masu_selection.h"
 
 #include "AddIn/KxKXMSL/records/attribute_items.h"
-
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/db/coded_value.h"
@@ -19,9 +18,8 @@ bool IsMasu(host::ObjectId entity)
 bool SelectMasus(std::vector<host::ObjectId>& ids)
 {
     ids.clear();
-    const host::CodedList filter{{-4, std::wstring(L"<AND")},
-                                 {0, std::wstring(L"INSERT")},
-                                 {-4, std::wstring(L"AND>")}};
+    const host::CodedList filter{
+        {-4, std::wstring(L"<AND")}, {0, std::wstring(L"INSERT")}, {-4, std::wstring(L"AND>")}};
     auto selected = host::SelectionSet::Select(L"", &filter);
     if (!selected)
         return false;

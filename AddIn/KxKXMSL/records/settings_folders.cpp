@@ -4,7 +4,8 @@
 
 namespace kxmsl {
 
-std::wstring FileBelowSettingsFolder(const wchar_t* key, std::initializer_list<const wchar_t*> parts)
+std::wstring FileBelowSettingsFolder(const wchar_t* key,
+                                     std::initializer_list<const wchar_t*> parts)
 {
     std::wstring path;
     if (!kxaddin::MainConfigData(L"環境設定", key, path))

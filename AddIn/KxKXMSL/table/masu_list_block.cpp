@@ -70,7 +70,7 @@ public:
     void DrawListRow(const std::wstring& layer, int k, const MasuRow& row, int frameKind);
 
 private:
-    double BorderTop() const { return m_top - m_row; }        // y1
+    double BorderTop() const { return m_top - m_row; }         // y1
     double HeaderMiddle() const { return m_top - 2 * m_row; }  // M
     double Bottom() const { return m_top - (m_rowCount + 3) * m_row; }
     double Centre(int column) const { return m_left[column] + m_widths[column] / 2; }
@@ -224,7 +224,8 @@ TableInputs TableInputsFromMainPlugIn()
     std::wstring scale;
     (void)kxaddin::MainConfigData(L"環境設定", L"縮尺", scale);
     inputs.scale = host::WtoF(scale);
-    if (const auto get = kxaddin::MainExportAs<kxaddin::exports::GetBmlevelFn>(L"KXAddinGetBmlevel"))
+    if (const auto get =
+            kxaddin::MainExportAs<kxaddin::exports::GetBmlevelFn>(L"KXAddinGetBmlevel"))
         if (get(inputs.benchmarkLevel) != 0)
             inputs.benchmarkLevel.clear();
     inputs.read = MainPlugInAttributes();
@@ -264,8 +265,8 @@ bool ComputeColumnWidths(const std::vector<MasuRow>& rows, double textWidth, dou
         return false;
     const double unit = scale * textWidth;
     for (int i = 0; i < kTableColumns; ++i)
-        widths[i] = i == kDimensionColumn ? kDimensionWidthUnits * unit
-                                          : AnsiTextLength(kTitles[i]) * unit;
+        widths[i] =
+            i == kDimensionColumn ? kDimensionWidthUnits * unit : AnsiTextLength(kTitles[i]) * unit;
     for (const MasuRow& row : rows) {
         Widen(widths[4], DimensionText(row), unit);
         Widen(widths[5], host::Format(L" %g", row.pipeBottom), unit);
@@ -314,8 +315,7 @@ bool BuildMasuListBlock(const TableSizes& sizes, const std::vector<host::ObjectI
     drawer.DrawListHeader(KXTABLE_TEXTLAYER, inputs.benchmarkLevel);
     for (int k = 0; k < count; ++k) {
         const MasuRow& row = rows[static_cast<std::size_t>(k)];
-        const int frameKind =
-            inputs.read ? host::WtoI(inputs.read(row.pit, L"SM10")) : 0;
+        const int frameKind = inputs.read ? host::WtoI(inputs.read(row.pit, L"SM10")) : 0;
         drawer.DrawListRow(KXTABLE_TEXTLAYER, k, row, frameKind);
     }
     block = added;

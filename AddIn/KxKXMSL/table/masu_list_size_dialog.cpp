@@ -23,21 +23,29 @@ host::DialogTemplate SizeDialogTemplate()
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 107, 89}};
-    const std::pair<int, const wchar_t*> labels[] = {{218, L"文字高さ"}, {219, L"文字幅"},
-                                                     {220, L"行間隔"}};
+    const std::pair<int, const wchar_t*> labels[] = {
+        {218, L"文字高さ"}, {219, L"文字幅"}, {220, L"行間隔"}};
     const int labelTops[] = {8, 28, 46};
     for (int i = 0; i < 3; ++i)
-        t.items.push_back({labels[i].first, std::wstring(host::kStaticClass), labels[i].second,
+        t.items.push_back({labels[i].first,
+                           std::wstring(host::kStaticClass),
+                           labels[i].second,
                            {7, labelTops[i], 45, labelTops[i] + 10}});
     const std::pair<int, int> fields[] = {
         {sid::kTextHeight, 7}, {sid::kTextWidth, 26}, {sid::kLineSpacing, 45}};
     for (const auto& [id, top] : fields)
-        t.items.push_back({id, std::wstring(host::kEditClass), L"", {47, top, 92, top + 16},
+        t.items.push_back({id,
+                           std::wstring(host::kEditClass),
+                           L"",
+                           {47, top, 92, top + 16},
                            kBorder | kTabStop | kEditAutoHScroll});
-    t.items.push_back({host::kIdOk, std::wstring(host::kButtonClass), L"OK", {7, 68, 48, 82},
+    t.items.push_back({host::kIdOk,
+                       std::wstring(host::kButtonClass),
+                       L"OK",
+                       {7, 68, 48, 82},
                        kButtonDefaultPush | kTabStop});
-    t.items.push_back({host::kIdCancel, std::wstring(host::kButtonClass), L"ｷｬﾝｾﾙ",
-                       {53, 68, 94, 82}, kTabStop});
+    t.items.push_back(
+        {host::kIdCancel, std::wstring(host::kButtonClass), L"ｷｬﾝｾﾙ", {53, 68, 94, 82}, kTabStop});
     return t;
 }
 

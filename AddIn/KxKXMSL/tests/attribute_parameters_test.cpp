@@ -22,14 +22,15 @@ fs::path WriteTable(const std::string& text)
 
 TEST(AttributeParameters, ReadsRowsOfThreeFieldsInFileOrder)
 {
-    const fs::path file = WriteTable("# ID|code|text\n"
-                                     "\n"
-                                     "SM01|1|雨水桝\r\n"
-                                     "SM01|2|汚水桝\n"
-                                     "SM02|1|\"x|y\"\n"
-                                     "SM03|only two\n"
-                                     "END\n"
-                                     "SM07|1|有\n");
+    const fs::path file = WriteTable(
+        "# ID|code|text\n"
+        "\n"
+        "SM01|1|雨水桝\r\n"
+        "SM01|2|汚水桝\n"
+        "SM02|1|\"x|y\"\n"
+        "SM03|only two\n"
+        "END\n"
+        "SM07|1|有\n");
     kxmsl::AttributeParameters triples;
     ASSERT_TRUE(kxmsl::ReadAttributeParameters(file, L"", triples));
     ASSERT_EQ(triples.size(), 4u) << "no END line ends this table; short lines are skipped";
@@ -55,7 +56,9 @@ TEST(AttributeParameters, AMissingOrEmptyTableGivesNoTriples)
 TEST(AttributeParameters, LookUpsAreExactAndTakeTheFirstMatch)
 {
     const kxmsl::AttributeParameters triples = {
-        {L"SM01", L"1", L"雨水桝"}, {L"SM01", L"2", L"汚水桝"}, {L"SM01", L"9", L"雨水桝"},
+        {L"SM01", L"1", L"雨水桝"},
+        {L"SM01", L"2", L"汚水桝"},
+        {L"SM01", L"9", L"雨水桝"},
         {L"SM02", L"1", L"有"},
     };
     EXPECT_EQ(kxmsl::TextForCode(triples, L"SM01", L"2"), L"汚水桝");

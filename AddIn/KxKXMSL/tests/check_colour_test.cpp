@@ -70,7 +70,10 @@ protected:
         ASSERT_TRUE(entity);
         ASSERT_EQ(entity->SetColorIndex(colour), host::Status::Ok);
     }
-    std::wstring Remembered(host::ObjectId pit) { return CAttributeData().GetValueAttID(pit, L"$K01"); }
+    std::wstring Remembered(host::ObjectId pit)
+    {
+        return CAttributeData().GetValueAttID(pit, L"$K01");
+    }
 
     kxcomn_test::RouteDrawingBuilder m_drawing;
     const kxmsl::AttributeReader m_read = kxmsl_test::RecordAttributes();

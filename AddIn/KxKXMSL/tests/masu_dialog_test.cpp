@@ -1,7 +1,6 @@
 // The pit-list dialog opened by KX_MSL_MASU on picked entities: its rows, the edit row, the
 // attribute writes, the check colour and what closing it does.
 #include "AddIn/KxKXMSL/tests/masu_fixture.h"
-
 #include "AddIn/KxKXMSL/ui/masu_dialog_template.h"
 
 #include "host/db/entities/block_reference.h"
@@ -33,8 +32,8 @@ protected:
     }
     static void Deselect(const cKXMSL_Masudlg& dialog)
     {
-        host::ListViewItem none{.mask = host::kListItemState, .state = 0,
-                                .stateMask = host::kListStateSelected};
+        host::ListViewItem none{
+            .mask = host::kListItemState, .state = 0, .stateMask = host::kListStateSelected};
         (void)host::Send(dialog.List().Handle(), host::msg::kListViewSetItemState,
                          static_cast<host::WParam>(-1), host::LParamFromPointer(&none));
     }
@@ -46,10 +45,15 @@ protected:
 
 TEST_F(MasuDialog, ListsThePitsSortedWithTheirDisplayTexts)
 {
-    const host::ObjectId rain = Pit(L"1", L"1", {{L"SSL0", L"300"}, {L"SSW0", L"0"},
-                                                 {L"SM02", L"1"}, {L"SM03", L"T-25"},
-                                                 {L"SM04", L"2"}, {L"SM05", L"-150"},
-                                                 {L"SM06", L"-900"}, {L"S315", L"角"}});
+    const host::ObjectId rain = Pit(L"1", L"1",
+                                    {{L"SSL0", L"300"},
+                                     {L"SSW0", L"0"},
+                                     {L"SM02", L"1"},
+                                     {L"SM03", L"T-25"},
+                                     {L"SM04", L"2"},
+                                     {L"SM05", L"-150"},
+                                     {L"SM06", L"-900"},
+                                     {L"S315", L"角"}});
     const host::ObjectId sewage = Pit(L"2", L"2", {{L"SM07", L"1"}});
     cKXMSL_Masudlg* dialog = OpenList({rain, sewage});
     ASSERT_NE(dialog, nullptr);
@@ -60,9 +64,9 @@ TEST_F(MasuDialog, ListsThePitsSortedWithTheirDisplayTexts)
     EXPECT_EQ(ids, (std::vector<host::ObjectId>{sewage, rain})) << "ids follow the rows";
     EXPECT_EQ(Row(*dialog, 0)[1], L"汚水桝");
     EXPECT_EQ(Row(*dialog, 0)[7], L"防臭有");
-    EXPECT_EQ(Row(*dialog, 1), (std::vector<std::wstring>{L"1", L"雨水桝", L"300", L"0", L"-900",
-                                                          L"-150", L"格子有", L"防臭無", L"T-25",
-                                                          L"化粧無", L"角"}));
+    EXPECT_EQ(Row(*dialog, 1),
+              (std::vector<std::wstring>{L"1", L"雨水桝", L"300", L"0", L"-900", L"-150", L"格子有",
+                                         L"防臭無", L"T-25", L"化粧無", L"角"}));
     EXPECT_EQ(dialog->CheckColour(), 3) << "from the check colour file";
     EXPECT_EQ(dialog->HighlightedMasu(), sewage) << "the first row is shown at once";
     EXPECT_EQ(Colour(sewage), 3);
@@ -167,8 +171,8 @@ TEST_F(MasuDialog, ClosingRestoresThePitAndSendsThePitTool)
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(Colour(pit), 3);
     Doc().PendingStrings().clear();
-    ASSERT_TRUE(dialog->ApplyAction(
-        host::UiAction{.verb = host::UiVerb::Close, .value = host::kIdCancel}));
+    ASSERT_TRUE(
+        dialog->ApplyAction(host::UiAction{.verb = host::UiVerb::Close, .value = host::kIdCancel}));
     EXPECT_FALSE(dialog->Handle().Exists());
     EXPECT_EQ(Colour(pit), 256);
     ASSERT_FALSE(Sent().empty());

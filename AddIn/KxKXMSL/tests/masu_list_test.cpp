@@ -3,7 +3,6 @@
 #include "AddIn/KxKXMSL/table/masu_list_block.h"
 #include "AddIn/KxKXMSL/table/masu_list_size_dialog.h"
 #include "AddIn/KxKXMSL/tests/masu_fixture.h"
-
 #include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
@@ -37,8 +36,8 @@ TEST(MasuListTexts, DimensionsLevelsAndBenchmark)
         double level;
         const wchar_t* expected;
     };
-    for (const Case& c : {Case{-150, L"GL-150"}, Case{0, L"GL±0"}, Case{1200, L"GL+1200"},
-                          Case{0.5, L"GL+0.5"}}) {
+    for (const Case& c :
+         {Case{-150, L"GL-150"}, Case{0, L"GL±0"}, Case{1200, L"GL+1200"}, Case{0.5, L"GL+0.5"}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(kxmsl::LevelText(c.level), c.expected);
     }
@@ -91,8 +90,8 @@ struct TableBlock {
                 lines.emplace_back(line->Start(), line->End());
                 lineLayers.push_back(line->Layer());
             } else if (auto text = host::OpenForRead<host::Text>(id)) {
-                texts.push_back({text->TextString(), text->AlignmentPoint(),
-                                 text->HorizontalMode(), text->Layer()});
+                texts.push_back({text->TextString(), text->AlignmentPoint(), text->HorizontalMode(),
+                                 text->Layer()});
             }
         }
     }
@@ -175,8 +174,8 @@ TEST_F(MasuListBlock, TheTitleBandNamesTheBenchmarkLevel)
 TEST_F(MasuListBlock, NoPitsBuildNoBlock)
 {
     host::ObjectId block;
-    EXPECT_FALSE(kxmsl::BuildMasuListBlock({}, {}, {1.0, L"", kxmsl_test::RecordAttributes()},
-                                           block));
+    EXPECT_FALSE(
+        kxmsl::BuildMasuListBlock({}, {}, {1.0, L"", kxmsl_test::RecordAttributes()}, block));
     EXPECT_TRUE(block.IsNull());
 }
 
@@ -290,8 +289,8 @@ TEST_F(MasuListCommand, TheSizeDialogKeepsBadValuesOpenWithTheirMessage)
 TEST_F(MasuListCommand, AClosedListStillDrawsItsPits)
 {
     OpenList({Pit(L"1", L"1")});
-    Queue(host::UiAction{.windowCaption = L"桝リスト", .verb = host::UiVerb::Close,
-                         .value = host::kIdCancel});
+    Queue(host::UiAction{
+        .windowCaption = L"桝リスト", .verb = host::UiVerb::Close, .value = host::kIdCancel});
     (void)host::RunCommandPromptUntilIdle();
     RunTable({OnSizes(host::kIdOk, host::UiVerb::Click), host::TypedText{L"0,0"}});
     EXPECT_EQ(References().size(), 1u);
@@ -304,7 +303,8 @@ TEST_F(MasuListCommand, TheTableDrawsThePitsOfTheNewestList)
     RunTable({OnSizes(host::kIdOk, host::UiVerb::Click), host::TypedText{L"0,0"}});
     const auto placed = References();
     ASSERT_EQ(placed.size(), 1u);
-    const TableBlock table(host::OpenForRead<host::BlockReference>(placed.front())->BlockRecordId());
+    const TableBlock table(
+        host::OpenForRead<host::BlockReference>(placed.front())->BlockRecordId());
     std::vector<std::wstring> numbers;
     for (const auto& text : table.texts)
         if (text.text == L"1" || text.text == L"7" || text.text == L"8")

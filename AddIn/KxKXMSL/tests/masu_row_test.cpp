@@ -41,7 +41,8 @@ TEST(MasuRows, SortByKindThenNumber)
     };
     const Case cases[] = {
         {"numbers of one kind by value", {Row(L"2", L"10"), Row(L"2", L"9")}, {L"2:9", L"2:10"}},
-        {"a number without a value by text", {Row(L"2", L"A1"), Row(L"2", L"10")},
+        {"a number without a value by text",
+         {Row(L"2", L"A1"), Row(L"2", L"10")},
          {L"2:10", L"2:A1"}},
         {"sewage first, rain water last, the rest between",
          {Row(L"2", L"1"), Row(L"3", L"1"), Row(L"", L"1"), Row(L"1", L"1")},
@@ -50,7 +51,8 @@ TEST(MasuRows, SortByKindThenNumber)
          {Row(L"1", L"1"), Row(L"", L"1"), Row(L"3", L"1"), Row(L"2", L"1")},
          {L"2:1", L":1", L"3:1", L"1:1"}},
         {"a kind outside 1 to 3 among drainage pits",
-         {Row(L"3", L"2"), Row(L"7", L"1"), Row(L"3", L"1")}, {L"3:1", L"3:2", L"7:1"}},
+         {Row(L"3", L"2"), Row(L"7", L"1"), Row(L"3", L"1")},
+         {L"3:1", L"3:2", L"7:1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -68,7 +70,7 @@ TEST(MasuRows, CompareIsAStrictOrderOverKinds)
             SCOPED_TRACE(host::ToUtf8(a + L" vs " + b));
             const int ab = kxmsl::CompareMasuRows(Row(a, L"1"), Row(b, L"1"));
             const int ba = kxmsl::CompareMasuRows(Row(b, L"1"), Row(a, L"1"));
-            EXPECT_EQ(ab < 0, ba > 0);
+            EXPECT_EQ(ab<0, ba> 0);
             EXPECT_EQ(ab == 0, host::WtoI(a) == host::WtoI(b));
         }
 }
@@ -76,9 +78,9 @@ TEST(MasuRows, CompareIsAStrictOrderOverKinds)
 TEST(MasuRows, ReadRulesApplyToTrimmedValues)
 {
     const std::map<std::wstring, std::wstring> values = {
-        {L"S001", L" 12 "}, {L"SM01", L"3"},  {L"SSL0", L"-"},   {L"SSW0", L"450"},
+        {L"S001", L" 12 "},   {L"SM01", L"3"}, {L"SSL0", L"-"},    {L"SSW0", L"450"},
         {L"SSH0", L"900abc"}, {L"SM02", L"1"}, {L"SM03", L"T-25"}, {L"SM04", L"2"},
-        {L"SM05", L"-150"}, {L"S315", L"-"},  {L"SM06", L"x"},
+        {L"SM05", L"-150"},   {L"S315", L"-"}, {L"SM06", L"x"},
     };
     const kxmsl::AttributeReader read = [&](host::ObjectId, const wchar_t* id) {
         const auto found = values.find(id);

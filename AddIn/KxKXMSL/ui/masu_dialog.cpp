@@ -27,9 +27,9 @@ struct ListColumn {
     int widthDivisor;  // the column is the list's client width divided by it
 };
 constexpr ListColumn kColumns[kColumnCount] = {
-    {L"記号", 18}, {L"桝タイプ", 9}, {L"幅又は径", 11}, {L"奥行き", 11},
-    {L"管底", 10}, {L"地盤レベル", 10}, {L"格子", 15}, {L"防臭", 15},
-    {L"耐重", 11}, {L"化粧", 15},     {L"備考", 6},
+    {L"記号", 18}, {L"桝タイプ", 9},    {L"幅又は径", 11}, {L"奥行き", 11},
+    {L"管底", 10}, {L"地盤レベル", 10}, {L"格子", 15},     {L"防臭", 15},
+    {L"耐重", 11}, {L"化粧", 15},       {L"備考", 6},
 };
 
 // How each sub-item goes back into the record: its attribute, and whether its text is a display
@@ -40,9 +40,9 @@ struct ColumnWrite {
     WriteRule rule;
 };
 constexpr ColumnWrite kWrites[kColumnCount] = {
-    {L"S001", WriteRule::Trimmed}, {L"SM01", WriteRule::Code},   {L"SSL0", WriteRule::Number},
-    {L"SSW0", WriteRule::Number},  {L"SM06", WriteRule::Number}, {L"SM05", WriteRule::Number},
-    {L"SM02", WriteRule::Code},    {L"SM07", WriteRule::Code},   {L"SM03", WriteRule::AsIs},
+    {L"S001", WriteRule::Trimmed}, {L"SM01", WriteRule::Code},    {L"SSL0", WriteRule::Number},
+    {L"SSW0", WriteRule::Number},  {L"SM06", WriteRule::Number},  {L"SM05", WriteRule::Number},
+    {L"SM02", WriteRule::Code},    {L"SM07", WriteRule::Code},    {L"SM03", WriteRule::AsIs},
     {L"SM04", WriteRule::Code},    {L"S315", WriteRule::Trimmed},
 };
 
@@ -165,11 +165,16 @@ void cKXMSL_Masudlg::SelectFirstRow()
 host::ComboBox* cKXMSL_Masudlg::ChoiceOf(int control)
 {
     switch (control) {
-    case mid::kKind: return &m_kind;
-    case mid::kGrating: return &m_grating;
-    case mid::kOdourTrap: return &m_odourTrap;
-    case mid::kCover: return &m_cover;
-    default: return nullptr;
+        case mid::kKind:
+            return &m_kind;
+        case mid::kGrating:
+            return &m_grating;
+        case mid::kOdourTrap:
+            return &m_odourTrap;
+        case mid::kCover:
+            return &m_cover;
+        default:
+            return nullptr;
     }
 }
 
@@ -236,14 +241,20 @@ void cKXMSL_Masudlg::WriteRowAttributes(int index)
         const std::wstring text = m_list.ItemText(index, sub);
         std::wstring value;
         switch (kWrites[sub].rule) {
-        case WriteRule::Trimmed: value = host::Trim(text); break;
-        case WriteRule::Code: value = kxmsl::CodeForText(m_parameters, kWrites[sub].id, text); break;
-        case WriteRule::Number:
-            value = host::Trim(text);
-            if (value.empty())
-                value = L"0";
-            break;
-        case WriteRule::AsIs: value = text; break;
+            case WriteRule::Trimmed:
+                value = host::Trim(text);
+                break;
+            case WriteRule::Code:
+                value = kxmsl::CodeForText(m_parameters, kWrites[sub].id, text);
+                break;
+            case WriteRule::Number:
+                value = host::Trim(text);
+                if (value.empty())
+                    value = L"0";
+                break;
+            case WriteRule::AsIs:
+                value = text;
+                break;
         }
         (void)kxmsl::SetAttributeItem(pit, kWrites[sub].id, value, kxcomn::kAttributeApp);
     }
@@ -306,16 +317,22 @@ host::LResult cKXMSL_Masudlg::OnMessage(host::Message& m)
             return 0;
         }
     }
-    if (m.id == host::msg::kCommand &&
-        host::HighWord(m.wParam) == host::notify::kButtonClicked) {
+    if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case mid::kUpdate: OnUpdateRow(); return 0;
-        case mid::kWriteRow: OnWriteRow(); return 0;
-        case mid::kWriteAll: OnWriteAll(); return 0;
-        case mid::kPlaceTable:
-            (void)ApiComn_sendCommand(L"KX_MSL_CREATEMASULIST", true, false, true);
-            return 0;
-        default: break;
+            case mid::kUpdate:
+                OnUpdateRow();
+                return 0;
+            case mid::kWriteRow:
+                OnWriteRow();
+                return 0;
+            case mid::kWriteAll:
+                OnWriteAll();
+                return 0;
+            case mid::kPlaceTable:
+                (void)ApiComn_sendCommand(L"KX_MSL_CREATEMASULIST", true, false, true);
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

@@ -23,9 +23,9 @@ inline constexpr int kWriteAll = 202;    // 属性一括変更
 inline constexpr int kPlaceTable = 203;  // 桝リスト配置
 
 // The edit row's controls in list-column order: control i edits sub-item i.
-inline constexpr int kEditRow[] = {kNumber,      kKind,      kWidth,     kDepthInPlan,
-                                   kPipeBottom,  kGroundLevel, kGrating, kOdourTrap,
-                                   kLoadClass,   kCover,     kRemarks};
+inline constexpr int kEditRow[] = {kNumber,     kKind,        kWidth,   kDepthInPlan,
+                                   kPipeBottom, kGroundLevel, kGrating, kOdourTrap,
+                                   kLoadClass,  kCover,       kRemarks};
 }  // namespace kxmsl::masu_ids
 
 namespace kxmsl {
