@@ -201,9 +201,9 @@ void cKXMSL_Masudlg::LoadRowIntoEditRow(int row)
     }
 }
 
-std::wstring cKXMSL_Masudlg::EditRowText(int control) const
+std::wstring cKXMSL_Masudlg::EditRowText(int control)
 {
-    if (host::ComboBox* list = const_cast<cKXMSL_Masudlg*>(this)->ChoiceOf(control))
+    if (host::ComboBox* list = ChoiceOf(control))
         return list->Selection() >= 0 ? list->ItemText(list->Selection()) : std::wstring();
     return Item(control).Text();
 }

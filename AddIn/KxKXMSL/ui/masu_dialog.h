@@ -61,7 +61,8 @@ private:
     void OnWriteRow();
     void OnWriteAll();
     int SelectedRow() const;
-    std::wstring EditRowText(int control) const;
+    // A drop-down list gives its displayed text.
+    std::wstring EditRowText(int control);
     host::ComboBox* ChoiceOf(int control);
 
     kxmsl::AttributeReader m_read;
