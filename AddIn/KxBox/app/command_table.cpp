@@ -1,5 +1,6 @@
 // KxBox.arx's record on the add-in frame: it loads with or without Tarvo.arx; its
 // commands in registration order, each standing in until its body is built.
+#include "AddIn/KxBox/tool/box_tool.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -14,7 +15,7 @@ constexpr FrameCommand kCommands[] = {
     {L"TESSAL", L"KX_BOX_ORDERL", kModal, nullptr, "Pit numbering commands", 0},
     {L"TESSAL", L"KX_BOX_ORDERM", kModal, nullptr, "Pit numbering commands", 0},
     {L"TESSAL", L"KX_BOX_ORDERD", kModal, nullptr, "Pit numbering commands", 0},
-    {L"TESSAL", L"KX_BOX_TOOL", kModal, nullptr, "Pit tool and pit add-in commands", 0},
+    {L"TESSAL", L"KX_BOX_TOOL", kModal, &kxbox::KxBox_CmdTool, "", 0},
 };
 
 constexpr AddInPolicy kPolicy = {
