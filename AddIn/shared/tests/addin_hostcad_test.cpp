@@ -47,8 +47,7 @@ const std::vector<LoadCase>& LoadCases()
         {"KxBox",
          false,
          {"KX_BOX_ORDERI", "KX_BOX_ORDERL", "KX_BOX_ORDERM", "KX_BOX_ORDERD", "KX_BOX_TOOL"},
-         true,
-         {"KX_BOX_TOOL"}},
+         false},
         {"KXSetMlevel", false, {"KX_SET_MLEVEL"}},
         // The selections of KX_DIM_HANDLE and KX_DIM_MOVE would take the next line; their own
         // tests run them.
@@ -190,8 +189,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_BOX_ORDERI\tAddIn/KxBox/app/command_table.cpp\t"
-                           "Pit numbering commands\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_EC_ECAL\tAddIn/KXEC/app/command_table.cpp\t"
+                           "Capacity add-in commands and main dialog\tabsent\t-"),
               std::string::npos)
         << listing;
 }
