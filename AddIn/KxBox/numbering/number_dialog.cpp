@@ -118,7 +118,7 @@ bool CBoxNumber::OnInit()
                          id - nid::kCircle == m_frameIndex ? host::kChecked : 0, 0);
     (void)Item(nid::kTextHeight).SetText(host::Format(L"%g", m_textHeight));
     (void)Item(nid::kWidthFactor).SetText(host::Format(L"%g", m_widthFactor));
-    host::ComboBox list;
+    host::ComboBox& list = m_numbers;
     (void)list.Bind(Item(nid::kNumber));
     (void)Item(nid::kNumber).SetText(m_number);
     std::wstring system;

@@ -3,6 +3,7 @@
 // candidate numbers of "Custom\桝番号.csv" of the system folder. Main thread only.
 #pragma once
 
+#include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
 
 #include <string>
@@ -44,4 +45,7 @@ public:
     std::wstring m_number;
     double m_textHeight = 0;
     double m_widthFactor = 0;
+
+private:
+    host::ComboBox m_numbers;  // 209, bound while the window lives
 };
