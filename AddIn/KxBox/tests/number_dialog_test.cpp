@@ -38,11 +38,19 @@ protected:
     {
         CBoxNumber dialog(proposal, 1);
         EXPECT_TRUE(dialog.CreateModeless());
-        host::ComboBox list;
-        (void)list.Bind(dialog.Item(nid::kNumber));
+        // The dialog's own control object holds the list; it is read through its messages.
+        const host::WindowHandle list = dialog.Item(nid::kNumber);
         host::StringList entries;
-        for (int i = 0; i < list.Count(); ++i)
-            entries.push_back(list.ItemText(i));
+        const auto count = host::Send(list, host::msg::kComboGetCount, 0, 0);
+        for (host::LResult i = 0; i < count; ++i) {
+            std::wstring text(
+                static_cast<std::size_t>(host::Send(list, host::msg::kComboGetItemTextLength,
+                                                    static_cast<host::WParam>(i), 0)),
+                L'\0');
+            (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(i),
+                             host::LParamFromPointer(text.data()));
+            entries.push_back(text);
+        }
         const std::wstring shown = dialog.Item(nid::kNumber).Text();
         (void)dialog.Handle().Destroy();
         return {shown, entries};
