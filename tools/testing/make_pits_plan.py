@@ -4,7 +4,8 @@ to KK-006 (equipment, KX_LINK kind 0) of the kinds 2, 2, 3, 1, 3, 1 on a drainag
 branching tee RBT-001 at (10000, 0) whose branch runs up to KK-005 and KK-006. Each pit carries
 in KX_ATTR its number S001, the items SM01 to SM10, its size SSL0 / SSW0 / SSH0 (circular pits
 have SSW0 0) and a remark S315; KK-004 has no odour-trap item SM07. Three ground-level texts
-(GL+120, GL+80, GL+40) lie beside the route for the depth study.
+(GL+120, GL+80, GL+40) lie beside the route for the depth study. The pits, the tee and the
+pipes are the members of one anonymous route group.
 
 Run from the repository root: /usr/bin/python3 tools/testing/make_pits_plan.py data/Drawings/pits.dxf
 """
@@ -68,6 +69,7 @@ def tee(doc, msp, at):
     ref = msp.add_blockref(block.name, at, dxfattribs={"layer": PIPE_LAYER})
     ref.set_xdata("KX_LINK", [(1000, "1|RBT|0|"), (1000, "link")])
     ref.set_xdata("KX_ATTR", [(1000, "1|RBT-001|1.0|"), (1000, "S120|150|0|1|1|1|")])
+    return ref
 
 
 def main(path):
@@ -75,13 +77,14 @@ def main(path):
     doc.layers.add(PIT_LAYER, color=3)
     doc.layers.add(TEXT_LAYER, color=2)
     msp = doc.modelspace()
-    for number, spec in enumerate(PITS, start=1):
-        pit(doc, msp, *spec, number)
-    tee(doc, msp, (10000, 0))
+    members = [pit(doc, msp, *spec, number) for number, spec in enumerate(PITS, start=1)]
+    members.append(tee(doc, msp, (10000, 0)))
     for name, start, end in PIPES:
-        piece(doc, msp, name, start, end, PIPE_LAYER, "1|VU|0|",
-              lambda length: ["3|RT|1.0|", "S401|-700|0|1|1|1|", f"S304|{length:g}|0|1|2|0|",
-                              "S120|150|0|1|3|1|"])
+        members.append(piece(doc, msp, name, start, end, PIPE_LAYER, "1|VU|0|",
+                             lambda length: ["3|RT|1.0|", "S401|-700|0|1|1|1|",
+                                             f"S304|{length:g}|0|1|2|0|", "S120|150|0|1|3|1|"]))
+    # The drainage route's group: the program finds a route's parts through it.
+    doc.groups.new().extend(members)
     for text, at in GROUND_TEXTS:
         msp.add_text(text, dxfattribs={"layer": TEXT_LAYER, "height": 250, "insert": at})
     stamp_and_save(doc, path)

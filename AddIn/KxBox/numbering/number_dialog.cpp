@@ -44,14 +44,15 @@ host::DialogTemplate NumberTemplate()
                        kButtonAutoRadio | kButtonPushLike | kGroup | kTabStop});
     t.items.push_back(
         {nid::kDiamond, button, L"◇", Box(52, 28, 19, 18), kButtonAutoRadio | kButtonPushLike});
-    t.items.push_back({-1, stat, L"高さ", Box(19, 66, 13, 8)});
+    // The labels are a little wider than the template's sizes so that the font shows them whole.
+    t.items.push_back({-1, stat, L"高さ", Box(14, 66, 21, 8)});
     t.items.push_back({nid::kTextHeight, edit, L"", Box(36, 63, 21, 12),
                        kBorder | kTabStop | kEditNumber | kGroup});
-    t.items.push_back({-1, stat, L"mm", Box(60, 66, 11, 8)});
-    t.items.push_back({-1, stat, L"幅係数", Box(10, 80, 22, 8)});
+    t.items.push_back({-1, stat, L"mm", Box(59, 66, 17, 8)});
+    t.items.push_back({-1, stat, L"幅係数", Box(7, 80, 28, 8)});
     t.items.push_back(
         {nid::kWidthFactor, edit, L"", Box(36, 78, 21, 12), kBorder | kTabStop | kEditNumber});
-    t.items.push_back({-1, stat, L"mm", Box(60, 79, 11, 8)});
+    t.items.push_back({-1, stat, L"mm", Box(59, 79, 17, 8)});
     t.items.push_back(
         {host::kIdOk, button, L"OK", Box(6, 100, 31, 14), kButtonDefaultPush | kTabStop});
     t.items.push_back({host::kIdCancel, button, L"ｷｬﾝｾﾙ", Box(42, 100, 31, 14), kTabStop});
