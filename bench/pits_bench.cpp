@@ -1,13 +1,17 @@
-// The drainage-pit records of the pit-list add-in on a plan of many pits: reading every pit's
-// record into its row and sorting the rows as the list shows them, and building the pit-list
-// table block of them.
+// The drainage pits on a plan of many pits: the pit list's reading and sorting of every pit's
+// record and its table block, and the pit tool's numbering walk along a long route and the
+// erasing of one pit's number mark.
+#include "AddIn/KxBox/numbering/number_marks.h"
+#include "AddIn/KxBox/numbering/numbering_commands.h"
 #include "AddIn/KxKXMSL/records/masu_row.h"
 #include "AddIn/KxKXMSL/table/masu_list_block.h"
 #include "bench/bench_targets.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -27,6 +31,8 @@ namespace {
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_ReadAndSortPits/1000", 50.0),
     kx_bench::AtMostMs("BM_BuildPitTable/1000", 200.0),
+    kx_bench::AtMostMs("BM_NumberAlongRoute/500", 200.0),
+    kx_bench::AtMostMs("BM_EraseOneMark/500", 0.2),
 };
 
 // A plan of pits in a grid, each a reference to a circle block with its KX_ATTR record: kinds
@@ -104,5 +110,81 @@ void BM_BuildPitTable(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildPitTable)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond);
+
+// A network of 5,000 route pieces: a straight drainage route of pits ("KK", 600 square) and the
+// pipe pieces joining them, in one route group, beside a second route of plain pipe pieces that
+// makes up the rest; numbered from the first pit along the first piece.
+struct PitNetwork {
+    explicit PitNetwork(int pits)
+    {
+        host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        (void)host::DocumentManager::Get().SetCurrent(*doc);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        builder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(doc->GetDatabase());
+        constexpr double kStep = 2000;
+        constexpr int kPieces = 5'000;
+        host::ObjectIdList route;
+        for (int i = 0; i < pits; ++i) {
+            const double x = i * kStep;
+            kxcomn_test::PartSpec spec;
+            spec.name = host::Format(L"KK-%d", i);
+            spec.at = {x, 0, 0};
+            spec.connectMarks = {{0, 0, 0}};
+            spec.hiddenOutline = {{-300, -300}, {300, -300}, {300, 300}, {-300, 300}};
+            spec.linkKind = 0;
+            spec.attributes = {{L"SM01", L"1"}, {L"S001", L"-"}, {L"SM10", L"1"}};
+            route.push_back(builder->Place(spec));
+            pitIds.push_back(route.back());
+            if (i + 1 < pits)
+                route.push_back(
+                    builder->Piece(host::Format(L"RT-%d", i), {x, 0, 0}, {x + kStep, 0, 0}, 1));
+        }
+        (void)builder->Group(L"*", route);
+        firstPiece = route[1];
+        host::ObjectIdList others;
+        for (int i = pits - 1; i < kPieces; ++i) {
+            const double x = (i % 100) * kStep, y = 50'000.0 + (i / 100) * kStep;
+            others.push_back(
+                builder->Piece(host::Format(L"RT-X%d", i), {x, y, 0}, {x + kStep, y, 0}, 1));
+        }
+        (void)builder->Group(L"*", others);
+    }
+    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> builder;
+    host::ObjectIdList pitIds;
+    host::ObjectId firstPiece;
+};
+
+void BM_NumberAlongRoute(benchmark::State& state)
+{
+    const PitNetwork network(static_cast<int>(state.range(0)));
+    std::wstring number;
+    for (auto _ : state) {
+        host::ObjectIdList visited;
+        number = L"1";
+        kxbox::KxBox_NumberAlongRoute(2.0, 1.0, visited, network.pitIds.front(), network.firstPiece,
+                                      number, L"1");
+        benchmark::DoNotOptimize(number.data());
+    }
+    state.counters["numbered"] = host::WtoI(number) - 1;  // every pit of the route
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_NumberAlongRoute)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// One pit's mark erased on the numbered network: the box selection finds it among the marks and
+// parts of the whole plan.
+void BM_EraseOneMark(benchmark::State& state)
+{
+    const PitNetwork network(static_cast<int>(state.range(0)));
+    for (const host::ObjectId pit : network.pitIds)
+        kxbox::KxBox_DrawNumberMark(pit, 2.0, 1.0);
+    const host::ObjectId pit = network.pitIds[network.pitIds.size() / 2];
+    for (auto _ : state) {
+        state.PauseTiming();
+        kxbox::KxBox_DrawNumberMark(pit, 2.0, 1.0);
+        state.ResumeTiming();
+        kxbox::KxBox_EraseNumberMarks(pit);
+    }
+}
+BENCHMARK(BM_EraseOneMark)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

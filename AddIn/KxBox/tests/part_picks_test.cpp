@@ -4,6 +4,8 @@
 #include "AddIn/KxBox/tests/box_fixture.h"
 
 #include "host/base/encoding.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
 #include "host/editor/redraw.h"
 
 namespace {
@@ -28,6 +30,13 @@ TEST_F(PartPicks, KindsComeFromTheFirstLettersOfThePartName)
         EXPECT_EQ(kxbox::KxBox_GetPartKind(Pit(c.name, {}, {}, c.name)), c.kind);
     }
     EXPECT_EQ(kxbox::KxBox_GetPartKind(host::ObjectId{}), -1);
+    host::Database& db = Doc().GetDatabase();
+    auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    const auto line =
+        space->AppendEntity(std::make_unique<host::Line>(host::Point3d{}, host::Point3d{1, 0, 0}));
+    ASSERT_TRUE(line);
+    space.Close();
+    EXPECT_EQ(kxbox::KxBox_GetPartKind(*line), -1) << "a line";
 }
 
 TEST_F(PartPicks, APitPickRefusesARouteAndTakesAPit)
