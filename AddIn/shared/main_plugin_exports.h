@@ -42,6 +42,7 @@ using GetAttDataFn = void (*)(host::ObjectId part, const wchar_t* attributeId,
 using GetRtKindFn = void (*)(host::ObjectId part, std::wstring& name) noexcept;
 using GetRootKindFn = int (*)(host::ObjectId part) noexcept;
 using GetScaleFn = double (*)() noexcept;
+using GetBmlevelFn = int (*)(std::wstring& level) noexcept;
 using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
 // The settings hand-over of the configuration add-in.
 using SetConfigFn = void (*)(const wchar_t* const* items, int count) noexcept;

@@ -1,5 +1,8 @@
-// KxKXMSL.arx's record on the add-in frame: it loads with or without Tarvo.arx; its
-// commands in registration order, each standing in until its body is built.
+// KxKXMSL.arx's record on the add-in frame: it loads with or without Tarvo.arx and binds
+// nothing of it; its two commands in registration order, its menu entry, and the unload that
+// frees the pit-list dialogs.
+#include "AddIn/KxKXMSL/app/masu_commands.h"
+#include "AddIn/KxKXMSL/app/masu_dialogs.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -10,12 +13,13 @@ constexpr unsigned kTransparentPickSet = 3;
 constexpr char kFile[] = "AddIn/KxKXMSL/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {L"KXMSL", L"KX_MSL_MASU", kTransparentPickSet, nullptr, "Pit-list command and dialog", 0},
-    {L"KXMSL", L"KX_MSL_CREATEMASULIST", kTransparentPickSet, nullptr,
-     "Pit-list table drawing and placement", 0},
+    {L"KXMSL", L"KX_MSL_MASU", kTransparentPickSet, &kxmsl::MasuCommand, "", 0},
+    {L"KXMSL", L"KX_MSL_CREATEMASULIST", kTransparentPickSet, &kxmsl::CreateMasuListCommand, "", 0},
 };
 
 constexpr FrameMenu kMenu = {L"桝リスト", L"KX_MSL_MASU", 5001};
+
+constexpr AddInHooks kHooks = {.unload = &kxmsl::FreeMasuDialogs};
 
 constexpr AddInPolicy kPolicy = {
     .moduleName = L"KxKXMSL.arx",
@@ -27,6 +31,7 @@ constexpr AddInPolicy kPolicy = {
     .menu = &kMenu,
     .commandFile = kFile,
     .texts = {},
+    .hooks = &kHooks,
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,13 +24,19 @@ struct LoadCase {
     bool refusesWithoutMain;
     std::vector<std::string> commands;
     bool standsIn = true;  // false: the add-in's commands are built and run their bodies
+    std::vector<std::string> built{};  // of an add-in that stands in: the commands already built
 };
+
+bool IsBuilt(const LoadCase& c, const std::string& name)
+{
+    return !c.standsIn || std::find(c.built.begin(), c.built.end(), name) != c.built.end();
+}
 
 const std::vector<LoadCase>& LoadCases()
 {
     static const std::vector<LoadCase> cases = {
         {"KXEC", true, {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}},
-        {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}},
+        {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}, false},
         {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}},
         {"KxKXDSR",
          true,
@@ -39,7 +46,8 @@ const std::vector<LoadCase>& LoadCases()
          {"KX_OKIKINO", "KX_OKIKINO_WRITE", "KX_OKIKINO_GET", "KX_OKIKINO_SETATT"}},
         {"KxBox",
          false,
-         {"KX_BOX_ORDERI", "KX_BOX_ORDERL", "KX_BOX_ORDERM", "KX_BOX_ORDERD", "KX_BOX_TOOL"}},
+         {"KX_BOX_ORDERI", "KX_BOX_ORDERL", "KX_BOX_ORDERM", "KX_BOX_ORDERD", "KX_BOX_TOOL"},
+         false},
         {"KXSetMlevel", false, {"KX_SET_MLEVEL"}},
         // The selections of KX_DIM_HANDLE and KX_DIM_MOVE would take the next line; their own
         // tests run them.
@@ -56,7 +64,7 @@ const std::vector<LoadCase>& LoadCases()
 // The script line of a command: a built command may prompt, and Esc ends it before the next line.
 std::string ScriptLine(const LoadCase& c, const std::string& name)
 {
-    return c.standsIn ? name + "\n" : name + "\n@esc\n";
+    return IsBuilt(c, name) ? name + "\n@esc\n" : name + "\n";
 }
 
 // Whether the command is one of an add-in that still stands in.
@@ -65,7 +73,7 @@ bool StandsIn(const std::string& name)
     for (const LoadCase& c : LoadCases())
         for (const std::string& command : c.commands)
             if (command == name)
-                return c.standsIn;
+                return !IsBuilt(c, name);
     return true;
 }
 
@@ -138,14 +146,15 @@ TEST_F(AddInHostcad, WithoutTarvoFiveRefuseAndFourRunTheirCommands)
             continue;
         }
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-        EXPECT_EQ(CountOf(run.out, "is not available yet"), c.standsIn ? c.commands.size() : 0u)
-            << run.out;
+        std::size_t standIns = 0;
+        for (const std::string& name : c.commands)
+            standIns += IsBuilt(c, name) ? 0u : 1u;
+        EXPECT_EQ(CountOf(run.out, "is not available yet"), standIns) << run.out;
         // A stand-in names its command; a built command shows its own prompt instead.
-        if (c.standsIn)
-            for (const std::string& name : c.commands)
+        for (const std::string& name : c.commands)
+            if (!IsBuilt(c, name))
                 EXPECT_NE(run.out.find(name), std::string::npos) << name << "\n" << run.out;
-        else
-            EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     }
 }
 
@@ -158,7 +167,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
         modules.push_back(AddInModule(c.addIn).string());
         for (const std::string& name : c.commands)
             script += ScriptLine(c, name);
-        commands += c.standsIn ? c.commands.size() : 0u;
+        for (const std::string& name : c.commands)
+            commands += IsBuilt(c, name) ? 0u : 1u;
     }
     std::size_t sentStandIns = 0;
     for (const char* name : kSentByTheMainPlugIn) {
@@ -176,11 +186,11 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
         for (const std::string& name : c.commands)
             EXPECT_EQ(listing.find(std::string(c.addIn) + ".arx\tcommand\t" + name + "\t") !=
                           std::string::npos,
-                      c.standsIn)
+                      !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_BOX_TOOL\tAddIn/KxBox/app/command_table.cpp\t"
-                           "Pit tool and pit add-in commands\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_EC_ECAL\tAddIn/KXEC/app/command_table.cpp\t"
+                           "Capacity add-in commands and main dialog\tabsent\t-"),
               std::string::npos)
         << listing;
 }

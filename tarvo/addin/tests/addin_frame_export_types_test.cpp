@@ -25,6 +25,7 @@ static_assert(std::is_same_v<ex::GetAttDataFn, decltype(&KXAddinGetAttData)>);
 static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
 static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);
 static_assert(std::is_same_v<ex::GetScaleFn, decltype(&KXAddinGetScale)>);
+static_assert(std::is_same_v<ex::GetBmlevelFn, decltype(&KXAddinGetBmlevel)>);
 static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
 static_assert(std::is_same_v<ex::SetConfigFn, decltype(&KxSetConfig)>);
 static_assert(std::is_same_v<ex::SetPlusMinusFn, decltype(&KxSetPlusMinus)>);

@@ -9,8 +9,8 @@ holds KX_BOX_SECTION. After the run, basin_section.dxf must hold on "_KX_MASU_SE
 text "▽基準地盤面：BM+35000" and the texts of the three basins (names 1号桝 to 3号桝, "地盤面：+0",
 "管  底：-800" ...); three basin outlines (references carrying KX_MASUSECTION "0" and the plan
 basin's KX_ATTR) 6000 apart; two pipe pieces (KX_MASUSECTION "1") each with a line; and two
-dimensions whose measurements equal the basin spacing (6000). dialog.png and basin_section.png
-show ink. One line per problem; exit 0 when there is none, 1 otherwise.
+dimensions whose measurements equal the basin spacing (6000). dialog.png, box_tool.png (the pit
+tool back at the section's end) and basin_section.png show ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
 from pathlib import Path
@@ -89,7 +89,7 @@ def check(out: Path) -> list:
             continue
         if abs(measured - SPACING) > 1e-6:
             problems.append(f"{NAME}.dxf: dimension {dimension.dxf.handle} measures {measured}")
-    problems += png_ink.picture_problems(out, ["dialog.png", f"{NAME}.png"])
+    problems += png_ink.picture_problems(out, ["dialog.png", "box_tool.png", f"{NAME}.png"])
     return problems
 
 

@@ -1,6 +1,6 @@
 // KX_BOX_SECTION through the plug-in's own load in hostcad, on a copy of the sample installation
 // with the customer variant: the command is there, runs on the sample run of basins, places the
-// section and hands back to the pit tool (KxBoxToolProbe.arx stands in for it); without the
+// section and hands back to the pit tool of KxBox.arx, which opens and is pictured; without the
 // customer variant the command does not exist.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
@@ -18,10 +18,11 @@ namespace tarvo::testing {
 namespace {
 
 const std::string kBasinSectionJob =
-    "@load KxBoxToolProbe.arx\n"
+    "@load KxBox.arx\n"
     "@open \"data/Drawings/basin_route.dxf\"\n"
     "KX_BOX_SECTION\n@ui #10100 1 click\n@pick 44\n\n"
-    "@window -1000,-1000 13000,3500\n\n@move 0,-5000\n0,-5000\n";
+    "@window -1000,-1000 13000,3500\n\n@move 0,-5000\n0,-5000\n"
+    "@picture \"桝ツール\" box_tool.png\n@esc\n";
 
 class BoxSectionHostcadTest : public TarvoTest {
 protected:
@@ -35,6 +36,8 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out() const { return Root() / "out"; }
     fs::path Saved() const { return Out() / "saved.dxf"; }
+    // The job's pictures go to its working folder.
+    fs::path PictureOfTheTool() const { return Root() / "root" / "box_tool.png"; }
 
     // The sample settings with the customer named in [CUSTOM] (or none).
     void NameCustomer(const std::string& customer)
@@ -58,7 +61,7 @@ protected:
                                             "--save-as", Saved().string()};
         const fs::path was = fs::current_path();
         fs::current_path(Root() / "root");
-        setenv("KX_MODULE_PATH", fs::path(KX_BOX_TOOL_PROBE_PATH).parent_path().c_str(), 1);
+        setenv("KX_MODULE_PATH", fs::path(KX_KXBOX_MODULE_PATH).parent_path().c_str(), 1);
         const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
         unsetenv("KX_MODULE_PATH");
         fs::current_path(was);
@@ -71,7 +74,7 @@ TEST_F(BoxSectionHostcadTest, TheCustomersSectionIsPlacedAndHandsBackToThePitToo
     ASSERT_NO_FATAL_FAILURE(NameCustomer("\x83I\x83\x8B\x83\x80\x83\x93\x83h"));  // オルムンド, CP932
     const host::test::HostcadRun run = Run();
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("KX_BOX_TOOL called"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(PictureOfTheTool())) << "the pit tool opened at the end\n" << run.out;
     EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
     auto read = host::dxf::Read(Saved());
     ASSERT_TRUE(read) << read.error().message;
