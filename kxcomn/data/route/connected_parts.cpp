@@ -214,6 +214,25 @@ host::ObjectIdList KeptTouchingAtPoint(const host::ObjectIdList& candidates, hos
     return found;
 }
 
+std::optional<host::ObjectIdList> KeptTouchingAtPoints(const host::ObjectIdList& candidates,
+                                                       host::ObjectId part, int classFilter,
+                                                       int kindFilter)
+{
+    constexpr std::size_t kShortestKept = 32;  // as KeptTouchingAtPoint
+    std::shared_ptr<MemberPointIndex> index;
+    if (candidates.size() >= kShortestKept)
+        index = KeptListIndex(candidates);
+    if (index == nullptr)
+        return TouchingAtPoints(candidates, part, classFilter, kindFilter);
+    PartFacts facts;
+    const Points* tested = facts.Points(part);
+    if (tested == nullptr)
+        return std::nullopt;
+    host::ObjectIdList found;
+    AppendTouchingMembers(facts, part, *tested, *index, Filter{classFilter, 0, kindFilter}, found);
+    return found;
+}
+
 std::optional<host::ObjectIdList> TouchingAtPoints(const host::ObjectIdList& candidates,
                                                    host::ObjectId part, int classFilter,
                                                    int kindFilter)

@@ -12,6 +12,7 @@
 #include "host/geom/point_vector.h"
 
 #include <memory>
+#include <optional>
 
 namespace kxcomn::route {
 
@@ -30,6 +31,12 @@ std::shared_ptr<MemberPointIndex> KeptListIndex(const host::ObjectIdList& candid
 KXCOMN_API host::ObjectIdList KeptTouchingAtPoint(const host::ObjectIdList& candidates,
                                                   host::ObjectId part, const host::Point3d& point,
                                                   int classFilter, int kindFilter);
+// TouchingAtPoints (connected_parts.h) likewise: every connection point of the part tested
+// against the kept index of a long list, in the same order; nullopt when the part has no
+// readable points.
+std::optional<host::ObjectIdList> KeptTouchingAtPoints(const host::ObjectIdList& candidates,
+                                                       host::ObjectId part, int classFilter,
+                                                       int kindFilter);
 // Forgets the indexes kept with every drawing (the library's reset).
 void DropKeptGroupIndexes();
 

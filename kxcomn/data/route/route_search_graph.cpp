@@ -4,6 +4,7 @@
 #include "kxcomn/data/numeric.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/kept_group_indexes.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/geom/angles.h"
@@ -37,7 +38,9 @@ int Turn(int a, int b)
 
 host::ObjectIdList RouteGraph::PiecesOf(host::ObjectId part, const host::ObjectIdList& among)
 {
-    return TouchingAtPoints(among, part, kPieceClass, kPipeKind).value_or(host::ObjectIdList{});
+    // The walks ask about the same long member list at every step: its kept index tests only the
+    // members near the part's points.
+    return KeptTouchingAtPoints(among, part, kPieceClass, kPipeKind).value_or(host::ObjectIdList{});
 }
 
 std::optional<host::Point3d> RouteGraph::FarEnd(host::ObjectId piece, const host::Point3d& from,
