@@ -67,7 +67,7 @@ host::ObjectId RouteGraph::EquipmentAtFarEnd(host::ObjectId piece, const host::P
     const std::optional<host::Point3d> far = FarEnd(piece, from, ties);
     if (!far)
         return {};
-    const host::ObjectIdList found = TouchingAtPoint(among, piece, *far, kEquipmentClass, kind);
+    const host::ObjectIdList found = KeptTouchingAtPoint(among, piece, *far, kEquipmentClass, kind);
     return found.empty() ? host::ObjectId{} : found.front();
 }
 
