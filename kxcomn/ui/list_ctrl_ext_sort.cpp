@@ -37,7 +37,7 @@ unsigned ColumnAlignment(int format)
     return host::text_flag::kLeft;
 }
 
-constexpr unsigned kCellTextFlags =
+constexpr unsigned kListCellTextFlags =
     host::text_flag::kSingleLine | host::text_flag::kVCenter | host::text_flag::kNoPrefix;
 
 // The texts of a row for the sort: its string array, else what the list shows.
@@ -190,7 +190,7 @@ void CListCtrlExt::DrawItem(const host::DrawItemRecord& record)
         const std::wstring text = ItemText(row, column);
         const auto format = Column(column).value_or(host::ListViewColumn{}).format;
         const wchar_t* shown = MakeShortString(canvas, text.c_str(), cell.Width());
-        (void)canvas.DrawTextIn(cell, shown, kCellTextFlags | ColumnAlignment(format));
+        (void)canvas.DrawTextIn(cell, shown, kListCellTextFlags | ColumnAlignment(format));
     };
     drawCell(0, label);
     int right = label.right;

@@ -1,0 +1,105 @@
+#include "AddIn/KXLGTList/common/symboltable/symbol_collection.h"
+
+#include "AddIn/KXLGTList/common/symboltable/row_order_file.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
+
+#include "host/base/format.h"
+#include "host/editor/command_line.h"
+#include "host/editor/selection.h"
+
+namespace symboltable {
+
+namespace {
+
+std::wstring WithoutDxfExtension(std::wstring name)
+{
+    for (const wchar_t* ext : {L".dxf", L".DXF"})
+        if (const auto at = name.find(ext); at != std::wstring::npos)
+            name.erase(at, 4);
+    return name;
+}
+
+}  // namespace
+
+std::wstring SymbolDrawingPathOf(host::ObjectId symbol)
+{
+    CAttributeData attributes;
+    const std::wstring ssnm = attributes.GetValueAttID(symbol, L"SSNM");
+    if (ssnm.empty())
+        return {};
+    std::wstring parts;
+    (void)KxComn_GetEnv(parts, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品");
+    const std::optional<host::StringList> link = hostutil::XDataStrings(symbol, kxcomn::kLinkApp);
+    if (!link || link->empty())
+        return {};
+    host::StringList fields;
+    if (KxComn_GetSplitString(link->front().c_str(), fields, nullptr, L"|") != 0 ||
+        fields.size() < 4)
+        return {};
+    if (fields.size() >= 6)
+        return host::Format(L"%s%s%s.kxf", parts.c_str(), fields[4].c_str(), ssnm.c_str());
+    const std::wstring spnm = WithoutDxfExtension(attributes.GetValueAttID(symbol, L"SPNM"));
+    return host::Format(L"%s-%s.dxf", spnm.c_str(), fields[3].c_str());
+}
+
+void CountSymbols(const TableKind& kind, const host::ObjectIdList& ids, SymbolRowTable& rows)
+{
+    rows.Clear();
+    CAttributeData attributes;
+    for (const host::ObjectId id : ids) {
+        int routeKind = -1;
+        if (RootComn_GetBlockRootKind(id, routeKind) != 0 || routeKind != 0)
+            continue;
+        if (!kind.counts(attributes.GetValueAttID(id, L"S502")))
+            continue;
+        SymbolAttributes symbol;
+        symbol.fixtureName = attributes.GetValueAttID(id, L"SBNM");
+        if (kind.groupByCode)
+            symbol.groupingCode = attributes.GetValueAttID(id, L"S001");
+        symbol.category = attributes.GetValueAttID(id, L"SNAM");
+        symbol.remark = attributes.GetValueAttID(id, L"S315");
+        // The path is worked out only for a new row: one look at the link record per kind.
+        (void)rows.Add(kind, symbol, id, [&] {
+            return kind.symbolColumn ? SymbolDrawingPathOf(id) : std::wstring();
+        });
+    }
+}
+
+CollectResult CollectSymbols(const TableKind& kind, SymbolRowTable& rows)
+{
+    rows.Clear();
+    const std::wstring apps = host::Format(L"%s,%s", kxcomn::kLinkApp, kxcomn::kAttributeApp);
+    const host::CodedList filter{{0, std::wstring(L"INSERT")}, {-3, {}}, {1001, apps}};
+    host::SelectionSetName name{};
+    host::Status status = host::SelectionGet(L"", nullptr, nullptr, &filter, name);
+    if (status == host::Status::Cancel)
+        return CollectResult::Cancelled;
+    if (status != host::Status::Normal) {
+        status = host::SelectionGet(L"A", nullptr, nullptr, &filter, name);
+        if (status == host::Status::Cancel)
+            return CollectResult::Cancelled;
+        if (status != host::Status::Normal)
+            return CollectResult::NoneInDrawing;
+    }
+    const host::ObjectIdList ids = host::SelectionSet(name).Ids();
+    if (ids.empty())
+        return CollectResult::NoneInDrawing;
+    CountSymbols(kind, ids, rows);
+    if (rows.Count() == 0)
+        return CollectResult::NoneSelected;
+    if (kind.rowOrderFile) {
+        const std::wstring path = RowOrderFilePath();
+        if (const auto lines = ReadRowOrder(path))
+            rows.Reorder(*lines);
+        else
+            host::Print(RowOrderFileNote(path));
+    }
+    return CollectResult::Collected;
+}
+
+}  // namespace symboltable
