@@ -124,6 +124,12 @@ void CloseTableDialog()
         Session().dialog->End(host::kIdCancel);
 }
 
+void ResetSession()
+{
+    CloseTableDialog();
+    Session() = TableSession{};
+}
+
 void RunTableCommand(const TableKind& kind)
 {
     TableSession& s = Session();

@@ -47,5 +47,7 @@ void RunMakeTableCommand();
 bool IsDialogOpen();
 // Destroys an open dialog (unload).
 void CloseTableDialog();
+// Closes the dialog and puts the session back to its state at load (tests).
+void ResetSession();
 
 }  // namespace symboltable
