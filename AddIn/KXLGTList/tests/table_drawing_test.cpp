@@ -2,6 +2,7 @@
 // lines, texts and pictures, the layers it leaves, and a failing picture that leaves nothing.
 #include "AddIn/KXLGTList/common/symboltable/row_order_file.h"
 #include "AddIn/KXLGTList/common/symboltable/symbol_collection.h"
+#include "AddIn/KXLGTList/common/symboltable/symbol_texts.h"
 #include "AddIn/KXLGTList/common/symboltable/table_drawing.h"
 #include "AddIn/KXLGTList/tests/symbol_table_fixture.h"
 #include "kxcomn/data/layer_names.h"
@@ -348,6 +349,90 @@ TEST_F(SymbolPictures, APanelDrawsItsLibraryDrawingAndWithoutItItsOwnSymbol)
     const host::Extents3d library = PictureExtents(DrawnTable());
     EXPECT_NEAR(Width(library) / Height(library), 2, 1e-6) << "the 300 x 150 panel";
     Save("panel_table.dxf");
+}
+
+// A part drawing of one rectangle, written where a part's table can name it.
+void WriteRectangleDrawing(const fs::path& path, double w, double h)
+{
+    host::Database drawing = host::Database::CreateDefault();
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(drawing.ModelSpaceId());
+        const host::Point3d corners[] = {{0, 0, 0}, {w, 0, 0}, {w, h, 0}, {0, h, 0}};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(space->AppendEntity(
+                std::make_unique<host::Line>(corners[i], corners[(i + 1) % 4])));
+    }
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(host::dxf::Write(drawing, path).status(), host::Status::Ok);
+}
+
+void WritePartTable(const fs::path& path, const std::wstring& part, const std::wstring& drawing)
+{
+    host::TextFile out;
+    ASSERT_EQ(out.Open(path, L"w", host::TextFile::kAnsi), host::Status::Ok);
+    for (const wchar_t* id : {L"SSNM", L"SDNM"})
+        ASSERT_EQ(out.Write(part + L"|機器|" + id + L"|" + drawing + L"|1|0|1|1|\n"), host::Status::Ok);
+    ASSERT_EQ(out.Close(), host::Status::Ok);
+}
+
+TEST_F(SymbolPictures, TwoPartsReadTheirOwnTables)
+{
+    WriteRectangleDrawing(PartsDir() / "A" / "AX-01.dxf", 200, 100);
+    WritePartTable(PartsDir() / "A" / "A.csv", L"A", L"AX");
+    WriteRectangleDrawing(PartsDir() / "B" / "BX-01.dxf", 100, 200);
+    WritePartTable(PartsDir() / "B" / "B.csv", L"B", L"BX");
+    Place({.name = L"A", .width = 50, .height = 50});
+    Place({.name = L"B", .width = 50, .height = 50});
+    auto rows = Collect(ElectricalTable());
+    rows[0].drawingPath = host::PathToText(PartsDir() / "A" / "A-01.dxf");
+    rows[1].drawingPath = host::PathToText(PartsDir() / "B" / "B-01.dxf");
+    host::ObjectId table;
+    ASSERT_EQ(symboltable::DrawTable(Request(ElectricalTable()), rows, &table), DrawOutcome::Drawn);
+    const host::Extents3d a = PictureExtents(table, 0), b = PictureExtents(table, 1);
+    EXPECT_NEAR(Width(a) / Height(a), 2, 1e-6) << "AX-01.dxf, named by A.csv";
+    EXPECT_NEAR(Width(b) / Height(b), 0.5, 1e-6) << "BX-01.dxf, named by B.csv";
+}
+
+TEST_F(SymbolPictures, TextsInsideOrOutsideStayAndOverlappingOnesMoveToACorner)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-TEXTS";
+    spec.linkKind = 0;
+    spec.codeLayerLines = {{L"0", {200, 0, 0}}, {L"0", {0, 100, 0}}, {L"0", {200, 100, 0}}};
+    spec.texts = {{L"0", {50, 40, 0}, L"AB"},
+                  {L"0", {300, 300, 0}, L"CD"},
+                  {L"0", {190, 50, 0}, L"EFGHIJKLMN"},
+                  {L"0", {20, 99.5, 0}, L"OPQRSTUVWX"}};
+    const host::ObjectId symbol = Builder().Place(spec);
+    const host::ObjectId block = host::OpenForRead<host::BlockReference>(symbol)->BlockRecordId();
+    // Texts turned a quarter turn, as a symbol placed turned keeps them upright in the plan.
+    for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(block)->EntityIds())
+        if (auto text = host::OpenForWrite<host::Text>(id))
+            ASSERT_EQ(text->SetRotationRad(std::numbers::pi / 2), host::Status::Ok);
+    symboltable::StraightenSymbolTexts(block, 0);
+    std::map<std::wstring, TextInfo> texts;
+    for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(block)->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id)) {
+            EXPECT_DOUBLE_EQ(text->RotationRad(), 0) << "set upright";
+            texts[text->TextString()] = {text->TextString(), text->HorizontalMode(),
+                                         text->AlignmentPoint(), text->WidthFactor(),
+                                         text->Layer()};
+        }
+    auto position = [&](const wchar_t* text) {
+        auto found = host::OpenForRead<host::BlockRecord>(block);
+        for (host::ObjectId id : found->EntityIds())
+            if (auto t = host::OpenForRead<host::Text>(id); t && t->TextString() == text)
+                return t->Position();
+        return host::Point3d{-999, -999, 0};
+    };
+    EXPECT_DOUBLE_EQ(position(L"AB").x, 50) << "inside: stays";
+    EXPECT_DOUBLE_EQ(position(L"CD").x, 300) << "outside: stays";
+    // The first overlapping text hangs below the lower-left corner of the grown graphics.
+    EXPECT_DOUBLE_EQ(texts[L"EFGHIJKLMN"].alignment.x, -1);
+    EXPECT_DOUBLE_EQ(texts[L"EFGHIJKLMN"].alignment.y, -1);
+    // The second sits on the lower-right corner.
+    EXPECT_DOUBLE_EQ(texts[L"OPQRSTUVWX"].alignment.x, 201);
+    EXPECT_DOUBLE_EQ(texts[L"OPQRSTUVWX"].alignment.y, -1);
 }
 
 }  // namespace

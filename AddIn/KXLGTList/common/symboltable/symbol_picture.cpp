@@ -1,6 +1,11 @@
 #include "AddIn/KXLGTList/common/symboltable/symbol_picture.h"
 
+#include "AddIn/KXLGTList/common/symboltable/symbol_texts.h"
+
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -37,8 +42,29 @@ std::unique_ptr<host::BlockReference> CopyOwnSymbol(host::ObjectId symbol)
     return picture;
 }
 
-std::unique_ptr<host::BlockReference> FromDrawing(const std::wstring& path)
+// The drawing a symbol file stands for: the one its part's table names (SSNM with the file's view
+// suffix) when the table names both drawings, else the file itself.
+std::wstring SymbolDrawingFile(const std::wstring& path)
 {
+    std::wstring table, suffix, folder, relative;
+    SplitPartDrawingPath(path, table, suffix, folder, relative);
+    std::wstring drawing = path;
+    host::StringList fields;
+    if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) == 0) {
+        CAttributeData attributes;
+        const std::wstring ssnm = attributes.GetValueAtt(&fields, L"SSNM");
+        const std::wstring sdnm = attributes.GetValueAtt(&fields, L"SDNM");
+        if (!ssnm.empty() && !sdnm.empty())
+            drawing = folder + ssnm + suffix + L".dxf";
+    }
+    for (std::size_t at; (at = drawing.find(L"\\\\")) != std::wstring::npos;)
+        drawing.erase(at, 1);
+    return drawing;
+}
+
+std::unique_ptr<host::BlockReference> FromDrawing(const std::wstring& file)
+{
+    const std::wstring path = SymbolDrawingFile(file);
     if (!host::FindCaseless(path))
         return nullptr;
     host::Entity* made = nullptr;
@@ -127,7 +153,11 @@ std::unique_ptr<host::BlockReference> MakeSymbolPicture(const SymbolRow& row,
         picture = CopyOwnSymbol(row.symbol);
     if (!picture)
         return nullptr;
+    double rotationDeg = 0;
+    if (auto placed = host::OpenForRead<host::BlockReference>(row.symbol))
+        rotationDeg = placed->RotationRad() * 180 / std::numbers::pi;
     (void)picture->SetRotationRad(0);  // the table shows the symbol as drawn, unrotated
+    StraightenSymbolTexts(picture->BlockRecordId(), -rotationDeg);
     (void)picture->SetLayer(L"0");
     const host::Result<host::Extents3d> box = picture->GeomExtents();
     if (!box)
