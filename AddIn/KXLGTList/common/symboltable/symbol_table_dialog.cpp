@@ -110,7 +110,8 @@ bool SymbolTableDialog::OnInit()
         (void)m_grid.AddColumn(L"", kColumnWidths[k], k == 2 ? kAlignRight : kAlignLeft);
         if (CGridColumn* column = m_grid.GetColumn(k); column != nullptr && k == 2)
             column->SetEditOption(1);
-        CGridHeaderSection& section = m_grid.GetHeader().GetSections().Add();
+        CGridHeaderSections& sections = m_grid.GetHeader().GetSections();
+        CGridHeaderSection& section = k < sections.GetCount() ? sections.GetAt(k) : sections.Add();
         section.SetCaption(kSectionCaptions[k]);
         section.SetAlignment(kAlignCentre);
     }

@@ -143,7 +143,7 @@ DrawOutcome DrawTable(const TableRequest& request, const SymbolRowTable& rows,
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return DrawOutcome::NoDrawing;
-    wchar_t name[256] = L"KXHYO-";
+    wchar_t name[256] = L"KXHYO";
     if (ApiComn_SpaceBlockName(name, 7) != 0)
         return DrawOutcome::NoDrawing;
     host::ObjectId block;
