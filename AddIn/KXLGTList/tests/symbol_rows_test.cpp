@@ -34,7 +34,7 @@ TEST(RemarkOf, BlanksALoneHyphenAndKeepsOtherTexts)
         const wchar_t* shown;
     };
     const Case cases[] = {
-        {L"-", L""},       {L"－", L""},     {L"-a", L""},  // one or two characters from a hyphen
+        {L"-", L""},      {L"－", L""},   {L"-a", L""},  // one or two characters from a hyphen
         {L"-ab", L"-ab"}, {L"a-", L"a-"}, {L"", L""},   {L"ab", L"ab"},
     };
     for (const Case& c : cases) {
@@ -85,8 +85,8 @@ TEST(SymbolRowTable, ReordersByTheRowOrderFile)
     const Case cases[] = {
         {{L"A", L"C", L"B"}, {L"A", L"B", L"C"}, {L"A", L"B", L"C"}},
         {{L"B", L"A"}, {L"A"}, {L"A", L"B"}},
-        {{L"C", L"A", L"B"}, {}, {L"C", L"A", L"B"}},         // an empty file keeps the order
-        {{L"B", L"A"}, {L"X", L"a"}, {L"B", L"A"}},           // no line matches (exact case)
+        {{L"C", L"A", L"B"}, {}, {L"C", L"A", L"B"}},  // an empty file keeps the order
+        {{L"B", L"A"}, {L"X", L"a"}, {L"B", L"A"}},    // no line matches (exact case)
     };
     for (const Case& c : cases) {
         SymbolRowTable rows = RowsNamed(c.rows);

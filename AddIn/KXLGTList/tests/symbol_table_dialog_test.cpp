@@ -1,6 +1,7 @@
 // The table dialog on rows collected from a drawing: its grid's texts and edits, moving rows,
 // one dialog at a time, a cancelled placement, and pictures of the dialog and both tables.
 #include "AddIn/KXLGTList/common/symboltable/symbol_table_dialog.h"
+
 #include "AddIn/KXLGTList/tests/symbol_table_fixture.h"
 #include "kxcomn/data/part_blocks.h"
 
@@ -51,10 +52,7 @@ protected:
     {
         dialog.Grid().SetFocusCell({0, row}, true, true);
     }
-    std::wstring Picture(const char* name) const
-    {
-        return host::PathToText(Folder() / name);
-    }
+    std::wstring Picture(const char* name) const { return host::PathToText(Folder() / name); }
 };
 
 TEST_F(SymbolTableDialogTest, ShowsTheRowsAndTakesEditedCells)
@@ -130,8 +128,8 @@ TEST_F(SymbolTableDialogTest, PicturesOfTheDialogAndBothTables)
     Place({.category = L"照明器具", .name = L"ダウンライト", .remark = L"LED"});
     for (int i = 0; i < 5; ++i)
         Place({.category = L"照明器具", .name = L"ブラケット", .width = 100, .height = 200});
-    Place({.s502 = L"E050", .category = L"電灯分電盤", .name = L"L-1", .width = 300,
-           .height = 150});
+    Place(
+        {.s502 = L"E050", .category = L"電灯分電盤", .name = L"L-1", .width = 300, .height = 150});
     Place({.s502 = L"P020", .category = L"衛生器具", .name = L"洗面器", .remark = L"壁掛"});
     Place({.s502 = L"P020", .category = L"衛生器具", .name = L"大便器"});
     auto& dialog = Open(symboltable::ElectricalTable());

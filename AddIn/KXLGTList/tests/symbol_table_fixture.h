@@ -62,10 +62,11 @@ protected:
         spec.at = symbol.at;
         spec.rotationDeg = symbol.rotationDeg;
         spec.linkKind = 0;
-        spec.codeLayerLines = {{L"0", {symbol.width, 0, 0}}, {L"0", {0, symbol.height, 0}},
+        spec.codeLayerLines = {{L"0", {symbol.width, 0, 0}},
+                               {L"0", {0, symbol.height, 0}},
                                {L"0", {symbol.width, symbol.height, 0}}};
-        spec.attributes = {{L"S502", symbol.s502}, {L"SNAM", symbol.category},
-                           {L"SBNM", symbol.name}};
+        spec.attributes = {
+            {L"S502", symbol.s502}, {L"SNAM", symbol.category}, {L"SBNM", symbol.name}};
         if (!symbol.code.empty())
             spec.attributes.push_back({L"S001", symbol.code});
         if (!symbol.remark.empty())

@@ -1,9 +1,10 @@
 // Collecting symbols from a drawing and drawing the table block: rows and counts, the table's
 // lines, texts and pictures, the layers it leaves, and a failing picture that leaves nothing.
+#include "AddIn/KXLGTList/common/symboltable/table_drawing.h"
+
 #include "AddIn/KXLGTList/common/symboltable/row_order_file.h"
 #include "AddIn/KXLGTList/common/symboltable/symbol_collection.h"
 #include "AddIn/KXLGTList/common/symboltable/symbol_texts.h"
-#include "AddIn/KXLGTList/common/symboltable/table_drawing.h"
 #include "AddIn/KXLGTList/tests/symbol_table_fixture.h"
 #include "kxcomn/data/layer_names.h"
 
@@ -233,7 +234,8 @@ TEST_F(TableDrawing, DrawsTheFrameTextsAndPicturesOfThreeRows)
     EXPECT_DOUBLE_EQ(title->WidthFactor(), 0.8) << "the title is never squeezed";
     EXPECT_EQ(title->Layer(), KXTABLE_TEXTLAYER);
     const TextInfo* longName = TextOf(
-        contents, host::ToFullWidth(L"とても長い器具名称の照明器具でこの欄には到底入りきらない名前です"));
+        contents,
+        host::ToFullWidth(L"とても長い器具名称の照明器具でこの欄には到底入りきらない名前です"));
     ASSERT_NE(longName, nullptr);
     EXPECT_LT(longName->WidthFactor(), 0.8);
     const TextInfo* longRemark = TextOf(contents, std::wstring(300, L'ａ'));
@@ -338,7 +340,8 @@ TEST_F(SymbolPictures, ARotatedSymbolIsShownUnrotated)
 
 TEST_F(SymbolPictures, APanelDrawsItsLibraryDrawingAndWithoutItItsOwnSymbol)
 {
-    Place({.s502 = L"E050", .category = L"電灯分電盤", .name = L"L-1", .width = 100, .height = 100});
+    Place(
+        {.s502 = L"E050", .category = L"電灯分電盤", .name = L"L-1", .width = 100, .height = 100});
     const host::Extents3d own = PictureExtents(DrawnTable());
     EXPECT_NEAR(Width(own), Height(own), 1e-6) << "without the library file: its own square";
     const fs::path folder = PartsDir() / "機器" / "電気設備" / "03 盤類";
@@ -371,7 +374,8 @@ void WritePartTable(const fs::path& path, const std::wstring& part, const std::w
     host::TextFile out;
     ASSERT_EQ(out.Open(path, L"w", host::TextFile::kAnsi), host::Status::Ok);
     for (const wchar_t* id : {L"SSNM", L"SDNM"})
-        ASSERT_EQ(out.Write(part + L"|機器|" + id + L"|" + drawing + L"|1|0|1|1|\n"), host::Status::Ok);
+        ASSERT_EQ(out.Write(part + L"|機器|" + id + L"|" + drawing + L"|1|0|1|1|\n"),
+                  host::Status::Ok);
     ASSERT_EQ(out.Close(), host::Status::Ok);
 }
 

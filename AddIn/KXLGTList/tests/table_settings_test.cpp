@@ -1,7 +1,8 @@
 // The table settings in KxConfig.ini: defaults, the "%.1f" writer, the detail dialog's checks and
 // its whole-number widths.
-#include "AddIn/KXLGTList/common/symboltable/detail_settings_dialog.h"
 #include "AddIn/KXLGTList/common/symboltable/table_settings.h"
+
+#include "AddIn/KXLGTList/common/symboltable/detail_settings_dialog.h"
 #include "AddIn/KXLGTList/tests/symbol_table_fixture.h"
 
 #include "host/base/profile.h"

@@ -14,7 +14,8 @@ host::DialogTemplate DetailSettingsTemplate();
 
 class DetailSettingsDialog final : public host::Dialog {
 public:
-    DetailSettingsDialog(const TableKind& kind, const TableSettings& settings, host::Window* parent);
+    DetailSettingsDialog(const TableKind& kind, const TableSettings& settings,
+                         host::Window* parent);
     ~DetailSettingsDialog() override;
 
     void ExchangeData(host::DataExchange& exchange) override;

@@ -1,7 +1,6 @@
 #include "AddIn/KXLGTList/common/symboltable/symbol_collection.h"
 
 #include "AddIn/KXLGTList/common/symboltable/row_order_file.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -11,6 +10,9 @@
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
 #include "host/editor/selection.h"
+
+#include <iterator>
+#include <utility>
 
 namespace symboltable {
 
@@ -22,6 +24,38 @@ std::wstring WithoutDxfExtension(std::wstring name)
         if (const auto at = name.find(ext); at != std::wstring::npos)
             name.erase(at, 4);
     return name;
+}
+
+// The values of a symbol's attributes from one read of its KX_ATTR record, each as
+// CAttributeData::GetValueAttID reads it: the first text beginning "<ID>|", up to the next "|";
+// empty when missing. One read instead of one a value: the collection meets every symbol.
+struct SymbolRecord {
+    std::wstring s502, category, fixtureName, groupingCode, remark;
+};
+
+SymbolRecord ReadSymbolRecord(host::ObjectId id)
+{
+    SymbolRecord record;
+    const std::optional<host::StringList> texts = hostutil::XDataStrings(id, kxcomn::kAttributeApp);
+    if (!texts)
+        return record;
+    const std::pair<std::wstring_view, std::wstring*> wanted[] = {{L"S502|", &record.s502},
+                                                                  {L"SNAM|", &record.category},
+                                                                  {L"SBNM|", &record.fixtureName},
+                                                                  {L"S001|", &record.groupingCode},
+                                                                  {L"S315|", &record.remark}};
+    bool found[std::size(wanted)] = {};
+    for (const std::wstring& text : *texts)
+        for (std::size_t k = 0; k < std::size(wanted); ++k) {
+            const std::wstring_view key = wanted[k].first;
+            if (found[k] || !text.starts_with(key))
+                continue;
+            found[k] = true;
+            const auto end = text.find(L'|', key.size());
+            *wanted[k].second = text.substr(
+                key.size(), end == std::wstring::npos ? std::wstring::npos : end - key.size());
+        }
+    return record;
 }
 
 }  // namespace
@@ -50,19 +84,19 @@ std::wstring SymbolDrawingPathOf(host::ObjectId symbol)
 void CountSymbols(const TableKind& kind, const host::ObjectIdList& ids, SymbolRowTable& rows)
 {
     rows.Clear();
-    CAttributeData attributes;
     for (const host::ObjectId id : ids) {
         int routeKind = -1;
         if (RootComn_GetBlockRootKind(id, routeKind) != 0 || routeKind != 0)
             continue;
-        if (!kind.counts(attributes.GetValueAttID(id, L"S502")))
+        SymbolRecord record = ReadSymbolRecord(id);
+        if (!kind.counts(record.s502))
             continue;
         SymbolAttributes symbol;
-        symbol.fixtureName = attributes.GetValueAttID(id, L"SBNM");
+        symbol.fixtureName = std::move(record.fixtureName);
         if (kind.groupByCode)
-            symbol.groupingCode = attributes.GetValueAttID(id, L"S001");
-        symbol.category = attributes.GetValueAttID(id, L"SNAM");
-        symbol.remark = attributes.GetValueAttID(id, L"S315");
+            symbol.groupingCode = std::move(record.groupingCode);
+        symbol.category = std::move(record.category);
+        symbol.remark = std::move(record.remark);
         // The path is worked out only for a new row: one look at the link record per kind.
         (void)rows.Add(kind, symbol, id, [&] {
             return kind.symbolColumn ? SymbolDrawingPathOf(id) : std::wstring();

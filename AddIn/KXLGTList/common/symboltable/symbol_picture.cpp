@@ -1,7 +1,6 @@
 #include "AddIn/KXLGTList/common/symboltable/symbol_picture.h"
 
 #include "AddIn/KXLGTList/common/symboltable/symbol_texts.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
@@ -96,7 +95,8 @@ PictureSource PictureSourceOf(const SymbolRow& row, const std::wstring& partsFol
         return {s + L"\\機器\\電気設備\\02 配線記号\\配線立管-01.dxf"};
     if (name == L"マンホール(可変)")
         return {s + L"\\機器\\電気設備\\01 ボックス類\\P032-01.kxf"};
-    if (category == L"配電盤" || name == L"ハンドホール" || category == L"ハンドホール又はマンホール")
+    if (category == L"配電盤" || name == L"ハンドホール" ||
+        category == L"ハンドホール又はマンホール")
         return {};
     std::wstring path = row.drawingPath;
     if (const auto at = path.rfind(L".kxf"); at != std::wstring::npos && at + 4 == path.size())
@@ -142,8 +142,7 @@ double ReferenceAngleRad(double angleDeg)
 
 std::unique_ptr<host::BlockReference> MakeSymbolPicture(const SymbolRow& row,
                                                         const TableLayout& layout,
-                                                        const TableSettings& settings,
-                                                        int tableRow,
+                                                        const TableSettings& settings, int tableRow,
                                                         const std::wstring& partsFolder)
 {
     std::unique_ptr<host::BlockReference> picture;

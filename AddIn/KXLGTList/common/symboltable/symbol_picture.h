@@ -34,8 +34,7 @@ double ReferenceAngleRad(double angleDeg);
 // Null when the row's symbol is no block reference or its block cannot be copied.
 std::unique_ptr<host::BlockReference> MakeSymbolPicture(const SymbolRow& row,
                                                         const TableLayout& layout,
-                                                        const TableSettings& settings,
-                                                        int tableRow,
+                                                        const TableSettings& settings, int tableRow,
                                                         const std::wstring& partsFolder);
 
 }  // namespace symboltable

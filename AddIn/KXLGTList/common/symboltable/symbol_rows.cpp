@@ -33,8 +33,7 @@ void SymbolRowTable::Clear()
 }
 
 bool SymbolRowTable::Add(const TableKind& kind, const SymbolAttributes& symbol,
-                         host::ObjectId entity,
-                         const std::function<std::wstring()>& drawingPath)
+                         host::ObjectId entity, const std::function<std::wstring()>& drawingPath)
 {
     auto [at, made] = m_byKey.try_emplace(RowKey(kind, symbol), Count());
     if (!made) {

@@ -15,14 +15,14 @@
 namespace symboltable {
 
 struct SymbolRow {
-    int serial = 0;               // 1-based, in the order the rows were made
-    std::wstring category;        // SNAM
-    std::wstring fixtureName;     // SBNM; the row order file's key
+    int serial = 0;            // 1-based, in the order the rows were made
+    std::wstring category;     // SNAM
+    std::wstring fixtureName;  // SBNM; the row order file's key
     int count = 0;
-    std::wstring remark;          // S315 as RemarkOf gives it
-    host::ObjectId symbol{};      // the first symbol of the row
-    std::wstring groupingCode;    // S001 (the electrical table only)
-    std::wstring drawingPath;     // the symbol drawing worked out at collection
+    std::wstring remark;        // S315 as RemarkOf gives it
+    host::ObjectId symbol{};    // the first symbol of the row
+    std::wstring groupingCode;  // S001 (the electrical table only)
+    std::wstring drawingPath;   // the symbol drawing worked out at collection
 };
 
 // The attributes of one symbol as the collection reads them.

@@ -2,7 +2,6 @@
 
 #include "AddIn/KXLGTList/common/symboltable/detail_settings_dialog.h"
 #include "AddIn/KXLGTList/common/symboltable/table_session.h"
-
 #include "hostutil/commands_core.h"
 
 #include "host/base/format.h"
@@ -79,7 +78,8 @@ host::DialogTemplate SymbolTableTemplate(const TableKind& kind)
         {host::kIdOk, L"Button", L"OK", at(101, 194, 21, 14), kButtonDefaultPush | kTabStop},
         {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", at(315, 194, 49, 14), kTabStop},
         {ids::kMakeTable, L"Button", L"表作成", at(259, 194, 49, 14), kTabStop},
-        {ids::kGrid, std::wstring(kVirtualGridClassName), L"", at(7, 27, 357, 161), kTabStop | kBorder},
+        {ids::kGrid, std::wstring(kVirtualGridClassName), L"", at(7, 27, 357, 161),
+         kTabStop | kBorder},
         {-1, L"Static", L"タイトル", at(7, 9, 24, 9), 0},
         {ids::kTitle, L"Edit", L"", at(34, 7, 141, 12), kBorder | kEditAutoHScroll | kTabStop},
         {ids::kUp, L"Button", L"↑", at(7, 193, 17, 14), kTabStop},

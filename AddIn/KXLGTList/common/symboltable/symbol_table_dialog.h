@@ -4,7 +4,6 @@
 #pragma once
 
 #include "AddIn/KXLGTList/common/symboltable/table_kind.h"
-
 #include "kxcomn/ui/grid/virtual_grid_ctrl.h"
 
 #include "host/ui/dialog.h"

@@ -1,7 +1,6 @@
 #include "AddIn/KXLGTList/common/symboltable/table_drawing.h"
 
 #include "AddIn/KXLGTList/common/symboltable/symbol_picture.h"
-
 #include "hostutil/blocks.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
@@ -86,10 +85,10 @@ public:
         auto made = std::make_unique<host::Text>(at, CellTextOf(text), m_layout.TextHeight());
         (void)made->SetWidthFactor(m_settings.aspect);
         (void)made->SetTextStyleId(m_db.CurrentTextStyle());
-        const host::TextHorzMode horizontal = align == CellAlign::MiddleLeft ? host::TextHorzMode::Left
-                                              : align == CellAlign::MiddleCentre
-                                                  ? host::TextHorzMode::Center
-                                                  : host::TextHorzMode::Right;
+        const host::TextHorzMode horizontal =
+            align == CellAlign::MiddleLeft     ? host::TextHorzMode::Left
+            : align == CellAlign::MiddleCentre ? host::TextHorzMode::Center
+                                               : host::TextHorzMode::Right;
         (void)made->SetHorizontalMode(horizontal);
         (void)made->SetVerticalMode(host::TextVertMode::Middle);
         (void)made->SetAlignmentPoint(at);

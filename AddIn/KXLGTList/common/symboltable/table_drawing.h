@@ -24,8 +24,8 @@ struct TableRequest {
 
 enum class DrawOutcome {
     Drawn,
-    NoDrawing,       // no working drawing, or the block could not be made
-    PictureFailed,   // a symbol picture could not be made: nothing of the table is left
+    NoDrawing,      // no working drawing, or the block could not be made
+    PictureFailed,  // a symbol picture could not be made: nothing of the table is left
 };
 
 // Draws the table of rows; the id of the reference in placed when drawn.

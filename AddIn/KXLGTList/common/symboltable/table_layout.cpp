@@ -13,8 +13,8 @@ TableLayout::TableLayout(const TableKind& kind, const TableSettings& settings, d
 {
     if (kind.symbolColumn)
         m_widths.push_back(settings.symbolWidth);
-    for (double w : {settings.categoryWidth, settings.nameWidth, settings.countWidth,
-                     settings.remarkWidth})
+    for (double w :
+         {settings.categoryWidth, settings.nameWidth, settings.countWidth, settings.remarkWidth})
         m_widths.push_back(w);
 }
 

@@ -5,7 +5,6 @@
 #include "AddIn/KXLGTList/common/symboltable/symbol_table_dialog.h"
 #include "AddIn/KXLGTList/common/symboltable/table_drawing.h"
 #include "AddIn/KXLGTList/common/symboltable/table_layout.h"
-
 #include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/palette_handover.h"
