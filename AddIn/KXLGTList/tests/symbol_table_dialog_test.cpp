@@ -5,6 +5,8 @@
 #include "AddIn/KXLGTList/tests/symbol_table_fixture.h"
 #include "kxcomn/data/part_blocks.h"
 
+#include "host/base/profile.h"
+#include "host/db/entities/line.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/canvas_world_draw.h"
 #include "host/ui/dialog.h"
@@ -162,6 +164,55 @@ TEST_F(SymbolTableDialogTest, PicturesOfTheDialogAndBothTables)
                   host::Status::Ok);
     }
     EXPECT_EQ(host::dxf::Write(Db(), Folder() / "both_tables.dxf").status(), host::Status::Ok);
+}
+
+}  // namespace
+
+namespace {
+
+using symboltable_test::SymbolTableTest;
+
+class SymbolTableDialogFailures : public SymbolTableTest {};
+
+TEST_F(SymbolTableDialogFailures, AFailingPictureLeavesNoTableAndShowsTheDialogAgain)
+{
+    Place({.name = L"DL"});
+    Queue(host::EnterKey{});
+    symboltable::RunTableCommand(symboltable::ElectricalTable());
+    ASSERT_TRUE(symboltable::IsDialogOpen());
+    {
+        // A row whose symbol is no block reference cannot be pictured.
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        symboltable::Session().rows[0].symbol = *space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 1, 0}));
+    }
+    Queue(host::CursorMove{{0, 0, 0}});
+    Queue(host::PickAtPoint{{0, 0, 0}, std::nullopt});
+    symboltable::Session().dialog->OnMakeTable();
+    ASSERT_TRUE(symboltable::IsDialogOpen());
+    EXPECT_TRUE(symboltable::Session().dialog->Handle().IsVisible());
+    EXPECT_TRUE(Tables().empty());
+    EXPECT_FALSE(HasTableBlock());
+}
+
+TEST_F(SymbolTableDialogFailures, TheDetailButtonStoresConfirmedSettings)
+{
+    Place({.name = L"DL"});
+    Queue(host::EnterKey{});
+    symboltable::RunTableCommand(symboltable::ElectricalTable());
+    ASSERT_TRUE(symboltable::IsDialogOpen());
+    host::UiAction set;
+    set.windowId = 201;
+    set.controlId = 204;
+    set.verb = host::UiVerb::Set;
+    set.value = std::wstring(L"9");
+    Queue(set);
+    Queue(host::UiAction{.windowId = 201, .controlId = host::kIdOk});
+    symboltable::Session().dialog->OnDetail();
+    EXPECT_DOUBLE_EQ(symboltable::Session().settings.lineSpacingMm, 9);
+    EXPECT_EQ(host::ReadProfileString(ConfigFile(), L"電気シンボル表", L"行間隔", L""), L"9.0");
+    EXPECT_EQ(host::ReadProfileString(ConfigFile(), L"電気シンボル表", L"シンボル幅", L""),
+              L"10.0");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 
 #include <optional>
 
@@ -139,9 +141,12 @@ DrawOutcome DrawTable(const TableRequest& request, const SymbolRowTable& rows,
                       host::ObjectId* placed)
 {
     const TableKind& kind = *request.kind;
+    host::Document* doc = host::DocumentManager::Get().Current();
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
+    if (doc == nullptr || db == nullptr)
         return DrawOutcome::NoDrawing;
+    // The placement runs from the dialog's button as well as inside a command.
+    const host::DocumentLock lock(*doc);
     wchar_t name[256] = L"KXHYO";
     if (ApiComn_SpaceBlockName(name, 7) != 0)
         return DrawOutcome::NoDrawing;
