@@ -4,6 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/paths.h"
@@ -73,6 +74,10 @@ std::unique_ptr<host::BlockReference> FromDrawing(const std::wstring& file)
     std::unique_ptr<host::Entity> owned(made);
     if (host::Cast<host::BlockReference>(owned.get()) == nullptr)
         return nullptr;
+    // A library drawing shows its single-line members, as its part does in a plan.
+    (void)owned->SetLayer(L"0");
+    host::Entity* shown = owned.get();
+    (void)KxComn_UpDateSingleDoubleEntity(shown, 0);
     return std::unique_ptr<host::BlockReference>(
         static_cast<host::BlockReference*>(owned.release()));
 }
