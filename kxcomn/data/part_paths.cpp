@@ -2,6 +2,7 @@
 #include "kxcomn/data/part_paths.h"
 
 #include "kxcomn/data/resources.h"
+#include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -137,6 +138,51 @@ kxcomn::PartDrawingNames kxcomn::PartDrawingNamesOf(std::wstring_view path)
     names.attributeFile = parts.drive + parts.folder + base + L".csv";
     names.name = std::move(base);
     return names;
+}
+
+void SplitPartDrawingPath(std::wstring_view path, std::wstring& tablePath,
+                          std::wstring& viewSuffix, std::wstring& folder,
+                          std::wstring& relativeFolder)
+{
+    tablePath.clear();
+    viewSuffix.clear();
+    folder.clear();
+    relativeFolder.clear();
+    auto endsWith = [&](std::wstring_view ext) {
+        return path.size() >= ext.size() &&
+               host::CompareCaseless(path.substr(path.size() - ext.size()), ext) == 0;
+    };
+    if (endsWith(L".csv")) {
+        tablePath = path;
+        return;
+    }
+    const std::vector<std::size_t> separators = kxcomn::SeparatorPositions(path);
+    const std::size_t nameStart = separators.empty() ? 0 : separators.back() + 1;
+    const std::wstring_view parent =
+        separators.empty() ? std::wstring_view() : path.substr(0, separators.back());
+    std::wstring_view name = path.substr(nameStart);
+    if (const auto dot = name.rfind(L'.'); dot != std::wstring_view::npos)
+        name = name.substr(0, dot);
+    if (!endsWith(L".dxf")) {
+        tablePath = std::wstring(parent) + L"\\" + std::wstring(name) + L".csv";
+        return;
+    }
+    folder = std::wstring(parent) + L"\\";
+    std::wstring parts;
+    (void)KxComn_GetEnv(parts, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品");
+    while (!parts.empty() && kxcomn::IsSeparator(parts.back()))
+        parts.pop_back();
+    if (!parts.empty() && folder.size() > parts.size() &&
+        host::StartsWithCaseless(folder, parts) && kxcomn::IsSeparator(folder[parts.size()]))
+        relativeFolder = folder.substr(parts.size() + 1);
+    auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    const bool suffixed = name.size() >= 3 && name[name.size() - 3] == L'-' &&
+                          digit(name[name.size() - 2]) && digit(name.back());
+    if (suffixed) {
+        viewSuffix = name.substr(name.size() - 3);
+        name.remove_suffix(3);
+    }
+    tablePath = folder + std::wstring(name) + L".csv";
 }
 
 void KxComn_GetPartsInfo(std::wstring path, std::wstring* name, std::wstring* attributeFile,

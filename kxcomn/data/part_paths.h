@@ -27,6 +27,15 @@ KXCOMN_API PartDrawingNames PartDrawingNamesOf(std::wstring_view path);
 
 }  // namespace kxcomn
 
+// Splits a part's drawing path into its table file, view suffix and folders. A ".csv" path is its
+// own table (the rest empty); any other path but a ".dxf" one gives the ".csv" of its name in its
+// folder (the rest empty). A ".dxf" path gives its folder with a closing "\", that folder below
+// the standard-parts folder (empty outside it), and, when the name ends in "-" and two digits,
+// that suffix, the table being the ".csv" of the name without it. Extensions match in any case.
+KXCOMN_API void SplitPartDrawingPath(std::wstring_view path, std::wstring& tablePath,
+                                     std::wstring& viewSuffix, std::wstring& folder,
+                                     std::wstring& relativeFolder);
+
 extern "C" {
 
 // Splits path into the given buffers (each may be null; each holds at least 260 characters and

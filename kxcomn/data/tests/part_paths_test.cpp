@@ -1,8 +1,11 @@
 // Names derived from part drawing paths.
 #include "kxcomn/data/part_paths.h"
 
+#include "kxcomn/data/settings.h"
+
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
+#include "host/base/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,48 @@ TEST_F(SplitProductTest, TakesTheExtensionFromTheFileNameOnly)
         KxComn_SplitProduct(key, 1, host::PathToText(m_root / "k.abc" / c.file).c_str(), nullptr, 2);
         EXPECT_EQ(key.substr(key.find(L"|k.abc|")), L"|k.abc|" + std::wstring(c.product) + L"|");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplitPartDrawingPath, SplitsTableViewAndFoldersByTheKindOfPath)
+{
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* table;
+        const wchar_t* suffix;
+        const wchar_t* folder;
+        const wchar_t* relative;
+    };
+    const Case cases[] = {
+        {L"C:\\kx\\Parts\\照明\\LT-A.csv", L"C:\\kx\\Parts\\照明\\LT-A.csv", L"", L"", L""},
+        {L"C:\\kx\\Parts\\照明\\LT-A-01.kxf", L"C:\\kx\\Parts\\照明\\LT-A-01.csv", L"", L"", L""},
+        {L"C:\\kx\\Parts\\機器\\照明\\LT-A-01.dxf", L"C:\\kx\\Parts\\機器\\照明\\LT-A.csv", L"-01",
+         L"C:\\kx\\Parts\\機器\\照明\\", L"機器\\照明\\"},
+        {L"C:\\kx\\Parts\\照明\\LT-A.DXF", L"C:\\kx\\Parts\\照明\\LT-A.csv", L"",
+         L"C:\\kx\\Parts\\照明\\", L"照明\\"},
+        {L"C:\\kx\\Parts\\照明\\LT-1a.dxf", L"C:\\kx\\Parts\\照明\\LT-1a.csv", L"",
+         L"C:\\kx\\Parts\\照明\\", L"照明\\"},
+        {L"D:\\other\\P-02.dxf", L"D:\\other\\P.csv", L"-02", L"D:\\other\\", L""},
+    };
+    KxComn_SetIniFile(L"");
+    KXCE_INIFILE.clear();
+    const fs::path ini = fs::path(KX_TEST_OUTPUT_DIR) / "SplitPartDrawingPath" / "main.ini";
+    fs::create_directories(ini.parent_path());
+    ASSERT_TRUE(host::WriteProfileString(ini, L"環境設定", L"標準部品", L"C:\\kx\\Parts\\"));
+    KXCE_INIFILE = host::PathToText(ini);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        std::wstring table = L"?", suffix = L"?", folder = L"?", relative = L"?";
+        SplitPartDrawingPath(c.path, table, suffix, folder, relative);
+        EXPECT_EQ(table, c.table);
+        EXPECT_EQ(suffix, c.suffix);
+        EXPECT_EQ(folder, c.folder);
+        EXPECT_EQ(relative, c.relative);
+    }
+    KXCE_INIFILE.clear();
 }
 
 }  // namespace
