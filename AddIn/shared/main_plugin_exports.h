@@ -51,5 +51,7 @@ using ConfigKeitouFn = void (*)() noexcept;
 using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;
 using SetProjectFn = void (*)(const wchar_t* project) noexcept;
 using GetProjectFn = int (*)(std::wstring* project) noexcept;
+// The object's handle text, valid until the next handle-name call.
+using GetOHandleNameFn = const wchar_t* (*)(host::ObjectId id) noexcept;
 
 }  // namespace kxaddin::exports

@@ -30,5 +30,6 @@ static_assert(std::is_same_v<ex::ConfigKeitouFn, decltype(&KxConfigKeitou)>);
 static_assert(std::is_same_v<ex::GetMenuCtrlFn, decltype(&KXAddinGetMenuCtrl)>);
 static_assert(std::is_same_v<ex::SetProjectFn, decltype(&KXAddinSetProject)>);
 static_assert(std::is_same_v<ex::GetProjectFn, decltype(&KXAddinGetProject)>);
+static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "AddIn/3DBlockMake/app/block_texts.h"
+
+#include "AddIn/shared/frame_state.h"
+
+#include <algorithm>
+
+namespace block3d {
+
+namespace {
+
+// Several ids of the table hold a single blank; those used as prompts show a blank.
+constexpr host::StringEntry kTexts[] = {
+    {text::kPaletteTitle, L"3D形状ブロック化ツール"},
+    {text::kNotSpecified, L"00指定しない"},
+    {text::kSystemKey, L"ｼｽﾃﾑ"},
+    {text::kSettingsSection, L"環境設定"},
+    {text::kUserMasterKey, L"ﾕｰｻﾞﾏｽﾀCSV"},
+    {text::kMasterFolder, L"%s\\ブロック部品登録\\ﾏｽﾀCSV"},
+    {text::kProjectSection, L"ﾌﾟﾛｼﾞｪｸﾄ管理"},
+    {text::kStoreKey, L"保管場所"},
+    {text::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
+    {text::kSharedSystemKey, L"ｼｽﾃﾑ"},
+    {text::kBlockPartsPathKey, L"ブロック部品登録Path"},
+    {text::kNoSystemPath, L"システムパスが取得出来ません。\n処理を継続出来ません。"},
+    {text::kSharedSection, L"環境設定"},
+    {text::kNoCurrentBlock, L"ブロック図形が選択されていません。"},
+};
+
+}  // namespace
+
+std::span<const host::StringEntry> BlockTexts()
+{
+    return kTexts;
+}
+
+std::wstring BlockText(unsigned id)
+{
+    std::wstring loaded = kxaddin::FrameText(id);
+    if (!loaded.empty())
+        return loaded;
+    // Tests run the add-in's code without its load, so its own table answers too.
+    const auto* entry = std::find_if(std::begin(kTexts), std::end(kTexts),
+                                     [id](const host::StringEntry& e) { return e.id == id; });
+    return entry != std::end(kTexts) ? std::wstring(entry->text) : std::wstring();
+}
+
+}  // namespace block3d

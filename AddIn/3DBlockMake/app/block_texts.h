@@ -1,0 +1,36 @@
+// The ids of 3DBlockMake.arx's own texts (captions, setting keys, messages, prompts) and the
+// table registered at load; a language module carries the same ids.
+#pragma once
+
+#include "host/base/resources.h"
+
+#include <span>
+#include <string>
+
+namespace block3d {
+
+namespace text {
+inline constexpr unsigned kPaletteTitle = 101;      // "3D形状ブロック化ツール"
+inline constexpr unsigned kNotSpecified = 104;      // "00指定しない"
+inline constexpr unsigned kSystemKey = 105;         // "ｼｽﾃﾑ"
+inline constexpr unsigned kSettingsSection = 106;   // "環境設定"
+inline constexpr unsigned kUserMasterKey = 107;     // "ﾕｰｻﾞﾏｽﾀCSV"
+inline constexpr unsigned kMasterFolder = 108;      // "%s\ブロック部品登録\ﾏｽﾀCSV"
+inline constexpr unsigned kProjectSection = 111;    // "ﾌﾟﾛｼﾞｪｸﾄ管理"
+inline constexpr unsigned kStoreKey = 112;          // "保管場所"
+inline constexpr unsigned kLayerLocked = 124;       // "画層 %s がﾛｯｸされています、..."
+inline constexpr unsigned kSharedSystemKey = 140;   // "ｼｽﾃﾑ"
+inline constexpr unsigned kBlockPartsPathKey = 159; // "ブロック部品登録Path"
+inline constexpr unsigned kNoSystemPath = 192;      // "システムパスが取得出来ません。..."
+inline constexpr unsigned kSharedSection = 195;     // "環境設定"
+inline constexpr unsigned kNoCurrentBlock = 207;    // "ブロック図形が選択されていません。"
+}  // namespace text
+
+// The add-in's texts in id order.
+std::span<const host::StringEntry> BlockTexts();
+
+// The text of that id from the add-in's resource module (the language module when one is
+// loaded), else from the add-in's own table; empty when neither has it.
+std::wstring BlockText(unsigned id);
+
+}  // namespace block3d
