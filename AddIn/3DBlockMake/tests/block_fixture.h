@@ -75,6 +75,8 @@ protected:
     fs::path Folder() const { return m_folder; }
     fs::path SystemFolder() const { return m_folder / "System"; }
     static std::wstring Text(const fs::path& path) { return host::PathToText(path); }
+    // A path from wide text (file names here are Japanese).
+    static fs::path P(std::wstring_view text) { return host::ToPath(text); }
 
     // The main settings file: section 環境設定 with its system folder (none when systemFolder is
     // false), then the further lines given (CRLF each).
