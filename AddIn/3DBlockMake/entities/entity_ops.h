@@ -4,6 +4,7 @@
 // and the locked-layer test that guards picks. Working drawing, main thread, inside commands.
 #pragma once
 
+#include "host/base/status.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 

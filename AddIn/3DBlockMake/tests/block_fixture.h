@@ -79,13 +79,15 @@ protected:
     static fs::path P(std::wstring_view text) { return host::ToPath(text); }
 
     // The main settings file: section 環境設定 with its system folder (none when systemFolder is
-    // false), then the further lines given (CRLF each).
+    // false) and the standard-parts folder the attribute tables need, then the further lines
+    // given (CRLF each).
     void WriteMainSettings(const std::wstring& moreLines, bool systemFolder = true)
     {
         const fs::path file = m_folder / "Main.ini";
         std::wstring text = L"[環境設定]\r\n";
         if (systemFolder)
             text += L"ｼｽﾃﾑ=" + Text(SystemFolder()) + L"\r\n";
+        text += L"標準部品=" + Text(m_folder / "Parts") + L"\r\n";
         WriteFile(file, text + moreLines);
         KxComn_SetIniFile(Text(file).c_str());
         kxaddin::State().settingsFile = Text(file);
