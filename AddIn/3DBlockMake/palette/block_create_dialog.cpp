@@ -152,6 +152,10 @@ void CBlockCreateDlg::ChooseDefaultMaster()
 bool CBlockCreateDlg::OnInit()
 {
     (void)host::Dialog::OnInit();
+    // OK, Cancel and the unused label exist but are never shown; 戻す only while a check runs.
+    for (const int id : {host::kIdOk, host::kIdCancel, palette_ids::kUnused})
+        (void)Item(id).Show(host::ShowCommand::Hide);
+    ShowCheckMode(false);
     SetUpFloors();
     ChooseDefaultMaster();
     return true;

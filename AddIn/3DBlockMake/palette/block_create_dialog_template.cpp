@@ -26,10 +26,10 @@ host::DialogTemplate BlockCreateDialogTemplate()
                            .fontFace = L"ＭＳ Ｐゴシック",
                            .fontPt = 9,
                            .style = kPopup | kCaption,
-                           .rectDlu = at(0, 0, 142, 126)};
+                           .rectDlu = at(0, 0, 142, 118)};
     t.items = {
-        {host::kIdOk, button, L"OK", at(8, 108, 40, 12), kTabStop},
-        {host::kIdCancel, button, L"キャンセル", at(52, 108, 40, 12), kTabStop},
+        {host::kIdOk, button, L"OK", at(8, 96, 40, 12), kTabStop},
+        {host::kIdCancel, button, L"キャンセル", at(52, 96, 40, 12), kTabStop},
         {ids::kMasterSelect, button, L"ﾏｽﾀ属性選択", at(8, 12, 62, 14), kPush},
         {ids::kMasterCaption, label, L"ﾏｽﾀ属性名：", at(8, 30, 44, 8), kVisible},
         {ids::kMasterName, label, L"50機械設備", at(54, 30, 80, 8), kVisible},
