@@ -12,6 +12,8 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
+#include "host/dxf/dxf_file.h"
+#include "tools/testing/hostcad_run.h"
 
 namespace block3d::test {
 namespace {
@@ -152,6 +154,16 @@ TEST_F(EntityOpsTest, ANewEquipmentBlockCarriesTheLinkAndTheMasterRecord)
     WriteMasterAttributes(other, Text(Folder() / "missing.csv"));
     host::StringList none;
     EXPECT_NE(attributes.GetExtensionElementData(other, none), 0);
+
+    // Saved with its point labels, the drawing reads clean in an independent reader.
+    (void)DrawPointNumbers({{0, 0, 0}, {300, 0, 0}});
+    const fs::path saved = Folder() / "equipment.dxf";
+    ASSERT_TRUE(host::dxf::Write(Db(), saved));
+    const fs::path audit = Folder() / "audit.txt";
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {Folder().string()}, audit),
+              0)
+        << "see " << audit;
 }
 
 }  // namespace
