@@ -1,20 +1,17 @@
 #include "AddIn/3DBlockMake/entities/entity_ops.h"
 
 #include "AddIn/3DBlockMake/app/block_texts.h"
-#include "hostutil/blocks.h"
 #include "hostutil/selection_scanner.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_lock.h"
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/db/color.h"
-#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
@@ -34,7 +31,6 @@ namespace block3d {
 namespace {
 
 constexpr wchar_t kLinkApp[] = L"KX_LINK";
-constexpr int kBlockNameChars = 512;
 
 void ActivateDrawingWindow()
 {
@@ -137,21 +133,8 @@ void PointPositions(const host::ObjectIdList& ids, std::vector<host::Point3d>& p
 
 int EraseWithGroup(host::ObjectId entity)
 {
-    if (const host::ObjectId group = RootComn_GetRootGroups2(entity, 0); !group.IsNull())
-        (void)RootComn_DelGroupMember(group, entity);
-    if (auto reference = host::OpenForWrite<host::BlockReference>(entity)) {
-        wchar_t blockName[kBlockNameChars] = {};
-        const bool named = ApiComn_GetEntityByBlockName(&*reference, blockName) == 0;
-        (void)reference->Erase();
-        reference.Close();
-        // The definition stays while another reference still uses it.
-        if (named)
-            (void)ApiComn_BlockErase(blockName);
-        return 0;
-    }
-    if (auto opened = host::OpenForWrite<host::Entity>(entity))
-        (void)opened->Erase();
-    return 0;
+    // The common library's eraser does exactly this: group membership, entity, unused block.
+    return RuleComn_eraseAll(entity);
 }
 
 int CheckLayerLock(host::ObjectId layer)
