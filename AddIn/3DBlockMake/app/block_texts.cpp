@@ -25,7 +25,13 @@ constexpr host::StringEntry kTexts[] = {
     {text::kSharedSystemKey, L"ｼｽﾃﾑ"},
     {text::kBlockPartsPathKey, L"ブロック部品登録Path"},
     {text::kNoSystemPath, L"システムパスが取得出来ません。\n処理を継続出来ません。"},
+    {text::kSharedProjectSection, L"ﾌﾟﾛｼﾞｪｸﾄ管理"},
+    {text::kSharedStoreKey, L"保管場所"},
     {text::kSharedSection, L"環境設定"},
+    {text::kPartsKey, L"標準部品"},
+    {text::kMaterialFile, L"%s\\経路\\配管\\%s\\%s\\材質定義.mtl"},
+    {text::kPipeFolder, L"\\経路\\配管"},
+    {text::kPipeDivisionFolder, L"%s\\経路\\配管\\%s"},
     {text::kNoCurrentBlock, L"ブロック図形が選択されていません。"},
 };
 

@@ -25,7 +25,13 @@ inline constexpr unsigned kCheckPrompt = 136;       // " ": the wait of 接続�
 inline constexpr unsigned kSharedSystemKey = 140;   // "ｼｽﾃﾑ"
 inline constexpr unsigned kBlockPartsPathKey = 159; // "ブロック部品登録Path"
 inline constexpr unsigned kNoSystemPath = 192;      // "システムパスが取得出来ません。..."
+inline constexpr unsigned kSharedProjectSection = 193;  // "ﾌﾟﾛｼﾞｪｸﾄ管理"
+inline constexpr unsigned kSharedStoreKey = 194;        // "保管場所"
 inline constexpr unsigned kSharedSection = 195;     // "環境設定"
+inline constexpr unsigned kPartsKey = 196;          // "標準部品"
+inline constexpr unsigned kMaterialFile = 197;      // "%s\経路\配管\%s\%s\材質定義.mtl"
+inline constexpr unsigned kPipeFolder = 199;        // "\経路\配管"
+inline constexpr unsigned kPipeDivisionFolder = 200;  // "%s\経路\配管\%s"
 inline constexpr unsigned kNoCurrentBlock = 207;    // "ブロック図形が選択されていません。"
 }  // namespace text
 

@@ -9,8 +9,6 @@
 
 namespace block3d {
 
-namespace {
-
 std::optional<std::wstring> SettingIn(unsigned sectionId, unsigned keyTextId)
 {
     const std::wstring& file = MainSettingsFile();
@@ -18,8 +16,6 @@ std::optional<std::wstring> SettingIn(unsigned sectionId, unsigned keyTextId)
         return std::nullopt;
     return hostutil::ReadEnvText(file, BlockText(sectionId), BlockText(keyTextId));
 }
-
-}  // namespace
 
 std::optional<std::wstring> MainSetting(unsigned keyTextId)
 {

@@ -8,6 +8,10 @@
 
 namespace block3d {
 
+// The key of the section of the main settings file (both given by their text ids); nullopt when
+// the file, the section or the key is missing.
+std::optional<std::wstring> SettingIn(unsigned sectionTextId, unsigned keyTextId);
+
 // The key of section 環境設定 of the main settings file; nullopt when the file, the section or
 // the key is missing.
 std::optional<std::wstring> MainSetting(unsigned keyTextId);
