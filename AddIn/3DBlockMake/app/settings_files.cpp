@@ -22,6 +22,11 @@ std::optional<std::wstring> MainSetting(unsigned keyTextId)
     return SettingIn(text::kSettingsSection, keyTextId);
 }
 
+std::optional<std::wstring> PartsFolder()
+{
+    return SettingIn(text::kSharedSection, text::kPartsKey);
+}
+
 std::wstring SystemFolder()
 {
     return MainSetting(text::kSystemKey).value_or(L"");

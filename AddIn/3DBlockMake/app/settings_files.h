@@ -16,6 +16,9 @@ std::optional<std::wstring> SettingIn(unsigned sectionTextId, unsigned keyTextId
 // the key is missing.
 std::optional<std::wstring> MainSetting(unsigned keyTextId);
 
+// The standard-parts folder (key 標準部品 of 環境設定); nullopt when it is not set.
+std::optional<std::wstring> PartsFolder();
+
 // The system folder (key ｼｽﾃﾑ of 環境設定); empty when it is not set.
 std::wstring SystemFolder();
 

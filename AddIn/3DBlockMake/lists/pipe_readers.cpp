@@ -64,11 +64,6 @@ std::vector<PipeSystem> PipeSystems(const std::wstring& project)
     }
 }
 
-std::optional<std::wstring> PartsFolder()
-{
-    return SettingIn(text::kSharedSection, text::kPartsKey);
-}
-
 std::wstring FileTitle(const std::wstring& path)
 {
     std::wstring name = LastPathPart(path);
