@@ -4,6 +4,8 @@
 #include "AddIn/3DBlockMake/app/block_state.h"
 #include "AddIn/3DBlockMake/app/block_texts.h"
 #include "AddIn/3DBlockMake/palette/palette_commands.h"
+#include "AddIn/3DBlockMake/points/point_store.h"
+#include "AddIn/3DBlockMake/ui/point_command.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -14,14 +16,13 @@ constexpr unsigned kModal = 0;
 constexpr wchar_t kGroup[] = L"BLOCKCREATE";
 constexpr char kFile[] = "AddIn/3DBlockMake/app/command_table.cpp";
 constexpr char kBlockBuild[] = "3D equipment block creation";
-constexpr char kConnectionPoints[] = "Connection points and the KX_3DCPATTR record";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_3DBLOCKMAKE", kModal, &block3d::Command3DBlockMake, "", 0},
     {kGroup, L"KX_3DBC_01", kModal, nullptr, kBlockBuild, 0},
     {kGroup, L"KX_3DAS_01", kModal, &block3d::Command3DAS01, "", 0},
     {kGroup, L"KX_3DGH_01", kModal, &block3d::Command3DGH01, "", 0},
-    {kGroup, L"KX_3DCP_01", kModal, nullptr, kConnectionPoints, 0},
+    {kGroup, L"KX_3DCP_01", kModal, &block3d::Command3DCP01, "", 0},
     {kGroup, L"KX_3DAT_01", kModal, &block3d::Command3DAT01, "", 0},
     {kGroup, L"KX_3DCK_01", kModal, &block3d::Command3DCK01, "", 0},
     {kGroup, L"KX_3DCK_02", kModal, &block3d::Command3DCK02, "", 0},
@@ -37,6 +38,7 @@ bool StartFresh(void* /*appId*/)
 void Unload()
 {
     block3d::DestroyPalette();
+    block3d::ClearPoints();
     block3d::ResetState();
 }
 

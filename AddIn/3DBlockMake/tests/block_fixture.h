@@ -100,6 +100,29 @@ protected:
             << file;
     }
 
+    // A small parts library: ducts 角ダクト and 丸ダクト (usage 給気, types 高圧 and 低圧,
+    // materials GI and SUS), pipes 空調 (usage 冷却水, material SGP) and SGP's size table.
+    void WriteSampleLibrary()
+    {
+        const fs::path route = Folder() / "Parts" / P(L"経路");
+        const fs::path ducts = route / P(L"ダクト");
+        WriteFile(ducts / P(L"ダクト.odr"), L"角ダクト|1\r\n丸ダクト|2\r\n");
+        for (const wchar_t* division : {L"角ダクト", L"丸ダクト"}) {
+            const fs::path folder = ducts / P(division);
+            WriteFile(folder / P(std::wstring(division) + L".odr"), L"給気|1\r\n");
+            WriteFile(folder / P(L"給気") / P(L"給気.csv"), L"");
+            WriteFile(folder / P(L"給気") / P(L"給気.odr"), L"低圧|2\r\n高圧|1\r\n");
+            WriteFile(folder / P(L"給気") / P(L"高圧") / P(L"高圧.odr"), L"GI|1\r\nSUS|2\r\n");
+        }
+        const fs::path pipes = route / P(L"配管");
+        WriteFile(pipes / P(L"配管.odr"), L"空調|1\r\n");
+        WriteFile(pipes / P(L"空調") / P(L"空調.odr"), L"冷却水|1\r\n");
+        WriteFile(pipes / P(L"空調") / P(L"冷却水.csv"), L"");
+        WriteFile(pipes / P(L"空調") / P(L"冷却水") / P(L"材質定義.mtl"), L"SGP|\r\n");
+        WriteFile(SystemFolder() / P(L"材質") / P(L"SGP-RT.csv"),
+                  L"25A|27.2|\r\n50A|60.5|\r\n80A|89.1|\r\n50A|60.5|\r\n");
+    }
+
     host::Document& Doc() { return *m_doc; }
     host::Database& Db() { return m_doc->GetDatabase(); }
     host::ObjectId Append(std::unique_ptr<host::Entity> entity)
