@@ -133,4 +133,34 @@ TEST_F(BlockHostcad, APaletteButtonEndsTheCommandWaitingForInputFirst)
     EXPECT_NE(run.out.find(noBlock, cancelled), std::string::npos) << run.out;
 }
 
+// The point-editing cycle through the real commands: two points made, the first registered, a
+// close refused while the second is unregistered, then confirmed; the records are saved.
+TEST_F(BlockHostcad, ThePointCycleAsksBeforeClosingOverAnUnregisteredPoint)
+{
+    const std::string question = host::ToUtf8(L"属性が確定していない接続点があります。");
+    const auto run = Run(
+        "KX_3DBLOCKMAKE\n@ui #102 102 click\n@ui #104 114 click\n100,100,0\n400,100,0\n\n"
+        "@picture #104 point-dialog.png\n@ui #104 145 click\n@ui #104 2 click\n@msgbox no\n"
+        "@ui #104 2 click\n@msgbox yes\n@save \"points.dxf\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(m_root / "point-dialog.png")) << run.out;
+    const std::size_t asked = run.out.find(question);
+    ASSERT_NE(asked, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(question, asked + 1), std::string::npos) << "asked again\n" << run.out;
+    const fs::path saved = m_root / "points.dxf";
+    ASSERT_TRUE(fs::exists(saved)) << run.out;
+    std::ifstream in(saved, std::ios::binary);
+    const std::string dxf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t records = 0;
+    for (std::size_t at = dxf.find("KX_3DCPATTR"); at != std::string::npos;
+         at = dxf.find("KX_3DCPATTR", at + 1))
+        ++records;
+    // The application table names it once; the first point carries the only record.
+    EXPECT_EQ(records, 2u) << run.out;
+    const fs::path audit = m_root / "audit.txt";
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {saved.string()}, audit),
+              0);
+}
+
 }  // namespace
