@@ -3,6 +3,7 @@
 // BLOCKCREATE in registration order; the palette and the module's values go at unload.
 #include "AddIn/3DBlockMake/app/block_state.h"
 #include "AddIn/3DBlockMake/app/block_texts.h"
+#include "AddIn/3DBlockMake/build/block_build.h"
 #include "AddIn/3DBlockMake/palette/palette_commands.h"
 #include "AddIn/3DBlockMake/points/point_store.h"
 #include "AddIn/3DBlockMake/ui/point_command.h"
@@ -15,11 +16,10 @@ namespace {
 constexpr unsigned kModal = 0;
 constexpr wchar_t kGroup[] = L"BLOCKCREATE";
 constexpr char kFile[] = "AddIn/3DBlockMake/app/command_table.cpp";
-constexpr char kBlockBuild[] = "3D equipment block creation";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_3DBLOCKMAKE", kModal, &block3d::Command3DBlockMake, "", 0},
-    {kGroup, L"KX_3DBC_01", kModal, nullptr, kBlockBuild, 0},
+    {kGroup, L"KX_3DBC_01", kModal, &block3d::Command3DBC01, "", 0},
     {kGroup, L"KX_3DAS_01", kModal, &block3d::Command3DAS01, "", 0},
     {kGroup, L"KX_3DGH_01", kModal, &block3d::Command3DGH01, "", 0},
     {kGroup, L"KX_3DCP_01", kModal, &block3d::Command3DCP01, "", 0},

@@ -1,6 +1,7 @@
 #include "AddIn/3DBlockMake/ui/point_command.h"
 
 #include "AddIn/3DBlockMake/app/block_state.h"
+#include "AddIn/3DBlockMake/build/size_tables.h"
 #include "AddIn/3DBlockMake/palette/palette_commands.h"
 #include "AddIn/3DBlockMake/points/point_actions.h"
 #include "AddIn/3DBlockMake/points/point_store.h"
@@ -22,7 +23,8 @@ void Command3DCP01()
         host::ScopedResourceModule resources(kxaddin::ResourceModule());
         CPointCreateDlg dialog;
         dialog.SetPointData(Points());
-        dialog.SetCascadeInput({.project = State().projectName.substr(0, State().projectName.find(L'|'))});
+        dialog.SetCascadeInput({.project = State().projectName.substr(0, State().projectName.find(L'|')),
+                                .sizes = ReadSizeTables()});
         endCode = dialog.DoModal(0);
         dialog.GetPointData(Points());
     }

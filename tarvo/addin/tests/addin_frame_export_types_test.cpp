@@ -4,6 +4,7 @@
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
 #include "tarvo/addin/linked_parts_exports.h"
+#include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
 
 #include <type_traits>
@@ -31,5 +32,6 @@ static_assert(std::is_same_v<ex::GetMenuCtrlFn, decltype(&KXAddinGetMenuCtrl)>);
 static_assert(std::is_same_v<ex::SetProjectFn, decltype(&KXAddinSetProject)>);
 static_assert(std::is_same_v<ex::GetProjectFn, decltype(&KXAddinGetProject)>);
 static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
+static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
 
 }  // namespace
