@@ -11,6 +11,8 @@ namespace {
 // Several ids of the table hold a single blank; those used as prompts show a blank.
 constexpr host::StringEntry kTexts[] = {
     {text::kPaletteTitle, L"3D形状ブロック化ツール"},
+    {text::kSelectPrompt, L"\nブロック化する要素を選択:"},
+    {text::kBasePrompt, L"\nブロック原点座標を指示:"},
     {text::kNotSpecified, L"00指定しない"},
     {text::kSystemKey, L"ｼｽﾃﾑ"},
     {text::kSettingsSection, L"環境設定"},
@@ -28,6 +30,7 @@ constexpr host::StringEntry kTexts[] = {
     {text::kDuctKind, L"ダクト"},
     {text::kSquareDuct, L"角ダクト"},
     {text::kSharedSystemKey, L"ｼｽﾃﾑ"},
+    {text::kRoundDuct, L"丸ダクト"},
     {text::kBlockPartsPathKey, L"ブロック部品登録Path"},
     {text::kSizeTable, L"%s\\材質\\%s-RT.csv"},
     {text::kDuctFolder, L"\\経路\\ダクト"},
@@ -44,6 +47,8 @@ constexpr host::StringEntry kTexts[] = {
     {text::kPipeFolder, L"\\経路\\配管"},
     {text::kPipeDivisionFolder, L"%s\\経路\\配管\\%s"},
     {text::kNoCurrentBlock, L"ブロック図形が選択されていません。"},
+    {text::kNothingSelected, L"図形要素が選択されていません。"},
+    {text::kBlocksRefused, L"ブロック図形は選択できません。"},
 };
 
 }  // namespace

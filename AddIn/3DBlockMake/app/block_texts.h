@@ -11,6 +11,8 @@ namespace block3d {
 
 namespace text {
 inline constexpr unsigned kPaletteTitle = 101;      // "3D形状ブロック化ツール"
+inline constexpr unsigned kSelectPrompt = 102;      // "\nブロック化する要素を選択:"
+inline constexpr unsigned kBasePrompt = 103;        // "\nブロック原点座標を指示:"
 inline constexpr unsigned kNotSpecified = 104;      // "00指定しない"
 inline constexpr unsigned kSystemKey = 105;         // "ｼｽﾃﾑ"
 inline constexpr unsigned kSettingsSection = 106;   // "環境設定"
@@ -28,6 +30,7 @@ inline constexpr unsigned kRiserNo = 130;           // "無"
 inline constexpr unsigned kDuctKind = 131;          // "ダクト"
 inline constexpr unsigned kSquareDuct = 132;        // "角ダクト"
 inline constexpr unsigned kSharedSystemKey = 140;   // "ｼｽﾃﾑ"
+inline constexpr unsigned kRoundDuct = 142;         // "丸ダクト"
 inline constexpr unsigned kSizeTable = 167;         // "%s\材質\%s-RT.csv"
 inline constexpr unsigned kDuctFolder = 173;        // "\経路\ダクト"
 inline constexpr unsigned kTypeOrder = 188;         // "%s\経路\%s\%s\%s\%s.odr"
@@ -44,6 +47,8 @@ inline constexpr unsigned kMaterialFile = 197;      // "%s\経路\配管\%s\%s\�
 inline constexpr unsigned kPipeFolder = 199;        // "\経路\配管"
 inline constexpr unsigned kPipeDivisionFolder = 200;  // "%s\経路\配管\%s"
 inline constexpr unsigned kNoCurrentBlock = 207;    // "ブロック図形が選択されていません。"
+inline constexpr unsigned kNothingSelected = 209;   // "図形要素が選択されていません。"
+inline constexpr unsigned kBlocksRefused = 210;     // "ブロック図形は選択できません。"
 }  // namespace text
 
 // The add-in's texts in id order.

@@ -59,7 +59,7 @@ ConnectionCondition ConditionOf(int number, const PointValues& point, double z)
         if (duct)
             condition.value += L"," + point[field::kType];
         condition.value += L"," + point[field::kMaterial];
-        if (duct && point[field::kDivision] != L"丸ダクト")
+        if (duct && point[field::kDivision] != BlockText(text::kRoundDuct))
             condition.value += L"," + point[field::kWidth] + L"x" + point[field::kHeight];
         else
             condition.value += L"," + point[field::kDiameter];

@@ -1,6 +1,7 @@
 #include "AddIn/3DBlockMake/build/block_build.h"
 
 #include "AddIn/3DBlockMake/app/block_state.h"
+#include "AddIn/3DBlockMake/app/block_texts.h"
 #include "AddIn/3DBlockMake/build/attribute_items.h"
 #include "AddIn/3DBlockMake/build/size_tables.h"
 #include "AddIn/3DBlockMake/entities/entity_ops.h"
@@ -48,12 +49,9 @@ constexpr std::array<std::wstring_view, 18> kBlockKinds = {
     L"ELLIPSE", L"LINE",  L"RAY",        L"SPLINE",   L"XLINE",  L"3DFACE",
     L"MLINE",   L"POINT", L"REGION",     L"SHAPE",    L"SOLID",  L"TRACE"};
 
-constexpr wchar_t kNoBlocksText[] = L"ブロック図形は選択できません。";   // string 210
-constexpr wchar_t kNothingText[] = L"図形要素が選択されていません。";   // string 209
-
-void Say(const wchar_t* message)
+void Say(unsigned textId)
 {
-    (void)host::ShowMessageBox({}, message, L"", host::MessageBoxButtons::Ok,
+    (void)host::ShowMessageBox({}, BlockText(textId), L"", host::MessageBoxButtons::Ok,
                                host::MessageBoxIcon::Information);
 }
 
@@ -74,19 +72,19 @@ bool IsBlockKind(host::ObjectId id)
 // The kept entities of the selection; nullopt after a message (or a cancelled selection).
 std::optional<host::ObjectIdList> SelectEntities()
 {
-    host::SelectionPrompts prompts{.select = L"\nブロック化する要素を選択:", .remove = L""};
+    host::SelectionPrompts prompts{.select = BlockText(text::kSelectPrompt), .remove = L""};
     host::SelectionSetName name{};
     if (host::SelectionGet(L":$", nullptr, nullptr, nullptr, name, &prompts) != host::Status::Normal)
         return std::nullopt;
     const host::ObjectIdList selected = host::SelectionSet(name).Ids();
     if (!selected.empty() && std::all_of(selected.begin(), selected.end(), IsReference)) {
-        Say(kNoBlocksText);
+        Say(text::kBlocksRefused);
         return std::nullopt;
     }
     host::ObjectIdList kept;
     std::copy_if(selected.begin(), selected.end(), std::back_inserter(kept), IsBlockKind);
     if (kept.empty()) {
-        Say(kNothingText);
+        Say(text::kNothingSelected);
         return std::nullopt;
     }
     return kept;
@@ -96,7 +94,7 @@ host::Point3d AskBasePoint(const host::ObjectIdList& entities)
 {
     for (host::ObjectId id : entities)
         (void)host::Redraw(id, static_cast<int>(host::RedrawMode::Highlight));
-    const auto answer = host::PromptPoint({.prompt = L"\nブロック原点座標を指示:"});
+    const auto answer = host::PromptPoint({.prompt = BlockText(text::kBasePrompt)});
     for (host::ObjectId id : entities)
         (void)host::Redraw(id, static_cast<int>(host::RedrawMode::Unhighlight));
     return answer.status == host::Status::Normal ? answer.value : host::Point3d{};

@@ -3,6 +3,7 @@
 #include "AddIn/3DBlockMake/ui/point_dialog.h"
 
 #include "AddIn/3DBlockMake/app/block_state.h"
+#include "AddIn/3DBlockMake/app/block_texts.h"
 #include "AddIn/3DBlockMake/app/settings_files.h"
 
 #include "host/base/format.h"
@@ -166,9 +167,11 @@ void CPointCreateDlg::ShowStates()
                    point_ids::kRiserLabel, point_ids::kRiser})
         SetLook(Item(id), attribute);
     const std::wstring& kind = m_store.currentValues[field::kKind];
-    const bool duct = host::EqualCaseless(kind, L"ダクト");
-    const bool pipe = host::EqualCaseless(kind, L"配管");
-    const bool square = duct && host::EqualCaseless(m_store.currentValues[field::kDivision], L"角ダクト");
+    namespace text = block3d::text;
+    const bool duct = host::EqualCaseless(kind, block3d::BlockText(text::kDuctKind));
+    const bool pipe = host::EqualCaseless(kind, block3d::BlockText(text::kPipeKind));
+    const bool square = duct && host::EqualCaseless(m_store.currentValues[field::kDivision],
+                                                    block3d::BlockText(text::kSquareDuct));
     const auto when = [&](bool shown) { return usable && shown ? Look::Shown : Look::Greyed; };
     for (int id : {point_ids::kTypeLabel, point_ids::kType})
         SetLook(Item(id), when(duct));
