@@ -23,7 +23,7 @@ struct BlockMakeState {
     std::wstring floorName;                   // from the frame block's KX_FLOOR
     host::ObjectId currentBlock{};            // the block reference made last
     std::wstring sharedSettingsFile;          // KxConfig.ini of the system folder, once known
-    bool pickMode = false;                    // the height pick's mode, on after each palette set-up
+    bool pickMode = false;  // the height pick's mode, on after each palette set-up
 };
 
 BlockMakeState& State();

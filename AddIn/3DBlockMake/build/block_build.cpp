@@ -45,9 +45,9 @@ namespace block3d {
 namespace {
 
 constexpr std::array<std::wstring_view, 18> kBlockKinds = {
-    L"3DSOLID", L"BODY",  L"LWPOLYLINE", L"POLYLINE", L"ARC",    L"CIRCLE",
-    L"ELLIPSE", L"LINE",  L"RAY",        L"SPLINE",   L"XLINE",  L"3DFACE",
-    L"MLINE",   L"POINT", L"REGION",     L"SHAPE",    L"SOLID",  L"TRACE"};
+    L"3DSOLID", L"BODY",  L"LWPOLYLINE", L"POLYLINE", L"ARC",   L"CIRCLE",
+    L"ELLIPSE", L"LINE",  L"RAY",        L"SPLINE",   L"XLINE", L"3DFACE",
+    L"MLINE",   L"POINT", L"REGION",     L"SHAPE",    L"SOLID", L"TRACE"};
 
 void Say(unsigned textId)
 {
@@ -74,7 +74,8 @@ std::optional<host::ObjectIdList> SelectEntities()
 {
     host::SelectionPrompts prompts{.select = BlockText(text::kSelectPrompt), .remove = L""};
     host::SelectionSetName name{};
-    if (host::SelectionGet(L":$", nullptr, nullptr, nullptr, name, &prompts) != host::Status::Normal)
+    if (host::SelectionGet(L":$", nullptr, nullptr, nullptr, name, &prompts) !=
+        host::Status::Normal)
         return std::nullopt;
     const host::ObjectIdList selected = host::SelectionSet(name).Ids();
     if (!selected.empty() && std::all_of(selected.begin(), selected.end(), IsReference)) {
@@ -176,8 +177,7 @@ host::ObjectId BuildEquipmentBlock(const host::ObjectIdList& entities, const hos
     if (ApiComn_SpaceBlockName(name, 4) != 0)
         return {};
     auto definition = std::make_unique<host::BlockRecord>(name);
-    const host::Matrix3d toOrigin =
-        host::Matrix3d::Translation(host::Point3d{} - base);
+    const host::Matrix3d toOrigin = host::Matrix3d::Translation(host::Point3d{} - base);
     std::vector<std::unique_ptr<host::Entity>> clones;
     for (host::ObjectId id : entities) {
         auto source = host::OpenForRead<host::Entity>(id);
@@ -241,8 +241,8 @@ void StampEquipmentBlock(host::ObjectId reference, const host::Point3d& base)
     if (!elevation.empty()) {
         const std::wstring el = TrimmedNumber(elevation);
         SetItem(record, L"SELV", el, host::Format(L"SELV|%s|6|1|99|1|", el));
-        const std::wstring below = TrimmedNumber(
-            KxComn_RealFormat(host::WtoF(elevation) - host::WtoF(height), 0, 1));
+        const std::wstring below =
+            TrimmedNumber(KxComn_RealFormat(host::WtoF(elevation) - host::WtoF(height), 0, 1));
         SetItem(record, L"SELD", below, host::Format(L"SELD|%s|6|1|99|1|", below));
     }
     if (!floor.empty())

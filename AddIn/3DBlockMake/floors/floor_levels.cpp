@@ -5,7 +5,6 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
-
 namespace block3d {
 
 namespace {
@@ -68,8 +67,8 @@ double FloorLevel(const std::wstring& floor, const host::StringList& names,
 std::wstring CheckedHeightText(std::wstring_view height)
 {
     const bool digitFirst = !height.empty() && IsDigit(height[0]);
-    const bool signedDigit = height.size() > 1 && (height[0] == L'+' || height[0] == L'-') &&
-                             IsDigit(height[1]);
+    const bool signedDigit =
+        height.size() > 1 && (height[0] == L'+' || height[0] == L'-') && IsDigit(height[1]);
     return digitFirst || signedDigit ? std::wstring(height) : std::wstring(L"0");
 }
 

@@ -17,7 +17,6 @@ int RefreshProject();
 // before its first "|" names the file) while both FLOOR and ELEV of KIKI-001, KIKI-002, ... are
 // set. Nothing is read for an empty project, without a store folder (key 保管場所 of section
 // ﾌﾟﾛｼﾞｪｸﾄ管理 of KxConfig.ini in the system folder), or when the file's PROJECT NAME is empty.
-void ReadFloorList(const std::wstring& project, host::StringList& names,
-                   host::StringList& heights);
+void ReadFloorList(const std::wstring& project, host::StringList& names, host::StringList& heights);
 
 }  // namespace block3d

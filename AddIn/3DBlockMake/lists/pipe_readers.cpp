@@ -35,9 +35,8 @@ std::optional<std::wstring> ProjectFile(const std::wstring& project)
     const std::wstring shared = SharedSettingsFile();
     if (shared.empty())
         return std::nullopt;
-    const std::wstring store =
-        host::ReadProfileString(shared, BlockText(text::kSharedProjectSection),
-                                BlockText(text::kSharedStoreKey), L"");
+    const std::wstring store = host::ReadProfileString(
+        shared, BlockText(text::kSharedProjectSection), BlockText(text::kSharedStoreKey), L"");
     if (store.empty())
         return std::nullopt;
     const std::wstring file = host::Format(L"%s\\%s.prj", store, project);

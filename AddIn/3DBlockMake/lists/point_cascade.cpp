@@ -23,14 +23,22 @@ namespace field = point_field;
 int FirstStep(int level)
 {
     constexpr std::array<int, 9> kSteps = {1, 2, 3, 5, 6, 7, 8, 4, 9};  // by level code 0-8
-    return level >= 0 && level < static_cast<int>(kSteps.size()) ? kSteps[static_cast<std::size_t>(level)]
-                                                                  : 1;
+    return level >= 0 && level < static_cast<int>(kSteps.size())
+               ? kSteps[static_cast<std::size_t>(level)]
+               : 1;
 }
 
 // The list index each step fills (the connection height has no list).
-constexpr std::array<std::size_t, 10> kStepField = {
-    0, field::kKind, field::kDivision, field::kUsage, field::kType, field::kMaterial,
-    field::kDiameter, field::kPointHeight, field::kRiser, field::kNozzle};
+constexpr std::array<std::size_t, 10> kStepField = {0,
+                                                    field::kKind,
+                                                    field::kDivision,
+                                                    field::kUsage,
+                                                    field::kType,
+                                                    field::kMaterial,
+                                                    field::kDiameter,
+                                                    field::kPointHeight,
+                                                    field::kRiser,
+                                                    field::kNozzle};
 
 bool Is(const std::wstring& value, unsigned textId)
 {
@@ -108,8 +116,9 @@ public:
         const int first = FirstStep(level);
         Clear(first);
         const std::array<void (Cascade::*)(), 9> steps = {
-            &Cascade::Kind,  &Cascade::Division, &Cascade::Usage,  &Cascade::Type,  &Cascade::Material,
-            &Cascade::Sizes, &Cascade::Height,   &Cascade::Riser, &Cascade::Nozzle};
+            &Cascade::Kind,   &Cascade::Division, &Cascade::Usage,
+            &Cascade::Type,   &Cascade::Material, &Cascade::Sizes,
+            &Cascade::Height, &Cascade::Riser,    &Cascade::Nozzle};
         for (int step = first; step <= 9; ++step)
             (this->*steps[static_cast<std::size_t>(step - 1)])();
     }
@@ -243,7 +252,8 @@ private:
         } else if (Duct()) {
             m_lists.widthHeightShown = false;
             m_lists.diameterShown = true;
-            List(field::kDiameter) = sizes.diameters.empty() ? BuiltInDuctDiameters() : sizes.diameters;
+            List(field::kDiameter) =
+                sizes.diameters.empty() ? BuiltInDuctDiameters() : sizes.diameters;
             SettleSize(Value(field::kDiameter), List(field::kDiameter), 150);
         } else if (Pipe()) {
             m_lists.widthHeightShown = false;
@@ -293,9 +303,9 @@ private:
         list = m_input.sizes.nozzles.empty() ? host::StringList{L"ノズル", L"マンホール"}
                                              : m_input.sizes.nozzles;
         if (Value(field::kNozzle).empty())
-            Value(field::kNozzle) =
-                std::find(list.begin(), list.end(), L"ノズル") != list.end() ? L"ノズル"
-                                                                              : list.front();
+            Value(field::kNozzle) = std::find(list.begin(), list.end(), L"ノズル") != list.end()
+                                        ? L"ノズル"
+                                        : list.front();
         m_lists.nozzleEnabled = Pipe();
     }
 

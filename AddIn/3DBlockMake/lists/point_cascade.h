@@ -38,8 +38,8 @@ struct BlockPartSizes {
 
 // What a rebuild reads besides the values.
 struct CascadeInput {
-    std::wstring project;                    // the drawing's project, for the pipe readers
-    bool holdsPoints = false;                // the dialog has points: material and sizes apply
+    std::wstring project;      // the drawing's project, for the pipe readers
+    bool holdsPoints = false;  // the dialog has points: material and sizes apply
     BlockPartSizes sizes;
     std::optional<std::wstring> storedHeight;  // the current point's connection height
 };

@@ -32,8 +32,8 @@ host::DialogTemplate MasterDialogTemplate()
                        at(110, 111, 50, 14), kVisible | kTabStop});
     for (int i = 0; i < block3d::kMasterLevels; ++i) {
         const int y = 20 + i * 17;
-        t.items.push_back({-1, std::wstring(host::kStaticClass), labels[i], at(14, y + 2, 26, 8),
-                           kVisible});
+        t.items.push_back(
+            {-1, std::wstring(host::kStaticClass), labels[i], at(14, y + 2, 26, 8), kVisible});
         t.items.push_back({master_ids::kFirstList + i, std::wstring(host::kComboBoxClass), L"",
                            at(41, y, 119, 100), kVisible | kTabStop | kVScroll | kComboDropList});
     }
@@ -99,7 +99,8 @@ void CMstKikiAttrSelDlg::OnAccept()
 {
     const host::ComboBox& field = m_lists[0];
     if (const int selected = field.Selection(); selected >= 0)
-        block3d::State().electrical = field.ItemText(selected).find(kElectricalField) != std::wstring::npos;
+        block3d::State().electrical =
+            field.ItemText(selected).find(kElectricalField) != std::wstring::npos;
     End(host::kIdOk);
 }
 

@@ -32,7 +32,10 @@ public:
     const std::wstring& SelectedFolder() const { return m_tree.ResultFolder(); }
     const std::wstring& SelectedCsv() const { return m_tree.ResultCsv(); }
     const block3d::MasterTree& Tree() const { return m_tree; }
-    const host::ComboBox& List(int level) const { return m_lists[static_cast<std::size_t>(level - 1)]; }
+    const host::ComboBox& List(int level) const
+    {
+        return m_lists[static_cast<std::size_t>(level - 1)];
+    }
 
     bool OnInit() override;
     void OnAccept() override;

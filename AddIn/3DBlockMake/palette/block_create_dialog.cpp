@@ -29,9 +29,9 @@ struct ButtonCommand {
     const wchar_t* command;
 };
 constexpr ButtonCommand kButtons[] = {
-    {palette_ids::kMakeBlock, L"KX_3DBC_01"},     {palette_ids::kMasterSelect, L"KX_3DAS_01"},
-    {palette_ids::kPoints, L"KX_3DCP_01"},        {palette_ids::kAttributeEdit, L"KX_3DAT_01"},
-    {palette_ids::kCheck, L"KX_3DCK_01"},         {palette_ids::kUndoCheck, L"KX_3DCK_02"},
+    {palette_ids::kMakeBlock, L"KX_3DBC_01"}, {palette_ids::kMasterSelect, L"KX_3DAS_01"},
+    {palette_ids::kPoints, L"KX_3DCP_01"},    {palette_ids::kAttributeEdit, L"KX_3DAT_01"},
+    {palette_ids::kCheck, L"KX_3DCK_01"},     {palette_ids::kUndoCheck, L"KX_3DCK_02"},
 };
 
 // Ends the running command, then sends the command (Escape first when the drawing is busy, the
@@ -50,7 +50,8 @@ CBlockCreateDlg::~CBlockCreateDlg() = default;
 
 double CBlockCreateDlg::SelectedFloorLevel() const
 {
-    const int selected = static_cast<int>(host::Send(Item(palette_ids::kFloor), host::msg::kComboGetCurSel));
+    const int selected =
+        static_cast<int>(host::Send(Item(palette_ids::kFloor), host::msg::kComboGetCurSel));
     if (selected < 0 || m_floorNames.empty() || m_floorNames.size() != m_floorHeights.size())
         return 0.0;
     const std::size_t row = static_cast<std::size_t>(selected);
@@ -64,20 +65,23 @@ void CBlockCreateDlg::ElevationFromHeight()
     if (block3d::State().projectName.empty())
         return;
     m_floorLevel = SelectedFloorLevel();
-    (void)Item(palette_ids::kElevation).SetText(block3d::ElevationText(Item(palette_ids::kHeight).Text(), m_floorLevel));
+    (void)Item(palette_ids::kElevation)
+        .SetText(block3d::ElevationText(Item(palette_ids::kHeight).Text(), m_floorLevel));
 }
 
 void CBlockCreateDlg::HeightFromElevation()
 {
     if (Item(palette_ids::kElevation).IsNull() || block3d::State().projectName.empty())
         return;
-    (void)Item(palette_ids::kHeight).SetText(
-        block3d::HeightFromElevationText(Item(palette_ids::kElevation).Text(), m_floorLevel));
+    (void)Item(palette_ids::kHeight)
+        .SetText(
+            block3d::HeightFromElevationText(Item(palette_ids::kElevation).Text(), m_floorLevel));
 }
 
 void CBlockCreateDlg::LeaveHeight()
 {
-    (void)Item(palette_ids::kHeight).SetText(block3d::CheckedHeightText(Item(palette_ids::kHeight).Text()));
+    (void)Item(palette_ids::kHeight)
+        .SetText(block3d::CheckedHeightText(Item(palette_ids::kHeight).Text()));
     ElevationFromHeight();
 }
 
@@ -117,7 +121,8 @@ void CBlockCreateDlg::SetUpFloors()
     const host::WindowHandle combo = Item(palette_ids::kFloor);
     (void)host::Send(combo, host::msg::kComboResetContent);
     for (const std::wstring& name : m_floorNames)
-        (void)host::Send(combo, host::msg::kComboAddString, 0, host::LParamFromPointer(name.c_str()));
+        (void)host::Send(combo, host::msg::kComboAddString, 0,
+                         host::LParamFromPointer(name.c_str()));
     const std::wstring wanted = !m_floorKept.empty() ? m_floorKept : block3d::State().floorName;
     int row = 0;
     for (std::size_t i = 0; i < m_floorNames.size(); ++i)

@@ -12,21 +12,21 @@
 
 namespace block_dialog {
 inline constexpr int kResource = 102;
-inline constexpr int kMakeBlock = 100;       // "ﾌﾞﾛｯｸ化": KX_3DBC_01
-inline constexpr int kMasterSelect = 101;    // "ﾏｽﾀ属性選択": KX_3DAS_01
-inline constexpr int kPoints = 102;          // "接続点付与": KX_3DCP_01
-inline constexpr int kMasterName = 103;      // the chosen master table's name
+inline constexpr int kMakeBlock = 100;     // "ﾌﾞﾛｯｸ化": KX_3DBC_01
+inline constexpr int kMasterSelect = 101;  // "ﾏｽﾀ属性選択": KX_3DAS_01
+inline constexpr int kPoints = 102;        // "接続点付与": KX_3DCP_01
+inline constexpr int kMasterName = 103;    // the chosen master table's name
 inline constexpr int kMasterCaption = 104;
 inline constexpr int kUnused = 105;
-inline constexpr int kAttributeEdit = 106;   // "属性編集": KX_3DAT_01
+inline constexpr int kAttributeEdit = 106;  // "属性編集": KX_3DAT_01
 inline constexpr int kFloorCaption = 107;
 inline constexpr int kFloor = 108;
-inline constexpr int kHeightPick = 109;      // "高": KX_3DGH_01
+inline constexpr int kHeightPick = 109;  // "高": KX_3DGH_01
 inline constexpr int kHeight = 110;
 inline constexpr int kElevationCaption = 111;
 inline constexpr int kElevation = 112;
-inline constexpr int kCheck = 113;           // "確認": KX_3DCK_01
-inline constexpr int kUndoCheck = 114;       // "戻す": KX_3DCK_02, in 確認's place while it runs
+inline constexpr int kCheck = 113;      // "確認": KX_3DCK_01
+inline constexpr int kUndoCheck = 114;  // "戻す": KX_3DCK_02, in 確認's place while it runs
 }  // namespace block_dialog
 
 host::DialogTemplate BlockCreateDialogTemplate();

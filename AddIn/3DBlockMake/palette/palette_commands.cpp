@@ -106,8 +106,8 @@ void SayNoCurrentBlock()
 // The reference of "_KX_3D<handle>" when that block has exactly one: the block's 3D counterpart.
 host::ObjectId CounterpartOf(host::ObjectId block)
 {
-    const auto name = kxaddin::MainExportAs<kxaddin::exports::GetOHandleNameFn>(
-        L"KXAddinGetOHandleName");
+    const auto name =
+        kxaddin::MainExportAs<kxaddin::exports::GetOHandleNameFn>(L"KXAddinGetOHandleName");
     if (name == nullptr)
         return {};
     const wchar_t* handle = name(block);

@@ -99,7 +99,8 @@ void DeletePickedPoints()
 {
     ActionLock lock;
     for (;;) {
-        const host::ObjectId picked = PickPointOnLayer(BlockText(text::kDeletePrompt), kConnectLayer);
+        const host::ObjectId picked =
+            PickPointOnLayer(BlockText(text::kDeletePrompt), kConnectLayer);
         if (picked.IsNull())
             break;
         const host::ObjectIdList& ids = Points().ids;

@@ -1,6 +1,6 @@
 // What the point-editing cycle does between two openings of the point dialog: the store made
-// ready for the dialog, and the action of each end code (1 OK, 2 閉じる, 5 接続点作成, 6 接続点削除,
-// 7 接続点確認, 8 属性登録; any other code does nothing and the dialog reopens).
+// ready for the dialog, and the action of each end code (1 OK, 2 閉じる, 5 接続点作成, 6
+// 接続点削除, 7 接続点確認, 8 属性登録; any other code does nothing and the dialog reopens).
 #pragma once
 
 #include "host/db/ids.h"

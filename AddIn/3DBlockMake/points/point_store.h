@@ -19,11 +19,11 @@ struct PointStore {
     std::vector<PointValues> working;
     std::vector<PointValues> registered;
     std::vector<bool> flags;
-    int count = 0;      // connection points found in the drawing
-    int current = 0;    // the point the dialog shows
+    int count = 0;    // connection points found in the drawing
+    int current = 0;  // the point the dialog shows
     PointValues currentValues{};
-    int reopenMode = 0;     // 99 after the user chose not to close with unregistered points
-    std::size_t cursor = 0; // the next point whose registered values a new point takes over
+    int reopenMode = 0;      // 99 after the user chose not to close with unregistered points
+    std::size_t cursor = 0;  // the next point whose registered values a new point takes over
 };
 
 PointStore& Points();

@@ -1,19 +1,19 @@
 // The block build: the route-connection conditions of pipe, duct and other points, items set over
 // the master record's, numbers trimmed, the selection's refusals, a block of the line alone, and a
 // whole build with the palette's values, points and master record, saved and audited.
-#include "AddIn/3DBlockMake/build/attribute_items.h"
 #include "AddIn/3DBlockMake/build/block_build.h"
+
+#include "AddIn/3DBlockMake/build/attribute_items.h"
 #include "AddIn/3DBlockMake/palette/block_create_dialog.h"
 #include "AddIn/3DBlockMake/tests/block_fixture.h"
-
 #include "kxcomn/data/attribute_data.h"
+#include "tools/testing/hostcad_run.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
 #include "host/dxf/dxf_file.h"
 #include "host/ui/input_events.h"
-#include "tools/testing/hostcad_run.h"
 
 namespace block3d::test {
 namespace {
@@ -22,13 +22,14 @@ namespace field = point_field;
 
 TEST(BlockItems, EachPointKindGivesItsCondition)
 {
-    const PointValues duct = {L"ダクト", L"角ダクト", L"給気", L"高圧", L"GI", L"400",
-                              L"300",   L" ",      L"0",   L"有",   L"ノズル"};
+    const PointValues duct = {L"ダクト", L"角ダクト", L"給気", L"高圧", L"GI",    L"400",
+                              L"300",    L" ",        L"0",    L"有",   L"ノズル"};
     const PointValues round = {L"ダクト", L"丸ダクト", L"排気", L"低圧", L"SUS", L" ",
-                               L" ",     L"150",     L"0",   L"無",   L""};
-    const PointValues pipe = {L"配管", L"空調", L"冷水", L" ", L"SGP", L" ",
-                              L" ",   L"50A", L"0",   L" ", L"ノズル"};
-    const PointValues other = {L"電気", L"x", L"y", L"z", L"m", L"1", L"2", L"3", L"0", L"有", L"n"};
+                               L" ",      L"150",      L"0",    L"無",   L""};
+    const PointValues pipe = {L"配管", L"空調", L"冷水", L" ", L"SGP",   L" ",
+                              L" ",    L"50A",  L"0",    L" ", L"ノズル"};
+    const PointValues other = {L"電気", L"x", L"y", L"z",  L"m", L"1",
+                               L"2",    L"3", L"0", L"有", L"n"};
     const struct {
         const char* what;
         const PointValues& point;
@@ -36,7 +37,8 @@ TEST(BlockItems, EachPointKindGivesItsCondition)
         const wchar_t* value;
         const wchar_t* nozzle;
     } cases[] = {
-        {"a rectangular duct: W x H and the riser", duct, 1200.0, L"D,角ダクト,給気,高圧,GI,400x300,1200,E", L""},
+        {"a rectangular duct: W x H and the riser", duct, 1200.0,
+         L"D,角ダクト,給気,高圧,GI,400x300,1200,E", L""},
         {"a round duct: D, no riser yes", round, 99.5, L"D,丸ダクト,排気,低圧,SUS,150,100,D", L""},
         {"a pipe: no type, its nozzle", pipe, -0.4, L"P,空調,冷水,SGP,50A,0", L"ノズル"},
         {"neither kind", other, 10.0, L"Z", L""},
@@ -63,8 +65,11 @@ TEST(BlockItems, AnItemOfTheMasterRecordKeepsItsOtherFields)
 
 TEST(BlockItems, NumbersLoseTheirBlanksAndTrailingZeros)
 {
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"12.500", L"12.5"}, {L"12.000", L"12.0"}, {L" 300 ", L"300"}, {L"N-3", L"N-3"}, {L"", L""}};
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"12.500", L"12.5"},
+                                                               {L"12.000", L"12.0"},
+                                                               {L" 300 ", L"300"},
+                                                               {L"N-3", L"N-3"},
+                                                               {L"", L""}};
     for (const auto& [text, trimmed] : cases)
         EXPECT_EQ(TrimmedNumber(text), trimmed) << host::ToUtf8(text);
 }
@@ -73,7 +78,8 @@ class BlockBuildTest : public BlockMakeTest {
 protected:
     host::ObjectId AddLine(double y)
     {
-        return Append(std::make_unique<host::Line>(host::Point3d{0, y, 0}, host::Point3d{1000, y, 0}));
+        return Append(
+            std::make_unique<host::Line>(host::Point3d{0, y, 0}, host::Point3d{1000, y, 0}));
     }
     void Select(std::initializer_list<host::ObjectId> ids, const wchar_t* base = L"500,500,0")
     {
@@ -139,9 +145,10 @@ TEST_F(BlockBuildTest, AReferenceAndALineGiveABlockOfTheLineAlone)
 TEST_F(BlockBuildTest, AWholeBuildStampsThePalettesValuesAndThePointsConditions)
 {
     const fs::path master = Folder() / "M1" / "M1.csv";
-    WriteFile(master, L"M1|00指定しない|SSNM| |1|1|1|1|1|部品名\r\n"
-                      L"M1|00指定しない|S401|0|1|1|2|1|1|高さ\r\n"
-                      L"M1|00指定しない|SPP1|x|1|1|3|0|1|接続口\r\n");
+    WriteFile(master,
+              L"M1|00指定しない|SSNM| |1|1|1|1|1|部品名\r\n"
+              L"M1|00指定しない|S401|0|1|1|2|1|1|高さ\r\n"
+              L"M1|00指定しない|SPP1|x|1|1|3|0|1|接続口\r\n");
     Command3DBlockMake();
     CBlockCreateDlg* palette = Palette();
     ASSERT_NE(palette, nullptr);
@@ -152,8 +159,8 @@ TEST_F(BlockBuildTest, AWholeBuildStampsThePalettesValuesAndThePointsConditions)
     auto pointEntity = std::make_unique<host::PointEntity>(host::Point3d{500, 500, 1200});
     (void)pointEntity->SetLayer(kConnectLayer);
     const host::ObjectId point = Append(std::move(pointEntity));
-    const PointValues duct = {L"ダクト", L"角ダクト", L"給気", L"高圧", L"GI", L"400",
-                              L"300",   L" ",      L"0",   L"有",   L"ノズル"};
+    const PointValues duct = {L"ダクト", L"角ダクト", L"給気", L"高圧", L"GI",    L"400",
+                              L"300",    L" ",        L"0",    L"有",   L"ノズル"};
     ASSERT_TRUE(WritePointRecord(point, duct));
     Select({line, point});
     Command3DBC01();
@@ -169,8 +176,9 @@ TEST_F(BlockBuildTest, AWholeBuildStampsThePalettesValuesAndThePointsConditions)
     host::StringList record;
     ASSERT_EQ(attributes.GetExtensionElementData(block, record), 0);
     // The master's SPP1 item took the value and kept its own fields; none was appended.
-    const auto spp = std::count_if(record.begin(), record.end(),
-                                   [](const std::wstring& item) { return item.starts_with(L"SPP1|"); });
+    const auto spp = std::count_if(record.begin(), record.end(), [](const std::wstring& item) {
+        return item.starts_with(L"SPP1|");
+    });
     EXPECT_EQ(spp, 1);
     for (const std::wstring& item : record)
         EXPECT_EQ(item.find(L"経路接続条件"), std::wstring::npos) << host::ToUtf8(item);

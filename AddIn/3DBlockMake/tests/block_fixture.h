@@ -92,7 +92,10 @@ protected:
         KxComn_SetIniFile(Text(file).c_str());
         kxaddin::State().settingsFile = Text(file);
     }
-    void WriteConfig(const std::wstring& lines) { WriteFile(SystemFolder() / "KxConfig.ini", lines); }
+    void WriteConfig(const std::wstring& lines)
+    {
+        WriteFile(SystemFolder() / "KxConfig.ini", lines);
+    }
     static void WriteFile(const fs::path& file, const std::wstring& text)
     {
         fs::create_directories(file.parent_path());

@@ -3,9 +3,10 @@
 // locked-layer test and the records of a new equipment block, read back as other readers read
 // them.
 #include "AddIn/3DBlockMake/entities/entity_ops.h"
-#include "AddIn/3DBlockMake/tests/block_fixture.h"
 
+#include "AddIn/3DBlockMake/tests/block_fixture.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tools/testing/hostcad_run.h"
 
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
@@ -13,7 +14,6 @@
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/dxf/dxf_file.h"
-#include "tools/testing/hostcad_run.h"
 
 namespace block3d::test {
 namespace {
@@ -73,7 +73,8 @@ TEST_F(EntityOpsTest, ThreePointsGetTheirNumbersOnTheConnectNoLayer)
 
 TEST_F(EntityOpsTest, PointsAndCirclesGiveTheirPositionsAndOtherEntitiesNone)
 {
-    const host::ObjectId point = Append(std::make_unique<host::PointEntity>(host::Point3d{1, 2, 3}));
+    const host::ObjectId point =
+        Append(std::make_unique<host::PointEntity>(host::Point3d{1, 2, 3}));
     auto circle = std::make_unique<host::Circle>();
     (void)circle->SetCenter({40, 50, 60});
     const host::ObjectId circleId = Append(std::move(circle));
@@ -123,9 +124,9 @@ TEST_F(EntityOpsTest, ALockedLayerOrLockedCurrentLayerIsNamedAndNothingIsUnlocke
     ASSERT_EQ(Db().SetCurrentLayer(locked), host::Status::Ok);
     EXPECT_EQ(CheckLayerLock(free), 1);
     EXPECT_TRUE(IsLocked(program));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{
-                              L"画層 WALL がﾛｯｸされています、確認してください。",
-                              L"画層 WALL がﾛｯｸされています、確認してください。"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::wstring>{L"画層 WALL がﾛｯｸされています、確認してください。",
+                                         L"画層 WALL がﾛｯｸされています、確認してください。"}));
     ASSERT_EQ(Db().SetCurrentLayer(free), host::Status::Ok);
     EXPECT_EQ(CheckLayerLock(free), 0);
     EXPECT_FALSE(IsLocked(program)) << "a free pick unlocks the program's own layers";
@@ -135,8 +136,9 @@ TEST_F(EntityOpsTest, ALockedLayerOrLockedCurrentLayerIsNamedAndNothingIsUnlocke
 TEST_F(EntityOpsTest, ANewEquipmentBlockCarriesTheLinkAndTheMasterRecord)
 {
     const fs::path master = Folder() / "M1" / "M1.csv";
-    WriteFile(master, L"50機械設備|00指定しない|SSNM| |1|1|1|1|1|部品名\r\n"
-                      L"50機械設備|00指定しない|S401|0|1|1|2|1|1|高さ\r\n");
+    WriteFile(master,
+              L"50機械設備|00指定しない|SSNM| |1|1|1|1|1|部品名\r\n"
+              L"50機械設備|00指定しない|S401|0|1|1|2|1|1|高さ\r\n");
     const host::ObjectId reference = AddReference(AddBlock(L"EQ1"));
     WriteEquipmentLink(reference);
     WriteMasterAttributes(reference, Text(master));

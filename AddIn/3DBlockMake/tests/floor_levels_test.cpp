@@ -54,7 +54,7 @@ TEST(FloorLevels, TheHeightFieldKeepsNumbersAndPutsZeroForAnythingElse)
         const wchar_t* typed;
         const wchar_t* kept;
     } cases[] = {
-        {L"abc", L"0"}, {L"", L"0"},       {L"-", L"0"},       {L"+x", L"0"},
+        {L"abc", L"0"},     {L"", L"0"},    {L"-", L"0"},         {L"+x", L"0"},
         {L"-250", L"-250"}, {L"+5", L"+5"}, {L"12abc", L"12abc"}, {L"0", L"0"},
     };
     for (const auto& c : cases)

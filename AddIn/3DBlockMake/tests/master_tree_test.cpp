@@ -1,8 +1,9 @@
 // The master attribute tree walked level by level (the default tree below the system folder, the
 // user tree of ﾕｰｻﾞﾏｽﾀCSV, positions beyond their lists, a level set back to no choice, no system
 // folder) and the dialog over it: its lists, its OK setting the electrical flag, its -1.
-#include "AddIn/3DBlockMake/master/master_dialog.h"
 #include "AddIn/3DBlockMake/master/master_tree.h"
+
+#include "AddIn/3DBlockMake/master/master_dialog.h"
 #include "AddIn/3DBlockMake/tests/block_fixture.h"
 
 #include "host/ui/dialog.h"
@@ -33,10 +34,7 @@ protected:
         }
     }
     fs::path DefaultRoot() const { return SystemFolder() / P(L"ブロック部品登録") / P(L"ﾏｽﾀCSV"); }
-    std::wstring RootText() const
-    {
-        return Text(SystemFolder()) + L"\\ブロック部品登録\\ﾏｽﾀCSV";
-    }
+    std::wstring RootText() const { return Text(SystemFolder()) + L"\\ブロック部品登録\\ﾏｽﾀCSV"; }
 };
 
 TEST_F(MasterTreeTest, AllPositionsZeroChooseTheFirstFieldWhoseTableIsTheResult)
@@ -133,8 +131,8 @@ TEST_F(MasterTreeTest, OkSetsTheElectricalFlagFromTheChosenField)
         State().electrical = !c.electrical;
         CMstKikiAttrSelDlg dialog;
         dialog.SetLevelIndices(c.field, 0, 0, 0, 0);
-        host::InputQueue::Get().Push(host::UiAction{.windowId = master_dialog::kResource,
-                                                    .controlId = host::kIdOk});
+        host::InputQueue::Get().Push(
+            host::UiAction{.windowId = master_dialog::kResource, .controlId = host::kIdOk});
         EXPECT_EQ(dialog.RunModal(), host::kIdOk);
         EXPECT_EQ(State().electrical, c.electrical);
         int i1 = -1, i2 = -1, i3 = -1, i4 = -1, i5 = -1;

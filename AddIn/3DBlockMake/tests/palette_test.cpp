@@ -24,9 +24,10 @@ protected:
         BlockMakeTest::SetUp();
         const fs::path store = Folder() / "store";
         WriteConfig(L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=" + Text(store) + L"\r\n");
-        WriteFile(store / "T1.prj",
-                  L"[PROJECT]\r\nNAME=T1\r\n[KIKI-001]\r\nFLOOR=B1\r\nELEV=4000\r\n"
-                  L"[KIKI-002]\r\nFLOOR=1F\r\nELEV=4500\r\n[KIKI-003]\r\nFLOOR=2F\r\nELEV=4000\r\n");
+        WriteFile(
+            store / "T1.prj",
+            L"[PROJECT]\r\nNAME=T1\r\n[KIKI-001]\r\nFLOOR=B1\r\nELEV=4000\r\n"
+            L"[KIKI-002]\r\nFLOOR=1F\r\nELEV=4500\r\n[KIKI-003]\r\nFLOOR=2F\r\nELEV=4000\r\n");
         const fs::path root = SystemFolder() / P(L"ブロック部品登録") / P(L"ﾏｽﾀCSV");
         WriteFile(root / P(L"ﾏｽﾀCSV.odr"), L"m50kikai\r\n60電気設備\r\n");
     }

@@ -2,6 +2,7 @@
 // the standard-parts library: first-seen order, one entry per usage, materials of one usage, the
 // library fallback for each reader.
 #include "AddIn/3DBlockMake/lists/pipe_readers.h"
+
 #include "AddIn/3DBlockMake/tests/block_fixture.h"
 
 namespace block3d::test {
@@ -25,8 +26,9 @@ protected:
                   L"[PIPE-005]\r\nUSED=空調\r\nLINEAGE=温水\r\nKIND=\r\n"
                   L"[PIPE-007]\r\nUSED=消火\r\nLINEAGE=屋内\r\nKIND=SGP\r\n");
         WriteFile(store / "NOUSED.prj", L"[PROJECT]\r\nNAME=NOUSED\r\n[PIPE-001]\r\nLINEAGE=x\r\n");
-        WriteFile(store / "OTHER.prj",
-                  L"[PROJECT]\r\nNAME=OTHER\r\n[PIPE-001]\r\nUSED=消火\r\nLINEAGE=屋内\r\nKIND=SGP\r\n");
+        WriteFile(
+            store / "OTHER.prj",
+            L"[PROJECT]\r\nNAME=OTHER\r\n[PIPE-001]\r\nUSED=消火\r\nLINEAGE=屋内\r\nKIND=SGP\r\n");
         // The library: divisions 空調 and 衛生 in the order file's order, usages of 空調.
         const fs::path pipes = Folder() / "Parts" / P(L"経路") / P(L"配管");
         WriteFile(pipes / P(L"配管.odr"), L"衛生|2\r\n空調|1\r\n");

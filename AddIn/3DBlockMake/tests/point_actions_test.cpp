@@ -2,6 +2,7 @@
 // question, creating points at the prompt, deleting a picked point (a locked layer refused),
 // showing the numbers, registering, and codes that only reopen the dialog.
 #include "AddIn/3DBlockMake/points/point_actions.h"
+
 #include "AddIn/3DBlockMake/points/point_store.h"
 #include "AddIn/3DBlockMake/tests/block_fixture.h"
 
@@ -14,8 +15,8 @@
 namespace block3d::test {
 namespace {
 
-const PointValues kPipe = {L"配管", L"空調", L"冷水", L" ", L"SGP", L" ",
-                           L" ",    L"50A", L"300",  L"無", L"N-1"};
+const PointValues kPipe = {L"配管", L"空調", L"冷水", L" ",  L"SGP", L" ",
+                           L" ",    L"50A",  L"300",  L"無", L"N-1"};
 
 class PointActionsTest : public BlockMakeTest {
 protected:

@@ -3,6 +3,7 @@
 // block-parts lists, the pipe diameters of the material's size table, the nozzle kinds, and
 // nothing at all for electrical equipment.
 #include "AddIn/3DBlockMake/lists/point_cascade.h"
+
 #include "AddIn/3DBlockMake/tests/block_fixture.h"
 
 namespace block3d::test {
@@ -34,9 +35,11 @@ TEST_F(PointCascadeTest, OrderFilesListTheirNamesByNumberUpToTheRowCount)
         host::StringList fields;
         host::StringList names;
     } cases[] = {
-        {"B|2, A|1, C|5: C lies above the row count", {L"B", L"2", L"A", L"1", L"C", L"5"},
+        {"B|2, A|1, C|5: C lies above the row count",
+         {L"B", L"2", L"A", L"1", L"C", L"5"},
          {L"A", L"B"}},
-        {"a missing number is skipped", {L"A", L"1", L"C", L"3", L"D", L"4", L"E", L"9"},
+        {"a missing number is skipped",
+         {L"A", L"1", L"C", L"3", L"D", L"4", L"E", L"9"},
          {L"A", L"C", L"D"}},
         {"the first row of a number wins", {L"A", L"1", L"B", L"1"}, {L"A"}},
         {"no rows", {}, {}},

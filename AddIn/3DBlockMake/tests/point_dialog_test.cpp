@@ -1,8 +1,9 @@
 // The connection points' dialog on a copy of the store: the controls of a pipe, a rectangular and
 // a round duct, a point chosen by number, the electrical form, no points, its end codes, and its
 // pictures.
-#include "AddIn/3DBlockMake/tests/block_fixture.h"
 #include "AddIn/3DBlockMake/ui/point_dialog.h"
+
+#include "AddIn/3DBlockMake/tests/block_fixture.h"
 
 #include "host/db/entities/point_entity.h"
 #include "host/ui/input_events.h"
@@ -62,8 +63,14 @@ protected:
         values[field::kDivision] = division;
         return values;
     }
-    bool Shown(int id) const { return m_dialog->Item(id).IsVisible() && m_dialog->Item(id).IsEnabled(); }
-    bool Greyed(int id) const { return m_dialog->Item(id).IsVisible() && !m_dialog->Item(id).IsEnabled(); }
+    bool Shown(int id) const
+    {
+        return m_dialog->Item(id).IsVisible() && m_dialog->Item(id).IsEnabled();
+    }
+    bool Greyed(int id) const
+    {
+        return m_dialog->Item(id).IsVisible() && !m_dialog->Item(id).IsEnabled();
+    }
     bool Hidden(int id) const { return !m_dialog->Item(id).IsVisible(); }
     void Picture(const char* name)
     {
@@ -147,9 +154,11 @@ TEST_F(PointDialogTest, WithoutPointsOnlyCreateAndCheckAreUsable)
 TEST_F(PointDialogTest, EachButtonEndsTheDialogWithItsCode)
 {
     const PointStore store = Store({Kind(L"配管")});
-    const std::pair<int, int> cases[] = {
-        {pids::kCreate, 5}, {pids::kDelete, 6}, {pids::kCheck, 7}, {pids::kRegister, 8},
-        {host::kIdCancel, 2}};
+    const std::pair<int, int> cases[] = {{pids::kCreate, 5},
+                                         {pids::kDelete, 6},
+                                         {pids::kCheck, 7},
+                                         {pids::kRegister, 8},
+                                         {host::kIdCancel, 2}};
     for (const auto& [button, code] : cases) {
         CPointCreateDlg dialog;
         dialog.SetPointData(store);

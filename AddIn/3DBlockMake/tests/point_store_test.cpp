@@ -1,8 +1,9 @@
 // The connection-point store: the scan of the drawing's points, their records loaded and written,
 // points re-created around a new one with their records and order kept, a point removed, edits
 // dropped or kept, the carry-over of a new point's values and the number labels erased.
-#include "AddIn/3DBlockMake/entities/entity_ops.h"
 #include "AddIn/3DBlockMake/points/point_store.h"
+
+#include "AddIn/3DBlockMake/entities/entity_ops.h"
 #include "AddIn/3DBlockMake/tests/block_fixture.h"
 
 #include "host/db/entities/point_entity.h"

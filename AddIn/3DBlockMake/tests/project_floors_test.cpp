@@ -1,9 +1,10 @@
 // The drawing's project and floor from its frame block, the project file's floor table, the
 // shared settings file's message while the system folder is empty, and the height pick on a pipe.
+#include "AddIn/3DBlockMake/floors/project_floors.h"
+
 #include "AddIn/3DBlockMake/app/settings_files.h"
 #include "AddIn/3DBlockMake/floors/floor_levels.h"
 #include "AddIn/3DBlockMake/floors/height_pick.h"
-#include "AddIn/3DBlockMake/floors/project_floors.h"
 #include "AddIn/3DBlockMake/tests/block_fixture.h"
 
 #include "host/db/entities/line.h"
@@ -93,12 +94,12 @@ TEST_F(ProjectFloorsTest, TheSharedSettingsFileIsAskedForAgainWhileTheSystemFold
 
 TEST_F(ProjectFloorsTest, APipeGivenByItsTopGivesItsHeightLessItsSize)
 {
-    const host::ObjectId pipe = Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                                    host::Point3d{1000, 0, 0}));
+    const host::ObjectId pipe =
+        Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1000, 0, 0}));
     WriteStrings(pipe, L"KX_LINK", {L"1|||0||1|"});
     WriteStrings(pipe, L"KX_ATTR", {L"3|PIPE|1.00|", L"S401|2800|", L"$TCB|TOP|", L"$P04|100|"});
-    const host::ObjectId plain = Append(std::make_unique<host::Line>(host::Point3d{0, 500, 0},
-                                                                     host::Point3d{1000, 500, 0}));
+    const host::ObjectId plain =
+        Append(std::make_unique<host::Line>(host::Point3d{0, 500, 0}, host::Point3d{1000, 500, 0}));
     EXPECT_DOUBLE_EQ(HeightOf(pipe), 2700.0);
     // With the pick mode on, an object without the records is asked for again.
     host::InputQueue::Get().Push(host::PickByHandle{{Hex(plain)}});

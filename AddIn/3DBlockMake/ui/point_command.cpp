@@ -23,8 +23,9 @@ void Command3DCP01()
         host::ScopedResourceModule resources(kxaddin::ResourceModule());
         CPointCreateDlg dialog;
         dialog.SetPointData(Points());
-        dialog.SetCascadeInput({.project = State().projectName.substr(0, State().projectName.find(L'|')),
-                                .sizes = ReadSizeTables()});
+        dialog.SetCascadeInput(
+            {.project = State().projectName.substr(0, State().projectName.find(L'|')),
+             .sizes = ReadSizeTables()});
         endCode = dialog.DoModal(0);
         dialog.GetPointData(Points());
     }

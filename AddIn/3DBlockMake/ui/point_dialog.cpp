@@ -43,8 +43,10 @@ constexpr std::array<AttributeList, 10> kLists = {{
 }};
 
 // The buttons and the end code each gives.
-constexpr std::array<std::pair<int, int>, 4> kEndButtons = {{
-    {point_ids::kCreate, 5}, {point_ids::kDelete, 6}, {point_ids::kCheck, 7}, {point_ids::kRegister, 8}}};
+constexpr std::array<std::pair<int, int>, 4> kEndButtons = {{{point_ids::kCreate, 5},
+                                                             {point_ids::kDelete, 6},
+                                                             {point_ids::kCheck, 7},
+                                                             {point_ids::kRegister, 8}}};
 
 enum class Look { Shown, Greyed, Hidden };
 
@@ -62,10 +64,11 @@ void FillList(host::WindowHandle box, const host::StringList& entries, const std
                          host::LParamFromPointer(entry.c_str()));
     if (entries.empty())
         return;
-    const auto found = static_cast<int>(host::Send(box, host::msg::kComboFindString,
-                                                   static_cast<host::WParam>(-1),
-                                                   host::LParamFromPointer(value.c_str())));
-    (void)host::Send(box, host::msg::kComboSetCurSel, static_cast<host::WParam>(found >= 0 ? found : 0));
+    const auto found =
+        static_cast<int>(host::Send(box, host::msg::kComboFindString, static_cast<host::WParam>(-1),
+                                    host::LParamFromPointer(value.c_str())));
+    (void)host::Send(box, host::msg::kComboSetCurSel,
+                     static_cast<host::WParam>(found >= 0 ? found : 0));
 }
 
 std::wstring SelectedText(host::WindowHandle box)
@@ -161,10 +164,10 @@ void CPointCreateDlg::ShowStates()
     SetLook(Item(point_ids::kCreate), Look::Shown);
     SetLook(Item(point_ids::kCheck), Look::Shown);
     SetLook(Item(point_ids::kDelete), points ? Look::Shown : Look::Greyed);
-    for (int id : {point_ids::kRegister, point_ids::kHeading, point_ids::kNumberLabel, 121, 122, 123,
-                   point_ids::kNumber, point_ids::kKind, point_ids::kDivision, point_ids::kUsage,
-                   point_ids::kMaterialLabel, point_ids::kMaterial, point_ids::kSizeLabel,
-                   point_ids::kRiserLabel, point_ids::kRiser})
+    for (int id : {point_ids::kRegister, point_ids::kHeading, point_ids::kNumberLabel, 121, 122,
+                   123, point_ids::kNumber, point_ids::kKind, point_ids::kDivision,
+                   point_ids::kUsage, point_ids::kMaterialLabel, point_ids::kMaterial,
+                   point_ids::kSizeLabel, point_ids::kRiserLabel, point_ids::kRiser})
         SetLook(Item(id), attribute);
     const std::wstring& kind = m_store.currentValues[field::kKind];
     namespace text = block3d::text;
@@ -177,7 +180,8 @@ void CPointCreateDlg::ShowStates()
         SetLook(Item(id), when(duct));
     for (int id : {point_ids::kNozzleLabel, point_ids::kNozzle})
         SetLook(Item(id), when(pipe));
-    for (int id : {point_ids::kWidthLabel, point_ids::kWidth, point_ids::kHeightLabel, point_ids::kHeight})
+    for (int id :
+         {point_ids::kWidthLabel, point_ids::kWidth, point_ids::kHeightLabel, point_ids::kHeight})
         SetLook(Item(id), !usable ? Look::Greyed : square ? Look::Shown : Look::Hidden);
     for (int id : {point_ids::kDiameterLabel, point_ids::kDiameter})
         SetLook(Item(id), !usable ? Look::Greyed : square ? Look::Hidden : Look::Shown);

@@ -101,8 +101,8 @@ protected:
     {
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
         const std::vector<std::string> args = {
-            "--root",   (m_root / "data").string(), "--load", KX_TARVO_MODULE_PATH,
-            "--load",   KX_BLOCK3D_MODULE_PATH,     "--script", (m_root / "job.scr").string()};
+            "--root", (m_root / "data").string(), "--load",   KX_TARVO_MODULE_PATH,
+            "--load", KX_BLOCK3D_MODULE_PATH,     "--script", (m_root / "job.scr").string()};
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
@@ -114,8 +114,9 @@ protected:
 
 TEST_F(BlockHostcad, ThePaletteAndTheMasterDialogAreDrawn)
 {
-    const auto run = Run("KX_3DBLOCKMAKE\n@picture #102 block-palette.png\nKX_3DAS_01\n"
-                         "@picture #103 master-dialog.png\n@ui #103 1 click\n");
+    const auto run =
+        Run("KX_3DBLOCKMAKE\n@picture #102 block-palette.png\nKX_3DAS_01\n"
+            "@picture #103 master-dialog.png\n@ui #103 1 click\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(m_root / "block-palette.png")) << run.out;
@@ -138,10 +139,10 @@ TEST_F(BlockHostcad, APaletteButtonEndsTheCommandWaitingForInputFirst)
 TEST_F(BlockHostcad, ThePointCycleAsksBeforeClosingOverAnUnregisteredPoint)
 {
     const std::string question = host::ToUtf8(L"属性が確定していない接続点があります。");
-    const auto run = Run(
-        "KX_3DBLOCKMAKE\n@ui #102 102 click\n@ui #104 114 click\n100,100,0\n400,100,0\n\n"
-        "@picture #104 point-dialog.png\n@ui #104 145 click\n@ui #104 2 click\n@msgbox no\n"
-        "@ui #104 2 click\n@msgbox yes\n@save \"points.dxf\"\n");
+    const auto run =
+        Run("KX_3DBLOCKMAKE\n@ui #102 102 click\n@ui #104 114 click\n100,100,0\n400,100,0\n\n"
+            "@picture #104 point-dialog.png\n@ui #104 145 click\n@ui #104 2 click\n@msgbox no\n"
+            "@ui #104 2 click\n@msgbox yes\n@save \"points.dxf\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(m_root / "point-dialog.png")) << run.out;
     const std::size_t asked = run.out.find(question);
