@@ -164,4 +164,30 @@ TEST_F(BlockHostcad, ThePointCycleAsksBeforeClosingOverAnUnregisteredPoint)
               0);
 }
 
+// Two blocks of two pipe points each: the first takes the nozzle numbers N-1 and N-2 from the main
+// plug-in, the second, in a drawing whose equipment already uses them, N-3 and N-4.
+TEST_F(BlockHostcad, NozzleNumbersFollowTheHighestTheDrawingUses)
+{
+    const std::string twoPipePoints =
+        "@ui #102 102 click\n@ui #104 114 click\n%1,2300,400\n%1,2400,400\n\n"
+        "@ui #104 145 click\n@ui #104 131 select \"2\"\n@ui #104 145 click\n@ui #104 2 click\n";
+    const auto at = [&](const char* x) {
+        std::string text = twoPipePoints;
+        for (std::size_t p = text.find("%1"); p != std::string::npos; p = text.find("%1"))
+            text.replace(p, 2, x);
+        return text;
+    };
+    const auto run = Run("@open \"data/Drawings/block3d_box.dxf\"\nKX_3DBLOCKMAKE\n" + at("2000") +
+                         "@ui #102 100 click\n@window 1900,1900 3100,2700\n\n2500,2300,0\n"
+                         "_LINE 5000,2300,0 6000,2300,0\n\n" + at("5000") +
+                         "@ui #102 100 click\n@window 4900,2200 6100,2500\n\n5500,2300,0\n"
+                         "@save \"nozzles.dxf\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::ifstream in(m_root / "nozzles.dxf", std::ios::binary);
+    const std::string dxf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(dxf.empty()) << run.out;
+    for (const char* item : {"SNN1|N-1|", "SNN2|N-2|", "SNN1|N-3|", "SNN2|N-4|"})
+        EXPECT_NE(dxf.find(item), std::string::npos) << item << "\n" << run.out;
+}
+
 }  // namespace
