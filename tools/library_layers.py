@@ -30,6 +30,7 @@ LIBRARIES = (("host", 0), ("hostutil", 1), ("kxcomn", 2), ("ductform", 3), ("par
 # The add-ins' folders that take their entry, binder and language loader from AddIn/shared/.
 FRAME_ADDINS = (
     "AddIn/1KXBlockRepair",
+    "AddIn/3DBlockMake",
     "AddIn/3DDeck",
     "AddIn/3DMast",
     "AddIn/3DRungs",

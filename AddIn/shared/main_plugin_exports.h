@@ -4,6 +4,7 @@
 // The binder looks each one up by name.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/icon.h"
@@ -54,5 +55,10 @@ using SetProjectFn = void (*)(const wchar_t* project) noexcept;
 using GetProjectFn = int (*)(std::wstring* project) noexcept;
 using UndoHideFn = int (*)(host::ObjectId part) noexcept;
 using Draw3DsFn = void (*)(host::ObjectIdList* ids, int kind, int refresh) noexcept;
+// The object's handle text, valid until the next handle-name call.
+using GetOHandleNameFn = const wchar_t* (*)(host::ObjectId id) noexcept;
+// New nozzle names "prefix-k" following the drawing's highest number of that prefix.
+using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fillGaps,
+                                        host::StringList* names) noexcept;
 
 }  // namespace kxaddin::exports
