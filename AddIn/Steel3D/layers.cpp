@@ -60,3 +60,22 @@ int Steel3D_SetLayerColor(host::Entity& entity, const std::wstring& layer, const
     PutOnSteelLayer(entity, layer);
     return 0;
 }
+
+bool Steel_EnsureLayer(const std::wstring& name, host::ObjectId& id)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    auto table = host::OpenForWrite<host::LayerTable>(db->LayerTableId());
+    if (!table)
+        return false;
+    if (auto existing = table->GetId(name)) {  // the table's names compare without case
+        id = *existing;
+        return true;
+    }
+    auto added = table->Add(std::make_unique<host::LayerRecord>(name));
+    if (!added)
+        return false;
+    id = *added;
+    return true;
+}

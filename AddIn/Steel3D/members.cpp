@@ -92,20 +92,12 @@ host::ObjectId CreateSteelMember(const MemberRole& role, int typeCode, const hos
     if (db == nullptr)
         return {};
     (void)Steel3D_EnsureMemberStyle(role.name);
-    double width = 0.0;
-    double depth = 0.0;
-    const std::wstring style = MemberStyleFor(*db, role.name, width, depth);
-    auto member = std::make_unique<host::AecStructuralMember>();
-    (void)member->SetStyleName(style);
-    (void)member->SetSectionFromStyle(true);
-    (void)member->SetSection(width, depth);
-    (void)member->SetTypeCode(typeCode);
-    (void)member->SetAxis(start, end);
-    Steel3D_SetMemberJustification(*member, role.justification);
+    auto member = Steel_NewMember(role.name, typeCode, start, end, role.justification, rollRad);
+    if (!member)
+        return {};
     host::Color color;
     Steel3D_SetMemberLayerOr(*member, role.name.empty() ? std::wstring() : role.kind, color,
                              fallbackLayer);
-    (void)member->SetRoll(rollRad);
     if (owner != nullptr) {
         auto added = owner->AppendEntity(std::move(member));
         return added ? *added : host::ObjectId{};
@@ -167,6 +159,28 @@ void Steel3D_SetMemberLayerOr(host::Entity& entity, const std::wstring& kind, ho
         layer = fallbackLayer;
     Steel3D_SetLayerColor(entity, layer, host::Color(color));
     (void)entity.SetColorIndex(256);
+}
+
+std::unique_ptr<host::AecStructuralMember> Steel_NewMember(const std::wstring& styleName,
+                                                           int typeCode, const host::Point3d& start,
+                                                           const host::Point3d& end,
+                                                           int justification, double rollRad)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return nullptr;
+    double width = 0.0;
+    double depth = 0.0;
+    const std::wstring style = MemberStyleFor(*db, styleName, width, depth);
+    auto member = std::make_unique<host::AecStructuralMember>();
+    (void)member->SetStyleName(style);
+    (void)member->SetSectionFromStyle(true);
+    (void)member->SetSection(width, depth);
+    (void)member->SetTypeCode(typeCode);
+    (void)member->SetAxis(start, end);
+    Steel3D_SetMemberJustification(*member, justification);
+    (void)member->SetRoll(rollRad);
+    return member;
 }
 
 void Steel3D_SetMemberJustification(host::AecMember& member, int code)

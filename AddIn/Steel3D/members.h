@@ -7,10 +7,12 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <memory>
 #include <string>
 
 namespace host {
 class AecMember;
+class AecStructuralMember;
 class BlockRecord;
 class Color;
 class Database;
@@ -29,6 +31,15 @@ void Steel3D_SetMemberLayer(host::Entity& entity, const std::wstring& kind, host
 // The same with the layer fallbackLayer when the table has none.
 void Steel3D_SetMemberLayerOr(host::Entity& entity, const std::wstring& kind, host::Color& color,
                               const std::wstring& fallbackLayer);
+// A structural member not yet in any drawing: the style of that exact name in the working
+// drawing, else the drawing's default style (nothing is copied from the template here), the type
+// code (1 vertical, 0 level), the ends in world coordinates, the justification (1-9, else the
+// style's placement) and the roll. Layer and colour are the caller's. Null without a working
+// drawing; the caller appends it where it belongs.
+std::unique_ptr<host::AecStructuralMember> Steel_NewMember(const std::wstring& styleName,
+                                                           int typeCode, const host::Point3d& start,
+                                                           const host::Point3d& end,
+                                                           int justification, double rollRad);
 // Justification codes 1-9 pass as they are; any other code passes 0 (the style's placement).
 void Steel3D_SetMemberJustification(host::AecMember& member, int code);
 // A vertical member of the role (1 ladder rail, 2 cage bar, 3 stage handrail post, other none)

@@ -41,6 +41,11 @@ struct SteelState {
     std::wstring stageLayer = L"KX_STAGE";
     int stageMemberMaterials = 0;
 
+    // The frame's project and floor texts when a floor selector was last brought in line with
+    // the frame: a selector is reloaded or reselected only when the frame's texts change.
+    std::wstring lastProject;
+    std::wstring lastFloor;
+
     // Set by the placement dialog each time it opens.
     int isCustomerVariant = 0;
     int realPrecision = 0;  // decimals; 0 means whole numbers

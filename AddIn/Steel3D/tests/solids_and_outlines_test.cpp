@@ -185,6 +185,29 @@ TEST_F(SteelSolidsTest, AnOutlineIsExtrudedUpOrDownByItsDirectionOnTheTowerLayer
     }
 }
 
+TEST_F(SteelSolidsTest, AnExistingLayerOfTheNameInAnyCaseIsReusedElseOneIsMade)
+{
+    host::ObjectId steel;
+    {
+        auto table = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        auto added = table->Add(std::make_unique<host::LayerRecord>(L"STEEL"));
+        ASSERT_TRUE(added);
+        steel = *added;
+    }
+    host::ObjectId id;
+    EXPECT_TRUE(Steel_EnsureLayer(L"steel", id));
+    EXPECT_EQ(id, steel);
+    EXPECT_TRUE(Steel_EnsureLayer(L"NEWSTEEL", id));
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_NE(id, steel);
+    EXPECT_EQ(host::OpenForRead<host::LayerRecord>(id)->Name(), L"NEWSTEEL");
+    const host::ObjectId kept = id;
+    EXPECT_FALSE(Steel_EnsureLayer(L"bad|name", id)) << "a name the host refuses";
+    EXPECT_EQ(id, kept);
+    auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
+    EXPECT_FALSE(table->Has(L"bad|name"));
+}
+
 TEST_F(SteelSolidsTest, ANewLayerIsMadeContinuousWithItsColourAndAnExistingOneIsLeftAlone)
 {
     {
