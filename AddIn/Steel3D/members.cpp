@@ -64,6 +64,14 @@ MemberRole HorizontalRole(int kind)
     }
 }
 
+// The route-layer key of a steel kind: the steel catalogue folder, "\" and the kind; the folder
+// itself for an empty kind.
+std::wstring RouteKeyOf(const std::wstring& kind)
+{
+    const std::wstring& folder = steel3d::Steel3D_State().catalogueFolder;
+    return kind.empty() ? folder : folder + L"\\" + kind;
+}
+
 // The style a member of that name takes in the working drawing: its own when the drawing has it,
 // else the drawing's default style.
 std::wstring MemberStyleFor(host::Database& db, const std::wstring& name, double& width,
@@ -151,8 +159,7 @@ void Steel3D_SetMemberLayer(host::Entity& entity, const std::wstring& kind, host
 void Steel3D_SetMemberLayerOr(host::Entity& entity, const std::wstring& kind, host::Color& color,
                               const std::wstring& fallbackLayer)
 {
-    const std::wstring& folder = steel3d::Steel3D_State().catalogueFolder;
-    const std::wstring key = kind.empty() ? folder : folder + L"\\" + kind;
+    const std::wstring key = RouteKeyOf(kind);
     std::wstring layer;
     (void)Steel3D_FindRouteLayer(key, layer, color);
     if (layer.empty())
@@ -181,6 +188,17 @@ std::unique_ptr<host::AecStructuralMember> Steel_NewMember(const std::wstring& s
     Steel3D_SetMemberJustification(*member, justification);
     (void)member->SetRoll(rollRad);
     return member;
+}
+
+void Steel_ApplyRouteLayer(host::Entity& member, const std::wstring& kind)
+{
+    const std::wstring key = RouteKeyOf(kind);
+    std::wstring layer;
+    host::Color color;  // by layer, unless a row gives its colour
+    host::ObjectId layerId;
+    if (Steel3D_FindRouteLayer(key, layer, color) == 0 && Steel_EnsureLayer(layer, layerId))
+        (void)member.SetLayer(layer);
+    (void)member.SetColor(color);
 }
 
 void Steel3D_SetMemberJustification(host::AecMember& member, int code)

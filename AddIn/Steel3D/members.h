@@ -40,6 +40,10 @@ std::unique_ptr<host::AecStructuralMember> Steel_NewMember(const std::wstring& s
                                                            int typeCode, const host::Point3d& start,
                                                            const host::Point3d& end,
                                                            int justification, double rollRad);
+// The member on the route-layer table's layer of the steel kind (key as Steel3D_SetMemberLayer
+// forms it), the layer made when the drawing lacks it; without a row, or when the layer cannot be
+// made, the member keeps its layer. Its colour is the row's, by layer without a row.
+void Steel_ApplyRouteLayer(host::Entity& member, const std::wstring& kind);
 // Justification codes 1-9 pass as they are; any other code passes 0 (the style's placement).
 void Steel3D_SetMemberJustification(host::AecMember& member, int code);
 // A vertical member of the role (1 ladder rail, 2 cage bar, 3 stage handrail post, other none)

@@ -211,6 +211,39 @@ TEST_F(SteelMembersTest, TheLongestMatchingKeyWinsWithoutRegardToCase)
     EXPECT_EQ(color.Index(), 8);
 }
 
+TEST_F(SteelMembersTest, TheRouteLayerOfAKindGivesTheMemberItsLayerAndColour)
+{
+    const struct {
+        const char* what;
+        const wchar_t* kind;
+        const wchar_t* layer;
+        int colorIndex;  // 256: by layer
+    } cases[] = {
+        {"a kind with its own row", L"Ｈ形鋼", L"_KX_H", 5},
+        {"a kind without one takes the steel folder's", L"平鋼", L"_KX_鋼材", 8},
+        {"no kind: the steel folder's", L"", L"_KX_鋼材", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = Steel_NewMember(L"", 0, {}, {1000, 0, 0}, 5, 0.0);
+        ASSERT_NE(member, nullptr);
+        (void)member->SetLayer(L"0");
+        Steel_ApplyRouteLayer(*member, c.kind);
+        EXPECT_EQ(member->Layer(), c.layer);
+        EXPECT_EQ(member->ColorIndex(), c.colorIndex);
+    }
+    auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
+    EXPECT_TRUE(table->Has(L"_KX_H")) << "the row's layer is made";
+
+    Steel3D_State().catalogueFolder = L"D:\\other";
+    auto member = Steel_NewMember(L"", 0, {}, {1000, 0, 0}, 5, 0.0);
+    (void)member->SetLayer(L"0");
+    (void)member->SetColorIndex(3);
+    Steel_ApplyRouteLayer(*member, L"Ｈ形鋼");
+    EXPECT_EQ(member->Layer(), L"0") << "no row: the layer kept";
+    EXPECT_EQ(member->ColorIndex(), 256) << "no row: by layer";
+}
+
 TEST_F(SteelMembersTest, ANewMemberIsMadeOutsideTheDrawingWithItsStyleOrTheDefaultOne)
 {
     ASSERT_TRUE(host::EnsureAecMemberStyle(Db(), L"L-40"));
