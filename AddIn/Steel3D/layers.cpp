@@ -66,13 +66,16 @@ bool Steel_EnsureLayer(const std::wstring& name, host::ObjectId& id)
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return false;
+    // The table's names compare without case; it is opened for write only to add the layer.
+    if (auto read = host::OpenForRead<host::LayerTable>(db->LayerTableId())) {
+        if (auto existing = read->GetId(name)) {
+            id = *existing;
+            return true;
+        }
+    }
     auto table = host::OpenForWrite<host::LayerTable>(db->LayerTableId());
     if (!table)
         return false;
-    if (auto existing = table->GetId(name)) {  // the table's names compare without case
-        id = *existing;
-        return true;
-    }
     auto added = table->Add(std::make_unique<host::LayerRecord>(name));
     if (!added)
         return false;

@@ -1,6 +1,6 @@
 // The steel plug-ins' structural members: the layer and colour of a steel kind from the
-// route-layer table, the member creators by role, the member style names of the support template
-// and the one-line form of a steel record.
+// route-layer table, a member made outside the drawing, the member creators by role, the member
+// style names of the support template and the one-line form of a steel record.
 #pragma once
 
 #include "host/base/text.h"

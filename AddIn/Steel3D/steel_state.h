@@ -1,7 +1,7 @@
 // The steel plug-ins' module-wide values: the paths the main command forms on every run, the
 // member style names of the support template, the tower settings the member and solid builders
-// read, and the two values the placement dialog sets when it opens. One copy per plug-in (the
-// unit is compiled into each); main thread only.
+// read, the frame texts a floor selector last followed, and the two values the placement dialog
+// sets when it opens. One copy per plug-in (the unit is compiled into each); main thread only.
 #pragma once
 
 #include "host/base/text.h"
