@@ -38,16 +38,14 @@ private:
     const std::wstring& m_file;
 };
 
-// "%g" of the value as the C library writes it (six significant digits, a two-digit exponent),
-// with a decimal point whatever the locale says.
-std::wstring RealText(double value)
+}  // namespace
+
+std::wstring StoolRealText(double value)
 {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
     return std::wstring(text, end.ptr);
 }
-
-}  // namespace
 
 StoolParams ReadStoolParams(const std::wstring& configIni)
 {
@@ -82,7 +80,7 @@ bool WriteStoolParams(const std::wstring& configIni, const StoolParams& params)
         return host::WriteProfileString(file, kStoolSection, std::wstring_view(key),
                                         std::wstring_view(value));
     };
-    const auto real = [](double value) { return RealText(value); };
+    const auto real = [](double value) { return StoolRealText(value); };
     const auto integer = [](int value) { return host::Format(L"%d", value); };
     bool written = write(L"STEP", integer(params.stepIndex));
     written = write(L"THICKNESS", real(params.thicknessMm)) && written;

@@ -29,6 +29,10 @@ struct StoolLayers {
     std::wstring landLayer = L"3DLAND";
 };
 
+// "%g" of the value as the C library writes it (six significant digits, a two-digit exponent:
+// 1234567.8 is "1.23457e+06"), with a decimal point whatever the locale says.
+std::wstring StoolRealText(double value);
+
 // A missing file or key gives the value above; a present key is read as the old runtime reads
 // numbers (letters only: 0) and SIZE as it is.
 StoolParams ReadStoolParams(const std::wstring& configIni);
