@@ -82,6 +82,18 @@ TEST_F(StoolCatalogueTest, TheSampleSquareTubeCatalogueListsItsSizesInOrder)
     EXPECT_EQ(StoolSizeList(kAngleKind, {L"L50x50x6"}), host::StringList{L"L50x50x6"});
 }
 
+TEST_F(StoolCatalogueTest, TheSampleTemplateStylesBothKindsOfTheStool)
+{
+    const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR);
+    steel3d::Steel3D_State().catalogueFolder = Text(sample / "Parts" / "経路" / "鋼材");
+    StyleNameSet styles;
+    ASSERT_TRUE(CollectTemplateStyles(
+        Text(sample / "System" / "Custom" / "ダクトサポート" / "ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg"), styles));
+    EXPECT_EQ(StoolSizeList(kAngleKind, styles), host::StringList{L"L50x50x6"});
+    EXPECT_EQ(StoolSizeList(kSquareTubeKind, styles),
+              (host::StringList{L"100x50x3.2", L"60x3.2"}));
+}
+
 TEST_F(StoolCatalogueTest, TheStyleNamesOnlyGrowAcrossTemplates)
 {
     StyleNameSet styles = {L"kept"};
