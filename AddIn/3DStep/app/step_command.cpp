@@ -5,12 +5,11 @@
 #include "AddIn/3DStep/dialog/stool_dialog.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/steel_command_start.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 #include "host/base/modules.h"
-#include "host/base/paths.h"
 #include "host/base/resources.h"
-#include "host/dxf/dxf_file.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 
@@ -27,25 +26,22 @@ void Refuse(const wchar_t* message)
                                host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
 }
 
-// The folders and files, the template's styles and the two size lists; false after a refusal.
+// The folders and files (the steel unit's), the template's styles and the two size lists; false
+// after a refusal.
 bool GatherSteel()
 {
-    const CAddinSettings settings;
+    const SteelPathsFound found = Steel3D_FormSteelPaths();
     steel3d::SteelState& steel = steel3d::Steel3D_State();
-    steel.mainSettingsFile = settings.GetIniFile();
-    steel.systemFolder = settings.GetSystemFolder();
-    if (steel.systemFolder.empty()) {
+    steel.mainSettingsFile = CAddinSettings().GetIniFile();
+    if (!found.systemFolder) {
         Refuse(L"システムフォルダが取得出来ません。");
         return false;
     }
-    const std::wstring partsFolder = settings.GetEnv(L"環境設定", L"標準部品");
-    if (partsFolder.empty()) {
+    if (!found.partsFolder) {
         Refuse(L"標準部品フォルダが取得出来ません。");
         return false;
     }
-    steel.catalogueFolder = partsFolder + L"\\経路\\鋼材";
-    steel.supportTemplate = steel.systemFolder + L"\\Custom\\ダクトサポート\\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg";
-    if (!host::dxf::DrawingFileToRead(host::PathArg(steel.supportTemplate).Resolve())) {
+    if (!found.supportTemplate) {
         Refuse(L"鋼材カタログデータが見つかりません。");
         return false;
     }
@@ -54,7 +50,6 @@ bool GatherSteel()
         Refuse(L"鋼材カタログデータの読込みに失敗しました。");
         return false;
     }
-    steel.configIni = steel.systemFolder + L"\\KxConfig.ini";
     state.angleSizes = StoolSizeList(kAngleKind, state.templateStyles);
     state.squareTubeSizes = StoolSizeList(kSquareTubeKind, state.templateStyles);
     return true;
