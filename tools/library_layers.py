@@ -34,6 +34,7 @@ FRAME_ADDINS = (
     "AddIn/3DDeck",
     "AddIn/3DMast",
     "AddIn/3DRungs",
+    "AddIn/3DStep",
     "AddIn/GuideLine",
     "AddIn/kx3dview",
     "AddIn/KxAinReport",

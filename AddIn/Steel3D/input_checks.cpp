@@ -5,6 +5,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/editor/command_line_window.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/message.h"
@@ -120,4 +121,10 @@ bool Steel3D_IsSignedDecimal(const std::wstring& text)
 bool Steel3D_IsUnsignedDecimal(const std::wstring& text)
 {
     return IsDecimalText(text, false);
+}
+
+bool Steel3D_IsNumericText(const std::wstring& text)
+{
+    // The white space of the C library's classification, at both ends only.
+    return IsDecimalText(host::Trim(text, L" \t\r\n\v\f"), true);
 }

@@ -26,3 +26,6 @@ int Steel3D_NormalizeDegrees(double* angleDeg);
 bool Steel3D_IsSignedDecimal(const std::wstring& text);
 // The same without the sign.
 bool Steel3D_IsUnsignedDecimal(const std::wstring& text);
+// Steel3D_IsSignedDecimal of the text trimmed of white space at both ends, as the step-stool and
+// handrail dialogs check their typed numbers (" 7 " passes, "1 2" does not).
+bool Steel3D_IsNumericText(const std::wstring& text);

@@ -60,3 +60,25 @@ int Steel3D_SetLayerColor(host::Entity& entity, const std::wstring& layer, const
     PutOnSteelLayer(entity, layer);
     return 0;
 }
+
+bool Steel_EnsureLayer(const std::wstring& name, host::ObjectId& id)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    // The table's names compare without case; it is opened for write only to add the layer.
+    if (auto read = host::OpenForRead<host::LayerTable>(db->LayerTableId())) {
+        if (auto existing = read->GetId(name)) {
+            id = *existing;
+            return true;
+        }
+    }
+    auto table = host::OpenForWrite<host::LayerTable>(db->LayerTableId());
+    if (!table)
+        return false;
+    auto added = table->Add(std::make_unique<host::LayerRecord>(name));
+    if (!added)
+        return false;
+    id = *added;
+    return true;
+}

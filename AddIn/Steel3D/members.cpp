@@ -64,6 +64,14 @@ MemberRole HorizontalRole(int kind)
     }
 }
 
+// The route-layer key of a steel kind: the steel catalogue folder, "\" and the kind; the folder
+// itself for an empty kind.
+std::wstring RouteKeyOf(const std::wstring& kind)
+{
+    const std::wstring& folder = steel3d::Steel3D_State().catalogueFolder;
+    return kind.empty() ? folder : folder + L"\\" + kind;
+}
+
 // The style a member of that name takes in the working drawing: its own when the drawing has it,
 // else the drawing's default style.
 std::wstring MemberStyleFor(host::Database& db, const std::wstring& name, double& width,
@@ -92,20 +100,12 @@ host::ObjectId CreateSteelMember(const MemberRole& role, int typeCode, const hos
     if (db == nullptr)
         return {};
     (void)Steel3D_EnsureMemberStyle(role.name);
-    double width = 0.0;
-    double depth = 0.0;
-    const std::wstring style = MemberStyleFor(*db, role.name, width, depth);
-    auto member = std::make_unique<host::AecStructuralMember>();
-    (void)member->SetStyleName(style);
-    (void)member->SetSectionFromStyle(true);
-    (void)member->SetSection(width, depth);
-    (void)member->SetTypeCode(typeCode);
-    (void)member->SetAxis(start, end);
-    Steel3D_SetMemberJustification(*member, role.justification);
+    auto member = Steel_NewMember(role.name, typeCode, start, end, role.justification, rollRad);
+    if (!member)
+        return {};
     host::Color color;
     Steel3D_SetMemberLayerOr(*member, role.name.empty() ? std::wstring() : role.kind, color,
                              fallbackLayer);
-    (void)member->SetRoll(rollRad);
     if (owner != nullptr) {
         auto added = owner->AppendEntity(std::move(member));
         return added ? *added : host::ObjectId{};
@@ -159,14 +159,46 @@ void Steel3D_SetMemberLayer(host::Entity& entity, const std::wstring& kind, host
 void Steel3D_SetMemberLayerOr(host::Entity& entity, const std::wstring& kind, host::Color& color,
                               const std::wstring& fallbackLayer)
 {
-    const std::wstring& folder = steel3d::Steel3D_State().catalogueFolder;
-    const std::wstring key = kind.empty() ? folder : folder + L"\\" + kind;
+    const std::wstring key = RouteKeyOf(kind);
     std::wstring layer;
     (void)Steel3D_FindRouteLayer(key, layer, color);
     if (layer.empty())
         layer = fallbackLayer;
     Steel3D_SetLayerColor(entity, layer, host::Color(color));
     (void)entity.SetColorIndex(256);
+}
+
+std::unique_ptr<host::AecStructuralMember> Steel_NewMember(const std::wstring& styleName,
+                                                           int typeCode, const host::Point3d& start,
+                                                           const host::Point3d& end,
+                                                           int justification, double rollRad)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return nullptr;
+    double width = 0.0;
+    double depth = 0.0;
+    const std::wstring style = MemberStyleFor(*db, styleName, width, depth);
+    auto member = std::make_unique<host::AecStructuralMember>();
+    (void)member->SetStyleName(style);
+    (void)member->SetSectionFromStyle(true);
+    (void)member->SetSection(width, depth);
+    (void)member->SetTypeCode(typeCode);
+    (void)member->SetAxis(start, end);
+    Steel3D_SetMemberJustification(*member, justification);
+    (void)member->SetRoll(rollRad);
+    return member;
+}
+
+void Steel_ApplyRouteLayer(host::Entity& member, const std::wstring& kind)
+{
+    const std::wstring key = RouteKeyOf(kind);
+    std::wstring layer;
+    host::Color color;  // by layer, unless a row gives its colour
+    host::ObjectId layerId;
+    if (Steel3D_FindRouteLayer(key, layer, color) == 0 && Steel_EnsureLayer(layer, layerId))
+        (void)member.SetLayer(layer);
+    (void)member.SetColor(color);
 }
 
 void Steel3D_SetMemberJustification(host::AecMember& member, int code)

@@ -1,16 +1,18 @@
 // The steel plug-ins' structural members: the layer and colour of a steel kind from the
-// route-layer table, the member creators by role, the member style names of the support template
-// and the one-line form of a steel record.
+// route-layer table, a member made outside the drawing, the member creators by role, the member
+// style names of the support template and the one-line form of a steel record.
 #pragma once
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <memory>
 #include <string>
 
 namespace host {
 class AecMember;
+class AecStructuralMember;
 class BlockRecord;
 class Color;
 class Database;
@@ -29,6 +31,19 @@ void Steel3D_SetMemberLayer(host::Entity& entity, const std::wstring& kind, host
 // The same with the layer fallbackLayer when the table has none.
 void Steel3D_SetMemberLayerOr(host::Entity& entity, const std::wstring& kind, host::Color& color,
                               const std::wstring& fallbackLayer);
+// A structural member not yet in any drawing: the style of that exact name in the working
+// drawing, else the drawing's default style (nothing is copied from the template here), the type
+// code (1 vertical, 0 level), the ends in world coordinates, the justification (1-9, else the
+// style's placement) and the roll. Layer and colour are the caller's. Null without a working
+// drawing; the caller appends it where it belongs.
+std::unique_ptr<host::AecStructuralMember> Steel_NewMember(const std::wstring& styleName,
+                                                           int typeCode, const host::Point3d& start,
+                                                           const host::Point3d& end,
+                                                           int justification, double rollRad);
+// The member on the route-layer table's layer of the steel kind (key as Steel3D_SetMemberLayer
+// forms it), the layer made when the drawing lacks it; without a row, or when the layer cannot be
+// made, the member keeps its layer. Its colour is the row's, by layer without a row.
+void Steel_ApplyRouteLayer(host::Entity& member, const std::wstring& kind);
 // Justification codes 1-9 pass as they are; any other code passes 0 (the style's placement).
 void Steel3D_SetMemberJustification(host::AecMember& member, int code);
 // A vertical member of the role (1 ladder rail, 2 cage bar, 3 stage handrail post, other none)

@@ -97,6 +97,14 @@ bool Steel3D_IsCustomerVariant()
     return KxComn_GetEnv(file.c_str(), L"CUSTOM", L"CUSTOMNAME") == L"RVM";
 }
 
+bool Steel3D_IsElMode()
+{
+    if (Steel3D_IsCustomerVariant())
+        return true;
+    const std::wstring& file = steel3d::Steel3D_State().mainSettingsFile;
+    return KxComn_GetEnv(file.c_str(), L"ｵﾌﾟｼｮﾝ", L"EL_ROUTE") == L"ON";
+}
+
 void Steel3D_ReadProjectFloors(const std::wstring& project, host::StringList& floorNames,
                                host::StringList& storeyHeights)
 {

@@ -22,6 +22,9 @@ int Steel3D_GetDrawingFloor(std::wstring* floor, std::wstring* second);
 std::wstring Steel3D_GetDrawingProject(host::ObjectId id);
 // Section "CUSTOM", key "CUSTOMNAME" of the main settings file is exactly "RVM".
 bool Steel3D_IsCustomerVariant();
+// The member add-in's EL mode: the customer variant, or key "EL_ROUTE" of section "ｵﾌﾟｼｮﾝ" of the
+// main settings file exactly "ON". The other add-ins have no EL mode and never ask.
+bool Steel3D_IsElMode();
 
 // Empties both lists, then fills them from the floor sections "KIKI-001", "KIKI-002", ... of the
 // project file of the project text ("name" or "name|..."), in file order, up to the first section

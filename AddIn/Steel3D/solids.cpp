@@ -45,6 +45,16 @@ bool Steel3D_RevolveRegion(const host::SolidRegion& region, const host::Point3d&
     return true;
 }
 
+bool Steel3D_ExtrudeRegion(const host::SolidRegion& region, double height,
+                           std::unique_ptr<host::Solid3d>& solid)
+{
+    auto model = host::SolidModel::Extrude(region, height, 0.0);
+    if (!model)
+        return false;
+    solid = std::make_unique<host::Solid3d>(std::move(*model));
+    return true;
+}
+
 bool Steel3D_CreateMaterial(const std::wstring& name, double opacity, int red, int green, int blue)
 {
     host::Database* db = host::WorkingDatabase();

@@ -1,7 +1,7 @@
-// Regions, revolved solids and materials of the steel plug-ins: a region from a closed curve, a
-// solid turned from a region about an axis, a material with a diffuse colour and an opacity,
-// and the entity test of an object. The region and the solid are new objects outside any drawing,
-// the caller's to add or drop.
+// Regions, revolved and extruded solids and materials of the steel plug-ins: a region from a
+// closed curve, a solid turned from a region about an axis or swept along its normal, a material
+// with a diffuse colour and an opacity, and the entity test of an object. The region and the
+// solid are new objects outside any drawing, the caller's to add or drop.
 #pragma once
 
 #include "host/geom/fwd.h"
@@ -24,6 +24,10 @@ bool Steel3D_RegionFromCurve(const host::Entity& entity, std::optional<host::Sol
 // when the revolution fails.
 bool Steel3D_RevolveRegion(const host::SolidRegion& region, const host::Point3d& axisPoint,
                            const host::Vector3d& axisDirection, double angleDeg,
+                           std::unique_ptr<host::Solid3d>& solid);
+// A new solid swept from the region along its normal by height (negative: the other way), with
+// straight sides; false, solid untouched, when the extrusion fails (a zero height included).
+bool Steel3D_ExtrudeRegion(const host::SolidRegion& region, double height,
                            std::unique_ptr<host::Solid3d>& solid);
 // Adds the material (opacity 0 clear to 1 opaque, diffuse colour the true colour of the low bytes
 // of red, green, blue) to the working drawing; true when it was added or the drawing has one of

@@ -68,6 +68,17 @@ void SortPipeCatalogue(const CatalogueRows& rows, host::StringList& names,
     });
 }
 
+host::StringList BuildSizeList(const host::StringList& orderedNames,
+                               const host::StringList& templateStyles)
+{
+    host::StringList sizes;
+    for (const std::wstring& name : orderedNames)
+        for (const std::wstring& style : templateStyles)
+            if (style == name)
+                sizes.push_back(name);
+    return sizes;
+}
+
 CatalogueRows ReadSteelCatalogue(const std::wstring& kindName)
 {
     const std::wstring path =

@@ -32,6 +32,12 @@ void SortCatalogueNames(const CatalogueRows& rows, host::StringList& names);
 void SortPipeCatalogue(const CatalogueRows& rows, host::StringList& names,
                        host::StringList& diameters);
 
+// The sizes offered for a kind: each ordered catalogue name, in order, once for every template
+// style name exactly equal to it. A name the template does not style is left out; a name the
+// catalogue lists twice is offered twice.
+host::StringList BuildSizeList(const host::StringList& orderedNames,
+                               const host::StringList& templateStyles);
+
 // The records of the kind's catalogue "<kind>\<kind>.odr" below the steel catalogue folder, one a
 // line cut at "|"; a line ending in "|" loses the empty field after it, so that it never shifts
 // the lines after it. Empty when the file is missing or holds no data line.

@@ -10,7 +10,7 @@
 
 #include <string>
 
-bool Steel3D_BeginSteelCommand()
+SteelPathsFound Steel3D_FormSteelPaths()
 {
     const CAddinSettings settings;
     steel3d::SteelState& state = steel3d::Steel3D_State();
@@ -19,11 +19,22 @@ bool Steel3D_BeginSteelCommand()
     state.catalogueFolder = partsFolder + L"\\経路\\鋼材";
     state.supportTemplate = state.systemFolder + L"\\Custom\\ダクトサポート\\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg";
     state.configIni = state.systemFolder + L"\\KxConfig.ini";
-    if (!host::dxf::DrawingFileToRead(host::PathArg(state.supportTemplate).Resolve())) {
+    SteelPathsFound found;
+    found.systemFolder = !state.systemFolder.empty();
+    found.partsFolder = !partsFolder.empty();
+    found.supportTemplate =
+        host::dxf::DrawingFileToRead(host::PathArg(state.supportTemplate).Resolve()).has_value();
+    return found;
+}
+
+bool Steel3D_BeginSteelCommand()
+{
+    if (!Steel3D_FormSteelPaths().supportTemplate) {
         host::Print(L"\n鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。\n");
         return false;
     }
-    state.mainSettingsFile = settings.GetIniFile();
+    steel3d::SteelState& state = steel3d::Steel3D_State();
+    state.mainSettingsFile = CAddinSettings().GetIniFile();
     state.memberStyles.clear();
     (void)Steel3D_ReadMemberStyles();  // only its list is kept
     return true;

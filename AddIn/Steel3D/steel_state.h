@@ -1,7 +1,7 @@
 // The steel plug-ins' module-wide values: the paths the main command forms on every run, the
 // member style names of the support template, the tower settings the member and solid builders
-// read, and the two values the placement dialog sets when it opens. One copy per plug-in (the
-// unit is compiled into each); main thread only.
+// read, the frame texts a floor selector last followed, and the two values the placement dialog
+// sets when it opens. One copy per plug-in (the unit is compiled into each); main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -40,6 +40,11 @@ struct SteelState {
     MemberSteel stagePost;
     std::wstring stageLayer = L"KX_STAGE";
     int stageMemberMaterials = 0;
+
+    // The frame's project and floor texts when a floor selector was last brought in line with
+    // the frame: a selector is reloaded or reselected only when the frame's texts change.
+    std::wstring lastProject;
+    std::wstring lastFloor;
 
     // Set by the placement dialog each time it opens.
     int isCustomerVariant = 0;

@@ -35,34 +35,50 @@ std::wstring Steel3D_CurrentLayerName(host::Database& db)
     return layer ? layer->Name() : std::wstring(L"0");
 }
 
+std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(const wchar_t* prefix,
+                                                                    int counterWidth,
+                                                                    const host::Point3d& at,
+                                                                    host::ObjectId* blockId)
+{
+    std::array<wchar_t, 260> name{};
+    const std::size_t prefixLength = std::min(std::wcslen(prefix), name.size() - 1);
+    std::copy_n(prefix, prefixLength, name.begin());
+    if (ApiComn_SpaceBlockName(name.data(), counterWidth) != 0)
+        return nullptr;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return nullptr;
+    host::ObjectId block;
+    {
+        auto blocks = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
+        if (!blocks)
+            return nullptr;
+        auto added = blocks->Add(std::make_unique<host::BlockRecord>(name.data()));
+        if (!added)
+            return nullptr;
+        block = *added;
+    }
+    host::BlockReference* made = nullptr;
+    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
+        return nullptr;
+    if (blockId != nullptr)
+        *blockId = block;
+    return std::unique_ptr<host::BlockReference>(made);
+}
+
 host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
                                        SteelRecordLines& record,
                                        const std::function<void(host::BlockRecord&)>& build)
 {
     constexpr int kByLayer = 256;
-    std::array<wchar_t, 260> name{};
-    const std::size_t prefixLength = std::min(std::wcslen(placement.blockPrefix), name.size() - 1);
-    std::copy_n(placement.blockPrefix, prefixLength, name.begin());
-    if (ApiComn_SpaceBlockName(name.data(), placement.counterWidth) != 0)
-        return {};
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return {};
     host::ObjectId blockId;
-    {
-        auto blocks = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!blocks)
-            return {};
-        auto added = blocks->Add(std::make_unique<host::BlockRecord>(name.data()));
-        if (!added)
-            return {};
-        blockId = *added;
-    }
-    host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, name.data(), placement.at, 0.0, 1.0, 1.0, 1.0) != 0 ||
-        made == nullptr)
+    std::unique_ptr<host::BlockReference> reference = Steel3D_NewBlockWithReference(
+        placement.blockPrefix, placement.counterWidth, placement.at, &blockId);
+    if (!reference)
         return {};
-    std::unique_ptr<host::BlockReference> reference(made);
     (void)reference->SetRotationRad(placement.angleRad);
     (void)reference->SetLayer(Steel3D_CurrentLayerName(*db));
     (void)reference->SetColorIndex(kByLayer);

@@ -10,10 +10,12 @@
 #include "host/geom/point_vector.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace host {
 class BlockRecord;
+class BlockReference;
 class Database;
 }  // namespace host
 
@@ -32,6 +34,14 @@ double Steel3D_StackedHeight(int count, double bottom, double middle, double top
 
 // The name of the drawing's current layer; "0" when it cannot be read.
 std::wstring Steel3D_CurrentLayerName(host::Database& db);
+
+// A new empty block of the working drawing under the next free name of the prefix and a counter
+// of counterWidth digits, and a reference to it at the point (rotation 0, scale 1) in no space
+// yet: the caller fills the block and adds the reference. blockId, when given, takes the block's
+// id. Null when there is no free name or working drawing, or the host refuses the block.
+std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(
+    const wchar_t* prefix, int counterWidth, const host::Point3d& at,
+    host::ObjectId* blockId = nullptr);
 
 // Makes the block, lets build fill it (adding each piece's line to record), and adds its
 // reference on the current layer, colour by layer, with the record lines. The null id when a step

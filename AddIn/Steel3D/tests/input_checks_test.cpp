@@ -64,6 +64,19 @@ TEST_F(InputChecksTest, ANumberTypedIntoTheComboIsSortedInFormattedByTheMode)
         {"the search covers the first item too", {L"A", L"3"}, L"a", 0, 0, {L"A", L"3"}},
         {"an item equal to the formatted text", {L"1", L"2"}, L"2.0", 99, 1, {L"1", L"2"}},
         {"another mode takes the decimals", {L"10"}, L"2.5", 1, 0, {L"2.5", L"10"}},
+        {"mode 99: 1000 found at once", {L"500", L"1000"}, L"1000", 99, 1, {L"500", L"1000"}},
+        {"mode 99: 1000 in its place without .0",
+         {L"2000", L"500"},
+         L"1000",
+         99,
+         1,
+         {L"500", L"1000", L"2000"}},
+        {"a text unlike its formatted form is inserted, then not found",
+         {L"500"},
+         L"1000.00",
+         99,
+         -1,
+         {L"500", L"1000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,8 +107,8 @@ TEST_F(InputChecksTest, AnglesAreBroughtIntoAFullTurn)
 {
     const struct {
         double in, out;
-    } cases[] = {{370, 10},   {-90, 270},         {720, 0},     {0.005, 0},
-                 {-0.005, 0}, {359.999, 359.999}, {360.004, 0}, {45, 45}};
+    } cases[] = {{370, 10},    {-90, 270}, {720, 0}, {0.005, 0}, {-0.005, 0}, {359.999, 359.999},
+                 {360.004, 0}, {45, 45},   {725, 5}, {0.004, 0}, {-0.004, 0}, {360, 0}};
     for (const auto& c : cases) {
         double angle = c.in;
         EXPECT_EQ(Steel3D_NormalizeDegrees(&angle), 0);
@@ -106,19 +119,25 @@ TEST_F(InputChecksTest, AnglesAreBroughtIntoAFullTurn)
 
 TEST_F(InputChecksTest, TypedNumbersHoldDigitsAtMostOnePointAndASignOnlyFirst)
 {
+    // isNumeric is the dialogs' check: the same after white space is trimmed at both ends.
     const struct {
         const wchar_t* text;
-        bool isSigned, isUnsigned;
+        bool isSigned, isUnsigned, isNumeric;
     } cases[] = {
-        {L"", true, true},        {L"12.5", true, true},   {L"-12.5", true, false},
-        {L"1.2.3", false, false}, {L"1-2", false, false},  {L"-", true, false},
-        {L".", true, true},       {L"1e3", false, false},  {L" 1", false, false},
-        {L"--1", false, false},   {L"１２", false, false},
+        {L"", true, true, true},           {L"12.5", true, true, true},
+        {L"-12.5", true, false, true},     {L"1.2.3", false, false, false},
+        {L"1-2", false, false, false},     {L"-", true, false, true},
+        {L".", true, true, true},          {L"1e3", false, false, false},
+        {L" 1", false, false, true},       {L" 7 ", false, false, true},
+        {L"\t-3\r\n", false, false, true}, {L"1 2", false, false, false},
+        {L"12a", false, false, false},     {L"--1", false, false, false},
+        {L"１２", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));
         EXPECT_EQ(Steel3D_IsSignedDecimal(c.text), c.isSigned);
         EXPECT_EQ(Steel3D_IsUnsignedDecimal(c.text), c.isUnsigned);
+        EXPECT_EQ(Steel3D_IsNumericText(c.text), c.isNumeric);
     }
 }
 

@@ -40,7 +40,10 @@ protected:
                       folder +
                       L"\\l形鋼|\r\n"
                       L"_KX_丸鋼_二|3|0|0|0||" +
-                      folder + L"\\丸鋼|\r\n");
+                      folder +
+                      L"\\丸鋼|\r\n"
+                      L"_KX_H|5|0|0|0||" +
+                      folder + L"\\Ｈ形鋼|\r\n");
         WriteMainSettings(L"経路画層=" + Text(table) + L"\r\n区切り記号=|\r\n");
         SteelState& state = Steel3D_State();
         state.catalogueFolder = folder;
@@ -198,6 +201,80 @@ TEST_F(SteelMembersTest, TheLongestMatchingKeyWinsWithoutRegardToCase)
     EXPECT_EQ(Steel3D_FindRouteLayer(L"C:\\kx\\Parts\\経路\\鋼材\\パイプ", layer, color), 0);
     EXPECT_EQ(layer, L"_KX_鋼材");
     EXPECT_EQ(Steel3D_FindRouteLayer(L"C:\\kx\\Parts\\経路", layer, color), -1);
+    // A kind with a row of its own takes it; a kind without one, the steel folder's row.
+    EXPECT_EQ(Steel3D_FindRouteLayer(std::wstring(kCatalogueFolder) + L"\\Ｈ形鋼", layer, color),
+              0);
+    EXPECT_EQ(layer, L"_KX_H");
+    EXPECT_EQ(color.Index(), 5);
+    EXPECT_EQ(Steel3D_FindRouteLayer(std::wstring(kCatalogueFolder) + L"\\平鋼", layer, color), 0);
+    EXPECT_EQ(layer, L"_KX_鋼材");
+    EXPECT_EQ(color.Index(), 8);
+}
+
+TEST_F(SteelMembersTest, TheRouteLayerOfAKindGivesTheMemberItsLayerAndColour)
+{
+    const struct {
+        const char* what;
+        const wchar_t* kind;
+        const wchar_t* layer;
+        int colorIndex;  // 256: by layer
+    } cases[] = {
+        {"a kind with its own row", L"Ｈ形鋼", L"_KX_H", 5},
+        {"a kind without one takes the steel folder's", L"平鋼", L"_KX_鋼材", 8},
+        {"no kind: the steel folder's", L"", L"_KX_鋼材", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = Steel_NewMember(L"", 0, {}, {1000, 0, 0}, 5, 0.0);
+        ASSERT_NE(member, nullptr);
+        (void)member->SetLayer(L"0");
+        Steel_ApplyRouteLayer(*member, c.kind);
+        EXPECT_EQ(member->Layer(), c.layer);
+        EXPECT_EQ(member->ColorIndex(), c.colorIndex);
+    }
+    auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
+    EXPECT_TRUE(table->Has(L"_KX_H")) << "the row's layer is made";
+
+    Steel3D_State().catalogueFolder = L"D:\\other";
+    auto member = Steel_NewMember(L"", 0, {}, {1000, 0, 0}, 5, 0.0);
+    (void)member->SetLayer(L"0");
+    (void)member->SetColorIndex(3);
+    Steel_ApplyRouteLayer(*member, L"Ｈ形鋼");
+    EXPECT_EQ(member->Layer(), L"0") << "no row: the layer kept";
+    EXPECT_EQ(member->ColorIndex(), 256) << "no row: by layer";
+}
+
+TEST_F(SteelMembersTest, ANewMemberIsMadeOutsideTheDrawingWithItsStyleOrTheDefaultOne)
+{
+    ASSERT_TRUE(host::EnsureAecMemberStyle(Db(), L"L-40"));
+    const struct {
+        const char* what;
+        const wchar_t* style;
+        const wchar_t* taken;
+        int justification;
+        int justificationTaken;
+    } cases[] = {
+        {"a style the drawing has", L"L-40", L"L-40", 2, 2},
+        {"the exact name only", L"l-40", host::kAecDefaultMemberStyle, 9, 9},
+        // Nothing is copied here, though the support template has the style.
+        {"a style the drawing lacks", L"25A", host::kAecDefaultMemberStyle, 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = Steel_NewMember(c.style, 1, {1, 2, 3}, {1, 2, 900}, c.justification, 0.5);
+        ASSERT_NE(member, nullptr);
+        EXPECT_FALSE(member->IsDatabaseResident());
+        EXPECT_EQ(member->StyleName(), c.taken);
+        EXPECT_TRUE(member->SectionFromStyle());
+        EXPECT_EQ(member->TypeCode(), 1);
+        EXPECT_EQ(member->Justification(), c.justificationTaken);
+        EXPECT_EQ(member->RollRad(), 0.5);
+        ExpectSamePoint(member->Start(), {1, 2, 3});
+        ExpectSamePoint(member->End(), {1, 2, 900});
+    }
+    EXPECT_EQ(host::FindAecMemberStyle(Db(), L"25A").status(), host::Status::KeyNotFound);
+    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    EXPECT_TRUE(space->EntityIds().empty()) << "the caller appends the member";
 }
 
 TEST_F(SteelMembersTest, JustificationsOneToNinePassAndOthersBecomeZero)
@@ -216,9 +293,9 @@ TEST_F(SteelMembersTest, TheSupportTemplatesStyleNamesAreReadIntoTheModulesList)
     EXPECT_TRUE(Steel3D_ReadMemberStyles());
     host::StringList names = {L"mine"};
     Steel3D_CopyMemberStyles(names);
-    EXPECT_EQ(names,
-              (host::StringList{L"mine", L"RBφ16", L"RBφ19", L"FB50x6", L"25A", L"50A", L"L50x50x6",
-                                L"H-150x75x5x7", L"C-100x50x5x7.5", L"C100x50", L"φ12"}));
+    EXPECT_EQ(names, (host::StringList{L"mine", L"RBφ16", L"RBφ19", L"FB50x6", L"25A", L"50A",
+                                       L"L50x50x6", L"H-150x75x5x7", L"C-100x50x5x7.5", L"C100x50",
+                                       L"φ12", L"100x50x3.2", L"60x3.2"}));
     Steel3D_State().supportTemplate = Text(Folder() / "none.dwg");
     EXPECT_FALSE(Steel3D_ReadMemberStyles());
 }

@@ -162,10 +162,13 @@ TEST_F(ProjectFloorsTest, RealsAreCutToTheirDecimalsWithoutTrailingZeros)
         int decimals;
         const wchar_t* text;
     } cases[] = {
-        {12.345, 2, L"12.34"},   // cut, not rounded
-        {2.0, 2, L"2"},          // no point
-        {0.0005, 8, L"0.0005"},  // the small-value branch drops the trailing zeros
-        {-12.55, 1, L"-12.5"},  {1500.0, 0, L"1500"}, {0.0, 3, L"0"}, {-0.0005, 4, L"-0.0005"},
+        {12.345, 2, L"12.34"},    // cut, not rounded
+        {1234.56, 1, L"1234.5"},  // six digits, 1234.56, cut to one decimal
+        {2.5, 3, L"2.5"},         // no zeros added
+        {0.0005, 4, L"0.0005"},   // small: the decimals its digits need
+        {2.0, 2, L"2"},           // no point
+        {0.0005, 8, L"0.0005"},   // the small-value branch drops the trailing zeros
+        {-12.55, 1, L"-12.5"},   {1500.0, 0, L"1500"}, {0.0, 3, L"0"}, {-0.0005, 4, L"-0.0005"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " / " + std::to_string(c.decimals));
@@ -180,17 +183,85 @@ TEST_F(ProjectFloorsTest, AnEmptyPrecisionSettingGivesEightDecimals)
     EXPECT_EQ(Steel3D_GetRealPrecision(), 3);
 }
 
-TEST_F(ProjectFloorsTest, TheCustomerVariantIsTheExactNameRvm)
+TEST_F(ProjectFloorsTest, TheCustomerVariantIsTheExactNameRvmAndEitherItOrElRouteOnIsElMode)
 {
     const struct {
-        const wchar_t* name;
+        const wchar_t* settings;
         bool variant;
-    } cases[] = {{L"RVM", true}, {L"rvm", false}, {L"", false}, {L"RVM2", false}};
+        bool elMode;
+    } cases[] = {
+        {L"[CUSTOM]\r\nCUSTOMNAME=RVM\r\n", true, true},
+        {L"[CUSTOM]\r\nCUSTOMNAME=rvm\r\n", false, false},
+        {L"[CUSTOM]\r\nCUSTOMNAME=\r\n", false, false},
+        {L"[CUSTOM]\r\nCUSTOMNAME=RVM2\r\n", false, false},
+        {L"[ｵﾌﾟｼｮﾝ]\r\nEL_ROUTE=ON\r\n", false, true},
+        {L"[ｵﾌﾟｼｮﾝ]\r\nEL_ROUTE=on\r\n", false, false},
+        {L"[ｵﾌﾟｼｮﾝ]\r\nEL_ROUTE=OFF\r\n", false, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(c.name));
-        WriteMainSettings(std::wstring(L"[CUSTOM]\r\nCUSTOMNAME=") + c.name + L"\r\n");
+        SCOPED_TRACE(host::ToUtf8(c.settings));
+        WriteMainSettings(c.settings);
         EXPECT_EQ(Steel3D_IsCustomerVariant(), c.variant);
+        EXPECT_EQ(Steel3D_IsElMode(), c.elMode);
     }
+}
+
+TEST_F(ProjectFloorsTest, TheLevelsOfTheProjectFilesFloorsComeFromTheirElOrGroundRow)
+{
+    const struct {
+        const char* what;
+        const wchar_t* project;
+        host::StringList floors;  // as read
+        std::vector<std::pair<const wchar_t*, double>> levels;
+    } cases[] = {
+        {"no EL row: 1F is level 0",
+         L"P200",
+         {L"B1F", L"1F", L"2F"},
+         {{L"B1F", -3000}, {L"1F", 0}, {L"2F", 4000}, {L"3F", 0}}},
+        {"an EL row is level 0 and counts for the floors before it",
+         L"P100",
+         {L"B1F", L"EL", L"1F", L"2F"},
+         {{L"EL", 0}, {L"1F", 500}, {L"2F", 4500}, {L"B1F", -3000}}},
+        {"neither EL nor 1F: the storeys before each floor",
+         L"RUNS",
+         {L"GL", L"M1", L"M2"},
+         {{L"GL", 0}, {L"M1", 1000}, {L"M2", 3500}}},
+        {"a row without ELEV ends the table", L"GAP", {L"1F"}, {{L"1F", 0}, {L"3F", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList floors;
+        host::StringList heights;
+        Steel3D_ReadProjectFloors(c.project, floors, heights);
+        EXPECT_EQ(floors, c.floors);
+        int hasEl = 0;
+        double referenceSum = 0.0;
+        double elValue = 0.0;
+        Steel3D_FindFloorReference(floors, heights, hasEl, referenceSum, elValue);
+        for (const auto& [floor, level] : c.levels) {
+            SCOPED_TRACE(host::ToUtf8(floor));
+            int flag = hasEl;
+            EXPECT_EQ(Steel3D_GetFloorLevel(floor, floors, heights, flag, referenceSum, elValue),
+                      level);
+        }
+    }
+}
+
+TEST_F(ProjectFloorsTest, TheFirstOfTwoFramesNamesTheProjectWhoseFileIsRead)
+{
+    const host::ObjectId first = AppendFrame(L"P100|2F-plan|x", L"2F");
+    (void)AppendFrame(L"P200", L"1F");
+    ASSERT_EQ(Steel3D_FindFrameBlock(), first);
+    const std::wstring project = Steel3D_GetDrawingProject(Steel3D_FindFrameBlock());
+    EXPECT_EQ(project, L"P100");
+    host::StringList floors;
+    host::StringList heights;
+    Steel3D_ReadProjectFloors(project, floors, heights);
+    EXPECT_EQ(floors, (host::StringList{L"B1F", L"EL", L"1F", L"2F"}));
+    EXPECT_EQ(heights, (host::StringList{L"3500", L"500", L"4000", L"3000"}));
+    std::wstring floor;
+    EXPECT_EQ(Steel3D_GetDrawingFloor(&floor, nullptr), 0);
+    EXPECT_EQ(floor, L"2F");
 }
 
 TEST_F(ProjectFloorsTest, TheFrameBlockCarriesTheDrawingsFloorAndProject)

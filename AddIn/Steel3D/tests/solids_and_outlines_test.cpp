@@ -64,6 +64,24 @@ TEST_F(SteelSolidsTest, OnlyACurveGivesARegionAndTheRevolveAngleIsInDegrees)
     EXPECT_EQ(Steel3D_AsEntity(nullptr), nullptr);
 }
 
+TEST_F(SteelSolidsTest, ARegionIsExtrudedAlongItsNormalUpOrDown)
+{
+    std::optional<host::SolidRegion> region;
+    const host::Polyline3d board({{0, 0, 0}, {500, 0, 0}, {500, 400, 0}, {0, 400, 0}}, true);
+    ASSERT_TRUE(Steel3D_RegionFromCurve(board, region));
+    for (const double height : {30.0, -30.0}) {
+        SCOPED_TRACE(height);
+        std::unique_ptr<host::Solid3d> solid;
+        ASSERT_TRUE(Steel3D_ExtrudeRegion(*region, height, solid));
+        ASSERT_TRUE(solid && solid->Model());
+        EXPECT_NEAR(solid->Model()->Volume(), 500.0 * 400.0 * 30.0, 1.0);
+        EXPECT_FALSE(solid->IsDatabaseResident());
+    }
+    std::unique_ptr<host::Solid3d> none;
+    EXPECT_FALSE(Steel3D_ExtrudeRegion(*region, 0.0, none));
+    EXPECT_EQ(none, nullptr);
+}
+
 TEST_F(SteelSolidsTest, AMaterialIsAddedOnceWithItsColourAndOpacity)
 {
     ASSERT_TRUE(Steel3D_CreateMaterial(L"Rail", 0.65, 0x1FF, 128, 64));
@@ -183,6 +201,29 @@ TEST_F(SteelSolidsTest, AnOutlineIsExtrudedUpOrDownByItsDirectionOnTheTowerLayer
         EXPECT_EQ(solid->GetColor().TrueColor(),
                   (std::uint32_t{palette.r} << 16) | (std::uint32_t{palette.g} << 8) | palette.b);
     }
+}
+
+TEST_F(SteelSolidsTest, AnExistingLayerOfTheNameInAnyCaseIsReusedElseOneIsMade)
+{
+    host::ObjectId steel;
+    {
+        auto table = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        auto added = table->Add(std::make_unique<host::LayerRecord>(L"STEEL"));
+        ASSERT_TRUE(added);
+        steel = *added;
+    }
+    host::ObjectId id;
+    EXPECT_TRUE(Steel_EnsureLayer(L"steel", id));
+    EXPECT_EQ(id, steel);
+    EXPECT_TRUE(Steel_EnsureLayer(L"NEWSTEEL", id));
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_NE(id, steel);
+    EXPECT_EQ(host::OpenForRead<host::LayerRecord>(id)->Name(), L"NEWSTEEL");
+    const host::ObjectId kept = id;
+    EXPECT_FALSE(Steel_EnsureLayer(L"bad|name", id)) << "a name the host refuses";
+    EXPECT_EQ(id, kept);
+    auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
+    EXPECT_FALSE(table->Has(L"bad|name"));
 }
 
 TEST_F(SteelSolidsTest, ANewLayerIsMadeContinuousWithItsColourAndAnExistingOneIsLeftAlone)

@@ -3,23 +3,67 @@
 // catalogue leaves.
 #include "AddIn/Steel3D/steel_catalogues.h"
 
+#include "AddIn/Steel3D/member_styles.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
+
+#include "host/db/aec_member_styles.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+namespace fs = std::filesystem;
 using steel3d::test::SteelTest;
 
 TEST(SteelCatalogueOrder, NamesFollowTheirNumbersAndNumbersOutOfRangeAreDropped)
 {
-    host::StringList names = {L"first"};
-    steel3d::SortCatalogueNames({{L"A", L"2"}, {L"B", L"1"}, {L"C", L"5"}}, names);
-    EXPECT_EQ(names, (host::StringList{L"first", L"B", L"A"}));
+    const struct {
+        const char* what;
+        steel3d::CatalogueRows rows;
+        host::StringList names;  // after the name already in the list
+    } cases[] = {
+        {"ordered by number",
+         {{L"L-50", L"2"}, {L"L-40", L"1"}, {L"L-65", L"3"}},
+         {L"L-40", L"L-50", L"L-65"}},
+        {"a repeated number and one past the count",
+         {{L"A", L"1"}, {L"B", L"1"}, {L"C", L"5"}},
+         {L"A"}},
+        {"a number past the count", {{L"A", L"2"}, {L"B", L"1"}, {L"C", L"5"}}, {L"B", L"A"}},
+        {"a repeat leaves its number's first",
+         {{L"A", L"1"}, {L"B", L"1"}, {L"C", L"2"}},
+         {L"A", L"C"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList names = {L"first"};
+        steel3d::SortCatalogueNames(c.rows, names);
+        host::StringList expected = {L"first"};
+        expected.insert(expected.end(), c.names.begin(), c.names.end());
+        EXPECT_EQ(names, expected);
+    }
+}
 
-    host::StringList repeated;
-    steel3d::SortCatalogueNames({{L"A", L"1"}, {L"B", L"1"}, {L"C", L"2"}}, repeated);
-    EXPECT_EQ(repeated, (host::StringList{L"A", L"C"}));
+TEST(SteelSizeList, OffersTheCatalogueNamesTheTemplateStylesInCatalogueOrder)
+{
+    const struct {
+        const char* what;
+        host::StringList ordered;
+        host::StringList styles;
+        host::StringList sizes;
+    } cases[] = {
+        {"unstyled names left out",
+         {L"L-40", L"L-50", L"L-65"},
+         {L"L-65", L"L-40"},
+         {L"L-40", L"L-65"}},
+        {"exact names only", {L"l-40"}, {L"L-40"}, {}},
+        {"a name listed twice is offered twice", {L"A", L"A"}, {L"A"}, {L"A", L"A"}},
+        {"no styles", {L"A"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(steel3d::BuildSizeList(c.ordered, c.styles), c.sizes);
+    }
 }
 
 TEST(SteelCatalogueOrder, PipeNamesAndDiametersStayParallel)
@@ -94,6 +138,33 @@ TEST_F(SteelCatalogueFileTest, EachFileGivesItsKindsListOrNothing)
         EXPECT_EQ(*steel3d::CatalogueOfKind(lists, kinds, kind), c.names);
         EXPECT_EQ(lists.pipeDiameters, c.diameters);
     }
+}
+
+TEST_F(SteelCatalogueFileTest, TheSizesOfAKindAreItsCatalogueNamesTheTemplateStyles)
+{
+    // A copy of the support template with the angles L-40 and L-65 of its own.
+    const fs::path sample =
+        fs::path(KX_SAMPLE_DATA_DIR) / "System" / "Custom" / "ダクトサポート" / "ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf";
+    const fs::path copy = Folder() / "ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf";
+    {
+        auto read = host::dxf::Read(sample);
+        ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
+        for (const wchar_t* name : {L"L-40", L"L-65"})
+            ASSERT_TRUE(host::EnsureAecMemberStyle(read->db, name));
+        ASSERT_TRUE(host::dxf::Write(read->db, copy));
+    }
+    WriteCatalogue(L"Ｌ形鋼", L"L-50|2|\r\nL-40|1|\r\nL-65|3|\r\n");
+    steel3d::SteelCatalogues lists;
+    const wchar_t* const kinds[] = {L"Ｌ形鋼"};
+    steel3d::LoadSteelCatalogues(lists, kinds);
+    ASSERT_EQ(lists.angleNames, (host::StringList{L"L-40", L"L-50", L"L-65"}));
+
+    SteelStyleDrawing drawing;
+    ASSERT_TRUE(Steel3D_OpenDrawing(Text(Folder() / "ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg"), true, drawing));
+    host::StringList styles;
+    Steel3D_ListMemberStyles(drawing.db, styles);
+    EXPECT_EQ(steel3d::BuildSizeList(lists.angleNames, styles),
+              (host::StringList{L"L-40", L"L-65"}));
 }
 
 TEST_F(SteelCatalogueFileTest, OnlyTheKindsAPlugInNamesAreReadAndFound)

@@ -11,7 +11,9 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
@@ -89,6 +91,40 @@ protected:
         auto id = space->AppendEntity(std::move(entity));
         EXPECT_TRUE(id);
         return id ? *id : host::ObjectId{};
+    }
+
+    // A reference of the drawing frame "KX_WAKU" appended to model space, its project and floor
+    // records set (an empty text: no record).
+    host::ObjectId AppendFrame(const std::wstring& project, const std::wstring& floor)
+    {
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            auto id = table->GetId(L"KX_WAKU");
+            if (!id)
+                id = table->Add(std::make_unique<host::BlockRecord>(L"KX_WAKU"));
+            EXPECT_TRUE(id);
+            block = id ? *id : host::ObjectId{};
+        }
+        const host::ObjectId frame =
+            Append(std::make_unique<host::BlockReference>(host::Point3d(), block));
+        SetFrameTexts(frame, project, floor);
+        return frame;
+    }
+    void SetFrameTexts(host::ObjectId frame, const std::wstring& project, const std::wstring& floor)
+    {
+        for (const wchar_t* app : {L"KX_FLOOR", L"KX_PROJECT"})
+            ASSERT_EQ(host::RegisterApp(Db(), app), host::Status::Ok);
+        auto reference = host::OpenForWrite<host::BlockReference>(frame);
+        ASSERT_TRUE(reference);
+        const auto record = [](const wchar_t* app, const std::wstring& text) {
+            host::CodedList list = {{1001, std::wstring(app)}};
+            if (!text.empty())
+                list.push_back({1000, text});
+            return list;
+        };
+        ASSERT_EQ(reference->SetXData(record(L"KX_PROJECT", project)), host::Status::Ok);
+        ASSERT_EQ(reference->SetXData(record(L"KX_FLOOR", floor)), host::Status::Ok);
     }
 
 private:
