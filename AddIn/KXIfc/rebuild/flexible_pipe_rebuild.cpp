@@ -124,12 +124,14 @@ RefrigerantSize NearestRefrigerantSize(const std::wstring& material, double nomi
     RefrigerantSize nearest;
     // A table missing, empty or cut, or a size or diameter that is no number, would make the
     // elbow of no size or an infinite one without a word: each is said once, naming the table.
-    const auto rows = kxcomn::ReadNumberedTable(host::PathArg(path), 0, L'|');
-    if (!rows) {
-        if (rows.status() == host::Status::FileNotFound)
+    // Parsed once while the file is unchanged: the rebuild asks at every refrigerant pipe.
+    const auto shared = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|');
+    if (!shared) {
+        if (shared.status() == host::Status::FileNotFound)
             kxcomn::WarnDataOnce(path + L": not found; the refrigerant pipe has no size");
         return nearest;
     }
+    const std::vector<kxcomn::NumberedRow>* rows = shared->get();
     if (rows->empty())
         kxcomn::WarnDataOnce(path + L": no size row; the refrigerant pipe has no size");
     const kxcomn::TableSite site{path, L"; the row is passed over"};
