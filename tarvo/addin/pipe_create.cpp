@@ -19,9 +19,9 @@
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/route_upkeep.h"

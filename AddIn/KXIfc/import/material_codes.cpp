@@ -21,10 +21,12 @@ struct RowWidths {
     const wchar_t* told;
 };
 
-constexpr RowWidths kExportWidths{6, 8, 0, L"6 to 8 (part key|attribute|condition|large|middle|"
-                                           L"small[|part table[|material]])"};
-constexpr RowWidths kImportWidths{7, 9, 8, L"7 or 9 (part key|attribute|condition|large|middle|"
-                                           L"small|part table[|material|-])"};
+constexpr RowWidths kExportWidths{6, 8, 0,
+                                  L"6 to 8 (part key|attribute|condition|large|middle|"
+                                  L"small[|part table[|material]])"};
+constexpr RowWidths kImportWidths{7, 9, 8,
+                                  L"7 or 9 (part key|attribute|condition|large|middle|"
+                                  L"small|part table[|material|-])"};
 
 // The export's table by its file name, whichever folder holds it; every other table is the
 // import's own.
@@ -63,14 +65,15 @@ PipeMaterialRows ReadPipeMaterialRows(const std::wstring& path)
         const kxcomn::NumberedRow& row = (*rows)[n];
         std::wstring refusal;
         if (!HasWidth(widths, row.fields.size()))
-            refusal = host::Format(L"%s:%d: %d fields, a row of this table has %s; the row is "
-                                   L"not used",
-                                   path, row.line, static_cast<int>(row.fields.size()),
-                                   widths.told);
+            refusal = host::Format(
+                L"%s:%d: %d fields, a row of this table has %s; the row is "
+                L"not used",
+                path, row.line, static_cast<int>(row.fields.size()), widths.told);
         else if (cut && n + 1 == rows->size())
-            refusal = host::Format(L"%s:%d: the last row has no line end; the file looks cut "
-                                   L"short and the row is not used",
-                                   path, row.line);
+            refusal = host::Format(
+                L"%s:%d: the last row has no line end; the file looks cut "
+                L"short and the row is not used",
+                path, row.line);
         if (refusal.empty()) {
             table.rows.push_back(row.fields);
             continue;

@@ -71,8 +71,10 @@ bool EquipmentListExists(const std::wstring& path, const wchar_t* left)
     std::error_code error;
     if (std::filesystem::is_regular_file(host::NormalizePath(path), error))
         return true;
-    kxcomn::WarnDataOnce(path + L": the part list of the equipment code is not a file that can "
-                                L"be read; " + left);
+    kxcomn::WarnDataOnce(path +
+                         L": the part list of the equipment code is not a file that can "
+                         L"be read; " +
+                         left);
     return false;
 }
 

@@ -214,7 +214,11 @@ TEST_F(TakeBeBridgeSet, AShortRowOfTheMaterialTableNeverMatchesAndIsNotedOnce)
 // row cut short, would take the wrong part table: it is left out, and its file and line said.
 TEST_F(TakeBeBridgeSet, EachMaterialTableRefusesRowsOfAnotherWidthWithTheirLine)
 {
-    struct Case { const char* file; const wchar_t* row; bool kept; };
+    struct Case {
+        const char* file;
+        const wchar_t* row;
+        bool kept;
+    };
     const Case cases[] = {
         {"PipeComnMaterial.csv", L"*|||A|10|01", true},
         {"PipeComnMaterial.csv", L"*|||A|10|01|給水\\鋼管|SGP", true},
@@ -228,12 +232,11 @@ TEST_F(TakeBeBridgeSet, EachMaterialTableRefusesRowsOfAnotherWidthWithTheirLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.row));
-        const std::wstring table = std::wstring(L"# heading\n-|S040|*|B|20|02|給水\\鋼管\n") +
-                                   c.row + L"\nEND\n";
+        const std::wstring table =
+            std::wstring(L"# heading\n-|S040|*|B|20|02|給水\\鋼管\n") + c.row + L"\nEND\n";
         SystemFile(std::string("IFC/") + c.file, table);
-        const std::wstring option = std::string(c.file) == "PipeComnMaterial.csv"
-                                        ? L""
-                                        : L"\\IFC\\ImportPipeMaterial.csv";
+        const std::wstring option =
+            std::string(c.file) == "PipeComnMaterial.csv" ? L"" : L"\\IFC\\ImportPipeMaterial.csv";
         UseOptions({{L"IfcPipeComnMaterial", option}});
         const kxifc::PipeMaterialRows rows =
             kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());

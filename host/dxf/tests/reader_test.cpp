@@ -436,11 +436,14 @@ TEST(DxfReader, WarnsAboutPointersToNothingAndGoesOn)
 // not another program's type: it is kept as an unknown entity, and the warning names its line.
 TEST(DxfReader, WarnsAboutAnEntityTypeNameThatIsNoText)
 {
-    struct Case { const char* type; bool warned; };
+    struct Case {
+        const char* type;
+        bool warned;
+    };
     const Case cases[] = {
-        {"KX_WIDGET", false},       // another program's type: kept without a word
-        {"KX_\xfd\xffWIDGET", true}, // neither UTF-8 nor CP932
-        {"LI\x80\xa0NE", true},      // a known type's name broken by the same bytes
+        {"KX_WIDGET", false},         // another program's type: kept without a word
+        {"KX_\xfd\xffWIDGET", true},  // neither UTF-8 nor CP932
+        {"LI\x80\xa0NE", true},       // a known type's name broken by the same bytes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -22,7 +22,8 @@ constexpr wchar_t kReportFolderKey[] = L"集計";
 constexpr wchar_t kDebugLevelKey[] = L"集計出力";
 constexpr wchar_t kTableReadError[] = L"定義ファイル[%s]の読み込みに失敗しました。";
 constexpr wchar_t kPairRowTooShort[] = L"%s:%d: 項目が%d個です。%sの2項目が必要です。";
-constexpr wchar_t kTableCutShort[] = L"%s:%d: 最後の行に行末がありません。ファイルが途中で切れています。";
+constexpr wchar_t kTableCutShort[] =
+    L"%s:%d: 最後の行に行末がありません。ファイルが途中で切れています。";
 
 std::wstring TrimmedCell(const std::wstring& text)
 {

@@ -359,7 +359,10 @@ TEST_F(TakeOffTest, LoadingFailsOnACodeTableOfCommentsOnly)
 // of the table: the loading stops, and the log and the box name the file and line.
 TEST_F(TakeOffTest, ACodeTableRowWithoutItsNameOrCutShortStopsTheLoadingWithItsLine)
 {
-    struct Case { const char* table; const char* said; };
+    struct Case {
+        const char* table;
+        const char* said;
+    };
     const Case cases[] = {
         {"# codes\nP010|配管\nE010|電線\n", nullptr},
         {"P010|配管\nE010|電線\nK010|機器", ":3: 最後の行に行末がありません"},  // cut in a row
@@ -373,7 +376,8 @@ TEST_F(TakeOffTest, ACodeTableRowWithoutItsNameOrCutShortStopsTheLoadingWithItsL
     std::ofstream(folder / "電線種別.csv") << "電線|IV\n";
     std::ofstream(folder / "管路材名称.csv") << "E|電線管\n";
     std::ofstream settings(Root() / "kxce.ini");
-    settings << "[環境設定]\n標準部品=" << standard.string() << "\n集計=" << folder.string() << "\n";
+    settings << "[環境設定]\n標準部品=" << standard.string() << "\n集計=" << folder.string()
+             << "\n";
     settings.close();
     KXCE_INIFILE = host::PathToText(Root() / "kxce.ini");
     const std::wstring table = host::PathToText(folder) + L"\\中分類名称コードテーブル.csv";
