@@ -56,8 +56,14 @@ PipeMaterialRows ReadPipeMaterialRows(const std::wstring& path)
     using namespace material_codes_steps;
     PipeMaterialRows table;
     const auto rows = kxcomn::ReadNumberedTable(host::PathArg(path), 0, L'|');
-    if (!rows)
+    if (!rows) {
+        // One that cannot be read its reader has said.
+        if (rows.status() == host::Status::FileNotFound) {
+            table.messages.push_back(path + L": not found; no pipe is known by its material codes");
+            kxcomn::WarnDataOnce(table.messages.back());
+        }
         return table;
+    }
     const RowWidths& widths = WidthsOf(path);
     // A last row without its line end was cut: its part table may be cut too.
     const bool cut = !rows->empty() && kxcomn::TableEndsUnfinished(host::PathArg(path));

@@ -265,6 +265,17 @@ TEST_F(TakeBeBridgeSet, AMaterialTableCutInItsLastRowDoesNotUseThatRow)
         << host::ToUtf8(rows.messages[0]);
 }
 
+TEST_F(TakeBeBridgeSet, AMissingMaterialTableGivesNoRowsAndIsNamed)
+{
+    UseOptions({{L"IfcPipeComnMaterial", L"\\IFC\\ImportPipeMaterial.csv"}});
+    const kxifc::PipeMaterialRows rows =
+        kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
+    EXPECT_TRUE(rows.rows.empty());
+    ASSERT_EQ(rows.messages.size(), 1u);
+    EXPECT_NE(rows.messages[0].find(L"ImportPipeMaterial.csv: not found"), std::wstring::npos)
+        << host::ToUtf8(rows.messages[0]);
+}
+
 TEST_F(TakeBeBridgeSet, TheOptionNamesAnotherMaterialTable)
 {
     SystemFile("Tables/Codes.csv", L"*|||C|20|02|給水\\鋼管\n");
