@@ -19,13 +19,13 @@ struct PipeMaterialRows {
 // is set, else "\IFC\PipeComnMaterial.csv" of the system folder.
 std::wstring ImportMaterialTablePath();
 
-// The rows of the file; none when it is missing, which is said as a refused row is. Each table has its own row width: the export's
-// PipeComnMaterial.csv 6 to 8 fields (part key, attribute, condition, the three codes, then the
-// part table and the material of an "A" code, as its heading says); any other table, the
-// import's own (ImportPipeMaterial.csv, named by the option), 7 fields (the codes and the part
-// table) or 9 (with the material of an "A" code and its mark). A row of another width is left
-// out, as it would otherwise take the wrong part table, and said once on the command line and in
-// messages with the file and line.
+// The rows of the file; none when it is missing, which is said as a refused row is. Each table has
+// its own row width: the export's PipeComnMaterial.csv 6 to 8 fields (part key, attribute,
+// condition, the three codes, then the part table and the material of an "A" code, as its heading
+// says); any other table, the import's own (ImportPipeMaterial.csv, named by the option), 7 fields
+// (the codes and the part table) or 9 (with the material of an "A" code and its mark). A row of
+// another width is left out, as it would otherwise take the wrong part table, and said once on the
+// command line and in messages with the file and line.
 PipeMaterialRows ReadPipeMaterialRows(const std::wstring& path);
 
 // Material codes known: some row holds exactly these three texts in fields 4, 5 and 6.
