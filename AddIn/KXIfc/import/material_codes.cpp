@@ -5,12 +5,14 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 
 namespace kxifc {
 
 namespace material_codes_steps {
 
 constexpr std::size_t kCodeFields = 6;
+constexpr std::size_t kPartTableField = 6;  // field 7, counted from 0
 constexpr wchar_t kExportTableName[] = L"PipeComnMaterial.csv";
 
 // The widths a row of the table may have, and how they are told.
@@ -42,6 +44,19 @@ bool HasWidth(const RowWidths& widths, std::size_t size)
     return size >= widths.fewest && size <= widths.most && size != widths.skipped;
 }
 
+// Field 7, the part table, names a file below the parts folder (after the "*" that marks an
+// equipment list): no parent step, root or drive, which would make the rebuild look elsewhere.
+bool PartTableStaysInside(const host::StringList& fields)
+{
+    if (fields.size() <= kPartTableField)
+        return true;
+    std::wstring_view table = fields[kPartTableField];
+    if (!table.empty() && table.front() == L'*')
+        table.remove_prefix(1);
+    return !table.empty() && table.front() != L'\\' && table.front() != L'/' &&
+           table.find(L':') == std::wstring_view::npos && host::StaysBelowRoot(table);
+}
+
 }  // namespace material_codes_steps
 
 std::wstring ImportMaterialTablePath()
@@ -64,6 +79,11 @@ PipeMaterialRows ReadPipeMaterialRows(const std::wstring& path)
         }
         return table;
     }
+    if (rows->empty()) {
+        table.messages.push_back(path + L": no row; no pipe is known by its material codes");
+        kxcomn::WarnDataOnce(table.messages.back());
+        return table;
+    }
     const RowWidths& widths = WidthsOf(path);
     // A last row without its line end was cut: its part table may be cut too.
     const bool cut = !rows->empty() && kxcomn::TableEndsUnfinished(host::PathArg(path));
@@ -75,6 +95,10 @@ PipeMaterialRows ReadPipeMaterialRows(const std::wstring& path)
                 L"%s:%d: %d fields, a row of this table has %s; the row is "
                 L"not used",
                 path, row.line, static_cast<int>(row.fields.size()), widths.told);
+        else if (!PartTableStaysInside(row.fields))
+            refusal = host::Format(L"%s:%d: field 7 (part table): \"%s\" leads out of the parts "
+                                   L"folder; the row is not used",
+                                   path, row.line, row.fields[kPartTableField]);
         else if (cut && n + 1 == rows->size())
             refusal = host::Format(
                 L"%s:%d: the last row has no line end; the file looks cut "

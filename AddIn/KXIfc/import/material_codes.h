@@ -19,7 +19,8 @@ struct PipeMaterialRows {
 // is set, else "\IFC\PipeComnMaterial.csv" of the system folder.
 std::wstring ImportMaterialTablePath();
 
-// The rows of the file; none when it is missing, which is said as a refused row is. Each table has
+// The rows of the file; none when it is missing or has no row, which is said as a refused row is.
+// A row whose part table (field 7, after a leading "*") leads out of the parts folder is refused. Each table has
 // its own row width: the export's PipeComnMaterial.csv 6 to 8 fields (part key, attribute,
 // condition, the three codes, then the part table and the material of an "A" code, as its heading
 // says); any other table, the import's own (ImportPipeMaterial.csv, named by the option), 7 fields

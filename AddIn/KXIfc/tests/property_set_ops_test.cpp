@@ -229,6 +229,10 @@ TEST_F(TakeBeBridgeSet, EachMaterialTableRefusesRowsOfAnotherWidthWithTheirLine)
         {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01", false},
         {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管|SGP", false},  // no mark
         {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管|SGP|-|x|x", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|..\\..\\給水|SGP|-", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|\\給水\\鋼管|SGP|-", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|C:\\給水|SGP|-", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|*機器\\空調機器\\AC-A|-|-", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.row));
@@ -265,15 +269,27 @@ TEST_F(TakeBeBridgeSet, AMaterialTableCutInItsLastRowDoesNotUseThatRow)
         << host::ToUtf8(rows.messages[0]);
 }
 
-TEST_F(TakeBeBridgeSet, AMissingMaterialTableGivesNoRowsAndIsNamed)
+TEST_F(TakeBeBridgeSet, AMissingOrEmptyMaterialTableGivesNoRowsAndIsNamed)
 {
     UseOptions({{L"IfcPipeComnMaterial", L"\\IFC\\ImportPipeMaterial.csv"}});
-    const kxifc::PipeMaterialRows rows =
-        kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
-    EXPECT_TRUE(rows.rows.empty());
-    ASSERT_EQ(rows.messages.size(), 1u);
-    EXPECT_NE(rows.messages[0].find(L"ImportPipeMaterial.csv: not found"), std::wstring::npos)
-        << host::ToUtf8(rows.messages[0]);
+    struct Case { const wchar_t* table; const wchar_t* said; };
+    const Case cases[] = {
+        {nullptr, L"ImportPipeMaterial.csv: not found"},
+        {L"", L"ImportPipeMaterial.csv: no row"},
+        {L"# comments only\n# of the table", L"ImportPipeMaterial.csv: no row"},  // cut early
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.said));
+        fs::remove(root / "System" / "IFC" / "ImportPipeMaterial.csv");
+        if (c.table != nullptr)
+            SystemFile("IFC/ImportPipeMaterial.csv", c.table);
+        const kxifc::PipeMaterialRows rows =
+            kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
+        EXPECT_TRUE(rows.rows.empty());
+        ASSERT_EQ(rows.messages.size(), 1u);
+        EXPECT_NE(rows.messages[0].find(c.said), std::wstring::npos)
+            << host::ToUtf8(rows.messages[0]);
+    }
 }
 
 TEST_F(TakeBeBridgeSet, TheOptionNamesAnotherMaterialTable)
