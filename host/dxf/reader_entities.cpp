@@ -231,6 +231,12 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
     if (Cast<Entity>(created.get()) != nullptr) {
         entity.reset(static_cast<Entity*>(created.release()));
     } else {
+        // A type name the decoder could not read (U+FFFD for its bad bytes) is a damaged file
+        // rather than a type of another program: kept as found, but told.
+        if (record.type.find(L'\uFFFD') != std::wstring::npos)
+            Warn(record,
+                 L"the entity type name holds bytes that are not text in the file's code "
+                 L"page: kept as an unknown entity");
         auto opaque = std::make_unique<OpaqueEntity>(record.type);
         (void)opaque->SetClassFields(ClassFieldsFor(record.type));
         entity = std::move(opaque);

@@ -140,7 +140,7 @@ host::StringList FittingLink(const std::wstring& generatorCode, const DuctPartFo
 // The route's shape code S041 from its attribute table; "-" when it has none.
 std::wstring RouteShapeCode(const DuctPartFolders& folders)
 {
-    const std::optional<std::wstring> table = DuctRouteTablePath(folders, L".csv");
+    const std::optional<std::wstring> table = RouteAttributeTable(folders);
     const std::wstring code =
         table ? tarvo::duct::AttrItemValue(tarvo::duct::FirstAttrTableRecord(*table, 1.0), L"S041")
               : std::wstring();

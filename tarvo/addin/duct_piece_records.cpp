@@ -3,14 +3,17 @@
 
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/part_heights.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/palette/route_attr_records.h"
 #include "tarvo/duct/piece/piece_styles.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/db/color.h"
 #include "host/db/database.h"
 
@@ -33,7 +36,19 @@ void EnsureLayer(const std::wstring& layer)
 host::StringList ProductFields(const DuctPartFolders& folders)
 {
     const std::optional<std::wstring> path = DuctRouteTablePath(folders, L".pro");
-    return path ? tarvo::duct::MemoFlatTable(*path) : host::StringList();
+    // The profile's check says what is wrong with it, naming the file.
+    host::StringList product;
+    if (!path || !tarvo::duct::ReadProductProfile(*path, product))
+        return {};
+    return tarvo::duct::MemoFlatTable(*path);
+}
+
+std::optional<std::wstring> RouteAttributeTable(const DuctPartFolders& folders)
+{
+    std::optional<std::wstring> path = DuctRouteTablePath(folders, L".csv");
+    if (path && !host::IsRegularFile(*path))
+        kxcomn::WarnDataOnce(*path + L": not found; the part takes no attributes from it");
+    return path;
 }
 
 std::wstring FieldOf(const host::StringList& fields, std::size_t n)

@@ -8,6 +8,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvo::addin {
@@ -16,8 +17,14 @@ namespace tarvo::addin {
 inline constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 
 // The fields of the route's product table (all rows flattened, "|" separated); empty when the
-// table is missing.
+// table is missing or holds no product row of product|line weight|linetype with a line weight,
+// which is said once with the table's name (a cut or empty table would otherwise give the link
+// record empty or shifted fields without a word).
 host::StringList ProductFields(const DuctPartFolders& folders);
+// The route's attribute table ("<route>.csv"); nullopt when the standard-parts folder is not
+// set. A table that is not there is said once with its name: the part takes no attributes from
+// it, which would otherwise pass unseen.
+std::optional<std::wstring> RouteAttributeTable(const DuctPartFolders& folders);
 // Field n (counted from 1) of the fields; empty past their end.
 std::wstring FieldOf(const host::StringList& fields, std::size_t n);
 

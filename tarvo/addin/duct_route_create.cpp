@@ -114,7 +114,7 @@ host::StringList PieceLink(const DuctPartFolders& folders)
 host::StringList PieceAttributes(const DuctPieceOrder& order, const DuctPartFolders& folders,
                                  PieceRun run)
 {
-    const std::optional<std::wstring> table = DuctRouteTablePath(folders, L".csv");
+    const std::optional<std::wstring> table = RouteAttributeTable(folders);
     host::StringList list =
         table ? tarvo::duct::FirstAttrTableRecord(*table, 1.0, order.start.z) : host::StringList();
     CAttributeData attributes;

@@ -21,6 +21,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -283,6 +284,10 @@ int MakePipeParts(const PipePartPlacement& placement, host::ObjectId& made)
     const auto table = PartTablePath(placement.table);
     if (!table)
         return -1;
+    // The part is still made from its drawing, but without the table's attributes: said, as an
+    // add-in rebuilding a drawing would otherwise get a part without its records unseen.
+    if (!host::IsRegularFile(*table))
+        kxcomn::WarnDataOnce(*table + L": not found; the part takes no attributes from it");
     const std::wstring height = host::Format(L"%g", placement.point.z);
     const host::StringList link{PartLinkElement(placement.code)};
     const host::StringList pairs{L"SSP1", placement.size, L"S401", height};

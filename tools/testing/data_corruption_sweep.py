@@ -13,7 +13,11 @@ runs on it with --root on the copy:
 
   silent   exit 0, a drawing different from the clean run's, and no new output line
   unclear  the run failed or its drawing differs, and no new output line names the file
-  hang     the job ran longer than the timeout (60 s)
+  hang     the job ran longer than the timeout (60 s), traced and again untraced: strace stops
+           the job at every file lookup, and a job that checks its cached tables' files at
+           each of the pieces of a large, sound file (a 50 MB CEQ makes millions of lookups)
+           takes minutes traced and seconds untraced; the untraced run is then the one
+           classified, without the lookup check (its note says so)
   outside  a path was looked up outside the root (a lookup the clean run did not make below
            the scratch folder, or the damage's marker folder resolved outside the root)
   crash    killed by a signal
@@ -518,6 +522,12 @@ def damaged_run(args, run: Run, clean: Run) -> Run:
     """The run classified, with only what the report needs sent back: thousands of drawings
     held at once would not fit in memory."""
     run = classify(run_job(args, run), clean)
+    if run.verdict == "hang":
+        traced = run.seconds
+        run = classify(run_job(args, Run(run.job, run.rel, run.damage), use_strace=False), clean)
+        if run.verdict != "hang":
+            run.note = f"untraced (traced: over {traced:.0f} s)" + (f"; {run.note}" if run.note
+                                                                    else "")
     run.drawing, run.looked_up = None, set()
     if run.verdict not in FAULTS:
         run.lines = []

@@ -8,6 +8,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/change_report_3d.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
@@ -60,10 +61,21 @@ void ReadEquipmentPoint(const std::wstring& text, host::Point3d& point)
     point = {v[0], v[1], v[2]};
 }
 
-bool EquipmentListExists(const std::wstring& path)
+// Whether the code table named a part list that is a file. One it names that is missing, a
+// folder or unreadable is said once with what is done instead (left), as the rebuild would
+// otherwise make the equipment differently without a word.
+bool EquipmentListExists(const std::wstring& path, const wchar_t* left)
 {
+    if (path.empty())
+        return false;
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(host::NormalizePath(path), error);
+    if (std::filesystem::is_regular_file(host::NormalizePath(path), error))
+        return true;
+    kxcomn::WarnDataOnce(path +
+                         L": the part list of the equipment code is not a file that can "
+                         L"be read; " +
+                         left);
+    return false;
 }
 
 std::wstring UpperText(std::wstring text)
@@ -126,7 +138,7 @@ host::ObjectId PlaceEquipment(const host::StringList& list, EquipmentCodeTable& 
     if (table.rows.empty())
         table = LoadEquipmentCodeTable();
     const std::wstring partList = EquipmentPartListOf(table, object.code);
-    if (!EquipmentListExists(partList))
+    if (!EquipmentListExists(partList, L"the equipment is not placed as a part"))
         return {};
     host::Point3d main = object.mainVector, sub = object.subVector;
     const FittingPlacement placed = GetFittingPlacement(kPlaceEquipment, {}, main, sub);
@@ -142,7 +154,8 @@ bool RegisterExplodedEquipment(host::ObjectId entity, const std::wstring& code,
         table = LoadEquipmentCodeTable();
     std::wstring partList = IfcSetting(res::kSystemFolderKey) + L"\\IFC\\Equipment.csv";
     bool writeCode = true;
-    if (const std::wstring own = EquipmentPartListOf(table, code); EquipmentListExists(own)) {
+    if (const std::wstring own = EquipmentPartListOf(table, code);
+        EquipmentListExists(own, L"its records are taken from Equipment.csv")) {
         partList = own;
         writeCode = false;
     }

@@ -9,10 +9,12 @@
 #include "AddIn/KXIfc/rebuild/route_piece_bindings.h"
 #include "AddIn/KXIfc/values/piece_data.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -27,6 +29,9 @@ namespace {
 
 constexpr double kRefrigerantPi = 3.14159265358979323846;
 constexpr wchar_t kRefrigerantElbowSize[] = L"15.88x15.88";
+// The largest size or outer diameter a refrigerant size table may give (mm): past it a row is
+// damaged, not a pipe.
+constexpr double kMostRefrigerantSizeMm = 1000.0;
 
 double PlanAngleBetween(const host::Point3d& from, const host::Point3d& to)
 {
@@ -116,22 +121,38 @@ RefrigerantSize NearestRefrigerantSize(const std::wstring& material, double nomi
     const std::wstring system = IfcSetting(res::kSystemFolderKey);
     const std::wstring path = host::Format(L"%s\\%s\\%s-RT.csv", system.c_str(),
                                            rebuild_text::kMaterialFolder, material.c_str());
-    std::vector<host::StringList*> rows;
-    (void)KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0);
     RefrigerantSize nearest;
+    // A table missing, empty or cut, or a size or diameter that is no number, would make the
+    // elbow of no size or an infinite one without a word: each is said once, naming the table.
+    // Parsed once while the file is unchanged: the rebuild asks at every refrigerant pipe.
+    const auto shared = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|');
+    if (!shared) {
+        if (shared.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(path + L": not found; the refrigerant pipe has no size");
+        return nearest;
+    }
+    const std::vector<kxcomn::NumberedRow>* rows = shared->get();
+    if (rows->empty())
+        kxcomn::WarnDataOnce(path + L": no size row; the refrigerant pipe has no size");
+    const kxcomn::TableSite site{path, L"; the row is passed over"};
+    const std::size_t usable = rows->size() - (kxcomn::SayIfCutShort(site, *rows) ? 1 : 0);
     double best = std::numeric_limits<double>::max();
-    for (const host::StringList* row : rows) {
-        if (row->empty())
+    for (std::size_t i = 0; i < usable; ++i) {
+        const kxcomn::NumberedRow& row = (*rows)[i];
+        if (!kxcomn::HasFields(site, row, 3, L"size|material|outer diameter"))
             continue;
-        const double distance = std::fabs(std::wcstod((*row)[0].c_str(), nullptr) - nominalSize);
+        const auto size = kxcomn::RealField(site, row, 1, L"size", 0.0, kMostRefrigerantSizeMm);
+        const auto diameter =
+            kxcomn::RealField(site, row, 3, L"outer diameter", 0.0, kMostRefrigerantSizeMm);
+        if (!size || !diameter)
+            continue;
+        const double distance = std::fabs(*size - nominalSize);
         if (distance < best) {
             best = distance;
-            nearest.sizeText = (*row)[0];
-            nearest.diameter =
-                row->size() >= 3 ? std::wcstod((*row)[2].c_str(), nullptr) : 0.0;
+            nearest.sizeText = row.fields[0];
+            nearest.diameter = *diameter;
         }
     }
-    KxComn_RemoveAllFree(rows);
     return nearest;
 }
 

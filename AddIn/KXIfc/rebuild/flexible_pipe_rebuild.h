@@ -18,6 +18,9 @@ struct RefrigerantSize {
     std::optional<double> diameter; // its third field; none without a row
 };
 // The rows of "<system>\材質\<material>-RT.csv"; the earlier of two equally near rows wins.
+// A row without a size and outer diameter (fields 1 and 3) that are numbers up to 1000 mm, or a
+// last row cut short, is passed over; a table missing or without rows gives no size. Each is
+// said once on the command line, naming the table (and its line and field).
 RefrigerantSize NearestRefrigerantSize(const std::wstring& material, double nominalSize);
 
 // The bend angle of an elbow at v between p and n: the plan angle between the legs, with a point

@@ -9,8 +9,10 @@
 #include "AddIn/KXIfc/values/piece_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/encoding.h"
+#include "host/ui/transcript.h"
 #include "host/editor/command_stack.h"
 
 #include <gtest/gtest.h>
@@ -151,14 +153,17 @@ TEST_F(IfcEquipmentRebuild, ExplodedEntitiesTakeTheRecordsOfTheirCode)
         const wchar_t* code;
         const wchar_t* snet;
         const wchar_t* folder;
+        bool said;  // the missing part list named on the command line
     };
     const Case cases[] = {
         {"a code whose part list is missing: Equipment.csv and the code", kMissingFileCode,
-         kMissingFileCode, L"C:\\KX\\SYSTEM\\IFC"},
+         kMissingFileCode, L"C:\\KX\\SYSTEM\\IFC", true},
         {"a code whose part list exists: its records, no code written", kSharedCode,
-         kSharedCode, L"\\機器\\空調機器"},
+         kSharedCode, L"\\機器\\空調機器", false},
     };
     for (const Case& c : cases) {
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
         kxifc::EquipmentCodeTable placing;
         const host::ObjectId entity = kxifc::PlaceEquipment(EquipmentObject(kSharedCode), placing);
         ASSERT_FALSE(entity.IsNull()) << c.what;
@@ -169,6 +174,12 @@ TEST_F(IfcEquipmentRebuild, ExplodedEntitiesTakeTheRecordsOfTheirCode)
         ASSERT_TRUE(link && link->size() == 1) << c.what;
         EXPECT_NE(link->front().find(std::wstring(L"|01|") + c.folder), std::wstring::npos)
             << c.what << ": " << host::ToUtf8(link->front());
+        bool said = false;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            said = said || (line.find(L"NONE.csv: the part list of the equipment code is not a "
+                                      L"file") != std::wstring::npos &&
+                            line.find(L"taken from Equipment.csv") != std::wstring::npos);
+        EXPECT_EQ(said, c.said) << c.what;
     }
 }
 

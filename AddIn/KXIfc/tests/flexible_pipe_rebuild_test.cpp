@@ -11,13 +11,17 @@
 #include "AddIn/KXIfc/values/piece_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/route_groups.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -127,6 +131,37 @@ TEST_F(IfcPipeRebuild, RefrigerantSizesAndBendAngles)
     }
     EXPECT_TRUE(kxifc::NearestRefrigerantSize(L"NONE", 9.52).sizeText.empty())
         << "no table: no size";
+
+    // A damaged table: its rows that are no sizes are passed over, and it is named.
+    struct DamageCase {
+        const char* what;
+        const char* table;  // null: the file removed
+        const wchar_t* size;
+        const wchar_t* said;
+    };
+    const DamageCase damages[] = {
+        {"an infinite size", "6.35|CU|6.35|\n1e999|CU|9.52|\n", L"6.35",
+         L"CU-RT.csv:2: field 1 (size): \"1e999\" is no number"},
+        {"a diameter that is a word", "9.52|CU|abc|\n6.35|CU|6.35|\n", L"6.35",
+         L"CU-RT.csv:1: field 3 (outer diameter): \"abc\" is no number"},
+        {"a row without its diameter", "9.52|CU\n6.35|CU|6.35|\n", L"6.35",
+         L"CU-RT.csv:1: 2 fields, 3 are needed"},
+        {"a last row cut short", "6.35|CU|6.35|\n9.52|CU|9.5", L"6.35",
+         L"CU-RT.csv:2: the last row has no line end"},
+        {"an empty table", "", L"", L"CU-RT.csv: no size row"},
+        {"no table", nullptr, L"", L"CU-RT.csv: not found"},
+    };
+    const fs::path table = m_folder / "drive-c" / "kx" / "System" / fs::u8path("材質") / "CU-RT.csv";
+    for (const DamageCase& c : damages) {
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        fs::remove(table);
+        if (c.table != nullptr)
+            std::ofstream(table, std::ios::binary) << c.table;
+        EXPECT_EQ(kxifc::NearestRefrigerantSize(L"CU", 9.52).sizeText, c.size) << c.what;
+        EXPECT_NE(host::Transcript::Get().Text().find(c.said), std::wstring::npos)
+            << c.what << ": " << host::ToUtf8(host::Transcript::Get().Text());
+    }
 
     struct AngleCase {
         const char* what;

@@ -203,7 +203,7 @@ TEST_F(ImportRewrite, TheMaterialCheckKeepsAnUnknownPipeSetAndItsObject)
     const fs::path copy = WorkingCopyOf(picked);
     const auto outcome = Rewrite(copy, picked);
     ASSERT_EQ(outcome.messages.size(), 1u) << "the short row is noted";
-    EXPECT_NE(outcome.messages[0].find(L"row 2"), std::wstring::npos);
+    EXPECT_NE(outcome.messages[0].find(L"PipeComnMaterial.csv:2: 3 fields"), std::wstring::npos);
     EXPECT_FALSE(Holds(copy, "#134")) << "the pipe run's codes are known";
     EXPECT_FALSE(Holds(copy, "#144"));
     EXPECT_TRUE(Holds(copy, "#149")) << "the flexible pipe's object line comes back";

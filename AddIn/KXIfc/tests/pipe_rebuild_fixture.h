@@ -42,7 +42,10 @@ protected:
         ASSERT_TRUE(host::WriteProfileString(m_folder / "Windows" / "QZMEAEEEE2017.ini",
                                              L"環境設定", L"経路部品索引",
                                              L"C:\\kx\\Parts\\経路部品\\配管部品"));
-        ASSERT_EQ(host::WriteTextFile(root / "System" / "IFC" / "PipeComnMaterial.csv",
+        ASSERT_TRUE(host::WriteProfileString(m_folder / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                             L"IfcPipeComnMaterial",
+                                             L"\\IFC\\ImportPipeMaterial.csv"));
+        ASSERT_EQ(host::WriteTextFile(root / "System" / "IFC" / "ImportPipeMaterial.csv",
                                       kPipeCaseTable, host::TextEncoding::Cp932),
                   host::Status::Ok);
     }

@@ -200,19 +200,101 @@ TEST_F(TakeBeBridgeSet, AShortRowOfTheMaterialTableNeverMatchesAndIsNotedOnce)
     UseOptions({{L"IFC", L"LMSCodeCheck"}, {L"IfcPipeComnMaterial", L""}});  // the default table
     const kxifc::PipeMaterialRows rows =
         kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
-    ASSERT_EQ(rows.rows.size(), 3u);
+    ASSERT_EQ(rows.rows.size(), 1u) << "the short rows are left out";
     ASSERT_EQ(rows.messages.size(), 2u);
-    EXPECT_NE(rows.messages[0].find(L"PipeComnMaterial.csv: row 2 has 5 fields"),
-              std::wstring::npos)
+    EXPECT_NE(rows.messages[0].find(L"PipeComnMaterial.csv:3: 5 fields"), std::wstring::npos)
         << rows.messages[0];
     EXPECT_TRUE(kxifc::MaterialCodesKnown(rows, L"B", L"10", L"01"));
     EXPECT_FALSE(kxifc::MaterialCodesKnown(rows, L"B", L"10", L""));
     EXPECT_FALSE(kxifc::MaterialCodesKnown(rows, L"", L"", L""));
 }
 
+// Each table has its own row width: the export's table 6 to 8 fields, the import's own 7 (the
+// part table) or 9 (with an "A" code's material and its mark). A row of another width, or a last
+// row cut short, would take the wrong part table: it is left out, and its file and line said.
+TEST_F(TakeBeBridgeSet, EachMaterialTableRefusesRowsOfAnotherWidthWithTheirLine)
+{
+    struct Case {
+        const char* file;
+        const wchar_t* row;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"PipeComnMaterial.csv", L"*|||A|10|01", true},
+        {"PipeComnMaterial.csv", L"*|||A|10|01|給水\\鋼管|SGP", true},
+        {"PipeComnMaterial.csv", L"*|||A|10", false},
+        {"PipeComnMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管|SGP|-", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管", true},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管|SGP|-", true},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管|SGP", false},  // no mark
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|給水\\鋼管|SGP|-|x|x", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|..\\..\\給水|SGP|-", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|\\給水\\鋼管|SGP|-", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|C:\\給水|SGP|-", false},
+        {"ImportPipeMaterial.csv", L"-|S040|*|A|10|01|*機器\\空調機器\\AC-A|-|-", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.row));
+        const std::wstring table =
+            std::wstring(L"# heading\n-|S040|*|B|20|02|給水\\鋼管\n") + c.row + L"\nEND\n";
+        SystemFile(std::string("IFC/") + c.file, table);
+        const std::wstring option =
+            std::string(c.file) == "PipeComnMaterial.csv" ? L"" : L"\\IFC\\ImportPipeMaterial.csv";
+        UseOptions({{L"IfcPipeComnMaterial", option}});
+        const kxifc::PipeMaterialRows rows =
+            kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
+        EXPECT_TRUE(kxifc::MaterialCodesKnown(rows, L"B", L"20", L"02"));
+        EXPECT_EQ(kxifc::MaterialCodesKnown(rows, L"A", L"10", L"01"), c.kept);
+        ASSERT_EQ(rows.messages.size(), c.kept ? 0u : 1u);
+        if (!c.kept)
+            EXPECT_NE(rows.messages[0].find(host::FromUtf8(c.file) + L":3: "), std::wstring::npos)
+                << host::ToUtf8(rows.messages[0]);
+    }
+}
+
+TEST_F(TakeBeBridgeSet, AMaterialTableCutInItsLastRowDoesNotUseThatRow)
+{
+    SystemFile("IFC/ImportPipeMaterial.csv", L"-|S040|*|B|20|02|給水\\鋼管\n");
+    UseOptions({{L"IfcPipeComnMaterial", L"\\IFC\\ImportPipeMaterial.csv"}});
+    const fs::path file = root / "System" / "IFC" / "ImportPipeMaterial.csv";
+    std::ofstream(file, std::ios::binary | std::ios::app) << "-|S040|*|A|10|01|\x8b\x8b\x90\x85";
+    const kxifc::PipeMaterialRows rows =
+        kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
+    EXPECT_TRUE(kxifc::MaterialCodesKnown(rows, L"B", L"20", L"02"));
+    EXPECT_FALSE(kxifc::MaterialCodesKnown(rows, L"A", L"10", L"01")) << "its part table is cut";
+    ASSERT_EQ(rows.messages.size(), 1u);
+    EXPECT_NE(rows.messages[0].find(L"ImportPipeMaterial.csv:2: the last row has no line end"),
+              std::wstring::npos)
+        << host::ToUtf8(rows.messages[0]);
+}
+
+TEST_F(TakeBeBridgeSet, AMissingOrEmptyMaterialTableGivesNoRowsAndIsNamed)
+{
+    UseOptions({{L"IfcPipeComnMaterial", L"\\IFC\\ImportPipeMaterial.csv"}});
+    struct Case { const wchar_t* table; const wchar_t* said; };
+    const Case cases[] = {
+        {nullptr, L"ImportPipeMaterial.csv: not found"},
+        {L"", L"ImportPipeMaterial.csv: no row"},
+        {L"# comments only\n# of the table", L"ImportPipeMaterial.csv: no row"},  // cut early
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.said));
+        fs::remove(root / "System" / "IFC" / "ImportPipeMaterial.csv");
+        if (c.table != nullptr)
+            SystemFile("IFC/ImportPipeMaterial.csv", c.table);
+        const kxifc::PipeMaterialRows rows =
+            kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
+        EXPECT_TRUE(rows.rows.empty());
+        ASSERT_EQ(rows.messages.size(), 1u);
+        EXPECT_NE(rows.messages[0].find(c.said), std::wstring::npos)
+            << host::ToUtf8(rows.messages[0]);
+    }
+}
+
 TEST_F(TakeBeBridgeSet, TheOptionNamesAnotherMaterialTable)
 {
-    SystemFile("Tables/Codes.csv", L"*|||C|20|02\n");
+    SystemFile("Tables/Codes.csv", L"*|||C|20|02|給水\\鋼管\n");
     UseOptions({{L"IfcPipeComnMaterial", L"\\Tables\\Codes.csv"}});
     EXPECT_EQ(kxifc::ImportMaterialTablePath(),
               host::PathToText(root / "System") + L"\\Tables\\Codes.csv");

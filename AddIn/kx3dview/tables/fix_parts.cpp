@@ -51,11 +51,14 @@ bool Holds(const CfixParts::Cattrval& condition, const AttributeMap& part)
 }
 
 // The file's lines without their line ends; nullopt when it cannot be read or decoded.
-std::optional<host::StringList> FileLines(const host::PathArg& path)
+// unfinished tells whether its last line has no line end: the tables end every line, so such a
+// file was cut, and a cut at a line end leaves a sound-looking, shorter table.
+std::optional<host::StringList> FileLines(const host::PathArg& path, bool& unfinished)
 {
     auto text = host::ReadTextFile(path);
     if (!text)
         return std::nullopt;
+    unfinished = !text->text.empty() && text->text.back() != L'\n';
     host::StringList lines = host::Split(text->text, L"\n", true);
     for (std::wstring& line : lines) {
         if (!line.empty() && line.back() == L'\r')
@@ -80,7 +83,8 @@ bool CfixParts::addLine(std::wstring_view line)
 
 bool CfixParts::load(const host::PathArg& path, std::wstring* problem)
 {
-    const auto lines = FileLines(path);
+    bool unfinished = false;
+    const auto lines = FileLines(path, unfinished);
     if (!lines) {
         if (problem != nullptr)
             *problem = path.Text() + L": ファイルを読めません。";
@@ -90,6 +94,12 @@ bool CfixParts::load(const host::PathArg& path, std::wstring* problem)
     if (lines->empty()) {
         if (problem != nullptr)
             *problem = path.Text() + L": 部品の規則がありません。";
+        return false;
+    }
+    if (unfinished) {
+        if (problem != nullptr)
+            *problem = host::Format(L"%s:%d: 最後の行に行末がありません。ファイルが途中で切れています。",
+                                    path.Text(), static_cast<int>(lines->size()));
         return false;
     }
     // A line repeated in the file adds no rule: the first answers every look-up it would, and a
@@ -130,7 +140,8 @@ const std::wstring* CfixParts::matchKind(const AttributeMap& part) const
 
 void ReadListFile(const host::PathArg& path, host::StringList& out)
 {
-    const auto lines = FileLines(path);
+    bool unfinished = false;  // a list keeps every whole item it has
+    const auto lines = FileLines(path, unfinished);
     if (!lines)
         return;
     for (const std::wstring& line : *lines) {

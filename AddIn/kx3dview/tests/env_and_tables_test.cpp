@@ -371,6 +371,34 @@ TEST(PartKindRules, ARepeatedLineAddsItsRuleOnce)
     EXPECT_FALSE(table.matches({{L"SBNM", L"D"}}));
 }
 
+// A rule table whose last line has no line end was cut, perhaps at a line end, which leaves a
+// sound-looking table without its later rules: it is refused, naming the file and its last line.
+TEST(PartKindRules, ATableCutShortIsRefusedWithItsLastLine)
+{
+    struct Case {
+        const char* text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a.kxx||SBNM|A\nb.kxx||S040|B\n", true},
+        {"a.kxx||SBNM|A\r\nb.kxx||S040|B\r\n", true},
+        {"a.kxx||SBNM|A\nb.kxx||S040|B", false},  // cut after the last rule's last field
+        {"a.kxx||SBNM|A", false},                  // cut at the first line's end
+    };
+    const fs::path file = fs::path(KX_TEST_OUTPUT_DIR) / "cut_rules.csv";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(file, std::ios::binary) << c.text;
+        kx3d::CfixParts table;
+        std::wstring problem;
+        EXPECT_EQ(table.load(host::PathToText(file), &problem), c.loads);
+        if (c.loads)
+            continue;
+        EXPECT_NE(problem.find(L"cut_rules.csv:"), std::wstring::npos) << host::ToUtf8(problem);
+        EXPECT_NE(problem.find(L"最後の行に行末がありません"), std::wstring::npos);
+    }
+}
+
 TEST_F(EnvTest, AddPipesExtendsTheRoundRulesWithoutRemovingDuplicates)
 {
     Cenv3d& env = kx3d::Env();

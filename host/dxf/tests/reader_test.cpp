@@ -432,6 +432,38 @@ TEST(DxfReader, WarnsAboutPointersToNothingAndGoesOn)
     EXPECT_TRUE(IdOf(settings->Groups()[1].value)->IsNull());
 }
 
+// An entity type name with bytes that are neither UTF-8 nor the code page's is a damaged record,
+// not another program's type: it is kept as an unknown entity, and the warning names its line.
+TEST(DxfReader, WarnsAboutAnEntityTypeNameThatIsNoText)
+{
+    struct Case {
+        const char* type;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"KX_WIDGET", false},         // another program's type: kept without a word
+        {"KX_\xfd\xffWIDGET", true},  // neither UTF-8 nor CP932
+        {"LI\x80\xa0NE", true},       // a known type's name broken by the same bytes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string text = std::string(kHead) + "  0\nLINE\n  8\n0\n" + "  0\n" + c.type +
+                                 "\n  8\n0\n 10\n1.0\n  0\nENDSEC\n  0\nEOF\n";
+        auto read = ReadText(text, L"damaged.dxf");
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        EXPECT_EQ(EntitiesOf(read->db, read->db.ModelSpaceId()).size(), 2u) << "nothing is lost";
+        ASSERT_EQ(read->warnings.size(), c.warned ? 1u : 0u);
+        if (!c.warned)
+            continue;
+        const Diagnostic& w = read->warnings[0];
+        EXPECT_EQ(w.file, L"damaged.dxf");
+        EXPECT_EQ(w.line, 19u);  // the record's "0" group
+        EXPECT_NE(w.message.find(L"type name holds bytes that are not text"), std::wstring::npos)
+            << ToUtf8(w.message);
+        EXPECT_EQ(ReadWarningsLine(read->warnings).rfind(L"damaged.dxf:19: ", 0), 0u);
+    }
+}
+
 // Entities are made on layer "0" before their own fields are read. A file whose table lacks that
 // layer (with the linetype and model space it needs otherwise) gains it once, whatever block the
 // first entity is in; a locked layer of the file stays locked and keeps no entity from being read

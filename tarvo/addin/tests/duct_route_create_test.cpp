@@ -10,12 +10,24 @@
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/db/entities/block_reference.h"
+#include "host/ui/transcript.h"
+
+#include <fstream>
+#include <iterator>
 
 #include <tuple>
 
 namespace tarvo::testing {
 namespace {
+
+std::string FileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 using host::ObjectId;
 using host::Point3d;
@@ -96,6 +108,65 @@ TEST_F(DuctRouteCreateTest, PiecesCarryTheirRunHeightLengthAndSlope)
             << host::ToUtf8(link[0]);
         // No route-layer table knows the route: the piece keeps the colour of its layer.
         EXPECT_EQ(ColourOf(piece), tarvo::addin::kColourByLayer);
+    }
+}
+
+// A route's product or attribute table missing, empty or cut would give the piece a link record
+// of empty or shifted fields, or no attributes, without a word: the piece is still made, and the
+// table is named once on the command line.
+TEST_F(DuctRouteCreateTest, ADamagedRouteTableIsNamedAndThePieceStillMade)
+{
+    ASSERT_TRUE(Load());
+    auto* make = Probe<MakeDuctAttProbe>("probe_make_duct_att");
+    ASSERT_NE(make, nullptr);
+    const fs::path folder = Installation() / fs::u8path("Parts/経路/ダクト/角ダクト/給気ダクト/"
+                                                         "亜鉛鉄板/低速(アングル)");
+    const fs::path product = folder / fs::u8path("低速(アングル).pro");
+    const fs::path attributes = folder / fs::u8path("低速(アングル).csv");
+    const std::string sound = FileBytes(product), table = FileBytes(attributes);
+    struct Case {
+        const char* what;
+        const fs::path* file;  // null: both tables as in the sample
+        const char* text;      // null: the file removed
+        const wchar_t* said;   // null: nothing said of the route's tables
+        bool linked;           // the link record holds the product's fields
+    };
+    const Case cases[] = {
+        {"sound tables", nullptr, nullptr, nullptr, true},
+        {"no profile", &product, nullptr, L"低速(アングル).pro: not found", false},
+        {"an empty profile", &product, "", L"低速(アングル).pro: no product row", false},
+        {"a profile cut in its product row", &product,
+         "\x90\xbb\x95\x69\x83\x74\x83\x40\x83\x43\x83\x8b\r\nx|y|z|w|\r\n\x88\x9f",
+         L"低速(アングル).pro: no product row", false},
+        {"no attribute table", &attributes, nullptr,
+         L"低速(アングル).csv: not found; the part takes no attributes from it", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        WriteBytes(product, sound);
+        WriteBytes(attributes, table);
+        if (c.file != nullptr && c.text == nullptr)
+            fs::remove(*c.file);
+        else if (c.file != nullptr)
+            WriteBytes(*c.file, c.text);
+        int result = -9;
+        ObjectId piece;
+        ASSERT_EQ(make(L"1", 1, 1, {0, 0, 2500}, {2000, 0, 2500}, 0.0, L"600", L"400", L"300",
+                       L"0", &result, &piece),
+                  1);
+        ASSERT_FALSE(piece.IsNull());
+        const host::StringList link = Record(piece, L"KX_LINK");
+        ASSERT_EQ(link.size(), 1u);
+        EXPECT_EQ(link[0].rfind(L"2|角ダクト|給気ダクト|亜鉛鉄板||0|CONTINUOUS|35|", 0) == 0,
+                  c.linked)
+            << host::ToUtf8(link[0]);
+        const std::wstring lines = host::Transcript::Get().Text();
+        if (c.said == nullptr)
+            EXPECT_EQ(lines.find(L"低速(アングル)"), std::wstring::npos) << host::ToUtf8(lines);
+        else
+            EXPECT_NE(lines.find(c.said), std::wstring::npos) << host::ToUtf8(lines);
     }
 }
 

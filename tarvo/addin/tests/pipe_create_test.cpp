@@ -7,6 +7,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
@@ -15,6 +16,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/ui/transcript.h"
 
 #include <algorithm>
 #include <optional>
@@ -235,6 +237,44 @@ TEST_F(PipeCreateTest, WithFoldersRelativeToTheInstallationAPartIsMadeFromEither
         EXPECT_EQ(Attribute(made, L"SSP1"), L"50x50");
     }
     fs::current_path(was);
+}
+
+// A part table or a piece drawing the library lacks would leave the rebuilt part without its
+// records, or make no piece, without a word: each is named once on the command line.
+TEST_F(PipeCreateTest, AMissingPartTableOrPieceDrawingIsNamed)
+{
+    ASSERT_TRUE(Load());
+    struct Case {
+        const char* what;
+        fs::path removed;
+        const wchar_t* said;
+    };
+    const Case cases[] = {
+        {"a part table", Installation() / fs::u8path("Parts/経路部品/配管部品/ねじ込み/L.csv"),
+         L"L.csv: not found; the part takes no attributes from it"},
+        {"a double-line piece drawing", SystemDir() / fs::u8path("材質/SGP50.dxf"),
+         L"SGP50.dxf: not found; no double-line piece is made of it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        ObjectId made;
+        (void)makeParts(L"ねじ込み\\L.csv", 1, L"03", L"50x50", {500, 500, 1200}, 0.0, &made);
+        EXPECT_EQ(make(true, {0, 0, 500}, {1000, 0, 500}, L"50", L"500", L"SGP", &made, nullptr,
+                       nullptr),
+                  0);
+        EXPECT_EQ(host::Transcript::Get().Text().find(L"not found"), std::wstring::npos)
+            << "the sound library says nothing";
+        const fs::path kept = Root() / "kept";
+        fs::rename(c.removed, kept);
+        (void)makeParts(L"ねじ込み\\L.csv", 1, L"03", L"50x50", {500, 500, 1200}, 0.0, &made);
+        (void)make(true, {0, 0, 500}, {1000, 0, 500}, L"50", L"500", L"SGP", &made, nullptr,
+                   nullptr);
+        EXPECT_NE(host::Transcript::Get().Text().find(c.said), std::wstring::npos)
+            << host::ToUtf8(host::Transcript::Get().Text());
+        fs::rename(kept, c.removed);
+    }
 }
 
 TEST_F(PipeCreateTest, NamesThatLeaveThePartsLibraryMakeNothing)

@@ -10,6 +10,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "hostutil/xdata_core.h"
 
@@ -89,8 +90,14 @@ int MakePieceBetween(const PieceDrawing& drawing, const std::vector<host::Point3
                                                                drawing.size, nullptr, nullptr) != 0)
             return -1;
         std::unique_ptr<host::BlockReference> reference;
-        if (PipeComn_InsertRouteMarkFromDwg(reference, path, dimension) != 0 || !reference)
+        if (PipeComn_InsertRouteMarkFromDwg(reference, path, dimension) != 0 || !reference) {
+            // A drawing that is there and cannot be read its read has said; a missing one the
+            // material table named is said here, as no piece is made of it.
+            if (const auto missing = MissingRouteMarkDrawing(path))
+                kxcomn::WarnDataOnce(*missing + L": not found; no double-line piece is made of "
+                                                L"it");
             return -1;
+        }
         (void)PipeComn_UpdateSizeHeightNotes(points, *reference, 0, drawing.size.c_str(),
                                              drawing.height.c_str(), drawing.material.c_str(),
                                              drawing.code, drawing.source);

@@ -21,6 +21,9 @@ constexpr wchar_t kStandardFolderKey[] = L"標準部品";
 constexpr wchar_t kReportFolderKey[] = L"集計";
 constexpr wchar_t kDebugLevelKey[] = L"集計出力";
 constexpr wchar_t kTableReadError[] = L"定義ファイル[%s]の読み込みに失敗しました。";
+constexpr wchar_t kPairRowTooShort[] = L"%s:%d: 項目が%d個です。%sの2項目が必要です。";
+constexpr wchar_t kTableCutShort[] =
+    L"%s:%d: 最後の行に行末がありません。ファイルが途中で切れています。";
 
 std::wstring TrimmedCell(const std::wstring& text)
 {
@@ -49,6 +52,37 @@ bool ReadTakeOffTable(const std::wstring& folder, const wchar_t* file,
     KxComn_RemoveAllFree(rows);
     if (read != 0 || into.empty()) {
         TakeOffLog(host::Format(kTableReadError, path), 2);
+        return false;
+    }
+    return true;
+}
+
+// A two-column table (中分類名称コードテーブル.csv, 電線種別.csv, 管路材名称.csv) as pairs of its
+// first two fields; false, with message 5555 and the reason in the log, when the table cannot be
+// read, is empty, holds a row of fewer than two fields or was cut in its last row: a row left out
+// would only show later as parts that are not tallied, without the table's name.
+bool ReadTakeOffPairs(const std::wstring& folder, const wchar_t* file, const wchar_t* layout,
+                      std::vector<std::pair<std::wstring, std::wstring>>& into)
+{
+    const std::wstring path = folder + L"\\" + file;
+    into.clear();
+    const auto rows = kxcomn::ReadNumberedTable(host::PathArg(path), 0, L'|');
+    std::wstring problem;
+    if (rows && !rows->empty()) {
+        for (const kxcomn::NumberedRow& row : *rows) {
+            if (row.fields.size() < 2) {
+                problem = host::Format(kPairRowTooShort, path, row.line,
+                                       static_cast<int>(row.fields.size()), layout);
+                break;
+            }
+            into.emplace_back(row.fields[0], row.fields[1]);
+        }
+        if (problem.empty() && kxcomn::TableEndsUnfinished(host::PathArg(path)))
+            problem = host::Format(kTableCutShort, path, rows->back().line);
+    }
+    if (!rows || rows->empty() || !problem.empty()) {
+        into.clear();
+        TakeOffLog(host::Format(kTableReadError, path) + problem, 2);
         return false;
     }
     return true;
@@ -180,7 +214,6 @@ int Report_LoadSettings()
     run.standardFolder = tarvo::MainSetting(tarvo::kStandardFolderKey, found);
     if (!found)
         return -1;
-    std::vector<host::StringList> rows;
     if (!tarvo::ReadTakeOffTable(run.standardFolder, L"属性IDパラメータ.csv",
                                  run.attributeParameters) ||
         !tarvo::ReadTakeOffTable(run.standardFolder, L"属性IDタイトル.csv", run.attributeTitles))
@@ -188,17 +221,13 @@ int Report_LoadSettings()
     run.reportFolder = tarvo::MainSetting(tarvo::kReportFolderKey, found);
     if (!found)
         return -1;
-    if (!tarvo::ReadTakeOffTable(run.reportFolder, L"中分類名称コードテーブル.csv", rows))
+    if (!tarvo::ReadTakeOffPairs(run.reportFolder, L"中分類名称コードテーブル.csv",
+                                 L"中分類コード|名称", run.midNames) ||
+        !tarvo::ReadTakeOffPairs(tarvo::WiringTableFolder(run.reportFolder, L"電線種別.csv"),
+                                 L"電線種別.csv", L"名称|電線種別", run.wireKinds) ||
+        !tarvo::ReadTakeOffPairs(tarvo::WiringTableFolder(run.reportFolder, L"管路材名称.csv"),
+                                 L"管路材名称.csv", L"管路材|名称", run.conduitMaterials))
         return 1;
-    run.midNames = tarvo::Pairs(rows, false);
-    if (!tarvo::ReadTakeOffTable(tarvo::WiringTableFolder(run.reportFolder, L"電線種別.csv"),
-                                 L"電線種別.csv", rows))
-        return 1;
-    run.wireKinds = tarvo::Pairs(rows, false);
-    if (!tarvo::ReadTakeOffTable(tarvo::WiringTableFolder(run.reportFolder, L"管路材名称.csv"),
-                                 L"管路材名称.csv", rows))
-        return 1;
-    run.conduitMaterials = tarvo::Pairs(rows, false);
     run.traceLevel = tarvo::ReadTakeOffTraceLevel();
     return 0;
 }

@@ -355,6 +355,52 @@ TEST_F(TakeOffTest, LoadingFailsOnACodeTableOfCommentsOnly)
               std::wstring::npos);
 }
 
+// A code table cut short or with a field removed would leave its parts untallied without a word
+// of the table: the loading stops, and the log and the box name the file and line.
+TEST_F(TakeOffTest, ACodeTableRowWithoutItsNameOrCutShortStopsTheLoadingWithItsLine)
+{
+    struct Case {
+        const char* table;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"# codes\nP010|配管\nE010|電線\n", nullptr},
+        {"P010|配管\nE010|電線\nK010|機器", ":3: 最後の行に行末がありません"},  // cut in a row
+        {"P010|配管\nE010\nK010|機器\n", ":2: 項目が1個です。中分類コード|名称の2項目"},
+        {"# codes\nP010|配管\nE0", ":3: 項目が1個です。"},  // cut inside the code
+    };
+    const std::filesystem::path standard = Root() / "Standard";
+    std::filesystem::create_directories(standard);
+    std::ofstream(standard / "属性IDパラメータ.csv") << "S501|E|電気\n";
+    std::ofstream(standard / "属性IDタイトル.csv") << "S120|径|mm\n";
+    std::ofstream(folder / "電線種別.csv") << "電線|IV\n";
+    std::ofstream(folder / "管路材名称.csv") << "E|電線管\n";
+    std::ofstream settings(Root() / "kxce.ini");
+    settings << "[環境設定]\n標準部品=" << standard.string() << "\n集計=" << folder.string()
+             << "\n";
+    settings.close();
+    KXCE_INIFILE = host::PathToText(Root() / "kxce.ini");
+    const std::wstring table = host::PathToText(folder) + L"\\中分類名称コードテーブル.csv";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        std::filesystem::remove(Root() / "takeoff.log");
+        std::ofstream(folder / "中分類名称コードテーブル.csv") << c.table;
+        std::wstring name;
+        if (c.said == nullptr) {
+            ASSERT_EQ(Report_LoadSettings(), 0) << host::ToUtf8(LogText());
+            EXPECT_EQ(Report_LookupMidName(L"E010", name), 0);
+            EXPECT_EQ(name, L"電線");
+            continue;
+        }
+        EXPECT_EQ(Report_LoadSettings(), 1);
+        const std::wstring said = table + host::FromUtf8(c.said);
+        EXPECT_NE(LogText().find(said), std::wstring::npos) << host::ToUtf8(LogText());
+        EXPECT_NE(tarvo::TakeOff().partProblem.find(said), std::wstring::npos)
+            << "the box that ends the run names the table and line";
+        EXPECT_NE(Report_LookupMidName(L"P010", name), 0) << "no part of the table is kept";
+    }
+}
+
 TEST_F(TakeOffTest, WiringTablesTheReportFolderLacksComeFromTheSystemFolder)
 {
     const std::filesystem::path standard = Root() / "Standard", system = Root() / "System";
