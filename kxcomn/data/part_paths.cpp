@@ -8,6 +8,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/base/result.h"
 
 #include <algorithm>
@@ -168,8 +169,7 @@ void SplitPartDrawingPath(std::wstring_view path, std::wstring& tablePath,
         return;
     }
     folder = std::wstring(parent) + L"\\";
-    std::wstring parts;
-    (void)KxComn_GetEnv(parts, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品");
+    std::wstring parts = host::ReadProfileString(KXCE_INIFILE, L"環境設定", L"標準部品", L"", 512);
     while (!parts.empty() && kxcomn::IsSeparator(parts.back()))
         parts.pop_back();
     if (!parts.empty() && folder.size() > parts.size() &&
