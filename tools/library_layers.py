@@ -62,6 +62,7 @@ FRAME_ADDINS = (
     "AddIn/KXRVMAttrEdit",
     "AddIn/KXRVMNFFILE",
     "AddIn/KXSetMlevel",
+    "AddIn/KX_SWTool",
     "AddIn/KxSupport",
     "AddIn/KXTA",
     "AddIn/KXToolAddIn",
