@@ -3,6 +3,7 @@
 // into the document's drawing, and helpers that read back message boxes and KX_ATTR records.
 #pragma once
 
+#include "AddIn/KX_SWTool/range/set_attr_entities.h"
 #include "AddIn/KX_SWTool/ui/set_attr_command.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "hostutil/xdata.h"
