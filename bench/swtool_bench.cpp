@@ -86,8 +86,7 @@ void BM_OutCsv(benchmark::State& state)
     host::WorkingDatabase()->SetFileName(host::PathToText(root.Root() / "plan.dxf"));
     for (auto _ : state)
         kxswtool::OutCsv_Command();
-    state.counters["bytes"] =
-        static_cast<double>(fs::file_size(root.Root() / "plan_IF.CSV"));
+    state.counters["bytes"] = static_cast<double>(fs::file_size(root.Root() / "plan_IF.CSV"));
 }
 BENCHMARK(BM_OutCsv)->Arg(50000)->Unit(benchmark::kMillisecond);
 

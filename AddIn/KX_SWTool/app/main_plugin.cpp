@@ -43,8 +43,7 @@ int SWTool_GetLinkRoot(host::ObjectId entity, host::ObjectIdList& joined)
     joined.clear();
     if (!Readable(entity))
         return 0;
-    const auto get =
-        kxaddin::MainExportAs<kxaddin::exports::GetLinkRootFn>(L"KXAddinGetLinkRoot");
+    const auto get = kxaddin::MainExportAs<kxaddin::exports::GetLinkRootFn>(L"KXAddinGetLinkRoot");
     if (get == nullptr)
         return 0;
     get(0, entity, &joined);
@@ -55,7 +54,6 @@ int SWTool_GetRootKind(host::ObjectId entity)
 {
     if (!Readable(entity))
         return 0;
-    const auto get =
-        kxaddin::MainExportAs<kxaddin::exports::GetRootKindFn>(L"KXAddinGetRootKind");
+    const auto get = kxaddin::MainExportAs<kxaddin::exports::GetRootKindFn>(L"KXAddinGetRootKind");
     return get == nullptr ? -1 : get(entity);
 }

@@ -70,7 +70,8 @@ bool SWTool_ReadListFile(std::wstring_view path, host::StringList& lines,
     lines.clear();
     host::TextFile file;
     if (file.Open(std::wstring(path), L"rt") != host::Status::Ok) {
-        SWTool_ErrorBox(std::wstring(openErrorLabel) + std::wstring(path) + L"）のOpenが失敗しました");
+        SWTool_ErrorBox(std::wstring(openErrorLabel) + std::wstring(path) +
+                        L"）のOpenが失敗しました");
         return false;
     }
     while (std::optional<std::wstring> line = file.ReadLine()) {

@@ -99,8 +99,7 @@ int ConnectionPointCount(const host::BlockReference& reference)
     int count = 0;
     for (host::ObjectId id : block->EntityIds()) {
         auto mark = host::OpenForRead<host::PointEntity>(id);
-        if (mark && &mark->Class() == &host::PointEntity::Type() &&
-            mark->Layer() == L"_KX_CONNECT")
+        if (mark && &mark->Class() == &host::PointEntity::Type() && mark->Layer() == L"_KX_CONNECT")
             ++count;
     }
     return count;

@@ -52,8 +52,8 @@ std::optional<host::ObjectId> PickOne(const wchar_t* prompt)
 void HighlightAll(const host::ObjectIdList& ids, bool on)
 {
     for (host::ObjectId id : ids)
-        (void)host::Redraw(id, static_cast<int>(on ? host::RedrawMode::Highlight
-                                                   : host::RedrawMode::Unhighlight));
+        (void)host::Redraw(
+            id, static_cast<int>(on ? host::RedrawMode::Highlight : host::RedrawMode::Unhighlight));
 }
 
 // The stretch between two picked pieces, confirmed by the user; false on a cancel.
@@ -112,7 +112,10 @@ bool PickSingles(host::ObjectIdList& list)
 // Enables the dialog's boxes again on every way out of the command.
 class BoxesDisabled {
 public:
-    explicit BoxesDisabled(cKX_SW_SetAttrDlg& dialog) : m_dialog(dialog) { m_dialog.EnableBoxes(false); }
+    explicit BoxesDisabled(cKX_SW_SetAttrDlg& dialog) : m_dialog(dialog)
+    {
+        m_dialog.EnableBoxes(false);
+    }
     ~BoxesDisabled() { m_dialog.EnableBoxes(true); }
     BoxesDisabled(const BoxesDisabled&) = delete;
     BoxesDisabled& operator=(const BoxesDisabled&) = delete;

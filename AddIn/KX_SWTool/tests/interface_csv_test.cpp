@@ -1,8 +1,9 @@
 // SW_OUTCSV on blocks built in test code through the real Tarvo.arx: the golden interface file
 // (CP932, CR LF), the kinds, the columns, the output path beside the drawing and the failures
 // that leave an existing file as it was.
-#include "AddIn/KX_SWTool/app/swtool_services.h"
 #include "AddIn/KX_SWTool/export/interface_csv.h"
+
+#include "AddIn/KX_SWTool/app/swtool_services.h"
 #include "AddIn/KX_SWTool/tests/swtool_fixture.h"
 
 namespace {
@@ -18,7 +19,8 @@ protected:
     }
     // A route piece: length marks at the given block points, turned by rotationDeg.
     host::ObjectId RoutePiece(host::Point3d at, double rotationDeg,
-                              std::vector<host::Point3d> lengthMarks, kxswtool_test::Attributes attributes)
+                              std::vector<host::Point3d> lengthMarks,
+                              kxswtool_test::Attributes attributes)
     {
         kxcomn_test::PartSpec spec;
         spec.name = L"RT-001";
@@ -54,9 +56,10 @@ protected:
     }
     void WriteOldOutput() const
     {
-        ASSERT_EQ(host::ReplaceFileAtomically(
-                      Folder() / "drive-c" / "kx" / "Drawings" / "plan_IF.CSV", std::string("old\r\n")),
-                  host::Status::Ok);
+        ASSERT_EQ(
+            host::ReplaceFileAtomically(Folder() / "drive-c" / "kx" / "Drawings" / "plan_IF.CSV",
+                                        std::string("old\r\n")),
+            host::Status::Ok);
     }
     static std::string Cp932(const std::wstring& text)
     {
@@ -109,14 +112,17 @@ TEST_F(InterfaceCsv, EachFailureBeforeWritingLeavesTheOldFile)
     NameDrawing(L"C:\\kx\\Drawings\\plan.dwg");
     // No format file.
     kxswtool::OutCsv_Command();
-    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{
-                              L"出力フォーマットファイルが検索できませんでした。\n（C:\\kx\\System\\SWFormat.CSV）"});
+    EXPECT_EQ(
+        BoxTexts(),
+        std::vector<std::wstring>{
+            L"出力フォーマットファイルが検索できませんでした。\n（C:\\kx\\System\\SWFormat.CSV）"});
     // No exportable block.
     CopySampleFiles();
     Part({9, 9, 0}, 2, {});
     host::Transcript::Get().Clear();
     kxswtool::OutCsv_Command();
-    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{L"Korvexの要素がありません。処理を終了します。"});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::wstring>{L"Korvexの要素がありません。処理を終了します。"});
     // A drawing that is not a DWG or DXF file, and one never saved.
     Part({1, 1, 0}, 0, {});
     for (const wchar_t* name : {L"C:\\kx\\Drawings\\plan.txt", L""}) {
@@ -158,9 +164,9 @@ TEST(InterfaceCsvField, OnlyFieldsWithACommaQuoteOrLineBreakAreQuoted)
         const wchar_t* field;
         const wchar_t* written;
     } cases[] = {
-        {L"plain", L"plain"},       {L"", L""},
-        {L"12.5000", L"12.5000"},   {L"A,B", L"\"A,B\""},
-        {L"5\"", L"\"5\"\"\""},     {L"two\r\nlines", L"\"two\r\nlines\""},
+        {L"plain", L"plain"},     {L"", L""},
+        {L"12.5000", L"12.5000"}, {L"A,B", L"\"A,B\""},
+        {L"5\"", L"\"5\"\"\""},   {L"two\r\nlines", L"\"two\r\nlines\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kxswtool::CsvField(c.field), c.written) << host::ToUtf8(c.field);

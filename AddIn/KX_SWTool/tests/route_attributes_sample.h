@@ -15,8 +15,8 @@ struct RouteAttributesSample {
 
 inline RouteAttributesSample BuildRouteAttributesSample(kxcomn_test::RouteDrawingBuilder& builder)
 {
-    const std::vector<std::pair<std::wstring, std::wstring>> attributes = {
-        {L"S100", L"旧系統"}, {L"S401", L"2500"}};
+    const std::vector<std::pair<std::wstring, std::wstring>> attributes = {{L"S100", L"旧系統"},
+                                                                           {L"S401", L"2500"}};
     RouteAttributesSample s;
     s.rt1 = builder.Piece(L"RT-001", {20000, 20000, 0}, {22000, 20000, 0}, 1, attributes);
     kxcomn_test::PartSpec valve;

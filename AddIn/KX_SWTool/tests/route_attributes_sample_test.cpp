@@ -1,7 +1,8 @@
 // The sample drawing of the route_attributes job is the builder's route, and the walk on it through
 // the real Tarvo.arx takes the stretch through the valve and the tee and leaves the branch.
-#include "AddIn/KX_SWTool/range/range_walk.h"
 #include "AddIn/KX_SWTool/tests/route_attributes_sample.h"
+
+#include "AddIn/KX_SWTool/range/range_walk.h"
 #include "AddIn/KX_SWTool/tests/swtool_fixture.h"
 
 #include "host/dxf/dxf_file.h"
@@ -20,8 +21,8 @@ TEST_F(RouteAttributesSampleTest, TheSampleDrawingIsTheBuildersRoute)
     ASSERT_TRUE(built);
     // Kept beside the case, so that a changed builder's drawing can replace the sample.
     std::ofstream(Folder() / "route_attributes.dxf", std::ios::binary) << *built;
-    auto sample = host::ReadFileBytes(std::filesystem::path(KX_SOURCE_ROOT) / "data" /
-                                      "Drawings" / "route_attributes.dxf");
+    auto sample = host::ReadFileBytes(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "Drawings" /
+                                      "route_attributes.dxf");
     ASSERT_TRUE(sample);
     EXPECT_TRUE(*sample == *built) << "data/Drawings/route_attributes.dxf is not the builder's";
 }

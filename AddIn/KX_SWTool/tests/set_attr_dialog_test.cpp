@@ -1,8 +1,9 @@
 // The 属性設定 dialog made by SW_SETATTR from the data files of the system folder: its lists, the
 // button 設定 (checks, the value file, the queued command), キャンセル and a failed start.
+#include "AddIn/KX_SWTool/ui/set_attr_dialog.h"
+
 #include "AddIn/KX_SWTool/app/swtool_services.h"
 #include "AddIn/KX_SWTool/tests/swtool_fixture.h"
-#include "AddIn/KX_SWTool/ui/set_attr_dialog.h"
 
 #include "host/editor/document.h"
 #include "host/ui/button.h"
@@ -31,9 +32,9 @@ protected:
         const host::WindowHandle box = dialog.Item(id);
         const int count = static_cast<int>(host::Send(box, host::msg::kComboGetCount));
         for (int i = 0; i < count; ++i) {
-            std::wstring text(static_cast<std::size_t>(
-                                  host::Send(box, host::msg::kComboGetItemTextLength, i)),
-                              L'\0');
+            std::wstring text(
+                static_cast<std::size_t>(host::Send(box, host::msg::kComboGetItemTextLength, i)),
+                L'\0');
             (void)host::Send(box, host::msg::kComboGetItemText, i,
                              host::LParamFromPointer(text.data()));
             items.push_back(text);
@@ -150,8 +151,8 @@ TEST_F(SetAttrDialog, AFailedStartDiscardsTheDialogAndTheNextRunRetries)
 {
     LoadTarvo();
     EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{
-                              L"属性コード情報ファイルが検索できませんでした。\n（C:\\kx\\System\\SWIDタイトル.CSV）"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{L"属性コード情報ファイルが検索できませんでした"
+                                                    L"。\n（C:\\kx\\System\\SWIDタイトル.CSV）"});
     host::Transcript::Get().Clear();
     kxswtool::SetAttrEnt_Command();
     EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{L"ダイアログの取得に失敗しました"});
@@ -170,9 +171,9 @@ TEST_F(SetAttrDialog, AnUnsetSystemFolderShowsBothBoxesAndNoDialog)
     CopySampleFiles();
     SetMainSetting(L"ｼｽﾃﾑ", L"");
     EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{
-                              kxswtool::kInstallPathMessage,
-                              L"属性コード情報ファイルが検索できませんでした。\n（）"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::wstring>{kxswtool::kInstallPathMessage,
+                                         L"属性コード情報ファイルが検索できませんでした。\n（）"}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SW_SETATTRENT on a route built in test code through the real Tarvo.arx: the range pick with its
 // messages and confirmation, the single pick, and the rewrite of the KX_ATTR items.
-#include "AddIn/KX_SWTool/range/range_walk.h"
 #include "AddIn/KX_SWTool/range/set_attr_entities.h"
+
+#include "AddIn/KX_SWTool/range/range_walk.h"
 #include "AddIn/KX_SWTool/tests/swtool_fixture.h"
 #include "AddIn/KX_SWTool/ui/set_attr_dialog.h"
 
@@ -113,9 +114,8 @@ TEST_F(SetAttrEntities, AnEndInAnotherGroupIsAskedAgainAndNoOrEscWritesNothing)
 {
     LoadTarvo();
     BuildRun();
-    const host::ObjectId other =
-        Builder().PartAt(L"RBV-09", {0, 900, 0}, {{0, 900, 0}, {100, 900, 0}}, 1,
-                         {{L"S100", L"old"}});
+    const host::ObjectId other = Builder().PartAt(
+        L"RBV-09", {0, 900, 0}, {{0, 900, 0}, {100, 900, 0}}, 1, {{L"S100", L"old"}});
     Builder().Group(L"*", {other});
     cKX_SW_SetAttrDlg& dialog = OpenDialog();
     QueuePick(m_run[0]);

@@ -1,7 +1,8 @@
 // The tool's shared services: the split and join of fields, the two settings through the real
 // Tarvo.arx (and their answers without it), the data-file look-up and the list-file reader.
-#include "AddIn/KX_SWTool/app/main_plugin.h"
 #include "AddIn/KX_SWTool/app/swtool_services.h"
+
+#include "AddIn/KX_SWTool/app/main_plugin.h"
 #include "AddIn/KX_SWTool/tests/swtool_fixture.h"
 
 namespace {
@@ -53,8 +54,8 @@ TEST_F(SwToolFixture, DelimiterIsTheSettingOrABarWhenUnset)
 
 TEST_F(SwToolFixture, WithoutTarvoValuesAreEmptyAndTheKindIsMinusOne)
 {
-    const host::ObjectId piece = Builder().Piece(L"P-001", {0, 0, 0}, {100, 0, 0}, 1,
-                                                 {{L"S401", L"2500"}});
+    const host::ObjectId piece =
+        Builder().Piece(L"P-001", {0, 0, 0}, {100, 0, 0}, 1, {{L"S401", L"2500"}});
     std::wstring value = L"old";
     EXPECT_EQ(SWTool_GetAttData(piece, L"S401", value), 0);
     EXPECT_EQ(value, L"");
@@ -80,8 +81,8 @@ TEST_F(SwToolFixture, AnUnsetSystemFolderGivesTheInstallBoxThenTheMissingFileBox
     LoadTarvo();
     SetMainSetting(L"ｼｽﾃﾑ", L"");
     EXPECT_EQ(SWTool_FindSystemFile(L"SWIDタイトル.CSV", L"見つかりません（"), L"");
-    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{kxswtool::kInstallPathMessage,
-                                                     L"見つかりません（）"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::wstring>{kxswtool::kInstallPathMessage, L"見つかりません（）"}));
     host::Transcript::Get().Clear();
     EXPECT_EQ(SWTool_FindSystemFile(L"SWFormat.CSV", L"見つかりません（", true), L"");
     EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kxswtool::kInstallPathMessage});
@@ -91,10 +92,11 @@ TEST_F(SwToolFixture, FindsAFileInTheSystemFolderAndNamesAMissingOne)
 {
     LoadTarvo();
     WriteSystemFile(L"SWAttrValue.CSV", L"A\n");
-    EXPECT_EQ(SWTool_FindSystemFile(L"SWAttrValue.CSV", nullptr), L"C:\\kx\\System\\SWAttrValue.CSV");
+    EXPECT_EQ(SWTool_FindSystemFile(L"SWAttrValue.CSV", nullptr),
+              L"C:\\kx\\System\\SWAttrValue.CSV");
     EXPECT_EQ(SWTool_FindSystemFile(L"SWFormat.CSV", nullptr), L"");
     EXPECT_TRUE(BoxTexts().empty()) << "without a head the absence is silent";
-    EXPECT_EQ(SWTool_FindSystemFile(L"SWFormat.CSV", L"無し（"),  L"");
+    EXPECT_EQ(SWTool_FindSystemFile(L"SWFormat.CSV", L"無し（"), L"");
     EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{L"無し（C:\\kx\\System\\SWFormat.CSV）"});
 }
 

@@ -2,18 +2,17 @@
 
 #include "AddIn/KX_SWTool/app/swtool_services.h"
 #include "AddIn/shared/view_corner.h"
-
 #include "hostutil/commands.h"
 #include "hostutil/commands_core.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
+#include "host/editor/document_view.h"
 #include "host/ui/button.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/editor/document_view.h"
 
 namespace kxswtool {
 
