@@ -66,6 +66,7 @@ FRAME_ADDINS = (
     "AddIn/KXRVMAttrEdit",
     "AddIn/KXRVMNFFILE",
     "AddIn/KXSetMlevel",
+    "AddIn/KX_SWTool",
     "AddIn/KxSupport",
     "AddIn/KxXrefCommands",
     "AddIn/KXTA",
