@@ -168,9 +168,8 @@ void Mlevel::OnCalculate()
                 host::Print(L"\n3点が一直線上にあるためレベルを計算できません");
             }
             for (;;) {
-                const auto question =
-                    host::PromptKeyword({.prompt = L"\n桝に地盤レベルを設定しますか([Y]/N):",
-                                         .keywords = L"Y N"});
+                const auto question = host::PromptKeyword(
+                    {.prompt = L"\n桝に地盤レベルを設定しますか([Y]/N):", .keywords = L"Y N"});
                 if (question.status == host::Status::Cancel)
                     break;
                 const std::wstring word = question.status == host::Status::None
@@ -249,7 +248,9 @@ host::LResult Mlevel::OnMessage(host::Message& m)
         const int code = static_cast<int>(host::HighWord(m.wParam));
         if (code == host::notify::kComboKillFocus) {
             if (id == mid::kListA || id == mid::kListB || id == mid::kListC)
-                OnKillFocusList(id == mid::kListA ? m_listA : id == mid::kListB ? m_listB : m_listC);
+                OnKillFocusList(id == mid::kListA   ? m_listA
+                                : id == mid::kListB ? m_listB
+                                                    : m_listC);
             return 0;
         }
         if (code == host::notify::kButtonClicked) {

@@ -44,8 +44,7 @@ host::DialogTemplate MlevelTemplate()
         {mid::kPitLevel, host::kEditClass, L"", 41, 85, 32, 14,
          kBorder | kTabStop | kEditAutoHScroll},
         {mid::kCalculate, host::kButtonClass, L"計算実行", 78, 84, 38, 15, kPush},
-        {host::kIdOk, host::kButtonClass, L"ﾚﾍﾞﾙ設定", 7, 111, 50, 14,
-         kPush | kButtonDefaultPush},
+        {host::kIdOk, host::kButtonClass, L"ﾚﾍﾞﾙ設定", 7, 111, 50, 14, kPush | kButtonDefaultPush},
         {host::kIdCancel, host::kButtonClass, L"ｷｬﾝｾﾙ", 73, 111, 50, 14, kPush},
         // After the controls it frames, so that it does not paint over them.
         {-1, host::kButtonClass, L"桝ﾚﾍﾞﾙ計算", 7, 4, 117, 102, kButtonGroupBox},
@@ -57,11 +56,8 @@ host::DialogTemplate MlevelTemplate()
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 131, 129}};
     for (const Control& c : controls)
-        t.items.push_back({c.id,
-                           std::wstring(c.windowClass),
-                           c.text,
-                           {c.x, c.y, c.x + c.w, c.y + c.h},
-                           c.style});
+        t.items.push_back(
+            {c.id, std::wstring(c.windowClass), c.text, {c.x, c.y, c.x + c.w, c.y + c.h}, c.style});
     return t;
 }
 

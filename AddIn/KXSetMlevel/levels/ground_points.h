@@ -9,7 +9,7 @@ namespace kxmlevel {
 inline constexpr int kPointA = 0, kPointB = 1, kPointC = 2, kPointP = 3;
 
 struct GroundPoint {
-    int set = 0;  // 1 when the point has been given (A, B and C only)
+    int set = 0;                 // 1 when the point has been given (A, B and C only)
     double x = 0, y = 0, z = 0;  // drawing units, as the host's input gave them
     double level = 0;            // ground level, in the units of the level texts
 };

@@ -68,11 +68,11 @@ void Mlevel_DrawPointMark(int index)
         return;
     const GroundPoint& point = GroundPoints().points[static_cast<std::size_t>(index)];
     const CurrentDocumentLock lock;
-    AppendMark(std::make_unique<host::Circle>(PositionOf(point), host::Vector3d{0, 0, 1},
-                                              kCircleRadius));
+    AppendMark(
+        std::make_unique<host::Circle>(PositionOf(point), host::Vector3d{0, 0, 1}, kCircleRadius));
     const host::Point3d at{point.x, point.y + kTextRise, point.z};
-    const std::wstring label = std::wstring(1, kLabels[index]) + L" " +
-                               host::Format(L"%d", static_cast<int>(point.level));
+    const std::wstring label =
+        std::wstring(1, kLabels[index]) + L" " + host::Format(L"%d", static_cast<int>(point.level));
     auto text = std::make_unique<host::Text>(at, label, kTextHeight);
     (void)text->SetWidthFactor(kTextWidthFactor);
     (void)text->SetAlignmentPoint(at);

@@ -3,7 +3,6 @@
 #include "AddIn/KXSetMlevel/levels/pit_level.h"
 
 #include "AddIn/KXSetMlevel/tests/mlevel_fixture.h"
-
 #include "hostutil/xdata.h"
 
 namespace {
@@ -25,16 +24,24 @@ TEST_F(PitLevel, WritesTheLevelsIntegerPartIntoTheItemsThePitHas)
     const WriteCase cases[] = {
         {"a level is cut to its integer part",
          {{L"SM01", L"1"}, {L"SM05", L"0"}, {L"SSH0", L"600"}},
-         1250.8, L"1250", L"1850"},
+         1250.8,
+         L"1250",
+         L"1850"},
         {"a negative level is cut towards zero",
          {{L"SM01", L"1"}, {L"SM05", L"0"}, {L"SSH0", L"600"}},
-         -12.7, L"-12", L"587"},
+         -12.7,
+         L"-12",
+         L"587"},
         {"a pit without SM05 gets only SSH0",
          {{L"SM01", L"2"}, {L"SSH0", L"600"}},
-         1250, nullptr, L"1850"},
+         1250,
+         nullptr,
+         L"1850"},
         {"an SSH0 that is not a number counts 0",
          {{L"SM01", L"2"}, {L"SM05", L""}, {L"SSH0", L"-"}},
-         1250, L"1250", L"1250"},
+         1250,
+         L"1250",
+         L"1250"},
     };
     for (const WriteCase& row : cases) {
         SCOPED_TRACE(row.says);
@@ -50,14 +57,14 @@ TEST_F(PitLevel, WritesTheLevelsIntegerPartIntoTheItemsThePitHas)
         const auto& p = kxmlevel::GroundPoints().points[kxmlevel::kPointP];
         EXPECT_EQ(p.x, 1000);
         EXPECT_EQ(p.y, 2000);
-        EXPECT_EQ(MarkTexts().back(),
-                  L"P " + std::to_wstring(static_cast<int>(row.level)));
+        EXPECT_EQ(MarkTexts().back(), L"P " + std::to_wstring(static_cast<int>(row.level)));
     }
 }
 
 TEST_F(PitLevel, WritingTheSamePitTwiceAddsTheLevelToItsDepthTwice)
 {
-    const host::ObjectId pit = Pit({0, 0, 0}, {{L"SM01", L"1"}, {L"SM05", L"0"}, {L"SSH0", L"600"}});
+    const host::ObjectId pit =
+        Pit({0, 0, 0}, {{L"SM01", L"1"}, {L"SM05", L"0"}, {L"SSH0", L"600"}});
     ASSERT_TRUE(kxmlevel::WritePitLevel(pit, 1250));
     ASSERT_TRUE(kxmlevel::WritePitLevel(pit, 1250));
     EXPECT_EQ(Value(pit, L"SSH0"), L"3100");
