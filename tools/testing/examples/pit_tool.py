@@ -9,7 +9,8 @@ number dialog's first number and the one after it, each with a mark text of its 
 0,-3000 with one number text per pit. KK-003 carries in SM05 the integer part of the level of the
 plane through the three level texts at its insertion point (each level as the depth study's list
 shows it, the integer part), and in SSH0 its depth 1100 plus that level. Nothing is left on
-"_KX_MGLLINE". box_tool.png, masu_list.png, depth_study.png and pit_tool.png show ink.
+"_KX_MGLLINE". box_tool.png, masu_list.png, depth_study.png, depth_marks.png and pit_tool.png show
+ink.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -122,7 +123,7 @@ def check(out: Path) -> list:
     if left:
         problems.append(f"{NAME}.dxf: {left} left on {MARK_LAYER}")
     problems += png_ink.picture_problems(
-        out, ["box_tool.png", "masu_list.png", "depth_study.png", f"{NAME}.png"])
+        out, ["box_tool.png", "masu_list.png", "depth_study.png", "depth_marks.png", f"{NAME}.png"])
     return problems
 
 
