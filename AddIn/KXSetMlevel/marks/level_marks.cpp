@@ -38,7 +38,8 @@ void AppendMark(std::unique_ptr<host::Entity> entity)
     (void)entity->SetLineWeight(host::LineWeight::ByLayer);
     host::ObjectId id;
     const int result = ApiComn_AddEntity(entity.get(), &id);
-    if (result == 0 || result == 3)  // added, or freed by the failed append
+    // Added (an id, even when the redraw failed), or freed by the failed append.
+    if (result == 0 || result == 3 || !id.IsNull())
         (void)entity.release();
 }
 
