@@ -8,8 +8,10 @@ number dialog's first number and the one after it, each with a mark text of its 
 "_KX_BOX_NUMBER"; the pits beyond the tee keep theirs. One pit table stands on "_KX_作表枠" at
 0,-3000 with one number text per pit. KK-003 carries in SM05 the integer part of the level of the
 plane through the three level texts at its insertion point (each level as the depth study's list
-shows it, the integer part), and in SSH0 its depth 1100 plus that level. Nothing is left on
-"_KX_MGLLINE". box_tool.png, masu_list.png, depth_study.png, depth_marks.png and pit_tool.png show
+shows it, the integer part), and in SSH0 its depth 1100 plus that level. depth_marks.dxf, saved
+before the depth study closed, holds on "_KX_MGLLINE" (colour 1) a circle of radius 150 at each of
+A, B, C and the pit, a text "A 1200", "B 1250", "C 1300" or "P <level>" of height 300 and width
+0.8 225 above each, and the three edges, all ByLayer; nothing is left on the layer at the end. box_tool.png, masu_list.png, depth_study.png, depth_marks.png and pit_tool.png show
 ink.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -106,6 +108,36 @@ def table_problems(doc, msp, pits) -> list:
     return problems
 
 
+def mark_problems(out: Path, level) -> list:
+    doc = ezdxf.readfile(out / "depth_marks.dxf")
+    msp = doc.modelspace()
+    problems = []
+    layer = doc.layers.get(MARK_LAYER) if doc.layers.has_entry(MARK_LAYER) else None
+    if layer is None or layer.color != 1:
+        problems.append(f"depth_marks.dxf: no layer {MARK_LAYER} in colour 1")
+    marks = [e for e in msp if e.dxf.layer == MARK_LAYER]
+    circles = [e for e in marks if e.dxftype() == "CIRCLE"]
+    texts = [e for e in marks if e.dxftype() == "TEXT"]
+    lines = [e for e in marks if e.dxftype() == "LINE"]
+    wanted = sorted(["A 1200", "B 1250", "C 1300", f"P {level}"])
+    if sorted(t.dxf.text for t in texts) != wanted:
+        problems.append(f"depth_marks.dxf: mark texts {sorted(t.dxf.text for t in texts)}, "
+                        f"not {wanted}")
+    if len(circles) != 4 or any(abs(c.dxf.radius - 150) > 1e-9 for c in circles):
+        problems.append(f"depth_marks.dxf: {len(circles)} circles, not 4 of radius 150")
+    if len(lines) != 3:
+        problems.append(f"depth_marks.dxf: {len(lines)} edges, not 3")
+    for text in texts:
+        under = [c for c in circles if abs(c.dxf.center.x - text.dxf.insert.x) < 1e-6
+                 and abs(c.dxf.center.y + 225 - text.dxf.insert.y) < 1e-6]
+        if not under or abs(text.dxf.height - 300) > 1e-9 or abs(text.dxf.width - 0.8) > 1e-9:
+            problems.append(f"depth_marks.dxf: mark text {text.dxf.text!r} not 300 high, 0.8 wide"
+                            " and 225 above its circle")
+    if any(e.dxf.get("color", 256) != 256 for e in marks):
+        problems.append("depth_marks.dxf: a mark is not ByLayer")
+    return problems
+
+
 def check(out: Path) -> list:
     doc = ezdxf.readfile(out / f"{NAME}.dxf")
     auditor = doc.audit()
@@ -119,6 +151,8 @@ def check(out: Path) -> list:
     problems += number_problems(msp, pits)
     problems += table_problems(doc, msp, pits)
     problems += level_problems(msp, pits)
+    level = pits.get(PIT, (None, {}))[1].get("SM05", "")
+    problems += mark_problems(out, level)
     left = [e.dxftype() for e in msp if e.dxf.layer == MARK_LAYER]
     if left:
         problems.append(f"{NAME}.dxf: {left} left on {MARK_LAYER}")
