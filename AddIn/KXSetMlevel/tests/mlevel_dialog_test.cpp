@@ -239,6 +239,19 @@ TEST_F(MlevelDialog, CalculateWritesThePlanesLevelAfterTheQuestion)
     EXPECT_EQ(m_dialog->Item(mid::kPitLevel).Text(), L"100");
 }
 
+TEST_F(MlevelDialog, ACalculatedLevelIsShownAndWrittenAsItsIntegerPart)
+{
+    GivePlane();
+    const host::ObjectId pit = PitAt(508, 0);  // the plane gives 150.8 there
+    QueuePick(pit);
+    QueueTyped(L"Y");
+    Click(mid::kCalculate);
+    EXPECT_NEAR(m_dialog->PitLevel(), 150, 1e-9) << "the field is read back before writing";
+    EXPECT_EQ(m_dialog->Item(mid::kPitLevel).Text(), L"150");
+    EXPECT_EQ(Value(pit, L"SM05"), L"150");
+    EXPECT_EQ(Value(pit, L"SSH0"), L"750");
+}
+
 TEST_F(MlevelDialog, CalculateOnANonPitOrOnALineOfPointsSaysSo)
 {
     const host::ObjectId plain = Pit({0, 0, 0}, {{L"SSH0", L"600"}});
