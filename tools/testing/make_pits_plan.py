@@ -3,8 +3,9 @@
 to KK-006 (equipment, KX_LINK kind 0) of the kinds 2, 2, 3, 1, 3, 1 on a drainage route, with one
 branching tee RBT-001 at (10000, 0) whose branch runs up to KK-005 and KK-006. Each pit carries
 in KX_ATTR its number S001, the items SM01 to SM10, its size SSL0 / SSW0 / SSH0 (circular pits
-have SSW0 0) and a remark S315; KK-004 has no odour-trap item SM07. Three ground-level texts
-(GL+120, GL+80, GL+40) lie beside the route for the depth study. The pits, the tee and the
+have SSW0 0) and a remark S315; KK-004 has no odour-trap item SM07 and KK-006 no ground level
+SM05. Three ground-level texts 1200, 1250.5 and 1300 lie beside the route for the depth study,
+with a fourth, GL=1300, that reads as no number. The pits, the tee and the
 pipes are the members of one anonymous route group.
 
 Run from the repository root: /usr/bin/python3 tools/testing/make_pits_plan.py data/Drawings/pits.dxf
@@ -26,11 +27,12 @@ PITS = [("KK-001", (0, 0), "2", 600, 600, 900, 120, -600, "1", "起点"),
         ("KK-003", (15000, 0), "3", 600, 600, 1100, 80, -750, "1", "側溝接続"),
         ("KK-004", (20000, 0), "1", 300, 0, 600, 40, -800, None, "最終桝"),
         ("KK-005", (10000, 5000), "3", 450, 450, 800, 90, -620, "2", ""),
-        ("KK-006", (10000, 10000), "1", 300, 0, 700, 60, -560, "1", "")]
+        ("KK-006", (10000, 10000), "1", 300, 0, 700, None, -560, "1", "")]
 PIPES = [("RT-001", (0, 0), (5000, 0)), ("RT-002", (5000, 0), (10000, 0)),
          ("RT-003", (10000, 0), (15000, 0)), ("RT-004", (15000, 0), (20000, 0)),
          ("RT-005", (10000, 0), (10000, 5000)), ("RT-006", (10000, 5000), (10000, 10000))]
-GROUND_TEXTS = [("GL+120", (2500, 1500)), ("GL+80", (12500, 1500)), ("GL+40", (17500, -1500))]
+GROUND_TEXTS = [("1200", (2500, 1500)), ("1250.5", (12500, 1500)), ("1300", (17500, -1500)),
+                ("GL=1300", (7500, -1500))]
 
 
 def pit(doc, msp, name, at, kind, width, depth_in_plan, depth, ground, invert, trap, remark,
@@ -48,7 +50,9 @@ def pit(doc, msp, name, at, kind, width, depth_in_plan, depth, ground, invert, t
     ref.set_xdata("KX_LINK", [(1000, "0|KK|0|"), (1000, "link")])
     rows = [("S001", str(number)), ("SM01", kind), ("SM02", "1" if number % 2 else "2"),
             ("SM03", "T-25" if kind == "2" else "T-14"), ("SM04", "2" if kind == "1" else "1"),
-            ("SM05", str(ground)), ("SM06", str(invert))]
+            ("SM06", str(invert))]
+    if ground is not None:
+        rows.insert(5, ("SM05", str(ground)))
     if trap is not None:
         rows.append(("SM07", trap))
     rows += [("SM08", "-"), ("SM09", "-"), ("SM10", "1" if number % 2 else "2"),

@@ -1,5 +1,7 @@
-// KXSetMlevel.arx's record on the add-in frame: it loads with or without Tarvo.arx; its
-// commands in registration order, each standing in until its body is built.
+// KXSetMlevel.arx's record on the add-in frame: it loads with or without Tarvo.arx and binds
+// nothing of it; its one command in the main plug-in's group, and the unload that frees the
+// depth-study dialog.
+#include "AddIn/KXSetMlevel/app/mlevel_command.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -10,8 +12,10 @@ constexpr unsigned kModal = 0;
 constexpr char kFile[] = "AddIn/KXSetMlevel/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {L"TESSAL", L"KX_SET_MLEVEL", kModal, nullptr, "Pit depth study command and dialog", 0},
+    {L"TESSAL", L"KX_SET_MLEVEL", kModal, &kxmlevel::Mlevel_CmdSetMlevel, "", 0},
 };
+
+constexpr AddInHooks kHooks = {.unload = &kxmlevel::FreeMlevelDialog};
 
 constexpr AddInPolicy kPolicy = {
     .moduleName = L"KXSetMlevel.arx",
@@ -23,6 +27,7 @@ constexpr AddInPolicy kPolicy = {
     .menu = nullptr,
     .commandFile = kFile,
     .texts = {},
+    .hooks = &kHooks,
 };
 
 }  // namespace

@@ -48,7 +48,7 @@ const std::vector<LoadCase>& LoadCases()
          false,
          {"KX_BOX_ORDERI", "KX_BOX_ORDERL", "KX_BOX_ORDERM", "KX_BOX_ORDERD", "KX_BOX_TOOL"},
          false},
-        {"KXSetMlevel", false, {"KX_SET_MLEVEL"}},
+        {"KXSetMlevel", false, {"KX_SET_MLEVEL"}, false},
         // The selections of KX_DIM_HANDLE and KX_DIM_MOVE would take the next line; their own
         // tests run them.
         {"KxDim", true, {"KX_DIM_DIALOG", "KX_DIM_CONFIG", "KX_DIM_MAKE"}, false},

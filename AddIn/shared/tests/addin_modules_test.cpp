@@ -60,7 +60,7 @@ const std::vector<TableCase>& Tables()
          {"TESSAL:KX_BOX_ORDERI:0", "TESSAL:KX_BOX_ORDERL:0", "TESSAL:KX_BOX_ORDERM:0",
           "TESSAL:KX_BOX_ORDERD:0", "TESSAL:KX_BOX_TOOL:0"},
          false},
-        {"KXSetMlevel", false, {"TESSAL:KX_SET_MLEVEL:0"}},
+        {"KXSetMlevel", false, {"TESSAL:KX_SET_MLEVEL:0"}, false},
         {"KxDim",
          true,
          {"TESSAL:KX_DIM_DIALOG:0", "TESSAL:KX_DIM_MAKE:0", "TESSAL:KX_DIM_MOVE:2",
