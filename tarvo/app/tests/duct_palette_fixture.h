@@ -1,8 +1,10 @@
 // A duct palette made from template 400 without a palette set, with helpers to add the lists the
-// window makes at run time and to fill and read its lists.
+// window makes at run time and to fill and read its lists (the FL list through the palette's
+// model, which holds it).
 #pragma once
 
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/duct/palette/duct_fl_list.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -80,8 +82,14 @@ protected:
         Fill(id, items);
         return list;
     }
+    // The FL list 406 is the model's: it is filled and chosen there, and the window shows it.
     void Fill(int id, const std::vector<std::wstring>& items)
     {
+        if (id == duct::duct_view::kFLList) {
+            m_palette->m_flList.Fill(items);
+            duct::ShowFLList(*m_palette);
+            return;
+        }
         (void)host::Send(Control(id), host::msg::kComboResetContent);
         for (const std::wstring& item : items)
             (void)host::Send(Control(id), host::msg::kComboAddString, 0,
@@ -89,6 +97,11 @@ protected:
     }
     void Choose(int id, int row)
     {
+        if (id == duct::duct_view::kFLList) {
+            m_palette->m_flList.Choose(row);
+            duct::ShowFLList(*m_palette);
+            return;
+        }
         (void)host::Send(Control(id), host::msg::kComboSetCurSel, static_cast<host::WParam>(row));
     }
     int Chosen(int id) const

@@ -1,16 +1,17 @@
-// The palette's FL list 406 as the engine's height changes show in it (the model's side is in
-// tarvo/duct/state/duct_route_height.h). Main thread only.
+// The palette's FL list 406 as the view of the model's FL list (DuctPaletteModel::m_flList,
+// tarvo/duct/state/duct_height_list.h): the palette changes the model's list and shows it here,
+// and takes the user's choice in the control back into the model. Main thread only.
 #pragma once
-
-#include <string>
 
 class CDuctView;
 
 namespace tarvo::duct {
 
-// Selects text in FL list 406, adding it in the list's number order when absent (the first row
-// when it still cannot be found), and makes it the FL text; row is the row chosen. Whether the
-// list held the text already; false and nothing changed without list 406 (row -1).
-bool SelectFLText(CDuctView& palette, const std::wstring& text, int& row);
+// List 406 made to show the model's FL list: its rows, its chosen row and its field's text.
+// Nothing without the list.
+void ShowFLList(CDuctView& palette);
+// The row the user chose in list 406 and the text its field shows taken into the model's FL
+// list. Nothing without the list.
+void TakeFLList(CDuctView& palette);
 
 }  // namespace tarvo::duct

@@ -83,10 +83,9 @@ public:
     int SelectIndexedCombos(int which, const std::wstring& path,
                             const host::StringList& fields) override;
 
-    // ---- the engine's height changes shown in the FL list (duct_fl_list.cpp) ----
-    bool ShowHeight(const std::wstring& text, int& row) override;
-    void ReselectHeight(int row, const std::wstring& text) override;
-    void ShowRouteHeight(const std::wstring& text) override;
+    // ---- the model's FL list shown in list 406 (duct_fl_list.cpp) ----
+    void ShowHeightList() override;
+    void ShowRouteHeight() override;
 
     // ---- choices read and set (duct_view_accessors.cpp) ----
     double AddFloorLevel(double height) const;
@@ -132,9 +131,9 @@ public:
 
     // ---- floors and elevations (duct_floor_levels.cpp, duct_height_display.cpp) ----
     void UpdateHeightDisplay(int mode) override;
-    // Every row of list listId shifted by offset into rows; the shifted selected row, empty when
-    // none or without the list.
-    std::wstring OffsetHeightList(int listId, double offset, host::StringList& rows) const;
+    // Every row of the model's FL list shifted by offset into rows; the shifted chosen row, empty
+    // when none or while the window has no FL list.
+    std::wstring OffsetHeightList(double offset, host::StringList& rows) const;
     void SelectFloorOfPart(host::ObjectId part);
 
     // ---- choices the duct engine takes over from picked parts (duct_view_choices.cpp) ----

@@ -11,6 +11,8 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/duct/palette/duct_fl_list.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -392,7 +394,8 @@ bool CDuctView::OnInit()
     init.Fill(ids::kDiameterList, entries);
     entries.clear();
     FillFLHeightList(entries);
-    init.Fill(ids::kFLList, entries);
+    m_flList.Fill(entries);
+    tarvo::duct::ShowFLList(*this);
     m_nLevelChange = 0;
     entries.clear();
     FillWidthSizeList(entries);
@@ -505,7 +508,8 @@ bool CDuctView::OnInit()
                              bid::kFoldButton, bid::kHeightChangeButton})
             ctl::Enable(Item(id), false);
         m_strFL = L"0";
-        (void)Item(ids::kFLList).SetText(m_strFL);
+        m_flList.SetShown(m_strFL);
+        tarvo::duct::ShowFLList(*this);
     }
     const host::WindowHandle linkedRow = Item(bid::kLinkedSectionButton);
     if (!linkedRow.IsNull()) {

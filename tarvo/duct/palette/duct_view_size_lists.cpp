@@ -2,6 +2,7 @@
 // the rise/drop fitting style chosen from the popup of button 439.
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/duct/palette/duct_fl_list.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/state/duct_size_defaults.h"
@@ -127,8 +128,14 @@ void CDuctView::CommitSizeText(int listId)
             text = fl ? DuctView_FormatDecimals(value, decimals)
                       : KxComn_RealFormat(value, decimals, 1);
         (fl ? m_strFL : m_strEL) = text;
-        ctl::Select(list, SetSizeText(listId, text, decimals));
-        (void)list.SetText(text);
+        if (fl) {
+            m_flList.Choose(m_flList.FindOrAddNumber(text, decimals));
+            m_flList.SetShown(text);
+            tarvo::duct::ShowFLList(*this);
+        } else {
+            ctl::Select(list, SetSizeText(listId, text, decimals));
+            (void)list.SetText(text);
+        }
         if (options.rvmVariant || options.elRoute)
             UpdateHeightDisplay(fl ? 5 : 6);
         return;

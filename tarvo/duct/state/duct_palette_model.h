@@ -1,8 +1,8 @@
 // The duct palette's state: the user's choices (division, use, type, material, sizes, height,
 // floor and elevation), the line settings and the route being drawn, as the duct engine, the duct
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
-// and binds its controls to it; engine code includes this header, never the window's. What only
-// the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
+// and binds its controls to it; engine code includes this header, never the window's. The FL
+// list lives here and the window only shows it. What only the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
 // and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
 // it is made, and a model made in code has neither. Main thread only.
 #pragma once
@@ -10,6 +10,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/duct/state/duct_height_list.h"
 #include "tarvo/duct/state/duct_palette_window.h"
 
 #include <string>
@@ -59,9 +60,12 @@ struct DuctPaletteModel {
     bool FieldChecked(DuctPaletteField field) const;
     bool HasField(DuctPaletteField field) const;
     int FindFieldRow(DuctPaletteField field, const std::wstring& text) const;
-    // The window's DuctPaletteDisplay::ShowHeight; without a window text becomes the FL (row -1,
-    // false).
+    // Chooses text in the FL list, adding it in the list's number order when absent (the first
+    // row when it still cannot be found), makes it the FL and has the window show the list; row
+    // is the row chosen. Whether the list held the text already.
     bool ShowHeight(const std::wstring& text, int& row);
+    // The FL list shown by the window (DuctPaletteDisplay::ShowHeightList).
+    void ShowHeightList();
     void SelectSizeCombo(int kind);
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);
@@ -98,6 +102,9 @@ struct DuctPaletteModel {
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
     std::wstring m_strFL;
+    // The FL list 406 the window shows: its heights, the chosen row and its field's text. The FL
+    // the engine works with is m_strFL; the list is what the user chooses it from.
+    DuctHeightList m_flList;
     std::wstring m_strSizeW;
     std::wstring m_strSizeH;
     void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started

@@ -1,6 +1,11 @@
 // The palette model's calls into the window behind it, with the answers of a window without the
-// controls when there is none.
+// controls when there is none. The FL list is the model's own: its field routines answer and
+// change m_flList, and the window only shows it.
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "tarvo/duct/state/duct_palette_state.h"
+
+#include <algorithm>
 
 namespace tarvo::duct {
 
@@ -54,21 +59,29 @@ int DuctPaletteModel::GetConnectShapeCount() const
 
 int DuctPaletteModel::FieldRow(DuctPaletteField field) const
 {
+    if (field == DuctPaletteField::FL)
+        return m_flList.Chosen();
     return m_pWindow != nullptr ? m_pWindow->FieldRow(field) : -1;
 }
 
 std::wstring DuctPaletteModel::FieldItemText(DuctPaletteField field, int row) const
 {
+    if (field == DuctPaletteField::FL)
+        return m_flList.Row(row);
     return m_pWindow != nullptr ? m_pWindow->FieldItemText(field, row) : std::wstring();
 }
 
 std::wstring DuctPaletteModel::FieldSelection(DuctPaletteField field) const
 {
+    if (field == DuctPaletteField::FL)
+        return m_flList.ChosenText();
     return m_pWindow != nullptr ? m_pWindow->FieldSelection(field) : std::wstring();
 }
 
 std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
 {
+    if (field == DuctPaletteField::FL)
+        return m_flList.Shown();
     return m_pWindow != nullptr ? m_pWindow->FieldText(field) : std::wstring();
 }
 
@@ -84,16 +97,29 @@ bool DuctPaletteModel::HasField(DuctPaletteField field) const
 
 int DuctPaletteModel::FindFieldRow(DuctPaletteField field, const std::wstring& text) const
 {
+    if (field == DuctPaletteField::FL)
+        return m_flList.FindExact(text);
     return m_pWindow != nullptr ? m_pWindow->FindFieldRow(field, text) : -1;
 }
 
 bool DuctPaletteModel::ShowHeight(const std::wstring& text, int& row)
 {
-    if (m_pDisplay != nullptr)
-        return m_pDisplay->ShowHeight(text, row);
+    row = m_flList.FindExact(text);
+    const bool listed = row >= 0;
+    if (!listed) {
+        (void)m_flList.AddNumber(text, DuctOptions().realDecimals);
+        row = std::max(m_flList.FindExact(text), 0);
+    }
+    m_flList.Choose(row);
     m_strFL = text;
-    row = -1;
-    return false;
+    ShowHeightList();
+    return listed;
+}
+
+void DuctPaletteModel::ShowHeightList()
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->ShowHeightList();
 }
 
 void DuctPaletteModel::SelectSizeCombo(int kind)
@@ -162,6 +188,11 @@ void DuctPaletteModel::UpdateHeightDisplay(int mode)
 
 void DuctPaletteModel::SelectFieldRow(DuctPaletteField field, int row)
 {
+    if (field == DuctPaletteField::FL) {
+        m_flList.Choose(row);
+        ShowHeightList();
+        return;
+    }
     if (m_pDisplay != nullptr)
         m_pDisplay->SelectFieldRow(field, row);
 }
@@ -180,23 +211,43 @@ void DuctPaletteModel::CheckField(DuctPaletteField field, bool checked)
 
 void DuctPaletteModel::SetFieldText(DuctPaletteField field, const std::wstring& text)
 {
+    if (field == DuctPaletteField::FL) {
+        m_flList.SetShown(text);
+        ShowHeightList();
+        return;
+    }
     if (m_pDisplay != nullptr)
         m_pDisplay->SetFieldText(field, text);
 }
 
 int DuctPaletteModel::AddFieldRow(DuctPaletteField field, const std::wstring& text)
 {
+    if (field == DuctPaletteField::FL) {
+        const int row = m_flList.Add(text);
+        ShowHeightList();
+        return row;
+    }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldRow(field, text) : -1;
 }
 
 int DuctPaletteModel::AddFieldNumber(DuctPaletteField field, const std::wstring& text,
                                      int formatMode)
 {
+    if (field == DuctPaletteField::FL) {
+        const int row = m_flList.AddNumber(text, formatMode);
+        ShowHeightList();
+        return row;
+    }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldNumber(field, text, formatMode) : -1;
 }
 
 int DuctPaletteModel::SetFieldNumber(DuctPaletteField field, const std::wstring& text, int decimals)
 {
+    if (field == DuctPaletteField::FL) {
+        const int row = m_flList.FindOrAddNumber(text, decimals);
+        ShowHeightList();
+        return row;
+    }
     return m_pDisplay != nullptr ? m_pDisplay->SetFieldNumber(field, text, decimals) : -1;
 }
 

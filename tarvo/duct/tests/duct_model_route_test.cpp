@@ -1,7 +1,8 @@
 // A duct route drawn with the palette's model filled in code and no palette window made: the
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
-// and a route height the engine sets read and write the model alone.
+// and a route height the engine sets read and write the model alone; with a window bound that
+// answers wrongly and counts what it is asked, the values the model holds are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,49 @@ namespace {
 using host::Point3d;
 
 constexpr const wchar_t* kPieceTemplate = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+
+// A palette window that has every field, answers every question with a value the model does not
+// hold and counts the questions by field.
+class AskedWindow : public duct::DuctPaletteWindow {
+public:
+    bool HasWindow() const override { return true; }
+    bool HasField(duct::DuctPaletteField field) const override { return Asked(field), true; }
+    std::wstring FieldSelection(duct::DuctPaletteField field) const override
+    {
+        return Asked(field), L"9999";
+    }
+    std::wstring FieldText(duct::DuctPaletteField field) const override
+    {
+        return Asked(field), L"9999";
+    }
+    int FieldRow(duct::DuctPaletteField field) const override { return Asked(field), 7; }
+    int FieldCount(duct::DuctPaletteField field) const override { return Asked(field), 9; }
+    std::wstring FieldItemText(duct::DuctPaletteField field, int /*row*/) const override
+    {
+        return Asked(field), L"9999";
+    }
+    int FindFieldRow(duct::DuctPaletteField field, const std::wstring& /*text*/) const override
+    {
+        return Asked(field), 7;
+    }
+    int GetHeightReference() const override { return 0; }
+    int IsToolCheckOn() const override { return 0; }
+    void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
+    void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
+                           std::wstring&) const override
+    {
+    }
+
+    int AskedAbout(duct::DuctPaletteField field) const
+    {
+        const auto found = m_asked.find(field);
+        return found == m_asked.end() ? 0 : found->second;
+    }
+
+private:
+    int Asked(duct::DuctPaletteField field) const { return ++m_asked[field]; }
+    mutable std::map<duct::DuctPaletteField, int> m_asked;
+};
 
 class DuctModelRouteTest : public TarvoTest {
 protected:
@@ -261,6 +306,29 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              DuctCore_GetCenterHeightText(centre, &model);
              if (centre != L"3200")
                  return ::testing::AssertionFailure() << "centre " << host::ToUtf8(centre);
+             return ::testing::AssertionSuccess();
+         }},
+        {"the FL list the engine sets heights in is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_flList.Fill({L"2500", L"3000"});
+             DuctCore_SetHeightCombo(L"2800", &model);
+             const host::StringList afterSet = model.m_flList.Rows();
+             const int chosenAfterSet = model.m_flList.Chosen();
+             DuctCore_SetRouteHeight(3000.0, &model);
+             const std::wstring chosen = model.FieldSelection(duct::DuctPaletteField::FL);
+             const int row = model.FieldRow(duct::DuctPaletteField::FL);
+             model.m_pWindow = nullptr;
+             if (afterSet != host::StringList{L"2500", L"2800", L"3000"} || chosenAfterSet != 1)
+                 return ::testing::AssertionFailure() << "the set height is not in the model's list";
+             if (model.m_strFL != L"3000" || chosen != L"3000" || row != 2)
+                 return ::testing::AssertionFailure()
+                        << "FL " << host::ToUtf8(model.m_strFL) << ", chosen "
+                        << host::ToUtf8(chosen) << " in row " << row;
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::FL); asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the FL list";
              return ::testing::AssertionSuccess();
          }},
     };

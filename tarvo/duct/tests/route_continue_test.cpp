@@ -21,6 +21,7 @@
 #include "tarvo/duct/drag/last_part_compare.h"
 #include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_fl_list.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_continue_steps.h"
@@ -1365,9 +1366,10 @@ TEST_F(RouteContinueTest, AFortyFiveDegreeButtonMidRouteMakesTheNextSegmentATwoS
         std::wstring centreText;
         DuctCore_GetCenterHeightText(centreText, &Palette());
         const double centre = host::WtoF(centreText);
-        // The button reads the palette's boxes: list 406 shows the route's FL.
-        const host::WindowHandle heights = Palette().Item(duct::duct_view::kFLList);
-        duct::controls::Select(heights, duct::controls::AddNumber(heights, Palette().m_strFL, 0));
+        // The button reads the palette's boxes: the FL list shows the route's FL.
+        duct::DuctHeightList& heights = Palette().m_flList;
+        heights.Choose(heights.AddNumber(Palette().m_strFL, 0));
+        duct::ShowFLList(Palette());
 
         (void)host::Send(Palette().Handle(), host::msg::kCommand,
                          host::MakeWParam(static_cast<unsigned>(c.button), 0), 0);
