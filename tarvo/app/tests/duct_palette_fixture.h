@@ -1,10 +1,10 @@
 // A duct palette made from template 400 without a palette set, with helpers to add the lists the
-// window makes at run time and to fill and read its lists (the FL list through the palette's
-// model, which holds it).
+// window makes at run time and to fill and read its lists (those the palette's model holds
+// through the model).
 #pragma once
 
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -82,12 +82,13 @@ protected:
         Fill(id, items);
         return list;
     }
-    // The FL list 406 is the model's: it is filled and chosen there, and the window shows it.
+    // The lists the model holds (the FL list 406, the riser list 403) are filled and chosen
+    // there, and the window shows them.
     void Fill(int id, const std::vector<std::wstring>& items)
     {
-        if (id == duct::duct_view::kFLList) {
-            m_palette->m_flList.Fill(items);
-            duct::ShowFLList(*m_palette);
+        if (const duct::DuctPaletteField* field = duct::ModelField(id)) {
+            m_palette->ModelList(*field)->Fill(items);
+            duct::ShowModelList(*m_palette, *field);
             return;
         }
         (void)host::Send(Control(id), host::msg::kComboResetContent);
@@ -97,9 +98,9 @@ protected:
     }
     void Choose(int id, int row)
     {
-        if (id == duct::duct_view::kFLList) {
-            m_palette->m_flList.Choose(row);
-            duct::ShowFLList(*m_palette);
+        if (const duct::DuctPaletteField* field = duct::ModelField(id)) {
+            m_palette->ModelList(*field)->Choose(row);
+            duct::ShowModelList(*m_palette, *field);
             return;
         }
         (void)host::Send(Control(id), host::msg::kComboSetCurSel, static_cast<host::WParam>(row));

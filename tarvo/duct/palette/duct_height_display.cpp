@@ -1,7 +1,7 @@
 // The palette's FL, floor and EL lists kept in step: EL is FL plus the level of the chosen floor.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
@@ -52,7 +52,7 @@ int SelectFLRow(CDuctView& palette, const std::wstring& text, int insertAt, bool
 {
     if (!palette.Item(ids::kFLList).Exists())
         return -1;
-    tarvo::duct::DuctHeightList& list = palette.m_flList;
+    tarvo::duct::DuctPaletteList& list = palette.m_flList;
     int row = list.FindExact(text);
     if (row < 0 && insert)
         row = list.Insert(insertAt, text);

@@ -2,7 +2,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/duct/core/dialog_controls.h"
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_pictures.h"
 #include "tarvo/duct/palette/duct_view_template.h"
@@ -41,7 +41,7 @@ void ExchangeFL(host::DataExchange& exchange, CDuctView& palette)
 {
     if (palette.Item(tarvo::duct::duct_view::kFLList).IsNull())
         return;
-    tarvo::duct::DuctHeightList& list = palette.m_flList;
+    tarvo::duct::DuctPaletteList& list = palette.m_flList;
     if (exchange.Saving()) {
         palette.m_strFL = palette.Item(tarvo::duct::duct_view::kFLList).Text();
         list.SetShown(palette.m_strFL);
@@ -71,10 +71,9 @@ CDuctView::~CDuctView()
 
 host::LResult CDuctView::OnMessage(host::Message& m)
 {
-    // What the user did in the FL list goes into the model's list before anything reads it.
-    if (m.id == host::msg::kCommand &&
-        static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kFLList)
-        tarvo::duct::TakeFLList(*this);
+    // What the user did in a list the model holds goes into the model before anything reads it.
+    if (m.id == host::msg::kCommand)
+        tarvo::duct::TakeModelList(*this, static_cast<int>(host::LowWord(m.wParam)));
     if (host::LResult result = 0; OnPaletteMessage(m, result))
         return result;
     // The row chosen in the hatch list names its pattern through the pattern table; the

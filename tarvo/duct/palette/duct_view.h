@@ -83,8 +83,8 @@ public:
     int SelectIndexedCombos(int which, const std::wstring& path,
                             const host::StringList& fields) override;
 
-    // ---- the model's FL list shown in list 406 (duct_fl_list.cpp) ----
-    void ShowHeightList() override;
+    // ---- the model's lists shown in their controls (duct_model_lists.cpp) ----
+    void ShowFieldList(tarvo::duct::DuctPaletteField field) override;
     void ShowRouteHeight() override;
 
     // ---- choices read and set (duct_view_accessors.cpp) ----

@@ -2,7 +2,7 @@
 // states for the current division and drawing.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"

@@ -2,7 +2,7 @@
 // duct, its elbows included, and the FL list and height display brought up to date.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/state/duct_route_height.h"
@@ -46,7 +46,7 @@ void CDuctView::ApplyRaisedFL(double value)
     // Half away from zero: -150.5 gives -151.
     m_strFL = tarvo::duct::HeightText(value, true);
     if (Item(ids::kFLList).Exists()) {
-        tarvo::duct::DuctHeightList& list = m_flList;
+        tarvo::duct::DuctPaletteList& list = m_flList;
         int row = list.FindExact(m_strFL);
         if (row < 0)
             row = decimals == 0 ? list.AddNumber(m_strFL, 0) : list.Add(m_strFL);

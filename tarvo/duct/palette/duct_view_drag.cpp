@@ -17,7 +17,7 @@
 #include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

@@ -12,7 +12,7 @@
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -387,8 +387,9 @@ bool CDuctView::OnInit()
     // The fixed lists and their start values.
     host::StringList entries;
     FillRiserChoices(entries);
-    init.Fill(ids::kRiserList, entries);
-    ctl::Select(Item(ids::kRiserList), 0);
+    m_riserList.Fill(entries);
+    m_riserList.Choose(0);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Riser);
     entries.clear();
     FillDiameterList(entries);
     init.Fill(ids::kDiameterList, entries);

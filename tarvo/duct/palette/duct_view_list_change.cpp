@@ -6,7 +6,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_size_defaults.h"
@@ -221,7 +221,7 @@ void ListChange::WidthOrHeight(int kind, std::wstring& member, const std::wstrin
 void ListChange::FL(const std::wstring& value)
 {
     m_palette.m_strFL = HeightEntryText(tarvo::Settings().keitouMode ? L"0" : value);
-    tarvo::duct::DuctHeightList& list = m_palette.m_flList;
+    tarvo::duct::DuctPaletteList& list = m_palette.m_flList;
     if (const int found = list.FindOrAddNumber(m_palette.m_strFL, DuctOptions().realDecimals);
         found >= 0)
         list.Choose(found);
@@ -236,7 +236,7 @@ void ListChange::HeightReference(const std::wstring& value)
         return;
     using tarvo::duct::ReferenceOfText;
     const double sectionHeight = host::WtoF(ListText(m_palette.Item(ids::kHeightList)));
-    tarvo::duct::DuctHeightList& flList = m_palette.m_flList;
+    tarvo::duct::DuctPaletteList& flList = m_palette.m_flList;
     const double converted = tarvo::duct::ConvertFLForReference(
         host::WtoF(flList.Value()), sectionHeight, ReferenceOfText(m_palette.m_strHeightReference),
         ReferenceOfText(value));

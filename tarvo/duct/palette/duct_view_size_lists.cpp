@@ -2,7 +2,7 @@
 // the rise/drop fitting style chosen from the popup of button 439.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/palette/duct_fl_list.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/state/duct_size_defaults.h"

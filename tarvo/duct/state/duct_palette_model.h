@@ -10,7 +10,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
-#include "tarvo/duct/state/duct_height_list.h"
+#include "tarvo/duct/state/duct_palette_list.h"
 #include "tarvo/duct/state/duct_palette_window.h"
 
 #include <string>
@@ -64,8 +64,13 @@ struct DuctPaletteModel {
     // row when it still cannot be found), makes it the FL and has the window show the list; row
     // is the row chosen. Whether the list held the text already.
     bool ShowHeight(const std::wstring& text, int& row);
-    // The FL list shown by the window (DuctPaletteDisplay::ShowHeightList).
+    // The FL list shown by the window; any list the model holds (ModelList) shown.
     void ShowHeightList();
+    void ShowFieldList(DuctPaletteField field);
+    // The list of field the model holds (FL, Riser); null for a field only the window has. The
+    // field routines above answer and change such a list here, never asking the window.
+    DuctPaletteList* ModelList(DuctPaletteField field);
+    const DuctPaletteList* ModelList(DuctPaletteField field) const;
     void SelectSizeCombo(int kind);
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);
@@ -104,12 +109,14 @@ struct DuctPaletteModel {
     std::wstring m_strFL;
     // The FL list 406 the window shows: its heights, the chosen row and its field's text. The FL
     // the engine works with is m_strFL; the list is what the user chooses it from.
-    DuctHeightList m_flList;
+    DuctPaletteList m_flList;
     std::wstring m_strSizeW;
     std::wstring m_strSizeH;
     void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started
     std::wstring m_strUse;
     std::wstring m_strRiser;
+    // The rise choices of list 403 (無, 有, 45) and the one chosen; m_strRiser is its text.
+    DuctPaletteList m_riserList;
     std::wstring m_strConnectShape;
     std::wstring m_strDivision;
     // The route-in-progress record starts here.

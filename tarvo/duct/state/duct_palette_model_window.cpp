@@ -1,6 +1,6 @@
 // The palette model's calls into the window behind it, with the answers of a window without the
-// controls when there is none. The FL list is the model's own: its field routines answer and
-// change m_flList, and the window only shows it.
+// controls when there is none. The lists the model holds (ModelList) are its own: their field
+// routines answer and change them, and the window only shows them.
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -59,29 +59,29 @@ int DuctPaletteModel::GetConnectShapeCount() const
 
 int DuctPaletteModel::FieldRow(DuctPaletteField field) const
 {
-    if (field == DuctPaletteField::FL)
-        return m_flList.Chosen();
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->Chosen();
     return m_pWindow != nullptr ? m_pWindow->FieldRow(field) : -1;
 }
 
 std::wstring DuctPaletteModel::FieldItemText(DuctPaletteField field, int row) const
 {
-    if (field == DuctPaletteField::FL)
-        return m_flList.Row(row);
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->Row(row);
     return m_pWindow != nullptr ? m_pWindow->FieldItemText(field, row) : std::wstring();
 }
 
 std::wstring DuctPaletteModel::FieldSelection(DuctPaletteField field) const
 {
-    if (field == DuctPaletteField::FL)
-        return m_flList.ChosenText();
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->ChosenText();
     return m_pWindow != nullptr ? m_pWindow->FieldSelection(field) : std::wstring();
 }
 
 std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
 {
-    if (field == DuctPaletteField::FL)
-        return m_flList.Shown();
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->Shown();
     return m_pWindow != nullptr ? m_pWindow->FieldText(field) : std::wstring();
 }
 
@@ -97,8 +97,8 @@ bool DuctPaletteModel::HasField(DuctPaletteField field) const
 
 int DuctPaletteModel::FindFieldRow(DuctPaletteField field, const std::wstring& text) const
 {
-    if (field == DuctPaletteField::FL)
-        return m_flList.FindExact(text);
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->FindExact(text);
     return m_pWindow != nullptr ? m_pWindow->FindFieldRow(field, text) : -1;
 }
 
@@ -118,8 +118,30 @@ bool DuctPaletteModel::ShowHeight(const std::wstring& text, int& row)
 
 void DuctPaletteModel::ShowHeightList()
 {
+    ShowFieldList(DuctPaletteField::FL);
+}
+
+void DuctPaletteModel::ShowFieldList(DuctPaletteField field)
+{
     if (m_pDisplay != nullptr)
-        m_pDisplay->ShowHeightList();
+        m_pDisplay->ShowFieldList(field);
+}
+
+DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
+{
+    switch (field) {
+        case DuctPaletteField::FL:
+            return &m_flList;
+        case DuctPaletteField::Riser:
+            return &m_riserList;
+        default:
+            return nullptr;
+    }
+}
+
+const DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field) const
+{
+    return const_cast<DuctPaletteModel*>(this)->ModelList(field);
 }
 
 void DuctPaletteModel::SelectSizeCombo(int kind)
@@ -188,9 +210,9 @@ void DuctPaletteModel::UpdateHeightDisplay(int mode)
 
 void DuctPaletteModel::SelectFieldRow(DuctPaletteField field, int row)
 {
-    if (field == DuctPaletteField::FL) {
-        m_flList.Choose(row);
-        ShowHeightList();
+    if (DuctPaletteList* list = ModelList(field)) {
+        list->Choose(row);
+        ShowFieldList(field);
         return;
     }
     if (m_pDisplay != nullptr)
@@ -211,9 +233,9 @@ void DuctPaletteModel::CheckField(DuctPaletteField field, bool checked)
 
 void DuctPaletteModel::SetFieldText(DuctPaletteField field, const std::wstring& text)
 {
-    if (field == DuctPaletteField::FL) {
-        m_flList.SetShown(text);
-        ShowHeightList();
+    if (DuctPaletteList* list = ModelList(field)) {
+        list->SetShown(text);
+        ShowFieldList(field);
         return;
     }
     if (m_pDisplay != nullptr)
@@ -222,9 +244,9 @@ void DuctPaletteModel::SetFieldText(DuctPaletteField field, const std::wstring& 
 
 int DuctPaletteModel::AddFieldRow(DuctPaletteField field, const std::wstring& text)
 {
-    if (field == DuctPaletteField::FL) {
-        const int row = m_flList.Add(text);
-        ShowHeightList();
+    if (DuctPaletteList* list = ModelList(field)) {
+        const int row = list->Add(text);
+        ShowFieldList(field);
         return row;
     }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldRow(field, text) : -1;
@@ -233,9 +255,9 @@ int DuctPaletteModel::AddFieldRow(DuctPaletteField field, const std::wstring& te
 int DuctPaletteModel::AddFieldNumber(DuctPaletteField field, const std::wstring& text,
                                      int formatMode)
 {
-    if (field == DuctPaletteField::FL) {
-        const int row = m_flList.AddNumber(text, formatMode);
-        ShowHeightList();
+    if (DuctPaletteList* list = ModelList(field)) {
+        const int row = list->AddNumber(text, formatMode);
+        ShowFieldList(field);
         return row;
     }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldNumber(field, text, formatMode) : -1;
@@ -243,9 +265,9 @@ int DuctPaletteModel::AddFieldNumber(DuctPaletteField field, const std::wstring&
 
 int DuctPaletteModel::SetFieldNumber(DuctPaletteField field, const std::wstring& text, int decimals)
 {
-    if (field == DuctPaletteField::FL) {
-        const int row = m_flList.FindOrAddNumber(text, decimals);
-        ShowHeightList();
+    if (DuctPaletteList* list = ModelList(field)) {
+        const int row = list->FindOrAddNumber(text, decimals);
+        ShowFieldList(field);
         return row;
     }
     return m_pDisplay != nullptr ? m_pDisplay->SetFieldNumber(field, text, decimals) : -1;

@@ -135,7 +135,7 @@ void DuctCore_SetRouteHeight(double height, tarvo::duct::DuctPaletteModel* palet
     if (palette == nullptr || host::WtoF(palette->m_strFL) == height)
         return;
     palette->m_strFL = tarvo::duct::HeightText(height, false);
-    tarvo::duct::DuctHeightList& list = palette->m_flList;
+    tarvo::duct::DuctPaletteList& list = palette->m_flList;
     int found = list.FindExact(palette->m_strFL);
     if (found < 0)
         found = list.AddNumber(palette->m_strFL, 0);

@@ -2,7 +2,8 @@
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
-// answers wrongly and counts what it is asked, the values the model holds are never asked of it.
+// answers wrongly and counts what it is asked, the lists the model holds (FL, riser) are never
+// asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -329,6 +330,26 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (const int asked = window.AskedAbout(duct::DuctPaletteField::FL); asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the FL list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the riser choice a route start reads and sets is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_riserList.Fill({L"無", L"有", L"45"});
+             model.m_riserList.Choose(0);
+             // As a start on equipment with a riser does: the row of 有 chosen, then read back.
+             model.SelectFieldRow(duct::DuctPaletteField::Riser,
+                                  model.FindFieldRow(duct::DuctPaletteField::Riser, L"有"));
+             const int row = model.FieldRow(duct::DuctPaletteField::Riser);
+             const std::wstring text = model.FieldSelection(duct::DuctPaletteField::Riser);
+             model.m_pWindow = nullptr;
+             if (row != 1 || text != L"有")
+                 return ::testing::AssertionFailure()
+                        << "row " << row << ", text " << host::ToUtf8(text);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::Riser); asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the riser list";
              return ::testing::AssertionSuccess();
          }},
     };

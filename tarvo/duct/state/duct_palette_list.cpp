@@ -1,5 +1,5 @@
-// The palette's FL list as its model holds it.
-#include "tarvo/duct/state/duct_height_list.h"
+// A list of the duct palette as its model holds it.
+#include "tarvo/duct/state/duct_palette_list.h"
 
 #include "kxcomn/data/combo_box_numbers.h"
 
@@ -7,14 +7,14 @@
 
 namespace tarvo::duct {
 
-std::wstring DuctHeightList::Row(int row) const
+std::wstring DuctPaletteList::Row(int row) const
 {
     if (row < 0 || row >= Count())
         return {};
     return m_rows[static_cast<std::size_t>(row)];
 }
 
-int DuctHeightList::FindCaseless(const std::wstring& text) const
+int DuctPaletteList::FindCaseless(const std::wstring& text) const
 {
     for (int row = 0; row < Count(); ++row) {
         if (host::EqualCaseless(m_rows[static_cast<std::size_t>(row)], text))
@@ -23,7 +23,7 @@ int DuctHeightList::FindCaseless(const std::wstring& text) const
     return -1;
 }
 
-int DuctHeightList::FindExact(const std::wstring& text) const
+int DuctPaletteList::FindExact(const std::wstring& text) const
 {
     for (int row = 0; row < Count(); ++row) {
         if (m_rows[static_cast<std::size_t>(row)] == text)
@@ -32,7 +32,7 @@ int DuctHeightList::FindExact(const std::wstring& text) const
     return -1;
 }
 
-int DuctHeightList::FindStarting(const std::wstring& text) const
+int DuctPaletteList::FindStarting(const std::wstring& text) const
 {
     for (int row = 0; row < Count(); ++row) {
         if (host::StartsWithCaseless(m_rows[static_cast<std::size_t>(row)], text))
@@ -41,7 +41,7 @@ int DuctHeightList::FindStarting(const std::wstring& text) const
     return -1;
 }
 
-int DuctHeightList::Insert(int row, const std::wstring& text)
+int DuctPaletteList::Insert(int row, const std::wstring& text)
 {
     if (row < 0 || row > Count())
         row = Count();
@@ -51,7 +51,7 @@ int DuctHeightList::Insert(int row, const std::wstring& text)
     return row;
 }
 
-int DuctHeightList::AddNumber(const std::wstring& text, int formatMode)
+int DuctPaletteList::AddNumber(const std::wstring& text, int formatMode)
 {
     const std::size_t before = m_rows.size();
     const int row = kxcomn::AddNumberToRows(m_rows, text, formatMode);
@@ -62,7 +62,7 @@ int DuctHeightList::AddNumber(const std::wstring& text, int formatMode)
     return row;
 }
 
-int DuctHeightList::FindOrAddNumber(const std::wstring& text, int formatMode)
+int DuctPaletteList::FindOrAddNumber(const std::wstring& text, int formatMode)
 {
     if (const int found = FindCaseless(text); found >= 0)
         return found;
@@ -73,20 +73,20 @@ int DuctHeightList::FindOrAddNumber(const std::wstring& text, int formatMode)
     return FindCaseless(text);
 }
 
-void DuctHeightList::Fill(const host::StringList& rows)
+void DuctPaletteList::Fill(const host::StringList& rows)
 {
     m_rows = rows;
     m_chosen = -1;
     m_shown.clear();
 }
 
-void DuctHeightList::Choose(int row)
+void DuctPaletteList::Choose(int row)
 {
     m_chosen = row >= 0 && row < Count() ? row : -1;
     m_shown = Row(m_chosen);
 }
 
-void DuctHeightList::Type(const std::wstring& text)
+void DuctPaletteList::Type(const std::wstring& text)
 {
     m_shown = text;
     m_chosen = FindCaseless(text);

@@ -1,6 +1,6 @@
-// The palette model's FL list: rows kept as the palette's combo box keeps them, the chosen row
+// A list of the palette's model: rows kept as the palette's combo box keeps them, the chosen row
 // following an insertion, and a rewrite of the rows leaving nothing chosen.
-#include "tarvo/duct/state/duct_height_list.h"
+#include "tarvo/duct/state/duct_palette_list.h"
 
 #include "host/base/text.h"
 
@@ -10,21 +10,21 @@
 
 namespace {
 
-using tarvo::duct::DuctHeightList;
+using tarvo::duct::DuctPaletteList;
 
-DuctHeightList ListOf(const host::StringList& rows, int chosen)
+DuctPaletteList ListOf(const host::StringList& rows, int chosen)
 {
-    DuctHeightList list;
+    DuctPaletteList list;
     list.Fill(rows);
     list.Choose(chosen);
     return list;
 }
 
-TEST(DuctHeightList, ChangesAsTheComboBoxOfThePaletteDoes)
+TEST(DuctPaletteList, ChangesAsTheComboBoxOfThePaletteDoes)
 {
     struct Case {
         const char* what;
-        std::function<int(DuctHeightList&)> change;
+        std::function<int(DuctPaletteList&)> change;
         int result;
         host::StringList rows;
         int chosen;
@@ -32,43 +32,43 @@ TEST(DuctHeightList, ChangesAsTheComboBoxOfThePaletteDoes)
     };
     const Case cases[] = {
         {"an insertion before the chosen row moves it down",
-         [](DuctHeightList& l) { return l.Insert(0, L"2000"); },
+         [](DuctPaletteList& l) { return l.Insert(0, L"2000"); },
          0,
          {L"2000", L"2500", L"2800", L"3000"},
          2,
          L"2800"},
         {"a row outside the list is appended",
-         [](DuctHeightList& l) { return l.Insert(9, L"3500"); },
+         [](DuctPaletteList& l) { return l.Insert(9, L"3500"); },
          3,
          {L"2500", L"2800", L"3000", L"3500"},
          1,
          L"2800"},
         {"a number the list shows is found, the choice kept",
-         [](DuctHeightList& l) { return l.AddNumber(L"3000", 0); },
+         [](DuctPaletteList& l) { return l.AddNumber(L"3000", 0); },
          2,
          {L"2500", L"2800", L"3000"},
          1,
          L"2800"},
         {"a new number rewrites the rows in value order and clears the choice",
-         [](DuctHeightList& l) { return l.AddNumber(L"2650.7", 0); },
+         [](DuctPaletteList& l) { return l.AddNumber(L"2650.7", 0); },
          1,
          {L"2500", L"2650", L"2800", L"3000"},
          -1,
          L""},
         {"found or added: the row showing the text itself",
-         [](DuctHeightList& l) { return l.FindOrAddNumber(L"2700", 0); },
+         [](DuctPaletteList& l) { return l.FindOrAddNumber(L"2700", 0); },
          1,
          {L"2500", L"2700", L"2800", L"3000"},
          -1,
          L""},
         {"found or added: none when the format changed the text",
-         [](DuctHeightList& l) { return l.FindOrAddNumber(L"2700.5", 0); },
+         [](DuctPaletteList& l) { return l.FindOrAddNumber(L"2700.5", 0); },
          -1,
          {L"2500", L"2700", L"2800", L"3000"},
          -1,
          L""},
         {"a text set after the choice stays in the field",
-         [](DuctHeightList& l) {
+         [](DuctPaletteList& l) {
              l.SetShown(L"0");
              return l.Chosen();
          },
@@ -77,7 +77,7 @@ TEST(DuctHeightList, ChangesAsTheComboBoxOfThePaletteDoes)
          1,
          L"0"},
         {"typing chooses the row equal to the text",
-         [](DuctHeightList& l) {
+         [](DuctPaletteList& l) {
              l.Type(L"3000");
              return l.Chosen();
          },
@@ -86,7 +86,7 @@ TEST(DuctHeightList, ChangesAsTheComboBoxOfThePaletteDoes)
          2,
          L"3000"},
         {"choosing outside the list chooses nothing and empties the field",
-         [](DuctHeightList& l) {
+         [](DuctPaletteList& l) {
              l.Choose(5);
              return l.Chosen();
          },
@@ -95,7 +95,7 @@ TEST(DuctHeightList, ChangesAsTheComboBoxOfThePaletteDoes)
          -1,
          L""},
         {"the first row beginning with a text",
-         [](DuctHeightList& l) { return l.FindStarting(L"28"); },
+         [](DuctPaletteList& l) { return l.FindStarting(L"28"); },
          1,
          {L"2500", L"2800", L"3000"},
          1,
@@ -103,7 +103,7 @@ TEST(DuctHeightList, ChangesAsTheComboBoxOfThePaletteDoes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DuctHeightList list = ListOf({L"2500", L"2800", L"3000"}, 1);
+        DuctPaletteList list = ListOf({L"2500", L"2800", L"3000"}, 1);
         EXPECT_EQ(c.change(list), c.result);
         EXPECT_EQ(list.Rows(), c.rows);
         EXPECT_EQ(list.Chosen(), c.chosen);
@@ -111,9 +111,9 @@ TEST(DuctHeightList, ChangesAsTheComboBoxOfThePaletteDoes)
     }
 }
 
-TEST(DuctHeightList, GivesTheChosenRowElseTheTypedText)
+TEST(DuctPaletteList, GivesTheChosenRowElseTheTypedText)
 {
-    DuctHeightList list = ListOf({L"2500", L"2800"}, 0);
+    DuctPaletteList list = ListOf({L"2500", L"2800"}, 0);
     EXPECT_EQ(list.Value(), L"2500");
     list.Type(L"2650");
     EXPECT_EQ(list.Chosen(), -1);

@@ -1,7 +1,7 @@
-// The palette's FL list as its model holds it: the heights the list offers in list order, the
-// row chosen and the text its field shows. The engine and the palette change it only through
-// these routines, each answering as the palette's combo box would; the palette window shows it.
-// Main thread only.
+// A list of the duct palette as its model holds it (the FL heights, the riser choices): the
+// rows in list order, the row chosen and the text its field shows. The engine and the palette
+// change it only through these routines, each answering as the palette's combo box would; the
+// palette window shows it. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -10,7 +10,7 @@
 
 namespace tarvo::duct {
 
-class DuctHeightList {
+class DuctPaletteList {
 public:
     const host::StringList& Rows() const { return m_rows; }
     int Count() const { return static_cast<int>(m_rows.size()); }
