@@ -105,6 +105,16 @@ protected:
         }
         (void)host::Send(Control(id), host::msg::kComboSetCurSel, static_cast<host::WParam>(row));
     }
+    // The text of the list's field, as set by the palette (not typed by the user).
+    void SetText(int id, const std::wstring& text)
+    {
+        if (const duct::DuctPaletteField* field = duct::ModelField(id)) {
+            m_palette->ModelList(*field)->SetShown(text);
+            duct::ShowModelList(*m_palette, *field);
+            return;
+        }
+        (void)Control(id).SetText(text);
+    }
     int Chosen(int id) const
     {
         return static_cast<int>(host::Send(Control(id), host::msg::kComboGetCurSel));

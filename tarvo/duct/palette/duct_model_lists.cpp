@@ -18,7 +18,8 @@ struct HeldList {
 };
 
 constexpr HeldList kHeldLists[] = {{ids::kFLList, tarvo::duct::DuctPaletteField::FL},
-                                   {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser}};
+                                   {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
+                                   {ids::kSystemList, tarvo::duct::DuctPaletteField::System}};
 
 // The control that shows the model's list of field; 0 none.
 int HeldControl(tarvo::duct::DuctPaletteField field)

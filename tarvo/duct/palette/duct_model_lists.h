@@ -1,5 +1,5 @@
 // The palette's lists the model holds (DuctPaletteModel::ModelList: the FL list 406, the riser
-// list 403) as views of the model's lists: the palette changes the model's list and shows it
+// list 403, the system list) as views of the model's lists: the palette changes the model's list and shows it
 // here, and takes the user's choice in the control back into the model. Main thread only.
 #pragma once
 

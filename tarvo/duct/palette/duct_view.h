@@ -252,6 +252,8 @@ public:
     // Refills the system records and list 442 (mode 0 keeps m_strSystem when listed, 1 takes
     // the first, others leave the list); without records 442 is emptied and disabled.
     void UpdateSystemCombo(int mode);
+    // The system names shown through the model's system list, chosen (else the first) chosen.
+    void ShowSystemNames(const std::wstring& chosen);
     // The layer, colour and height of the record keyed division + use + type + material + system
     // (exact); true when found. The outputs stay as they were otherwise.
     bool FindSystemRecord(const std::wstring& division, const std::wstring& use,

@@ -67,7 +67,7 @@ struct DuctPaletteModel {
     // The FL list shown by the window; any list the model holds (ModelList) shown.
     void ShowHeightList();
     void ShowFieldList(DuctPaletteField field);
-    // The list of field the model holds (FL, Riser); null for a field only the window has. The
+    // The list of field the model holds (FL, Riser, System); null for a field only the window has. The
     // field routines above answer and change such a list here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
@@ -141,6 +141,8 @@ struct DuctPaletteModel {
     std::wstring m_strHatchPattern;
     int m_bRightAngle = 0;
     std::wstring m_strSystem;
+    // The system names of the customer variant RVM and the one chosen; m_strSystem its text.
+    DuctPaletteList m_systemList;
     std::wstring m_strFloor;
     double m_dFloorLevel = 0.0;
     std::wstring m_strEL;

@@ -134,6 +134,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_flList;
         case DuctPaletteField::Riser:
             return &m_riserList;
+        case DuctPaletteField::System:
+            return &m_systemList;
         default:
             return nullptr;
     }

@@ -2,8 +2,8 @@
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
-// answers wrongly and counts what it is asked, the lists the model holds (FL, riser) are never
-// asked of it.
+// answers wrongly and counts what it is asked, the lists the model holds (FL, riser, system) are
+// never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -16,6 +16,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/drag/clearance_height.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
+#include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/piece_refit.h"
@@ -350,6 +351,21 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (const int asked = window.AskedAbout(duct::DuctPaletteField::Riser); asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the riser list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the system a linked section copies is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_systemList.Fill({L"SA-1", L"RA-1"});
+             model.m_systemList.Choose(1);
+             const std::wstring system = DuctCore_GetPaletteCombo442Text();
+             model.m_pWindow = nullptr;
+             if (system != L"RA-1")
+                 return ::testing::AssertionFailure() << "system " << host::ToUtf8(system);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the system list";
              return ::testing::AssertionSuccess();
          }},
     };
