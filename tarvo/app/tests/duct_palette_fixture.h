@@ -86,9 +86,9 @@ protected:
     // there, and the window shows them.
     void Fill(int id, const std::vector<std::wstring>& items)
     {
-        if (const duct::DuctPaletteField* field = duct::ModelField(id)) {
-            m_palette->ModelList(*field)->Fill(items);
-            duct::ShowModelList(*m_palette, *field);
+        if (duct::DuctPaletteList* list = HeldList(id)) {
+            list->Fill(items);
+            duct::ShowModelList(*m_palette, *duct::ModelField(id));
             return;
         }
         (void)host::Send(Control(id), host::msg::kComboResetContent);
@@ -98,9 +98,9 @@ protected:
     }
     void Choose(int id, int row)
     {
-        if (const duct::DuctPaletteField* field = duct::ModelField(id)) {
-            m_palette->ModelList(*field)->Choose(row);
-            duct::ShowModelList(*m_palette, *field);
+        if (duct::DuctPaletteList* list = HeldList(id)) {
+            list->Choose(row);
+            duct::ShowModelList(*m_palette, *duct::ModelField(id));
             return;
         }
         (void)host::Send(Control(id), host::msg::kComboSetCurSel, static_cast<host::WParam>(row));
@@ -109,8 +109,7 @@ protected:
     void SetText(int id, const std::wstring& text)
     {
         if (const duct::DuctPaletteField* field = duct::ModelField(id)) {
-            m_palette->ModelList(*field)->SetShown(text);
-            duct::ShowModelList(*m_palette, *field);
+            duct::SetModelText(*m_palette, *field, text);
             return;
         }
         (void)Control(id).SetText(text);
@@ -139,6 +138,13 @@ protected:
     }
 
 private:
+    // The model's list control id shows; null for a control the model holds no list of.
+    duct::DuctPaletteList* HeldList(int id) const
+    {
+        const duct::DuctPaletteField* field = duct::ModelField(id);
+        return field != nullptr ? m_palette->ModelList(*field) : nullptr;
+    }
+
     host::Window m_host;
     CDuctView* m_palette = nullptr;
     bool m_floorProject = false;

@@ -19,7 +19,9 @@ struct HeldList {
 
 constexpr HeldList kHeldLists[] = {{ids::kFLList, tarvo::duct::DuctPaletteField::FL},
                                    {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
-                                   {ids::kSystemList, tarvo::duct::DuctPaletteField::System}};
+                                   {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
+                                   {ids::kLevelIntervalEdit,
+                                    tarvo::duct::DuctPaletteField::LevelInterval}};
 
 // The control that shows the model's list of field; 0 none.
 int HeldControl(tarvo::duct::DuctPaletteField field)
@@ -46,6 +48,13 @@ const DuctPaletteField* ModelField(int controlId)
 
 void ShowModelList(CDuctView& palette, DuctPaletteField field)
 {
+    if (const std::wstring* text = palette.ModelText(field)) {
+        const int controlId = HeldControl(field);
+        const host::WindowHandle edit = controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
+        if (edit.Exists() && edit.Text() != *text)
+            (void)edit.SetText(*text);
+        return;
+    }
     const DuctPaletteList* model = palette.ModelList(field);
     const int controlId = HeldControl(field);
     const host::WindowHandle list = controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
@@ -63,7 +72,14 @@ void ShowModelList(CDuctView& palette, DuctPaletteField field)
 void TakeModelList(CDuctView& palette, int controlId)
 {
     const DuctPaletteField* field = ModelField(controlId);
-    DuctPaletteList* model = field != nullptr ? palette.ModelList(*field) : nullptr;
+    if (field == nullptr)
+        return;
+    if (std::wstring* text = palette.ModelText(*field)) {
+        if (const host::WindowHandle edit = palette.Item(controlId); edit.Exists())
+            *text = edit.Text();
+        return;
+    }
+    DuctPaletteList* model = palette.ModelList(*field);
     const host::WindowHandle list = palette.Item(controlId);
     if (model == nullptr || !list.Exists())
         return;
@@ -71,9 +87,20 @@ void TakeModelList(CDuctView& palette, int controlId)
     model->SetShown(list.Text());
 }
 
+void SetModelText(CDuctView& palette, DuctPaletteField field, const std::wstring& text)
+{
+    if (std::wstring* held = palette.ModelText(field))
+        *held = text;
+    else if (DuctPaletteList* list = palette.ModelList(field))
+        list->SetShown(text);
+    else
+        return;
+    ShowModelList(palette, field);
+}
+
 }  // namespace tarvo::duct
 
-void CDuctView::ShowFieldList(tarvo::duct::DuctPaletteField field)
+void CDuctView::ShowField(tarvo::duct::DuctPaletteField field)
 {
     tarvo::duct::ShowModelList(*this, field);
 }

@@ -84,7 +84,7 @@ public:
                             const host::StringList& fields) override;
 
     // ---- the model's lists shown in their controls (duct_model_lists.cpp) ----
-    void ShowFieldList(tarvo::duct::DuctPaletteField field) override;
+    void ShowField(tarvo::duct::DuctPaletteField field) override;
     void ShowRouteHeight() override;
 
     // ---- choices read and set (duct_view_accessors.cpp) ----

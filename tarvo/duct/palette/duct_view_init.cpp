@@ -496,7 +496,8 @@ bool CDuctView::OnInit()
     else
         init.Hide(bid::kAxisCheck);
     ctl::Select(Item(ids::kViewDirectionList), 0);
-    (void)Item(bid::kSectionSpacingEdit).SetText(kDefaultSpacing);
+    tarvo::duct::SetModelText(*this, tarvo::duct::DuctPaletteField::LevelInterval,
+                              kDefaultSpacing);
 
     const host::WindowHandle divisions = Item(ids::kDivisionList);
     ctl::AnnounceSelection(Handle(), ids::kDivisionList, divisions);

@@ -64,13 +64,18 @@ struct DuctPaletteModel {
     // row when it still cannot be found), makes it the FL and has the window show the list; row
     // is the row chosen. Whether the list held the text already.
     bool ShowHeight(const std::wstring& text, int& row);
-    // The FL list shown by the window; any list the model holds (ModelList) shown.
+    // The FL list shown by the window; any list or text the model holds (ModelList,
+    // ModelText) shown.
     void ShowHeightList();
-    void ShowFieldList(DuctPaletteField field);
+    void ShowField(DuctPaletteField field);
     // The list of field the model holds (FL, Riser, System); null for a field only the window has. The
     // field routines above answer and change such a list here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
+    // The text of field the model holds (LevelInterval); null for any other field. FieldText and
+    // SetFieldText read and set it here.
+    std::wstring* ModelText(DuctPaletteField field);
+    const std::wstring* ModelText(DuctPaletteField field) const;
     void SelectSizeCombo(int kind);
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);
@@ -173,6 +178,8 @@ struct DuctPaletteModel {
     DuctDragLimit m_dragLimit;
     int m_nLevelChangeFlag = 0;
     double m_dHalfHeightOffset = 0.0;
+    // The interval of the reference lines of a linked section (edit 269), in mm as typed.
+    std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.
     host::StringList m_linetypeNames;
 };

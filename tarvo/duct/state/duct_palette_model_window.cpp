@@ -82,6 +82,8 @@ std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
 {
     if (const DuctPaletteList* list = ModelList(field))
         return list->Shown();
+    if (const std::wstring* text = ModelText(field))
+        return *text;
     return m_pWindow != nullptr ? m_pWindow->FieldText(field) : std::wstring();
 }
 
@@ -118,13 +120,13 @@ bool DuctPaletteModel::ShowHeight(const std::wstring& text, int& row)
 
 void DuctPaletteModel::ShowHeightList()
 {
-    ShowFieldList(DuctPaletteField::FL);
+    ShowField(DuctPaletteField::FL);
 }
 
-void DuctPaletteModel::ShowFieldList(DuctPaletteField field)
+void DuctPaletteModel::ShowField(DuctPaletteField field)
 {
     if (m_pDisplay != nullptr)
-        m_pDisplay->ShowFieldList(field);
+        m_pDisplay->ShowField(field);
 }
 
 DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
@@ -144,6 +146,16 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
 const DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field) const
 {
     return const_cast<DuctPaletteModel*>(this)->ModelList(field);
+}
+
+std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field)
+{
+    return field == DuctPaletteField::LevelInterval ? &m_strLevelInterval : nullptr;
+}
+
+const std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field) const
+{
+    return const_cast<DuctPaletteModel*>(this)->ModelText(field);
 }
 
 void DuctPaletteModel::SelectSizeCombo(int kind)
@@ -214,7 +226,7 @@ void DuctPaletteModel::SelectFieldRow(DuctPaletteField field, int row)
 {
     if (DuctPaletteList* list = ModelList(field)) {
         list->Choose(row);
-        ShowFieldList(field);
+        ShowField(field);
         return;
     }
     if (m_pDisplay != nullptr)
@@ -237,7 +249,12 @@ void DuctPaletteModel::SetFieldText(DuctPaletteField field, const std::wstring& 
 {
     if (DuctPaletteList* list = ModelList(field)) {
         list->SetShown(text);
-        ShowFieldList(field);
+        ShowField(field);
+        return;
+    }
+    if (std::wstring* held = ModelText(field)) {
+        *held = text;
+        ShowField(field);
         return;
     }
     if (m_pDisplay != nullptr)
@@ -248,7 +265,7 @@ int DuctPaletteModel::AddFieldRow(DuctPaletteField field, const std::wstring& te
 {
     if (DuctPaletteList* list = ModelList(field)) {
         const int row = list->Add(text);
-        ShowFieldList(field);
+        ShowField(field);
         return row;
     }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldRow(field, text) : -1;
@@ -259,7 +276,7 @@ int DuctPaletteModel::AddFieldNumber(DuctPaletteField field, const std::wstring&
 {
     if (DuctPaletteList* list = ModelList(field)) {
         const int row = list->AddNumber(text, formatMode);
-        ShowFieldList(field);
+        ShowField(field);
         return row;
     }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldNumber(field, text, formatMode) : -1;
@@ -269,7 +286,7 @@ int DuctPaletteModel::SetFieldNumber(DuctPaletteField field, const std::wstring&
 {
     if (DuctPaletteList* list = ModelList(field)) {
         const int row = list->FindOrAddNumber(text, decimals);
-        ShowFieldList(field);
+        ShowField(field);
         return row;
     }
     return m_pDisplay != nullptr ? m_pDisplay->SetFieldNumber(field, text, decimals) : -1;

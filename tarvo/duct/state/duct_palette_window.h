@@ -102,9 +102,9 @@ protected:
 // choice would. Each does nothing on a window without the control.
 class DuctPaletteDisplay {
 public:
-    // The model's list of field (DuctPaletteModel::ModelList) shown in the field's control: its
-    // rows, its chosen row and its field's text.
-    virtual void ShowFieldList(DuctPaletteField field) = 0;
+    // The model's list of field (DuctPaletteModel::ModelList) shown in the field's control (its
+    // rows, its chosen row and its field's text), or the model's text of field (ModelText).
+    virtual void ShowField(DuctPaletteField field) = 0;
     // The model's FL list shown after the engine chose the route height in it, and taken as the
     // user's choice of that list would be.
     virtual void ShowRouteHeight() = 0;

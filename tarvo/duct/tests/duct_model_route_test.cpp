@@ -2,8 +2,8 @@
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
-// answers wrongly and counts what it is asked, the lists the model holds (FL, riser, system) are
-// never asked of it.
+// answers wrongly and counts what it is asked, the lists and texts the model holds (FL, riser,
+// system, level interval) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -366,6 +366,25 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the system list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the level interval of a linked section's reference lines is the model's",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_strLevelInterval = L"500";
+             // As the route carry reads it, after the engine set it as a fitting would.
+             const std::wstring before = model.FieldText(duct::DuctPaletteField::LevelInterval);
+             model.SetFieldText(duct::DuctPaletteField::LevelInterval, L"750");
+             const std::wstring after = model.FieldText(duct::DuctPaletteField::LevelInterval);
+             model.m_pWindow = nullptr;
+             if (before != L"500" || after != L"750" || model.m_strLevelInterval != L"750")
+                 return ::testing::AssertionFailure()
+                        << "interval " << host::ToUtf8(before) << " then " << host::ToUtf8(after);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::LevelInterval);
+                 asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the level interval";
              return ::testing::AssertionSuccess();
          }},
     };
