@@ -50,7 +50,8 @@ void ShowModelList(CDuctView& palette, DuctPaletteField field)
 {
     if (const std::wstring* text = palette.ModelText(field)) {
         const int controlId = HeldControl(field);
-        const host::WindowHandle edit = controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
+        const host::WindowHandle edit =
+            controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
         if (edit.Exists() && edit.Text() != *text)
             (void)edit.SetText(*text);
         return;

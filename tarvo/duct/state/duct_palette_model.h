@@ -1,8 +1,9 @@
 // The duct palette's state: the user's choices (division, use, type, material, sizes, height,
 // floor and elevation), the line settings and the route being drawn, as the duct engine, the duct
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
-// and binds its controls to it; engine code includes this header, never the window's. The FL
-// list lives here and the window only shows it. What only the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
+// and binds its controls to it; engine code includes this header, never the window's. The lists
+// and texts it holds (ModelList, ModelText) live here and the window only shows them. What only
+// the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
 // and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
 // it is made, and a model made in code has neither. Main thread only.
 #pragma once
@@ -68,8 +69,8 @@ struct DuctPaletteModel {
     // ModelText) shown.
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
-    // The list of field the model holds (FL, Riser, System); null for a field only the window has. The
-    // field routines above answer and change such a list here, never asking the window.
+    // The list of field the model holds (FL, Riser, System); null for a field only the window
+    // has. The field routines above answer and change such a list here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
     // The text of field the model holds (LevelInterval); null for any other field. FieldText and

@@ -323,7 +323,7 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              const int row = model.FieldRow(duct::DuctPaletteField::FL);
              model.m_pWindow = nullptr;
              if (afterSet != host::StringList{L"2500", L"2800", L"3000"} || chosenAfterSet != 1)
-                 return ::testing::AssertionFailure() << "the set height is not in the model's list";
+                 return ::testing::AssertionFailure() << "the height is not in the model's list";
              if (model.m_strFL != L"3000" || chosen != L"3000" || row != 2)
                  return ::testing::AssertionFailure()
                         << "FL " << host::ToUtf8(model.m_strFL) << ", chosen "
