@@ -34,31 +34,23 @@ std::wstring HeightText(double value)
                            : host::Format(L"%.0f", value);
 }
 
-// Selects text in list, inserting it at insertAt first when missing and allowed; the row or -1.
-int SelectRow(host::WindowHandle list, const std::wstring& text, int insertAt, bool insert)
+// Chooses text in the model's FL or EL list and shows it: its row equal to text, inserted before
+// insertAt when absent and insert is set; the row, -1 none (and nothing changed while the window
+// has no such list).
+int SelectHeldRow(CDuctView& palette, tarvo::duct::DuctPaletteField field, const std::wstring& text,
+                  int insertAt, bool insert)
 {
-    int row = ctl::FindExact(list, text);
-    if (row < 0 && insert)
-        row = ctl::Insert(list, insertAt, text);
-    if (row >= 0)
-        ctl::Select(list, row);
-    return row;
-}
-
-// The same in the model's FL list, shown: its row equal to text, inserted before insertAt when
-// absent and insert is set, is chosen; -1 none (and nothing changed while the window has no FL
-// list).
-int SelectFLRow(CDuctView& palette, const std::wstring& text, int insertAt, bool insert)
-{
-    if (!palette.Item(ids::kFLList).Exists())
+    const int controlId =
+        field == tarvo::duct::DuctPaletteField::FL ? ids::kFLList : ids::kELList;
+    if (!palette.Item(controlId).Exists())
         return -1;
-    tarvo::duct::DuctPaletteList& list = palette.m_flList;
+    tarvo::duct::DuctPaletteList& list = *palette.ModelList(field);
     int row = list.FindExact(text);
     if (row < 0 && insert)
         row = list.Insert(insertAt, text);
     if (row >= 0) {
         list.Choose(row);
-        tarvo::duct::ShowFLList(palette);
+        tarvo::duct::ShowModelList(palette, field);
     }
     return row;
 }
@@ -92,17 +84,18 @@ void CDuctView::UpdateHeightDisplay(int mode)
     KxPrj_ReadFloors(tarvo::CurrentProjectName(), m_floorNames, m_floorHeights);
     if (m_floorNames.empty() || m_floorNames.size() != m_floorHeights.size()) {
         cachedFloor.clear();
-        for (const host::WindowHandle list : {floors, el}) {
-            ctl::Reset(list);
+        ctl::Reset(floors);
+        m_elList.Fill({});
+        tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::EL);
+        for (const host::WindowHandle list : {floors, el})
             ctl::Enable(list, false);
-        }
         m_strEL.clear();
     } else {
         if (!ctl::InSectionDrawing() && m_engineDoubles[0] == 0.0 && m_engineDoubles[1] == 0.0) {
             ctl::Enable(floors, true);
             ctl::Enable(el, true);
         }
-        const int elRow = ctl::Selection(el);
+        const int elRow = el.Exists() ? m_elList.Chosen() : -1;
         switch (mode) {
             case 0:
                 cachedFloor.clear();
@@ -121,13 +114,12 @@ void CDuctView::UpdateHeightDisplay(int mode)
             }
             case 2: {
                 m_dFloorLevel = GetSelectedFloorLevel(ids::kFloorList, m_floorNames, m_floorHeights);
-                ctl::Reset(el);
                 host::StringList rows;
                 (void)OffsetHeightList(m_dFloorLevel, rows);
-                for (const std::wstring& row : rows)
-                    ctl::Add(el, row);
-                ctl::Select(el, flRow());
-                m_strEL = ctl::SelectedText(el);
+                m_elList.Fill(rows);
+                m_elList.Choose(flRow());
+                tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::EL);
+                m_strEL = el.Exists() ? m_elList.ChosenText() : std::wstring();
                 [[fallthrough]];
             }
             case 3:
@@ -138,7 +130,8 @@ void CDuctView::UpdateHeightDisplay(int mode)
                     const int row = flRow();
                     const std::wstring text =
                         HeightText(host::WtoF(m_flList.Row(row)) + m_dFloorLevel);
-                    if (SelectRow(el, text, row, mode == 5) >= 0)
+                    if (SelectHeldRow(*this, tarvo::duct::DuctPaletteField::EL, text, row,
+                                      mode == 5) >= 0)
                         m_strEL = text;
                     m_strFL = m_flList.Row(row);
                     m_flList.SetShown(m_strFL);
@@ -151,8 +144,9 @@ void CDuctView::UpdateHeightDisplay(int mode)
                     break;
                 {
                     const std::wstring text =
-                        HeightText(host::WtoF(ctl::ItemText(el, elRow)) - m_dFloorLevel);
-                    if (SelectFLRow(*this, text, elRow, mode == 6) >= 0)
+                        HeightText(host::WtoF(m_elList.Row(elRow)) - m_dFloorLevel);
+                    if (SelectHeldRow(*this, tarvo::duct::DuctPaletteField::FL, text, elRow,
+                                      mode == 6) >= 0)
                         m_strFL = text;
                 }
                 break;
@@ -174,7 +168,7 @@ void CDuctView::UpdateHeightDisplay(int mode)
                     tarvo::duct::ShowFLList(*this);
                 }
                 const std::wstring text = HeightText(host::WtoF(m_strFL) + m_dFloorLevel);
-                if (SelectRow(el, text, row, true) >= 0)
+                if (SelectHeldRow(*this, tarvo::duct::DuctPaletteField::EL, text, row, true) >= 0)
                     m_strEL = text;
                 break;
             }

@@ -20,6 +20,7 @@ struct HeldList {
 constexpr HeldList kHeldLists[] = {{ids::kFLList, tarvo::duct::DuctPaletteField::FL},
                                    {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
                                    {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
+                                   {ids::kELList, tarvo::duct::DuctPaletteField::EL},
                                    {ids::kLevelIntervalEdit,
                                     tarvo::duct::DuctPaletteField::LevelInterval}};
 

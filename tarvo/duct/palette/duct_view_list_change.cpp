@@ -260,11 +260,12 @@ void ListChange::Floor(const std::wstring& value)
 void ListChange::EL(const std::wstring& value)
 {
     m_palette.m_strEL = HeightEntryText(value);
-    const host::WindowHandle list = List();
-    int found = ctl::FindExact(list, m_palette.m_strEL);
+    tarvo::duct::DuctPaletteList& list = m_palette.m_elList;
+    int found = list.FindExact(m_palette.m_strEL);
     if (found < 0)
-        found = ctl::AddNumber(list, m_palette.m_strEL, DuctOptions().realDecimals);
-    ctl::Select(list, found);
+        found = list.AddNumber(m_palette.m_strEL, DuctOptions().realDecimals);
+    list.Choose(found);
+    tarvo::duct::ShowModelList(m_palette, tarvo::duct::DuctPaletteField::EL);
     if (tarvo::duct::ElevationDisplayOn())
         m_palette.UpdateHeightDisplay(kHeightDisplayAfterEL);
 }
@@ -276,7 +277,9 @@ void CDuctView::OnListChanged(int listId)
     if (!DuctView_HasPartsSetting())
         return;
     const std::wstring partsFolder = tarvo::duct::StandardPartsFolder();
-    const std::wstring value =
-        listId == ids::kFLList ? m_flList.Value() : ListText(Item(listId));
+    // A list the model holds gives the model's value.
+    const tarvo::duct::DuctPaletteField* held = tarvo::duct::ModelField(listId);
+    const tarvo::duct::DuctPaletteList* model = held != nullptr ? ModelList(*held) : nullptr;
+    const std::wstring value = model != nullptr ? model->Value() : ListText(Item(listId));
     ListChange(*this, listId).Run(partsFolder, value);
 }

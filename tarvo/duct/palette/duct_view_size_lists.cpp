@@ -128,14 +128,11 @@ void CDuctView::CommitSizeText(int listId)
             text = fl ? DuctView_FormatDecimals(value, decimals)
                       : KxComn_RealFormat(value, decimals, 1);
         (fl ? m_strFL : m_strEL) = text;
-        if (fl) {
-            m_flList.Choose(m_flList.FindOrAddNumber(text, decimals));
-            m_flList.SetShown(text);
-            tarvo::duct::ShowFLList(*this);
-        } else {
-            ctl::Select(list, SetSizeText(listId, text, decimals));
-            (void)list.SetText(text);
-        }
+        tarvo::duct::DuctPaletteList& held = fl ? m_flList : m_elList;
+        held.Choose(held.FindOrAddNumber(text, decimals));
+        held.SetShown(text);
+        tarvo::duct::ShowModelList(*this, fl ? tarvo::duct::DuctPaletteField::FL
+                                             : tarvo::duct::DuctPaletteField::EL);
         if (options.rvmVariant || options.elRoute)
             UpdateHeightDisplay(fl ? 5 : 6);
         return;

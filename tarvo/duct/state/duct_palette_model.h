@@ -69,7 +69,7 @@ struct DuctPaletteModel {
     // ModelText) shown.
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
-    // The list of field the model holds (FL, Riser, System); null for a field only the window
+    // The list of field the model holds (FL, EL, Riser, System); null for a field only the window
     // has. The field routines above answer and change such a list here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
@@ -152,6 +152,8 @@ struct DuctPaletteModel {
     std::wstring m_strFloor;
     double m_dFloorLevel = 0.0;
     std::wstring m_strEL;
+    // The elevations of list 460 (the FL rows plus the chosen floor's level) and the one chosen.
+    DuctPaletteList m_elList;
     // Carried over for the route drag: the two stored 3D rotation values, the stored vertical
     // offset and the reference side of the duct (1 left edge, 2 centre, 3 right edge).
     double m_stored3dRotation[2] = {0.0, 0.0};

@@ -138,6 +138,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_riserList;
         case DuctPaletteField::System:
             return &m_systemList;
+        case DuctPaletteField::EL:
+            return &m_elList;
         default:
             return nullptr;
     }

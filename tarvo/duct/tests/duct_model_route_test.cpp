@@ -2,8 +2,8 @@
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
-// answers wrongly and counts what it is asked, the lists and texts the model holds (FL, riser,
-// system, level interval) are never asked of it.
+// answers wrongly and counts what it is asked, the lists and texts the model holds (FL, EL,
+// riser, system, level interval) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -14,6 +14,7 @@
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/drag/clearance_height.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
@@ -385,6 +386,30 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the level interval";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the elevation items a piece is given read the model's EL and FL lists",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             duct::DuctOptions().elRoute = true;
+             model.m_elList.Fill({L"3000"});
+             model.m_elList.Choose(0);
+             model.m_flList.Fill({L"500"});
+             model.m_flList.Choose(0);
+             host::StringList items = {L"S401|700|6|1|99|1|"};
+             DuctCore_SetElevationAttrs(items);
+             duct::DuctOptions().elRoute = false;
+             model.m_pWindow = nullptr;
+             // The datum EL - FL is 2500: the piece at 700 lies at elevation 3200.
+             if (items.size() < 2 || items[1] != L"SELV|3200|6|1|99|1|")
+                 return ::testing::AssertionFailure()
+                        << (items.size() < 2 ? "no items" : host::ToUtf8(items[1]));
+             for (const auto field : {duct::DuctPaletteField::EL, duct::DuctPaletteField::FL}) {
+                 if (const int asked = window.AskedAbout(field); asked != 0)
+                     return ::testing::AssertionFailure()
+                            << "the window was asked " << asked << " times about a height list";
+             }
              return ::testing::AssertionSuccess();
          }},
     };
