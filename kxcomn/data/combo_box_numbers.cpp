@@ -64,32 +64,56 @@ std::wstring FormatAdded(const std::wstring& text, int mode)
     return FormatForList(host::WtoF(text), mode);
 }
 
-int FindExact(const host::ComboBox& comboBox, const std::wstring& text)
+int FindCaseless(const std::vector<std::wstring>& rows, const std::wstring& text)
 {
-    const int index = comboBox.FindStringExact(-1, text);
-    return index == host::kControlError ? -1 : index;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (host::EqualCaseless(rows[i], text))
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int AddNumber(host::ComboBox& comboBox, const std::wstring& text, int mode)
 {
-    if (const int index = FindExact(comboBox, text); index >= 0)
-        return index;
-    const std::wstring added = FormatAdded(text, mode);
-    if (const int index = FindExact(comboBox, added); index >= 0)
-        return index;
-
-    std::vector<double> values;
+    std::vector<std::wstring> rows;
     for (int i = 0, count = comboBox.Count(); i < count; ++i)
-        values.push_back(host::WtoF(comboBox.ItemText(i)));
-    values.push_back(host::WtoF(text));
-    std::sort(values.begin(), values.end());
+        rows.push_back(comboBox.ItemText(i));
+    const std::size_t before = rows.size();
+    const int index = kxcomn::AddNumberToRows(rows, text, mode);
+    if (rows.size() == before)
+        return index;
     comboBox.ResetContent();
-    for (const double value : values)
-        comboBox.AddString(FormatForList(value, mode));
-    return FindExact(comboBox, added);
+    for (const std::wstring& row : rows)
+        comboBox.AddString(row);
+    // A box of the sorted style orders the rows by their text: the item's place is its own.
+    const int shown = comboBox.FindStringExact(-1, FormatAdded(text, mode));
+    return shown == host::kControlError ? -1 : shown;
 }
 
 }  // namespace
+
+namespace kxcomn {
+
+int AddNumberToRows(std::vector<std::wstring>& rows, const std::wstring& text, int formatMode)
+{
+    if (const int index = FindCaseless(rows, text); index >= 0)
+        return index;
+    const std::wstring added = FormatAdded(text, formatMode);
+    if (const int index = FindCaseless(rows, added); index >= 0)
+        return index;
+
+    std::vector<double> values;
+    for (const std::wstring& row : rows)
+        values.push_back(host::WtoF(row));
+    values.push_back(host::WtoF(text));
+    std::sort(values.begin(), values.end());
+    rows.clear();
+    for (const double value : values)
+        rows.push_back(FormatForList(value, formatMode));
+    return FindCaseless(rows, added);
+}
+
+}  // namespace kxcomn
 
 int KxComn_ComboBoxAdd(host::ComboBox* comboBox, const wchar_t* numberText, int formatMode) noexcept
 {

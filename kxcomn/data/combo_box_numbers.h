@@ -4,6 +4,9 @@
 
 #include "kxcomn/export.h"
 
+#include <string>
+#include <vector>
+
 namespace host {
 class ComboBox;
 }
@@ -23,3 +26,13 @@ class ComboBox;
 // after all (an empty formatted text).
 extern "C" KXCOMN_API int KxComn_ComboBoxAdd(host::ComboBox* comboBox, const wchar_t* numberText,
                                              int formatMode) noexcept;
+
+namespace kxcomn {
+
+// The same on a list of rows held apart from any control: the row that shows the number text,
+// the rows read as numbers, sorted and written again when it is added (the caller sees that by
+// the count), -1 when no row shows it after all.
+KXCOMN_API int AddNumberToRows(std::vector<std::wstring>& rows, const std::wstring& text,
+                               int formatMode);
+
+}  // namespace kxcomn

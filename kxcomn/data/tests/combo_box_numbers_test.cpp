@@ -88,6 +88,10 @@ TEST_F(ComboBoxNumbersTest, AddsInAscendingOrderAndReturnsTheItemShowingTheNumbe
         Fill(c.before);
         EXPECT_EQ(KxComn_ComboBoxAdd(&m_combo, c.text, c.mode), c.index);
         EXPECT_EQ(ItemsNow(), c.after);
+        // Rows held apart from a control take the number the same way.
+        Items rows = c.before;
+        EXPECT_EQ(kxcomn::AddNumberToRows(rows, c.text, c.mode), c.index);
+        EXPECT_EQ(rows, c.after);
     }
 }
 

@@ -1,8 +1,10 @@
 // A duct palette made from template 400 without a palette set, with helpers to add the lists the
-// window makes at run time and to fill and read its lists.
+// window makes at run time and to fill and read its lists (those the palette's model holds
+// through the model).
 #pragma once
 
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -80,8 +82,15 @@ protected:
         Fill(id, items);
         return list;
     }
+    // The lists the model holds (the FL list 406, the riser list 403) are filled and chosen
+    // there, and the window shows them.
     void Fill(int id, const std::vector<std::wstring>& items)
     {
+        if (duct::DuctPaletteList* list = HeldList(id)) {
+            list->Fill(items);
+            duct::ShowModelList(*m_palette, *duct::ModelField(id));
+            return;
+        }
         (void)host::Send(Control(id), host::msg::kComboResetContent);
         for (const std::wstring& item : items)
             (void)host::Send(Control(id), host::msg::kComboAddString, 0,
@@ -89,7 +98,21 @@ protected:
     }
     void Choose(int id, int row)
     {
+        if (duct::DuctPaletteList* list = HeldList(id)) {
+            list->Choose(row);
+            duct::ShowModelList(*m_palette, *duct::ModelField(id));
+            return;
+        }
         (void)host::Send(Control(id), host::msg::kComboSetCurSel, static_cast<host::WParam>(row));
+    }
+    // The text of the list's field, as set by the palette (not typed by the user).
+    void SetText(int id, const std::wstring& text)
+    {
+        if (const duct::DuctPaletteField* field = duct::ModelField(id)) {
+            duct::SetModelText(*m_palette, *field, text);
+            return;
+        }
+        (void)Control(id).SetText(text);
     }
     int Chosen(int id) const
     {
@@ -115,6 +138,13 @@ protected:
     }
 
 private:
+    // The model's list control id shows; null for a control the model holds no list of.
+    duct::DuctPaletteList* HeldList(int id) const
+    {
+        const duct::DuctPaletteField* field = duct::ModelField(id);
+        return field != nullptr ? m_palette->ModelList(*field) : nullptr;
+    }
+
     host::Window m_host;
     CDuctView* m_palette = nullptr;
     bool m_floorProject = false;

@@ -30,7 +30,7 @@ protected:
     void Type(int id, const std::wstring& text)
     {
         Choose(id, -1);
-        (void)Control(id).SetText(text);
+        SetText(id, text);
         Palette().OnListChanged(id);
     }
     void ChooseText(int id, const std::wstring& text)
@@ -87,7 +87,7 @@ TEST_F(DuctListChangeTest, ANewHeightReferenceConvertsFL)
         ChooseText(list_ids::kHeightList, c.sectionHeight);
         p.m_strFL = c.fl;
         Choose(list_ids::kFLList, -1);
-        (void)Control(list_ids::kFLList).SetText(c.fl);
+        SetText(list_ids::kFLList, c.fl);
         ChooseText(list_ids::kHeightReferenceList, c.to);
         p.OnListChanged(list_ids::kHeightReferenceList);
         EXPECT_EQ(p.m_strFL, c.expected);

@@ -96,7 +96,12 @@ std::wstring SectionPaletteText(int id)
     if (palette == nullptr)
         return {};
     const host::WindowHandle control = palette->Item(id);
-    return control.IsNull() ? std::wstring() : control.Text();
+    if (control.IsNull())
+        return {};
+    // The level interval is the model's; other controls answer for themselves.
+    if (id == buttons::kSectionSpacingEdit)
+        return palette->m_strLevelInterval;
+    return control.Text();
 }
 
 // The direction code and spacing of the section request. A refresh uses the kept direction

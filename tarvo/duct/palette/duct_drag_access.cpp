@@ -13,7 +13,7 @@ namespace tarvo::duct {
 namespace {
 
 constexpr wchar_t kSquareDuctShape[] = L"角ダクト";
-constexpr int kDuctHeightList = 406;
+constexpr int kDuctPaletteList = 406;
 // The palette's rise modes of its "45°UP" and "45°DOWN" buttons (its further modes are offsets of
 // other kinds).
 constexpr int kRiseUp = 1;
@@ -59,7 +59,7 @@ public:
         const CDuctView* palette = DuctPalette();
         return palette != nullptr ? palette->m_strConnectShape : std::wstring{};
     }
-    int HeightListId() const override { return kDuctHeightList; }
+    int HeightListId() const override { return kDuctPaletteList; }
     void TickRiseCheck() override
     {
         CDuctView* palette = DuctPalette();

@@ -1,6 +1,7 @@
 // The palette's FL, floor and EL lists kept in step: EL is FL plus the level of the chosen floor.
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
@@ -33,37 +34,48 @@ std::wstring HeightText(double value)
                            : host::Format(L"%.0f", value);
 }
 
-// Selects text in list, inserting it at insertAt first when missing and allowed; the row or -1.
-int SelectRow(host::WindowHandle list, const std::wstring& text, int insertAt, bool insert)
+// Chooses text in the model's FL or EL list and shows it: its row equal to text, inserted before
+// insertAt when absent and insert is set; the row, -1 none (and nothing changed while the window
+// has no such list).
+int SelectHeldRow(CDuctView& palette, tarvo::duct::DuctPaletteField field, const std::wstring& text,
+                  int insertAt, bool insert)
 {
-    int row = ctl::FindExact(list, text);
+    const int controlId =
+        field == tarvo::duct::DuctPaletteField::FL ? ids::kFLList : ids::kELList;
+    if (!palette.Item(controlId).Exists())
+        return -1;
+    tarvo::duct::DuctPaletteList& list = *palette.ModelList(field);
+    int row = list.FindExact(text);
     if (row < 0 && insert)
-        row = ctl::Insert(list, insertAt, text);
-    if (row >= 0)
-        ctl::Select(list, row);
+        row = list.Insert(insertAt, text);
+    if (row >= 0) {
+        list.Choose(row);
+        tarvo::duct::ShowModelList(palette, field);
+    }
     return row;
 }
 
 }  // namespace
 
-std::wstring CDuctView::OffsetHeightList(int listId, double offset, host::StringList& rows) const
+std::wstring CDuctView::OffsetHeightList(double offset, host::StringList& rows) const
 {
-    const host::WindowHandle list = Item(listId);
-    if (!list.Exists())
+    if (!Item(ids::kFLList).Exists())
         return {};
-    for (int row = 0; row < ctl::Count(list); ++row) {
-        const double value = host::WtoF(ctl::ItemText(list, row)) + offset;
+    for (const std::wstring& height : m_flList.Rows()) {
+        const double value = host::WtoF(height) + offset;
         rows.push_back(RealDecimals() != 0 ? KxComn_RealFormat(value, RealDecimals(), 1)
                                        : host::Format(L"%.0f", KxComn_C4O5I(value)));
     }
-    const int chosen = ctl::Selection(list);
-    const std::size_t first = rows.size() - static_cast<std::size_t>(ctl::Count(list));
+    const int chosen = m_flList.Chosen();
+    const std::size_t first = rows.size() - static_cast<std::size_t>(m_flList.Count());
     return chosen < 0 ? std::wstring() : rows[first + static_cast<std::size_t>(chosen)];
 }
 
 void CDuctView::UpdateHeightDisplay(int mode)
 {
     const host::WindowHandle fl = Item(ids::kFLList);
+    // The FL list's chosen row as the window shows it: none while it has no FL list.
+    const auto flRow = [&] { return fl.Exists() ? m_flList.Chosen() : -1; };
     const host::WindowHandle el = Item(ids::kELList);
     const host::WindowHandle floors = Item(ids::kFloorList);
     std::wstring& cachedFloor = tarvo::duct::DuctPaletteGlobals().cachedDrawingFloor;
@@ -72,17 +84,18 @@ void CDuctView::UpdateHeightDisplay(int mode)
     KxPrj_ReadFloors(tarvo::CurrentProjectName(), m_floorNames, m_floorHeights);
     if (m_floorNames.empty() || m_floorNames.size() != m_floorHeights.size()) {
         cachedFloor.clear();
-        for (const host::WindowHandle list : {floors, el}) {
-            ctl::Reset(list);
+        ctl::Reset(floors);
+        m_elList.Fill({});
+        tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::EL);
+        for (const host::WindowHandle list : {floors, el})
             ctl::Enable(list, false);
-        }
         m_strEL.clear();
     } else {
         if (!ctl::InSectionDrawing() && m_engineDoubles[0] == 0.0 && m_engineDoubles[1] == 0.0) {
             ctl::Enable(floors, true);
             ctl::Enable(el, true);
         }
-        const int elRow = ctl::Selection(el);
+        const int elRow = el.Exists() ? m_elList.Chosen() : -1;
         switch (mode) {
             case 0:
                 cachedFloor.clear();
@@ -101,27 +114,28 @@ void CDuctView::UpdateHeightDisplay(int mode)
             }
             case 2: {
                 m_dFloorLevel = GetSelectedFloorLevel(ids::kFloorList, m_floorNames, m_floorHeights);
-                ctl::Reset(el);
                 host::StringList rows;
-                (void)OffsetHeightList(ids::kFLList, m_dFloorLevel, rows);
-                for (const std::wstring& row : rows)
-                    ctl::Add(el, row);
-                ctl::Select(el, ctl::Selection(fl));
-                m_strEL = ctl::SelectedText(el);
+                (void)OffsetHeightList(m_dFloorLevel, rows);
+                m_elList.Fill(rows);
+                m_elList.Choose(flRow());
+                tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::EL);
+                m_strEL = el.Exists() ? m_elList.ChosenText() : std::wstring();
                 [[fallthrough]];
             }
             case 3:
             case 5:
-                if (ctl::Selection(fl) < 0)
+                if (flRow() < 0)
                     break;
                 {
-                    const int row = ctl::Selection(fl);
-                    const std::wstring text = HeightText(host::WtoF(ctl::ItemText(fl, row)) +
-                                                         m_dFloorLevel);
-                    if (SelectRow(el, text, row, mode == 5) >= 0)
+                    const int row = flRow();
+                    const std::wstring text =
+                        HeightText(host::WtoF(m_flList.Row(row)) + m_dFloorLevel);
+                    if (SelectHeldRow(*this, tarvo::duct::DuctPaletteField::EL, text, row,
+                                      mode == 5) >= 0)
                         m_strEL = text;
-                    m_strFL = ctl::ItemText(fl, row);
-                    fl.SetText(m_strFL);
+                    m_strFL = m_flList.Row(row);
+                    m_flList.SetShown(m_strFL);
+                    tarvo::duct::ShowFLList(*this);
                 }
                 break;
             case 4:
@@ -130,26 +144,31 @@ void CDuctView::UpdateHeightDisplay(int mode)
                     break;
                 {
                     const std::wstring text =
-                        HeightText(host::WtoF(ctl::ItemText(el, elRow)) - m_dFloorLevel);
-                    if (SelectRow(fl, text, elRow, mode == 6) >= 0)
+                        HeightText(host::WtoF(m_elList.Row(elRow)) - m_dFloorLevel);
+                    if (SelectHeldRow(*this, tarvo::duct::DuctPaletteField::FL, text, elRow,
+                                      mode == 6) >= 0)
                         m_strFL = text;
                 }
                 break;
             case 7: {
-                int row = ctl::FindExact(fl, m_strFL);
-                if (row < 0) {
-                    const double value = host::WtoF(m_strFL);
-                    row = ctl::Count(fl);
-                    for (int i = 0; i < ctl::Count(fl); ++i)
-                        if (host::WtoF(ctl::ItemText(fl, i)) > value) {
-                            row = i;
-                            break;
-                        }
-                    row = ctl::Insert(fl, row, m_strFL);
+                int row = -1;
+                if (fl.Exists()) {
+                    row = m_flList.FindExact(m_strFL);
+                    if (row < 0) {
+                        const double value = host::WtoF(m_strFL);
+                        row = m_flList.Count();
+                        for (int i = 0; i < m_flList.Count(); ++i)
+                            if (host::WtoF(m_flList.Row(i)) > value) {
+                                row = i;
+                                break;
+                            }
+                        row = m_flList.Insert(row, m_strFL);
+                    }
+                    m_flList.Choose(row);
+                    tarvo::duct::ShowFLList(*this);
                 }
-                ctl::Select(fl, row);
                 const std::wstring text = HeightText(host::WtoF(m_strFL) + m_dFloorLevel);
-                if (SelectRow(el, text, row, true) >= 0)
+                if (SelectHeldRow(*this, tarvo::duct::DuctPaletteField::EL, text, row, true) >= 0)
                     m_strEL = text;
                 break;
             }

@@ -2,6 +2,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_pictures.h"
 #include "tarvo/duct/palette/duct_view_template.h"
@@ -34,6 +35,25 @@ void ExchangeListText(host::DataExchange& exchange, host::WindowHandle list, std
         list.SetText(text);
 }
 
+// The FL both ways, through the model's FL list: towards the list its first row beginning with
+// the FL (caseless) is chosen, else its field shows the FL as typed.
+void ExchangeFL(host::DataExchange& exchange, CDuctView& palette)
+{
+    if (palette.Item(tarvo::duct::duct_view::kFLList).IsNull())
+        return;
+    tarvo::duct::DuctPaletteList& list = palette.m_flList;
+    if (exchange.Saving()) {
+        palette.m_strFL = palette.Item(tarvo::duct::duct_view::kFLList).Text();
+        list.SetShown(palette.m_strFL);
+        return;
+    }
+    if (const int row = list.FindStarting(palette.m_strFL); row >= 0)
+        list.Choose(row);
+    else
+        list.SetShown(palette.m_strFL);
+    tarvo::duct::ShowFLList(palette);
+}
+
 }  // namespace
 
 CDuctView::CDuctView(host::Window* parent, bool startState)
@@ -51,6 +71,9 @@ CDuctView::~CDuctView()
 
 host::LResult CDuctView::OnMessage(host::Message& m)
 {
+    // What the user did in a list the model holds goes into the model before anything reads it.
+    if (m.id == host::msg::kCommand)
+        tarvo::duct::TakeModelList(*this, static_cast<int>(host::LowWord(m.wParam)));
     if (host::LResult result = 0; OnPaletteMessage(m, result))
         return result;
     // The row chosen in the hatch list names its pattern through the pattern table; the
@@ -76,7 +99,7 @@ void CDuctView::ExchangeData(host::DataExchange& exchange)
 {
     using namespace tarvo::duct;
     ExchangeListText(exchange, Item(duct_view::kDiameterList), m_strSizeD);
-    ExchangeListText(exchange, Item(duct_view::kFLList), m_strFL);
+    ExchangeFL(exchange, *this);
     ExchangeListText(exchange, Item(duct_view::kWidthList), m_strSizeW);
     ExchangeListText(exchange, Item(duct_view::kHeightList), m_strSizeH);
 }

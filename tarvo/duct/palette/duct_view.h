@@ -83,10 +83,9 @@ public:
     int SelectIndexedCombos(int which, const std::wstring& path,
                             const host::StringList& fields) override;
 
-    // ---- the engine's height changes shown in the FL list (duct_fl_list.cpp) ----
-    bool ShowHeight(const std::wstring& text, int& row) override;
-    void ReselectHeight(int row, const std::wstring& text) override;
-    void ShowRouteHeight(const std::wstring& text) override;
+    // ---- the model's lists shown in their controls (duct_model_lists.cpp) ----
+    void ShowField(tarvo::duct::DuctPaletteField field) override;
+    void ShowRouteHeight() override;
 
     // ---- choices read and set (duct_view_accessors.cpp) ----
     double AddFloorLevel(double height) const;
@@ -132,9 +131,9 @@ public:
 
     // ---- floors and elevations (duct_floor_levels.cpp, duct_height_display.cpp) ----
     void UpdateHeightDisplay(int mode) override;
-    // Every row of list listId shifted by offset into rows; the shifted selected row, empty when
-    // none or without the list.
-    std::wstring OffsetHeightList(int listId, double offset, host::StringList& rows) const;
+    // Every row of the model's FL list shifted by offset into rows; the shifted chosen row, empty
+    // when none or while the window has no FL list.
+    std::wstring OffsetHeightList(double offset, host::StringList& rows) const;
     void SelectFloorOfPart(host::ObjectId part);
 
     // ---- choices the duct engine takes over from picked parts (duct_view_choices.cpp) ----
@@ -253,6 +252,8 @@ public:
     // Refills the system records and list 442 (mode 0 keeps m_strSystem when listed, 1 takes
     // the first, others leave the list); without records 442 is emptied and disabled.
     void UpdateSystemCombo(int mode);
+    // The system names shown through the model's system list, chosen (else the first) chosen.
+    void ShowSystemNames(const std::wstring& chosen);
     // The layer, colour and height of the record keyed division + use + type + material + system
     // (exact); true when found. The outputs stay as they were otherwise.
     bool FindSystemRecord(const std::wstring& division, const std::wstring& use,

@@ -2,6 +2,7 @@
 // states for the current division and drawing.
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
@@ -152,12 +153,10 @@ void CDuctView::SelectHatchPatternByName(const std::wstring& name)
 
 void CDuctView::SelectHeightCombo()
 {
-    const host::WindowHandle list = Item(ids::kFLList);
-    const auto found = host::Send(list, host::msg::kComboFindStringExact,
-                                  static_cast<host::WParam>(-1),
-                                  host::LParamFromPointer(m_strFL.c_str()));
-    if (list.Exists() && found != host::kControlError)
-        ctl::Select(list, static_cast<int>(found));
+    if (const int found = m_flList.FindCaseless(m_strFL); found >= 0) {
+        m_flList.Choose(found);
+        tarvo::duct::ShowFLList(*this);
+    }
 }
 
 void CDuctView::ResetBaseAngleText()
@@ -180,6 +179,11 @@ int DuctView_SetIntegerCombo(CDuctView* palette, int listId, const std::wstring&
     const host::WindowHandle list = palette != nullptr ? palette->Item(listId) : host::WindowHandle{};
     if (!list.Exists())
         return -1;
+    if (listId == ids::kFLList) {
+        palette->m_flList.Choose(palette->m_flList.AddNumber(member, 0));
+        tarvo::duct::ShowFLList(*palette);
+        return 0;
+    }
     ctl::Select(list, ctl::AddNumber(list, member, 0));
     return 0;
 }
@@ -319,8 +323,8 @@ void CDuctView::EndRouteDrawing()
     const host::WindowHandle fl = Item(ids::kFLList);
     if (tarvo::Settings().keitouMode) {
         m_strFL = L"0";
-        if (fl.Exists())
-            fl.SetText(m_strFL);
+        m_flList.SetShown(m_strFL);
+        tarvo::duct::ShowFLList(*this);
         // The focus-lost notification runs the FL clean-up.
         (void)host::Post(Handle(), host::msg::kCommand,
                          host::MakeWParam(ids::kFLList, host::notify::kComboKillFocus),

@@ -2,6 +2,7 @@
 // duct, its elbows included, and the FL list and height display brought up to date.
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/state/duct_route_height.h"
@@ -44,12 +45,13 @@ void CDuctView::ApplyRaisedFL(double value)
     const int decimals = tarvo::duct::DuctOptions().realDecimals;
     // Half away from zero: -150.5 gives -151.
     m_strFL = tarvo::duct::HeightText(value, true);
-    const host::WindowHandle list = Item(ids::kFLList);
-    if (!list.IsNull()) {
-        int row = ctl::FindExact(list, m_strFL);
+    if (Item(ids::kFLList).Exists()) {
+        tarvo::duct::DuctPaletteList& list = m_flList;
+        int row = list.FindExact(m_strFL);
         if (row < 0)
-            row = decimals == 0 ? ctl::AddNumber(list, m_strFL, 0) : ctl::Add(list, m_strFL);
-        ctl::Select(list, row);
+            row = decimals == 0 ? list.AddNumber(m_strFL, 0) : list.Add(m_strFL);
+        list.Choose(row);
+        tarvo::duct::ShowFLList(*this);
     }
     (void)TransferData(false);
     SelectHeightCombo();

@@ -16,6 +16,8 @@
 #include "tarvo/duct/core/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -229,11 +231,11 @@ int CDuctView::OnDragHeightPick(dragdata* /*drag*/)
         return 0;
     const tarvo::duct::DuctOptionSwitches& options = tarvo::duct::DuctOptions();
     m_strFL = KxComn_RealFormat(height, options.realDecimals, 1);
-    const host::WindowHandle list = Item(ids::kFLList);
     // The picked height becomes the list's choice, so the next route is drawn at it.
-    if (const int row = DuctView_SelectOrInsertNumber(list, m_strFL, -1); row >= 0)
-        ctl::Select(list, row);
-    ctl::AnnounceSelection(Handle(), ids::kFLList, list);
+    if (const int row = m_flList.FindOrAddNumber(m_strFL, -1); row >= 0)
+        m_flList.Choose(row);
+    tarvo::duct::ShowFLList(*this);
+    ctl::AnnounceSelection(Handle(), ids::kFLList, Item(ids::kFLList));
     if (options.rvmVariant || options.elRoute)
         UpdateHeightDisplay(5);
     return 0;

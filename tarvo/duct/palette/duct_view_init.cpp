@@ -11,6 +11,8 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -385,14 +387,16 @@ bool CDuctView::OnInit()
     // The fixed lists and their start values.
     host::StringList entries;
     FillRiserChoices(entries);
-    init.Fill(ids::kRiserList, entries);
-    ctl::Select(Item(ids::kRiserList), 0);
+    m_riserList.Fill(entries);
+    m_riserList.Choose(0);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Riser);
     entries.clear();
     FillDiameterList(entries);
     init.Fill(ids::kDiameterList, entries);
     entries.clear();
     FillFLHeightList(entries);
-    init.Fill(ids::kFLList, entries);
+    m_flList.Fill(entries);
+    tarvo::duct::ShowFLList(*this);
     m_nLevelChange = 0;
     entries.clear();
     FillWidthSizeList(entries);
@@ -492,7 +496,8 @@ bool CDuctView::OnInit()
     else
         init.Hide(bid::kAxisCheck);
     ctl::Select(Item(ids::kViewDirectionList), 0);
-    (void)Item(bid::kSectionSpacingEdit).SetText(kDefaultSpacing);
+    tarvo::duct::SetModelText(*this, tarvo::duct::DuctPaletteField::LevelInterval,
+                              kDefaultSpacing);
 
     const host::WindowHandle divisions = Item(ids::kDivisionList);
     ctl::AnnounceSelection(Handle(), ids::kDivisionList, divisions);
@@ -505,7 +510,8 @@ bool CDuctView::OnInit()
                              bid::kFoldButton, bid::kHeightChangeButton})
             ctl::Enable(Item(id), false);
         m_strFL = L"0";
-        (void)Item(ids::kFLList).SetText(m_strFL);
+        m_flList.SetShown(m_strFL);
+        tarvo::duct::ShowFLList(*this);
     }
     const host::WindowHandle linkedRow = Item(bid::kLinkedSectionButton);
     if (!linkedRow.IsNull()) {

@@ -39,7 +39,7 @@ void MakeSectionDocument(CDuctView& palette, host::Document* plan)
     std::wstring direction;
     (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kViewDirectionList, direction);
     const host::WindowHandle spacingEdit = palette.Item(kSectionSpacingEdit);
-    const std::wstring spacing = spacingEdit.IsNull() ? std::wstring() : spacingEdit.Text();
+    const std::wstring spacing = spacingEdit.IsNull() ? std::wstring() : palette.m_strLevelInterval;
     // The plan keeps its request until the new drawing has been set up; without the template
     // no section drawing is made (not a blank drawing in its place).
     const std::wstring pending = std::exchange(palette.m_strPendingCommand, {});

@@ -6,6 +6,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/state/duct_size_defaults.h"
@@ -220,10 +221,11 @@ void ListChange::WidthOrHeight(int kind, std::wstring& member, const std::wstrin
 void ListChange::FL(const std::wstring& value)
 {
     m_palette.m_strFL = HeightEntryText(tarvo::Settings().keitouMode ? L"0" : value);
-    const int found =
-        m_palette.SetSizeText(m_listId, m_palette.m_strFL, DuctOptions().realDecimals);
-    if (found >= 0)
-        ctl::Select(List(), found);
+    tarvo::duct::DuctPaletteList& list = m_palette.m_flList;
+    if (const int found = list.FindOrAddNumber(m_palette.m_strFL, DuctOptions().realDecimals);
+        found >= 0)
+        list.Choose(found);
+    tarvo::duct::ShowFLList(m_palette);
     if (tarvo::duct::ElevationDisplayOn())
         m_palette.UpdateHeightDisplay(kHeightDisplayAfterFL);
 }
@@ -234,12 +236,13 @@ void ListChange::HeightReference(const std::wstring& value)
         return;
     using tarvo::duct::ReferenceOfText;
     const double sectionHeight = host::WtoF(ListText(m_palette.Item(ids::kHeightList)));
-    const host::WindowHandle flList = m_palette.Item(ids::kFLList);
+    tarvo::duct::DuctPaletteList& flList = m_palette.m_flList;
     const double converted = tarvo::duct::ConvertFLForReference(
-        host::WtoF(ListText(flList)), sectionHeight, ReferenceOfText(m_palette.m_strHeightReference),
+        host::WtoF(flList.Value()), sectionHeight, ReferenceOfText(m_palette.m_strHeightReference),
         ReferenceOfText(value));
     m_palette.m_strFL = tarvo::duct::HeightText(converted, true);
-    ctl::Select(flList, ctl::AddNumber(flList, m_palette.m_strFL, DuctOptions().realDecimals));
+    flList.Choose(flList.AddNumber(m_palette.m_strFL, DuctOptions().realDecimals));
+    tarvo::duct::ShowFLList(m_palette);
     if (tarvo::duct::ElevationDisplayOn())
         m_palette.UpdateHeightDisplay(kHeightDisplayAfterFL);
     (void)m_palette.TransferData(false);
@@ -257,11 +260,12 @@ void ListChange::Floor(const std::wstring& value)
 void ListChange::EL(const std::wstring& value)
 {
     m_palette.m_strEL = HeightEntryText(value);
-    const host::WindowHandle list = List();
-    int found = ctl::FindExact(list, m_palette.m_strEL);
+    tarvo::duct::DuctPaletteList& list = m_palette.m_elList;
+    int found = list.FindExact(m_palette.m_strEL);
     if (found < 0)
-        found = ctl::AddNumber(list, m_palette.m_strEL, DuctOptions().realDecimals);
-    ctl::Select(list, found);
+        found = list.AddNumber(m_palette.m_strEL, DuctOptions().realDecimals);
+    list.Choose(found);
+    tarvo::duct::ShowModelList(m_palette, tarvo::duct::DuctPaletteField::EL);
     if (tarvo::duct::ElevationDisplayOn())
         m_palette.UpdateHeightDisplay(kHeightDisplayAfterEL);
 }
@@ -273,5 +277,9 @@ void CDuctView::OnListChanged(int listId)
     if (!DuctView_HasPartsSetting())
         return;
     const std::wstring partsFolder = tarvo::duct::StandardPartsFolder();
-    ListChange(*this, listId).Run(partsFolder, ListText(Item(listId)));
+    // A list the model holds gives the model's value.
+    const tarvo::duct::DuctPaletteField* held = tarvo::duct::ModelField(listId);
+    const tarvo::duct::DuctPaletteList* model = held != nullptr ? ModelList(*held) : nullptr;
+    const std::wstring value = model != nullptr ? model->Value() : ListText(Item(listId));
+    ListChange(*this, listId).Run(partsFolder, value);
 }

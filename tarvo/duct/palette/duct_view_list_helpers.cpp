@@ -8,6 +8,8 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -77,8 +79,9 @@ void DuctView_ApplySystemMode(CDuctView* palette)
         ctl::Enable(palette->Item(id), !systemMode);
     if (systemMode) {
         palette->m_strFL = L"0";
+        palette->m_flList.SetShown(palette->m_strFL);
+        tarvo::duct::ShowFLList(*palette);
         const host::WindowHandle fl = palette->Item(ids::kFLList);
-        (void)fl.SetText(palette->m_strFL);
         (void)host::Post(
             palette->Handle(), host::msg::kCommand,
             host::MakeWParam(static_cast<unsigned>(ids::kFLList), host::notify::kComboKillFocus),

@@ -2,6 +2,7 @@
 // the rise/drop fitting style chosen from the popup of button 439.
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/state/duct_size_defaults.h"
@@ -127,8 +128,11 @@ void CDuctView::CommitSizeText(int listId)
             text = fl ? DuctView_FormatDecimals(value, decimals)
                       : KxComn_RealFormat(value, decimals, 1);
         (fl ? m_strFL : m_strEL) = text;
-        ctl::Select(list, SetSizeText(listId, text, decimals));
-        (void)list.SetText(text);
+        tarvo::duct::DuctPaletteList& held = fl ? m_flList : m_elList;
+        held.Choose(held.FindOrAddNumber(text, decimals));
+        held.SetShown(text);
+        tarvo::duct::ShowModelList(*this, fl ? tarvo::duct::DuctPaletteField::FL
+                                             : tarvo::duct::DuctPaletteField::EL);
         if (options.rvmVariant || options.elRoute)
             UpdateHeightDisplay(fl ? 5 : 6);
         return;

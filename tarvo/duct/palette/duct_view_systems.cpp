@@ -5,11 +5,13 @@
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -28,7 +30,8 @@ void CDuctView::UpdateSystemCombo(int mode)
     const std::size_t count = m_systemNames.size();
     if (count == 0 || m_systemKeys.size() != count || m_systemLayers.size() != count ||
         m_systemColors.size() != count) {
-        ctl::Reset(list);
+        m_systemList.Fill({});
+        tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::System);
         ctl::Enable(list, false);
         m_strSystem.clear();
         return;
@@ -40,12 +43,19 @@ void CDuctView::UpdateSystemCombo(int mode)
             m_strSystem = m_systemNames.front();
         else
             m_strSystem = listed;
-        ctl::Reset(list);
-        DuctView_FillCombo(this, ids::kSystemList, m_systemNames, false, m_strSystem.c_str());
+        ShowSystemNames(m_strSystem);
     } else if (mode == 1) {
-        ctl::Reset(list);
-        DuctView_FillCombo(this, ids::kSystemList, m_systemNames, false, nullptr);
+        ShowSystemNames({});
     }
+}
+
+void CDuctView::ShowSystemNames(const std::wstring& chosen)
+{
+    // The model's list takes the names, the one equal to chosen (else the first) chosen.
+    m_systemList.Fill(m_systemNames);
+    const int row = m_systemList.FindExact(chosen);
+    m_systemList.Choose(m_systemNames.empty() ? -1 : std::max(row, 0));
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::System);
 }
 
 bool CDuctView::FindSystemRecord(const std::wstring& division, const std::wstring& use,

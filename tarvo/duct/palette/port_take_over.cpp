@@ -14,6 +14,7 @@
 #include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
@@ -236,7 +237,10 @@ void TakeRiser(CDuctView& palette, const std::wstring& code)
 {
     const bool riser = !code.empty() && code.front() == L'E';
     palette.m_strRiser = riser ? L"有" : L"無";
-    (void)SelectExact(palette.Item(ids::kRiserList), palette.m_strRiser);
+    if (const int found = palette.m_riserList.FindExact(palette.m_strRiser); found >= 0) {
+        palette.m_riserList.Choose(found);
+        ShowModelList(palette, DuctPaletteField::Riser);
+    }
     const host::WindowHandle equalConnect = palette.Item(ids::kEqualConnectCheck);
     if (riser)
         ctl::SetCheck(equalConnect, false);

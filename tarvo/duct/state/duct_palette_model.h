@@ -1,7 +1,8 @@
 // The duct palette's state: the user's choices (division, use, type, material, sizes, height,
 // floor and elevation), the line settings and the route being drawn, as the duct engine, the duct
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
-// and binds its controls to it; engine code includes this header, never the window's. What only
+// and binds its controls to it; engine code includes this header, never the window's. The lists
+// and texts it holds (ModelList, ModelText) live here and the window only shows them. What only
 // the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
 // and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
 // it is made, and a model made in code has neither. Main thread only.
@@ -10,6 +11,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/duct/state/duct_palette_list.h"
 #include "tarvo/duct/state/duct_palette_window.h"
 
 #include <string>
@@ -59,9 +61,22 @@ struct DuctPaletteModel {
     bool FieldChecked(DuctPaletteField field) const;
     bool HasField(DuctPaletteField field) const;
     int FindFieldRow(DuctPaletteField field, const std::wstring& text) const;
-    // The window's DuctPaletteDisplay::ShowHeight; without a window text becomes the FL (row -1,
-    // false).
+    // Chooses text in the FL list, adding it in the list's number order when absent (the first
+    // row when it still cannot be found), makes it the FL and has the window show the list; row
+    // is the row chosen. Whether the list held the text already.
     bool ShowHeight(const std::wstring& text, int& row);
+    // The FL list shown by the window; any list or text the model holds (ModelList,
+    // ModelText) shown.
+    void ShowHeightList();
+    void ShowField(DuctPaletteField field);
+    // The list of field the model holds (FL, EL, Riser, System); null for a field only the window
+    // has. The field routines above answer and change such a list here, never asking the window.
+    DuctPaletteList* ModelList(DuctPaletteField field);
+    const DuctPaletteList* ModelList(DuctPaletteField field) const;
+    // The text of field the model holds (LevelInterval); null for any other field. FieldText and
+    // SetFieldText read and set it here.
+    std::wstring* ModelText(DuctPaletteField field);
+    const std::wstring* ModelText(DuctPaletteField field) const;
     void SelectSizeCombo(int kind);
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);
@@ -98,11 +113,16 @@ struct DuctPaletteModel {
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
     std::wstring m_strFL;
+    // The FL list 406 the window shows: its heights, the chosen row and its field's text. The FL
+    // the engine works with is m_strFL; the list is what the user chooses it from.
+    DuctPaletteList m_flList;
     std::wstring m_strSizeW;
     std::wstring m_strSizeH;
     void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started
     std::wstring m_strUse;
     std::wstring m_strRiser;
+    // The rise choices of list 403 (無, 有, 45) and the one chosen; m_strRiser is its text.
+    DuctPaletteList m_riserList;
     std::wstring m_strConnectShape;
     std::wstring m_strDivision;
     // The route-in-progress record starts here.
@@ -127,9 +147,13 @@ struct DuctPaletteModel {
     std::wstring m_strHatchPattern;
     int m_bRightAngle = 0;
     std::wstring m_strSystem;
+    // The system names of the customer variant RVM and the one chosen; m_strSystem its text.
+    DuctPaletteList m_systemList;
     std::wstring m_strFloor;
     double m_dFloorLevel = 0.0;
     std::wstring m_strEL;
+    // The elevations of list 460 (the FL rows plus the chosen floor's level) and the one chosen.
+    DuctPaletteList m_elList;
     // Carried over for the route drag: the two stored 3D rotation values, the stored vertical
     // offset and the reference side of the duct (1 left edge, 2 centre, 3 right edge).
     double m_stored3dRotation[2] = {0.0, 0.0};
@@ -157,6 +181,8 @@ struct DuctPaletteModel {
     DuctDragLimit m_dragLimit;
     int m_nLevelChangeFlag = 0;
     double m_dHalfHeightOffset = 0.0;
+    // The interval of the reference lines of a linked section (edit 269), in mm as typed.
+    std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.
     host::StringList m_linetypeNames;
 };

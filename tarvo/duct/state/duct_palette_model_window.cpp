@@ -1,6 +1,11 @@
 // The palette model's calls into the window behind it, with the answers of a window without the
-// controls when there is none.
+// controls when there is none. The lists the model holds (ModelList) are its own: their field
+// routines answer and change them, and the window only shows them.
 #include "tarvo/duct/state/duct_palette_model.h"
+
+#include "tarvo/duct/state/duct_palette_state.h"
+
+#include <algorithm>
 
 namespace tarvo::duct {
 
@@ -54,21 +59,31 @@ int DuctPaletteModel::GetConnectShapeCount() const
 
 int DuctPaletteModel::FieldRow(DuctPaletteField field) const
 {
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->Chosen();
     return m_pWindow != nullptr ? m_pWindow->FieldRow(field) : -1;
 }
 
 std::wstring DuctPaletteModel::FieldItemText(DuctPaletteField field, int row) const
 {
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->Row(row);
     return m_pWindow != nullptr ? m_pWindow->FieldItemText(field, row) : std::wstring();
 }
 
 std::wstring DuctPaletteModel::FieldSelection(DuctPaletteField field) const
 {
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->ChosenText();
     return m_pWindow != nullptr ? m_pWindow->FieldSelection(field) : std::wstring();
 }
 
 std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
 {
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->Shown();
+    if (const std::wstring* text = ModelText(field))
+        return *text;
     return m_pWindow != nullptr ? m_pWindow->FieldText(field) : std::wstring();
 }
 
@@ -84,16 +99,65 @@ bool DuctPaletteModel::HasField(DuctPaletteField field) const
 
 int DuctPaletteModel::FindFieldRow(DuctPaletteField field, const std::wstring& text) const
 {
+    if (const DuctPaletteList* list = ModelList(field))
+        return list->FindExact(text);
     return m_pWindow != nullptr ? m_pWindow->FindFieldRow(field, text) : -1;
 }
 
 bool DuctPaletteModel::ShowHeight(const std::wstring& text, int& row)
 {
-    if (m_pDisplay != nullptr)
-        return m_pDisplay->ShowHeight(text, row);
+    row = m_flList.FindExact(text);
+    const bool listed = row >= 0;
+    if (!listed) {
+        (void)m_flList.AddNumber(text, DuctOptions().realDecimals);
+        row = std::max(m_flList.FindExact(text), 0);
+    }
+    m_flList.Choose(row);
     m_strFL = text;
-    row = -1;
-    return false;
+    ShowHeightList();
+    return listed;
+}
+
+void DuctPaletteModel::ShowHeightList()
+{
+    ShowField(DuctPaletteField::FL);
+}
+
+void DuctPaletteModel::ShowField(DuctPaletteField field)
+{
+    if (m_pDisplay != nullptr)
+        m_pDisplay->ShowField(field);
+}
+
+DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
+{
+    switch (field) {
+        case DuctPaletteField::FL:
+            return &m_flList;
+        case DuctPaletteField::Riser:
+            return &m_riserList;
+        case DuctPaletteField::System:
+            return &m_systemList;
+        case DuctPaletteField::EL:
+            return &m_elList;
+        default:
+            return nullptr;
+    }
+}
+
+const DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field) const
+{
+    return const_cast<DuctPaletteModel*>(this)->ModelList(field);
+}
+
+std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field)
+{
+    return field == DuctPaletteField::LevelInterval ? &m_strLevelInterval : nullptr;
+}
+
+const std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field) const
+{
+    return const_cast<DuctPaletteModel*>(this)->ModelText(field);
 }
 
 void DuctPaletteModel::SelectSizeCombo(int kind)
@@ -162,6 +226,11 @@ void DuctPaletteModel::UpdateHeightDisplay(int mode)
 
 void DuctPaletteModel::SelectFieldRow(DuctPaletteField field, int row)
 {
+    if (DuctPaletteList* list = ModelList(field)) {
+        list->Choose(row);
+        ShowField(field);
+        return;
+    }
     if (m_pDisplay != nullptr)
         m_pDisplay->SelectFieldRow(field, row);
 }
@@ -180,23 +249,48 @@ void DuctPaletteModel::CheckField(DuctPaletteField field, bool checked)
 
 void DuctPaletteModel::SetFieldText(DuctPaletteField field, const std::wstring& text)
 {
+    if (DuctPaletteList* list = ModelList(field)) {
+        list->SetShown(text);
+        ShowField(field);
+        return;
+    }
+    if (std::wstring* held = ModelText(field)) {
+        *held = text;
+        ShowField(field);
+        return;
+    }
     if (m_pDisplay != nullptr)
         m_pDisplay->SetFieldText(field, text);
 }
 
 int DuctPaletteModel::AddFieldRow(DuctPaletteField field, const std::wstring& text)
 {
+    if (DuctPaletteList* list = ModelList(field)) {
+        const int row = list->Add(text);
+        ShowField(field);
+        return row;
+    }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldRow(field, text) : -1;
 }
 
 int DuctPaletteModel::AddFieldNumber(DuctPaletteField field, const std::wstring& text,
                                      int formatMode)
 {
+    if (DuctPaletteList* list = ModelList(field)) {
+        const int row = list->AddNumber(text, formatMode);
+        ShowField(field);
+        return row;
+    }
     return m_pDisplay != nullptr ? m_pDisplay->AddFieldNumber(field, text, formatMode) : -1;
 }
 
 int DuctPaletteModel::SetFieldNumber(DuctPaletteField field, const std::wstring& text, int decimals)
 {
+    if (DuctPaletteList* list = ModelList(field)) {
+        const int row = list->FindOrAddNumber(text, decimals);
+        ShowField(field);
+        return row;
+    }
     return m_pDisplay != nullptr ? m_pDisplay->SetFieldNumber(field, text, decimals) : -1;
 }
 

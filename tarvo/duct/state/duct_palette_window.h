@@ -102,16 +102,12 @@ protected:
 // choice would. Each does nothing on a window without the control.
 class DuctPaletteDisplay {
 public:
-    // Selects text in the FL list, adding it in the list's number order when absent (the first
-    // row when it still cannot be found), and makes it the model's FL; row is the row chosen.
-    // Whether the list held the text already; false and nothing changed without the list (row -1).
-    virtual bool ShowHeight(const std::wstring& text, int& row) = 0;
-    // Selects row of the FL list again and makes text the model's FL (after a refresh of the
-    // height display rewrote the list).
-    virtual void ReselectHeight(int row, const std::wstring& text) = 0;
-    // The route height the engine set, text, selected in the FL list (added as a whole number
-    // when absent) and taken as the user's choice of that list would be.
-    virtual void ShowRouteHeight(const std::wstring& text) = 0;
+    // The model's list of field (DuctPaletteModel::ModelList) shown in the field's control (its
+    // rows, its chosen row and its field's text), or the model's text of field (ModelText).
+    virtual void ShowField(DuctPaletteField field) = 0;
+    // The model's FL list shown after the engine chose the route height in it, and taken as the
+    // user's choice of that list would be.
+    virtual void ShowRouteHeight() = 0;
     // The floor and elevation display brought in line with the FL (kHeightDisplay... modes).
     virtual void UpdateHeightDisplay(int mode) = 0;
 

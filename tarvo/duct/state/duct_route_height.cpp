@@ -116,19 +116,17 @@ void DuctCore_SetHeightCombo(std::wstring text, tarvo::duct::DuctPaletteModel* p
 {
     if (palette == nullptr)
         return;
-    tarvo::duct::DuctPaletteDisplay* display = palette->m_pDisplay;
     int found = -1;
-    bool foundFirst = false;
-    if (display != nullptr)
-        foundFirst = display->ShowHeight(text, found);
-    else
-        palette->m_strFL = text;
+    const bool listed = palette->ShowHeight(text, found);
     if (!tarvo::duct::ElevationDisplayOn())
         return;
     palette->UpdateHeightDisplay(kHeightDisplayAfterEngine);
     // The refresh may rewrite the list; a height the list already had is chosen again.
-    if (foundFirst)
-        display->ReselectHeight(found, text);
+    if (listed) {
+        palette->m_flList.Choose(found);
+        palette->m_strFL = text;
+        palette->ShowHeightList();
+    }
 }
 
 void DuctCore_SetRouteHeight(double height, tarvo::duct::DuctPaletteModel* palette)
@@ -137,8 +135,13 @@ void DuctCore_SetRouteHeight(double height, tarvo::duct::DuctPaletteModel* palet
     if (palette == nullptr || host::WtoF(palette->m_strFL) == height)
         return;
     palette->m_strFL = tarvo::duct::HeightText(height, false);
+    tarvo::duct::DuctPaletteList& list = palette->m_flList;
+    int found = list.FindExact(palette->m_strFL);
+    if (found < 0)
+        found = list.AddNumber(palette->m_strFL, 0);
+    list.Choose(found);
     if (palette->m_pDisplay != nullptr)
-        palette->m_pDisplay->ShowRouteHeight(palette->m_strFL);
+        palette->m_pDisplay->ShowRouteHeight();
     if (tarvo::duct::ElevationDisplayOn())
         palette->UpdateHeightDisplay(kHeightDisplayAfterRouteHeight);
 }

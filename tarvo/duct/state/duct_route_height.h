@@ -1,8 +1,8 @@
 // The route height conventions of the duct palette's model: the palette's FL shows the route's
 // height at the user's reference (top, centre or bottom of a rectangular duct), while route
 // pieces store one height, S401: the bottom of a rectangular duct, the centre of a round one.
-// These routines convert between the two and put heights into the model's FL; the palette window
-// shows them through the DuctPaletteDisplay it registers. Main thread only.
+// These routines convert between the two and put heights into the model's FL and its FL list; the
+// palette window shows them through the DuctPaletteDisplay it registers. Main thread only.
 #pragma once
 
 #include "tarvo/duct/state/duct_palette_model.h"
@@ -23,16 +23,15 @@ void DuctCore_GetCenterHeightText(std::wstring& text, tarvo::duct::DuctPaletteMo
 void DuctCore_SetCenterHeight(tarvo::duct::DuctPaletteModel* palette, double height, int useGivenH,
                               double givenH);
 
-// Makes text the FL: the window selects it in its FL list (adding it in the list's number order
-// when absent), and with the elevation display on refreshes the height display (mode 2). A window
-// without its FL list only refreshes; a model without a window takes the text. Nothing without a
-// palette.
+// Makes text the FL: the model's FL list chooses it (adding it in the list's number order when
+// absent) and the window shows the list, and with the elevation display on the height display is
+// refreshed (mode 2). Nothing without a palette.
 void DuctCore_SetHeightCombo(std::wstring text, tarvo::duct::DuctPaletteModel* palette);
 
 // Makes height the engine's current route height and, when the FL shows another number, the FL
-// without conversion: the window selects it in its FL list (added as a whole number when absent)
-// and takes it as the user's choice would, and with the elevation display on the height display
-// is refreshed (mode 5). Without a palette only the route height is set.
+// without conversion: the model's FL list chooses it (added as a whole number when absent), the
+// window shows the list and takes it as the user's choice would, and with the elevation display
+// on the height display is refreshed (mode 5). Without a palette only the route height is set.
 void DuctCore_SetRouteHeight(double height, tarvo::duct::DuctPaletteModel* palette);
 
 // The height reference fittings are generated with instead of the palette's (0: the palette's).

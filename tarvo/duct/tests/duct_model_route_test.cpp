@@ -1,7 +1,9 @@
 // A duct route drawn with the palette's model filled in code and no palette window made: the
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
-// and a route height the engine sets read and write the model alone.
+// and a route height the engine sets read and write the model alone; with a window bound that
+// answers wrongly and counts what it is asked, the lists and texts the model holds (FL, EL,
+// riser, system, level interval) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -12,8 +14,10 @@
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/drag/clearance_height.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
+#include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/piece_refit.h"
@@ -34,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,6 +48,49 @@ namespace {
 using host::Point3d;
 
 constexpr const wchar_t* kPieceTemplate = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+
+// A palette window that has every field, answers every question with a value the model does not
+// hold and counts the questions by field.
+class AskedWindow : public duct::DuctPaletteWindow {
+public:
+    bool HasWindow() const override { return true; }
+    bool HasField(duct::DuctPaletteField field) const override { return Asked(field), true; }
+    std::wstring FieldSelection(duct::DuctPaletteField field) const override
+    {
+        return Asked(field), L"9999";
+    }
+    std::wstring FieldText(duct::DuctPaletteField field) const override
+    {
+        return Asked(field), L"9999";
+    }
+    int FieldRow(duct::DuctPaletteField field) const override { return Asked(field), 7; }
+    int FieldCount(duct::DuctPaletteField field) const override { return Asked(field), 9; }
+    std::wstring FieldItemText(duct::DuctPaletteField field, int /*row*/) const override
+    {
+        return Asked(field), L"9999";
+    }
+    int FindFieldRow(duct::DuctPaletteField field, const std::wstring& /*text*/) const override
+    {
+        return Asked(field), 7;
+    }
+    int GetHeightReference() const override { return 0; }
+    int IsToolCheckOn() const override { return 0; }
+    void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
+    void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
+                           std::wstring&) const override
+    {
+    }
+
+    int AskedAbout(duct::DuctPaletteField field) const
+    {
+        const auto found = m_asked.find(field);
+        return found == m_asked.end() ? 0 : found->second;
+    }
+
+private:
+    int Asked(duct::DuctPaletteField field) const { return ++m_asked[field]; }
+    mutable std::map<duct::DuctPaletteField, int> m_asked;
+};
 
 class DuctModelRouteTest : public TarvoTest {
 protected:
@@ -261,6 +309,107 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              DuctCore_GetCenterHeightText(centre, &model);
              if (centre != L"3200")
                  return ::testing::AssertionFailure() << "centre " << host::ToUtf8(centre);
+             return ::testing::AssertionSuccess();
+         }},
+        {"the FL list the engine sets heights in is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_flList.Fill({L"2500", L"3000"});
+             DuctCore_SetHeightCombo(L"2800", &model);
+             const host::StringList afterSet = model.m_flList.Rows();
+             const int chosenAfterSet = model.m_flList.Chosen();
+             DuctCore_SetRouteHeight(3000.0, &model);
+             const std::wstring chosen = model.FieldSelection(duct::DuctPaletteField::FL);
+             const int row = model.FieldRow(duct::DuctPaletteField::FL);
+             model.m_pWindow = nullptr;
+             if (afterSet != host::StringList{L"2500", L"2800", L"3000"} || chosenAfterSet != 1)
+                 return ::testing::AssertionFailure() << "the height is not in the model's list";
+             if (model.m_strFL != L"3000" || chosen != L"3000" || row != 2)
+                 return ::testing::AssertionFailure()
+                        << "FL " << host::ToUtf8(model.m_strFL) << ", chosen "
+                        << host::ToUtf8(chosen) << " in row " << row;
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::FL); asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the FL list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the riser choice a route start reads and sets is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_riserList.Fill({L"無", L"有", L"45"});
+             model.m_riserList.Choose(0);
+             // As a start on equipment with a riser does: the row of 有 chosen, then read back.
+             model.SelectFieldRow(duct::DuctPaletteField::Riser,
+                                  model.FindFieldRow(duct::DuctPaletteField::Riser, L"有"));
+             const int row = model.FieldRow(duct::DuctPaletteField::Riser);
+             const std::wstring text = model.FieldSelection(duct::DuctPaletteField::Riser);
+             model.m_pWindow = nullptr;
+             if (row != 1 || text != L"有")
+                 return ::testing::AssertionFailure()
+                        << "row " << row << ", text " << host::ToUtf8(text);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::Riser); asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the riser list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the system a linked section copies is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_systemList.Fill({L"SA-1", L"RA-1"});
+             model.m_systemList.Choose(1);
+             const std::wstring system = DuctCore_GetPaletteCombo442Text();
+             model.m_pWindow = nullptr;
+             if (system != L"RA-1")
+                 return ::testing::AssertionFailure() << "system " << host::ToUtf8(system);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the system list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the level interval of a linked section's reference lines is the model's",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_strLevelInterval = L"500";
+             // As the route carry reads it, after the engine set it as a fitting would.
+             const std::wstring before = model.FieldText(duct::DuctPaletteField::LevelInterval);
+             model.SetFieldText(duct::DuctPaletteField::LevelInterval, L"750");
+             const std::wstring after = model.FieldText(duct::DuctPaletteField::LevelInterval);
+             model.m_pWindow = nullptr;
+             if (before != L"500" || after != L"750" || model.m_strLevelInterval != L"750")
+                 return ::testing::AssertionFailure()
+                        << "interval " << host::ToUtf8(before) << " then " << host::ToUtf8(after);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::LevelInterval);
+                 asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the level interval";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the elevation items a piece is given read the model's EL and FL lists",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             duct::DuctOptions().elRoute = true;
+             model.m_elList.Fill({L"3000"});
+             model.m_elList.Choose(0);
+             model.m_flList.Fill({L"500"});
+             model.m_flList.Choose(0);
+             host::StringList items = {L"S401|700|6|1|99|1|"};
+             DuctCore_SetElevationAttrs(items);
+             duct::DuctOptions().elRoute = false;
+             model.m_pWindow = nullptr;
+             // The datum EL - FL is 2500: the piece at 700 lies at elevation 3200.
+             if (items.size() < 2 || items[1] != L"SELV|3200|6|1|99|1|")
+                 return ::testing::AssertionFailure()
+                        << (items.size() < 2 ? "no items" : host::ToUtf8(items[1]));
+             for (const auto field : {duct::DuctPaletteField::EL, duct::DuctPaletteField::FL}) {
+                 if (const int asked = window.AskedAbout(field); asked != 0)
+                     return ::testing::AssertionFailure()
+                            << "the window was asked " << asked << " times about a height list";
+             }
              return ::testing::AssertionSuccess();
          }},
     };

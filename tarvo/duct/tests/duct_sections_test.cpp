@@ -6,6 +6,7 @@
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_commands.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_plan_wait.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -269,7 +270,7 @@ TEST_F(DuctSectionsTest, OnlyTheRefreshThatKeepsTheDirectionTakesTheSpacing)
         (void)host::Send(list, host::msg::kComboResetContent);
         (void)host::Send(list, host::msg::kComboAddString, 0, host::LParamFromPointer(arrow));
         (void)host::Send(list, host::msg::kComboSetCurSel, 0);
-        spacing.SetText(text);
+        duct::SetModelText(*m_palette, duct::DuctPaletteField::LevelInterval, text);
     };
     // A refresh leaves the plan's extents alone: only the frame needs them.
     host::Database& planDb = plan->GetDatabase();

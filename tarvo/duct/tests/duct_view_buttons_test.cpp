@@ -560,7 +560,7 @@ TEST_F(DuctViewButtonsTest, TheLinkedSectionButtonMakesTheSectionDocumentOfAPlan
     auto& manager = host::DocumentManager::Get();
     Fill(ids::kViewDirectionList, {L"↑", L"↓"});
     Choose(ids::kViewDirectionList, 1);
-    Control(duct::buttons::kSectionSpacingEdit).SetText(L"1500");
+    SetText(duct::buttons::kSectionSpacingEdit, L"1500");
     auto& state = duct::DuctPaletteGlobals().linkedSectionState;
     // Without the template nor the DXF of its name the host would open in its place.
     fs::rename(SystemDir() / "Kxce.dxf", SystemDir() / "Kxce.dxf.away");

@@ -78,7 +78,7 @@ TEST_F(DuctViewSystemModeTest, SystemModeLocksTheHeightControlsAndPutsFLToZero)
         SCOPED_TRACE(systemMode);
         Settings().keitouMode = systemMode;
         Palette().m_strFL = L"2700";
-        (void)Control(ids::kFLList).SetText(L"2700");
+        SetText(ids::kFLList, L"2700");
         DuctView_ApplySystemMode(&Palette());
         for (const int id : locked)
             EXPECT_EQ(Control(id).IsEnabled(), !systemMode) << id;

@@ -18,7 +18,7 @@ namespace {
 
 using host::Point3d;
 
-const Point3d kPort{0, 0, 0};
+const Point3d kJoinPort{0, 0, 0};
 const std::wstring kSameLevel = L"\n45接続できません。経路 と 機器の接続点の高さが同じです。\n";
 const std::wstring kTooSmall = L"\n45接続できません。経路 と 機器の接続点の高さの差が小さすぎます。\n";
 const std::wstring kTooShort = L"\n45接続できません。機器に繋がる経路の長さが短すぎます。\n";
@@ -40,10 +40,10 @@ protected:
     void Draw(double length, int level, int portLevel)
     {
         tarvo_test::DuctRouteBuilder builder(Db());
-        piece_ = builder.Piece(L"RT-F01", {length, 0, 0}, kPort, 2,
+        piece_ = builder.Piece(L"RT-F01", {length, 0, 0}, kJoinPort, 2,
                                {{L"S016", L"MARU"}, {L"S120", L"145"},
                                 {L"S401", std::to_wstring(level)}});
-        equipment_ = builder.Equipment(L"KK-001", kPort, {kPort},
+        equipment_ = builder.Equipment(L"KK-001", kJoinPort, {kJoinPort},
                                        {{L"S401", std::to_wstring(portLevel)}});
         host::Transcript::Get().Clear();
     }
@@ -76,7 +76,7 @@ TEST_F(FlexConnect45Test, EachRefusalPrintsItsReasons)
         SCOPED_TRACE(row.level);
         Draw(row.length, row.level, row.portLevel);
         std::wstring levelText;
-        const auto plan = flexduct::CheckFlexConnect45(piece_, equipment_, kPort, &levelText);
+        const auto plan = flexduct::CheckFlexConnect45(piece_, equipment_, kJoinPort, &levelText);
         ASSERT_TRUE(plan.has_value());
         EXPECT_TRUE(plan->refused);
         EXPECT_EQ(Printed(), row.printed);
@@ -88,7 +88,7 @@ TEST_F(FlexConnect45Test, EachRefusalPrintsItsReasons)
 TEST_F(FlexConnect45Test, ALargeDropPutsTheInclineItsShortestDropFromThePort)
 {
     Draw(2000, 3000, 2000);
-    const auto plan = flexduct::CheckFlexConnect45(piece_, equipment_, kPort);
+    const auto plan = flexduct::CheckFlexConnect45(piece_, equipment_, kJoinPort);
     ASSERT_TRUE(plan.has_value());
     ASSERT_FALSE(plan->refused);
     EXPECT_NEAR(plan->upper.x, ShortestDrop() + 1000.0, 1e-6);
@@ -100,7 +100,7 @@ TEST_F(FlexConnect45Test, ALargeDropPutsTheInclineItsShortestDropFromThePort)
 TEST_F(FlexConnect45Test, ASmallDropStaysWithinTheReachOfThePort)
 {
     Draw(2000, 2500, 2200);
-    const auto plan = flexduct::CheckFlexConnect45(piece_, equipment_, kPort);
+    const auto plan = flexduct::CheckFlexConnect45(piece_, equipment_, kJoinPort);
     ASSERT_TRUE(plan.has_value());
     ASSERT_FALSE(plan->refused);
     const double leg = 145.0 * std::tan(std::numbers::pi / 8.0);
@@ -112,7 +112,7 @@ TEST_F(FlexConnect45Test, APartThatIsNoRoutePieceIsLeftAlone)
 {
     Draw(2000, 3000, 2000);
     duct::flex::KDuctEngine().connect45Level = 77;
-    EXPECT_FALSE(flexduct::CheckFlexConnect45(equipment_, equipment_, kPort).has_value());
+    EXPECT_FALSE(flexduct::CheckFlexConnect45(equipment_, equipment_, kJoinPort).has_value());
     EXPECT_EQ(duct::flex::KDuctEngine().connect45Level, 77);
     EXPECT_EQ(Printed(), L"");
 }

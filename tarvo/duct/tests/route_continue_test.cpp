@@ -21,6 +21,7 @@
 #include "tarvo/duct/drag/last_part_compare.h"
 #include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_continue_steps.h"
@@ -1255,11 +1256,9 @@ TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
 
 TEST_F(RouteContinueTest, ATwoStepOffsetReachesEquipmentAtAnotherHeightJustBeforeItsPort)
 {
-    namespace ctl = duct::controls;
-    const host::WindowHandle risers = Palette().Item(duct::duct_view::kRiserList);
-    ctl::Reset(risers);
-    for (const wchar_t* item : {L"無", L"有", L"段"})
-        (void)ctl::Add(risers, item);
+    // The riser list is the palette model's; the window shows it.
+    duct::DuctPaletteList& risers = Palette().m_riserList;
+    risers.Fill({L"無", L"有", L"段"});
     struct Case {
         const char* name;
         int selection;          // of the riser list
@@ -1285,7 +1284,8 @@ TEST_F(RouteContinueTest, ATwoStepOffsetReachesEquipmentAtAnotherHeightJustBefor
         Palette().m_strFL = L"2500";
         pieces = {run.fan};
         ASSERT_NO_FATAL_FAILURE(DragFrom({c.startX, y, 0}));
-        ctl::Select(risers, c.selection);
+        risers.Choose(c.selection);
+        duct::ShowModelList(Palette(), duct::DuctPaletteField::Riser);
         std::wstring centre;
         DuctCore_GetCenterHeightText(centre, &Palette());
         RouteDragHarness harness = Harness();
@@ -1365,9 +1365,10 @@ TEST_F(RouteContinueTest, AFortyFiveDegreeButtonMidRouteMakesTheNextSegmentATwoS
         std::wstring centreText;
         DuctCore_GetCenterHeightText(centreText, &Palette());
         const double centre = host::WtoF(centreText);
-        // The button reads the palette's boxes: list 406 shows the route's FL.
-        const host::WindowHandle heights = Palette().Item(duct::duct_view::kFLList);
-        duct::controls::Select(heights, duct::controls::AddNumber(heights, Palette().m_strFL, 0));
+        // The button reads the palette's boxes: the FL list shows the route's FL.
+        duct::DuctPaletteList& heights = Palette().m_flList;
+        heights.Choose(heights.AddNumber(Palette().m_strFL, 0));
+        duct::ShowFLList(Palette());
 
         (void)host::Send(Palette().Handle(), host::msg::kCommand,
                          host::MakeWParam(static_cast<unsigned>(c.button), 0), 0);

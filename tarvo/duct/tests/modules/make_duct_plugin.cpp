@@ -17,6 +17,7 @@
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -71,6 +72,16 @@ void ChooseText(CDuctView& palette, int listId, const std::wstring& text)
                                 0, {0, 0, 60, 200}, palette.Handle(), listId, 0});
     if (!list.Exists())
         return;
+    // A list the palette's model holds is chosen there and shown.
+    if (const tarvo::duct::DuctPaletteField* field = tarvo::duct::ModelField(listId)) {
+        tarvo::duct::DuctPaletteList& held = *palette.ModelList(*field);
+        int row = held.FindExact(text);
+        if (row < 0)
+            row = held.Add(text);
+        held.Choose(row);
+        tarvo::duct::ShowModelList(palette, *field);
+        return;
+    }
     int row = ctl::FindExact(list, text);
     if (row < 0)
         row = ctl::Add(list, text);

@@ -1,0 +1,116 @@
+// The palette's lists the model holds, as views of the model's lists.
+#include "tarvo/duct/palette/duct_model_lists.h"
+
+#include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "host/ui/message.h"
+
+namespace ids = tarvo::duct::duct_view;
+namespace ctl = tarvo::duct::controls;
+
+namespace {
+
+struct HeldList {
+    int controlId;
+    tarvo::duct::DuctPaletteField field;
+};
+
+constexpr HeldList kHeldLists[] = {{ids::kFLList, tarvo::duct::DuctPaletteField::FL},
+                                   {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
+                                   {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
+                                   {ids::kELList, tarvo::duct::DuctPaletteField::EL},
+                                   {ids::kLevelIntervalEdit,
+                                    tarvo::duct::DuctPaletteField::LevelInterval}};
+
+// The control that shows the model's list of field; 0 none.
+int HeldControl(tarvo::duct::DuctPaletteField field)
+{
+    for (const HeldList& held : kHeldLists) {
+        if (held.field == field)
+            return held.controlId;
+    }
+    return 0;
+}
+
+}  // namespace
+
+namespace tarvo::duct {
+
+const DuctPaletteField* ModelField(int controlId)
+{
+    for (const HeldList& held : kHeldLists) {
+        if (held.controlId == controlId)
+            return &held.field;
+    }
+    return nullptr;
+}
+
+void ShowModelList(CDuctView& palette, DuctPaletteField field)
+{
+    if (const std::wstring* text = palette.ModelText(field)) {
+        const int controlId = HeldControl(field);
+        const host::WindowHandle edit =
+            controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
+        if (edit.Exists() && edit.Text() != *text)
+            (void)edit.SetText(*text);
+        return;
+    }
+    const DuctPaletteList* model = palette.ModelList(field);
+    const int controlId = HeldControl(field);
+    const host::WindowHandle list = controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
+    if (model == nullptr || !list.Exists())
+        return;
+    ctl::Reset(list);
+    for (const std::wstring& row : model->Rows())
+        (void)ctl::Add(list, row);
+    ctl::Select(list, model->Chosen());
+    // A text set or typed after the choice stays in the field.
+    if (list.Text() != model->Shown())
+        (void)list.SetText(model->Shown());
+}
+
+void TakeModelList(CDuctView& palette, int controlId)
+{
+    const DuctPaletteField* field = ModelField(controlId);
+    if (field == nullptr)
+        return;
+    if (std::wstring* text = palette.ModelText(*field)) {
+        if (const host::WindowHandle edit = palette.Item(controlId); edit.Exists())
+            *text = edit.Text();
+        return;
+    }
+    DuctPaletteList* model = palette.ModelList(*field);
+    const host::WindowHandle list = palette.Item(controlId);
+    if (model == nullptr || !list.Exists())
+        return;
+    model->Choose(ctl::Selection(list));
+    model->SetShown(list.Text());
+}
+
+void SetModelText(CDuctView& palette, DuctPaletteField field, const std::wstring& text)
+{
+    if (std::wstring* held = palette.ModelText(field))
+        *held = text;
+    else if (DuctPaletteList* list = palette.ModelList(field))
+        list->SetShown(text);
+    else
+        return;
+    ShowModelList(palette, field);
+}
+
+}  // namespace tarvo::duct
+
+void CDuctView::ShowField(tarvo::duct::DuctPaletteField field)
+{
+    tarvo::duct::ShowModelList(*this, field);
+}
+
+void CDuctView::ShowRouteHeight()
+{
+    tarvo::duct::ShowFLList(*this);
+    // The palette's own selection-change handler of list 406 takes the new FL.
+    const host::WindowHandle list = Item(ids::kFLList);
+    ctl::AnnounceSelection(Handle(), ids::kFLList, list);
+}

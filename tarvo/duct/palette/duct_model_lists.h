@@ -1,0 +1,31 @@
+// The palette's lists and texts the model holds (DuctPaletteModel::ModelList: the FL list 406,
+// the EL list 460, the riser list 403, the system list; ModelText: the level-interval edit 269) as views of the
+// model: the palette changes the model and shows it here, and takes the user's choice in the
+// control back into the model. Main thread only.
+#pragma once
+
+#include "tarvo/duct/state/duct_palette_window.h"
+
+class CDuctView;
+
+namespace tarvo::duct {
+
+// The control of field made to show the model's list: its rows, its chosen row and its field's
+// text; or the edit of a text field made to show the model's text. Nothing for a field the model
+// holds nothing of, or without the control.
+void ShowModelList(CDuctView& palette, DuctPaletteField field);
+inline void ShowFLList(CDuctView& palette)
+{
+    ShowModelList(palette, DuctPaletteField::FL);
+}
+// The field whose list the model holds and control controlId shows; null for any other control.
+const DuctPaletteField* ModelField(int controlId);
+// The text of field's control set through the model (a list's field text, or a text the model
+// holds) and shown. Nothing for a field the model holds nothing of.
+void SetModelText(CDuctView& palette, DuctPaletteField field, const std::wstring& text);
+// The row the user chose in control controlId and the text its field shows (or an edit's text)
+// taken into the model, when the model holds that field. Nothing otherwise, or without the
+// control.
+void TakeModelList(CDuctView& palette, int controlId);
+
+}  // namespace tarvo::duct
