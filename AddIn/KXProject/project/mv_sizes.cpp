@@ -17,9 +17,12 @@ constexpr std::size_t kSectionBuffer = 8192;
 
 const host::StringList& MvInformationClasses()
 {
-    static const host::StringList classes = {L"なし",          L"サヤ管",
-                                             L"保温材5mm",     L"保温材10mm",
-                                             L"ヒーターガイド付ポリ管", L"ヒーターガイド付CD管",
+    static const host::StringList classes = {L"なし",
+                                             L"サヤ管",
+                                             L"保温材5mm",
+                                             L"保温材10mm",
+                                             L"ヒーターガイド付ポリ管",
+                                             L"ヒーターガイド付CD管",
                                              L"保温材付CD管"};
     return classes;
 }
@@ -49,7 +52,8 @@ host::StringList MvSizes(const std::wstring& file, const std::wstring& informati
         return sizes;
     const bool insulation = IsInsulationClass(informationClass);
     std::size_t read = 0;
-    for (const std::wstring& entry : host::ReadProfileSection(file, MvSection(informationClass, use))) {
+    for (const std::wstring& entry :
+         host::ReadProfileSection(file, MvSection(informationClass, use))) {
         read += entry.size() + 1;
         if (read > kSectionBuffer)
             break;
@@ -71,8 +75,8 @@ host::StringList MvModels(const std::wstring& file, const std::wstring& informat
     host::StringList models;
     if (file.empty())
         return models;
-    const std::wstring key = IsInsulationClass(informationClass) ? size + L"-" + informationClass
-                                                                 : size;
+    const std::wstring key =
+        IsInsulationClass(informationClass) ? size + L"-" + informationClass : size;
     const std::wstring value =
         host::ReadProfileString(file, MvSection(informationClass, use), key, L"");
     if (value.empty())

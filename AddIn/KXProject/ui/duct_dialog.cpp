@@ -35,9 +35,8 @@ constexpr int kColourColumn = kxproject::kDuctColourColumn;
 // The template is the customer form; the standard form hides its three inputs and moves the rest.
 host::DialogTemplate DuctTemplate()
 {
-    host::DialogTemplate t{.id = dids::kDialog,
-                           .caption = L"ダクトの設定",
-                           .style = kPopup | kCaption | kSysMenu};
+    host::DialogTemplate t{
+        .id = dids::kDialog, .caption = L"ダクトの設定", .style = kPopup | kCaption | kSysMenu};
     kxproject::PixelTemplate px(t);
     px.Size(853, 380);
     const unsigned list = kComboDropList | kVScroll | kTabStop;
@@ -67,7 +66,7 @@ host::DialogTemplate DuctTemplate()
     };
     for (const Input& input : inputs) {
         px.Add(input.caption, L"Static", input.label, input.x, 40, input.w, 14, 0);
-        px.Add(input.id, L"ComboBox", input.label, input.x, 54, input.w, 200, input.style);
+        px.Add(input.id, L"ComboBox", L"", input.x, 54, input.w, 200, input.style);
     }
     px.Add(287, L"Static", L"色", 480, 40, 40, 14, 0);
     px.Add(dids::kColour, L"Button", L"", 480, 54, 40, 22, kButtonOwnerDraw | kTabStop);
@@ -138,15 +137,15 @@ bool CDuctDlg::OnInit()
         unsigned title;
         int width;
     };
-    const std::vector<Column> standard = {{text::kUseColumn, 94},      {text::kDuctKindColumn, 66},
-                                          {text::kTypeColumn, 98},     {text::kMaterialColumn, 120},
-                                          {text::kFittingColumn, 56},  {text::kFromCeilingColumn, 54},
-                                          {text::kFromUpperColumn, 54}, {text::kBaseColumn, 200}};
+    const std::vector<Column> standard = {
+        {text::kUseColumn, 94},       {text::kDuctKindColumn, 66}, {text::kTypeColumn, 98},
+        {text::kMaterialColumn, 120}, {text::kFittingColumn, 56},  {text::kFromCeilingColumn, 54},
+        {text::kFromUpperColumn, 54}, {text::kBaseColumn, 200}};
     std::vector<Column> columns = standard;
     if (m_rvm)
-        columns.insert(columns.begin() + 4, {{text::kSystemNameColumn, 55},
-                                             {text::kColourColumn, 60},
-                                             {text::kLayerColumn, 85}});
+        columns.insert(
+            columns.begin() + 4,
+            {{text::kSystemNameColumn, 55}, {text::kColourColumn, 60}, {text::kLayerColumn, 85}});
     CComboListCtrl& list = List();
     for (std::size_t c = 0; c < columns.size(); ++c)
         (void)list.InsertColumn(static_cast<int>(c), ProjectText(columns[c].title),
@@ -165,8 +164,8 @@ bool CDuctDlg::OnInit()
                                       static_cast<int>(kxproject::SectionKind::Ducts));
     (void)host::Send(Item(ids::kAbove), host::msg::kButtonSetCheck, 1);
     if (m_rvm)
-        m_colour->SetColor(host::RgbFromValue(kxproject::PrjDef_ReadDefaultColour(
-            kxproject::JoinPath(m_store, L"RVM.ini"))));
+        m_colour->SetColor(host::RgbFromValue(
+            kxproject::PrjDef_ReadDefaultColour(kxproject::JoinPath(m_store, L"RVM.ini"))));
     return result;
 }
 
@@ -185,11 +184,20 @@ void CDuctDlg::ApplyStandardLayout()
         int id;
         int x;
         int y;
-    } moves[] = {{ids::kFitting, 404, 50}, {dids::kFromCeiling, 462, 50}, {dids::kFromUpper, 520, 50},
-                 {282, 404, 36},           {283, 462, 36},              {284, 520, 36},
-                 {ids::kBase, 578, 50},    {285, 578, 36},              {ids::kAdd, 378, 81},
-                 {ids::kReplace, 441, 81}, {ids::kDelete, 504, 81},     {ids::kDeleteAll, 567, 81},
-                 {ids::kSave, 494, 342},   {host::kIdCancel, 562, 342}};
+    } moves[] = {{ids::kFitting, 404, 50},
+                 {dids::kFromCeiling, 462, 50},
+                 {dids::kFromUpper, 520, 50},
+                 {282, 404, 36},
+                 {283, 462, 36},
+                 {284, 520, 36},
+                 {ids::kBase, 578, 50},
+                 {285, 578, 36},
+                 {ids::kAdd, 378, 81},
+                 {ids::kReplace, 441, 81},
+                 {ids::kDelete, 504, 81},
+                 {ids::kDeleteAll, 567, 81},
+                 {ids::kSave, 494, 342},
+                 {host::kIdCancel, 562, 342}};
     for (const auto& move : moves) {
         const host::RectPx r = Item(move.id).PlacedRect();
         (void)Item(move.id).Place(
@@ -208,11 +216,11 @@ void CDuctDlg::FillLists()
         Fail(text::kNoDuctKinds);
     else if (RebuildUses(true) && RebuildTypes(true))
         RebuildMaterials();
-    const kxproject::HeightDefinitions heights = kxproject::ReadHeightDefinitions(
-        kxproject::DuctHeightFile(kxproject::DefinitionFolder()));
+    const kxproject::HeightDefinitions heights =
+        kxproject::ReadHeightDefinitions(kxproject::DuctHeightFile(kxproject::DefinitionFolder()));
     const std::pair<int, const std::vector<int>*> lists[] = {{ids::kFitting, &heights.fitting},
-                                                              {dids::kFromCeiling, &heights.ceiling},
-                                                              {dids::kFromUpper, &heights.upper}};
+                                                             {dids::kFromCeiling, &heights.ceiling},
+                                                             {dids::kFromUpper, &heights.upper}};
     for (const auto& [id, values] : lists)
         for (int value : *values)
             (void)Combo(id).AddString(host::Format(L"%d", value));
@@ -260,8 +268,7 @@ void CDuctDlg::RebuildMaterials()
     host::StringList names;
     const std::wstring type = Combo(dids::kType).Handle().Text();
     if (!parts.empty() && !type.empty())
-        names = MaterialsOf(host::Format(L"%s%s\\%s\\%s\\%s", parts,
-                                         ProjectText(text::kDuctFolder),
+        names = MaterialsOf(host::Format(L"%s%s\\%s\\%s\\%s", parts, ProjectText(text::kDuctFolder),
                                          Combo(dids::kKind).Handle().Text(),
                                          Combo(dids::kUse).Handle().Text(), type));
     Refill(dids::kMaterial, names, previous);

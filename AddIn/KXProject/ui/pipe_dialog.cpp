@@ -32,14 +32,20 @@ using kxproject::ProjectText;
 constexpr int kKindCaption = 289;
 constexpr int kFittingCaption = 295;
 constexpr int kStackedCaptions[] = {296, 297, 298};
-constexpr int kBatchControls[] = {290, 291, 292, 293, 294, ids::kAllBases, ids::kSelectedBases,
-                                  ids::kChangeAll, ids::kChangeSelected};
+constexpr int kBatchControls[] = {290,
+                                  291,
+                                  292,
+                                  293,
+                                  294,
+                                  ids::kAllBases,
+                                  ids::kSelectedBases,
+                                  ids::kChangeAll,
+                                  ids::kChangeSelected};
 
 host::DialogTemplate PipeTemplate(bool mv)
 {
-    host::DialogTemplate t{.id = pids::kDialog,
-                           .caption = L"用途・管材の設定",
-                           .style = kPopup | kCaption | kSysMenu};
+    host::DialogTemplate t{
+        .id = pids::kDialog, .caption = L"用途・管材の設定", .style = kPopup | kCaption | kSysMenu};
     kxproject::PixelTemplate px(t);
     px.Size(596, 380);
     const unsigned list = kComboDropList | kVScroll | kTabStop;
@@ -105,8 +111,9 @@ std::wstring StemOf(const std::wstring& path)
 }  // namespace
 
 CPipeDlg::CPipeDlg(std::wstring store, std::wstring project, host::Window* parent)
-    : kxproject::SystemDialog(PipeTemplate(kxproject::CurrentVariant() == kxproject::Variant::Mv), kxproject::SectionKind::Pipes, std::move(store),
-                              std::move(project), parent),
+    : kxproject::SystemDialog(PipeTemplate(kxproject::CurrentVariant() == kxproject::Variant::Mv),
+                              kxproject::SectionKind::Pipes, std::move(store), std::move(project),
+                              parent),
       m_mv(kxproject::CurrentVariant() == kxproject::Variant::Mv)
 {
     if (m_mv)
@@ -127,13 +134,11 @@ void CPipeDlg::InsertColumns()
         const wchar_t* mvTitle;
         int width;
         int mvWidth;
-    } columns[] = {{text::kUseColumn, nullptr, 72, 72},
-                   {text::kSystemColumn, nullptr, 147, 124},
-                   {text::kPipeKindColumn, nullptr, 68, 0},
-                   {text::kFittingColumn, nullptr, 68, 68},
-                   {text::kFromCeilingColumn, L"情報", 60, 130},
-                   {text::kFromUpperColumn, L"ｻｲｽﾞ", 60, 50},
-                   {text::kBaseColumn, L"型番", 200, 100}};
+    } columns[] = {
+        {text::kUseColumn, nullptr, 72, 72},          {text::kSystemColumn, nullptr, 147, 124},
+        {text::kPipeKindColumn, nullptr, 68, 0},      {text::kFittingColumn, nullptr, 68, 68},
+        {text::kFromCeilingColumn, L"情報", 60, 130}, {text::kFromUpperColumn, L"ｻｲｽﾞ", 60, 50},
+        {text::kBaseColumn, L"型番", 200, 100}};
     CComboListCtrl& list = List();
     for (int c = 0; c < 7; ++c) {
         const auto& column = columns[c];
@@ -163,8 +168,8 @@ bool CPipeDlg::OnInit()
     for (int id : {ids::kBase, ids::kAllBases, ids::kSelectedBases})
         for (const std::wstring& base : kxproject::BaseChoices())
             (void)Combo(id).AddString(base);
-    const kxproject::HeightDefinitions heights = kxproject::ReadHeightDefinitions(
-        kxproject::PipeHeightFile(kxproject::DefinitionFolder()));
+    const kxproject::HeightDefinitions heights =
+        kxproject::ReadHeightDefinitions(kxproject::PipeHeightFile(kxproject::DefinitionFolder()));
     for (int value : heights.fitting)
         (void)Combo(ids::kFitting).AddString(host::Format(L"%d", value));
     if (!m_mv) {
@@ -176,8 +181,7 @@ bool CPipeDlg::OnInit()
     (void)Combo(ids::kBase).SetSelection(0);
     host::StringList uses;
     std::wstring first;
-    (void)RootComn_DivisionComboboxDataSetting(ProjectText(text::kPipeFolder).c_str(), uses,
-                                               first);
+    (void)RootComn_DivisionComboboxDataSetting(ProjectText(text::kPipeFolder).c_str(), uses, first);
     Refill(pids::kUse, uses, L"");
     if (!uses.empty())
         OnUseChanged();
@@ -202,12 +206,12 @@ void CPipeDlg::ApplyMvLayout()
     const host::RectPx fitting = Item(ids::kFitting).PlacedRect();
     const host::RectPx fittingCaption = Item(kFittingCaption).PlacedRect();
     const host::RectPx firstStacked = Item(pids::kInformation).PlacedRect();
-    (void)Item(ids::kFitting).Place({kind.left, kind.top, kind.left + fitting.right - fitting.left,
-                                     kind.top + fitting.bottom - fitting.top});
+    (void)Item(ids::kFitting)
+        .Place({kind.left, kind.top, kind.left + fitting.right - fitting.left,
+                kind.top + fitting.bottom - fitting.top});
     (void)Item(kFittingCaption)
         .Place({kindCaption.left, kindCaption.top,
-                kindCaption.left + fittingCaption.right - fittingCaption.left,
-                kindCaption.bottom});
+                kindCaption.left + fittingCaption.right - fittingCaption.left, kindCaption.bottom});
     const host::RectPx newFitting = Item(ids::kFitting).PlacedRect();
     const host::RectPx name = Item(ids::kName).PlacedRect();
     (void)Item(ids::kName).Place({name.left, name.top, newFitting.right, name.bottom});
@@ -220,8 +224,8 @@ void CPipeDlg::ApplyMvLayout()
     for (int i = 0; i < 3; ++i) {
         const int top = name.top + i * (fieldHeight + 2);
         const host::RectPx own = Item(stacked[i]).PlacedRect();
-        (void)Item(stacked[i]).Place(
-            {firstStacked.left, top, firstStacked.left + width, top + own.bottom - own.top});
+        (void)Item(stacked[i])
+            .Place({firstStacked.left, top, firstStacked.left + width, top + own.bottom - own.top});
         const host::WindowHandle caption = Item(kStackedCaptions[i]);
         (void)caption.SetText(captions[i]);
         // The caption is as wide as its text (the dialog font's average character per letter).
@@ -287,7 +291,7 @@ void CPipeDlg::ChoosePipeKind()
         return;
     const std::wstring kind =
         kxproject::IsInsulationClass(information.ItemText(information.Selection())) ? L"PLH"
-                                                                                     : L"PL";
+                                                                                    : L"PL";
     if (const int found = Combo(pids::kKind).FindStringExact(-1, kind);
         found >= 0 && Combo(pids::kKind).ItemText(found) == kind)
         (void)Combo(pids::kKind).SetSelection(found);
@@ -311,8 +315,8 @@ void CPipeDlg::OnSizeChanged()
 {
     host::ComboBox& models = Combo(pids::kModel);
     models.ResetContent();
-    for (const std::wstring& model : kxproject::MvModels(
-             m_mvFile, Shown(pids::kInformation), Shown(pids::kUse), Shown(pids::kSize)))
+    for (const std::wstring& model : kxproject::MvModels(m_mvFile, Shown(pids::kInformation),
+                                                         Shown(pids::kUse), Shown(pids::kSize)))
         (void)models.AddString(model);
     if (models.Count() > 0)
         (void)models.SetSelection(0);
@@ -361,9 +365,8 @@ host::StringList CPipeDlg::ReadRow(bool adding)
 
 std::optional<host::StringList> CPipeDlg::RowForAdd()
 {
-    const std::pair<int, unsigned> required[] = {{pids::kUse, text::kNoUse},
-                                                 {pids::kSystem, text::kNoSystem},
-                                                 {pids::kKind, text::kNoKind}};
+    const std::pair<int, unsigned> required[] = {
+        {pids::kUse, text::kNoUse}, {pids::kSystem, text::kNoSystem}, {pids::kKind, text::kNoKind}};
     for (const auto& [id, message] : required)
         if (Shown(id).empty()) {
             Fail(message);
