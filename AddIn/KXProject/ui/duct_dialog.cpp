@@ -41,8 +41,8 @@ host::DialogTemplate DuctTemplate()
     px.Size(853, 380);
     const unsigned list = kComboDropList | kVScroll | kTabStop;
     const unsigned typed = kComboDropDown | kVScroll | kTabStop;
-    px.Add(-1, L"Static", L"ﾌﾟﾛｼﾞｪｸﾄ名：", 10, 13, 68, 16, 0);
-    px.Add(ids::kName, L"Edit", L"", 80, 10, 763, 22, kBorder | kEditReadOnly);
+    px.Add(-1, L"Static", L"ﾌﾟﾛｼﾞｪｸﾄ名：", 10, 13, 84, 16, 0);
+    px.Add(ids::kName, L"Edit", L"", 96, 10, 747, 22, kBorder | kEditReadOnly);
     px.Add(281, L"Static", L"", 10, 36, 833, 2, kBorder);
     struct Input {
         int id;
@@ -78,10 +78,8 @@ host::DialogTemplate DuctTemplate()
     px.Add(ids::kDeleteAll, L"Button", L"全削除", 783, 86, 60, 24, kTabStop);
     px.Add(ids::kList, L"ListView", L"", 10, 134, 833, 172,
            kListViewReport | kListViewShowSelAlways | kBorder | kTabStop);
-    px.Add(-1, L"Button", L"移動", 10, 312, 90, 56, kButtonGroupBox);
     px.Add(ids::kUp, L"Button", L"↑", 20, 332, 32, 24, kTabStop);
     px.Add(ids::kDown, L"Button", L"↓", 58, 332, 32, 24, kTabStop);
-    px.Add(293, L"Button", L"高さ基準一括変更", 110, 312, 370, 56, kButtonGroupBox);
     px.Add(294, L"Static", L"全て", 120, 338, 28, 14, 0);
     px.Add(ids::kAllBases, L"ComboBox", L"", 150, 334, 60, 200, list);
     px.Add(295, L"Static", L"に", 214, 338, 14, 14, 0);
@@ -92,6 +90,9 @@ host::DialogTemplate DuctTemplate()
     px.Add(ids::kChangeSelected, L"Button", L"変更", 404, 332, 44, 24, kTabStop);
     px.Add(ids::kSave, L"Button", L"保存", 706, 342, 64, 24, kTabStop);
     px.Add(host::kIdCancel, L"Button", L"終了", 779, 342, 64, 24, kTabStop);
+    // The group boxes come last: the controls they frame are drawn over them.
+    px.Add(-1, L"Button", L"移動", 10, 312, 90, 56, kButtonGroupBox);
+    px.Add(293, L"Button", L"高さ基準一括変更", 110, 312, 370, 56, kButtonGroupBox);
     return t;
 }
 
@@ -137,10 +138,12 @@ bool CDuctDlg::OnInit()
         unsigned title;
         int width;
     };
+    // Wider than the platform's 94, 66, 98, 120, 56, 54, 54 where our font needs it for
+    // the titles to show whole; the table's width is kept.
     const std::vector<Column> standard = {
-        {text::kUseColumn, 94},       {text::kDuctKindColumn, 66}, {text::kTypeColumn, 98},
-        {text::kMaterialColumn, 120}, {text::kFittingColumn, 56},  {text::kFromCeilingColumn, 54},
-        {text::kFromUpperColumn, 54}, {text::kBaseColumn, 200}};
+        {text::kUseColumn, 90},       {text::kDuctKindColumn, 80}, {text::kTypeColumn, 88},
+        {text::kMaterialColumn, 110}, {text::kFittingColumn, 56},  {text::kFromCeilingColumn, 64},
+        {text::kFromUpperColumn, 64}, {text::kBaseColumn, 200}};
     std::vector<Column> columns = standard;
     if (m_rvm)
         columns.insert(

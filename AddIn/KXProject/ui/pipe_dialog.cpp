@@ -50,8 +50,8 @@ host::DialogTemplate PipeTemplate(bool mv)
     px.Size(596, 380);
     const unsigned list = kComboDropList | kVScroll | kTabStop;
     const unsigned typed = kComboDropDown | kVScroll | kTabStop;
-    px.Add(-1, L"Static", L"ﾌﾟﾛｼﾞｪｸﾄ名：", 10, 13, 68, 16, 0);
-    px.Add(ids::kName, L"Edit", L"", 80, 10, 506, 22, kBorder | kEditReadOnly);
+    px.Add(-1, L"Static", L"ﾌﾟﾛｼﾞｪｸﾄ名：", 10, 13, 84, 16, 0);
+    px.Add(ids::kName, L"Edit", L"", 96, 10, 490, 22, kBorder | kEditReadOnly);
     px.Add(281, L"Static", L"", 10, 36, 576, 2, kBorder);
     const struct {
         int id;
@@ -82,10 +82,8 @@ host::DialogTemplate PipeTemplate(bool mv)
     px.Add(ids::kDeleteAll, L"Button", L"全削除", 526, 86, 60, 24, kTabStop);
     px.Add(ids::kList, L"ListView", L"", 10, 132, 576, 174,
            kListViewReport | kListViewShowSelAlways | kBorder | kTabStop);
-    px.Add(-1, L"Button", L"移動", 10, 312, 90, 56, kButtonGroupBox);
     px.Add(ids::kUp, L"Button", L"↑", 20, 332, 32, 24, kTabStop);
     px.Add(ids::kDown, L"Button", L"↓", 58, 332, 32, 24, kTabStop);
-    px.Add(290, L"Button", L"高さ基準一括変更", 110, 312, 340, 56, kButtonGroupBox);
     px.Add(291, L"Static", L"全て", 118, 338, 28, 14, 0);
     px.Add(ids::kAllBases, L"ComboBox", L"", 146, 334, 56, 200, list);
     px.Add(292, L"Static", L"に", 204, 338, 14, 14, 0);
@@ -96,6 +94,9 @@ host::DialogTemplate PipeTemplate(bool mv)
     px.Add(ids::kChangeSelected, L"Button", L"変更", 380, 332, 40, 24, kTabStop);
     px.Add(ids::kSave, L"Button", L"保存", 456, 342, 62, 24, kTabStop);
     px.Add(host::kIdCancel, L"Button", L"終了", 524, 342, 62, 24, kTabStop);
+    // The group boxes come last: the controls they frame are drawn over them.
+    px.Add(-1, L"Button", L"移動", 10, 312, 90, 56, kButtonGroupBox);
+    px.Add(290, L"Button", L"高さ基準一括変更", 110, 312, 340, 56, kButtonGroupBox);
     return t;
 }
 
