@@ -390,3 +390,21 @@ TEST_F(DuctDialogTest, ASaveWritesTheRowsAndTellsTheMainPlugIn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuctDialogTest, AFailedSaveSaysSoAndKeepsTheChangedFlag)
+{
+    // A folder where the project file should be: the new file cannot take its place.
+    fs::remove(ProjectFile());
+    fs::create_directories(ProjectFile());
+    Run({}, {DuctClick(sysids::kAdd), DuctClick(sysids::kSave)});
+    EXPECT_TRUE(m_modified);
+    const std::vector<std::wstring> failures = Failures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].rfind(L"ファイル書込みエラー(", 0), 0u);  // the writer's own message
+    EXPECT_EQ(failures[1], L"データの保存に失敗しました。");
+    EXPECT_TRUE(fs::is_directory(ProjectFile()));
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "AddIn/KXProject/ui/combo_list_ctrl.h"
 
 #include "host/ui/messages.h"
+#include "host/ui/window_render.h"
 
 #include <cstdio>
 
@@ -172,6 +173,10 @@ TEST_F(PipeDialogTest, MvFormAddsAnEmptyModelAsOwnFloorReplacesItAsEmptyAndSaves
         (void)dialog.List().SetItemState(1, host::kListStateSelected, host::kListStateSelected);
         Press(dialog, pipeids::kReplace);
         Press(dialog, pipeids::kSave);
+        // The customer form as it looks, for the eye (its layout: three stacked inputs).
+        EXPECT_EQ(
+            host::RenderWindowToPng(dialog.Handle(), host::PathToText(Root() / "mv-form.png")),
+            host::Status::Ok);
         for (int row = 0; row < dialog.List().Count(); ++row) {
             std::wstring line;
             for (int c = 0; c < 7; ++c)

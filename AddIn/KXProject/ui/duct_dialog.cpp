@@ -81,11 +81,11 @@ host::DialogTemplate DuctTemplate()
     px.Add(ids::kUp, L"Button", L"↑", 20, 332, 32, 24, kTabStop);
     px.Add(ids::kDown, L"Button", L"↓", 58, 332, 32, 24, kTabStop);
     px.Add(294, L"Static", L"全て", 120, 338, 28, 14, 0);
-    px.Add(ids::kAllBases, L"ComboBox", L"", 150, 334, 60, 200, list);
+    px.Add(ids::kAllBases, L"ComboBox", L"", 150, 334, 60, 200, typed);
     px.Add(295, L"Static", L"に", 214, 338, 14, 14, 0);
     px.Add(ids::kChangeAll, L"Button", L"変更", 230, 332, 44, 24, kTabStop);
     px.Add(296, L"Static", L"選択を", 282, 338, 40, 14, 0);
-    px.Add(ids::kSelectedBases, L"ComboBox", L"", 324, 334, 60, 200, list);
+    px.Add(ids::kSelectedBases, L"ComboBox", L"", 324, 334, 60, 200, typed);
     px.Add(297, L"Static", L"に", 388, 338, 14, 14, 0);
     px.Add(ids::kChangeSelected, L"Button", L"変更", 404, 332, 44, 24, kTabStop);
     px.Add(ids::kSave, L"Button", L"保存", 706, 342, 64, 24, kTabStop);
