@@ -7,6 +7,7 @@
 #include "AddIn/KXProject/project/project_stamp.h"
 #include "AddIn/KXProject/tests/system_dialog_fixture.h"
 #include "AddIn/KXProject/ui/combo_list_ctrl.h"
+#include "AddIn/KXProject/ui/shared.h"
 #include "AddIn/shared/xdata_strings.h"
 
 #include "host/base/modules.h"
@@ -234,7 +235,19 @@ TEST_F(DuctDialogTest, RvmByLayerIsWritten256AndReadBackAsByLayer)
     EXPECT_NE(text.find("[DUCT-001]"), std::string::npos);
     EXPECT_NE(text.find("COLORNUMBER=256"), std::string::npos) << text;
     EXPECT_NE(text.find("COLORNUMBER=3\r\n"), std::string::npos) << text;
-    Run({}, {});
+    // Every row keeps a colour entry, ByLayer's in the window colour, so entries follow rows.
+    std::vector<host::Rgb> backs;
+    Run({}, {}, [&](CDuctDlg& dialog) {
+        for (int row = 0; row < dialog.List().Count(); ++row) {
+            std::vector<int> entries;
+            EXPECT_EQ(dialog.List().FindCellColors(row, 5, entries), 1) << row;
+            host::Rgb back{1, 2, 3};
+            dialog.List().GetCellBackColor(row, 5, back);
+            backs.push_back(back);
+        }
+    });
+    EXPECT_EQ(backs,
+              (std::vector<host::Rgb>{{255, 255, 255}, kxproject::PrjDlg_ColourFromIndex(L"3")}));
     ASSERT_EQ(m_rows.size(), 2u);
     EXPECT_EQ(m_rows[0], L"給気/角ダクト/低圧/GI/SA/ByLayer/DSA/0/0/0/自階");
     EXPECT_EQ(m_rows[1], L"給気/角ダクト/低圧/GI/SA//DSA/100/0/0/自階");
