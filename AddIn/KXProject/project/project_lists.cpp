@@ -11,6 +11,7 @@ namespace kxproject {
 namespace {
 
 constexpr host::Rgb kWindowText{0, 0, 0};
+constexpr host::Rgb kWindowBack{255, 255, 255};
 
 void FillRows(CListCtrlEx& list, const ProjectRows& rows)
 {
@@ -30,8 +31,11 @@ void ShowColours(CComboListCtrl& list, const ProjectRows& rows)
         const int row = static_cast<int>(r);
         const std::wstring& index = rows[r][kDuctColourColumn];
         const int number = host::WtoI(index);
+        // Every row keeps one colour entry (the window colour for ByBlock and ByLayer), so that
+        // the entries follow their rows when rows are inserted, moved or deleted.
         if (number == 0 || number == 256) {
             (void)list.SetItemText(row, kDuctColourColumn, number == 0 ? kByBlock : kByLayer);
+            list.AddCellColor(row, kDuctColourColumn, kWindowText, kWindowBack);
             continue;
         }
         (void)list.SetItemText(row, kDuctColourColumn, L"");

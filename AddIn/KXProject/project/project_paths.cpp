@@ -40,6 +40,11 @@ std::wstring SystemFolder()
     return MainSetting(ProjectText(text::kEnvironment), ProjectText(text::kSystemKey));
 }
 
+std::wstring PartsFolder()
+{
+    return MainSetting(ProjectText(text::kEnvironment), ProjectText(text::kPartsKey));
+}
+
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name)
 {
     std::wstring path(folder);

@@ -18,6 +18,10 @@ Variant CurrentVariant();
 // [環境設定] ｼｽﾃﾑ of the main settings file as written; empty without a settings file or key.
 std::wstring SystemFolder();
 
+// [環境設定] 標準部品 of the main settings file as written, the standard-parts folder; empty
+// without a settings file or key.
+std::wstring PartsFolder();
+
 // folder and name joined by one "\" (none added when folder ends in "\" or "/").
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
 

@@ -2,13 +2,14 @@
 
 #include "AddIn/KXProject/app/project_texts.h"
 #include "AddIn/KXProject/project/project_paths.h"
+#include "AddIn/KXProject/ui/duct_dialog.h"
 #include "AddIn/KXProject/ui/floor_dialog.h"
+#include "AddIn/KXProject/ui/pipe_dialog.h"
 #include "AddIn/KXProject/ui/shared.h"
 #include "AddIn/KXProject/ui/wire_dialog.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
-#include "host/editor/command_line.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/edit_box.h"
@@ -44,12 +45,6 @@ host::DialogTemplate SettingsTemplate()
     add(sids::kWiring, L"Button", L"配線高さ", 103, 50, 90, 16, kTabStop);
     add(sids::kClose, L"Button", L"終了", 143, 82, 50, 14, kTabStop);
     return t;
-}
-
-// The dialogs of the other parts of the project file say they are not there yet.
-void NotYet(const wchar_t* dialog, const std::wstring& project)
-{
-    host::PrintF(L"\n%s (%s) is not available yet\n", std::wstring(dialog), project);
 }
 
 }  // namespace
@@ -103,12 +98,16 @@ host::LResult CModPrjDlg::OnMessage(host::Message& m)
                 (void)floors.RunModal();
                 return 0;
             }
-            case sids::kPipes:
-                NotYet(L"配管系統の設定", m_project);
+            case sids::kPipes: {
+                CPipeDlg pipes(m_store, m_project, this);
+                (void)pipes.RunModal();
                 return 0;
-            case sids::kDucts:
-                NotYet(L"ダクト系統の設定", m_project);
+            }
+            case sids::kDucts: {
+                CDuctDlg ducts(m_store, m_project, this);
+                (void)ducts.RunModal();
                 return 0;
+            }
             case sids::kWiring:
                 OnWiring();
                 return 0;
