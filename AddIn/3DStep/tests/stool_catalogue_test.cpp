@@ -56,7 +56,7 @@ TEST_F(StoolCatalogueTest, EachKindOffersItsCatalogueNamesInOrderThatTheTemplate
          {L"a", L"b", L"c"},
          {L"b", L"a", L"c"}},
         {"unstyled names left out", kSquareTubeKind, L"x|2|\r\ny|1|\r\n", {L"x"}, {L"x"}},
-        {"the Part's sizes",
+        {"only the catalogue's styled sizes",
          kAngleKind,
          L"L-50x50x6|1|\r\n",
          {L"L-50x50x6", L"100x50x3.2"},
