@@ -61,6 +61,7 @@ FRAME_ADDINS = (
     "AddIn/KXOKikiNo",
     "AddIn/KXOStdInfo",
     "AddIn/KXPid",
+    "AddIn/KXPlant",
     "AddIn/KXPlotImage",
     "AddIn/KXProject",
     "AddIn/KXRVMAttrEdit",
