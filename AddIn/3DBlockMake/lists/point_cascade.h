@@ -41,7 +41,7 @@ struct CascadeInput {
     std::wstring project;      // the drawing's project, for the pipe readers
     bool holdsPoints = false;  // the dialog has points: material and sizes apply
     BlockPartSizes sizes;
-    std::optional<std::wstring> storedHeight;  // the current point's connection height
+    std::optional<std::wstring> storedHeight{};  // the current point's connection height
 };
 
 // The lists of the attributes (indexed as the point record's fields; the connection height has

@@ -134,7 +134,7 @@ struct CheckedBlock {
     host::LineWeight weight = host::LineWeight::ByLayer;
     int color = 256;
     int lineWeightDisplay = 0;
-    std::vector<host::ObjectId> highlighted;
+    std::vector<host::ObjectId> highlighted{};
 };
 
 CheckedBlock ShowThick(host::ObjectId block)

@@ -23,7 +23,7 @@ struct InfoGroup {
     int number = 0;                   // the n of KX_STDINF%02d it was read from
     std::vector<InfoRecord> records;  // the two header records first
     // The header records' texts as read: written back unchanged, whatever their field count.
-    host::StringList headerTexts;
+    host::StringList headerTexts{};
 };
 
 // "KX_STDINF01" for 1; three digits from 100 on.

@@ -133,7 +133,7 @@ TEST_F(InfoGroupsTest, AFieldHoldingACommaIsRefusedWithTheFieldNamed)
 TEST_F(InfoGroupsTest, AnUnreadableCarrierHasNoGroupsAndRefusesWrites)
 {
     EXPECT_TRUE(kxostd::ReadInfoGroups(host::ObjectId{}).empty());
-    const kxostd::InfoGroup group{1, {InfoRecord{}, InfoRecord{}}};
+    const kxostd::InfoGroup group{1, {InfoRecord{}, InfoRecord{}}, {}};
     EXPECT_TRUE(kxostd::WriteInfoGroup(host::ObjectId{}, group));
 }
 

@@ -34,7 +34,7 @@ struct PassEntry {
     host::ObjectId id;
     int routeKind = -1;
     bool junctionName = false;  // its part name begins "RBT"
-    host::StringList items;
+    host::StringList items{};
 };
 
 // The entities of both passes carrying KX_LINK and KX_ATTR: from the pick-first selection, else

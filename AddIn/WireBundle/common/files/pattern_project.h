@@ -33,7 +33,7 @@ struct Pattern {
     std::wstring name;
     bool trunk = true;  // TYPE 幹線; false: 一般
     int pipeSel = 0;    // 0 none, 1 indoor, 2 outdoor, 3 underground
-    std::vector<PatternRow> rows;
+    std::vector<PatternRow> rows{};
 };
 
 // "<system folder>\プロジェクト" and a project's file in it.
