@@ -1,7 +1,8 @@
 #include "AddIn/KxPipeTool/library/library_text.h"
 
-#include "host/base/encoding.h"
 #include "kxcomn/data/tables.h"
+
+#include "host/base/encoding.h"
 
 #include <cstdio>
 

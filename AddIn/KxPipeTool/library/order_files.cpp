@@ -1,8 +1,9 @@
 #include "AddIn/KxPipeTool/library/order_files.h"
 
 #include "AddIn/KxPipeTool/library/library_text.h"
-#include "host/base/paths.h"
 #include "kxcomn/data/tables.h"
+
+#include "host/base/paths.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -98,8 +99,7 @@ host::StringList ReadOrderFile(const fs::path& path)
 
 host::StringList ListNames(const fs::path& folder, std::wstring_view baseName)
 {
-    host::StringList names =
-        ReadOrderFile(folder / host::ToPath(std::wstring(baseName) + L".odr"));
+    host::StringList names = ReadOrderFile(folder / host::ToPath(std::wstring(baseName) + L".odr"));
     if (!names.empty())
         return names;
     for (const std::wstring& entry : host::ListFiles(folder, L"*.*", host::ListKind::Folders)) {
@@ -124,17 +124,17 @@ int UpdateOrderFile(const fs::path& routeFolder, OrderChange change, std::wstrin
         names.push_back(fields.empty() ? std::wstring() : fields[0]);
 
     switch (change) {
-    case OrderChange::Add:
-        if (std::find(names.begin(), names.end(), newName) == names.end())
-            names.emplace_back(newName);
-        break;
-    case OrderChange::Rename:
-        std::replace(names.begin(), names.end(), std::wstring(oldName), std::wstring(newName));
-        break;
-    case OrderChange::Remove:
-        if (auto it = std::find(names.begin(), names.end(), oldName); it != names.end())
-            names.erase(it);
-        break;
+        case OrderChange::Add:
+            if (std::find(names.begin(), names.end(), newName) == names.end())
+                names.emplace_back(newName);
+            break;
+        case OrderChange::Rename:
+            std::replace(names.begin(), names.end(), std::wstring(oldName), std::wstring(newName));
+            break;
+        case OrderChange::Remove:
+            if (auto it = std::find(names.begin(), names.end(), oldName); it != names.end())
+                names.erase(it);
+            break;
     }
     if (WriteLibraryFile(path, OrderText(LeadingComments(path), names)) != host::Status::Ok)
         return -3;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AddIn/KxPipeTool/library/library_text.h"
+
 #include "host/base/paths.h"
 
 #include <gtest/gtest.h>

@@ -29,8 +29,8 @@ TEST(EntryNames, RefusesNamesThatLeaveTheFolderOrCannotBeFileNames)
     for (const std::wstring_view name : {L"雑用水", L"VP", L"a.b", L"é"})
         EXPECT_FALSE(RefuseEntryName(name)) << std::string(name.begin(), name.end());
     EXPECT_EQ(RefuseEntryName(L""), L"名が指定されていません。");
-    for (const std::wstring_view name : {L"..\\x", L"..", L"a|b", L"a/b", L"a\\b", L"c:x",
-                                         L"a\tb", L"a.", L"a ", L"a\u3000"})
+    for (const std::wstring_view name :
+         {L"..\\x", L"..", L"a|b", L"a/b", L"a\\b", L"c:x", L"a\tb", L"a.", L"a ", L"a\u3000"})
         EXPECT_EQ(RefuseEntryName(name), L"名に使えない文字が含まれています。");
 }
 

@@ -1,4 +1,5 @@
 #include "AddIn/KxPipeTool/library/order_files.h"
+
 #include "AddIn/KxPipeTool/tests/library_fixture.h"
 
 #include <filesystem>
@@ -21,8 +22,7 @@ protected:
 
 TEST_F(OrderFilesTest, TheLandedLibraryListsItsCategoriesAndUsesInOrder)
 {
-    EXPECT_EQ(ListNames(m_route, L"配管"),
-              (host::StringList{L"給水", L"給湯", L"排水", L"通気"}));
+    EXPECT_EQ(ListNames(m_route, L"配管"), (host::StringList{L"給水", L"給湯", L"排水", L"通気"}));
     EXPECT_EQ(ListNames(m_route / host::ToPath(L"給水"), L"給水").front(), L"鋼管");
 }
 
@@ -32,8 +32,7 @@ TEST_F(OrderFilesTest, AnOrderFileDecidesWhichFoldersShowAndInWhatOrder)
         std::wstring_view file;
         host::StringList shown;
     };
-    for (const Case& c : {Case{L"B|1\nA|2\n", {L"B", L"A"}},
-                          Case{L"B|1\n", {L"B"}},  // A is hidden
+    for (const Case& c : {Case{L"B|1\nA|2\n", {L"B", L"A"}}, Case{L"B|1\n", {L"B"}},  // A is hidden
                           Case{L"# order\nA|2\nB|1\n", {L"B", L"A"}}}) {
         Categories(c.file);
         EXPECT_EQ(ListNames(m_route, L"配管"), c.shown);
