@@ -38,23 +38,12 @@ bool Exists(const fs::path& path)
     return fs::is_regular_file(path, ec);
 }
 
-// Whether the file can be opened for reading and writing by this process alone.
-bool CanTake(const fs::path& file)
-{
-    if (g_heldCheck != nullptr && g_heldCheck(file))
-        return false;
-    std::FILE* handle = std::fopen(file.c_str(), "r+b");
-    if (handle == nullptr)
-        return false;
-    std::fclose(handle);
-    return true;
-}
-
 bool CheckTree(const fs::path& folder)
 {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const bool ok = entry.is_directory(ec) ? CheckTree(entry.path()) : CanTake(entry.path());
+        const bool ok =
+            entry.is_directory(ec) ? CheckTree(entry.path()) : CanTakeFile(entry.path());
         if (!ok)
             return false;
     }
@@ -158,6 +147,17 @@ bool RemoveTree(const fs::path& folder)
     return !ec && !fs::exists(folder, ec);
 }
 
+bool CanTakeFile(const fs::path& file)
+{
+    if (g_heldCheck != nullptr && g_heldCheck(file))
+        return false;
+    std::FILE* handle = std::fopen(file.c_str(), "r+b");
+    if (handle == nullptr)
+        return false;
+    std::fclose(handle);
+    return true;
+}
+
 void SetHeldFileCheckForTest(HeldFileCheck check)
 {
     g_heldCheck = check;
@@ -165,7 +165,7 @@ void SetHeldFileCheckForTest(HeldFileCheck check)
 
 WriteFailure CheckStart(const fs::path& pipeTable, const fs::path& templateBase)
 {
-    if (!Exists(pipeTable) || !CanTake(pipeTable))
+    if (!Exists(pipeTable) || !CanTakeFile(pipeTable))
         return L"３Ｄ用の配管.csvに書込むことができません。\n確認してください。";
     if (!Exists(WithSuffix(templateBase, ".mtl")))
         return L"テンプレートのKX.mtlファイルがありません。\n確認してください。";

@@ -43,6 +43,9 @@ WriteFailure WriteAttributeCsv(const std::filesystem::path& templatePath,
 // writing; false, with nothing removed by the check, when one cannot, or when folder is missing.
 bool RemoveTree(const std::filesystem::path& folder);
 
+// Whether file exists and can be opened for reading and writing by this process alone.
+bool CanTakeFile(const std::filesystem::path& file);
+
 // Lets a test say which files another program holds open; null restores the real check.
 using HeldFileCheck = bool (*)(const std::filesystem::path& file);
 void SetHeldFileCheckForTest(HeldFileCheck check);

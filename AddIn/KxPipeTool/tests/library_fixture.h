@@ -38,6 +38,11 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // A library writer that always fails.
+    static host::Status FailingWriter(const host::PathArg&, std::string_view)
+    {
+        return host::Status::WriteFailed;
+    }
     // text as the library writes it (CP932, CR LF).
     static std::string Cp932(std::wstring_view text) { return EncodeLibraryText(text); }
 

@@ -76,11 +76,6 @@ TEST_F(OrderFilesTest, UpdatesWorkOnAUseOrderFileAndNeverCreateOne)
     EXPECT_EQ(Bytes(empty), "A|1\r\n");
 }
 
-host::Status FailingWriter(const host::PathArg&, std::string_view)
-{
-    return host::Status::WriteFailed;
-}
-
 TEST_F(OrderFilesTest, AFailedWriteLeavesTheOldFileWhole)
 {
     const fs::path path = CategoryOrderPath(m_route);
