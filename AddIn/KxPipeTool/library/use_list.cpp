@@ -1,9 +1,7 @@
 #include "AddIn/KxPipeTool/library/use_list.h"
 
-#include "AddIn/KxPipeTool/library/order_files.h"
-#include "kxcomn/data/tables.h"
-
 #include "host/base/paths.h"
+#include "kxcomn/data/tables.h"
 
 #include <utility>
 

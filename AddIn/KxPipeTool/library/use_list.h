@@ -3,6 +3,7 @@
 // before the order is written.
 #pragma once
 
+#include "AddIn/KxPipeTool/library/order_files.h"
 #include "AddIn/KxPipeTool/library/use_changes.h"
 
 #include <cstddef>
