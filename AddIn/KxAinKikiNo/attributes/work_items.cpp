@@ -1,23 +1,17 @@
 #include "AddIn/KxAinKikiNo/attributes/work_items.h"
 
+#include "host/base/text.h"
+
 namespace kikino {
 
 namespace {
-
-std::wstring Trimmed(const std::wstring& text)
-{
-    const auto first = text.find_first_not_of(L" \t\r\n");
-    if (first == std::wstring::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
-}
 
 // Field `wanted` (1-based) of the first row whose trimmed field `key` is text.
 std::optional<std::wstring> FieldOfFirstRow(const TableRows& rows, std::size_t key,
                                             const std::wstring& text, std::size_t wanted)
 {
     for (const auto& row : rows)
-        if (row.size() >= key && row.size() >= wanted && Trimmed(row[key - 1]) == text)
+        if (row.size() >= key && row.size() >= wanted && host::Trim(row[key - 1]) == text)
             return row[wanted - 1];
     return std::nullopt;
 }
