@@ -35,12 +35,8 @@ void ExpectClosed(CSheetLink& book)
     EXPECT_FALSE(book.GetData(L"A1", &text)) << "the workbook is still open";
 }
 
-TEST(WorkbookImport, TheListedColumnsFromTheStartRow)
+TEST(WorkbookImport, TheListedColumnsFromTheStartRowOfBothBooks)
 {
-    CSheetLink book;
-    const auto read = kikino::ReadWorkbookRows(
-        book, Book("kikino.xlsx"), Definition({L"記号,B", L"名称,C", L"仕様,E", L"工事区分,F"}));
-    EXPECT_EQ(read.failureText, 0u);
     const Rows expected = {
         {L"PAC", L"空調機", L"10kW", L"空調"},
         {L"P", L"ポンプ", L"100L/min", L"衛生"},
@@ -48,8 +44,15 @@ TEST(WorkbookImport, TheListedColumnsFromTheStartRow)
         // The comma in the spec shifts the work category out.
         {L"FAN", L"送風機", L"φ300", L"300Pa"},
     };
-    EXPECT_EQ(read.rows, expected);
-    ExpectClosed(book);
+    for (const char* name : {"kikino.xlsx", "kikino.xls"}) {
+        SCOPED_TRACE(name);
+        CSheetLink book;
+        const auto read = kikino::ReadWorkbookRows(
+            book, Book(name), Definition({L"記号,B", L"名称,C", L"仕様,E", L"工事区分,F"}));
+        EXPECT_EQ(read.failureText, 0u);
+        EXPECT_EQ(read.rows, expected);
+        ExpectClosed(book);
+    }
 }
 
 TEST(WorkbookImport, TheDefinitionsOrderNamesTheFields)
