@@ -1,8 +1,8 @@
 #include "AddIn/KxAinKikiNo/import/import_definition.h"
 
-#include "hostutil/files.h"
-
+#include "host/base/encoding.h"
 #include "host/base/text.h"
+#include "hostutil/files.h"
 
 namespace kikino {
 
@@ -35,6 +35,17 @@ ImportDefinition ParseImportDefinition(const std::vector<std::wstring>& lines)
         }
     }
     return definition;
+}
+
+std::optional<ImportDefinition> ReadImportDefinition(const std::filesystem::path& file)
+{
+    const auto decoded = host::ReadTextFile(file);
+    if (!decoded)
+        return std::nullopt;
+    std::vector<std::wstring> lines;
+    for (const auto& line : host::Split(decoded->text, L"\n"))
+        lines.push_back(host::TrimRight(line, L"\r"));
+    return ParseImportDefinition(lines);
 }
 
 std::vector<std::wstring> ImportedRowFields(const std::wstring& rowText)

@@ -2,6 +2,8 @@
 // columns that become the imported rows' four fields, in the order the file lists them.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct ImportDefinition {
 // The definition of the file's lines: empty and "#" lines skipped, key and value split at the
 // first comma and trimmed; a later start row or sheet replaces the earlier, a later column adds.
 ImportDefinition ParseImportDefinition(const std::vector<std::wstring>& lines);
+
+// The definition in the file (in the system's code page); none when it cannot be read.
+std::optional<ImportDefinition> ReadImportDefinition(const std::filesystem::path& file);
 
 // The four fields of one read sheet row: each up to the next comma, the rest carried on; once no
 // comma is left the remaining text is every further field.

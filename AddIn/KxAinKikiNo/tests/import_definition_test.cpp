@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using Fields = std::vector<std::wstring>;
@@ -34,6 +36,20 @@ TEST(ImportDefinition, InvalidWithoutStartRowSheetOrColumns)
     EXPECT_FALSE(kikino::ParseImportDefinition({L"シート名,機器表", L"記号,B"}).Valid());
     EXPECT_FALSE(kikino::ParseImportDefinition({L"取得開始行,3", L"記号,B"}).Valid());
     EXPECT_FALSE(kikino::ParseImportDefinition({L"取得開始行,3", L"シート名,機器表"}).Valid());
+}
+
+TEST(ImportDefinition, TheShippedFileInTheSystemsCodePage)
+{
+    const std::filesystem::path folder = std::filesystem::path(KX_SOURCE_ROOT) / "data" /
+                                         "System" / std::filesystem::u8path("機器番号設定");
+    const auto definition =
+        kikino::ReadImportDefinition(folder / std::filesystem::u8path("機器番号設定.csv"));
+    ASSERT_TRUE(definition);
+    EXPECT_TRUE(definition->Valid());
+    EXPECT_EQ(definition->startRow, 3);
+    EXPECT_EQ(definition->sheet, L"機器表");
+    EXPECT_EQ(definition->ColumnList(), L"B,C,E,F");
+    EXPECT_FALSE(kikino::ReadImportDefinition(folder / "missing.csv")) << "no file, no definition";
 }
 
 TEST(ImportDefinition, RowTextsSplitIntoFourFields)
