@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -53,6 +56,47 @@ TEST(WorkbookImport, TheListedColumnsFromTheStartRowOfBothBooks)
         EXPECT_EQ(read.rows, expected);
         ExpectClosed(book);
     }
+}
+
+// openpyxl, a reader independent of ours, lists the list sheet's cells as "REF TEXT" lines.
+std::string CellsBySecondReader(const std::wstring& book)
+{
+    const std::string command =
+        "/usr/bin/python3 -c \"import sys, openpyxl\n"
+        "for row in openpyxl.load_workbook(sys.argv[1])['機器表'].iter_rows():\n"
+        "    for c in row:\n"
+        "        if c.value is not None: print(c.coordinate, c.value)\" '" +
+        host::ToUtf8(book) + "'";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return out;
+    std::array<char, 512> chunk{};
+    while (fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr)
+        out += chunk.data();
+    pclose(pipe);
+    return out;
+}
+
+TEST(WorkbookImport, ASecondReaderSeesTheCellsWeRead)
+{
+    const std::string cells = CellsBySecondReader(Book("kikino.xlsx"));
+    ASSERT_NE(cells.find("B3 PAC"), std::string::npos) << cells;
+    CSheetLink book;
+    ASSERT_TRUE(book.Init());
+    ASSERT_TRUE(book.Open(Book("kikino.xlsx")));
+    ASSERT_TRUE(book.OpenSheet(std::wstring_view(L"機器表")));
+    std::istringstream lines(cells);
+    std::string reference, text;
+    int checked = 0;
+    while (lines >> reference && std::getline(lines >> std::ws, text)) {
+        std::wstring ours;
+        ASSERT_TRUE(book.GetData(host::FromUtf8(reference), &ours)) << reference;
+        EXPECT_EQ(host::ToUtf8(ours), text) << reference;
+        ++checked;
+    }
+    EXPECT_GE(checked, 16);
+    EXPECT_TRUE(book.Close());
 }
 
 TEST(WorkbookImport, TheDefinitionsOrderNamesTheFields)
