@@ -1,0 +1,40 @@
+// KxAinKikiNo.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
+// KXAddinGetIniFile; it chooses its language module from the main settings; its four commands go
+// into the group KXADDIN, which other add-ins share, so the unload removes them one by one.
+#include "AddIn/KxAinKikiNo/app/kikino_texts.h"
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr wchar_t kGroup[] = L"KXADDIN";
+constexpr unsigned kPickSet = 2;
+constexpr char kFile[] = "AddIn/KxAinKikiNo/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {kGroup, L"KX_AIN_KIKINO", kPickSet, nullptr, "Equipment-number palette", 0},
+    {kGroup, L"KX_AIN_KIKINO_SETSYMBOL", kPickSet, nullptr, "Number symbol placement", 0},
+    {kGroup, L"KX_AIN_KIKINO_GETATT", kPickSet, nullptr, "Number attributes read", 0},
+    {kGroup, L"KX_AIN_KIKINO_SETATT", kPickSet, nullptr, "Number attributes written", 0},
+};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    // Built at the first call, in the load: the texts live in their own file.
+    static const AddInPolicy policy = {
+        .moduleName = L"KxAinKikiNo.arx",
+        .binding = MainBinding::Required,
+        .lookUp = MainLookUp::AttachHandle,
+        .keepsSettingsPath = true,
+        .languageModule = true,
+        .commands = kCommands,
+        .commandFile = kFile,
+        .texts = kikino::KikiNoTexts(),
+    };
+    return policy;
+}
+
+}  // namespace kxaddin
