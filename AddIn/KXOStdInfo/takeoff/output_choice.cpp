@@ -74,8 +74,8 @@ bool SaveLastValues(const std::wstring& path, const OutputChoice& choice)
 {
     if (path.empty())
         return false;
-    const std::wstring text = host::Format(L"%d\n%d\n", choice.kind, choice.separator) +
-                              choice.outputClass + L"\n";
+    const std::wstring text =
+        host::Format(L"%d\n%d\n", choice.kind, choice.separator) + choice.outputClass + L"\n";
     return static_cast<bool>(host::WriteTextFile(path, text, host::TextEncoding::Cp932));
 }
 

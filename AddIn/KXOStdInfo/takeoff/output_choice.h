@@ -14,9 +14,9 @@ enum OutputKind { kKindTakeoff = 0, kKindSummary = 1 };
 enum SeparatorKind { kSeparatorComma = 0, kSeparatorBar = 1, kSeparatorTab = 2 };
 
 struct OutputChoice {
-    int kind = kKindTakeoff;          // 0 拾い, 1 集計; other values are kept as read
-    int separator = kSeparatorTab;    // 0 ",", 1 "|", 2 tab
-    std::wstring outputClass;         // "A材", "B材" or any other text (both)
+    int kind = kKindTakeoff;        // 0 拾い, 1 集計; other values are kept as read
+    int separator = kSeparatorTab;  // 0 ",", 1 "|", 2 tab
+    std::wstring outputClass;       // "A材", "B材" or any other text (both)
 };
 
 // The files below the add-in's standard-drawing folder; "" when the folder is not known.

@@ -48,8 +48,8 @@ protected:
                 return;
             first = false;
             if (shown) {
-                for (int id : {ids::kKindTakeoff, ids::kKindSummary, ids::kKindCodes,
-                               ids::kComma, ids::kBar, ids::kTab}) {
+                for (int id : {ids::kKindTakeoff, ids::kKindSummary, ids::kKindCodes, ids::kComma,
+                               ids::kBar, ids::kTab}) {
                     auto* b =
                         dynamic_cast<host::Button*>(host::Window::FromHandle(dialog.Item(id)));
                     if (b && b->Check() == host::kChecked && dialog.Item(id).IsVisible())

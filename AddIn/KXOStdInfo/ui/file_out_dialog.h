@@ -10,7 +10,6 @@
 #include "host/ui/dialog.h"
 
 #include <array>
-
 #include <string>
 
 namespace kxostd::fileout_ids {
