@@ -133,5 +133,27 @@ TEST_F(TakeoffCheckDialogTest, CancelAsksAndTheCancelAnswerKeepsTheEdits)
     EXPECT_EQ(Stored(text), before);
 }
 
+TEST_F(TakeoffCheckDialogTest, ColumnsShareTheListWidthAndClosingTheWindowAsksToo)
+{
+    std::vector<int> widths;
+    int listWidth = 0;
+    EXPECT_EQ(Run({text},
+                  [&](host::Dialog& dialog) {
+                      host::ListView& list = List(dialog);
+                      listWidth = list.Handle().ClientRect().Width();
+                      for (int column : {0, 5, 14, 17})
+                          widths.push_back(list.ColumnWidth(column));
+                      Act({.verb = host::UiVerb::Close, .value = host::kIdCancel});
+                      host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdOk});
+                  }),
+              host::kIdCancel);
+    ASSERT_GT(listWidth, 0);
+    EXPECT_EQ(widths,
+              (std::vector<int>{listWidth / 13, listWidth / 6, listWidth / 26, listWidth / 10}));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kxostd::kDiscardQuestion);
+}
+
 }  // namespace
 }  // namespace kxostd_test
