@@ -133,6 +133,22 @@ TEST_F(TakeoffCheckDialogTest, CancelAsksAndTheCancelAnswerKeepsTheEdits)
     EXPECT_EQ(Stored(text), before);
 }
 
+TEST_F(TakeoffCheckDialogTest, EnterInTheCodeEditRegistersWithoutAQuestion)
+{
+    EXPECT_EQ(Run({text},
+                  [&](host::Dialog& dialog) {
+                      ASSERT_TRUE(dialog.ApplyAction({.windowId = tids::kResource,
+                                                      .controlId = tids::kCinetCode,
+                                                      .verb = host::UiVerb::Set,
+                                                      .value = std::wstring(L"Z5")}));
+                      (void)dialog.Item(tids::kCinetCode).TakeFocus();
+                      host::InputQueue::Get().Push(host::KeyPress{.virtualKey = 0x0D});
+                  }),
+              host::kIdOk);
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+    EXPECT_EQ(kxostd::SplitInfoRecord(Stored(text)[2])[18], L"Z5");
+}
+
 TEST_F(TakeoffCheckDialogTest, ColumnsShareTheListWidthAndClosingTheWindowAsksToo)
 {
     std::vector<int> widths;
