@@ -3,16 +3,19 @@
 // sheet-number layer and nine sheet numbers) searched for its single-line texts on the layer
 // (budget: under 50 ms). And the take-off list of 36,000 rows (1,200 sheet numbers with a group
 // of 30 items each, half of them B-material rows whose codes are worked out from the tables)
-// filled into a report list (budget: under 500 ms).
+// filled into a report list (budget: under 500 ms). The take-off file of those rows built and
+// written in CP932 (under 200 ms), and the summary merge of 36,000 rows (under 100 ms).
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
 #include "AddIn/KXOStdInfo/info/info_groups.h"
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
 #include "AddIn/KXOStdInfo/takeoff/code_assignment.h"
+#include "AddIn/KXOStdInfo/takeoff/output.h"
 #include "AddIn/KXOStdInfo/takeoff/takeoff_rows.h"
 #include "AddIn/KXOStdInfo/ui/list_ctrl2.h"
 #include "bench_targets.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -28,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -160,7 +164,64 @@ void BM_FillTakeoffList(benchmark::State& state)
 }
 BENCHMARK(BM_FillTakeoffList)->Unit(benchmark::kMillisecond);
 
+void BM_WriteTakeoffFile(benchmark::State& state)
+{
+    host::DocumentManager::Get().CloseAll();
+    host::Document* doc = host::DocumentManager::Get().New().value();
+    kxostd::TakeoffRowSet rows;
+    const host::ObjectIdList texts = FillInformedTexts(doc->GetDatabase());
+    const kxostd::TakeoffCodeTables tables = BenchTables();
+    kxostd::OutputFormat format;
+    format.titles = {L"記号", L"名称", L"部材", L"数量", L"ｺｰﾄﾞ"};
+    format.ids = {L"S001", L"SNAM", L"SMAT", L"S304", L"SNET"};
+    // Every record with a quantity, so that each of the 36,000 rows gives a line.
+    for (const host::ObjectId text : texts) {
+        host::StringList records = {L"記号,機器名称", L"台数"};
+        for (int item = 0; item < kItemsPerGroup; ++item) {
+            kxostd::InfoRecord record;
+            record[0] = item == 1 ? L"1" : L"P-" + std::to_wstring(item);
+            record[3] = item % 2 == 0 ? L"A" : L"";
+            record[5] = L"鋼管";
+            record[6] = L"25";
+            record[14] = L"1.5";
+            record[18] = L"1234567890ABCD";
+            records.push_back(kxostd::JoinInfoRecord(record));
+        }
+        (void)hostutil::WriteXDataStrings(text, kxostd::InfoAppName(1), records);
+    }
+    rows.CollectRows(texts);
+    const std::wstring path =
+        host::PathToText(std::filesystem::temp_directory_path() / "kxostdinfo_bench_takeoff.txt");
+    for (auto _ : state) {
+        const host::StringList lines = kxostd::BuildTakeoffLines(
+            rows.Entries(), tables, format, {kxostd::kKindTakeoff, kxostd::kSeparatorTab, L""});
+        if (lines.size() != kTakeoffTexts * kItemsPerGroup + 1 || !kxostd::WriteLines(path, lines))
+            state.SkipWithError("the take-off file was not written whole");
+    }
+    std::filesystem::remove(host::ToPath(path));
+    host::DocumentManager::Get().CloseAll();
+}
+BENCHMARK(BM_WriteTakeoffFile)->Unit(benchmark::kMillisecond);
+
+void BM_MergeSummaryRows(benchmark::State& state)
+{
+    const host::StringList ids = {L"S001", L"SNAM", L"SMAT", L"SPEC", L"S304", L"SNET"};
+    std::vector<host::StringList> rows;
+    for (int i = 0; i < kTakeoffTexts * kItemsPerGroup; ++i)
+        rows.push_back({L"P-" + std::to_wstring(i % 3000), L"鋼管", L"SGP", L"白", L"1.5",
+                        L"1234567890ABCD", L"", L"", L"", L"", L"", L"", L"", L"", L"", L""});
+    for (auto _ : state) {
+        const auto merged = kxostd::MergeSummaryRows(rows, ids);
+        if (merged.size() != 3000)
+            state.SkipWithError("the summary rows were not merged");
+        benchmark::DoNotOptimize(merged.data());
+    }
+}
+BENCHMARK(BM_MergeSummaryRows)->Unit(benchmark::kMillisecond);
+
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 50.0),
-                                 kx_bench::AtMostMs("BM_FillTakeoffList", 500.0)};
+                                 kx_bench::AtMostMs("BM_FillTakeoffList", 500.0),
+                                 kx_bench::AtMostMs("BM_WriteTakeoffFile", 200.0),
+                                 kx_bench::AtMostMs("BM_MergeSummaryRows", 100.0)};
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 namespace mainIds = kxostd::main_ids;
 
 constexpr char kQuestion[] = "情報が設定されていない標準図があります。";
-constexpr char kTakeoffPending[] = "標準図拾い確認 (CCollectInfJob) is not available yet";
 
 class MainDialogTest : public StdInfoFixture {
 protected:
@@ -107,8 +106,8 @@ TEST_F(MainDialogTest, TakeoffCheckWithEveryDrawingInformedAsksNothing)
 {
     Inform(AddText(100, 100, L"A-1"));
     Inform(AddText(30000, 100, L"A-2"));
-    Click(mainIds::kTakeoffCheck);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kTakeoffPending}));
+    Click(mainIds::kTakeoffCheck);  // the take-off check opens and, with nothing queued, closes
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(MainDialogTest, TakeoffCheckWithNoInformedDrawingOnlySaysSo)
@@ -143,10 +142,7 @@ TEST_F(MainDialogTest, TheQuestionShowsTheUninformedFramesAndEitherAnswerRestore
         EXPECT_EQ(host::ToUtf8(boxes.front().text), kQuestion);
         EXPECT_EQ(ColorOf(line), 256);
         EXPECT_FALSE(hostutil::HasXData(line, kxostd::kCheckApp));
-        if (answer == host::kIdOk)
-            EXPECT_EQ(Boxes(), (std::vector<std::string>{kQuestion, kTakeoffPending}));
-        else
-            EXPECT_EQ(Boxes(), (std::vector<std::string>{kQuestion}));
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{kQuestion}));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
 #include "AddIn/KXOStdInfo/ui/dialog_items.h"
 #include "AddIn/KXOStdInfo/ui/pending_dialogs.h"
+#include "AddIn/KXOStdInfo/ui/takeoff_check_dialog.h"
 #include "AddIn/shared/view_corner.h"
 
 #include "host/editor/command_line.h"
@@ -195,5 +196,6 @@ void CMainDlg::OnTakeoffCheck()
         if (answer != host::kIdOk)
             return;
     }
-    ShowPendingDialog(PendingDialog::TakeoffCheck, Handle());
+    CCollectInfJob takeoff;
+    (void)takeoff.DoModal(informed);
 }

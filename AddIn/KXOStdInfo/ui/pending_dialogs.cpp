@@ -22,8 +22,6 @@ constexpr PendingRow kRows[] = {
      "the size settings dialog of KXOStdInfo.arx"},
     {PendingDialog::Information, L"属性情報の確認・編集", "CAttrInfJob",
      "the information dialog of KXOStdInfo.arx"},
-    {PendingDialog::TakeoffCheck, L"標準図拾い確認", "CCollectInfJob",
-     "the take-off check dialog of KXOStdInfo.arx"},
 };
 
 constexpr char kWhere[] = "AddIn/KXOStdInfo/ui/main_dialog.cpp";

@@ -1,4 +1,4 @@
-// The three dialogs the main dialog opens that are built later: until each exists, its button
+// The dialogs the main dialog opens that are built later: until each exists, its button
 // says so in a message box, and the module's stand-in listing names it with its owner.
 #pragma once
 
@@ -12,14 +12,13 @@ namespace kxostd {
 enum class PendingDialog {
     SizeSettings,  // dialog 201 サイズ設定, CSizeDlg
     Information,   // dialog 1000 属性情報の確認・編集, CAttrInfJob
-    TakeoffCheck,  // dialog 2000 標準図拾い確認, CCollectInfJob
 };
 
 // "<caption> (<class>) is not available yet", in an information box.
 void ShowPendingDialog(PendingDialog dialog, host::WindowHandle owner);
 std::wstring PendingDialogText(PendingDialog dialog);
 
-// The stand-in listing's lines of the three dialogs.
+// The stand-in listing's lines of those dialogs.
 std::vector<std::string> PendingDialogLines();
 
 }  // namespace kxostd
