@@ -1,11 +1,11 @@
 // The module-wide editing state of the side-note add-in, shared by its palette and commands.
 // Across calls it holds object ids only; entities are opened and closed within each step.
 #pragma once
-#include <optional>
-#include <string>
-
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string>
 
 namespace kxnotemodify {
 
@@ -17,13 +17,13 @@ struct NoteRequest {
 };
 
 struct NoteEditState {
-    std::wstring mainIniPath;         // KXAddinGetIniFile's answer; empty without Tarvo.arx
-    host::ObjectId equipmentId;       // the equipment block reference being edited
-    host::ObjectId noteId;            // the picked note text, null in an addition
-    host::ObjectId twinId;            // its twin on KXPRIMARY_LAYER, null when none
+    std::wstring mainIniPath;    // KXAddinGetIniFile's answer; empty without Tarvo.arx
+    host::ObjectId equipmentId;  // the equipment block reference being edited
+    host::ObjectId noteId;       // the picked note text, null in an addition
+    host::ObjectId twinId;       // its twin on KXPRIMARY_LAYER, null when none
     std::optional<NoteRequest> request;
-    bool dragActive = false;          // a pick or drag of this add-in runs
-    bool stopRepeat = false;          // the palette closed mid-operation: no repetition
+    bool dragActive = false;  // a pick or drag of this add-in runs
+    bool stopRepeat = false;  // the palette closed mid-operation: no repetition
 };
 
 // The one state of the loaded module (main thread only).

@@ -3,9 +3,9 @@
 // is inside when it crosses the outline an odd number of times, so a concave outline that the
 // segment crosses three times still holds the point.
 #pragma once
-#include <span>
-
 #include "host/geom/point_vector.h"
+
+#include <span>
 
 namespace kxnotemodify {
 

@@ -162,22 +162,22 @@ void ApplyModePresets(NoteSettings& settings, int mode, const std::wstring& cust
 {
     settings.mode = mode;
     switch (mode) {
-    case kModeIndividual:
-        settings.checkBasePosition = settings.checkColor = false;
-        settings.checkSize = settings.checkAspect = false;
-        settings.checkAngle = true;
-        break;
-    case kModePackage:
-        settings.checkBasePosition = settings.checkColor = settings.checkAspect = false;
-        settings.checkSize = settings.checkAngle = true;
-        break;
-    case kModeAddition:
-        settings.checkBasePosition = settings.checkSize = true;
-        settings.checkAspect = settings.checkAngle = true;
-        settings.checkColor = customerName != kCustomerWithoutColour;
-        break;
-    default:
-        break;
+        case kModeIndividual:
+            settings.checkBasePosition = settings.checkColor = false;
+            settings.checkSize = settings.checkAspect = false;
+            settings.checkAngle = true;
+            break;
+        case kModePackage:
+            settings.checkBasePosition = settings.checkColor = settings.checkAspect = false;
+            settings.checkSize = settings.checkAngle = true;
+            break;
+        case kModeAddition:
+            settings.checkBasePosition = settings.checkSize = true;
+            settings.checkAspect = settings.checkAngle = true;
+            settings.checkColor = customerName != kCustomerWithoutColour;
+            break;
+        default:
+            break;
     }
 }
 
@@ -195,20 +195,20 @@ std::optional<std::wstring> ExecuteCommandFor(int mode, const std::wstring& text
 {
     showText113 = false;
     switch (mode) {
-    case kModeIndividual:
-        return L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE";
-    case kModePackage:
-        return L"KX_AIN_NOTEMODIFY_PACKAGECHANGE";
-    case kModeAddition: {
-        const std::size_t first = text.find_first_not_of(L" \t");
-        if (first == std::wstring::npos) {
-            showText113 = true;
-            return std::nullopt;
+        case kModeIndividual:
+            return L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE";
+        case kModePackage:
+            return L"KX_AIN_NOTEMODIFY_PACKAGECHANGE";
+        case kModeAddition: {
+            const std::size_t first = text.find_first_not_of(L" \t");
+            if (first == std::wstring::npos) {
+                showText113 = true;
+                return std::nullopt;
+            }
+            return L"KX_AIN_NOTEMODIFY_ADDITION";
         }
-        return L"KX_AIN_NOTEMODIFY_ADDITION";
-    }
-    default:
-        return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -56,6 +56,7 @@ bool IsListedAngleText(const std::wstring& angleText);
 
 // What 実行 sends in a mode: the command name, or nullopt with showText113 set for an addition
 // whose text is blank, or nullopt alone for a mode outside 0..2.
-std::optional<std::wstring> ExecuteCommandFor(int mode, const std::wstring& text, bool& showText113);
+std::optional<std::wstring> ExecuteCommandFor(int mode, const std::wstring& text,
+                                              bool& showText113);
 
 }  // namespace kxnotemodify

@@ -2,9 +2,9 @@
 // reference is exploded with the mirroring alone and then shows the rebuilt definition with
 // positive scale factors; a mirrored note text is turned and its horizontal alignment swapped.
 #pragma once
-#include <optional>
-
 #include "host/db/entities/text.h"
+
+#include <optional>
 
 namespace kxnotemodify {
 

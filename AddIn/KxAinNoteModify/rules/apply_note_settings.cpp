@@ -79,8 +79,7 @@ bool ApplyNoteSettings(const NoteSettings& palette, const std::wstring& paletteT
     else if (individual)
         (void)text.SetWidthFactor(context.noteWidthFactor);
 
-    const double angleRad =
-        NoteAngleDeg(context.angleText).value_or(0) * std::numbers::pi / 180.0;
+    const double angleRad = NoteAngleDeg(context.angleText).value_or(0) * std::numbers::pi / 180.0;
     if (palette.checkAngle)
         (void)text.SetRotationRad(package ? WithFullTurn(angleRad - packageRotationRad) : angleRad);
     else if (individual)
@@ -93,20 +92,20 @@ bool ApplyNoteSettings(const NoteSettings& palette, const std::wstring& paletteT
         (void)text.SetAlignmentPoint(origin);
     } else if (individual || addition) {
         if (!context.enterPressed) {
-            const double dx = (context.acceptPoint.x - context.refPosition.x) /
-                              std::fabs(context.refScaleX);
-            const double dy = (context.acceptPoint.y - context.refPosition.y) /
-                              std::fabs(context.refScaleY);
-            const double c = std::cos(-context.refRotationRad), s = std::sin(-context.refRotationRad);
+            const double dx =
+                (context.acceptPoint.x - context.refPosition.x) / std::fabs(context.refScaleX);
+            const double dy =
+                (context.acceptPoint.y - context.refPosition.y) / std::fabs(context.refScaleY);
+            const double c = std::cos(-context.refRotationRad),
+                         s = std::sin(-context.refRotationRad);
             host::Point3d p{dx * c - dy * s, dx * s + dy * c, 0.0};
             if (addition && lineIndex > 0)
                 p.y += lineIndex * pitch;
             (void)text.SetPosition(p);
             (void)text.SetAlignmentPoint(p);
         }
-        (void)text.SetRotationRad(WithFullTurn(palette.checkAngle
-                                                   ? angleRad - context.refRotationRad
-                                                   : context.noteRotationRad));
+        (void)text.SetRotationRad(WithFullTurn(
+            palette.checkAngle ? angleRad - context.refRotationRad : context.noteRotationRad));
     }
     return true;
 }

@@ -2,11 +2,12 @@
 // width factor, rotation and, at a commit, its place in the block. The drawing's default
 // properties are given by the caller before (layer, linetype, lineweight).
 #pragma once
-#include <string>
-
 #include "AddIn/KxAinNoteModify/palette/note_settings.h"
+
 #include "host/db/entities/text.h"
 #include "host/geom/point_vector.h"
+
+#include <string>
 
 namespace kxnotemodify {
 

@@ -1,10 +1,10 @@
 // The layout rules of a side note: height from the paper size, the drawing scale and the block's
 // Y scale, the line pitch, the angle typed in the palette and the nine base positions.
 #pragma once
+#include "host/db/entities/text.h"
+
 #include <optional>
 #include <string>
-
-#include "host/db/entities/text.h"
 
 namespace kxnotemodify {
 

@@ -10,8 +10,8 @@ std::vector<std::wstring> SplitAll(const std::wstring& text)
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(L',', start);
-        pieces.push_back(text.substr(start, comma == std::wstring::npos ? std::wstring::npos
-                                                                        : comma - start));
+        pieces.push_back(
+            text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
         if (comma == std::wstring::npos)
             return pieces;
         start = comma + 1;

@@ -1,10 +1,10 @@
 // The equipment's note list in its KX_ATTR record: item SN01, value in the item's second field.
 // This add-in only rewrites an SN01 item that is there; a record without one is left alone.
 #pragma once
+#include "host/db/ids.h"
+
 #include <optional>
 #include <string>
-
-#include "host/db/ids.h"
 
 namespace kxnotemodify {
 

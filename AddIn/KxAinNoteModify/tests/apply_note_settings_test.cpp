@@ -2,10 +2,10 @@
 // the drag preview.
 #include "AddIn/KxAinNoteModify/rules/apply_note_settings.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 namespace kxnotemodify {
 namespace {

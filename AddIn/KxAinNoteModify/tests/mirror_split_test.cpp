@@ -1,10 +1,10 @@
 // The scale split of a mirrored reference and the readable form of its texts.
 #include "AddIn/KxAinNoteModify/picking/mirror_split.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 namespace kxnotemodify {
 namespace {

@@ -1,9 +1,9 @@
 // The hand-over of a double-clicked note: shown, 個別, stored, 実行; the second request wins.
 #include "AddIn/KxAinNoteModify/app/note_handover.h"
 
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace kxnotemodify {
 namespace {
@@ -36,7 +36,8 @@ protected:
 TEST_F(NoteHandOver, TheNoteIsStoredBetweenTheModeAndTheRunPosts)
 {
     RecordingPalette palette(true);
-    HandOverNote(palette, {{1.0, 2.0, 0.0}, host::ObjectId::Make(1, 11), host::ObjectId::Make(1, 12)});
+    HandOverNote(palette,
+                 {{1.0, 2.0, 0.0}, host::ObjectId::Make(1, 11), host::ObjectId::Make(1, 12)});
     ASSERT_EQ(palette.posts.size(), 2u);
     EXPECT_EQ(palette.posts[0].id, kPaletteIndividual);
     EXPECT_FALSE(palette.posts[0].requestStored);

@@ -1,10 +1,10 @@
 // The layout rules of a side note: height, pitch, angle and base positions.
 #include "AddIn/KxAinNoteModify/rules/note_layout.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 namespace kxnotemodify {
 namespace {
@@ -17,7 +17,7 @@ TEST(NoteLayout, HeightFollowsSizeScaleAndTheBlocksYScale)
     const Case cases[] = {
         {2.0, 100.0, 1.0, 200.0, 250.0},
         {3.0, 50.0, 2.0, 75.0, 93.75},
-        {3.0, 100.0, -1.0, 300.0, 375.0},   // a mirrored block keeps upright text size
+        {3.0, 100.0, -1.0, 300.0, 375.0},  // a mirrored block keeps upright text size
     };
     for (const Case& c : cases) {
         const auto height = NoteHeight(c.sizeMm, c.scale, c.scaleY);
@@ -72,9 +72,9 @@ TEST(NoteLayout, BasePositionsGiveTheirAlignmentWithTheBaselineBelow)
         V vertical;
     };
     const Case cases[] = {
-        {1, H::Left, V::Top},      {2, H::Center, V::Top},   {3, H::Right, V::Top},
-        {4, H::Left, V::Middle},   {5, H::Center, V::Middle}, {6, H::Right, V::Middle},
-        {7, H::Left, V::Base},     {8, H::Center, V::Base},  {9, H::Right, V::Base},
+        {1, H::Left, V::Top},    {2, H::Center, V::Top},    {3, H::Right, V::Top},
+        {4, H::Left, V::Middle}, {5, H::Center, V::Middle}, {6, H::Right, V::Middle},
+        {7, H::Left, V::Base},   {8, H::Center, V::Base},   {9, H::Right, V::Base},
     };
     for (const Case& c : cases) {
         const auto alignment = BasePositionAlignment(c.code);

@@ -39,12 +39,10 @@ TEST(NoteList, AChangeReplacesTheWholeEntryOrAppendsWhenTheListLacksIt)
         const wchar_t* result;
     };
     const Case cases[] = {
-        {L"A,B", L"B", L"C", L"A,C"},
-        {L"A,B", L"B", L"", L"A"},
-        {L"A,B", L"X", L"C", L"A,B,C"},   // A and B are still drawn: kept
-        {L"AB,A", L"A", L"D", L"AB,D"},   // whole entries only
-        {L"A,B", L"B", L"D", L"A,D"},
-        {L"-", L"B", L"D", L"D"},
+        {L"A,B", L"B", L"C", L"A,C"},   {L"A,B", L"B", L"", L"A"},
+        {L"A,B", L"X", L"C", L"A,B,C"},  // A and B are still drawn: kept
+        {L"AB,A", L"A", L"D", L"AB,D"},  // whole entries only
+        {L"A,B", L"B", L"D", L"A,D"},   {L"-", L"B", L"D", L"D"},
         {L"", L"B", L"D", L"D"},
     };
     for (const Case& c : cases)
@@ -60,11 +58,8 @@ TEST(NoteList, ADeletionRemovesTheWholeEntry)
         const wchar_t* result;
     };
     const Case cases[] = {
-        {L"A,B,C", L"B", L"A,C"},
-        {L"AB,A", L"A", L"AB"},
-        {L"A", L"A", L""},
-        {L"A,,B", L"A", L"B"},
-        {L"A,B,A", L"A", L"B,A"},
+        {L"A,B,C", L"B", L"A,C"}, {L"AB,A", L"A", L"AB"},   {L"A", L"A", L""},
+        {L"A,,B", L"A", L"B"},    {L"A,B,A", L"A", L"B,A"},
     };
     for (const Case& c : cases) {
         const auto result = RemoveNoteFromList(c.list, c.note);

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr const wchar_t* kCommands[] = {
-    L"KX_AIN_NOTEMODIFY", L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE", L"KX_AIN_NOTEMODIFY_PACKAGECHANGE",
-    L"KX_AIN_NOTEMODIFY_ADDITION", L"KX_AIN_NOTEMODIFY_DELETE"};
+constexpr const wchar_t* kCommands[] = {L"KX_AIN_NOTEMODIFY", L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE",
+                                        L"KX_AIN_NOTEMODIFY_PACKAGECHANGE",
+                                        L"KX_AIN_NOTEMODIFY_ADDITION", L"KX_AIN_NOTEMODIFY_DELETE"};
 
 class NoteModule : public kxaddin_test::FrameFixture {
 protected:

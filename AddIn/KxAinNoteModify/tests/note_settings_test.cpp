@@ -24,9 +24,9 @@ TEST(NoteSettings, AFreshSectionStartsIndividualWithTheAngleCheckOnly)
 TEST(NoteSettings, ReadRulesOfTheChecksAndValues)
 {
     const SettingsSection section = {
-        {L"実行ﾓｰﾄﾞ", L"1"},        {L"角度ﾁｪｯｸ", L"no"},      {L"文字ｻｲｽﾞﾁｪｯｸ", L"yes"},
-        {L"文字色ﾁｪｯｸ", L"on"},     {L"文字基準位置", L"斜め"}, {L"対象位置", L"5"},
-        {L"文字ｻｲｽﾞ", L"abc"},      {L"文字縦横比", L"0.8"},    {L"文字色", L"3"},
+        {L"実行ﾓｰﾄﾞ", L"1"},    {L"角度ﾁｪｯｸ", L"no"},       {L"文字ｻｲｽﾞﾁｪｯｸ", L"yes"},
+        {L"文字色ﾁｪｯｸ", L"on"}, {L"文字基準位置", L"斜め"}, {L"対象位置", L"5"},
+        {L"文字ｻｲｽﾞ", L"abc"},  {L"文字縦横比", L"0.8"},    {L"文字色", L"3"},
     };
     const NoteSettings settings = ReadNoteSettings(section, true);
     EXPECT_TRUE(settings.modeSaved);
@@ -128,7 +128,8 @@ TEST(NoteSettings, OnlyPlainNumbersJoinTheAngleList)
 TEST(NoteSettings, ExecuteSendsTheModesCommandAndRefusesABlankAddition)
 {
     bool show113 = false;
-    EXPECT_EQ(ExecuteCommandFor(kModeIndividual, L"", show113), L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE");
+    EXPECT_EQ(ExecuteCommandFor(kModeIndividual, L"", show113),
+              L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE");
     EXPECT_EQ(ExecuteCommandFor(kModePackage, L"", show113), L"KX_AIN_NOTEMODIFY_PACKAGECHANGE");
     EXPECT_EQ(ExecuteCommandFor(kModeAddition, L"A,B", show113), L"KX_AIN_NOTEMODIFY_ADDITION");
     EXPECT_FALSE(show113);

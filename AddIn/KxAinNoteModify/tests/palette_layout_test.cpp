@@ -13,8 +13,8 @@ TEST(PaletteLayout, OnInAnyCaseGivesLayoutAAnythingElseB)
         PaletteLayout layout;
     };
     const Case cases[] = {
-        {L"ON", PaletteLayout::A}, {L"on", PaletteLayout::A}, {L"oN", PaletteLayout::A},
-        {L"ONE", PaletteLayout::B}, {L"", PaletteLayout::B}, {L"OFF", PaletteLayout::B},
+        {L"ON", PaletteLayout::A},  {L"on", PaletteLayout::A}, {L"oN", PaletteLayout::A},
+        {L"ONE", PaletteLayout::B}, {L"", PaletteLayout::B},   {L"OFF", PaletteLayout::B},
         {L" ON", PaletteLayout::B},
     };
     for (const Case& c : cases)

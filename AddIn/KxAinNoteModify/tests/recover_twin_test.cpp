@@ -20,7 +20,7 @@ struct TwinEquipment {
 };
 
 TwinEquipment PlaceEquipment(kxcomn_test::RouteDrawingBuilder& drawing,
-                std::vector<kxcomn_test::PartSpec::TextSpec> texts)
+                             std::vector<kxcomn_test::PartSpec::TextSpec> texts)
 {
     kxcomn_test::PartSpec spec;
     spec.name = L"EQ-1";
@@ -28,7 +28,8 @@ TwinEquipment PlaceEquipment(kxcomn_test::RouteDrawingBuilder& drawing,
     const host::ObjectId reference = drawing.Place(spec);
     TwinEquipment equipment;
     equipment.blockRecord = host::OpenForRead<host::BlockReference>(reference)->BlockRecordId();
-    for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(equipment.blockRecord)->EntityIds())
+    for (host::ObjectId id :
+         host::OpenForRead<host::BlockRecord>(equipment.blockRecord)->EntityIds())
         if (host::OpenForRead<host::Text>(id))
             equipment.texts.push_back(id);
     return equipment;
@@ -38,8 +39,8 @@ TEST(RecoverTwin, TheTwinAtTheNotesPointIsFound)
 {
     kxcomn_test::RouteDrawingBuilder drawing;
     const TwinEquipment eq = PlaceEquipment(drawing, {{L"0", {100, 50, 0}, L"A"},
-                                         {KXPRIMARY_LAYER, {100, 50, 0}, L"A"},
-                                         {L"0", {100, 300, 0}, L"B"}});
+                                                      {KXPRIMARY_LAYER, {100, 50, 0}, L"A"},
+                                                      {L"0", {100, 300, 0}, L"B"}});
     ASSERT_EQ(eq.texts.size(), 3u);
     EXPECT_TRUE(HasRecoverLayer(eq.blockRecord));
     EXPECT_EQ(FindRecoverTwin(eq.blockRecord, eq.texts[0]), eq.texts[1]);
@@ -49,8 +50,8 @@ TEST(RecoverTwin, TheTwinAtTheNotesPointIsFound)
 TEST(RecoverTwin, ATwinAtATinyOffsetIsAnotherNote)
 {
     kxcomn_test::RouteDrawingBuilder drawing;
-    const TwinEquipment eq = PlaceEquipment(drawing, {{L"0", {100, 50, 0}, L"A"},
-                                         {KXPRIMARY_LAYER, {100 + 1e-9, 50, 0}, L"A"}});
+    const TwinEquipment eq = PlaceEquipment(
+        drawing, {{L"0", {100, 50, 0}, L"A"}, {KXPRIMARY_LAYER, {100 + 1e-9, 50, 0}, L"A"}});
     ASSERT_EQ(eq.texts.size(), 2u);
     EXPECT_TRUE(FindRecoverTwin(eq.blockRecord, eq.texts[0]).IsNull());
 }
@@ -58,7 +59,8 @@ TEST(RecoverTwin, ATwinAtATinyOffsetIsAnotherNote)
 TEST(RecoverTwin, ADefinitionWithoutTheLayerHasNoTwins)
 {
     kxcomn_test::RouteDrawingBuilder drawing;
-    const TwinEquipment eq = PlaceEquipment(drawing, {{L"0", {100, 50, 0}, L"A"}, {L"0", {100, 50, 0}, L"A"}});
+    const TwinEquipment eq =
+        PlaceEquipment(drawing, {{L"0", {100, 50, 0}, L"A"}, {L"0", {100, 50, 0}, L"A"}});
     EXPECT_FALSE(HasRecoverLayer(eq.blockRecord));
     EXPECT_TRUE(FindRecoverTwin(eq.blockRecord, eq.texts[0]).IsNull());
     EXPECT_FALSE(HasRecoverLayer(host::ObjectId()));
