@@ -30,4 +30,20 @@ UnmirroredText UnmirrorTextProperties(double rotationRad, host::TextHorzMode hor
     return {rotation, mode};
 }
 
+void UnmirrorText(host::Text& text)
+{
+    const host::Point3d position = text.Position();
+    const host::Point3d alignment = text.AlignmentPoint();
+    const UnmirroredText readable =
+        UnmirrorTextProperties(text.RotationRad(), text.HorizontalMode());
+    (void)text.SetMirroredInX(false);
+    (void)text.SetMirroredInY(false);
+    (void)text.SetRotationRad(readable.rotationRad);
+    (void)text.SetHorizontalMode(readable.horizontal);
+    if (alignment.x == 0.0 && alignment.y == 0.0 && alignment.z == 0.0) {
+        (void)text.SetPosition(position);
+        (void)text.SetAlignmentPoint(position);
+    }
+}
+
 }  // namespace kxnotemodify

@@ -30,4 +30,9 @@ struct UnmirroredText {
 };
 UnmirroredText UnmirrorTextProperties(double rotationRad, host::TextHorzMode horizontal);
 
+// An exploded copy of a mirrored reference's text made readable in place: mirroring in X and Y
+// cleared, turned and its alignment swapped as above; a text whose alignment point is the
+// origin (left on the baseline) takes its position as alignment point too.
+void UnmirrorText(host::Text& text);
+
 }  // namespace kxnotemodify

@@ -55,5 +55,21 @@ TEST(MirrorSplit, AMirroredTextTurnsHalfRoundAndSwapsLeftAndRight)
     }
 }
 
+TEST(MirrorSplit, AnExplodedMirroredTextReadsLeftToRightInPlace)
+{
+    host::Text text;
+    (void)text.SetTextString(L"A");
+    (void)text.SetPosition({-100.0, 20.0, 0.0});
+    (void)text.SetMirroredInX(true);
+    (void)text.SetRotationRad(std::numbers::pi + 0.5);
+    ASSERT_TRUE(text.IsMirroredInX());
+    UnmirrorText(text);
+    EXPECT_FALSE(text.IsMirroredInX());
+    EXPECT_NEAR(text.RotationRad(), 0.5, 1e-12);
+    EXPECT_EQ(text.HorizontalMode(), host::TextHorzMode::Right);
+    EXPECT_DOUBLE_EQ(text.AlignmentPoint().x, -100.0) << "the alignment point follows the position";
+    EXPECT_DOUBLE_EQ(text.Position().y, 20.0);
+}
+
 }  // namespace
 }  // namespace kxnotemodify
