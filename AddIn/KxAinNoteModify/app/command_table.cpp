@@ -1,0 +1,46 @@
+// KxAinNoteModify.arx's record on the add-in frame: it loads with or without Tarvo.arx (the steps
+// that need it are then skipped), keeps the main settings file's path, chooses a language module
+// and registers its five commands in group KXADDIN, in this order.
+#include "AddIn/KxAinNoteModify/app/note_edit_state.h"
+#include "AddIn/shared/frame_policy.h"
+
+namespace kxaddin {
+
+namespace {
+
+constexpr wchar_t kGroup[] = L"KXADDIN";
+constexpr unsigned kPickSet = 2;
+constexpr char kFile[] = "AddIn/KxAinNoteModify/app/command_table.cpp";
+
+constexpr FrameCommand kCommands[] = {
+    {kGroup, L"KX_AIN_NOTEMODIFY", kPickSet, nullptr, "Side-note palette", 0},
+    {kGroup, L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE", kPickSet, nullptr,
+     "Adding and individually changing notes", 0},
+    {kGroup, L"KX_AIN_NOTEMODIFY_PACKAGECHANGE", kPickSet, nullptr,
+     "Deleting notes and package change", 0},
+    {kGroup, L"KX_AIN_NOTEMODIFY_ADDITION", kPickSet, nullptr,
+     "Adding and individually changing notes", 0},
+    {kGroup, L"KX_AIN_NOTEMODIFY_DELETE", kPickSet, nullptr, "Deleting notes and package change",
+     0},
+};
+
+const AddInHooks kHooks = {.unload = &kxnotemodify::ResetNoteState};
+
+}  // namespace
+
+const AddInPolicy& ThisAddInPolicy()
+{
+    static const AddInPolicy policy = {
+        .moduleName = L"KxAinNoteModify.arx",
+        .binding = MainBinding::OptionalAtExtras,
+        .lookUp = MainLookUp::AttachHandle,
+        .keepsSettingsPath = true,
+        .languageModule = true,
+        .commands = kCommands,
+        .commandFile = kFile,
+        .hooks = &kHooks,
+    };
+    return policy;
+}
+
+}  // namespace kxaddin
