@@ -37,6 +37,7 @@ FRAME_ADDINS = (
     "AddIn/3DStep",
     "AddIn/GuideLine",
     "AddIn/kx3dview",
+    "AddIn/KxAinAnnotation",
     "AddIn/KxAinReport",
     "AddIn/KxArgNozzle",
     "AddIn/KxBox",
