@@ -1,20 +1,35 @@
 #include "AddIn/KxAinAnnotation/palette/annotation_palette.h"
 
+#include "AddIn/KxAinAnnotation/palette/palette_layout.h"
 #include "AddIn/shared/frame_state.h"
+#include "hostutil/commands.h"
+#include "hostutil/files.h"
 #include "kxcomn/data/palette_handover.h"
+#include "kxcomn/data/settings.h"
 
+#include "host/base/paths.h"
 #include "host/base/resources.h"
+#include "host/base/text.h"
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace kxannotation {
 
 namespace {
 
-constexpr int kPaletteResource = 200;
+namespace pid = palette_ids;
+namespace fs = std::filesystem;
+
 constexpr host::WParam kCancelCommand = 2;
+constexpr int kNarrowWidthDlu = 324;  // the palette's right edge without the fifth item
+const wchar_t* const kSeparatorChoices[] = {L"-", L",", L" "};
+const wchar_t* const kSuffixChoices[] = {L"A", L"B", L"mm", L"Φ", L" "};
 
 std::unique_ptr<CAinAnnotation>& Slot()
 {
@@ -22,7 +37,66 @@ std::unique_ptr<CAinAnnotation>& Slot()
     return palette;
 }
 
+fs::path SystemFolder()
+{
+    std::wstring folder;
+    (void)KxComn_GetSystemPath(folder);
+    return folder.empty() ? fs::path() : host::NormalizePath(folder);
+}
+
+void AddEntries(host::WindowHandle list, const host::StringList& entries)
+{
+    (void)host::Send(list, host::msg::kComboResetContent);
+    for (const std::wstring& entry : entries)
+        (void)host::Send(list, host::msg::kComboAddString, 0,
+                         reinterpret_cast<host::LParam>(entry.c_str()));
+}
+
+void Select(host::WindowHandle list, int entry)
+{
+    (void)host::Send(list, host::msg::kComboSetCurSel, static_cast<host::WParam>(entry));
+}
+
+host::StringList EntriesOf(const wchar_t* const* first, std::size_t count)
+{
+    return host::StringList(first, first + count);
+}
+
+// An editable list shows the stored value's entry, or the value as typed text.
+void ShowEditable(host::WindowHandle list, const host::StringList& entries,
+                  const std::wstring& stored)
+{
+    const int entry = EntryForStoredValue(entries, stored);
+    if (entry >= 0)
+        Select(list, entry);
+    else
+        (void)list.SetText(stored);
+}
+
+// The selected entry's text, or the typed text when no entry is selected.
+std::wstring ListText(host::WindowHandle list)
+{
+    const auto entry = static_cast<int>(host::Send(list, host::msg::kComboGetCurSel));
+    if (entry < 0)
+        return list.Text();
+    const auto length =
+        static_cast<std::size_t>(host::Send(list, host::msg::kComboGetItemTextLength,
+                                            static_cast<host::WParam>(entry)));
+    std::wstring text(length + 1, L'\0');
+    (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(entry),
+                     reinterpret_cast<host::LParam>(text.data()));
+    text.resize(length);
+    return text;
+}
+
 }  // namespace
+
+bool FifthItemOn()
+{
+    const std::wstring& settings = kxaddin::State().settingsFile;
+    return !settings.empty() &&
+           KxComn_GetEnv(settings.c_str(), L"ｵﾌﾟｼｮﾝ", L"RTATTRIBUTE").starts_with(L"ON");
+}
 
 CAinAnnotation::CAinAnnotation(host::Window* parent)
     : host::Dialog(AnnotationPaletteTemplate(), parent)
@@ -31,20 +105,120 @@ CAinAnnotation::CAinAnnotation(host::Window* parent)
 
 CAinAnnotation::~CAinAnnotation() = default;
 
-void CAinAnnotation::OnDismiss()
+bool CAinAnnotation::OnInit()
 {
-    (void)Handle().Show(host::ShowCommand::Hide);
+    m_fifthItem = FifthItemOn();
+    if (!m_fifthItem)
+        NarrowWithoutFifthItem();
+    const fs::path system = SystemFolder();
+    m_choices = ReadAttributeChoices(system / fs::u8path("経路属性表記.csv"), m_fifthItem);
+    FillLists();
+    m_settings = AnnotationSettings{};
+    for (int i = 0; i < kItemCount; ++i)
+        m_settings.items[i] = i == 3 ? std::wstring(kBlankEntry) : m_choices.texts[i].front();
+    LoadAnnotationSettings(system / "KxConfig.ini", SettingsPart::All, m_fifthItem, m_settings);
+    ShowSettings();
+    return true;
 }
 
-host::DialogTemplate AnnotationPaletteTemplate()
+void CAinAnnotation::FillLists()
 {
-    using namespace host::style;
-    return {.id = kPaletteResource,
-            .caption = L"経路属性表記",
-            .fontFace = L"ＭＳ Ｐゴシック",
-            .fontPt = 9,
-            .style = kPopup | kCaption | kSysMenu,
-            .rectDlu = {0, 0, 180, 200}};
+    for (int i = 0; i < kItemCount; ++i)
+        AddEntries(Item(pid::kItems[i]), m_choices.texts[i]);
+    const host::StringList separators = EntriesOf(kSeparatorChoices, std::size(kSeparatorChoices));
+    for (int id : pid::kSeparators)
+        AddEntries(Item(id), separators);
+    AddEntries(Item(pid::kSizeSuffix), EntriesOf(kSuffixChoices, std::size(kSuffixChoices)));
+}
+
+void CAinAnnotation::ShowSettings()
+{
+    for (int i = 0; i < kItemCount; ++i) {
+        // A stored item no longer in the file leaves the list's first entry (the blank for item 4).
+        const int entry = EntryForStoredValue(m_choices.texts[i], m_settings.items[i]);
+        const int fallback = i == 3 ? static_cast<int>(m_choices.texts[i].size()) - 1 : 0;
+        Select(Item(pid::kItems[i]), entry >= 0 ? entry : fallback);
+    }
+    const host::StringList separators = EntriesOf(kSeparatorChoices, std::size(kSeparatorChoices));
+    for (int i = 0; i < kItemCount - 1; ++i)
+        ShowEditable(Item(pid::kSeparators[i]), separators, m_settings.separators[i]);
+    ShowEditable(Item(pid::kSizeSuffix), EntriesOf(kSuffixChoices, std::size(kSuffixChoices)),
+                 m_settings.sizeSuffix);
+    (void)Item(pid::kTextHeight).SetText(OneDecimalText(m_settings.textHeight));
+    (void)Item(pid::kWidthFactor).SetText(OneDecimalText(m_settings.widthFactor));
+    (void)Item(pid::kDistance).SetText(OneDecimalText(m_settings.distance));
+    (void)host::Send(Item(pid::kFollowRoute), host::msg::kButtonSetCheck,
+                     m_settings.followRoute != 0 ? 1 : 0);
+    (void)host::Send(Item(pid::kLeader), host::msg::kButtonSetCheck, m_settings.leader != 0 ? 1 : 0);
+}
+
+void CAinAnnotation::NarrowWithoutFifthItem()
+{
+    (void)Item(pid::kSeparators[3]).Show(host::ShowCommand::Hide);
+    (void)Item(pid::kItems[4]).Show(host::ShowCommand::Hide);
+    const host::SizePx base = host::DialogBaseUnits(Template());
+    const host::RectPx full = host::DialogUnitsToPixels(Template().rectDlu, base);
+    const host::RectPx narrow =
+        host::DialogUnitsToPixels({0, 0, kNarrowWidthDlu, Template().rectDlu.bottom}, base);
+    const int removed = full.Width() - narrow.Width();
+    host::RectPx outer = Handle().PlacedRect();
+    outer.right -= removed;
+    (void)Handle().Place(outer);
+    for (int id : {pid::kEntry, pid::kMove, pid::kDelete}) {
+        host::RectPx button = Item(id).PlacedRect();
+        button.Offset(-removed, 0);
+        (void)Item(id).Place(button);
+    }
+}
+
+AnnotationSettings CAinAnnotation::ShownSettings() const
+{
+    AnnotationSettings shown = m_settings;
+    for (int i = 0; i < kItemCount; ++i)
+        shown.items[i] = ListText(Item(pid::kItems[i]));
+    for (int i = 0; i < kItemCount - 1; ++i)
+        shown.separators[i] = ListText(Item(pid::kSeparators[i]));
+    shown.sizeSuffix = ListText(Item(pid::kSizeSuffix));
+    shown.textHeight = ApiComn_atof(Item(pid::kTextHeight).Text().c_str());
+    shown.widthFactor = ApiComn_atof(Item(pid::kWidthFactor).Text().c_str());
+    shown.distance = ApiComn_atof(Item(pid::kDistance).Text().c_str());
+    shown.followRoute = host::Send(Item(pid::kFollowRoute), host::msg::kButtonGetCheck) == 1 ? 1 : 0;
+    shown.leader = host::Send(Item(pid::kLeader), host::msg::kButtonGetCheck) == 1 ? 1 : 0;
+    return shown;
+}
+
+void CAinAnnotation::Enter()
+{
+    m_settings = ShownSettings();
+    (void)SaveAnnotationSettings(SystemFolder() / "KxConfig.ini", SettingsPart::All, m_fifthItem,
+                                 m_settings);
+    (void)ApiComn_sendCommand(L"KX_AIN_ANNOTATION_ENTRY", true, false, true);
+}
+
+host::LResult CAinAnnotation::OnMessage(host::Message& m)
+{
+    if (m.id == host::msg::kCommand) {
+        switch (static_cast<int>(host::LowWord(m.wParam))) {
+        case pid::kEntry:
+            Enter();
+            return 0;
+        case pid::kMove:
+            (void)ApiComn_sendCommand(L"KX_AIN_ANNOTATION_MOVE", true, false, true);
+            return 0;
+        case pid::kDelete:
+            (void)ApiComn_sendCommand(L"KX_AIN_ANNOTATION_DELETE", true, false, true);
+            return 0;
+        default:
+            break;
+        }
+    }
+    return host::Dialog::OnMessage(m);
+}
+
+void CAinAnnotation::OnDismiss()
+{
+    (void)ApiComn_sendCommand(L"CANCELCMD", false, false, true);
+    (void)Handle().Show(host::ShowCommand::Hide);
 }
 
 CAinAnnotation* AnnotationPalette()
@@ -57,10 +231,10 @@ bool CreateAnnotationPalette()
 {
     if (AnnotationPalette() != nullptr)
         return true;
-    // The chosen resource module serves the palette while its window is made.
     auto palette = std::make_unique<CAinAnnotation>(&host::MainFrame());
     bool made = false;
     {
+        // The chosen resource module serves the palette while its window is made.
         const host::ScopedResourceModule resources(kxaddin::ResourceModule());
         made = palette->CreateModeless(&host::MainFrame());
     }

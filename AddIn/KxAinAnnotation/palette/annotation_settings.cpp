@@ -47,14 +47,14 @@ int ReadFlag(const std::filesystem::path& file, const wchar_t* key, int missing)
     return value == kMissing ? missing : static_cast<int>(std::wcstol(value.c_str(), nullptr, 10));
 }
 
-std::wstring RealText(double value)
+}  // namespace
+
+std::wstring OneDecimalText(double value)
 {
     wchar_t text[64];
     std::swprintf(text, 64, L"%.1f", value);
     return text;
 }
-
-}  // namespace
 
 std::wstring StoredText(const std::wstring& text)
 {
@@ -67,7 +67,7 @@ void LoadAnnotationSettings(const std::filesystem::path& file, SettingsPart part
     const int used = fifthItem ? kItemCount : kItemCount - 1;
     if (Covers(part, SettingsPart::Palette)) {
         for (int i = 0; i < used; ++i)
-            settings.items[i] = ReadText(file, kItemKeys[i], L"");
+            settings.items[i] = ReadText(file, kItemKeys[i], settings.items[i]);
         for (int i = 0; i < used - 1; ++i)
             settings.separators[i] = ReadText(file, kSeparatorKeys[i], L"-");
         // The suffix has no default of its own: an absent key reads as empty.
@@ -101,18 +101,18 @@ bool SaveAnnotationSettings(const std::filesystem::path& file, SettingsPart part
         for (int i = 0; i < used - 1; ++i)
             write(kSeparatorKeys[i], StoredText(settings.separators[i]));
         write(L"サイズ付加文字", StoredText(settings.sizeSuffix));
-        write(L"文字サイズ", RealText(settings.textHeight));
-        write(L"文字縦横比", RealText(settings.widthFactor));
-        write(L"経路との間隔", RealText(settings.distance));
+        write(L"文字サイズ", OneDecimalText(settings.textHeight));
+        write(L"文字縦横比", OneDecimalText(settings.widthFactor));
+        write(L"経路との間隔", OneDecimalText(settings.distance));
         write(L"経路に沿って移動", std::to_wstring(settings.followRoute));
         write(L"引出注記", std::to_wstring(settings.leader));
     }
     if (Covers(part, SettingsPart::Leader)) {
         const LeaderSettings& leader = settings.leaderDetails;
-        write(L"引出線間隔", RealText(leader.spacing));
+        write(L"引出線間隔", OneDecimalText(leader.spacing));
         write(L"矢印タイプ", std::to_wstring(leader.arrowType));
-        write(L"矢印サイズ", RealText(leader.arrowSize));
-        write(L"補正角度", RealText(leader.correctionAngle));
+        write(L"矢印サイズ", OneDecimalText(leader.arrowSize));
+        write(L"補正角度", OneDecimalText(leader.correctionAngle));
     }
     return written;
 }

@@ -22,7 +22,7 @@ struct LeaderSettings {
 };
 
 struct AnnotationSettings {
-    // Display texts of the chosen items; empty: the first entry of the item's list.
+    // Display texts of the chosen items; empty: the blank entry.
     std::array<std::wstring, kItemCount> items{};
     std::array<std::wstring, kItemCount - 1> separators{L"-", L"-", L" ", L" "};
     std::wstring sizeSuffix = L"A";
@@ -35,7 +35,7 @@ struct AnnotationSettings {
 };
 
 // Reads the part of the settings from file into settings. A missing text key gives its default
-// (an item: empty, that is the list's first entry; a separator: "-"; the suffix: empty); an empty
+// (an item: left as it is, the palette's first entry; a separator: "-"; the suffix: empty); an empty
 // value or one beginning with "BLANK" gives the empty text. The fifth item and the fourth
 // separator are read only when the fifth item is on.
 void LoadAnnotationSettings(const std::filesystem::path& file, SettingsPart part, bool fifthItem,
@@ -45,6 +45,8 @@ void LoadAnnotationSettings(const std::filesystem::path& file, SettingsPart part
 bool SaveAnnotationSettings(const std::filesystem::path& file, SettingsPart part, bool fifthItem,
                             const AnnotationSettings& settings);
 
+// A real as the settings and the palette's edits show it: "%.1f".
+std::wstring OneDecimalText(double value);
 // The stored form of a text: "BLANK" for an empty text or one beginning with a space.
 std::wstring StoredText(const std::wstring& text);
 
