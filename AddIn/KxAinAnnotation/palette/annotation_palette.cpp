@@ -1,5 +1,6 @@
 #include "AddIn/KxAinAnnotation/palette/annotation_palette.h"
 
+#include "AddIn/KxAinAnnotation/leaders/half_arrow_blocks.h"
 #include "AddIn/KxAinAnnotation/palette/palette_layout.h"
 #include "AddIn/shared/frame_state.h"
 #include "hostutil/commands.h"
@@ -10,6 +11,7 @@
 #include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
@@ -247,6 +249,8 @@ bool CreateAnnotationPalette()
 
 bool ShowAnnotationPalette()
 {
+    if (host::Document* document = host::DocumentManager::Get().Current())
+        (void)CheckHalfArrowOption(*document);
     if (!CreateAnnotationPalette())
         return false;
     const host::WindowHandle window = AnnotationPalette()->Handle();

@@ -45,7 +45,7 @@ bool FifthItemOn();
 // Creates the palette hidden when it has no window yet; false when the window cannot be made.
 // A second call finds the window and does nothing.
 bool CreateAnnotationPalette();
-// Creates the palette when needed, shows it, gives it the focus and hands it the cancel of the
+// Checks the half-arrow option in the current drawing, creates the palette when needed, shows it, gives it the focus and hands it the cancel of the
 // next program command. False when there is no window to show.
 bool ShowAnnotationPalette();
 // The palette when its window exists; null otherwise.

@@ -5,6 +5,10 @@
 #include "AddIn/shared/tests/frame_fixture.h"
 
 #include "host/base/profile.h"
+#include "host/db/database.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
@@ -134,6 +138,23 @@ TEST_F(PaletteWindow, EntryStoresTheListsAndEscHides)
     (void)host::Send(palette, host::msg::kCommand, host::kIdCancel);
     EXPECT_FALSE(palette.IsVisible());
     EXPECT_TRUE(palette.Exists()) << "only hidden";
+}
+
+// ARROWTYPECOMBO "on" in any case makes both half-arrow blocks as the palette is shown; "OFF"
+// makes none.
+TEST_F(PaletteWindow, HalfArrowBlocksFollowTheArrowOption)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ARROWTYPECOMBO", L"OFF"));
+    ASSERT_FALSE(ShowPalette(L"ON").IsNull());
+    const auto blocks = [] {
+        host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+        auto table = db.OpenForRead<host::SymbolTable>(db.BlockTableId());
+        return std::pair(table->Has(L"_KX_Open30H"), table->Has(L"_KX_Open30HM"));
+    };
+    EXPECT_EQ(blocks(), std::pair(false, false));
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ARROWTYPECOMBO", L"on"));
+    (void)Run(L"KX_AIN_ANNOTATION");
+    EXPECT_EQ(blocks(), std::pair(true, true));
 }
 
 }  // namespace
