@@ -1,6 +1,7 @@
 #include "AddIn/KxAinAnnotation/palette/annotation_palette.h"
 
 #include "AddIn/KxAinAnnotation/leaders/half_arrow_blocks.h"
+#include "AddIn/KxAinAnnotation/leaders/leader_detail_dialog.h"
 #include "AddIn/KxAinAnnotation/palette/palette_layout.h"
 #include "AddIn/shared/frame_state.h"
 #include "hostutil/commands.h"
@@ -12,6 +13,7 @@
 #include "host/base/resources.h"
 #include "host/base/text.h"
 #include "host/editor/document_manager.h"
+#include "host/base/modules.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
@@ -197,12 +199,24 @@ void CAinAnnotation::Enter()
     (void)ApiComn_sendCommand(L"KX_AIN_ANNOTATION_ENTRY", true, false, true);
 }
 
+void CAinAnnotation::OpenLeaderDetails()
+{
+    // The dialog comes from the add-in itself, whatever language module the palette uses.
+    const host::ScopedResourceModule resources(host::ThisModule());
+    if (RunLeaderDetails(m_settings.leaderDetails, HalfArrowOption(), this))
+        (void)SaveAnnotationSettings(SystemFolder() / "KxConfig.ini", SettingsPart::Leader,
+                                     m_fifthItem, m_settings);
+}
+
 host::LResult CAinAnnotation::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCommand) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
         case pid::kEntry:
             Enter();
+            return 0;
+        case pid::kLeaderDetails:
+            OpenLeaderDetails();
             return 0;
         case pid::kMove:
             (void)ApiComn_sendCommand(L"KX_AIN_ANNOTATION_MOVE", true, false, true);

@@ -32,6 +32,7 @@ private:
     void ShowSettings();
     void NarrowWithoutFifthItem();
     void Enter();
+    void OpenLeaderDetails();
 
     bool m_fifthItem = false;
     AttributeChoices m_choices;
