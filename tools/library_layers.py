@@ -38,6 +38,7 @@ FRAME_ADDINS = (
     "AddIn/GuideLine",
     "AddIn/kx3dview",
     "AddIn/KX_SWTool",
+    "AddIn/KxAinAnnotation",
     "AddIn/KxAinKikiNo",
     "AddIn/KxAinNoteModify",
     "AddIn/KxAinReport",
