@@ -20,11 +20,11 @@ struct LibraryPaths {
 
 // A use as the dialog's fields give it.
 struct PipeUse {
-    std::wstring category;
-    std::wstring use;
-    std::wstring lineSymbol;
-    std::wstring linetype;
-    std::wstring lineWeight;
+    std::wstring category{};
+    std::wstring use{};
+    std::wstring lineSymbol{};
+    std::wstring linetype{};
+    std::wstring lineWeight{};
 };
 
 // The message of a failed change, nullopt when it is done.
