@@ -6,6 +6,7 @@
 #include "host/db/ids.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ std::wstring StandardPartsFolder();
 
 // The KX_LINK kind of a piece: 0 for an appliance, -1 without a link or the export.
 int PieceKind(host::ObjectId id);
+
+// How the rules below learn a piece's kind: PieceKind, or a reader of the record in tests.
+using PieceKindReader = std::function<int(host::ObjectId)>;
 
 // folder "\" sub "\" name, a separator added only where the text lacks one.
 std::wstring FileInFolder(std::wstring_view folder, std::wstring_view sub, std::wstring_view name);
