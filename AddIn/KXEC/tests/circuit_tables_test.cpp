@@ -2,6 +2,8 @@
 #include "AddIn/KXEC/records/circuit_context.h"
 #include "AddIn/KXEC/records/circuit_tables.h"
 
+#include "host/base/paths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +50,25 @@ TEST(CircuitTables, TableLinesSkipCommentsAndDecodeEscapes)
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (host::StringList{L"100", L"10", L"1500"}));
     EXPECT_FALSE(ReadTableLines(fs::temp_directory_path() / "kxec_no_such_table.csv"));
+}
+
+TEST(CircuitTables, SampleDataHasTwoFiguresWhoseKindsAreListed)
+{
+    const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
+    const auto figureLines = ReadTableLines(data / "System" / "Custom" / fs::u8path("回路番号図形.csv"));
+    const auto kindLines = ReadTableLines(data / "Parts" / fs::u8path("属性IDパラメータ.csv"));
+    ASSERT_TRUE(figureLines && kindLines);
+    const auto figures = ParseFigureRows(*figureLines);
+    const auto kinds = ParsePowerKindRows(*kindLines);
+    ASSERT_EQ(figures.size(), 2u);
+    for (const CircuitFigure& figure : figures) {
+        EXPECT_FALSE(KindCodeFor(kinds, figure.kind).empty()) << figure.kind;
+        EXPECT_TRUE(fs::exists(data / "System" / "Custom" / host::ToPath(figure.file))) << figure.file;
+    }
+    // A label without a code: what is written for it counts as unset.
+    EXPECT_EQ(KindCodeFor(kinds, L"非常"), L"");
+    EXPECT_EQ(ReadTableLines(data / "System" / "Custom" / fs::u8path("番号.csv")),
+              (host::StringList{L"1-1", L"1-2", L"1-3"}));
 }
 
 TEST(CircuitTables, WithoutTheMainPlugInTheContextHasItsDefaults)

@@ -1,75 +1,16 @@
 // The circuit record on drawing entities and the settings check that marks incomplete
-// appliances, on drawings built for each case. The piece kind is read from the KX_LINK record
-// itself, as the main plug-in reads it.
+// appliances, on drawings built for each case.
 #include "AddIn/KXEC/commands/settings_check.h"
 #include "AddIn/KXEC/records/circuit_items.h"
 #include "AddIn/KXEC/records/circuit_records.h"
-#include "AddIn/shared/fields.h"
-#include "AddIn/shared/xdata_strings.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
-#include "host/base/numbers.h"
-#include "host/db/block_record.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entity.h"
-#include "host/db/open.h"
+#include "AddIn/KXEC/tests/appliance_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace kxec {
 namespace {
 
-using Items = std::vector<std::pair<std::wstring, std::wstring>>;
-
-int LinkKind(host::ObjectId id)
-{
-    host::StringList link;
-    if (!kxaddin::ReadXDataStrings(id, L"KX_LINK", link) || link.empty())
-        return -1;
-    host::StringList fields;
-    (void)kxaddin::SplitFields(link.front(), L"|", fields);
-    return host::WtoI(fields.front());
-}
-
-Items Complete()
-{
-    return {{L"SNAM", L"照明"}, {L"S728", L"100"}, {L"S007", L"1-1"}, {L"S308", L"100"},
-            {L"S306", L"A"}};
-}
-
-Items With(Items items, const std::wstring& id, const std::wstring& value)
-{
-    for (auto& [key, old] : items)
-        if (key == id)
-            old = value;
-    return items;
-}
-
-host::ObjectId Appliance(kxcomn_test::RouteDrawingBuilder& drawing, const std::wstring& name,
-                         Items items, std::optional<int> kind = 0)
-{
-    kxcomn_test::PartSpec spec;
-    spec.name = name;
-    spec.linkKind = kind;
-    spec.codeLayerLines = {{L"0", {100, 0, 0}}, {L"0", {0, 100, 0}}};
-    spec.attributes = std::move(items);
-    return drawing.Place(spec);
-}
-
-std::vector<int> BlockColours(host::ObjectId reference)
-{
-    host::ObjectId block;
-    if (auto ref = host::OpenForRead<host::BlockReference>(reference))
-        block = ref->BlockRecordId();
-    std::vector<int> colours;
-    host::ObjectIdList members;
-    if (auto record = host::OpenForRead<host::BlockRecord>(block))
-        members = record->EntityIds();
-    for (const host::ObjectId member : members)
-        if (auto entity = host::OpenForRead<host::Entity>(member))
-            colours.push_back(entity->ColorIndex());
-    return colours;
-}
+using namespace kxec_test;
 
 TEST(CircuitRecords, TargetsAreCapacityCarriersAndUnlinkedOrRoutePieces)
 {
