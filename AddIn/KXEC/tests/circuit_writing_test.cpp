@@ -20,10 +20,10 @@ TEST(CircuitWriting, FigureRowGivesVoltageKindAndTextHeight)
     EXPECT_EQ(CompleteFromFigures(info, figures), 2.5);
     EXPECT_EQ(info.figure, L"回路100.dxf");
     EXPECT_EQ(info.kind, L"電灯");
-    info = {L"回路200.dxf"};
+    info = {L"回路200.dxf", L"", L"", L"", L""};
     EXPECT_EQ(CompleteFromFigures(info, figures), 0.0);
     EXPECT_EQ(info.voltage, L"200");
-    info = {L"none.dxf"};
+    info = {L"none.dxf", L"", L"", L"", L""};
     EXPECT_EQ(CompleteFromFigures(info, figures), 0.0);
     EXPECT_EQ(info.voltage, L"");
 }
