@@ -2,6 +2,7 @@
 
 #include "AddIn/KXEC/records/circuit_context.h"
 #include "AddIn/KXEC/records/circuit_items.h"
+#include "AddIn/KXEC/records/document_lock.h"
 #include "AddIn/shared/xdata_strings.h"
 #include "hostutil/xdata_core.h"
 
@@ -10,25 +11,10 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
 
 namespace kxec {
 
 namespace {
-
-// The current document locked for the scope, when there is one.
-class CurrentDocumentLock {
-public:
-    CurrentDocumentLock()
-    {
-        if (host::Document* doc = host::DocumentManager::Get().Current())
-            m_lock.emplace(*doc);
-    }
-
-private:
-    std::optional<host::DocumentLock> m_lock;
-};
 
 bool HasAttributeRecord(host::ObjectId id)
 {
