@@ -6,6 +6,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 

@@ -43,13 +43,15 @@ TEST(CircuitTables, PowerKindsAreTheS306Rows)
 
 TEST(CircuitTables, TableLinesSkipCommentsAndDecodeEscapes)
 {
-    const fs::path file = fs::temp_directory_path() / "kxec_tables_test_list.csv";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
+    fs::create_directories(folder);
+    const fs::path file = folder / "list.csv";
     std::ofstream(file, std::ios::binary) << "# capacities\r\n100\r\n\r\n1\\U+0030\r\n1500\r\n";
     const auto lines = ReadTableLines(file);
-    fs::remove(file);
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (host::StringList{L"100", L"10", L"1500"}));
-    EXPECT_FALSE(ReadTableLines(fs::temp_directory_path() / "kxec_no_such_table.csv"));
+    EXPECT_FALSE(ReadTableLines(folder / "no_such_table.csv"));
 }
 
 TEST(CircuitTables, SampleDataHasTwoFiguresWhoseKindsAreListed)
