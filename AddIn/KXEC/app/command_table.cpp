@@ -1,5 +1,6 @@
 // KXEC.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
-// KXAddinGetIniFile; its commands in registration order, each standing in until its body is built.
+// KXAddinGetIniFile; its commands in registration order, a null body standing in until built.
+#include "AddIn/KXEC/commands/settings_check.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -12,7 +13,7 @@ constexpr char kFile[] = "AddIn/KXEC/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
     {L"KXKX", L"KX_EC_ECAL", kModal, nullptr, "Capacity add-in commands and main dialog", 0},
-    {L"KXEC", L"KX_EC_CHECK", kTransparentPickSet, nullptr, "Settings check command", 0},
+    {L"KXEC", L"KX_EC_CHECK", kTransparentPickSet, &kxec::SettingsCheck_Command, "", 0},
     {L"KXEC", L"KX_EC_SET", kTransparentPickSet, nullptr, "Circuit information setting command", 0},
     {L"KXEC", L"KX_EC_SUM", kTransparentPickSet, nullptr, "Capacity table command", 0},
 };
