@@ -4,8 +4,8 @@
 Usage: std_takeoff.py OUT_DIR
 The data are those of std_info.scr (the customer variant オルムンド). After the run,
 std_takeoff.txt is the summed take-off file: CP932, every line ended by CR LF and by the comma,
-the header of the format's titles and, per line, 16 cells (the sample sheet's groups name no unit
-count in field 0, so they give no line and the file holds the header alone); std_takeoff.dxf keeps A-1's groups, its
+the header of the format's titles and, per line, 16 cells; the first group (one unit, in field 0
+of its fourth record) gives the pump's line P-1/1 with the typed CI-NET code; std_takeoff.dxf keeps A-1's groups, its
 first item carrying the typed CI-NET code. The pictures of the dialogs show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
 """
@@ -54,6 +54,8 @@ def check_file(out: Path) -> list:
     for row in rows[1:]:
         if len(row) != 17 or row[-1] != "":
             problems.append(f"{NAME}.txt: line {row} has not 16 cells each ended by a comma")
+    if not any(row[:2] == ["P-1/1", "ポンプ"] for row in rows[1:]):
+        problems.append(f"{NAME}.txt: no line of the pump P-1/1 among {rows[1:]}")
     return problems
 
 
