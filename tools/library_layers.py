@@ -73,6 +73,7 @@ FRAME_ADDINS = (
     "AddIn/KXTA",
     "AddIn/KXToolAddIn",
     "AddIn/KXUserParts",
+    "AddIn/KXWater",
     "AddIn/OWireBundle",
     "AddIn/Steel3D",
     "AddIn/WireBundle",
