@@ -1,7 +1,9 @@
 // KXWater.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeping the main
-// settings file's path when it is there, chooses no language module and registers its ten
-// commands in group Water. The commands stand in until their bodies are built.
+// settings file's path when it is there, chooses no language module, registers its ten commands
+// in group Water and attaches the layout watcher. The commands stand in until their bodies are
+// built.
 #include "AddIn/KXWater/app/water_state.h"
+#include "AddIn/KXWater/records/layout_watcher.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -41,15 +43,18 @@ constexpr FrameCommand kCommands[] = {
      kNoHistory},
 };
 
-// The module-wide values start afresh at each load and are let go at unload.
+// The module-wide values start afresh at each load and the layout watcher follows the tabs
+// until the unload.
 bool Load(void*)
 {
     kxwater::ResetState();
+    kxwater::AttachLayoutWatcher();
     return true;
 }
 
 void Unload()
 {
+    kxwater::DetachLayoutWatcher();
     kxwater::ResetState();
 }
 

@@ -4,6 +4,7 @@
 #include "AddIn/KXWater/app/water_angles.h"
 #include "AddIn/KXWater/app/water_entities.h"
 #include "AddIn/KXWater/app/water_settings.h"
+#include "AddIn/KXWater/tests/water_fixture.h"
 #include "AddIn/shared/frame_policy.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/xdata_strings.h"
@@ -27,7 +28,6 @@
 namespace kxwater {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr double kPi = 3.141592653589793;
 
 TEST(WaterAngles, DegreesAreBroughtIntoOneTurnBeforeTheConversion)
@@ -70,39 +70,7 @@ TEST(WaterCommands, TenTransparentCommandsInGroupWaterAndNoRefusal)
     EXPECT_EQ(std::wstring(policy.commands[9].name), L"Kx_Water_Config");
 }
 
-class WaterDrawing : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        host::DocumentManager::Get().CloseAll();
-        host::ResetSysVars();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_db = &(*doc)->GetDatabase();
-        kxaddin::ResetFrameState();
-    }
-    void TearDown() override
-    {
-        kxaddin::ResetFrameState();
-        host::DocumentManager::Get().CloseAll();
-        host::ResetSysVars();
-    }
-    host::ObjectId Block(const wchar_t* name)
-    {
-        auto table = m_db->OpenForWrite<host::BlockTable>(m_db->BlockTableId());
-        return *table->Add(std::make_unique<host::BlockRecord>(name));
-    }
-    host::ObjectId Append(std::unique_ptr<host::Entity> entity)
-    {
-        auto space = m_db->OpenForWrite<host::BlockRecord>(m_db->ModelSpaceId());
-        return *space->AppendEntity(std::move(entity));
-    }
-    host::ObjectId Reference(host::ObjectId block)
-    {
-        return Append(std::make_unique<host::BlockReference>(host::Point3d(), block));
-    }
-    host::Database* m_db = nullptr;
-};
+using testing::WaterDrawing;
 
 TEST_F(WaterDrawing, TheFrameBlockIsFoundInAnyCaseAndTheFirstInModelSpaceOrder)
 {
@@ -151,17 +119,9 @@ TEST_F(WaterDrawing, AnEntityGoesToModelSpaceOnTheModelTabAndPaperSpaceOnALayout
 
 TEST_F(WaterDrawing, SettingsAreReadFromKxwaterIniInTheSystemFoldersCustomFolder)
 {
-    const fs::path root = fs::temp_directory_path() / "kxwater_settings_test";
-    fs::remove_all(root);
-    fs::create_directories(root / "Custom");
-    const fs::path mainFile = root / "main.ini";
-    ASSERT_EQ(host::WriteTextFile(mainFile, L"[環境設定]\r\nｼｽﾃﾑ=" + root.wstring() + L"\r\n",
-                                  host::TextEncoding::Cp932),
-              host::Status::Ok);
-    ASSERT_EQ(host::WriteTextFile(root / "Custom" / "Kxwater.ini",
-                                  L"[旗上げ]\r\n画層=_KX_旗\r\n[環境設定]\r\n画層表示=ON\r\n",
-                                  host::TextEncoding::Cp932),
-              host::Status::Ok);
+    WriteWaterIni(L"[旗上げ]\r\n画層=_KX_旗\r\n[環境設定]\r\n画層表示=ON\r\n");
+    const std::wstring mainFile = kxaddin::State().settingsFile;
+    kxaddin::State().settingsFile.clear();
 
     // Without the main settings file every value reads empty and a caller's preset is kept.
     std::wstring separator = L" ";
@@ -169,13 +129,12 @@ TEST_F(WaterDrawing, SettingsAreReadFromKxwaterIniInTheSystemFoldersCustomFolder
     EXPECT_FALSE(WaterSetting(L"旗上げ", L"区切り記号", separator));
     EXPECT_EQ(separator, L" ");
 
-    kxaddin::State().settingsFile = mainFile.wstring();
+    kxaddin::State().settingsFile = mainFile;
     EXPECT_EQ(WaterSetting(L"旗上げ", L"画層"), L"_KX_旗");
     EXPECT_EQ(WaterSetting(L"環境設定", L"画層表示"), L"ON");
     EXPECT_EQ(WaterSetting(L"ルート寸法", L"画層"), L"") << "a missing key reads empty";
     EXPECT_FALSE(WaterSetting(L"旗上げ", L"区切り記号", separator));
     EXPECT_EQ(separator, L" ");
-    fs::remove_all(root);
 }
 
 }  // namespace
