@@ -1,9 +1,10 @@
 // KXWater.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeping the main
 // settings file's path when it is there, chooses no language module, registers its ten commands
-// in group Water and attaches the layout watcher. The commands stand in until their bodies are
-// built.
+// in group Water and attaches the layout watcher. The commands without a body yet stand in.
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/records/layout_watcher.h"
+#include "AddIn/KXWater/ui/frame_commands.h"
+#include "AddIn/KXWater/ui/frame_dialog.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -14,7 +15,6 @@ constexpr unsigned kTransparent = 1;
 constexpr host::CommandFlags kNoHistory = host::CommandFlags::NoHistory;
 constexpr wchar_t kGroup[] = L"Water";
 constexpr char kFile[] = "AddIn/KXWater/app/command_table.cpp";
-constexpr char kFrameDialog[] = "Water frame settings dialog and its pick commands";
 constexpr char kAlignment[] = "Water model-space alignment";
 constexpr char kViewports[] = "Water viewports on layouts";
 constexpr char kFlagMarks[] = "Flag marks in water viewports";
@@ -22,12 +22,12 @@ constexpr char kRouteDims[] = "Route dimensions in water viewports";
 constexpr char kAnnotationDialog[] = "Water annotation settings dialogs";
 
 constexpr FrameCommand kCommands[] = {
-    {kGroup, L"Kx_Water", kTransparent, nullptr, kFrameDialog, 0},
+    {kGroup, L"Kx_Water", kTransparent, kxwater::CommandWater, "", 0},
     {kGroup, L"Kx_Water_Setting", kTransparent, nullptr, kAlignment, 0, nullptr, nullptr,
      kNoHistory},
-    {kGroup, L"Kx_Water_Point", kTransparent, nullptr, kFrameDialog, 0, nullptr, nullptr,
+    {kGroup, L"Kx_Water_Point", kTransparent, kxwater::CommandWaterPoint, "", 0, nullptr, nullptr,
      kNoHistory},
-    {kGroup, L"Kx_Water_Angle", kTransparent, nullptr, kFrameDialog, 0, nullptr, nullptr,
+    {kGroup, L"Kx_Water_Angle", kTransparent, kxwater::CommandWaterAngle, "", 0, nullptr, nullptr,
      kNoHistory},
     {kGroup, L"Kx_Water_Viewport", kTransparent, nullptr, kViewports, 0, nullptr, nullptr,
      kNoHistory},
@@ -54,6 +54,7 @@ bool Load(void*)
 
 void Unload()
 {
+    kxwater::DestroyFrameDialog();
     kxwater::DetachLayoutWatcher();
     kxwater::ResetState();
 }
