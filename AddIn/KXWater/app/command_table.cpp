@@ -3,6 +3,7 @@
 // in group Water and attaches the layout watcher. The commands without a body yet stand in.
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/records/layout_watcher.h"
+#include "AddIn/KXWater/sheet/model_alignment.h"
 #include "AddIn/KXWater/ui/frame_commands.h"
 #include "AddIn/KXWater/ui/frame_dialog.h"
 #include "AddIn/shared/frame_policy.h"
@@ -15,7 +16,6 @@ constexpr unsigned kTransparent = 1;
 constexpr host::CommandFlags kNoHistory = host::CommandFlags::NoHistory;
 constexpr wchar_t kGroup[] = L"Water";
 constexpr char kFile[] = "AddIn/KXWater/app/command_table.cpp";
-constexpr char kAlignment[] = "Water model-space alignment";
 constexpr char kViewports[] = "Water viewports on layouts";
 constexpr char kFlagMarks[] = "Flag marks in water viewports";
 constexpr char kRouteDims[] = "Route dimensions in water viewports";
@@ -23,7 +23,7 @@ constexpr char kAnnotationDialog[] = "Water annotation settings dialogs";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"Kx_Water", kTransparent, kxwater::CommandWater, "", 0},
-    {kGroup, L"Kx_Water_Setting", kTransparent, nullptr, kAlignment, 0, nullptr, nullptr,
+    {kGroup, L"Kx_Water_Setting", kTransparent, kxwater::CommandWaterSetting, "", 0, nullptr, nullptr,
      kNoHistory},
     {kGroup, L"Kx_Water_Point", kTransparent, kxwater::CommandWaterPoint, "", 0, nullptr, nullptr,
      kNoHistory},
