@@ -23,8 +23,8 @@ constexpr char kAnnotationDialog[] = "Water annotation settings dialogs";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"Kx_Water", kTransparent, kxwater::CommandWater, "", 0},
-    {kGroup, L"Kx_Water_Setting", kTransparent, kxwater::CommandWaterSetting, "", 0, nullptr, nullptr,
-     kNoHistory},
+    {kGroup, L"Kx_Water_Setting", kTransparent, kxwater::CommandWaterSetting, "", 0, nullptr,
+     nullptr, kNoHistory},
     {kGroup, L"Kx_Water_Point", kTransparent, kxwater::CommandWaterPoint, "", 0, nullptr, nullptr,
      kNoHistory},
     {kGroup, L"Kx_Water_Angle", kTransparent, kxwater::CommandWaterAngle, "", 0, nullptr, nullptr,

@@ -2,8 +2,8 @@
 // dialog keeps, the points the pick commands take and the viewport last chosen. Main thread only.
 #pragma once
 
-#include "host/geom/point_vector.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string>
 

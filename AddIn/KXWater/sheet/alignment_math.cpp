@@ -22,12 +22,12 @@ double Number(const std::wstring& text)
 double TurnForDirection(Direction direction, double c)
 {
     switch (direction) {
-    case Direction::Horizontal:
-        return -c;
-    case Direction::Vertical:
-        return 90.0 - c;
-    case Direction::TwoPoints:
-        break;
+        case Direction::Horizontal:
+            return -c;
+        case Direction::Vertical:
+            return 90.0 - c;
+        case Direction::TwoPoints:
+            break;
     }
     double best = -c;
     for (double quarter : {90.0, 180.0, 270.0, 360.0})

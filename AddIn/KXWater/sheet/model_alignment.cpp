@@ -104,8 +104,8 @@ void Water_AlignModelSpace()
     const double factor = ScaleFactor(state.scaleText, before);
     host::Matrix3d transform = host::Matrix3d::Translation(move);
     if (turn != 0.0)
-        transform = host::Matrix3d::Rotation(Water_DegToRad(turn), host::Vector3d::kZAxis) *
-                    transform;
+        transform =
+            host::Matrix3d::Rotation(Water_DegToRad(turn), host::Vector3d::kZAxis) * transform;
     if (state.applyScale != 0 && factor != 0.0)
         transform = host::Matrix3d::Scaling(factor) * transform;
 

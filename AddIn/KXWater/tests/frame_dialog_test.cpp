@@ -1,14 +1,15 @@
 // The frame settings dialog and its picks: the rotation from two points, the boxes cleared at
 // each showing, the typed scale kept on OK, OK ignored after a change of space, and its picture.
+#include "AddIn/KXWater/ui/frame_dialog.h"
+
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/tests/water_fixture.h"
 #include "AddIn/KXWater/ui/frame_commands.h"
-#include "AddIn/KXWater/ui/frame_dialog.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "host/ui/control_text_fit.h"
 #include "host/editor/layout_manager.h"
+#include "host/ui/control_text_fit.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/window_render.h"
 
@@ -130,7 +131,8 @@ TEST_F(FrameDialogTest, ThePictureShowsEveryTextWhole)
     const std::filesystem::path picture =
         std::filesystem::path(KX_TEST_OUTPUT_DIR) / "kxwater_frame_dialog.png";
     std::filesystem::create_directories(picture.parent_path());
-    ASSERT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)), host::Status::Ok);
+    ASSERT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)),
+              host::Status::Ok);
 }
 
 }  // namespace

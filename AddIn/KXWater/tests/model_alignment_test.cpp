@@ -1,10 +1,11 @@
 // The model-space alignment: the turn a picked direction asks for, the scale against the geometry
 // as first drawn, the record added up over runs, and the background moved while the program's own
 // entities stay.
+#include "AddIn/KXWater/sheet/model_alignment.h"
+
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/records/frame_record.h"
 #include "AddIn/KXWater/sheet/alignment_math.h"
-#include "AddIn/KXWater/sheet/model_alignment.h"
 #include "AddIn/KXWater/tests/water_fixture.h"
 #include "AddIn/shared/xdata_strings.h"
 
@@ -22,8 +23,8 @@ TEST(WaterAlignmentMath, TheTurnForAPickedDirection)
         double turn;
     };
     const Case cases[] = {{Direction::TwoPoints, 30, -30}, {Direction::TwoPoints, 45, -45},
-                          {Direction::TwoPoints, 330, 30}, {Direction::TwoPoints, 300, -30}, {Direction::Vertical, 30, 60},
-                          {Direction::Horizontal, 30, -30}};
+                          {Direction::TwoPoints, 330, 30}, {Direction::TwoPoints, 300, -30},
+                          {Direction::Vertical, 30, 60},   {Direction::Horizontal, 30, -30}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(TurnForDirection(c.direction, c.c), c.turn) << c.c;
 }
@@ -63,8 +64,9 @@ protected:
         ASSERT_EQ(host::RegisterApp(*m_db, L"KX_LINK"), host::Status::Ok);
         {
             auto entity = m_db->OpenForWrite<host::Entity>(m_linked);
-            ASSERT_EQ(entity->SetXData({{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"x")}}),
-                      host::Status::Ok);
+            ASSERT_EQ(
+                entity->SetXData({{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"x")}}),
+                host::Status::Ok);
         }
         m_frameLine = Line(L"_kx_waku", {1000, 2000, 0}, {1010, 2000, 0});
     }
@@ -80,10 +82,7 @@ protected:
         EXPECT_EQ(line->SetLayer(layer), host::Status::Ok);
         return Append(std::move(line));
     }
-    host::Point3d Start(host::ObjectId id)
-    {
-        return host::OpenForRead<host::Line>(id)->Start();
-    }
+    host::Point3d Start(host::ObjectId id) { return host::OpenForRead<host::Line>(id)->Start(); }
     std::wstring Record(host::ObjectId frame)
     {
         host::StringList texts;

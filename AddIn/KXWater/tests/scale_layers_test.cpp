@@ -1,11 +1,12 @@
 // The scale layers and per-viewport annotation layers of a water drawing: the class a frame scale
 // selects, the states for the model tab and a layout, 画層表示, and the layout watcher around a
 // tab switch.
+#include "AddIn/KXWater/records/scale_layers.h"
+
 #include "AddIn/KXWater/app/water_entities.h"
 #include "AddIn/KXWater/app/water_settings.h"
 #include "AddIn/KXWater/records/frame_record.h"
 #include "AddIn/KXWater/records/layout_watcher.h"
-#include "AddIn/KXWater/records/scale_layers.h"
 #include "AddIn/KXWater/tests/water_fixture.h"
 #include "AddIn/shared/xdata_strings.h"
 
@@ -47,8 +48,8 @@ protected:
     }
     void Record(const wchar_t* scale)
     {
-        ASSERT_TRUE(
-            Water_SetXData(m_frame, kWaterApp, {std::wstring(scale) + L"|1|0.000000|0.000000|0|0"}));
+        ASSERT_TRUE(Water_SetXData(m_frame, kWaterApp,
+                                   {std::wstring(scale) + L"|1|0.000000|0.000000|0|0"}));
     }
     // Frozen states of the six scale layers, in 1/1, 1/200, 1/500 order (plain, fine).
     std::vector<bool> ScaleStates()

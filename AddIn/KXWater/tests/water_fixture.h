@@ -55,9 +55,9 @@ protected:
         ASSERT_EQ(host::WriteTextFile(mainFile, L"[環境設定]\r\nｼｽﾃﾑ=" + m_root.wstring() + L"\r\n",
                                       host::TextEncoding::Cp932),
                   host::Status::Ok);
-        ASSERT_EQ(host::WriteTextFile(m_root / "Custom" / "Kxwater.ini", text,
-                                      host::TextEncoding::Cp932),
-                  host::Status::Ok);
+        ASSERT_EQ(
+            host::WriteTextFile(m_root / "Custom" / "Kxwater.ini", text, host::TextEncoding::Cp932),
+            host::Status::Ok);
         kxaddin::State().settingsFile = mainFile.wstring();
     }
 

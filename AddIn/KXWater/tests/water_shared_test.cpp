@@ -38,8 +38,7 @@ TEST(WaterAngles, DegreesAreBroughtIntoOneTurnBeforeTheConversion)
     };
     const Case cases[] = {{370, 10}, {-30, 330}, {725, 5}, {-750, 330}, {360, 0}, {0, 0}, {45, 45}};
     for (const Case& c : cases) {
-        EXPECT_NEAR(Water_DegToRad(c.degrees), c.expectedDegrees * kPi / 180.0, 1e-12)
-            << c.degrees;
+        EXPECT_NEAR(Water_DegToRad(c.degrees), c.expectedDegrees * kPi / 180.0, 1e-12) << c.degrees;
         EXPECT_NEAR(Water_RadToDeg(c.degrees * kPi / 180.0), c.expectedDegrees, 1e-9) << c.degrees;
     }
 }
@@ -106,14 +105,16 @@ TEST_F(WaterDrawing, TheRecordReplacesTheApplicationsDataInListOrder)
 TEST_F(WaterDrawing, AnEntityGoesToModelSpaceOnTheModelTabAndPaperSpaceOnALayout)
 {
     host::ObjectId id;
-    ASSERT_EQ(Water_AddToCurrentSpace(
-                  std::make_unique<host::Line>(host::Point3d(), host::Point3d(1, 0, 0)), &id, *m_db),
-              host::Status::Ok);
+    ASSERT_EQ(
+        Water_AddToCurrentSpace(
+            std::make_unique<host::Line>(host::Point3d(), host::Point3d(1, 0, 0)), &id, *m_db),
+        host::Status::Ok);
     EXPECT_EQ(m_db->OpenForRead<host::Entity>(id)->OwnerId(), m_db->ModelSpaceId());
     ASSERT_TRUE(host::Succeeded(host::SetCurrentLayout(L"Layout1")));
-    ASSERT_EQ(Water_AddToCurrentSpace(
-                  std::make_unique<host::Line>(host::Point3d(), host::Point3d(1, 0, 0)), &id, *m_db),
-              host::Status::Ok);
+    ASSERT_EQ(
+        Water_AddToCurrentSpace(
+            std::make_unique<host::Line>(host::Point3d(), host::Point3d(1, 0, 0)), &id, *m_db),
+        host::Status::Ok);
     EXPECT_EQ(m_db->OpenForRead<host::Entity>(id)->OwnerId(), m_db->PaperSpaceId());
 }
 

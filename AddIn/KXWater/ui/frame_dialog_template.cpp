@@ -23,7 +23,8 @@ host::DialogTemplate FrameDialogTemplate()
     const Row rows[] = {
         {ids::kScale, L"ComboBox", L"", 14, 18, 60, 80,
          kComboDropDown | kComboSort | kTabStop | kVScroll},
-        {ids::kApplyScale, L"Button", L"図形に反映", 84, 20, 60, 10, kButtonAutoCheckBox | kTabStop},
+        {ids::kApplyScale, L"Button", L"図形に反映", 84, 20, 60, 10,
+         kButtonAutoCheckBox | kTabStop},
         {ids::kRotation, L"Edit", L"", 14, 54, 60, 13, kBorder | kEditAutoHScroll | kTabStop},
         {ids::kHorizontal, L"Button", L"水平", 84, 48, 40, 10,
          kButtonAutoRadio | kGroup | kTabStop},
