@@ -7,9 +7,11 @@
 #include "AddIn/KXWater/app/water_settings.h"
 #include "AddIn/KXWater/records/frame_record.h"
 #include "AddIn/KXWater/records/layout_watcher.h"
+#include "AddIn/KXWater/records/viewport_layers.h"
 #include "AddIn/KXWater/tests/water_fixture.h"
 #include "AddIn/shared/xdata_strings.h"
 
+#include "host/db/open.h"
 #include "host/editor/layout_manager.h"
 
 namespace kxwater {
@@ -155,6 +157,28 @@ TEST_F(ScaleLayers, TheWatcherAppliesTheSpaceEnteredAndAgainWhenTheSwitchStaysOn
     watcher.OnCommandWillStart(L"layout_control");
     watcher.OnCommandWillStart(L"LINE");
     EXPECT_EQ(ScaleStates(), std::vector<bool>(6, false));
+}
+
+}  // namespace
+}  // namespace kxwater
+
+namespace kxwater {
+namespace {
+
+using ViewportLayers = testing::WaterDrawing;
+
+TEST_F(ViewportLayers, AnAnnotationLayerIsFrozenInEveryOtherViewportOnly)
+{
+    const host::ObjectId own = FloatingViewport();
+    const host::ObjectId other = FloatingViewport();
+    const host::ObjectId layer = Layer(ViewportLayerName(L"_KX_旗", Water_HandleText(own)));
+    Freeze(layer, true);
+    ASSERT_TRUE(
+        KeepLayerToViewport(*m_db, ViewportLayerName(L"_KX_旗", Water_HandleText(own)), own));
+    EXPECT_FALSE(Frozen(layer)) << "thawed globally";
+    EXPECT_FALSE(host::OpenForRead<host::Viewport>(own)->IsLayerFrozen(layer));
+    EXPECT_TRUE(host::OpenForRead<host::Viewport>(other)->IsLayerFrozen(layer));
+    EXPECT_FALSE(KeepLayerToViewport(*m_db, L"missing", own));
 }
 
 }  // namespace
