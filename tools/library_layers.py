@@ -75,6 +75,7 @@ FRAME_ADDINS = (
     "AddIn/KXTA",
     "AddIn/KXToolAddIn",
     "AddIn/KXUserParts",
+    "AddIn/KXWater",
     "AddIn/KxXrefCommands",
     "AddIn/OWireBundle",
     "AddIn/Steel3D",

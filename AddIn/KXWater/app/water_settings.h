@@ -1,0 +1,22 @@
+// Kxwater.ini, the water add-in's settings file in the system folder's Custom folder, and the
+// main settings file it is found through (kept at load; empty without Tarvo.arx, and then every
+// value reads empty).
+#pragma once
+
+#include <string>
+
+namespace kxwater {
+
+// The system folder of the main settings file followed by "\Custom\Kxwater.ini"; only that tail
+// when the main settings file or its key is missing.
+std::wstring WaterIniFile();
+
+// The value of key in section; empty when missing.
+std::wstring WaterSetting(const wchar_t* section, const wchar_t* key);
+// The same into value, left unchanged when the key is missing; true when found.
+bool WaterSetting(const wchar_t* section, const wchar_t* key, std::wstring& value);
+
+// The layer of one viewport's annotations: the base name, "_" and the viewport's handle text.
+std::wstring ViewportLayerName(const std::wstring& baseName, const std::wstring& handleText);
+
+}  // namespace kxwater
