@@ -1,13 +1,13 @@
 #include "AddIn/KXJWTrans/app/side_preparation.h"
 
+#include "AddIn/KXJWTrans/app/reference_properties.h"
+
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
-#include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
 #include <algorithm>
@@ -21,55 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using host::Database;
 using host::Entity;
-using host::LineWeight;
-
-// What a reference shows its entities through.
-struct ReferenceLook {
-    int colorIndex = 256;
-    std::wstring linetype;
-    LineWeight lineWeight = LineWeight::ByLayer;
-    std::wstring layer;
-};
-
-// The layer's colour index and line type, when the drawing has the layer.
-std::optional<std::pair<int, std::wstring>> LayerLook(const Database& db, const std::wstring& name)
-{
-    auto table = db.OpenForRead<host::SymbolTable>(db.LayerTableId());
-    if (!table)
-        return std::nullopt;
-    const auto id = table->GetId(name);
-    if (!id)
-        return std::nullopt;
-    auto layer = db.OpenForRead<host::LayerRecord>(*id);
-    if (!layer)
-        return std::nullopt;
-    return std::make_pair(layer->GetColor().Index(), layer->Linetype());
-}
-
-bool IsOnPurgeLayer(const Entity& entity, const std::vector<std::wstring>& purgeLayers)
-{
-    return std::find(purgeLayers.begin(), purgeLayers.end(), entity.Layer()) != purgeLayers.end();
-}
-
-// ByBlock takes the reference's value; a ByLayer colour the reference layer's colour, a ByLayer
-// line type the entity's own layer's.
-void Resolve(Entity& part, const ReferenceLook& reference, const Database& db)
-{
-    if (part.ColorIndex() == 0) {
-        (void)part.SetColorIndex(reference.colorIndex);
-    } else if (part.ColorIndex() == 256) {
-        if (const auto look = LayerLook(db, reference.layer))
-            (void)part.SetColorIndex(std::abs(look->first));
-    }
-    if (host::EqualCaseless(part.Linetype(), L"ByBlock")) {
-        (void)part.SetLinetype(reference.linetype);
-    } else if (host::EqualCaseless(part.Linetype(), L"ByLayer")) {
-        if (const auto look = LayerLook(db, part.Layer()); look && !look->second.empty())
-            (void)part.SetLinetype(look->second);
-    }
-    if (part.GetLineWeight() == LineWeight::ByBlock)
-        (void)part.SetLineWeight(reference.lineWeight);
-}
 
 // The reference's parts, kept ones resolved; false when it is no reference or cannot explode.
 bool ExplodeReference(const Database& db, host::ObjectId id,
@@ -79,8 +30,7 @@ bool ExplodeReference(const Database& db, host::ObjectId id,
     auto reference = db.OpenForRead<host::BlockReference>(id);
     if (!reference)
         return false;
-    const ReferenceLook look{reference->ColorIndex(), reference->Linetype(),
-                             reference->GetLineWeight(), reference->Layer()};
+    const ReferenceLook look = LookOf(*reference);
     std::vector<std::unique_ptr<Entity>> parts;
     if (reference->Explode(parts) != host::Status::Ok)
         return false;
@@ -88,7 +38,8 @@ bool ExplodeReference(const Database& db, host::ObjectId id,
         if (part->Layer().empty() || host::Cast<host::PointEntity>(part.get()) != nullptr ||
             IsOnPurgeLayer(*part, purgeLayers))
             continue;
-        Resolve(*part, look, db);
+        // In the side database a ByLayer colour is the reference layer's.
+        ResolveProperties(*part, look, look.layer, db);
         kept.push_back(std::move(part));
     }
     return true;
