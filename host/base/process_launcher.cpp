@@ -84,7 +84,7 @@ public:
     // A process group of the child's own (so the limit reaches what it starts), default signal
     // handling and an empty signal mask whatever ours are, stdin from /dev/null and every
     // descriptor above stderr closed.
-    int Prepare()
+    int Prepare(const std::filesystem::path& workingDirectory)
     {
         if (!m_ready)
             return ENOMEM;
@@ -105,6 +105,12 @@ public:
                                                          O_RDONLY, 0);
             error != 0)
             return error;
+        if (!workingDirectory.empty()) {
+            if (int error = posix_spawn_file_actions_addchdir_np(&m_actions,
+                                                                 workingDirectory.c_str());
+                error != 0)
+                return error;
+        }
         return posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
     }
 
@@ -199,8 +205,11 @@ std::optional<ProcessOutcome> Spawn(const ProcessLaunch& launch, pid_t& child)
     if (!environment || !std::all_of(environment->begin(), environment->end(), IsEnvironmentEntry))
         return FailedLaunch(launch, "an environment entry is not NAME=value");
 
+    if (!launch.workingDirectory.empty() && !std::filesystem::is_directory(launch.workingDirectory))
+        return FailedLaunch(launch, "the working folder is missing: " +
+                                        launch.workingDirectory.string());
     SpawnSetup setup;
-    if (int error = setup.Prepare(); error != 0)
+    if (int error = setup.Prepare(launch.workingDirectory); error != 0)
         return FailedLaunch(launch, std::string("cannot prepare: ") + std::strerror(error));
     std::vector<char*> argv = ChildTextPointers(arguments);
     std::vector<char*> envp = ChildTextPointers(*environment);

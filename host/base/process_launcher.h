@@ -26,6 +26,9 @@ struct ProcessLaunch {
     // Wall-clock time the program may run; when it runs out its process group is killed and the
     // child reaped. Zero or less ends a program that has not finished at the first look.
     std::chrono::milliseconds timeLimit{30'000};
+    // The child's current folder; empty keeps ours. A folder that cannot be entered fails the
+    // launch before the program runs.
+    std::filesystem::path workingDirectory;
 };
 
 // How the program ended.

@@ -1,5 +1,7 @@
 #include "AddIn/KXJWTrans/app/stand_ins.h"
 
+#include "AddIn/KXJWTrans/app/option_command.h"
+
 namespace kxjwtrans {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr kxaddin::FrameCommand kCommands[] = {
     {L"KXJWTRANS", L"KX2JW", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KX2JWF", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"JW2KXF", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KX2JWP", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KX2JWP", kTransparent, RunConverterOptionsCommand, nullptr, 0, nullptr},
     {L"KXJWTRANS", L"KXJWTRANS_SAVE", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KXJWTRANS_CLOSE", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"JW2KX", kTransparent, nullptr, kOwner, 0, nullptr},

@@ -1,5 +1,5 @@
-// KXJWTrans.arx's commands that stand in, one line each, until their bodies are built: each names
-// the work that builds it.
+// KXJWTrans.arx's command rows: the built ones with their bodies, the ones that stand in, one line
+// each, until their bodies are built, naming the work that builds them.
 #pragma once
 
 #include "AddIn/shared/frame_policy.h"

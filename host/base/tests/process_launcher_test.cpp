@@ -92,6 +92,28 @@ TEST(RunProcess, HandsEveryArgumentOverLiterally)
     EXPECT_EQ(Lines(report, "arg="), expected);
 }
 
+TEST(RunProcess, RunsTheChildInTheGivenFolderOrOurs)
+{
+    const auto folder = host::test::FreshFolder();
+    const fs::path work = folder / "work folder";
+    fs::create_directories(work);
+    const fs::path report = folder / "report.txt";
+    ProcessLaunch launch{Probe(), {L"report", host::PathToText(report), L"2"}, {}};
+    launch.workingDirectory = work;
+    ASSERT_EQ(RunProcess(launch).end, ProcessEnd::Exited);
+    EXPECT_EQ(Lines(report, "cwd="), std::vector<std::string>{fs::canonical(work).string()});
+
+    launch.workingDirectory.clear();
+    ASSERT_EQ(RunProcess(launch).end, ProcessEnd::Exited);
+    EXPECT_EQ(Lines(report, "cwd="), std::vector<std::string>{fs::current_path().string()});
+
+    launch.workingDirectory = folder / "missing";
+    host::test::CapturedLog log;
+    const auto outcome = RunProcess(launch);
+    EXPECT_EQ(outcome.end, ProcessEnd::Failed);
+    EXPECT_NE(host::ToUtf8(outcome.reason).find("working folder is missing"), std::string::npos);
+}
+
 TEST(RunProcess, GivesTheChildOnlyTheListedEnvironment)
 {
     ASSERT_EQ(setenv("KX_PROCESS_TEST_SECRET", "ours", 1), 0);

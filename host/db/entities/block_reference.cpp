@@ -7,7 +7,10 @@
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/name_pool.h"
 #include "host/db/dxf_fields.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/attribute.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
 #include "host/db/open.h"
@@ -302,6 +305,43 @@ Status BlockReference::TransformBy(const Matrix3d& m)
     return Status::Ok;
 }
 
+namespace {
+
+// A circle or arc carried by a matrix it cannot follow as itself (a non-uniform scale): the
+// ellipse it becomes, with the entity's own properties; nullptr for any other entity.
+std::unique_ptr<Entity> CarriedAsEllipse(const Entity& entity, const Matrix3d& transform)
+{
+    const auto* curve = dynamic_cast<const CircularCurve*>(&entity);
+    if (curve == nullptr || curve->Radius() <= 0.0)
+        return nullptr;
+    // The plane's X axis by the arbitrary-axis rule, where the angles of both start.
+    const Circle plane(curve->Center(), curve->Normal(), curve->Radius());
+    const auto atZero = plane.PointAtParam(0.0);
+    if (!atZero)
+        return nullptr;
+    double start = 0.0;
+    double end = kTwoPi;
+    if (const auto* arc = dynamic_cast<const Arc*>(&entity)) {
+        start = arc->StartAngleRad();
+        end = arc->EndAngleRad();
+    }
+    auto ellipse = std::make_unique<Ellipse>();
+    if (ellipse->Set(curve->Center(), curve->Normal(), *atZero - curve->Center(), 1.0, start, end) !=
+            Status::Ok ||
+        ellipse->SetLayer(entity.Layer()) != Status::Ok ||
+        ellipse->SetColor(entity.GetColor()) != Status::Ok ||
+        ellipse->SetLinetype(entity.Linetype()) != Status::Ok ||
+        ellipse->SetLinetypeScale(entity.LinetypeScale()) != Status::Ok ||
+        ellipse->SetLineWeight(entity.GetLineWeight()) != Status::Ok ||
+        ellipse->SetVisible(entity.IsVisible()) != Status::Ok ||
+        ellipse->SetTransparencyAlpha(entity.TransparencyAlpha()) != Status::Ok ||
+        ellipse->TransformBy(transform) != Status::Ok)
+        return nullptr;
+    return ellipse;
+}
+
+}  // namespace
+
 Status BlockReference::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
 {
     const auto* block = PeekAs<BlockRecord>(m_blockRecordId);
@@ -314,9 +354,14 @@ Status BlockReference::Explode(std::vector<std::unique_ptr<Entity>>& parts) cons
         if (entity == nullptr)
             continue;
         auto copy = entity->TransformedCopy(transform);
-        if (!copy)
+        if (copy) {
+            pieces.push_back(std::move(*copy));
+            continue;
+        }
+        std::unique_ptr<Entity> ellipse = CarriedAsEllipse(*entity, transform);
+        if (ellipse == nullptr)
             return Status::NotApplicable;
-        pieces.push_back(std::move(*copy));
+        pieces.push_back(std::move(ellipse));
     }
     for (ObjectId id : AttributeIds()) {
         const auto* attribute = PeekAs<Attribute>(id);

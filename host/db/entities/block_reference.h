@@ -78,8 +78,8 @@ public:
     // axes (NotApplicable otherwise: a shear). Attributes follow (they are opened for write).
     Status TransformBy(const Matrix3d& m) override;
     // Copies of the block's entities carried by the block transform, then the visible attributes
-    // as texts. NotApplicable, with parts unchanged, when a piece cannot follow the transform
-    // (a circle under a non-uniform scale) or there is no block.
+    // as texts. Circles and arcs under a non-uniform scale become ellipses. NotApplicable, with
+    // parts unchanged, when another piece cannot follow the transform or there is no block.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     // Subclass "AcDbBlockReference": 66 when attributes follow, 2 block name, 10 (plane

@@ -5,7 +5,9 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/attribute.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/tests/annotation_test_support.h"
@@ -110,34 +112,37 @@ TEST_F(NestedBlocks, ExplodeOneLevelAtATime)
     ExpectPointNear(line->End(), Point3d(115, 106, 0));
 }
 
-TEST(BlockReference, ExplodesNonUniformlyOnlyWhatCanFollow)
+TEST(BlockReference, ExplodesNonUniformlyWithCirclesAndArcsAsEllipses)
 {
     Database db = Database::CreateDefault();
-    const ObjectId lines =
-        AddBlock(db, L"L", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 1, 0))));
-    const ObjectId withCircle =
+    auto circle = std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0);
+    ASSERT_EQ(circle->SetColorIndex(3), Status::Ok);
+    ASSERT_EQ(circle->SetLayer(L"PIPE"), Status::Ok);
+    const ObjectId block =
         AddBlock(db, L"C",
-                 Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)),
-                          std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0)));
-    struct Case {
-        ObjectId block;
-        Status expected;
-        std::size_t parts;
-    };
-    const Case cases[] = {{lines, Status::Ok, 1}, {withCircle, Status::NotApplicable, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.expected));
-        BlockReference ref(Point3d(0, 0, 0), c.block);
-        ASSERT_EQ(ref.SetScaleFactors(Scale3d(1.0, 2.0, 1.0)), Status::Ok);
-        std::vector<std::unique_ptr<Entity>> parts;
-        EXPECT_EQ(ref.Explode(parts), c.expected);
-        EXPECT_EQ(parts.size(), c.parts);
-    }
-    BlockReference ref(Point3d(0, 0, 0), lines);
+                 Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 1, 0)),
+                          std::move(circle),
+                          std::make_unique<Arc>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0, 0.0,
+                                                kHalfPi)));
+    BlockReference ref(Point3d(0, 0, 0), block);
     ASSERT_EQ(ref.SetScaleFactors(Scale3d(1.0, 2.0, 1.0)), Status::Ok);
     std::vector<std::unique_ptr<Entity>> parts;
     ASSERT_EQ(ref.Explode(parts), Status::Ok);
+    ASSERT_EQ(parts.size(), 3U);
     ExpectPointNear(Cast<Line>(parts[0].get())->End(), Point3d(1, 2, 0));
+    const auto* full = Cast<Ellipse>(parts[1].get());
+    ASSERT_NE(full, nullptr);
+    EXPECT_NEAR(full->MajorAxis().Length(), 2.0, 1e-9);
+    EXPECT_NEAR(std::abs(full->MajorAxis().y), 2.0, 1e-9);
+    EXPECT_NEAR(full->RadiusRatio(), 0.5, 1e-9);
+    EXPECT_NEAR(full->EndParamRad() - full->StartParamRad(), kTwoPi, 1e-9);
+    EXPECT_EQ(full->ColorIndex(), 3);
+    EXPECT_EQ(full->Layer(), L"PIPE");
+    // The quarter arc from (1,0) to (0,1) ends at (1,0) and (0,2).
+    const auto* quarter = Cast<Ellipse>(parts[2].get());
+    ASSERT_NE(quarter, nullptr);
+    ExpectPointNear(quarter->StartPoint().value(), Point3d(1, 0, 0));
+    ExpectPointNear(quarter->EndPoint().value(), Point3d(0, 2, 0));
 }
 
 TEST(BlockReference, OwnsAttributesThatFollowItAndExplodeIntoTexts)

@@ -43,6 +43,8 @@ int Report(int argc, char** argv)
         std::fprintf(out, "env=%s\n", *entry);
     std::fprintf(out, "fd=%s\n", fdOpen ? "open" : "closed");
     std::fprintf(out, "stdin=%s\n", stdinNull ? "null" : "other");
+    char folder[4096];
+    std::fprintf(out, "cwd=%s\n", getcwd(folder, sizeof folder) != nullptr ? folder : "?");
     return std::fclose(out) == 0 ? 0 : 4;
 }
 
