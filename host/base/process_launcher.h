@@ -28,7 +28,7 @@ struct ProcessLaunch {
     std::chrono::milliseconds timeLimit{30'000};
     // The child's current folder; empty keeps ours. A folder that cannot be entered fails the
     // launch before the program runs.
-    std::filesystem::path workingDirectory;
+    std::filesystem::path workingDirectory{};
 };
 
 // How the program ended.
