@@ -77,9 +77,10 @@ protected:
             layers.push_back(host::OpenForRead<host::Entity>(id)->Layer());
         return layers;
     }
-    static RepairLists Lists(const std::vector<std::pair<int, std::wstring>>& values)
+    // The lists from a settings file of the case's own: the cases run side by side.
+    RepairLists Lists(const std::vector<std::pair<int, std::wstring>>& values)
     {
-        const fs::path file = fs::path(KX_TEST_OUTPUT_DIR) / "block_repair_lists.ini";
+        const fs::path file = Folder() / "block_repair_lists.ini";
         fs::remove(file);
         const wchar_t* const keys[] = {L"HIDELAYER",  L"CONNECTLAYER", L"ANNOELEVLAYER",
                                        L"ANNOSIZELAYER", L"CENTERLAYER", L"DELETELAYER",
