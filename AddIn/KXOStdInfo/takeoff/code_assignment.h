@@ -1,5 +1,5 @@
 // The codes of take-off rows: the values the take-off list shows for a row's empty material,
-// specification, CI-NET and class fields, worked out from the code tables, and what choosing or
+// 仕様 (grade), CI-NET and class fields, worked out from the code tables, and what choosing or
 // typing a member does to the selected list line. Main thread only.
 #pragma once
 
@@ -30,7 +30,7 @@ MemberChoices MemberChoicesOf(const TakeoffCodeTables& tables, const TakeoffLine
                               TakeoffRow& row);
 
 // A member chosen from the combo (chosen) or typed into it (typed): the line's member, and the
-// material, specification and CI-NET code its list line or B-material settings give. Returns the
+// material, 仕様 (grade) and CI-NET code its list line or B-material settings give. Returns the
 // code written into column 17, which edit 2100 shows too; a typed member that gives no code puts
 // the placeholder into a column 17 that was empty.
 std::wstring ChooseMember(const TakeoffCodeTables& tables, const MemberList& list,

@@ -68,7 +68,7 @@ std::wstring FindValue(const CodeTable& table, const std::wstring& key, std::siz
 std::array<std::wstring, 12> BMaterialSettingOf(const TakeoffCodeTables& tables,
                                                 const std::wstring& member);
 
-// A member list: material, specification, CI-NET code template and member name, line by line.
+// A member list: material, 仕様 (grade), CI-NET code template and member name, line by line.
 struct MemberList {
     host::StringList materials;
     host::StringList specifications;
