@@ -32,19 +32,6 @@ namespace {
 
 constexpr wchar_t kNoteIndexApp[] = L"KX_JOSU_INDEX";
 
-struct NoteNumber {
-    int number = 0;
-    int mode = 0;
-};
-
-std::optional<NoteNumber> NumberOf(host::ObjectId entity)
-{
-    const std::optional<host::StringList> index = hostutil::XDataStrings(entity, kNoteIndexApp);
-    if (!index || index->size() < 2)
-        return std::nullopt;
-    return NoteNumber{host::WtoI((*index)[0]), host::WtoI((*index)[1])};
-}
-
 host::ObjectIdList MembersOf(host::ObjectId piece)
 {
     auto reference = host::OpenForRead<host::BlockReference>(piece);
@@ -100,6 +87,14 @@ host::ObjectIdList AllWiringPieces()
 }
 
 }  // namespace
+
+std::optional<NoteNumber> NumberOf(host::ObjectId entity)
+{
+    const std::optional<host::StringList> index = hostutil::XDataStrings(entity, kNoteIndexApp);
+    if (!index || index->size() < 2)
+        return std::nullopt;
+    return NoteNumber{host::WtoI((*index)[0]), host::WtoI((*index)[1])};
+}
 
 bool DeleteNote(host::ObjectId piece, host::ObjectId note)
 {

@@ -6,7 +6,17 @@
 
 #include "host/db/ids.h"
 
+#include <optional>
+
 namespace wiremark {
+
+// The number and mode (1 mark, 2 size text) a placed note's KX_JOSU_INDEX record gives; nullopt
+// for an entity that is no placed note.
+struct NoteNumber {
+    int number = 0;
+    int mode = 0;
+};
+std::optional<NoteNumber> NumberOf(host::ObjectId entity);
 
 // Erases the note and the entities of the same number and kind in the piece, gives the piece's
 // line back where it was broken, and when no note of that kind is left on the run removes the

@@ -34,19 +34,6 @@ constexpr wchar_t kStampIndexApp[] = L"KX_JOSU_INDEX";
 constexpr wchar_t kStampTextStateApp[] = L"KX_DELETE_DXFIN";
 constexpr wchar_t kStampMarkingApp[] = L"KX_WIREJOSU";
 
-struct MarkNumber {
-    int number = 0;
-    int mode = 0;
-};
-
-std::optional<MarkNumber> NumberOf(host::ObjectId entity)
-{
-    const std::optional<host::StringList> index = hostutil::XDataStrings(entity, kStampIndexApp);
-    if (!index || index->size() < 2)
-        return std::nullopt;
-    return MarkNumber{host::WtoI((*index)[0]), host::WtoI((*index)[1])};
-}
-
 // The piece's block and the members of the mark numbered number.
 host::ObjectIdList MarkMembers(host::ObjectId piece, int number, host::ObjectId* block = nullptr)
 {

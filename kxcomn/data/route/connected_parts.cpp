@@ -197,15 +197,22 @@ host::ObjectIdList TouchingAtPoint(const host::ObjectIdList& candidates, host::O
     return found;
 }
 
+namespace {
+
+// The kept index of a long list; null for a short one, searched as it is: its index would cost
+// more than it saves and would push the long lists out of those kept.
+std::shared_ptr<MemberPointIndex> KeptIndexOfLongList(const host::ObjectIdList& candidates)
+{
+    constexpr std::size_t kShortestKept = 32;
+    return candidates.size() >= kShortestKept ? KeptListIndex(candidates) : nullptr;
+}
+
+}  // namespace
+
 host::ObjectIdList KeptTouchingAtPoint(const host::ObjectIdList& candidates, host::ObjectId part,
                                        const host::Point3d& point, int classFilter, int kindFilter)
 {
-    // A short list is searched as it is: its index would cost more than it saves and would push
-    // the long lists out of those kept.
-    constexpr std::size_t kShortestKept = 32;
-    std::shared_ptr<MemberPointIndex> index;
-    if (candidates.size() >= kShortestKept)
-        index = KeptListIndex(candidates);
+    const std::shared_ptr<MemberPointIndex> index = KeptIndexOfLongList(candidates);
     if (index == nullptr)
         return TouchingAtPoint(candidates, part, point, classFilter, kindFilter);
     PartFacts facts;
@@ -218,10 +225,7 @@ std::optional<host::ObjectIdList> KeptTouchingAtPoints(const host::ObjectIdList&
                                                        host::ObjectId part, int classFilter,
                                                        int kindFilter)
 {
-    constexpr std::size_t kShortestKept = 32;  // as KeptTouchingAtPoint
-    std::shared_ptr<MemberPointIndex> index;
-    if (candidates.size() >= kShortestKept)
-        index = KeptListIndex(candidates);
+    const std::shared_ptr<MemberPointIndex> index = KeptIndexOfLongList(candidates);
     if (index == nullptr)
         return TouchingAtPoints(candidates, part, classFilter, kindFilter);
     PartFacts facts;
