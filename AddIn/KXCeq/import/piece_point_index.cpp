@@ -9,7 +9,7 @@ namespace kxceq {
 namespace {
 
 constexpr double kCell = 2.0;
-constexpr double kReach = 0.1;  // the shared-point tolerance of FindPiecesAtPoint
+constexpr double kReach = 0.1;  // the shared-point tolerance of PieceFoundAtPoint
 
 // A coordinate that is no number or lies past the int64 range falls in an edge cell: casting
 // it would be undefined.
@@ -37,6 +37,12 @@ std::size_t PiecePointIndex::CellHash::operator()(
 
 PiecePointIndex::PiecePointIndex(const RoutePieceList& pieces) : m_pieces(pieces)
 {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (IsStraightPiece(pieces[i]))
+            m_straights.push_back(static_cast<unsigned>(i));
+        if (CanStandOnStraight(pieces[i]))
+            m_standing.push_back(static_cast<unsigned>(i));
+    }
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (const host::Point3d& p : pieces[i].points) {
             PieceIndexList& cell = m_cells[{CellOf(p.x), CellOf(p.y), CellOf(p.z)}];
@@ -45,32 +51,36 @@ PiecePointIndex::PiecePointIndex(const RoutePieceList& pieces) : m_pieces(pieces
         }
 }
 
-std::size_t PiecePointIndex::FindPiecesAtPoint(const host::Point3d& point, host::ObjectId leaveOut,
-                                               int kind, PieceIndexList& found) const
+PiecePointIndex::CellRange PiecePointIndex::RangeAround(const host::Point3d& point)
 {
-    found.clear();
-    PieceIndexList near;
-    for (std::int64_t x = CellOf(point.x - kReach); x <= CellOf(point.x + kReach); ++x)
-        for (std::int64_t y = CellOf(point.y - kReach); y <= CellOf(point.y + kReach); ++y)
-            for (std::int64_t z = CellOf(point.z - kReach); z <= CellOf(point.z + kReach); ++z) {
+    return {CellOf(point.x - kReach), CellOf(point.x + kReach), CellOf(point.y - kReach),
+            CellOf(point.y + kReach), CellOf(point.z - kReach), CellOf(point.z + kReach)};
+}
+
+void PiecePointIndex::PiecesInRange(const CellRange& range, PieceIndexList& near) const
+{
+    near.clear();
+    for (std::int64_t x = range[0]; x <= range[1]; ++x)
+        for (std::int64_t y = range[2]; y <= range[3]; ++y)
+            for (std::int64_t z = range[4]; z <= range[5]; ++z) {
                 const auto cell = m_cells.find({x, y, z});
                 if (cell != m_cells.end())
                     near.insert(near.end(), cell->second.begin(), cell->second.end());
             }
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());
+}
+
+std::size_t PiecePointIndex::FindPiecesAtPoint(const host::Point3d& point, host::ObjectId leaveOut,
+                                               int kind, PieceIndexList& found) const
+{
+    found.clear();
+    PieceIndexList near;
+    PiecesInRange(RangeAround(point), near);
     // The scan's own test over the near pieces only, in list order.
-    for (unsigned i : near) {
-        const RoutePieceRecord& piece = m_pieces[i];
-        if (piece.id == leaveOut || (piece.linkKind != 0 && piece.linkKind != kind))
-            continue;
-        for (const host::Point3d& at : piece.points)
-            if (std::fabs(at.x - point.x) <= kReach && std::fabs(at.y - point.y) <= kReach &&
-                std::fabs(at.z - point.z) <= kReach) {
-                found.push_back(i);
-                break;
-            }
-    }
+    for (unsigned i : near)
+        if (PieceFoundAtPoint(m_pieces[i], point, leaveOut, kind))
+            found.push_back(i);
     return found.size();
 }
 

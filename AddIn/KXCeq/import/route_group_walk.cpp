@@ -1,7 +1,7 @@
 // The route walk of the import's grouping, kept on an explicit stack.
 #include "AddIn/KXCeq/import/route_group_walk.h"
 
-#include "AddIn/KXCeq/import/piece_point_index.h"
+#include "AddIn/KXCeq/import/walk_point_search.h"
 
 #include "host/editor/command_line.h"
 #include "host/ui/status_progress.h"
@@ -12,11 +12,13 @@
 namespace kxceq {
 namespace {
 
-// One call "continue from piece p at point P with search-at-point S": the pieces it found, and
-// how far the loop over them has got.
+// One call "continue from piece p at point P with search-at-point S": the search at the point,
+// given one piece at a time, then the fittings and segments it found, and how far the loop over
+// those has got.
 struct WalkCall {
     std::size_t piece;
     host::Point3d point;
+    std::optional<WalkPointSearch::Search> search;
     PieceIndexList found;
     std::size_t next = 0;
 };
@@ -32,7 +34,7 @@ class RouteWalk {
 public:
     RouteWalk(RoutePieceList& pieces, RouteGroupSink& sink, host::ObjectId group,
               const PiecePointIndex* index)
-        : m_pieces(pieces), m_sink(sink), m_group(group), m_index(index)
+        : m_pieces(pieces), m_sink(sink), m_group(group), m_search(pieces, index, group)
     {
     }
 
@@ -51,6 +53,14 @@ public:
                 continue;
             }
             WalkCall& call = std::get<WalkCall>(top);
+            if (call.search) {
+                if (const std::optional<std::size_t> q = m_search.Next(*call.search)) {
+                    const host::Point3d from = call.point;
+                    Visit(*q, from);  // may move the frames: call is not used again
+                    continue;
+                }
+                call.search.reset();
+            }
             if (call.next == call.found.size()) {
                 m_frames.pop_back();
                 continue;
@@ -68,15 +78,14 @@ private:
     void Push(std::size_t p, const host::Point3d& point, bool searchAtPoint)
     {
         const RoutePieceRecord& piece = m_pieces[p];
-        WalkCall call{p, point, {}, 0};
-        if (searchAtPoint && m_index != nullptr)
-            m_index->FindPiecesAtPoint(point, piece.id, piece.linkKind, call.found);
-        else if (searchAtPoint)
-            FindPiecesAtPoint(m_pieces, point, piece.id, piece.linkKind, call.found);
+        WalkCall call{p, point, std::nullopt, {}, 0};
+        if (searchAtPoint)
+            call.search = m_search.Start(point, piece.id, piece.linkKind);
         if (IsStandingFitting(piece))
-            FindSegmentUnderFitting(m_pieces, p, piece.linkKind, call.found);
+            FindSegmentUnderFitting(m_pieces, p, piece.linkKind, call.found,
+                                    m_search.Straights());
         else if (piece.linkKind == 2 && piece.elementKind == kStraightElement)
-            FindFittingsOnSegment(m_pieces, p, call.found);
+            FindFittingsOnSegment(m_pieces, p, call.found, m_search.StandingFittings());
         m_frames.emplace_back(std::move(call));
     }
 
@@ -109,7 +118,7 @@ private:
     RoutePieceList& m_pieces;
     RouteGroupSink& m_sink;
     host::ObjectId m_group;
-    const PiecePointIndex* m_index;
+    WalkPointSearch m_search;
     std::vector<Frame> m_frames;
 };
 

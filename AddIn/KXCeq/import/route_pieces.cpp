@@ -3,6 +3,7 @@
 
 #include "AddIn/KXCeq/records/import_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kxceq {
@@ -27,54 +28,71 @@ bool OnStraightPiece(const host::Point3d& point, const RoutePieceRecord& straigh
     return PointOnSegmentPlan({point.x, point.y}, {start.x, start.y}, {end.x, end.y});
 }
 
+// Calls go(i) for each candidate in array order (the whole array without among) until it
+// answers false.
+template <typename Go>
+void ForEachCandidate(const RoutePieceList& pieces, const PieceIndexList* among, Go go)
+{
+    if (among == nullptr) {
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (!go(i))
+                return;
+        return;
+    }
+    for (unsigned i : *among)
+        if (!go(i))
+            return;
+}
+
 }  // namespace
+
+bool PieceFoundAtPoint(const RoutePieceRecord& piece, const host::Point3d& point,
+                       host::ObjectId leaveOut, int kind)
+{
+    if (piece.id == leaveOut || (piece.linkKind != 0 && piece.linkKind != kind))
+        return false;
+    return std::any_of(piece.points.begin(), piece.points.end(),
+                       [&](const host::Point3d& at) { return WithinSharedTolerance(at, point); });
+}
 
 std::size_t FindPiecesAtPoint(const RoutePieceList& pieces, const host::Point3d& point,
                               host::ObjectId leaveOut, int kind, PieceIndexList& found)
 {
     found.clear();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const RoutePieceRecord& piece = pieces[i];
-        if (piece.id == leaveOut || (piece.linkKind != 0 && piece.linkKind != kind))
-            continue;
-        for (const host::Point3d& at : piece.points) {
-            if (WithinSharedTolerance(at, point)) {
-                found.push_back(static_cast<unsigned>(i));
-                break;
-            }
-        }
-    }
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (PieceFoundAtPoint(pieces[i], point, leaveOut, kind))
+            found.push_back(static_cast<unsigned>(i));
     return found.size();
 }
 
 std::size_t FindStraightUnder(const RoutePieceList& pieces, std::size_t standing, int kind,
-                              PieceIndexList& found)
+                              PieceIndexList& found, const PieceIndexList* among)
 {
     if (standing >= pieces.size())
         return found.size();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    ForEachCandidate(pieces, among, [&](std::size_t i) {
         const RoutePieceRecord& piece = pieces[i];
-        if (piece.elementKind == kStraightElement && piece.linkKind == kind &&
+        if (IsStraightPiece(piece) && piece.linkKind == kind &&
             OnStraightPiece(pieces[standing].origin, piece)) {
             found.push_back(static_cast<unsigned>(i));
-            break;
+            return false;
         }
-    }
+        return true;
+    });
     return found.size();
 }
 
 std::size_t FindStandingPieces(const RoutePieceList& pieces, std::size_t straight,
-                               PieceIndexList& found)
+                               PieceIndexList& found, const PieceIndexList* among)
 {
     if (straight >= pieces.size())
         return found.size();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    ForEachCandidate(pieces, among, [&](std::size_t i) {
         const RoutePieceRecord& piece = pieces[i];
-        const bool stands = (piece.linkKind == 2 && piece.elementKind == kBranchFitting) ||
-                            piece.elementKind == kRoundBranchFitting;
-        if (stands && OnStraightPiece(piece.origin, pieces[straight]))
+        if (CanStandOnStraight(piece) && OnStraightPiece(piece.origin, pieces[straight]))
             found.push_back(static_cast<unsigned>(i));
-    }
+        return true;
+    });
     return found.size();
 }
 

@@ -235,6 +235,136 @@ TEST(RouteGroupWalk, ThePointIndexGivesTheGroupsOfTheScan)
     EXPECT_EQ(grid.groups, scan.groups);
 }
 
+
+// The walk written as the recursion it replaces, each search's finds taken when its call starts:
+// the oracle for the walk's order.
+class RecursiveWalk {
+public:
+    explicit RecursiveWalk(RoutePieceList& pieces) : m_pieces(pieces) {}
+
+    std::vector<host::ObjectIdList> Groups()
+    {
+        for (std::size_t k = 0; k < m_pieces.size(); ++k) {
+            RoutePieceRecord& piece = m_pieces[k];
+            if (!piece.groups.empty())
+                continue;
+            m_group = FakeId(1000 + static_cast<std::uint32_t>(m_groups.size()));
+            m_groups.push_back({piece.id});
+            piece.groups.push_back(m_group);
+            if (IsStandingFitting(piece) && piece.points.size() >= 2)
+                Call(k, piece.points[1], true);
+            else if (IsStandingFitting(piece))
+                Call(k, {}, false);
+            else
+                for (const host::Point3d& start : std::vector<host::Point3d>(piece.points))
+                    Call(k, start, true);
+        }
+        return m_groups;
+    }
+
+private:
+    void Call(std::size_t p, const host::Point3d& point, bool searchAtPoint)
+    {
+        const RoutePieceRecord& piece = m_pieces[p];
+        PieceIndexList found;
+        if (searchAtPoint)
+            FindPiecesAtPoint(m_pieces, point, piece.id, piece.linkKind, found);
+        if (IsStandingFitting(piece))
+            FindSegmentUnderFitting(m_pieces, p, piece.linkKind, found);
+        else if (piece.linkKind == 2 && piece.elementKind == kStraightElement)
+            FindFittingsOnSegment(m_pieces, p, found);
+        for (unsigned q : found)
+            Visit(q, point);
+    }
+
+    void Visit(std::size_t q, const host::Point3d& reachedAt)
+    {
+        RoutePieceRecord& piece = m_pieces[q];
+        if (std::find(piece.groups.begin(), piece.groups.end(), m_group) != piece.groups.end())
+            return;
+        m_groups.back().push_back(piece.id);
+        piece.groups.push_back(m_group);
+        if (piece.linkKind <= 0)
+            return;
+        if (IsStandingFitting(piece)) {
+            if (piece.points.size() >= 2 && !reachedAt.IsEqualTo(piece.points[1]))
+                Call(q, piece.points[1], true);
+            else
+                Call(q, {}, false);
+            return;
+        }
+        for (const host::Point3d& end : std::vector<host::Point3d>(piece.points))
+            if (!end.IsEqualTo(reachedAt))
+                Call(q, end, true);
+    }
+
+    RoutePieceList& m_pieces;
+    host::ObjectId m_group;
+    std::vector<host::ObjectIdList> m_groups;
+};
+
+// Routes crossing a stack of pieces drawn again and again on the same two points, with
+// equipment, ducts with branch fittings and pipes of both kinds among them.
+RoutePieceList StackedNetwork()
+{
+    RoutePieceList pieces;
+    std::uint32_t n = 0;
+    for (int copy = 0; copy < 40; ++copy, ++n)
+        pieces.push_back(ListPiece(n, 1 + copy % 2, copy % 9 == 8 ? 3 : 1,
+                                   {{100, 100, 0}, {200, 100, 0}}));
+    for (int i = 0; i < 12; ++i, ++n)
+        pieces.push_back(ListPiece(n, i % 4 == 3 ? 0 : 1 + i % 2, i % 4 == 3 ? 0 : 1,
+                                   {{200.0 + 10 * i, 100, 0}, {210.0 + 10 * i, 100, 0}}));
+    for (int i = 0; i < 6; ++i, ++n) {
+        pieces.push_back(ListPiece(n, 2, 1, {{100, 100.0 - 50 * i, 0}, {100, 50.0 - 50 * i, 0}}));
+        pieces.push_back(ListPiece(++n, 2, 7, {{105, 75.0 - 50 * i, 0}, {140, 75.0 - 50 * i, 0}},
+                                   {100, 75.0 - 50 * i, 0}));
+    }
+    for (int copy = 0; copy < 15; ++copy, ++n)
+        pieces.push_back(ListPiece(n, 2, 1, {{100, -200, 0}, {100, -250, 0}}));
+    return pieces;
+}
+
+TEST(RouteGroupWalk, StackedPiecesGroupInTheOrderOfTheRecursiveWalk)
+{
+    RoutePieceList reference = StackedNetwork();
+    const std::vector<host::ObjectIdList> expected = RecursiveWalk(reference).Groups();
+    ASSERT_GT(expected.size(), 2u);
+
+    RoutePieceList scanned = StackedNetwork();
+    RecordingSink scan;
+    ASSERT_TRUE(GroupPieceList(scanned, scan));
+    EXPECT_EQ(scan.groups, expected);
+
+    RoutePieceList indexed = StackedNetwork();
+    const PiecePointIndex index(indexed);
+    RecordingSink grid;
+    ASSERT_TRUE(GroupPieceList(indexed, grid, &index));
+    EXPECT_EQ(grid.groups, expected);
+}
+
+// Every search at the stack's ends finds the whole stack again; answered one piece at a time
+// from one shared list, and each duct asking only the fittings for the ones standing on it, a
+// stack of 100,000 ducts groups without a list per search or a scan of the list per piece.
+TEST(RouteGroupWalk, AHundredThousandDuctsOnOnePointGroupInListOrder)
+{
+    constexpr std::uint32_t kPieces = 100000;
+    RoutePieceList pieces;
+    pieces.reserve(kPieces + 2);
+    for (std::uint32_t n = 0; n < kPieces; ++n)
+        pieces.push_back(ListPiece(n, 2, 1, {{5000, 7000, 300}, {5500, 7000, 300}}));
+    for (std::uint32_t n = kPieces; n < kPieces + 2; ++n)
+        pieces.push_back(ListPiece(n, 2, 7, {{5200.0 + n - kPieces, 7005, 300}, {5200, 7100, 300}},
+                                   {5200.0 + n - kPieces, 7000, 300}));
+    const PiecePointIndex index(pieces);
+    RecordingSink sink;
+    ASSERT_TRUE(GroupPieceList(pieces, sink, &index));
+    ASSERT_EQ(sink.groups.size(), 1u);
+    ASSERT_EQ(sink.groups[0].size(), kPieces + 2);
+    for (std::uint32_t n = 0; n < kPieces + 2; ++n)
+        ASSERT_EQ(sink.groups[0][n], FakeId(n));
+}
+
 }  // namespace
 
 namespace {
