@@ -23,6 +23,8 @@ runs on it with --root on the copy:
   crash    killed by a signal
   named    a new output line names the file (the run may have stopped or gone on)
   same     exit 0, the same drawing, no new line: the damage changed nothing
+  read     50 MB only: exit 0 and no new line but the meters' counts; the file is sound, only
+           larger, so a drawing holding its repeated content is the right one
 
 The damages: truncated, empty, invalid bytes, too few and too many fields, "abc" and "1e999" in
 number fields, "..\\..\\" and absolute paths in path fields, missing, a folder in its place,
@@ -506,6 +508,9 @@ def classify(run: Run, clean: Run):
         run.note = named[0]
     elif run.returncode == 0 and not differs and not new_lines:
         run.verdict = "same"
+    elif (run.damage == "50mb" and run.returncode == 0 and
+          all(line.startswith('progress "') for line in new_lines)):
+        run.verdict = "read"
     elif run.returncode == 0 and differs and not new_lines:
         run.verdict = "silent"
     else:
@@ -632,7 +637,7 @@ def main() -> int:
             f.write(f"{run.verdict}\t{run.job}\t{run.rel}\t{run.damage}\t{run.returncode}\t"
                     f"{run.seconds:.1f}\t{run.note}\n")
     counts = {verdict: sum(1 for r in done if r.verdict == verdict)
-              for verdict in FAULTS + ("named", "same")}
+              for verdict in FAULTS + ("named", "same", "read")}
     print("sweep: " + ", ".join(f"{n} {verdict}" for verdict, n in counts.items())
           + f" of {len(done)} runs (sweep.tsv in {out_dir})")
     pool.shutdown()
