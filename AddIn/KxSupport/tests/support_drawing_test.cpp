@@ -128,20 +128,29 @@ bool FailsWithoutMembers(host::ObjectId, SupportDefinition, const PlacementRecor
     return false;
 }
 
+// The horizontal driver's sequence with its lower builder failing: the upper, side and diagonal
+// builders still run, in their order.
 TEST_F(SupportDrawing, ABuilderThatFailsDoesNotStopTheNextOne)
 {
     SupportDefinition definition = Definition();
     definition.routeWidth = 400.0;
     definition.routeHeight = 200.0;
+    definition.specs[kSideSpec].rightMember = L"吊り棒";
+    definition.specs[kDiagonalSpec].rightMember = L"斜材";
     PlacementRecord placement;
     placement.points[PlacementRecord::kDirection] = {0, 1000, 0};
-    const MemberBuilder builders[] = {&BuildCeiling, &FailsWithoutMembers, &BuildUpper};
+    std::vector<MemberBuilder> builders(HorizontalBuilders().begin(), HorizontalBuilders().end());
+    ASSERT_EQ(builders.size(), 5u);
+    ASSERT_EQ(builders[1], &BuildLower);
+    builders[1] = &FailsWithoutMembers;
     MemberIds created;
     MemberList members;
     RunBuilders(builders, {}, definition, placement, created, MemberRecord{}, members);
-    ASSERT_EQ(members.size(), 2u);
-    EXPECT_EQ(members[0].slots[16], L"天井部材");
-    EXPECT_EQ(members[1].slots[16], L"上部材");
+    ASSERT_EQ(members.size(), 4u);
+    EXPECT_EQ(created.size(), 4u);
+    const wchar_t* texts[] = {L"天井部材", L"上部材", L"側部材", L"斜部材"};
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(members[i].slots[16], texts[i]) << i;
 }
 
 TEST_F(SupportDrawing, ARouteWithoutASizeDrawsNothing)
