@@ -61,6 +61,16 @@ std::vector<Case> DiagonalCases()
            false,
            kLevelCut,
            kAcrossCut}}},
+        {"a knee brace without a style or a lower member lies level and keeps its far end",
+         &BuildDiagonal,
+         [](SupportDefinition& d, PlacementRecord& p) {
+             WallFacingX(d, p, {0, -1000, 0});
+             d.memberSets[0].members[4] = L"";
+             d.specs[kDiagonalSpec] = Spec(L"斜材");
+         },
+         // Sizes 0: no shift, no edge drop, both ends at E; a level brace has no slant to take
+         // back, so its far end stays at 200 + 12 + CB less CB.
+         {{{0, -500, 2500}, {0, 212, 2500}, host::kAecDefaultMemberStyle, 0, false, kAcrossCut}}},
         {"plan braces with T 0 from a wall on the right",
          &BuildDiagonal,
          [](SupportDefinition& d, PlacementRecord& p) {
