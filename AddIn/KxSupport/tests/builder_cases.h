@@ -22,11 +22,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
-namespace kxsupport_test {
+namespace kxsupport::test {
 
-using namespace kxsupport;
 using host::Point3d;
 
 struct Expected {
@@ -201,4 +201,4 @@ std::vector<Case> VerticalSideCases();
 std::vector<Case> DiagonalCases();
 std::vector<Case> VerticalDiagonalCases();
 
-}  // namespace kxsupport_test
+}  // namespace kxsupport::test

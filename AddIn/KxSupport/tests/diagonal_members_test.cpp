@@ -4,7 +4,7 @@
 
 #include "host/ui/transcript.h"
 
-namespace kxsupport_test {
+namespace kxsupport::test {
 
 namespace {
 
@@ -213,11 +213,12 @@ std::vector<Case> VerticalDiagonalCases()
     };
 }
 
-}  // namespace kxsupport_test
+}  // namespace kxsupport::test
 
 namespace {
 
-using namespace kxsupport_test;
+using namespace kxsupport;
+using namespace kxsupport::test;
 
 TEST_F(MemberBuilders, BracesFollowTheirGoldenRows)
 {

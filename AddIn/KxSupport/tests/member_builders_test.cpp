@@ -5,7 +5,7 @@
 #include "AddIn/KxSupport/route/member_list_writer.h"
 #include "AddIn/KxSupport/tests/builder_cases.h"
 
-namespace kxsupport_test {
+namespace kxsupport::test {
 
 // The golden rows of the ceiling member.
 std::vector<Case> CeilingCases()
@@ -174,11 +174,12 @@ std::vector<Case> VerticalCases()
     };
 }
 
-}  // namespace kxsupport_test
+}  // namespace kxsupport::test
 
 namespace {
 
-using namespace kxsupport_test;
+using namespace kxsupport;
+using namespace kxsupport::test;
 
 TEST_F(MemberBuilders, CeilingMembersFollowTheirGoldenRows)
 {

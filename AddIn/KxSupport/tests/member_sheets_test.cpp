@@ -16,7 +16,8 @@
 
 namespace {
 
-using namespace kxsupport_test;
+using namespace kxsupport;
+using namespace kxsupport::test;
 namespace fs = std::filesystem;
 
 // One sheet: the working drawing, with a label under each case, and the list the checker reads.

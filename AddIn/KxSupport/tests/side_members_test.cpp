@@ -2,7 +2,7 @@
 // read back from the drawing against its golden row.
 #include "AddIn/KxSupport/tests/builder_cases.h"
 
-namespace kxsupport_test {
+namespace kxsupport::test {
 
 // The golden rows of the side members of ceiling, wall and floor supports.
 std::vector<Case> SideCases()
@@ -143,11 +143,12 @@ std::vector<Case> VerticalSideCases()
     };
 }
 
-}  // namespace kxsupport_test
+}  // namespace kxsupport::test
 
 namespace {
 
-using namespace kxsupport_test;
+using namespace kxsupport;
+using namespace kxsupport::test;
 
 TEST_F(MemberBuilders, SideMembersFollowTheirGoldenRows)
 {
