@@ -8,7 +8,7 @@
 #include "AddIn/KxSupport/members/member_record_fill.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 
-#include <cwctype>
+#include "host/base/text.h"
 
 namespace kxsupport {
 
@@ -53,10 +53,7 @@ bool IsBlank(const std::wstring& name)
 
 bool IsCatalogueA01P(const std::wstring& catalogue)
 {
-    std::wstring upper = catalogue;
-    for (wchar_t& c : upper)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    return upper == L"A01P";
+    return host::ToUpperAscii(catalogue) == L"A01P";
 }
 
 void ApplyOverrideText(const std::wstring& text, double& value)

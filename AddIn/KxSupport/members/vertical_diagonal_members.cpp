@@ -6,7 +6,8 @@
 #include "AddIn/KxSupport/members/member_creation.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 
-#include <cwctype>
+#include "host/base/text.h"
+
 #include <vector>
 
 namespace kxsupport {
@@ -19,14 +20,8 @@ const host::Vector3d kUp{0.0, 0.0, 1.0};
 // Catalogue types holding both V and D, in any case and order, brace the other way up.
 bool IsCatalogueVD(const std::wstring& catalogue)
 {
-    bool v = false;
-    bool d = false;
-    for (wchar_t c : catalogue) {
-        const wint_t upper = std::towupper(static_cast<wint_t>(c));
-        v = v || upper == L'V';
-        d = d || upper == L'D';
-    }
-    return v && d;
+    const std::wstring upper = host::ToUpperAscii(catalogue);
+    return upper.find(L'V') != std::wstring::npos && upper.find(L'D') != std::wstring::npos;
 }
 
 }  // namespace
