@@ -3,7 +3,7 @@
 // 100 ms. Drawing one support's members with their records follows each placement at once, so it
 // must stay under 30 ms.
 #include "AddIn/KxSupport/defs/definition_files.h"
-#include "AddIn/KxSupport/members/builders.h"
+#include "AddIn/KxSupport/draw/support_drawing.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 #include "AddIn/KxSupport/route/member_list_writer.h"
 #include "bench/bench_targets.h"
@@ -68,8 +68,9 @@ void BM_ReadDefinitionFolder(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDefinitionFolder)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// A ceiling support of two ceiling pieces and lower and upper members with their back members,
-// in a drawing that holds its styles.
+// A whole ceiling support of twelve members: two ceiling pieces, lower and upper members and two
+// hanging rods, each with its back member, and a brace on each side, in a drawing that holds its
+// styles.
 kxsupport::SupportDefinition BenchSupport()
 {
     using namespace kxsupport;
@@ -86,15 +87,22 @@ kxsupport::SupportDefinition BenchSupport()
                                       {L"M", L"1500"},
                                       {L"CA", L"30"},
                                       {L"CB", L"20"},
-                                      {L"CE", L"7"}})
+                                      {L"CD", L"1/2"},
+                                      {L"CE", L"7"},
+                                      {L"T", L"30"}})
         definition.parameters.push_back({.name = name, .value = value});
-    definition.specs[kSideSpec].role = L"吊り棒";
     definition.specs[kCeilingSpec].rightMember = L"主材";
     definition.specs[kCeilingSpec].leftMember = L"主材";
+    definition.specs[kSideSpec].rightMember = L"吊り棒";
+    definition.specs[kSideSpec].leftMember = L"吊り棒";
+    definition.specs[kSideSpec].addBackMember = 1;
     definition.specs[kLowerSpec].role = L"副材";
     definition.specs[kLowerSpec].addBackMember = 1;
     definition.specs[kUpperSpec].role = L"主材";
     definition.specs[kUpperSpec].addBackMember = 1;
+    definition.specs[kDiagonalSpec].rightMember = L"斜材";
+    definition.specs[kDiagonalSpec].leftMember = L"斜材";
+    definition.specs[kDiagonalSpec].endCut = 1;
     return definition;
 }
 
@@ -103,8 +111,10 @@ void BM_BuildSupportMembers(benchmark::State& state)
     using namespace kxsupport;
     (void)host::DocumentManager::Get().New();
     host::Database& db = *host::WorkingDatabase();
-    for (const auto& [name, width, depth] :
-         {std::tuple{L"φ12", 12.0, 12.0}, {L"L50x60", 50.0, 60.0}, {L"[100x40", 100.0, 40.0}})
+    for (const auto& [name, width, depth] : {std::tuple{L"φ12", 12.0, 12.0},
+                                             {L"L50x60", 50.0, 60.0},
+                                             {L"[100x40", 100.0, 40.0},
+                                             {L"L40x40", 40.0, 40.0}})
         if (auto id = host::EnsureAecMemberStyle(db, name))
             (void)host::OpenForWrite<host::AecMemberStyle>(*id)->SetSection(width, depth);
     const SupportDefinition definition = BenchSupport();
@@ -114,8 +124,8 @@ void BM_BuildSupportMembers(benchmark::State& state)
     for (auto _ : state) {
         MemberIds created;
         MemberList members;
-        for (MemberBuilder builder : {&BuildCeiling, &BuildLower, &BuildUpper})
-            (void)builder({}, definition, placement, created, MemberRecord{}, members);
+        RunBuilders(HorizontalBuilders(), {}, definition, placement, created, MemberRecord{},
+                    members);
         host::StringList elements;
         for (const MemberRecord& record : members)
             elements.push_back(SteelElement(record));

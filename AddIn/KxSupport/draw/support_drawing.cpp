@@ -9,12 +9,23 @@ namespace kxsupport {
 
 namespace {
 
-// The order fixes the order of the records in the member list. The side and diagonal members
-// are not drawn yet.
-constexpr MemberBuilder kHorizontalBuilders[] = {&BuildCeiling, &BuildLower, &BuildUpper};
-constexpr MemberBuilder kVerticalBuilders[] = {&BuildVerticalLower, &BuildVerticalUpper};
+// The order fixes the order of the records in the member list.
+constexpr MemberBuilder kHorizontalBuilders[] = {&BuildCeiling, &BuildLower, &BuildUpper,
+                                                 &BuildSide, &BuildDiagonal};
+constexpr MemberBuilder kVerticalBuilders[] = {&BuildVerticalLower, &BuildVerticalUpper,
+                                               &BuildVerticalSide, &BuildVerticalDiagonal};
 
 }  // namespace
+
+std::span<const MemberBuilder> HorizontalBuilders()
+{
+    return kHorizontalBuilders;
+}
+
+std::span<const MemberBuilder> VerticalBuilders()
+{
+    return kVerticalBuilders;
+}
 
 void RunBuilders(std::span<const MemberBuilder> builders, host::ObjectId route,
                  const SupportDefinition& definition, const PlacementRecord& placement,
@@ -35,7 +46,7 @@ bool DrawHorizontal3D(host::ObjectId route, SupportDefinition definition,
     ImportAllStyles(definition);
     ApplyPatternOverrides(definition);
     MemberList members;
-    RunBuilders(kHorizontalBuilders, route, definition, placement, created, record, members);
+    RunBuilders(HorizontalBuilders(), route, definition, placement, created, record, members);
     WriteMemberList(symbol, members);
     return true;
 }
@@ -51,7 +62,7 @@ bool DrawVertical3D(host::ObjectId route, SupportDefinition definition,
     if (!VerticalCorners(route, definition, outline))
         return false;
     MemberList members;
-    RunBuilders(kVerticalBuilders, route, definition, outline, created, record, members);
+    RunBuilders(VerticalBuilders(), route, definition, outline, created, record, members);
     WriteMemberList(symbol, members);
     return true;
 }

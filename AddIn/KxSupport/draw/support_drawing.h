@@ -24,6 +24,10 @@ bool DrawHorizontal3D(host::ObjectId route, SupportDefinition definition,
 bool DrawVertical3D(host::ObjectId route, SupportDefinition definition,
                     const PlacementRecord& placement, MemberIds& created, host::ObjectId symbol);
 
+// The builders of each driver in the order they run, which is the order of the member records.
+std::span<const MemberBuilder> HorizontalBuilders();
+std::span<const MemberBuilder> VerticalBuilders();
+
 // Runs the builders in order, each on its own copies; one that fails leaves the members it made
 // and the next one still runs.
 void RunBuilders(std::span<const MemberBuilder> builders, host::ObjectId route,

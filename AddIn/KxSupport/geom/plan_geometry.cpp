@@ -1,6 +1,7 @@
 #include "AddIn/KxSupport/geom/plan_geometry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace kxsupport {
@@ -154,6 +155,7 @@ double SlantEdgeDrop(const host::Point3d& start, const host::Point3d& end, doubl
 
 double SlantHalfWidth(const host::Point3d& start, const host::Point3d& end, double width)
 {
+    assert(start.z != end.z && "a level member has no slant: its half width would be infinite");
     return width / std::sin(std::atan2(end.z - start.z, PlanDistance(start, end))) / 2.0;
 }
 

@@ -22,6 +22,12 @@ bool BuildLower(host::ObjectId route, SupportDefinition definition,
 bool BuildUpper(host::ObjectId route, SupportDefinition definition,
                 const PlacementRecord& placement, MemberIds& created, MemberRecord record,
                 MemberList& members);
+bool BuildSide(host::ObjectId route, SupportDefinition definition, const PlacementRecord& placement,
+               MemberIds& created, MemberRecord record, MemberList& members);
+// Also false, nothing made, when a wall support's knee brace cannot read the route's ends.
+bool BuildDiagonal(host::ObjectId route, SupportDefinition definition,
+                   const PlacementRecord& placement, MemberIds& created, MemberRecord record,
+                   MemberList& members);
 
 // Vertical-duct supports, on the outline of VerticalCorners.
 bool BuildVerticalLower(host::ObjectId route, SupportDefinition definition,
@@ -30,5 +36,11 @@ bool BuildVerticalLower(host::ObjectId route, SupportDefinition definition,
 bool BuildVerticalUpper(host::ObjectId route, SupportDefinition definition,
                         const PlacementRecord& placement, MemberIds& created, MemberRecord record,
                         MemberList& members);
+bool BuildVerticalSide(host::ObjectId route, SupportDefinition definition,
+                       const PlacementRecord& placement, MemberIds& created, MemberRecord record,
+                       MemberList& members);
+bool BuildVerticalDiagonal(host::ObjectId route, SupportDefinition definition,
+                           const PlacementRecord& placement, MemberIds& created,
+                           MemberRecord record, MemberList& members);
 
 }  // namespace kxsupport

@@ -4,8 +4,6 @@
 #include "AddIn/KxSupport/members/builders.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 
-#include <cwctype>
-
 namespace kxsupport {
 
 namespace {
@@ -17,20 +15,6 @@ bool HungBelow(const MemberSpec& side)
 {
     return IsRole(side.role, kRoleRod) ||
            (IsRole(side.rightMember, kRoleRod) && IsRole(side.leftMember, kRoleRod));
-}
-
-bool IsCatalogueA01P(const std::wstring& catalogue)
-{
-    std::wstring upper = catalogue;
-    for (wchar_t& c : upper)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    return upper == L"A01P";
-}
-
-host::Point3d AtHeight(host::Point3d point, double z)
-{
-    point.z = z;
-    return point;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "AddIn/KxSupport/members/member_record_fill.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 
+#include "host/base/text.h"
+
 namespace kxsupport {
 
 namespace {
@@ -49,6 +51,23 @@ bool IsBlank(const std::wstring& name)
     return Trimmed(name).empty();
 }
 
+bool IsCatalogueA01P(const std::wstring& catalogue)
+{
+    return host::ToUpperAscii(catalogue) == L"A01P";
+}
+
+void ApplyOverrideText(const std::wstring& text, double& value)
+{
+    if (!Trimmed(text).empty())
+        value = ToNumber(Trimmed(text));
+}
+
+void ApplyOverrideText(const std::wstring& text, int& value)
+{
+    if (!Trimmed(text).empty())
+        value = static_cast<int>(ToNumber(Trimmed(text)));
+}
+
 double MemberBuild::Parameter(std::wstring_view name) const
 {
     return EvalParameter(definition.parameters, name);
@@ -71,15 +90,49 @@ double MemberBuild::Facing() const
     return angle;
 }
 
+CdExtensions MemberBuild::Extensions() const
+{
+    if (!IsRatioParameter(definition.parameters, L"CD")) {
+        const double cd = Parameter(L"CD");
+        return {cd, cd, cd, cd};
+    }
+    const MemberSpec& ceiling = definition.specs[kCeilingSpec];
+    const MemberSpec& lower = definition.specs[kLowerSpec];
+    return {ProfileSize(definition, ceiling, L"CD", 1, false),
+            ProfileSize(definition, lower, L"CD", 1, false),
+            ProfileSize(definition, ceiling, L"CD", 2, false),
+            ProfileSize(definition, lower, L"CD", 2, false)};
+}
+
+const MemberSet* MemberBuild::SelectedSet() const
+{
+    if (definition.selectedSet < 0 ||
+        static_cast<size_t>(definition.selectedSet) >= definition.memberSets.size())
+        return nullptr;
+    return &definition.memberSets[static_cast<size_t>(definition.selectedSet)];
+}
+
+const SetOverride* MemberBuild::SelectedOverride(size_t specIndex) const
+{
+    const MemberSet* set = SelectedSet();
+    return set == nullptr ? nullptr : &set->overrides[specIndex];
+}
+
 bool MemberBuild::Place(const host::Point3d& start, const host::Point3d& end,
                         const std::wstring& style, const MemberSpec& spec, double rotation,
-                        int mirror, const std::wstring& text, host::ObjectId& id)
+                        int mirror, const std::wstring& text, host::ObjectId& id,
+                        std::span<const EndCut> cuts)
 {
     if (!CreateMember(start, end, style, rotation, mirror, id))
         return false;
     CreatedMember created = Describe(*this, id, style, spec, text);
     created.start = start;
     created.end = end;
+    for (const EndCut& cut : cuts) {
+        (void)SetMemberEndPlane(id, cut.point, cut.normal, cut.end);
+        (cut.end == kCutStart ? created.extraA : created.extraB) = cut.point;
+        (cut.end == kCutStart ? created.vectorA : created.vectorB) = cut.normal;
+    }
     Append(*this, id, created);
     return true;
 }

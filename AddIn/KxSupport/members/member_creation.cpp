@@ -118,4 +118,17 @@ bool MirrorMemberZ(host::ObjectId id, const host::Point3d& point, host::Plane* p
     return MirrorMember(id, {point, host::Vector3d::kZAxis}, plane);
 }
 
+bool SetMemberEndPlane(host::ObjectId id, const host::Point3d& point, const host::Vector3d& normal,
+                       int endKind)
+{
+    auto member = host::OpenForWrite<host::AecStructuralMember>(id);
+    if (!member)
+        return false;
+    const int selector = endKind == kCutStart ? host::AecMember::kTrimStart
+                         : endKind == kCutEnd ? host::AecMember::kTrimEnd
+                                              : host::AecMember::kTrimNearerEnd;
+    (void)member->TrimByPlane(point, normal, selector);
+    return true;
+}
+
 }  // namespace kxsupport

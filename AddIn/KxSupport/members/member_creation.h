@@ -38,4 +38,16 @@ bool MirrorMemberAcrossLine(host::ObjectId id, const host::Point3d& p1, const ho
 bool MirrorMemberX(host::ObjectId id, const host::Point3d& point, host::Plane* plane = nullptr);
 bool MirrorMemberZ(host::ObjectId id, const host::Point3d& point, host::Plane* plane = nullptr);
 
+// End kinds of SetMemberEndPlane: the member's start, its end; any other value cuts whichever end
+// lies nearer the plane.
+inline constexpr int kCutStart = 1;
+inline constexpr int kCutEnd = 2;
+
+// Cuts the member's body at the plane through point with the normal, at the end the kind names;
+// the member keeps the plane. False, unchanged, for anything but a structural member; a plane
+// the member cannot be cut at (parallel to its axis) leaves it uncut and still answers true, as
+// the builders record the cut whatever the body makes of it.
+bool SetMemberEndPlane(host::ObjectId id, const host::Point3d& point, const host::Vector3d& normal,
+                       int endKind);
+
 }  // namespace kxsupport

@@ -1,7 +1,6 @@
 // The upper and lower members of a vertical-duct support: level members along the duct face
 // towards the wall (upper) and the face away from it (lower), reaching past the corners to the
 // side members.
-#include "AddIn/KxSupport/defs/text_fields.h"
 #include "AddIn/KxSupport/geom/plan_geometry.h"
 #include "AddIn/KxSupport/members/builders.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
@@ -39,14 +38,9 @@ bool BuildAlongFace(bool upper, host::ObjectId route, SupportDefinition definiti
     const std::wstring style = build.Style(spec.role);
     double rotation = spec.rotation;
     int mirror = spec.mirror;
-    if (!def.memberSets.empty() && def.selectedSet >= 0 &&
-        static_cast<size_t>(def.selectedSet) < def.memberSets.size()) {
-        const SetOverride& texts =
-            def.memberSets[static_cast<size_t>(def.selectedSet)].overrides[specIndex];
-        if (!Trimmed(texts[0]).empty())
-            rotation = ToNumber(Trimmed(texts[0]));
-        if (!Trimmed(texts[3]).empty())
-            mirror = static_cast<int>(ToNumber(Trimmed(texts[3])));
+    if (const SetOverride* texts = build.SelectedOverride(specIndex)) {
+        ApplyOverrideText((*texts)[0], rotation);
+        ApplyOverrideText((*texts)[3], mirror);
     }
     // A channel lying flat shows its other extent outwards.
     const bool flat =

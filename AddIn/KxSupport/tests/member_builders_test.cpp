@@ -1,164 +1,11 @@
 // The ceiling, upper and lower member builders on definitions and placements made in test code:
-// each case's members read back from the drawing (ends, turn, style) against its golden row.
-#include "AddIn/KxSupport/geom/drawing_tables.h"
+// each case's members read back from the drawing against its golden row.
+#include "AddIn/KxSupport/draw/support_drawing.h"
 #include "AddIn/KxSupport/geom/plan_geometry.h"
-#include "AddIn/KxSupport/members/builders.h"
-#include "AddIn/KxSupport/members/member_creation.h"
-#include "AddIn/KxSupport/members/member_sizes.h"
 #include "AddIn/KxSupport/route/member_list_writer.h"
+#include "AddIn/KxSupport/tests/builder_cases.h"
 
-#include "host/base/text.h"
-#include "host/db/aec_member_styles.h"
-#include "host/db/database.h"
-#include "host/db/entities/aec_member.h"
-#include "host/db/entities/text.h"
-#include "host/db/open.h"
-#include "host/dxf/dxf_file.h"
-#include "host/editor/document_manager.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iomanip>
-
-namespace {
-
-using namespace kxsupport;
-using host::Point3d;
-
-struct Expected {
-    Point3d start;
-    Point3d end;
-    const wchar_t* style;
-    double rotation;
-    bool mirrored = false;
-};
-
-struct Case {
-    const char* name;
-    MemberBuilder builder;
-    std::function<void(SupportDefinition&, PlacementRecord&)> setUp;
-    std::vector<Expected> members;
-};
-
-MemberSpec Spec(const wchar_t* role, const wchar_t* right = L"", const wchar_t* left = L"")
-{
-    MemberSpec spec;
-    spec.role = role;
-    spec.rightMember = right;
-    spec.leftMember = left;
-    return spec;
-}
-
-void SetParameter(SupportDefinition& definition, const wchar_t* name, const wchar_t* value)
-{
-    for (SupportParameter& parameter : definition.parameters)
-        if (parameter.name == name) {
-            parameter.value = value;
-            return;
-        }
-    definition.parameters.push_back({.name = name, .value = value});
-}
-
-// A ceiling support facing +y from the origin (right is +x, left -x) over a duct 400 x 200 whose
-// underside is at 2500; its side members are hanging rods.
-SupportDefinition CeilingSupport()
-{
-    SupportDefinition definition;
-    definition.direction = 1;
-    MemberSet set;
-    set.members = {L"φ12", L"L50x60", L"", L"[100x40", L"L40x40"};
-    definition.memberSets.push_back(set);
-    definition.routeWidth = 400.0;
-    definition.routeHeight = 200.0;
-    definition.routeElevation = 2500.0;
-    definition.floorHeight = 1200.0;
-    for (const auto& [name, value] : {std::pair{L"W", L"400"},
-                                      {L"H", L"200"},
-                                      {L"M", L"1500"},
-                                      {L"CA", L"30"},
-                                      {L"CB", L"20"},
-                                      {L"CC", L"0"},
-                                      {L"CE", L"7"},
-                                      {L"L", L"300"}})
-        definition.parameters.push_back({.name = name, .value = value});
-    definition.specs[kSideSpec] = Spec(L"吊り棒");
-    return definition;
-}
-
-PlacementRecord FacingUp()
-{
-    PlacementRecord placement;
-    placement.points[PlacementRecord::kDirection] = {0, 1000, 0};
-    return placement;
-}
-
-// The outline VerticalCorners lays around a riser 400 x 200 at the origin with the wall to the
-// right and L 300.
-PlacementRecord RiserOutline()
-{
-    PlacementRecord placement;
-    const Point3d outline[] = {{400, 200, 0}, {-100, 200, 0}, {400, -200, 0}, {-100, -200, 0},
-                               {100, 200, 0}, {100, -200, 0}, {-100, 200, 0}, {-100, -200, 0}};
-    for (size_t i = 0; i < std::size(outline); ++i)
-        placement.points[i + 1] = outline[i];
-    placement.points[PlacementRecord::kWallPoint] = {1000, 0, 0};
-    return placement;
-}
-
-class MemberBuilders : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host::DocumentManager::Get().New());
-        SetNonStandardSupport(false);
-        for (const auto& [name, width, depth] : {std::tuple{L"φ12", 12.0, 12.0},
-                                                 {L"L50x60", 50.0, 60.0},
-                                                 {L"[100x40", 100.0, 40.0},
-                                                 {L"L40x40", 40.0, 40.0}}) {
-            auto id = host::EnsureAecMemberStyle(*host::WorkingDatabase(), name);
-            ASSERT_TRUE(id);
-            ASSERT_EQ(host::OpenForWrite<host::AecMemberStyle>(*id)->SetSection(width, depth),
-                      host::Status::Ok);
-        }
-    }
-    void TearDown() override { host::DocumentManager::Get().CloseAll(); }
-
-    static void ExpectNear(const Point3d& actual, const Point3d& expected, const std::string& what)
-    {
-        EXPECT_NEAR(actual.x, expected.x, 1e-9) << what;
-        EXPECT_NEAR(actual.y, expected.y, 1e-9) << what;
-        EXPECT_NEAR(actual.z, expected.z, 1e-9) << what;
-    }
-
-    void Run(const Case& c, PlacementRecord placement, SupportDefinition definition)
-    {
-        c.setUp(definition, placement);
-        MemberIds created;
-        MemberList members;
-        ASSERT_TRUE(c.builder({}, definition, placement, created, MemberRecord{}, members))
-            << c.name;
-        ASSERT_EQ(created.size(), c.members.size()) << c.name;
-        ASSERT_EQ(members.size(), c.members.size()) << c.name;
-        for (size_t i = 0; i < created.size(); ++i) {
-            const std::string what = std::string(c.name) + ", member " + std::to_string(i);
-            auto member = host::OpenForRead<host::AecStructuralMember>(created[i]);
-            ASSERT_TRUE(member) << what;
-            ExpectNear(member->Start(), c.members[i].start, what + " start");
-            ExpectNear(member->End(), c.members[i].end, what + " end");
-            EXPECT_EQ(member->StyleName(), c.members[i].style) << what;
-            EXPECT_EQ(member->IsMirrored(), c.members[i].mirrored) << what;
-            member.Close();
-            double rotation = -1.0;
-            ASSERT_TRUE(MemberRotation(created[i], rotation));
-            EXPECT_NEAR(rotation, c.members[i].rotation, 1e-9) << what;
-            EXPECT_EQ(members[i].slots[kSlotMemberHandle], HandleText(created[i])) << what;
-        }
-    }
-};
+namespace kxsupport::test {
 
 // The golden rows of the ceiling member.
 std::vector<Case> CeilingCases()
@@ -327,6 +174,13 @@ std::vector<Case> VerticalCases()
     };
 }
 
+}  // namespace kxsupport::test
+
+namespace {
+
+using namespace kxsupport;
+using namespace kxsupport::test;
+
 TEST_F(MemberBuilders, CeilingMembersFollowTheirGoldenRows)
 {
     for (const Case& c : CeilingCases())
@@ -343,69 +197,6 @@ TEST_F(MemberBuilders, VerticalUpperAndLowerMembersFollowTheirGoldenRows)
 {
     for (const Case& c : VerticalCases())
         Run(c, RiserOutline(), CeilingSupport());
-}
-
-// Every golden case side by side, 1200 apart along x with its label below it, saved as one sheet:
-// ezdxf audits it, reads every member back (ends, style in the drawing's styles, mirror plane)
-// against the list written here, and draws the plan and a side view of the sheet.
-TEST_F(MemberBuilders, EveryCaseSideBySideOnASheetReadsBackInEzdxf)
-{
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "support_member_sheet";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const struct {
-        std::vector<Case> cases;
-        PlacementRecord (*placement)();
-    } groups[] = {{CeilingCases(), &FacingUp},
-                  {UpperLowerCases(), &FacingUp},
-                  {VerticalCases(), &RiserOutline}};
-    std::ofstream list(folder / "members.txt", std::ios::binary);
-    list << std::setprecision(17);
-    double x = 0.0;
-    int number = 0;
-    for (const auto& group : groups) {
-        for (const Case& c : group.cases) {
-            const std::string label = "C" + std::to_string(++number);
-            PlacementRecord placement = group.placement();
-            SupportDefinition definition = CeilingSupport();
-            c.setUp(definition, placement);
-            for (Point3d& point : placement.points)
-                point.x += x;
-            MemberIds created;
-            MemberList members;
-            ASSERT_TRUE(c.builder({}, definition, placement, created, MemberRecord{}, members))
-                << c.name;
-            host::ObjectId text;
-            ASSERT_TRUE(
-                AppendToModelSpace(std::make_unique<host::Text>(Point3d{x - 300, -700, 0},
-                                                                host::FromUtf8(label), 80.0),
-                                   text));
-            list << "case " << label << " " << c.name << "\n";
-            for (host::ObjectId id : created) {
-                auto member = host::OpenForRead<host::AecStructuralMember>(id);
-                ASSERT_TRUE(member);
-                const Point3d& a = member->Start();
-                const Point3d& b = member->End();
-                list << "member " << label << " " << host::ToUtf8(member->GetHandle().ToText())
-                     << " " << a.x << " " << a.y << " " << a.z << " " << b.x << " " << b.y << " "
-                     << b.z << " " << (member->IsMirrored() ? 1 : 0) << " "
-                     << host::ToUtf8(member->StyleName()) << "\n";
-            }
-            x += 1200.0;
-        }
-    }
-    list.close();
-    ASSERT_TRUE(host::dxf::Write(*host::WorkingDatabase(), folder / "sheet.dxf", {}));
-    const fs::path script =
-        fs::path(KX_SOURCE_ROOT) / "AddIn" / "KxSupport" / "tests" / "data" / "member_sheet.py";
-    const std::string command = "/usr/bin/python3 -B '" + script.string() + "' '" +
-                                folder.string() + "' > '" + (folder / "check.txt").string() +
-                                "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream check(folder / "check.txt");
-    const std::string output((std::istreambuf_iterator<char>(check)), {});
-    EXPECT_EQ(status, 0) << output;
 }
 
 TEST_F(MemberBuilders, ABackMemberNamesItsFirstMemberAndThePlane)
@@ -434,12 +225,13 @@ TEST_F(MemberBuilders, ABackMemberNamesItsFirstMemberAndThePlane)
 
 TEST_F(MemberBuilders, BlankSpecsBuildNothingAndAFailedCreationStopsTheBuilder)
 {
-    const SupportDefinition blank = CeilingSupport();
+    SupportDefinition blank = CeilingSupport();
+    blank.specs[kSideSpec] = {};
     MemberIds created;
     MemberList members;
-    for (MemberBuilder builder :
-         {&BuildCeiling, &BuildLower, &BuildUpper, &BuildVerticalLower, &BuildVerticalUpper})
-        EXPECT_TRUE(builder({}, blank, FacingUp(), created, MemberRecord{}, members));
+    for (auto builders : {HorizontalBuilders(), VerticalBuilders()})
+        for (MemberBuilder builder : builders)
+            EXPECT_TRUE(builder(m_route, blank, FacingUp(), created, MemberRecord{}, members));
     EXPECT_TRUE(created.empty());
     EXPECT_TRUE(members.empty());
 

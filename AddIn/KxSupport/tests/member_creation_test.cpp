@@ -131,6 +131,48 @@ TEST_F(MemberCreation, AnythingButAStructuralMemberIsRefusedAndLeftAsItWas)
     EXPECT_FALSE(MirrorMemberAcrossLine(host::ObjectId{}, {0, 0, 0}, {1, 0, 0}));
 }
 
+// A plane at x 50 cuts the member from 0 to 300 (with 10 to spare at each end of its body) at the
+// end the kind names; any other kind cuts the nearer end.
+TEST_F(MemberCreation, AnEndPlaneCutsTheNamedEndAndTheMemberKeepsIt)
+{
+    const struct {
+        const char* name;
+        int kind;
+        double start;
+        double end;
+        bool startCut;
+    } cases[] = {
+        {"the start", kCutStart, 50, 300, true},
+        {"the end", kCutEnd, 0, 50, false},
+        {"any other kind: the nearer end", 5, 50, 300, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId id;
+        ASSERT_TRUE(CreateMember({0, 0, 0}, {300, 0, 0}, L"", 0.0, 0, id));
+        ASSERT_TRUE(SetMemberEndPlane(id, {50, 7, 7}, {-1, 0, 0}, c.kind));
+        auto member = Member(id);
+        ASSERT_TRUE(member);
+        ExpectPoint(member->Start(), c.start, 0, 0);
+        ExpectPoint(member->End(), c.end, 0, 0);
+        const std::optional<host::Plane>& cut = c.startCut ? member->StartCut() : member->EndCut();
+        ASSERT_TRUE(cut);
+        ExpectPoint(cut->origin, 50, 7, 7);
+        ExpectPoint({cut->normal.x, cut->normal.y, cut->normal.z}, -1, 0, 0);
+        EXPECT_FALSE(c.startCut ? member->EndCut() : member->StartCut());
+    }
+}
+
+TEST_F(MemberCreation, AnEndPlaneLeavesAnythingButAStructuralMemberAsItWas)
+{
+    host::ObjectId line;
+    ASSERT_TRUE(
+        AppendToModelSpace(std::make_unique<host::Line>(Point3d{1, 2, 3}, Point3d{4, 5, 6}), line));
+    EXPECT_FALSE(SetMemberEndPlane(line, {2, 2, 3}, {1, 0, 0}, kCutStart));
+    ExpectPoint(host::OpenForRead<host::Line>(line)->Start(), 1, 2, 3);
+    EXPECT_FALSE(SetMemberEndPlane(host::ObjectId{}, {0, 0, 0}, {1, 0, 0}, kCutEnd));
+}
+
 TEST_F(MemberCreation, WithoutALayerNoMemberIsMadeAndTheCommandLineSaysSo)
 {
     host::DocumentManager::Get().CloseAll();

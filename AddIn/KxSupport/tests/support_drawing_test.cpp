@@ -3,6 +3,7 @@
 #include "AddIn/KxSupport/draw/support_drawing.h"
 
 #include "AddIn/KxSupport/app/support_mode.h"
+#include "AddIn/KxSupport/defs/definition_files.h"
 #include "AddIn/KxSupport/members/member_creation.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 #include "AddIn/Steel3D/member_styles.h"
@@ -72,6 +73,17 @@ protected:
         return items;
     }
 
+    // A definition file of the shipped duct folder.
+    static SupportDefinition Sample(const char* file)
+    {
+        SupportDefinition definition;
+        EXPECT_TRUE(
+            ReadDefinitionFile(host::PathToText(fs::path(KX_SOURCE_ROOT) / "data" / "System" /
+                                                "Custom" / fs::u8path("ダクトサポート") / file),
+                               definition));
+        return definition;
+    }
+
     std::optional<kxcomn_test::RouteDrawingBuilder> m_builder;
     fs::path m_template;
 };
@@ -104,6 +116,67 @@ TEST_F(SupportDrawing, ACeilingSupportGetsItsMembersStylesAndMemberList)
     EXPECT_NE(steel[1].find(L"|下部材|"), std::wstring::npos) << host::ToUtf8(steel[1]);
 }
 
+// The shipped wall support B01 facing +x with the wall on its right (-y): its ceiling and lower
+// members and its knee brace across the route, cut at the wall end, in the member list on its
+// symbol.
+TEST_F(SupportDrawing, TheSampleWallSupportGetsItsKneeBraceCutAtTheWall)
+{
+    const host::ObjectId route =
+        Route({{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}, {L"S401", L"2500"}});
+    const host::ObjectId symbol = m_builder->Piece(L"SYMBOL", {0, 0, 0}, {1, 0, 0}, 2);
+    SupportDefinition definition = Sample("B01.dat");
+    ASSERT_EQ(definition.direction, 2);
+    PlacementRecord placement;
+    placement.points[PlacementRecord::kDirection] = {1000, 0, 0};
+    placement.points[PlacementRecord::kWallPoint] = {0, -1000, 0};
+    MemberIds created;
+    ASSERT_TRUE(DrawHorizontal3D(route, definition, placement, created, symbol));
+    ASSERT_EQ(created.size(), 3u) << "ceiling, lower and the knee brace";
+    auto brace = host::OpenForRead<host::AecStructuralMember>(created[2]);
+    ASSERT_TRUE(brace);
+    EXPECT_LT(brace->Start().y, 0.0) << "from the wall on the right";
+    EXPECT_GT(brace->End().y, 0.0);
+    ASSERT_TRUE(brace->StartCut());
+    EXPECT_EQ(brace->StartCut()->normal.y, 1.0);
+    EXPECT_FALSE(brace->EndCut()) << "B01 asks for no cut at the far end";
+    const host::StringList steel = Steel(symbol);
+    ASSERT_EQ(steel.size(), 3u);
+    const host::StringList fields = host::Split(steel[2], L"|");
+    ASSERT_EQ(fields.size(), 32u);
+    EXPECT_EQ(fields[12], L"0,1,0") << "the wall cut as extra vector A";
+    EXPECT_EQ(fields[13], L"");
+    EXPECT_EQ(fields[16], L"斜部材");
+}
+
+// The shipped vertical-duct support V01 (catalogue type VD-01) given braces on both sides: they
+// start T under the frame height at the wall.
+TEST_F(SupportDrawing, TheSampleVerticalSupportBracesUpFromUnderTheFrame)
+{
+    const host::ObjectId riser = m_builder->Place(
+        {.name = L"RT-001",
+         .connectMarks = {{0, 0, 0}},
+         .linkKind = 2,
+         .attributes = {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}}});
+    SupportDefinition definition = Sample("V01.dat");
+    ASSERT_EQ(definition.direction, 4);
+    definition.floorHeight = 1200.0;
+    definition.parameters.push_back({.name = L"T", .value = L"100"});
+    definition.specs[kDiagonalSpec].rightMember = L"斜材";
+    definition.specs[kDiagonalSpec].leftMember = L"斜材";
+    PlacementRecord placement;
+    placement.points[PlacementRecord::kWallPoint] = {1000, 0, 0};
+    MemberIds created;
+    ASSERT_TRUE(DrawVertical3D(riser, definition, placement, created, {}));
+    ASSERT_EQ(created.size(), 3u) << "the lower member and two braces";
+    for (size_t i : {1u, 2u}) {
+        auto brace = host::OpenForRead<host::AecStructuralMember>(created[i]);
+        ASSERT_TRUE(brace);
+        EXPECT_EQ(brace->Start().z, 1100.0) << i;
+        EXPECT_GT(brace->End().z, 1200.0) << i;
+        EXPECT_GT(brace->Start().x, brace->End().x) << "from the wall" << i;
+    }
+}
+
 TEST_F(SupportDrawing, AnUnreadableTemplateLeavesTheDefaultStyleAndTheDrawingGoesOn)
 {
     std::ofstream(m_template, std::ios::trunc) << "0\nSECTION\n2\nBROKEN\n";
@@ -128,20 +201,29 @@ bool FailsWithoutMembers(host::ObjectId, SupportDefinition, const PlacementRecor
     return false;
 }
 
+// The horizontal driver's sequence with its lower builder failing: the upper, side and diagonal
+// builders still run, in their order.
 TEST_F(SupportDrawing, ABuilderThatFailsDoesNotStopTheNextOne)
 {
     SupportDefinition definition = Definition();
     definition.routeWidth = 400.0;
     definition.routeHeight = 200.0;
+    definition.specs[kSideSpec].rightMember = L"吊り棒";
+    definition.specs[kDiagonalSpec].rightMember = L"斜材";
     PlacementRecord placement;
     placement.points[PlacementRecord::kDirection] = {0, 1000, 0};
-    const MemberBuilder builders[] = {&BuildCeiling, &FailsWithoutMembers, &BuildUpper};
+    std::vector<MemberBuilder> builders(HorizontalBuilders().begin(), HorizontalBuilders().end());
+    ASSERT_EQ(builders.size(), 5u);
+    ASSERT_EQ(builders[1], &BuildLower);
+    builders[1] = &FailsWithoutMembers;
     MemberIds created;
     MemberList members;
     RunBuilders(builders, {}, definition, placement, created, MemberRecord{}, members);
-    ASSERT_EQ(members.size(), 2u);
-    EXPECT_EQ(members[0].slots[16], L"天井部材");
-    EXPECT_EQ(members[1].slots[16], L"上部材");
+    ASSERT_EQ(members.size(), 4u);
+    EXPECT_EQ(created.size(), 4u);
+    const wchar_t* texts[] = {L"天井部材", L"上部材", L"側部材", L"斜部材"};
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(members[i].slots[16], texts[i]) << i;
 }
 
 TEST_F(SupportDrawing, ARouteWithoutASizeDrawsNothing)

@@ -2,10 +2,12 @@
 """Checks the support member sheet the builders' test writes, and draws it.
 
 Usage: member_sheet.py FOLDER
-FOLDER holds sheet.dxf and members.txt ("case LABEL NAME" and "member LABEL HANDLE x y z x y z
-MIRRORED STYLE" lines). The sheet must load through ezdxf.recover and audit without errors; every
-listed member must be a structural member of the sheet with those ends, its style must be in the
-drawing's AEC_STRUCTURALMEMBER_STYLES, and a mirrored member must carry its mirror plane. Then
+FOLDER holds sheet.dxf and members.txt ("case LABEL NAME", "member LABEL HANDLE x y z x y z
+MIRRORED STYLE" and "cut LABEL HANDLE start|end nx ny nz" lines). The sheet must load through
+ezdxf.recover and audit without errors; every listed member must be a structural member of the
+sheet with those ends, its style must be in the drawing's AEC_STRUCTURALMEMBER_STYLES, a mirrored
+member must carry its mirror plane, and a member must carry exactly its listed end cuts (start:
+groups 13 and 14, end: 15 and 16) with those normals. Then
 plan.png (x, y) and side.png (seen from the front, x and z, with y drawn slanting up to the right
 at 0.35 of its length, so that members along y show) are drawn: every member's axis and each
 case's label, framed on them with 5% to spare, and each label must lie whole inside its picture.
@@ -40,8 +42,11 @@ def oblique(p):
     return (p[0] + 0.35 * p[1], p[2] + 0.35 * p[1])
 
 
+CUT_NORMAL_CODES = {"start": 14, "end": 16}
+
+
 def read_list(path):
-    cases, members = [], {}
+    cases, members, cuts = [], {}, {}
     for line in path.read_text(encoding="utf-8").splitlines():
         words = line.split(" ")
         if words[0] == "case":
@@ -50,10 +55,26 @@ def read_list(path):
             numbers = [float(w) for w in words[3:9]]
             members[words[2]] = (words[1], numbers[:3], numbers[3:], words[9] == "1",
                                  " ".join(words[10:]))
-    return cases, members
+        elif words[0] == "cut":
+            cuts.setdefault(words[2], {})[words[3]] = [float(w) for w in words[4:7]]
+    return cases, members, cuts
 
 
-def check_sheet(doc, listed):
+def check_cuts(label, handle, fields, listed):
+    problems = []
+    for kind, code in CUT_NORMAL_CODES.items():
+        want = listed.get(kind)
+        got = fields.get(code, [None])[0]
+        if want is None and got is not None:
+            problems.append(f"{label} {handle}: an unlisted {kind} cut {got}")
+        elif want is not None and (got is None or code - 1 not in fields):
+            problems.append(f"{label} {handle}: no {kind} cut")
+        elif want is not None and max(abs(a - b) for a, b in zip(got, want)) > 1e-9:
+            problems.append(f"{label} {handle}: {kind} cut normal {got}, not {want}")
+    return problems
+
+
+def check_sheet(doc, listed, cuts):
     problems = []
     styles = doc.rootdict.get("AEC_STRUCTURALMEMBER_STYLES")
     style_names = set(styles.keys()) if styles is not None else set()
@@ -77,6 +98,7 @@ def check_sheet(doc, listed):
             problems.append(f"{label} {handle}: mirror flag {flagged}, not {mirrored}")
         if mirrored and (17 not in fields or 18 not in fields):
             problems.append(f"{label} {handle}: mirrored without its plane")
+        problems += check_cuts(label, handle, fields, cuts.get(handle, {}))
     return problems, found
 
 
@@ -119,8 +141,8 @@ def main():
         return 1
     problems = [f"sheet.dxf: {e.message}" for e in auditor.errors]
     problems += [f"sheet.dxf audit: {e.message}" for e in doc.audit().errors]
-    cases, listed = read_list(folder / "members.txt")
-    found_problems, found = check_sheet(doc, listed)
+    cases, listed, cuts = read_list(folder / "members.txt")
+    found_problems, found = check_sheet(doc, listed, cuts)
     problems += found_problems
     texts = {e.dxf.text: e.dxf.insert for e in doc.modelspace().query("TEXT")}
     missing = [c for c in cases if c not in texts]
