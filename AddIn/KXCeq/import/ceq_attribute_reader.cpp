@@ -13,6 +13,7 @@
 #include "host/base/numbers.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
+#include "host/editor/command_line.h"
 #include "host/ui/dialogs.h"
 
 #include <cmath>
@@ -218,6 +219,19 @@ void ShowRefused(const std::wstring& path, const std::wstring& why)
                          host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
 }
 
+// The first few values left out of the file on the command line, each with the file and line.
+void PrintLeftOutValues(const std::wstring& path, const host::StringList& warnings)
+{
+    constexpr std::size_t kShown = 5;
+    for (std::size_t n = 0; n < warnings.size() && n < kShown; ++n)
+        host::Print(host::Format(L"\n%s: %s", path.c_str(), warnings[n].c_str()));
+    if (warnings.size() > kShown)
+        host::Print(host::Format(L"\n%s: ほか%d箇所で値が省かれています", path.c_str(),
+                                 static_cast<int>(warnings.size() - kShown)));
+    if (!warnings.empty())
+        host::Print(L"\n");
+}
+
 void ShowOutOfMemory(const wchar_t* text)
 {
     host::ShowMessageBox(host::WindowHandle(), text, L"KXCeq", host::MessageBoxButtons::Ok,
@@ -244,6 +258,7 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         ShowRefused(path, *fault);
         return -1;
     }
+    PrintLeftOutValues(path, CeqFileWarnings(*lines));
     std::unique_ptr<ImportElementRecord> first;
     try {
         first = NewImportRecord();

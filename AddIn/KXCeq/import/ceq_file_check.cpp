@@ -4,6 +4,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -54,37 +55,61 @@ std::optional<std::wstring> PipeKindRefused(const std::wstring& text)
     return host::Format(L"\"%s\" が英字と数字の種別コードではありません", text.c_str());
 }
 
+// The field a line of three numbers holds (placement, connection point, direction), nullptr for
+// the element's other lines.
+const wchar_t* ThreeNumberField(bool pipe, int number)
+{
+    if (pipe) {
+        if (number == 26 || number == 27)
+            return L"方向";
+        if (number == 28)
+            return L"配置点";
+        if (number >= 29 && number <= 32)
+            return L"接続点";
+        return nullptr;
+    }
+    if (number == 27)
+        return L"配置点";
+    if (number >= 28 && number <= 31)
+        return L"接続点";
+    if (number == 32 || number == 33)
+        return L"方向";
+    return nullptr;
+}
+
 // Why line `number` (1 the id line) of an element is refused, with the field it holds.
 std::optional<std::wstring> LineRefused(bool pipe, int number, const std::wstring& line)
 {
     std::optional<std::wstring> why;
-    const wchar_t* field = L"";
-    if (pipe) {
-        if (number == 5)
-            field = L"種別コード", why = PipeKindRefused(line);
-        else if (number == 26 || number == 27)
-            field = L"方向", why = NumbersRefused(line, 3);
-        else if (number == 28)
-            field = L"配置点", why = NumbersRefused(line, 3);
-        else if (number >= 29 && number <= 32)
-            field = L"接続点", why = NumbersRefused(line, 3);
-    } else {
-        if (number == 5)
-            field = L"種別コード", why = IntegerRefused(line, 1, 16);
-        else if (number == 6)
-            field = L"サブコード", why = IntegerRefused(line, 0, 99);
-        else if (number >= 7 && number <= 24 && line.find(L'=') != std::wstring::npos)
-            field = L"寸法パラメータ", why = NumbersRefused(line.substr(line.find(L'=') + 1), 1);
-        else if (number == 27)
-            field = L"配置点", why = NumbersRefused(line, 3);
-        else if (number >= 28 && number <= 31)
-            field = L"接続点", why = NumbersRefused(line, 3);
-        else if (number == 32 || number == 33)
-            field = L"方向", why = NumbersRefused(line, 3);
-    }
+    const wchar_t* field = ThreeNumberField(pipe, number);
+    if (field != nullptr)
+        why = NumbersRefused(line, 3);
+    else if (pipe && number == 5)
+        field = L"種別コード", why = PipeKindRefused(line);
+    else if (!pipe && number == 5)
+        field = L"種別コード", why = IntegerRefused(line, 1, 16);
+    else if (!pipe && number == 6)
+        field = L"サブコード", why = IntegerRefused(line, 0, 99);
+    else if (!pipe && number >= 7 && number <= 24 && line.find(L'=') != std::wstring::npos)
+        field = L"寸法パラメータ", why = NumbersRefused(line.substr(line.find(L'=') + 1), 1);
     if (!why)
         return std::nullopt;
     return std::wstring(field) + L": " + *why;
+}
+
+// The ids of the elements of the file with where each begins; only whole elements.
+template <typename Visit>
+void ForEachWholeElement(const host::StringList& lines, Visit visit)
+{
+    const std::size_t count = lines.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        if (!OpensCeqElement(lines[at]))
+            continue;
+        if (count - at < static_cast<std::size_t>(kCeqElementLines))
+            return;
+        visit(at);
+        at += kCeqElementLines - 1;
+    }
 }
 
 // The duct and pipe counts of the export writer's header; nullopt for a header of another form,
@@ -142,6 +167,32 @@ std::optional<std::wstring> CeqFileFault(const host::StringList& lines)
             CommaField(lines.front(), 4).c_str(), static_cast<long>(ducts),
             static_cast<long>(pipes));
     return std::nullopt;
+}
+
+host::StringList CeqFileWarnings(const host::StringList& lines)
+{
+    host::StringList warnings;
+    ForEachWholeElement(lines, [&](std::size_t at) {
+        const std::wstring& id = lines[at];
+        const bool pipe = id.front() == L'P';
+        for (int number = 2; number <= kCeqElementLines; ++number) {
+            const std::size_t index = at + static_cast<std::size_t>(number - 1);
+            const std::wstring& line = lines[index];
+            const wchar_t* field = ThreeNumberField(pipe, number);
+            if (field == nullptr || line == L"0")
+                continue;
+            const host::StringList parts = host::Split(line, L",");
+            const auto given = static_cast<int>(std::count_if(
+                parts.begin(), parts.end(), [](const std::wstring& p) { return !p.empty(); }));
+            if (given < 3 || parts.size() < 3)
+                warnings.push_back(host::Format(
+                    L"%d行目 (要素 %s の%d行目) %s: 3つの値のうち%dつしかありません "
+                    L"(ない値は0として読みます)",
+                    static_cast<int>(index + 1), id.c_str(), number, field,
+                    std::min(given, 3)));
+        }
+    });
+    return warnings;
 }
 
 }  // namespace kxceq

@@ -27,4 +27,9 @@ bool OpensCeqElement(const std::wstring& line);
 // writer's form ("1,100,2.0,004,D%ldP%ld,...") that differ from the elements of the file.
 std::optional<std::wstring> CeqFileFault(const host::StringList& lines);
 
+// The file's placements, connection points and directions with fewer than three values, each
+// "%d行目 (要素 ID の%d行目) FIELD: ..." saying that the values left out read as 0. Other
+// systems' files leave values out, so they are read; the user is told where.
+host::StringList CeqFileWarnings(const host::StringList& lines);
+
 }  // namespace kxceq

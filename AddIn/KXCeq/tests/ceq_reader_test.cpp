@@ -373,17 +373,64 @@ host::StringList SampleLines()
     return lines;
 }
 
-// A point of two numbers is taken with an empty third field, as files of the other system have.
+// A point of two numbers is taken with an empty third field, as files of the other system have;
+// the command line says where values were left out.
 TEST_F(CeqReader, AShortPointOfTheSampleReadsWithAnEmptyField)
 {
     host::StringList lines = SampleLines();
     lines[1 + 38 + 28 - 1] = L"100,200";  // the first point of element 2
+    const std::wstring shortFile = host::PathToText(root / "short.ceq");
     WriteCp932(root / "short.ceq", host::Join(lines, L"\n") + L"\n");
-    ASSERT_EQ(ReadCeqAttributes(state, host::PathToText(root / "short.ceq")), 0);
+    ASSERT_EQ(ReadCeqAttributes(state, shortFile), 0);
     ASSERT_EQ(state.importList.Size(), 9u);
     const ImportElementRecord* e = state.importList.Head()->next;
     EXPECT_EQ(e->points[0].x, L"100");
     EXPECT_EQ(e->points[0].z, L"");
+    EXPECT_NE(host::Transcript::Get().Text().find(
+                  shortFile + L": 67行目 (要素 D0000000000000000002 の28行目) 接続点: "
+                              L"3つの値のうち2つしかありません"),
+              std::wstring::npos)
+        << host::ToUtf8(host::Transcript::Get().Text());
+}
+
+TEST_F(CeqReader, ValuesLeftOutAreNamedByLineAndFieldAndTheSampleHasNone)
+{
+    const host::StringList sample = SampleLines();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::size_t, const wchar_t*>> replaced;  // line (from 1), text
+        std::vector<const wchar_t*> said;
+    };
+    const Case cases[] = {
+        {"the sample", {}, {}},
+        {"an empty middle value", {{29, L"0,,3000"}},
+         {L": 29行目 (要素 D0000000000000000001 の28行目) 接続点: 3つの値のうち2つ"}},
+        {"a direction of one value", {{33, L"1"}},
+         {L": 33行目 (要素 D0000000000000000001 の32行目) 方向: 3つの値のうち1つ"}},
+        {"a pipe placement of two", {{257, L"0,0"}},
+         {L": 257行目 (要素 P0000000000000000007 の28行目) 配置点"}},
+        {"seven short points: five shown and the rest counted",
+         {{29, L"0,0"}, {30, L"0,0"}, {67, L"0,0"}, {68, L"0,0"}, {105, L"0,0"}, {106, L"0,0"},
+          {143, L"0,0"}},
+         {L": 105行目", L": ほか2箇所で値が省かれています"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Transcript::Get().Clear();
+        host::StringList lines = sample;
+        for (const auto& [line, text] : c.replaced)
+            lines[line - 1] = text;
+        WriteCp932(root / "left_out.ceq", host::Join(lines, L"\n") + L"\n");
+        const std::wstring file = host::PathToText(root / "left_out.ceq");
+        ASSERT_EQ(ReadCeqAttributes(state, file), 0);
+        EXPECT_EQ(state.importList.Size(), 9u);
+        const std::wstring said = host::Transcript::Get().Text();
+        if (c.said.empty())
+            EXPECT_EQ(said.find(L"値のうち"), std::wstring::npos) << host::ToUtf8(said);
+        for (const wchar_t* text : c.said)
+            EXPECT_NE(said.find(file + text), std::wstring::npos) << host::ToUtf8(said);
+        EXPECT_EQ(said.find(L": 143行目"), std::wstring::npos);  // the sixth is not shown
+    }
 }
 
 // Damaged copies of the sample are refused whole, with a message naming the file and the line
