@@ -23,6 +23,8 @@ runs on it with --root on the copy:
   crash    killed by a signal
   named    a new output line names the file (the run may have stopped or gone on)
   same     exit 0, the same drawing, no new line: the damage changed nothing
+  fewer    a batch's input gone or a folder in its place: the batch takes the files of its
+           folder, so it converts one fewer and its count says so (BATCH_INPUTS)
   read     50 MB only: exit 0 and no new line but the meters' counts; the file is sound, only
            larger, so a drawing holding its repeated content is the right one
 
@@ -60,6 +62,11 @@ DEFAULT_JOBS = [f"examples/{name}.scr" for name in (
 MARKER = "kxsweep-outside"
 BIG_SIZE = 50 * 1024 * 1024
 FAULTS = ("silent", "unclear", "hang", "outside", "crash")
+# The jobs that convert every file of a folder: (folder below the root, extension).
+BATCH_INPUTS = {
+    "ceq_batch": ("Drawings/ceq/batch/", ".ceq"),
+    "kxf_batch": ("Figures/", ".kxf"),
+}
 # Files the host itself writes or hands over: not product data.
 NOT_PRODUCT_DATA = ("Temp/",)
 
@@ -487,6 +494,11 @@ def names_file(line: str, rel: str) -> bool:
     return name in line.lower().replace("/", "\\") or name in line.lower()
 
 
+def is_batch_input(run: Run) -> bool:
+    folder, extension = BATCH_INPUTS.get(Path(run.job).stem, ("", ""))
+    return bool(folder) and run.rel.startswith(folder) and run.rel.lower().endswith(extension)
+
+
 def classify(run: Run, clean: Run):
     if run.verdict == "n/a":
         return run
@@ -506,6 +518,9 @@ def classify(run: Run, clean: Run):
     elif named:
         run.verdict = "named"
         run.note = named[0]
+    elif is_batch_input(run) and run.damage in ("missing", "folder") and new_lines:
+        run.verdict = "fewer"
+        run.note = new_lines[0]
     elif run.returncode == 0 and not differs and not new_lines:
         run.verdict = "same"
     elif (run.damage == "50mb" and run.returncode == 0 and
@@ -637,7 +652,7 @@ def main() -> int:
             f.write(f"{run.verdict}\t{run.job}\t{run.rel}\t{run.damage}\t{run.returncode}\t"
                     f"{run.seconds:.1f}\t{run.note}\n")
     counts = {verdict: sum(1 for r in done if r.verdict == verdict)
-              for verdict in FAULTS + ("named", "same", "read")}
+              for verdict in FAULTS + ("named", "same", "read", "fewer")}
     print("sweep: " + ", ".join(f"{n} {verdict}" for verdict, n in counts.items())
           + f" of {len(done)} runs (sweep.tsv in {out_dir})")
     pool.shutdown()
