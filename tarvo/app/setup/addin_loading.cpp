@@ -117,6 +117,18 @@ void ActOnRow(const std::wstring& list, const kxcomn::NumberedRow& row)
         LoadObjectModule(*path);
 }
 
+// A 3D row (second field KX3D or KX3DVIEW) names in its third field the export that takes the
+// 3D changes; without it the 3D model is never refreshed.
+void WarnThreeDRowWithoutExport(const std::wstring& list, const kxcomn::NumberedRow& row)
+{
+    if (row.fields.size() < 2 || (row.fields[1] != L"KX3D" && row.fields[1] != L"KX3DVIEW"))
+        return;
+    if (row.fields.size() < 3 || row.fields[2].empty())
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: the %s row names no export in its third "
+                                          L"field; the 3D model is not refreshed from it",
+                                          list, row.line, row.fields[1]));
+}
+
 }  // namespace
 
 void ReadAddinList(const wchar_t* path)
@@ -132,12 +144,21 @@ void ReadAddinList(const wchar_t* path)
                                               list, rows->back().line));
             rows->pop_back();
         }
+        // A list that cannot be read or names nothing loads no add-in: said once, as the add-ins
+        // it should name are missing from every command after.
+        if (!rows)
+            kxcomn::WarnDataOnce(host::Format(L"%s: %s; no add-in of this list is loaded", list,
+                                              rows.error().message));
+        else if (rows->empty())
+            kxcomn::WarnDataOnce(host::Format(L"%s: the list names no add-in", list));
         // A module listed again is acted on once: a list of many repeated rows reads in one pass.
         std::unordered_set<std::wstring> seen;
         if (rows)
-            for (const kxcomn::NumberedRow& row : *rows)
+            for (const kxcomn::NumberedRow& row : *rows) {
                 if (!row.fields.empty() && seen.insert(row.fields[0]).second)
                     ActOnRow(list, row);
+                WarnThreeDRowWithoutExport(list, row);
+            }
     }
     ObjectModules& modules = HeldModules();
     if (!modules.objectDefine.empty() && !modules.objectProps.empty() &&

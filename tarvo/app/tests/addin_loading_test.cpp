@@ -185,6 +185,46 @@ TEST_F(AddinLoadingTest, AListCutInsideItsLastRowLeavesThatRowAndSaysSo)
     kxcomn::ResetDataWarnings();
 }
 
+// A list that loads nothing, or a 3D row that would never refresh the model, is said once with
+// the list's name; a sound list says nothing.
+TEST_F(AddinLoadingTest, AListThatLoadsNothingOrA3DRowWithoutItsExportIsSaid)
+{
+    const fs::path list = Program() / "Said.ain";
+    struct Case {
+        const char* what;
+        const char* text;  // nullptr: no file
+        const wchar_t* said;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"a sound list", "Second.Arx\nkx3dview.arx|KX3D|KX3D_AddModDel\n", nullptr},
+        {"no list", nullptr, L"Said.ain: "},
+        {"an empty list", "", L"Said.ain: the list names no add-in"},
+        {"comments only", "# nothing\n", L"Said.ain: the list names no add-in"},
+        {"a 3D row without its export", "kx3dview.arx|KX3D|KX3D_AddModDel\nkx3dview.arx|KX3DVIEW\n",
+         L"Said.ain:2: the KX3DVIEW row names no export"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(list);
+        if (c.text != nullptr)
+            WriteBytes(list, c.text);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        ReadAddinList(host::PathToText(list).c_str());
+        std::wstring said;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"Said.ain") != std::wstring::npos)
+                said += line + L"\n";
+        if (c.said == nullptr)
+            EXPECT_TRUE(said.empty()) << host::ToUtf8(said);
+        else
+            EXPECT_NE(said.find(c.said), std::wstring::npos) << host::ToUtf8(said);
+        std::vector<std::wstring>().swap(DrawingSetupState().addinModules);
+    }
+    fs::remove(list);
+    kxcomn::ResetDataWarnings();
+}
+
 TEST_F(AddinLoadingTest, TheCustomObjectModuleIsKeptOnlyWhenAllThreeObjectModulesAreListed)
 {
     WriteBytes(Program() / "Partial.ain", "KXCustomOBJ.dbx\nzlmxOBJECTdefine.DBX\n");
