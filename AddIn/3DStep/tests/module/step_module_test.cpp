@@ -5,6 +5,7 @@
 #include "AddIn/Steel3D/tests/module/steel_module_support.h"
 
 #include "host/base/encoding.h"
+#include "host/base/modules.h"
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
@@ -20,12 +21,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(StepModule, TheLoadIsRefusedWithoutTheMainPlugIn)
+TEST(StepModule, TheLoadIsRefusedWithoutTheMainPlugInOrItsSettingsFileQuery)
 {
     ASSERT_FALSE(host::FindPlugIn(L"Tarvo.arx"));
-    EXPECT_FALSE(host::LoadPlugIn(KX_STEP_MODULE_PATH));
-    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP"), nullptr);
-    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP_DRAG"), nullptr);
+    for (const char* main : {static_cast<const char*>(nullptr), KX_BARE_MAIN_PATH}) {
+        SCOPED_TRACE(main != nullptr ? "a Tarvo.arx without KXAddinGetIniFile" : "no Tarvo.arx");
+        host::ModuleHandle module{};
+        if (main != nullptr) {
+            auto loaded = host::LoadModule(main);
+            ASSERT_TRUE(loaded) << host::ToUtf8(loaded.error().message);
+            module = *loaded;
+            ASSERT_TRUE(host::FindLoadedModule(L"Tarvo.arx")) << "found by its file name";
+        }
+        EXPECT_FALSE(host::LoadPlugIn(KX_STEP_MODULE_PATH));
+        EXPECT_FALSE(host::FindPlugIn(L"3DStep.arx"));
+        EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP"), nullptr);
+        EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP_DRAG"), nullptr);
+        if (module)
+            (void)host::UnloadModule(module);
+    }
 }
 
 std::string Bytes(const fs::path& file)
