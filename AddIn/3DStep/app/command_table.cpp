@@ -4,8 +4,8 @@
 // forgets the stool, its placement and the steel values.
 #include "AddIn/3DStep/app/step_command.h"
 #include "AddIn/3DStep/app/step_state.h"
+#include "AddIn/3DStep/placement/stool_plot_template.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
-#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -29,7 +29,7 @@ constexpr FrameCommand kCommands[] = {
 // The placement window's picture is this module's.
 bool RegisterPlacementPicture(void* /*appId*/)
 {
-    steel3d::RegisterPlotDialogBitmap(host::ThisModule());
+    steel3d::RegisterPlotDialogBitmap(host::ThisModule(), step::plot_ids::kTurnBitmap);
     return true;
 }
 

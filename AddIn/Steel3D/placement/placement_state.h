@@ -33,8 +33,8 @@ void ResetPlacement();
 // cannot be created.
 using PlacementWindowMaker = std::function<std::unique_ptr<host::Window>()>;
 
-// What follows a confirmed settings dialog: the placement window (the one shown before, else a
-// new one from make) registered as the window to cancel when another command starts and shown,
+// What follows a confirmed settings dialog: the placement window (the one shown before, brought
+// up to date, else a new one from make) registered as the window to cancel when another command starts and shown,
 // the base corner back to 0, dragCommand sent and the document window activated. When no
 // placement window can be made, nothing is sent (the drag needs the window): one line says so.
 // True when the drag command was sent.
