@@ -1,6 +1,7 @@
 #include "AddIn/3DStep/placement/stool_plot_dialog.h"
 
 #include "AddIn/3DStep/app/step_state.h"
+#include "AddIn/3DStep/model/stool_builder.h"
 #include "AddIn/3DStep/placement/stool_plot_template.h"
 #include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/input_checks.h"
@@ -52,10 +53,13 @@ PlacementOutline CStoolPlotDlg::Outline() const
     return outline;
 }
 
-void CStoolPlotDlg::PlaceAt(const host::Point3d& /*origin*/, double /*angleRad*/,
+void CStoolPlotDlg::PlaceAt(const host::Point3d& origin, double angleRad,
                             const host::Point3d& /*picked*/)
 {
-    // Never reached: the drag that would call it is listed as a stand-in.
+    const StepState& state = Step();
+    const StoolSteel steel{state.params.kind, state.kindName, state.params.size};
+    // A stool that cannot be built places nothing; the drag goes on either way.
+    (void)BuildStepStool(state.params, steel, state.layers, origin, angleRad, TakePlacement());
 }
 
 const wchar_t* CStoolPlotDlg::SettingsCommand() const

@@ -59,8 +59,12 @@ std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(const wchar_
         block = *added;
     }
     host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
+    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr) {
+        // No reference will show the new block: it goes rather than stay empty in the drawing.
+        if (auto empty = db->OpenForWrite<host::BlockRecord>(block))
+            (void)empty->Erase();
         return nullptr;
+    }
     if (blockId != nullptr)
         *blockId = block;
     return std::unique_ptr<host::BlockReference>(made);

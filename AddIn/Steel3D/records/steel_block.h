@@ -38,7 +38,8 @@ std::wstring Steel3D_CurrentLayerName(host::Database& db);
 // A new empty block of the working drawing under the next free name of the prefix and a counter
 // of counterWidth digits, and a reference to it at the point (rotation 0, scale 1) in no space
 // yet: the caller fills the block and adds the reference. blockId, when given, takes the block's
-// id. Null when there is no free name or working drawing, or the host refuses the block.
+// id. Null when there is no free name or working drawing, or the host refuses the block or the
+// reference (then the new block is erased again).
 std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(
     const wchar_t* prefix, int counterWidth, const host::Point3d& at,
     host::ObjectId* blockId = nullptr);
