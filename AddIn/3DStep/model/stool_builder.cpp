@@ -160,9 +160,8 @@ host::ObjectId BuildStepStool(const StoolParams& params, const StoolSteel& steel
         return {};
     }
     (void)reference.release();  // the drawing owns it now
-    const StoolRecordTexts texts = MakeStoolRecordTexts(steel.kind, steel.size,
-                                                        placement.heightMm, placement.elMm,
-                                                        placement.hasProject);
+    const StoolRecordTexts texts = MakeStoolRecordTexts(steel.kind, steel.size, placement.heightMm,
+                                                        placement.elMm, placement.hasProject);
     (void)WriteStoolRecords(id, texts, placement.floorName);
     return id;
 }

@@ -16,7 +16,7 @@ namespace step {
 
 // The stool's steel as the builder uses it.
 struct StoolSteel {
-    int kind = 0;          // 0 L-angle, any other square tube
+    int kind = 0;           // 0 L-angle, any other square tube
     std::wstring kindName;  // the catalogue folder's name of the kind
     std::wstring size;      // the member style's name
 };

@@ -15,8 +15,8 @@ namespace step {
 
 // What a stool takes from the placement window when it is built.
 struct StoolPlacement {
-    double heightMm = 0;     // the value of the height field's text at that moment
-    double elMm = 0;         // the value of the EL field's text
+    double heightMm = 0;      // the value of the height field's text at that moment
+    double elMm = 0;          // the value of the EL field's text
     bool hasProject = false;  // the window's project flag: the records carry the EL
     std::wstring floorName;   // the selected floor; empty when none
 };

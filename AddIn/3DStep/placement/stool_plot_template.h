@@ -25,8 +25,8 @@ inline constexpr unsigned kTurnBitmap = 104;
 namespace step {
 
 inline constexpr steel3d::PlotControlIds kStoolPlotControlIds{
-    plot_ids::kAngle, plot_ids::kPickHeight, plot_ids::kTurnLeft, plot_ids::kTurnRight,
-    plot_ids::kFloor, plot_ids::kHeight,     plot_ids::kEl,       false,
+    plot_ids::kAngle,     plot_ids::kPickHeight, plot_ids::kTurnLeft, plot_ids::kTurnRight,
+    plot_ids::kFloor,     plot_ids::kHeight,     plot_ids::kEl,       false,
     plot_ids::kTurnBitmap};
 
 host::DialogTemplate StoolPlotTemplate();

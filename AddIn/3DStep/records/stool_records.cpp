@@ -121,8 +121,8 @@ host::StringList StoolRecordLines(host::ObjectId reference, const StoolRecordTex
         if (!entity)
             continue;
         if (auto* member = host::Cast<host::AecStructuralMember>(entity.get())) {
-            lines.push_back(StoolMemberLine(texts, member->Start(), member->End(),
-                                            member->RollRad()));
+            lines.push_back(
+                StoolMemberLine(texts, member->Start(), member->End(), member->RollRad()));
         } else if (auto* solid = host::Cast<host::Solid3d>(entity.get())) {
             if (const auto extents = solid->GeomExtents())
                 lines.push_back(StoolBoardLine(texts, *extents));

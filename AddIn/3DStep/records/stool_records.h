@@ -5,22 +5,19 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/fwd.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
-
-namespace host {
-class Extents3d;
-}
 
 namespace step {
 
 // What every line of one stool shares.
 struct StoolRecordTexts {
-    std::wstring height;     // "%g" of the installation height
-    std::wstring el;         // "%g" of the EL with a project, else empty
-    std::wstring section;    // "AN" for the L-angle (kind 0), "TS" for any other kind
-    std::wstring size;       // the size without its first character when that is no digit
+    std::wstring height;   // "%g" of the installation height
+    std::wstring el;       // "%g" of the EL with a project, else empty
+    std::wstring section;  // "AN" for the L-angle (kind 0), "TS" for any other kind
+    std::wstring size;     // the size without its first character when that is no digit
     std::wstring dimension1, dimension2;  // empty for kind 0; else the size's first two numbers
 };
 

@@ -119,8 +119,7 @@ TEST_F(StoolDragTest, ForEveryStepCountAndBaseCornerThePlacedFootprintIsThePrevi
             auto* preview = host::Cast<host::Polyline>(m_drag.Data().entities[0]);
             ASSERT_NE(preview, nullptr);
             // The stool's footprint: its outline from the origin, turned about the origin.
-            const host::Point3d origin =
-                Steel3D_PlacementOrigin(point, corner, angleDeg, outline);
+            const host::Point3d origin = Steel3D_PlacementOrigin(point, corner, angleDeg, outline);
             const double a = angleDeg * 3.141592653589793 / 180;
             // The stool's own length and width, as its model lays them out.
             const double L = StoolLength(Step().params), W = Step().params.widthMm;

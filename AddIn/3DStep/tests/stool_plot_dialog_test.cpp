@@ -36,8 +36,9 @@ protected:
             fs::copy_file(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "プロジェクト" / name,
                           store / name);
         // Its 2F lies at 3500, the storey height of 1F.
-        WriteFile(store / "STOOL.prj", L"[PROJECT]\r\nNAME=STOOL\r\n[KIKI-001]\r\nFLOOR=1F\r\n"
-                                       L"ELEV=3500\r\n[KIKI-002]\r\nFLOOR=2F\r\nELEV=3000\r\n");
+        WriteFile(store / "STOOL.prj",
+                  L"[PROJECT]\r\nNAME=STOOL\r\n[KIKI-001]\r\nFLOOR=1F\r\n"
+                  L"ELEV=3500\r\n[KIKI-002]\r\nFLOOR=2F\r\nELEV=3000\r\n");
         WriteConfig(L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=" + Text(store) + L"\r\n");
         host::Transcript::Get().Clear();
     }
@@ -65,8 +66,9 @@ protected:
     static void Type(CStoolPlotDlg& dialog, int id, const std::wstring& text)
     {
         ASSERT_TRUE(dialog.Item(id).SetText(text));
-        Command(dialog, id,
-                id == plot_ids::kAngle ? host::notify::kEditKillFocus : host::notify::kComboKillFocus);
+        Command(
+            dialog, id,
+            id == plot_ids::kAngle ? host::notify::kEditKillFocus : host::notify::kComboKillFocus);
     }
     static void Choose(CStoolPlotDlg& dialog, host::ComboBox& list, int id, const wchar_t* text)
     {
@@ -136,8 +138,7 @@ TEST_F(StoolPlotDialogTest, HeightAndElFollowEachOtherThroughTheFloorsLevel)
 TEST_F(StoolPlotDialogTest, ATypedHeightKeepsThePrecisionsDecimals)
 {
     CStoolPlotDlg& dialog = Open();
-    for (const auto& [precision, shown] :
-         {std::pair{0, L"1200"}, std::pair{2, L"1200.5"}}) {
+    for (const auto& [precision, shown] : {std::pair{0, L"1200"}, std::pair{2, L"1200.5"}}) {
         SCOPED_TRACE(precision);
         steel3d::Steel3D_State().realPrecision = precision;
         Type(dialog, plot_ids::kHeight, L"1200.5");
@@ -153,15 +154,17 @@ TEST_F(StoolPlotDialogTest, TypedHeightsAndElsAreCheckedAndABadOneIsResetToZero)
     const struct {
         const wchar_t* typed;
         bool accepted;
-    } cases[] = {{L"-0.5", true}, {L".5", true},     {L"", true},     {L"1-2", false},
+    } cases[] = {{L"-0.5", true},   {L".5", true},   {L"", true},    {L"1-2", false},
                  {L"1.2.3", false}, {L"12a", false}, {L"1 2", false}};
     for (const auto& c : cases) {
         for (const int field : {plot_ids::kHeight, plot_ids::kEl}) {
-            SCOPED_TRACE(host::ToUtf8(c.typed) + (field == plot_ids::kEl ? " in EL" : " in height"));
+            SCOPED_TRACE(host::ToUtf8(c.typed) +
+                         (field == plot_ids::kEl ? " in EL" : " in height"));
             host::Transcript::Get().Clear();
             Type(dialog, field, c.typed);
-            const wchar_t* message = field == plot_ids::kEl ? L"設置EL高さを正しく入力して下さい。　"
-                                                       : L"設置高さを正しく入力して下さい。　";
+            const wchar_t* message = field == plot_ids::kEl
+                                         ? L"設置EL高さを正しく入力して下さい。　"
+                                         : L"設置高さを正しく入力して下さい。　";
             EXPECT_EQ(Boxes(message), c.accepted ? 0u : 1u);
             if (!c.accepted)
                 EXPECT_EQ(dialog.Item(field).Text(), L"0");
