@@ -2,8 +2,8 @@
 
 #include "AddIn/3DStep/app/step_state.h"
 #include "AddIn/3DStep/model/stool_builder.h"
+#include "AddIn/3DStep/placement/stool_height_pick.h"
 #include "AddIn/3DStep/placement/stool_plot_template.h"
-#include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/input_checks.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/project_floors.h"
@@ -22,7 +22,6 @@ namespace step {
 namespace {
 
 constexpr wchar_t kBadAngleMessage[] = L"角度を正しく入力して下さい。";
-constexpr wchar_t kStoolHeightPrompt[] = L"\n高さを設定する躯体要素を選択";
 
 std::wstring ShortNumber(double value)
 {
@@ -130,7 +129,7 @@ void CStoolPlotDlg::OnAngleLeft()
 int CStoolPlotDlg::PickInstallHeight()
 {
     double height = 0;
-    if (Steel3D_PickHeight(height, kStoolHeightPrompt) != HeightPick::Read)
+    if (PickStoolHeight(height) != HeightPick::Read)
         return 0;
     const std::wstring text = ShortNumber(height);
     host::ComboBox& heights = HeightList();

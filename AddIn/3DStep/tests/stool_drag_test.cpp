@@ -3,18 +3,24 @@
 // opens the stool dialog again, and the height pick-up reads a placed stool's height.
 #include "AddIn/3DStep/app/step_state.h"
 #include "AddIn/3DStep/model/stool_pieces.h"
+#include "AddIn/3DStep/placement/stool_height_pick.h"
 #include "AddIn/3DStep/placement/stool_plot_dialog.h"
 #include "AddIn/3DStep/placement/stool_plot_template.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/solids.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/drag/drag.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/entities/polyline3d.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/matrix.h"
+#include "host/solid/solid_model.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
@@ -165,24 +171,60 @@ TEST_F(StoolDragTest, EnterHidesTheWindowAndOpensTheStoolDialogAgain)
     EXPECT_EQ(queued.front().text.rfind(L"KX_3DSTEP", 0), 0u);
 }
 
-TEST_F(StoolDragTest, PickingAPlacedStoolTakesItsHeightAndALineAsksAgain)
+TEST_F(StoolDragTest, PickingATreadOfAPlacedStoolTakesItsHeightAndALineAsksAgain)
 {
     ASSERT_TRUE(Dialog().Item(plot_ids::kHeight).SetText(L"850"));
     m_drag.Data().point = {0, 0, 0};
     ASSERT_EQ(Notify(DRAGMSG_ACCEPT), 1);
     ASSERT_EQ(Stools().size(), 1u);
     const host::ObjectId stool = Stools()[0];
+    host::ObjectId tread;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(stool);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId& id : block->EntityIds())
+            if (tread.IsNull() &&
+                host::Cast<host::Solid3d>(host::OpenForRead<host::Entity>(id).get()))
+                tread = id;
+    }
+    ASSERT_FALSE(tread.IsNull());
     const host::ObjectId line =
         Append(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(5, 5, 5)));
     ASSERT_TRUE(Dialog().Item(plot_ids::kHeight).SetText(L"0"));
     host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(line)}});
-    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(stool)}});
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(stool), HandleOf(tread)}});
     EXPECT_EQ(Notify(DRAGMSG_FREE), 0);
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the line was asked past";
-    EXPECT_EQ(Dialog().Item(plot_ids::kHeight).Text(), L"850");
+    EXPECT_EQ(Dialog().Item(plot_ids::kHeight).Text(), L"850")
+        << "the stool's height, not the tread's";
     EXPECT_EQ(Dialog().m_dHeight, 850);
     EXPECT_NE(host::Transcript::Get().Text().find(L"高さを設定する躯体要素を選択"),
               std::wstring::npos);
+}
+
+TEST_F(StoolDragTest, APieceOfAPlainBlockGivesNoHeightAndASolidAloneItsTop)
+{
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"PLAIN"));
+    }
+    const host::ObjectId plain =
+        Append(std::make_unique<host::BlockReference>(host::Point3d(0, 0, 700), block));
+    double height = -1;
+    EXPECT_EQ(StoolHeightOfPick(plain, {}, height), HeightPick::NoId) << "a block picked whole";
+    EXPECT_EQ(StoolHeightOfPick(plain, {plain}, height), HeightPick::NoId) << "no KX_STEEL";
+    EXPECT_EQ(height, -1);
+
+    std::optional<host::SolidRegion> region;
+    const host::Polyline3d square({{0, 0, 200}, {100, 0, 200}, {100, 100, 200}, {0, 100, 200}},
+                                  true);
+    ASSERT_TRUE(Steel3D_RegionFromCurve(square, region));
+    std::unique_ptr<host::Solid3d> solid;
+    ASSERT_TRUE(Steel3D_ExtrudeRegion(*region, 50, solid));
+    const host::ObjectId alone = Append(std::move(solid));
+    EXPECT_EQ(StoolHeightOfPick(alone, {}, height), HeightPick::Read);
+    EXPECT_NEAR(height, 250, 1e-9);
 }
 
 }  // namespace

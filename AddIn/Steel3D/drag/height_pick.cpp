@@ -43,10 +43,10 @@ HeightPick Steel3D_HeightOfObject(host::ObjectId id, double& height)
     return HeightPick::Read;
 }
 
-HeightPick Steel3D_PickHeight(double& height, const wchar_t* prompt)
+HeightPick Steel3D_PickHeight(double& height)
 {
     for (;;) {
-        const host::Answer<host::Pick> pick = host::PickEntity({.prompt = prompt});
+        const host::Answer<host::Pick> pick = host::PickEntity({.prompt = kHeightPickPrompt});
         if (pick.status == host::Status::Cancel)
             return HeightPick::Cancelled;
         if (pick.status != host::Status::Normal)
