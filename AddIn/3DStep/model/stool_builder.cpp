@@ -9,16 +9,12 @@
 #include "AddIn/Steel3D/records/steel_block.h"
 #include "AddIn/Steel3D/solids.h"
 #include "AddIn/Steel3D/steel_state.h"
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"
-#include "host/db/database.h"
 #include "host/db/entities/aec_member.h"
-#include "host/db/entities/block_reference.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/polyline3d.h"
-#include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/solid/solid_model.h"
 
@@ -35,7 +31,6 @@ constexpr int kStoolMemberType = 1;       // every member of the stool is a vert
 constexpr int kStoolJustification = 5;    // centre
 constexpr double kThinnestBoardMm = 0.5;  // a thinner board is left out
 constexpr double kBuilderPi = 3.141592653589793;
-constexpr int kByLayer = 256;
 
 constexpr wchar_t kNoStyleMessage[] = L"\nERROR:部材スタイルが取得出来ません。\n";
 constexpr wchar_t kNoRegionMessage[] = L"\nERROR:リージョンが生成出来ません。\n";
@@ -122,48 +117,25 @@ bool FillStool(host::BlockRecord& block, const StoolParams& params, const StoolS
     return true;
 }
 
-// The block a failed stool made goes with it: no empty or half-filled block stays behind.
-void EraseBlock(host::ObjectId blockId)
-{
-    if (auto block = host::OpenForWrite<host::BlockRecord>(blockId))
-        (void)block->Erase();
-}
-
 }  // namespace
 
 host::ObjectId BuildStepStool(const StoolParams& params, const StoolSteel& steel,
                               const StoolLayers& layers, const host::Point3d& origin,
                               double angleRad, const StoolPlacement& placement)
 {
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return {};
-    host::ObjectId blockId;
-    std::unique_ptr<host::BlockReference> reference = Steel3D_NewBlockWithReference(
-        kStoolBlockPrefix, kStoolCounterWidth, host::Point3d(), &blockId);
-    if (!reference)
-        return {};  // the new block, if any, is erased already
-    (void)reference->SetLayer(Steel3D_CurrentLayerName(*db));
-    (void)reference->SetColorIndex(kByLayer);
-    bool filled = false;
-    if (auto block = host::OpenForWrite<host::BlockRecord>(blockId))
-        filled = FillStool(*block, params, steel, layers);
-    if (!filled) {
-        EraseBlock(blockId);
-        return {};
-    }
-    (void)reference->SetRotationRad(angleRad);
-    (void)reference->SetPosition({origin.x, origin.y, placement.heightMm});
-    host::ObjectId id;
-    if (KxComn_addEntity(reference.get(), &id) != 0) {
-        EraseBlock(blockId);
-        return {};
-    }
-    (void)reference.release();  // the drawing owns it now
-    const StoolRecordTexts texts = MakeStoolRecordTexts(steel.kind, steel.size, placement.heightMm,
-                                                        placement.elMm, placement.hasProject);
-    (void)WriteStoolRecords(id, texts, placement.floorName);
-    return id;
+    SteelBlockPlacement at;
+    at.blockPrefix = kStoolBlockPrefix;
+    at.counterWidth = kStoolCounterWidth;
+    at.at = host::Point3d(origin.x, origin.y, placement.heightMm);
+    at.angleRad = angleRad;
+    at.floorName = placement.floorName;
+    return Steel3D_PlaceSteelBlockOrNothing(
+        at, [&](host::BlockRecord& block) { return FillStool(block, params, steel, layers); },
+        [&](host::ObjectId id) {
+            const StoolRecordTexts texts = MakeStoolRecordTexts(
+                steel.kind, steel.size, placement.heightMm, placement.elMm, placement.hasProject);
+            (void)WriteStoolRecords(id, texts, placement.floorName);
+        });
 }
 
 }  // namespace step

@@ -50,3 +50,10 @@ std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(
 host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
                                        SteelRecordLines& record,
                                        const std::function<void(host::BlockRecord&)>& build);
+// The same for an assembly whose pieces may fail and whose records are read from the placed
+// block: build answers false to stop, and then, as on every failed step, the new block is erased
+// and nothing is placed; writeRecords gets the placed reference (recordApp and floorName are
+// its to use). The reference's id, or the null id.
+host::ObjectId Steel3D_PlaceSteelBlockOrNothing(
+    const SteelBlockPlacement& placement, const std::function<bool(host::BlockRecord&)>& build,
+    const std::function<void(host::ObjectId)>& writeRecords);
