@@ -107,6 +107,7 @@ TEST_F(StoolPlotDialogTest, WithoutAFrameItOpensWithAngleAndHeightZeroAndNoFloor
     EXPECT_FALSE(dialog.Item(plot_ids::kFloor).IsEnabled());
     EXPECT_FALSE(dialog.Item(plot_ids::kEl).IsEnabled());
     EXPECT_EQ(dialog.m_byProject, 0);
+    EXPECT_EQ(host::Send(dialog.Handle(), host::msg::kKeepFocus, 0, 0), 1);
     Type(dialog, plot_ids::kHeight, L"1200");
     EXPECT_EQ(dialog.ElList().Count(), 0) << "without a project the height is used as it is";
     EXPECT_EQ(dialog.TakePlacement().heightMm, 1200);
