@@ -21,8 +21,8 @@ constexpr char kFile[] = "AddIn/3DStep/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {L"Stool", L"KX_3DSTEP", kTransparent, &step::StepCommand, "", 0},
     // Flags 0x800001: transparent and kept out of the command history.
-    {L"Stool", step::kStepDragCommand, kTransparent, &steel3d::RunPlacementDrag, "", 0,
-     L"KXSTLDRG", nullptr, host::CommandFlags::NoHistory},
+    {L"Stool", step::kStepDragCommand, kTransparent, &steel3d::RunPlacementDrag, "", 0, L"KXSTLDRG",
+     nullptr, host::CommandFlags::NoHistory},
 };
 
 // The placement window's picture is this module's.

@@ -105,8 +105,9 @@ TEST_F(StepHostcad, CancelWritesNothingAndPlaceWritesTheStoolAndSendsTheDragOnce
     EXPECT_EQ(Count(run.out, "KX_3DSTEP_DRAG"), 0u) << run.out;
 
     // The sample's stool has no kind; choosing one takes its first size.
-    run = Run("KX_3DSTEP\n@ui #102 103 select 0\n@ui #102 105 set \"850\"\n@ui #102 106 click\n"
-              "@esc\n");
+    run =
+        Run("KX_3DSTEP\n@ui #102 103 select 0\n@ui #102 105 set \"850\"\n@ui #102 106 click\n"
+            "@esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(Count(run.out, "message box"), 0u) << run.out;
     // One drag: Esc cancels it, and no second one is left asking when the script ends.
