@@ -1,8 +1,9 @@
 // The steel tower plug-in: one tower drawn with the default settings (about 80 members and
 // solids in its block, the ring stage with its 9 posts), as each click of the placement drag
 // draws it, and one preview update of the placement drag, as every cursor move runs it (it
-// reuses its outline and two arcs and creates nothing). Targets: the tower under 300 ms, the
-// update under 0.2 ms.
+// reuses its outline and two arcs and creates nothing); and the same update for the step stool's
+// outline (the rectangle alone) in a drawing of 50,000 entities, which it must not walk. Targets:
+// the tower under 300 ms, the tower's update under 0.2 ms, the stool's under 2 ms.
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
@@ -11,8 +12,12 @@
 #include "hostutil/drag/drag.h"
 
 #include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
@@ -26,7 +31,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DrawDefaultTower", 300.0),
-                                 kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.2)};
+                                 kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.2),
+                                 kx_bench::AtMostMs("BM_StoolPreviewUpdateInALargeDrawing", 2.0)};
 
 // A drawing to place towers in and a KxConfig.ini of its own for the settings each tower saves.
 struct TowerBench {
@@ -100,5 +106,44 @@ void BM_PlacementPreviewUpdate(benchmark::State& state)
         state.SkipWithError("the update made preview entities");
 }
 BENCHMARK(BM_PlacementPreviewUpdate)->Unit(benchmark::kMillisecond);
+
+// Fills the current drawing's model space with lines up to count entities, once.
+void FillDrawing(std::size_t count)
+{
+    host::Database& db = Bench().doc->GetDatabase();
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    for (std::size_t i = space->EntityIds().size(); i < count; ++i) {
+        const double x = static_cast<double>(i % 500) * 100, y = static_cast<double>(i / 500) * 100;
+        (void)space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(x, y, 0), host::Point3d(x + 80, y, 0)));
+    }
+}
+
+void BM_StoolPreviewUpdateInALargeDrawing(benchmark::State& state)
+{
+    FillDrawing(static_cast<std::size_t>(state.range(0)));
+    // A stool of two steps: L = 1 x 400 (tread) + 600 (top board), W = 500; no arcs.
+    PlacementOutline outline;
+    outline.width = 1000;
+    outline.depth = 500;
+    outline.stageArcs = false;
+    CDrag drag(0);
+    auto polyline = std::make_unique<host::Polyline>();
+    for (int i = 0; i < 5; ++i)
+        (void)polyline->AddVertexAt(i, {0, 0});
+    (void)drag.Append(polyline.release(), nullptr, 1);
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    int corner = 0;
+    for (auto _ : state) {
+        data.point.x += 1.0;
+        data.point.y += 0.5;
+        corner = (corner + 1) % 4;
+        benchmark::DoNotOptimize(Steel3D_UpdatePlacementPreview(data, corner, 90.0, outline));
+    }
+    if (drag.Length() != 1)
+        state.SkipWithError("the update made preview entities");
+}
+BENCHMARK(BM_StoolPreviewUpdateInALargeDrawing)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

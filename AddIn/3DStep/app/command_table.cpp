@@ -1,11 +1,11 @@
 // 3DStep.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
-// KXAddinGetIniFile; its two commands in the group "Stool", the drag standing in until the
-// stool's placement is built; the placement window's picture registered at the load; the unload
-// forgets the stool, its placement and the steel values.
+// KXAddinGetIniFile; its two commands in the group "Stool", the stool dialog and the placement
+// drag; the placement window's picture registered at the load; the unload forgets the stool, its
+// placement and the steel values.
 #include "AddIn/3DStep/app/step_command.h"
 #include "AddIn/3DStep/app/step_state.h"
+#include "AddIn/3DStep/placement/stool_plot_template.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
-#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -21,15 +21,14 @@ constexpr char kFile[] = "AddIn/3DStep/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {L"Stool", L"KX_3DSTEP", kTransparent, &step::StepCommand, "", 0},
     // Flags 0x800001: transparent and kept out of the command history.
-    {L"Stool", step::kStepDragCommand, kTransparent, nullptr,
-     "the step stool's placement drag and model", 0, L"KXSTLDRG", nullptr,
-     host::CommandFlags::NoHistory},
+    {L"Stool", step::kStepDragCommand, kTransparent, &steel3d::RunPlacementDrag, "", 0, L"KXSTLDRG",
+     nullptr, host::CommandFlags::NoHistory},
 };
 
 // The placement window's picture is this module's.
 bool RegisterPlacementPicture(void* /*appId*/)
 {
-    steel3d::RegisterPlotDialogBitmap(host::ThisModule());
+    steel3d::RegisterPlotDialogBitmap(host::ThisModule(), step::plot_ids::kTurnBitmap);
     return true;
 }
 

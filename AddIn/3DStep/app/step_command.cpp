@@ -1,8 +1,8 @@
 #include "AddIn/3DStep/app/step_command.h"
 
 #include "AddIn/3DStep/app/step_state.h"
-#include "AddIn/3DStep/app/stool_plot_dialog.h"
 #include "AddIn/3DStep/dialog/stool_dialog.h"
+#include "AddIn/3DStep/placement/stool_plot_dialog.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/steel_command_start.h"
@@ -53,16 +53,6 @@ bool GatherSteel()
     state.angleSizes = StoolSizeList(kAngleKind, state.templateStyles);
     state.squareTubeSizes = StoolSizeList(kSquareTubeKind, state.templateStyles);
     return true;
-}
-
-// The placement window, a modeless child of the host's main frame; null when it cannot be made,
-// and then no drag starts and the next KX_3DSTEP tries again.
-std::unique_ptr<host::Window> MakeStoolPlotWindow()
-{
-    auto dialog = std::make_unique<CStoolPlotDlg>(&host::MainFrame());
-    if (!dialog->CreateModeless(&host::MainFrame()))
-        return nullptr;
-    return dialog;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "AddIn/3DStep/dialog/stool_dialog_template.h"
 #include "AddIn/3DStep/dialog/stool_sketch.h"
+#include "AddIn/3DStep/settings/stool_settings.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
 #include "host/ui/canvas.h"
@@ -154,6 +155,22 @@ TEST_F(StoolDialogTest, PlaceRefusesTheFirstBadFieldWithItsMessageAndFocus)
         dialog.End(host::kIdCancel);
         m_params.size = L"L-50x50x6";
     }
+}
+
+TEST_F(StoolDialogTest, AHeightStoredAsLettersOpensAsZeroAndIsRefusedAtPlace)
+{
+    WriteConfig(L"[3DSTEP]\r\nKIND=0\r\nSIZE=L-50x50x6\r\nHEIGHT=abc\r\n");
+    StoolParams stored = ReadStoolParams(Text(SystemFolder() / "KxConfig.ini"));
+    ASSERT_EQ(stored.heightMm, 0);
+    CStoolDlg dialog(stored, m_angles, m_tubes);
+    ASSERT_TRUE(dialog.CreateModeless());
+    EXPECT_EQ(dialog.Item(ids::kHeight).Text(), L"0");
+    ASSERT_TRUE(Act(dialog, ids::kPlace, host::UiVerb::Click));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"踏み台高さが不正です。");
+    EXPECT_EQ(host::FocusedWindow(), dialog.Item(ids::kHeight));
+    dialog.End(host::kIdCancel);
 }
 
 TEST_F(StoolDialogTest, OneStepDisablesTheTreadDepthAndStoresZero)

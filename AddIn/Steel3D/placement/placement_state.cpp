@@ -54,6 +54,8 @@ bool StartPlacement(const PlacementWindowMaker& make, const wchar_t* dragCommand
             host::Print(kNoPlacementWindowMessage);
             return false;
         }
+    } else if (CLadderPlotDlg* shownBefore = PlotDialog()) {
+        shownBefore->Refresh();
     }
     ShowPlacementWindow(*placement.plotDlg);
     placement.baseCorner = 0;

@@ -33,11 +33,11 @@ void ResetPlacement();
 // cannot be created.
 using PlacementWindowMaker = std::function<std::unique_ptr<host::Window>()>;
 
-// What follows a confirmed settings dialog: the placement window (the one shown before, else a
-// new one from make) registered as the window to cancel when another command starts and shown,
-// the base corner back to 0, dragCommand sent and the document window activated. When no
-// placement window can be made, nothing is sent (the drag needs the window): one line says so.
-// True when the drag command was sent.
+// What follows a confirmed settings dialog: the placement window (the one shown before, brought
+// up to date, else a new one from make) registered as the window to cancel when another command
+// starts and shown, the base corner back to 0, dragCommand sent and the document window
+// activated. When no placement window can be made, nothing is sent (the drag needs the window):
+// one line says so. True when the drag command was sent.
 bool StartPlacement(const PlacementWindowMaker& make, const wchar_t* dragCommand);
 
 // The drag command's body: runs the placement drag with the placement window as its owner and

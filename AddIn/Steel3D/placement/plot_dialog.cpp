@@ -160,9 +160,14 @@ void CLadderPlotDlg::OnDismiss()
 {
     Steel3D_TypeToCommandLine(L"\x1b");
     (void)hostutil::SendCommandLine(L"CANCELCMD", false, false, false);
-    // The Escape ends a running drag, whose cancel retires the window; without one it goes now.
+    // The Escape ends a running drag, whose cancel ends the window; without one it ends now.
     if (Placement().dragRunning == 0 && PlotDialog() == this)
-        RetirePlotDialog();
+        EndPlacementWindow();
+}
+
+void CLadderPlotDlg::EndPlacementWindow()
+{
+    RetirePlotDialog();
 }
 
 bool CLadderPlotDlg::PreTranslate(host::Message& m)

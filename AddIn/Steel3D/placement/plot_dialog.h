@@ -57,8 +57,8 @@ public:
     virtual int PickInstallHeight();
 
     // The buttons and boxes, as their messages run them.
-    void OnTurn(double degrees);
-    void OnAngleLeft();
+    virtual void OnTurn(double degrees);
+    virtual void OnAngleLeft();
     void OnPickHeightButton();
     void OnFloorSelected();
     void OnHeightSelected();
@@ -76,6 +76,8 @@ public:
     virtual const wchar_t* SettingsCommand() const = 0;
     // The command "高" sends when no drag runs; null: it sends none.
     virtual const wchar_t* HeightCommand() const { return nullptr; }
+    // Brings the window up to date before it is shown again for another placement.
+    virtual void Refresh() {}
 
     host::ComboBox& FloorList() { return m_floorList; }
     host::ComboBox& HeightList() { return m_heightList; }
@@ -100,6 +102,9 @@ protected:
     virtual void InitValues();
     // Whether a typed angle that is no number keeps the angle in use (else it becomes 0).
     virtual bool KeepsAngleOnBadEntry() const { return false; }
+    // What the end of a placement (Esc, Enter at the prompt, a cancelled drag) does to the
+    // window: by default it is destroyed, and the next placement makes a new one.
+    virtual void EndPlacementWindow();
     const PlotControlIds& Ids() const { return m_ids; }
 
 private:

@@ -72,7 +72,7 @@ host::LResult CLadderPlotDlg::OnDragAccept(dragdata& drag)
         placement.dragRunning = 0;
         if (drag.drag != nullptr)
             drag.drag->RemoveAll(1);
-        RetirePlotDialog();
+        EndPlacementWindow();
         (void)ApiComn_sendCommand(SettingsCommand(), true, false, false);
         return 0;
     }
@@ -87,7 +87,7 @@ host::LResult CLadderPlotDlg::OnDragCancel(dragdata& drag)
     if (drag.drag != nullptr)
         drag.drag->RemoveAll(1);
     Placement().dragRunning = 0;
-    RetirePlotDialog();
+    EndPlacementWindow();
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include "AddIn/Steel3D/level_lists.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/placement/plot_dialog.h"
-#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/project_floors.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "hostutil/files.h"
@@ -21,8 +20,6 @@
 namespace steel3d {
 
 namespace {
-
-namespace pids = plot_ids;
 
 constexpr wchar_t kBadHeightMessage[] = L"設置高さを正しく入力して下さい。　";
 constexpr wchar_t kBadElMessage[] = L"設置EL高さを正しく入力して下さい。　";
@@ -102,7 +99,7 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
         m_floorList.ResetContent();
         std::wstring floor;
         (void)Steel3D_GetDrawingFloor(&floor, nullptr);
-        Steel3D_FillComboFromArray(*this, pids::kFloor, m_floorNames, &floor);
+        Steel3D_FillComboFromArray(*this, m_ids.floor, m_floorNames, &floor);
         const int selected = m_floorList.Selection();
         m_strFloor = selected >= 0 ? m_floorList.ItemText(selected) : std::wstring();
         mode = LevelSync::FloorChosen;
@@ -117,10 +114,10 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
     switch (mode) {
         case LevelSync::FloorChosen: {
             m_dFloorLevel =
-                Steel3D_GetSelectedFloorLevel(*this, pids::kFloor, m_floorNames, m_floorElevs);
+                Steel3D_GetSelectedFloorLevel(*this, m_ids.floor, m_floorNames, m_floorElevs);
             std::wstring current;
             host::StringList texts;
-            Steel3D_BuildElevationList(*this, current, pids::kHeight, m_dFloorLevel, texts);
+            Steel3D_BuildElevationList(*this, current, m_ids.height, m_dFloorLevel, texts);
             m_elList.ResetContent();
             for (const std::wstring& text : texts)
                 (void)m_elList.AddString(text);

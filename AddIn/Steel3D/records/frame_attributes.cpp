@@ -9,14 +9,16 @@ constexpr int kSteelFrameItems = 20;
 
 }  // namespace
 
-host::StringList Steel3D_FrameAttributeLines(const std::wstring& floorName)
+host::StringList Steel3D_FrameAttributeLines(const std::wstring& floorName,
+                                             const std::wstring& kindCode,
+                                             const std::wstring& kindName)
 {
     host::StringList lines = {
         std::to_wstring(kSteelFrameItems) + L"|架台|1.00|",
         L"GA01||9|1|1|1|",
         L"GA02||9|1|2|1|",
-        L"KKND|S|1|1|3|1|",
-        L"KKN2|はしご|1|1|4|1|",
+        L"KKND|" + kindCode + L"|1|1|3|1|",
+        L"KKN2|" + kindName + L"|1|1|4|1|",
         L"SFLN|" + floorName + L"|1|1|5|1|",
         L"GANO||1|1|6|1|",
         L"S008||9|1|7|1|",
@@ -30,8 +32,9 @@ host::StringList Steel3D_FrameAttributeLines(const std::wstring& floorName)
     return lines;
 }
 
-void Steel3D_WriteFrameAttributes(host::ObjectId id, const std::wstring& floorName)
+void Steel3D_WriteFrameAttributes(host::ObjectId id, const std::wstring& floorName,
+                                  const std::wstring& kindCode, const std::wstring& kindName)
 {
-    const host::StringList lines = Steel3D_FrameAttributeLines(floorName);
+    const host::StringList lines = Steel3D_FrameAttributeLines(floorName, kindCode, kindName);
     (void)ApiComn_appendAttributesArray(id, kSteelFrameApp, &lines, true);
 }

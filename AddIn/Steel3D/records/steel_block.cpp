@@ -59,16 +59,31 @@ std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(const wchar_
         block = *added;
     }
     host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
+    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr) {
+        // No reference will show the new block: it goes rather than stay empty in the drawing.
+        if (auto empty = db->OpenForWrite<host::BlockRecord>(block))
+            (void)empty->Erase();
         return nullptr;
+    }
     if (blockId != nullptr)
         *blockId = block;
     return std::unique_ptr<host::BlockReference>(made);
 }
 
-host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
-                                       SteelRecordLines& record,
-                                       const std::function<void(host::BlockRecord&)>& build)
+namespace {
+
+// A new block no reference shows goes rather than stay in the drawing.
+void EraseSteelBlock(host::ObjectId blockId)
+{
+    if (auto block = host::OpenForWrite<host::BlockRecord>(blockId))
+        (void)block->Erase();
+}
+
+}  // namespace
+
+host::ObjectId Steel3D_PlaceSteelBlockOrNothing(
+    const SteelBlockPlacement& placement, const std::function<bool(host::BlockRecord&)>& build,
+    const std::function<void(host::ObjectId)>& writeRecords)
 {
     constexpr int kByLayer = 256;
     host::Database* db = host::WorkingDatabase();
@@ -82,18 +97,32 @@ host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
     (void)reference->SetRotationRad(placement.angleRad);
     (void)reference->SetLayer(Steel3D_CurrentLayerName(*db));
     (void)reference->SetColorIndex(kByLayer);
-    {
-        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
-        if (!block)
-            return {};
-        build(*block);
-    }
+    bool built = false;
+    if (auto block = host::OpenForWrite<host::BlockRecord>(blockId))
+        built = build(*block);
     host::ObjectId id;
-    if (KxComn_addEntity(reference.get(), &id) != 0)
+    if (!built || KxComn_addEntity(reference.get(), &id) != 0) {
+        EraseSteelBlock(blockId);
         return {};
-    (void)reference.release();
-    (void)ApiComn_appendAttributesArray(id, placement.recordApp, &record.Lines(), true);
-    if (Steel3D_IsCustomerVariant())
-        Steel3D_WriteFrameAttributes(id, placement.floorName);
+    }
+    (void)reference.release();  // the drawing owns it now
+    writeRecords(id);
     return id;
+}
+
+host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
+                                       SteelRecordLines& record,
+                                       const std::function<void(host::BlockRecord&)>& build)
+{
+    return Steel3D_PlaceSteelBlockOrNothing(
+        placement,
+        [&](host::BlockRecord& block) {
+            build(block);
+            return true;
+        },
+        [&](host::ObjectId id) {
+            (void)ApiComn_appendAttributesArray(id, placement.recordApp, &record.Lines(), true);
+            if (Steel3D_IsCustomerVariant())
+                Steel3D_WriteFrameAttributes(id, placement.floorName);
+        });
 }

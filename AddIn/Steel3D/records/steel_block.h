@@ -38,7 +38,8 @@ std::wstring Steel3D_CurrentLayerName(host::Database& db);
 // A new empty block of the working drawing under the next free name of the prefix and a counter
 // of counterWidth digits, and a reference to it at the point (rotation 0, scale 1) in no space
 // yet: the caller fills the block and adds the reference. blockId, when given, takes the block's
-// id. Null when there is no free name or working drawing, or the host refuses the block.
+// id. Null when there is no free name or working drawing, or the host refuses the block or the
+// reference (then the new block is erased again).
 std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(
     const wchar_t* prefix, int counterWidth, const host::Point3d& at,
     host::ObjectId* blockId = nullptr);
@@ -49,3 +50,10 @@ std::unique_ptr<host::BlockReference> Steel3D_NewBlockWithReference(
 host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
                                        SteelRecordLines& record,
                                        const std::function<void(host::BlockRecord&)>& build);
+// The same for an assembly whose pieces may fail and whose records are read from the placed
+// block: build answers false to stop, and then, as on every failed step, the new block is erased
+// and nothing is placed; writeRecords gets the placed reference (recordApp and floorName are
+// its to use). The reference's id, or the null id.
+host::ObjectId Steel3D_PlaceSteelBlockOrNothing(
+    const SteelBlockPlacement& placement, const std::function<bool(host::BlockRecord&)>& build,
+    const std::function<void(host::ObjectId)>& writeRecords);

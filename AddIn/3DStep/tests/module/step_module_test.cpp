@@ -1,10 +1,11 @@
-// 3DStep.arx as the host loads it: refused without Tarvo.arx, and by hostcad after the real
-// Tarvo.arx on a copy of the sample data: its two commands, the template refusals of KX_3DSTEP, the
-// parameter dialog cancelled (nothing written) and confirmed (the settings written, the placement
-// window shown and the drag command sent once, standing in), and the stand-in listed.
+// 3DStep.arx as the host loads it: refused without Tarvo.arx or its settings-file query, and by
+// hostcad after the real Tarvo.arx on a copy of the sample data: no stand-in listed, the template
+// refusals of KX_3DSTEP, the parameter dialog cancelled (nothing written) and confirmed (the
+// settings written, the placement window shown and the drag run once).
 #include "AddIn/Steel3D/tests/module/steel_module_support.h"
 
 #include "host/base/encoding.h"
+#include "host/base/modules.h"
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
@@ -20,12 +21,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(StepModule, TheLoadIsRefusedWithoutTheMainPlugIn)
+TEST(StepModule, TheLoadIsRefusedWithoutTheMainPlugInOrItsSettingsFileQuery)
 {
     ASSERT_FALSE(host::FindPlugIn(L"Tarvo.arx"));
-    EXPECT_FALSE(host::LoadPlugIn(KX_STEP_MODULE_PATH));
-    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP"), nullptr);
-    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP_DRAG"), nullptr);
+    for (const char* main : {static_cast<const char*>(nullptr), KX_BARE_MAIN_PATH}) {
+        SCOPED_TRACE(main != nullptr ? "a Tarvo.arx without KXAddinGetIniFile" : "no Tarvo.arx");
+        host::ModuleHandle module{};
+        if (main != nullptr) {
+            auto loaded = host::LoadModule(main);
+            ASSERT_TRUE(loaded) << host::ToUtf8(loaded.error().message);
+            module = *loaded;
+            ASSERT_TRUE(host::FindLoadedModule(L"Tarvo.arx")) << "found by its file name";
+        }
+        EXPECT_FALSE(host::LoadPlugIn(KX_STEP_MODULE_PATH));
+        EXPECT_FALSE(host::FindPlugIn(L"3DStep.arx"));
+        EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP"), nullptr);
+        EXPECT_EQ(host::CommandStack::Get().Find(L"KX_3DSTEP_DRAG"), nullptr);
+        if (module)
+            (void)host::UnloadModule(module);
+    }
 }
 
 std::string Bytes(const fs::path& file)
@@ -51,13 +65,12 @@ protected:
     static std::string Utf8(const wchar_t* text) { return host::ToUtf8(text); }
 };
 
-TEST_F(StepHostcad, ItsTwoCommandsAreInTheStoolGroupAndTheDragStandsIn)
+TEST_F(StepHostcad, ItListsNoStandIn)
 {
     const auto run = Run("", {"--stand-ins", (m_root / "stand-ins.tsv").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string listing = Bytes(m_root / "stand-ins.tsv");
-    EXPECT_NE(listing.find("KX_3DSTEP_DRAG"), std::string::npos) << listing;
-    EXPECT_EQ(Count(listing, "3DStep.arx\t"), 1u) << "only the drag stands in\n" << listing;
+    EXPECT_EQ(Count(listing, "3DStep.arx\t"), 0u) << listing;
 }
 
 TEST_F(StepHostcad, EachMissingPieceEndsTheCommandWithItsMessage)
@@ -92,10 +105,14 @@ TEST_F(StepHostcad, CancelWritesNothingAndPlaceWritesTheStoolAndSendsTheDragOnce
     EXPECT_EQ(Count(run.out, "KX_3DSTEP_DRAG"), 0u) << run.out;
 
     // The sample's stool has no kind; choosing one takes its first size.
-    run = Run("KX_3DSTEP\n@ui #102 103 select 0\n@ui #102 105 set \"850\"\n@ui #102 106 click\n");
+    run =
+        Run("KX_3DSTEP\n@ui #102 103 select 0\n@ui #102 105 set \"850\"\n@ui #102 106 click\n"
+            "@esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(Count(run.out, "message box"), 0u) << run.out;
-    EXPECT_EQ(Count(run.out, "KX_3DSTEP_DRAG is not available yet"), 1u) << run.out;
+    // One drag: Esc cancels it, and no second one is left asking when the script ends.
+    EXPECT_NE(run.out.find(Utf8(L"配置点を指定して下さい")), std::string::npos) << run.out;
+    EXPECT_EQ(Count(run.out, "*Cancel*"), 1u) << run.out;
     const std::string after = host::ToUtf8(host::ReadTextFile(Config())->text);
     EXPECT_NE(after.find("KIND=0\r\n"), std::string::npos);
     EXPECT_NE(after.find("SIZE=L50x50x6\r\n"), std::string::npos) << "the first L-angle";
