@@ -70,6 +70,7 @@ PipeMaterialRows ReadPipeMaterialRows(const std::wstring& path)
 {
     using namespace material_codes_steps;
     PipeMaterialRows table;
+    table.path = path;
     const auto rows = kxcomn::ReadNumberedTable(host::PathArg(path), 0, L'|');
     if (!rows) {
         // One that cannot be read its reader has said.

@@ -13,6 +13,7 @@ namespace kxifc {
 struct PipeMaterialRows {
     std::vector<host::StringList> rows;
     host::StringList messages;  // one per row refused for its field count
+    std::wstring path;          // the file read
 };
 
 // The import's table: the system folder followed by the option IfcPipeComnMaterial when that

@@ -5,6 +5,10 @@
 #include "AddIn/KXIfc/import/material_codes.h"
 #include "AddIn/KXIfc/import/property_set_reader.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/format.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
@@ -151,6 +155,13 @@ bool TakeBeBridgeSet(CIfcText& text, host::StringList& out,
                                 ValueAfter(set, L"middle_material_code"),
                                 ValueAfter(set, L"small_material_code")) &&
             !MaterialCodesOfText(table, ValueAfter(set, L"Material"))) {
+            // Said once for each set of codes: a table with a damaged code would otherwise
+            // leave every such pipe out of the rebuild without a word.
+            kxcomn::WarnDataOnce(host::Format(
+                L"%s: no row holds the material codes %s|%s|%s of an imported pipe; the pipe "
+                L"is not rebuilt as a part of the table",
+                table.path, ValueAfter(set, L"large_material_code"),
+                ValueAfter(set, L"middle_material_code"), ValueAfter(set, L"small_material_code")));
             if (restoreLine >= 0) {
                 const auto restore = static_cast<std::size_t>(restoreLine);
                 const std::wstring marked = text.LineAt(restore);

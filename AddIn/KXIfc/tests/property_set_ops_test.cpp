@@ -5,6 +5,11 @@
 #include "AddIn/KXIfc/import/material_codes.h"
 #include "AddIn/KXIfc/tests/import_fixture.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/encoding.h"
+#include "host/ui/transcript.h"
+
 namespace {
 
 using kxifc_test::ImportFixture;
@@ -140,8 +145,10 @@ TEST_F(TakeBeBridgeSet, SetsLeaveTheTextUnlessTheirMaterialCodesAreUnknown)
         const auto objectLine = static_cast<std::size_t>(text.FindEntityLine(L"#5"));
         text.DeleteLine(objectLine);
         std::vector<unsigned> handled{static_cast<unsigned>(objectLine)};
-        kxifc::PipeMaterialRows rows{c.table, {}};
+        kxifc::PipeMaterialRows rows{c.table, {}, L"C:\\kx\\System\\IFC\\Codes.csv"};
         host::StringList list{L"earlier"};
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
         EXPECT_EQ(kxifc::TakeBeBridgeSet(text, list, sets, values, L"#20", handled, rows,
                                          static_cast<long long>(objectLine)),
                   c.taken);
@@ -157,9 +164,15 @@ TEST_F(TakeBeBridgeSet, SetsLeaveTheTextUnlessTheirMaterialCodesAreUnknown)
             EXPECT_EQ(list, host::StringList{L"earlier"});
             EXPECT_NE(text.LineAt(setLine).front(), L'*');
         }
+        const bool warned = host::Transcript::Get().Text().find(
+                                L"Codes.csv: no row holds the material codes " + c.codes[0] +
+                                L"|" + c.codes[1] + L"|" + c.codes[2]) != std::wstring::npos;
         if (c.taken == false && c.setName == L"Pset_BE-Bridge_PipeCommon") {
             EXPECT_EQ(text.LineAt(objectLine).rfind(L"#5=", 0), 0u) << "the object's mark is off";
             EXPECT_TRUE(handled.empty());
+            EXPECT_TRUE(warned) << host::ToUtf8(host::Transcript::Get().Text());
+        } else {
+            EXPECT_FALSE(warned);
         }
     }
 }
@@ -188,7 +201,7 @@ TEST_F(TakeBeBridgeSet, ASetOfTheSuitesExportPassesTheCheckByItsMaterialText)
         std::vector<unsigned> handled;
         host::StringList list;
         EXPECT_EQ(kxifc::TakeBeBridgeSet(text, list, sets, values, L"#20", handled,
-                                         kxifc::PipeMaterialRows{table, {}}, -1),
+                                         kxifc::PipeMaterialRows{table, {}, L"Codes.csv"}, -1),
                   c.taken);
     }
 }
