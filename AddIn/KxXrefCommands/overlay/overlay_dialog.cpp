@@ -155,7 +155,7 @@ void CXrefAttach::AddFiles()
     (void)m_list.SetItemState(-1, 0, host::kListStateSelected);
     std::vector<OverlayRow> rows = Rows();
     for (const std::wstring& path : *chosen)
-        if (auto row = kxxref::RowOfPath(path))
+        if (auto row = kxxref::RowOfPath(kxxref::ChosenFilePath(path)))
             (void)AddRow(*row, rows);
 }
 
