@@ -3,6 +3,7 @@
 #include "AddIn/KxXrefCommands/layerdialog/button_pictures.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_opening.h"
+#include "AddIn/KxXrefCommands/layerdialog/set_operations.h"
 #include "AddIn/KxXrefCommands/layersets/sort_by_name.h"
 #include "kxcomn/data/palette_handover.h"
 
@@ -289,10 +290,43 @@ host::LResult CXrefGroupLayer::OnMessage(host::Message& m)
             }
             break;
         }
+        case host::msg::kCommand:
+            if (host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked) &&
+                OnButton(static_cast<int>(host::LowWord(m.wParam))))
+                return 0;
+            break;
         default:
             break;
     }
     return host::Dialog::OnMessage(m);
+}
+
+bool CXrefGroupLayer::OnButton(int id)
+{
+    switch (id) {
+        case ids::kSetNewOrRename:
+            if (kxxref::NewOrRenameLayerSet(this, m_sets, Item(ids::kSetNewOrRename).Text(),
+                                            m_model))
+                RefreshLists();
+            return true;
+        case ids::kSetDelete:
+            if (kxxref::DeleteSelectedLayerSets(m_sets, m_model))
+                RefreshLists();
+            return true;
+        case ids::kSetUp:
+        case ids::kSetDown: {
+            const int moved =
+                kxxref::MoveSelectedLayerSet(m_sets, id == ids::kSetUp ? -1 : 1, m_model);
+            if (moved < 0)
+                return true;
+            RefreshLists();
+            (void)m_sets.SetItemState(moved, host::kListStateSelected | host::kListStateFocused,
+                                      host::kListStateSelected | host::kListStateFocused);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 namespace kxxref {

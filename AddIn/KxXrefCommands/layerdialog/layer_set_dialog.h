@@ -62,6 +62,8 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
+    // A button's operation; false for the buttons the dialog leaves to its base.
+    bool OnButton(int id);
     void OnSetListClick();
     void FollowSetSelection();
     host::LResult OnGroupListDraw(host::LParam record) const;

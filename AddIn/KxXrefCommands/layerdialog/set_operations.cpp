@@ -1,0 +1,153 @@
+#include "AddIn/KxXrefCommands/layerdialog/set_operations.h"
+
+#include "AddIn/KxXrefCommands/layerdialog/ask_name.h"
+#include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
+#include "AddIn/KxXrefCommands/layersets/name_list.h"
+
+#include "host/ui/dialogs.h"
+#include "host/ui/list_view.h"
+
+#include <algorithm>
+
+namespace kxxref {
+
+namespace {
+
+constexpr wchar_t kBoxCaption[] = L"KxXrefCommands";
+constexpr unsigned kSelectedFocused = host::kListStateSelected | host::kListStateFocused;
+
+bool IsSelected(const host::ListView& list, int row)
+{
+    return (list.ItemState(row, host::kListStateSelected) & host::kListStateSelected) != 0;
+}
+
+host::StringList RowTexts(const host::ListView& list)
+{
+    host::StringList texts;
+    for (int row = 0; row < list.Count(); ++row)
+        texts.push_back(list.ItemText(row));
+    return texts;
+}
+
+bool Rename(host::Window* owner, host::ListView& sets, LayerSetModel& model)
+{
+    host::StringList others;
+    int selected = -1;
+    int selectedCount = 0;
+    for (int row = 0; row < sets.Count(); ++row) {
+        if (IsSelected(sets, row)) {
+            selected = row;
+            ++selectedCount;
+        } else {
+            others.push_back(sets.ItemText(row));
+        }
+    }
+    // The caption may still read 名称変更 when nothing is selected: there is nothing to rename.
+    if (selectedCount == 0)
+        return false;
+    if (selectedCount > 1) {
+        (void)host::ShowMessageBox(owner != nullptr ? owner->Handle() : host::WindowHandle{},
+                                   kSeveralSetsRenameMessage, kBoxCaption,
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Information);
+        return false;
+    }
+    const std::wstring oldName = sets.ItemText(selected);
+    const auto name = AskName(owner, L"画層セット名編集", oldName, others);
+    if (!name || name->empty())
+        return false;
+    (void)sets.SetItemText(selected, 0, *name);
+    RenameLayerSet(model, oldName, *name);
+    return true;
+}
+
+bool AddNew(host::Window* owner, LayerSetModel& model)
+{
+    host::StringList taken;
+    for (const XrefLayerSet& set : model.sets)
+        taken.push_back(set.name);
+    const auto name = AskName(owner, L"新規画層セット名入力", L"", taken);
+    if (!name || name->empty())
+        return false;
+    model.sets.push_back({.name = *name});
+    return true;
+}
+
+}  // namespace
+
+void RenameLayerSet(LayerSetModel& model, std::wstring_view oldName, std::wstring_view newName)
+{
+    bool renamed = false;
+    for (XrefLayerSet& set : model.sets) {
+        if (set.name != oldName)
+            continue;
+        set.name = newName;
+        renamed = true;
+    }
+    if (!renamed)
+        return;
+    for (XrefLayerGroup& group : model.groups) {
+        if (!NameListContains(group.setList, oldName))
+            continue;
+        (void)NameListRemove(group.setList, oldName);
+        (void)NameListAdd(group.setList, newName);
+    }
+}
+
+void DeleteLayerSets(LayerSetModel& model, const host::StringList& names)
+{
+    const auto named = [&names](const XrefLayerSet& set) {
+        return std::find(names.begin(), names.end(), set.name) != names.end();
+    };
+    model.sets.erase(std::remove_if(model.sets.begin(), model.sets.end(), named), model.sets.end());
+    for (XrefLayerGroup& group : model.groups)
+        for (const std::wstring& name : names)
+            (void)NameListRemove(group.setList, name);
+}
+
+std::vector<XrefLayerSet> SetsInRowOrder(const std::vector<XrefLayerSet>& sets,
+                                         const host::StringList& rows)
+{
+    std::vector<XrefLayerSet> ordered;
+    for (const std::wstring& row : rows)
+        std::copy_if(sets.begin(), sets.end(), std::back_inserter(ordered),
+                     [&row](const XrefLayerSet& set) { return set.name == row; });
+    return ordered;
+}
+
+bool NewOrRenameLayerSet(host::Window* owner, host::ListView& sets, std::wstring_view caption,
+                         LayerSetModel& model)
+{
+    return caption == kRenameSetCaption ? Rename(owner, sets, model) : AddNew(owner, model);
+}
+
+bool DeleteSelectedLayerSets(host::ListView& sets, LayerSetModel& model)
+{
+    host::StringList names;
+    for (int row = 0; row < sets.Count(); ++row)
+        if (IsSelected(sets, row))
+            names.push_back(sets.ItemText(row));
+    if (names.empty())
+        return false;
+    for (int row = sets.Count() - 1; row >= 0; --row)
+        if (std::find(names.begin(), names.end(), sets.ItemText(row)) != names.end())
+            (void)sets.DeleteItem(row);
+    DeleteLayerSets(model, names);
+    return true;
+}
+
+int MoveSelectedLayerSet(host::ListView& sets, int step, LayerSetModel& model)
+{
+    const int from = sets.GetNextItem(-1, host::kListNextSelected);
+    const int to = from + step;
+    if (from < 0 || to < 0 || to >= sets.Count())
+        return -1;
+    const std::wstring text = sets.ItemText(from);
+    (void)sets.DeleteItem(from);
+    (void)sets.InsertItem(to, text);
+    (void)sets.SetItemState(from, 0, host::kListStateSelected);
+    (void)sets.SetItemState(to, kSelectedFocused, kSelectedFocused);
+    model.sets = SetsInRowOrder(model.sets, RowTexts(sets));
+    return to;
+}
+
+}  // namespace kxxref
