@@ -3,6 +3,8 @@
 #include "AddIn/KxXrefCommands/ui/name_input_dialog.h"
 
 #include "host/base/resources.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/framework.h"
 #include "host/ui/messages.h"
 
 namespace kxxref {
@@ -18,6 +20,13 @@ std::optional<std::wstring> AskName(host::Window* owner, const std::wstring& cap
     if (dialog.RunModal() != host::kIdOk)
         return std::nullopt;
     return dialog.Result();
+}
+
+void Inform(host::Window* owner, std::wstring_view text)
+{
+    (void)host::ShowMessageBox(owner != nullptr ? owner->Handle() : host::WindowHandle{}, text,
+                               L"KxXrefCommands", host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::Information);
 }
 
 }  // namespace kxxref

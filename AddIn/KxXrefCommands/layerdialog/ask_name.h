@@ -1,10 +1,12 @@
-// A name asked of the user in the name-input dialog, for the layer-set dialog's operations.
+// What the layer-set dialog's operations ask and tell the user: a name in the name-input dialog,
+// and a refusal in an information box.
 #pragma once
 
 #include "host/base/text.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 class Window;
@@ -16,5 +18,8 @@ namespace kxxref {
 // dialog; an empty name comes back empty (the caller refuses it).
 std::optional<std::wstring> AskName(host::Window* owner, const std::wstring& caption,
                                     const std::wstring& initial, const host::StringList& taken);
+
+// The text in an information box with OK, owned by owner (null: none).
+void Inform(host::Window* owner, std::wstring_view text);
 
 }  // namespace kxxref

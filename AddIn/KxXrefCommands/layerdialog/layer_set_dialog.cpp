@@ -1,6 +1,7 @@
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
 
 #include "AddIn/KxXrefCommands/layerdialog/button_pictures.h"
+#include "AddIn/KxXrefCommands/layerdialog/group_operations.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_opening.h"
 #include "AddIn/KxXrefCommands/layerdialog/set_operations.h"
@@ -284,6 +285,9 @@ host::LResult CXrefGroupLayer::OnMessage(host::Message& m)
                     return OnGroupListDraw(m.lParam);
                 if (header->code == host::notify::kListColumnClick)
                     SortGroups();
+                else if (header->code == host::notify::kDoubleClick)
+                    OnGroupListDoubleClick(
+                        host::PointerFromParam<const host::ListViewNotify>(m.lParam)->subItem);
                 else if (header->code == host::notify::kListItemChanged)
                     OnGroupListChange(m.lParam);
                 return 0;
@@ -324,9 +328,57 @@ bool CXrefGroupLayer::OnButton(int id)
                                       host::kListStateSelected | host::kListStateFocused);
             return true;
         }
+        case ids::kGroupNew:
+            (void)kxxref::AddGroup(this, m_sets, m_groups, m_model, m_rowData);
+            return true;
+        case ids::kGroupCopy:
+            if (kxxref::CopySelectedGroup(this, m_groups, m_model))
+                RefreshLists();
+            return true;
+        case ids::kGroupDelete:
+            if (kxxref::DeleteSelectedGroups(m_groups, m_model))
+                RefreshLists();
+            return true;
+        case ids::kGroupRename:
+            (void)kxxref::RenameSelectedGroup(this, m_groups, m_model);
+            return true;
+        case ids::kGroupUp:
+        case ids::kGroupDown: {
+            const int moved =
+                kxxref::MoveSelectedGroup(m_groups, id == ids::kGroupUp ? -1 : 1, m_model);
+            if (moved < 0)
+                return true;
+            RefreshLists();
+            (void)m_groups.SetItemState(moved, host::kListStateSelected | host::kListStateFocused,
+                                        host::kListStateSelected | host::kListStateFocused);
+            return true;
+        }
+        case ids::kPlotStyleHidden:
+            return true;  // never shown; its command does nothing
         default:
             return false;
     }
+}
+
+void CXrefGroupLayer::OnGroupListDoubleClick(int column)
+{
+    // The row is the last selected one, whatever row the cursor is on.
+    if (m_groups.SelectedCount() == 0)
+        return;
+    bool refresh = true;
+    switch (column) {
+        case kxxref::kGroupSwatchColumn:
+        case kxxref::kGroupColorColumn:
+            refresh = kxxref::ChooseGroupColour(this, m_groups, m_model);
+            break;
+        case kxxref::kGroupPlotStyleColumn:
+            refresh = kxxref::ChooseGroupPlotStyle(this, m_groups, m_model);
+            break;
+        default:
+            break;
+    }
+    if (refresh)
+        RefreshLists();
 }
 
 namespace kxxref {

@@ -65,6 +65,8 @@ private:
     // A button's operation; false for the buttons the dialog leaves to its base.
     bool OnButton(int id);
     void OnSetListClick();
+    // A double-click into the group list on the column: colour, plot style or a rebuild.
+    void OnGroupListDoubleClick(int column);
     void FollowSetSelection();
     host::LResult OnGroupListDraw(host::LParam record) const;
     void OnGroupListChange(host::LParam record);

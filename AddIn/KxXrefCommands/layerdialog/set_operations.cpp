@@ -2,9 +2,9 @@
 
 #include "AddIn/KxXrefCommands/layerdialog/ask_name.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
+#include "AddIn/KxXrefCommands/layerdialog/row_order.h"
 #include "AddIn/KxXrefCommands/layersets/name_list.h"
 
-#include "host/ui/dialogs.h"
 #include "host/ui/list_view.h"
 
 #include <algorithm>
@@ -13,20 +13,9 @@ namespace kxxref {
 
 namespace {
 
-constexpr wchar_t kBoxCaption[] = L"KxXrefCommands";
-constexpr unsigned kSelectedFocused = host::kListStateSelected | host::kListStateFocused;
-
 bool IsSelected(const host::ListView& list, int row)
 {
     return (list.ItemState(row, host::kListStateSelected) & host::kListStateSelected) != 0;
-}
-
-host::StringList RowTexts(const host::ListView& list)
-{
-    host::StringList texts;
-    for (int row = 0; row < list.Count(); ++row)
-        texts.push_back(list.ItemText(row));
-    return texts;
 }
 
 bool Rename(host::Window* owner, host::ListView& sets, LayerSetModel& model)
@@ -46,9 +35,7 @@ bool Rename(host::Window* owner, host::ListView& sets, LayerSetModel& model)
     if (selectedCount == 0)
         return false;
     if (selectedCount > 1) {
-        (void)host::ShowMessageBox(owner != nullptr ? owner->Handle() : host::WindowHandle{},
-                                   kSeveralSetsRenameMessage, kBoxCaption,
-                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Information);
+        Inform(owner, kSeveralSetsRenameMessage);
         return false;
     }
     const std::wstring oldName = sets.ItemText(selected);
@@ -104,16 +91,6 @@ void DeleteLayerSets(LayerSetModel& model, const host::StringList& names)
             (void)NameListRemove(group.setList, name);
 }
 
-std::vector<XrefLayerSet> SetsInRowOrder(const std::vector<XrefLayerSet>& sets,
-                                         const host::StringList& rows)
-{
-    std::vector<XrefLayerSet> ordered;
-    for (const std::wstring& row : rows)
-        std::copy_if(sets.begin(), sets.end(), std::back_inserter(ordered),
-                     [&row](const XrefLayerSet& set) { return set.name == row; });
-    return ordered;
-}
-
 bool NewOrRenameLayerSet(host::Window* owner, host::ListView& sets, std::wstring_view caption,
                          LayerSetModel& model)
 {
@@ -137,17 +114,10 @@ bool DeleteSelectedLayerSets(host::ListView& sets, LayerSetModel& model)
 
 int MoveSelectedLayerSet(host::ListView& sets, int step, LayerSetModel& model)
 {
-    const int from = sets.GetNextItem(-1, host::kListNextSelected);
-    const int to = from + step;
-    if (from < 0 || to < 0 || to >= sets.Count())
-        return -1;
-    const std::wstring text = sets.ItemText(from);
-    (void)sets.DeleteItem(from);
-    (void)sets.InsertItem(to, text);
-    (void)sets.SetItemState(from, 0, host::kListStateSelected);
-    (void)sets.SetItemState(to, kSelectedFocused, kSelectedFocused);
-    model.sets = SetsInRowOrder(model.sets, RowTexts(sets));
-    return to;
+    const int moved = MoveTopmostSelectedRow(sets, step);
+    if (moved >= 0)
+        model.sets = InRowOrder(model.sets, RowTexts(sets));
+    return moved;
 }
 
 }  // namespace kxxref

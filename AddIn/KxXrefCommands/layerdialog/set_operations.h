@@ -25,10 +25,6 @@ inline constexpr wchar_t kSeveralSetsRenameMessage[] =
 void RenameLayerSet(LayerSetModel& model, std::wstring_view oldName, std::wstring_view newName);
 // The sets of these names go; each group's set list loses them.
 void DeleteLayerSets(LayerSetModel& model, const host::StringList& names);
-// The sets in the order of the rows' texts, sets of one name keeping their order; sets no row
-// names are dropped.
-std::vector<XrefLayerSet> SetsInRowOrder(const std::vector<XrefLayerSet>& sets,
-                                         const host::StringList& rows);
 
 // The button under the set list as its caption says: rename (the one selected set) or new.
 // True when the model changed.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
+#include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
 #include "AddIn/KxXrefCommands/layersets/layer_set_file.h"
 #include "AddIn/KxXrefCommands/tests/xref_fixture.h"
 #include "AddIn/KxXrefCommands/ui/name_input_dialog.h"

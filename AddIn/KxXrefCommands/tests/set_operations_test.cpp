@@ -2,6 +2,7 @@
 // following, refused names, delete and the moves, on the model the dialog opened with.
 #include "AddIn/KxXrefCommands/layerdialog/set_operations.h"
 
+#include "AddIn/KxXrefCommands/layerdialog/row_order.h"
 #include "AddIn/KxXrefCommands/tests/layer_dialog_fixture.h"
 
 namespace {
@@ -144,11 +145,11 @@ TEST_F(SetOperations, TheTopmostSelectedSetMovesOneRowWithinTheList)
     EXPECT_EQ(Sets(dialog).GetNextItem(-1, host::kListNextSelected), 2) << "the moved row";
 }
 
-TEST(SetRowOrder, SetsFollowTheRowsAndKeepTheirOrderWithinAName)
+TEST(RowOrder, RecordsFollowTheRowsAndKeepTheirOrderWithinAName)
 {
     const std::vector<XrefLayerSet> sets = {
         {.name = L"A"}, {.name = L"B"}, {.name = L"A"}, {.name = L""}};
-    const auto ordered = kxxref::SetsInRowOrder(sets, {L"B", L"A"});
+    const auto ordered = kxxref::InRowOrder(sets, {L"B", L"A"});
     ASSERT_EQ(ordered.size(), 3u);
     EXPECT_EQ(ordered[0].name, L"B");
     EXPECT_EQ(ordered[1].name, L"A");
