@@ -1,6 +1,7 @@
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
 
 #include "AddIn/KxXrefCommands/layerdialog/button_pictures.h"
+#include "AddIn/KxXrefCommands/layerdialog/file_operations.h"
 #include "AddIn/KxXrefCommands/layerdialog/group_operations.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_opening.h"
@@ -353,6 +354,17 @@ bool CXrefGroupLayer::OnButton(int id)
                                         host::kListStateSelected | host::kListStateFocused);
             return true;
         }
+        case ids::kOpenFile:
+            if (const auto path = kxxref::OpenLayerSetFileFromDialog(m_model)) {
+                RefreshLists();
+                (void)Item(ids::kGroupEdit).Enable(m_sets.Count() > 0);
+                (void)Item(ids::kPath).SetText(*path);
+            }
+            return true;
+        case ids::kSaveFile:
+            if (const auto path = kxxref::SaveLayerSetFileFromDialog(this, m_model))
+                (void)Item(ids::kPath).SetText(*path);
+            return true;
         case ids::kPlotStyleHidden:
             return true;  // never shown; its command does nothing
         default:
