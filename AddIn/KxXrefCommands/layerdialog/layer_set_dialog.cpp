@@ -1,6 +1,7 @@
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
 
 #include "AddIn/KxXrefCommands/layerdialog/button_pictures.h"
+#include "AddIn/KxXrefCommands/layerdialog/drawing_operations.h"
 #include "AddIn/KxXrefCommands/layerdialog/file_operations.h"
 #include "AddIn/KxXrefCommands/layerdialog/group_operations.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
@@ -157,7 +158,8 @@ bool CXrefGroupLayer::OnInit()
 
 void CXrefGroupLayer::OnAccept()
 {
-    // 実行 applies the selected sets to the drawing; the dialog stays.
+    // 実行 (and Enter) applies the selected sets to the drawing; the dialog stays.
+    (void)kxxref::ApplySelectedLayerSets(this, m_sets, m_model);
 }
 
 void CXrefGroupLayer::OnDismiss()
@@ -364,6 +366,9 @@ bool CXrefGroupLayer::OnButton(int id)
         case ids::kSaveFile:
             if (const auto path = kxxref::SaveLayerSetFileFromDialog(this, m_model))
                 (void)Item(ids::kPath).SetText(*path);
+            return true;
+        case ids::kExtract:
+            (void)kxxref::ExtractSelectedLayerSets(this, m_sets, m_model);
             return true;
         case ids::kPlotStyleHidden:
             return true;  // never shown; its command does nothing
