@@ -1,5 +1,6 @@
 #include "AddIn/KxXrefCommands/layerdialog/group_operations.h"
 
+#include "AddIn/KxXrefCommands/groupedit/group_edit_dialog.h"
 #include "AddIn/KxXrefCommands/layerdialog/ask_name.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
 #include "AddIn/KxXrefCommands/layerdialog/row_order.h"
@@ -152,6 +153,29 @@ bool RenameSelectedGroup(host::Window* owner, host::ListView& groups, LayerSetMo
     RenameGroup(model, oldName, *name);
     (void)groups.SetItemText(row, kGroupNameColumn, *name);
     return false;
+}
+
+bool EditSelectedGroup(host::Window* owner, const host::ListView& groups,
+                       const std::vector<std::wstring>& rowData, bool byDoubleClick,
+                       LayerSetModel& model)
+{
+    const int row = LastSelectedRow(groups);
+    if (row < 0)
+        return false;
+    if (groups.SelectedCount() > 1) {
+        Inform(owner, byDoubleClick ? kSeveralRowsEditMessage : kSeveralGroupsEditMessage);
+        return false;
+    }
+    const std::wstring data = row < static_cast<int>(rowData.size())
+                                  ? rowData[static_cast<std::size_t>(row)]
+                                  : std::wstring();
+    const std::size_t comma = data.find(L',');
+    const host::ScopedResourceModule ours(host::ThisModule());
+    CXrefGroupLayerEdit dialog(model, owner);
+    dialog.SetGroup(groups.ItemText(row),
+                    comma == std::wstring::npos ? std::wstring() : data.substr(comma + 1));
+    (void)dialog.RunModal();
+    return true;
 }
 
 bool ChooseGroupColour(host::Window* owner, const host::ListView& groups, LayerSetModel& model)

@@ -26,6 +26,9 @@ inline constexpr wchar_t kSeveralGroupsCopyMessage[] =
     L"複数グループ選択時にグループコピーはできません";
 inline constexpr wchar_t kSeveralRowsRenameMessage[] =
     L"複数行選択時にグループ名称変更はできません";
+inline constexpr wchar_t kSeveralGroupsEditMessage[] =
+    L"複数グループ選択時にグループ編集はできません";
+inline constexpr wchar_t kSeveralRowsEditMessage[] = L"複数行選択時にグループ編集はできません";
 inline constexpr wchar_t kSeveralRowsColourMessage[] = L"複数行選択時に色変更はできません";
 inline constexpr wchar_t kSeveralRowsPlotStyleMessage[] =
     L"複数行選択時に印刷スタイル変更はできません";
@@ -48,6 +51,11 @@ bool CopySelectedGroup(host::Window* owner, const host::ListView& groups, LayerS
 bool DeleteSelectedGroups(host::ListView& groups, LayerSetModel& model);
 // 名称変更 of the one selected group; its row shows the new name. Always false.
 bool RenameSelectedGroup(host::Window* owner, host::ListView& groups, LayerSetModel& model);
+// グループ編集 (or a double-click on a group's name) of the one selected group: the group edit
+// dialog on the model, given the row's name and the set list of its row data. True when it ran.
+bool EditSelectedGroup(host::Window* owner, const host::ListView& groups,
+                       const std::vector<std::wstring>& rowData, bool byDoubleClick,
+                       LayerSetModel& model);
 // The colour of the groups named like the list's last selected row, from the colour dialog.
 bool ChooseGroupColour(host::Window* owner, const host::ListView& groups, LayerSetModel& model);
 // The plot style of the groups named like the last selected row, shown at once in the rows of

@@ -6,8 +6,10 @@
 #include "AddIn/KxXrefCommands/layerdialog/group_operations.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_opening.h"
+#include "AddIn/KxXrefCommands/layerdialog/row_order.h"
 #include "AddIn/KxXrefCommands/layerdialog/set_operations.h"
 #include "AddIn/KxXrefCommands/layersets/sort_by_name.h"
+#include "AddIn/KxXrefCommands/ui/dialog_item_at.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/resources.h"
@@ -30,13 +32,6 @@ constexpr host::Rgb kWhite{255, 255, 255};
 
 std::unique_ptr<CXrefGroupLayer> g_dialog;  // main thread only
 
-// A control at x, y of w x h dialog units.
-host::DialogItem Control(int id, const wchar_t* kind, const wchar_t* text, int x, int y, int w,
-                         int h, unsigned style)
-{
-    return {id, kind, text, {x, y, x + w, y + h}, style};
-}
-
 host::DialogTemplate LayerSetTemplate()
 {
     using namespace host::style;
@@ -49,40 +44,34 @@ host::DialogTemplate LayerSetTemplate()
     const unsigned list = kBorder | kTabStop | kListViewReport | kListViewShowSelAlways;
     const unsigned push = kButtonPush | kTabStop;
     t.items = {
-        Control(ids::kPath, L"Edit", L"", 7, 7, 282, 13,
-                kBorder | kEditReadOnly | kEditAutoHScroll),
-        Control(ids::kSets, L"ListView", L"", 7, 26, 80, 123, list),
-        Control(ids::kGroups, L"ListView", L"", 95, 26, 194, 148, list),
-        Control(ids::kSetUp, L"Button", L"↑", 23, 152, 19, 14, push),
-        Control(ids::kSetDown, L"Button", L"↓", 50, 152, 19, 14, push),
-        Control(ids::kSetNewOrRename, L"Button", kxxref::kNewSetCaption, 7, 177, 37, 14, push),
-        Control(ids::kSetDelete, L"Button", L"削除", 49, 177, 37, 14, push),
-        Control(ids::kGroupUp, L"Button", L"↑", 143, 178, 19, 14, push),
-        Control(ids::kGroupDown, L"Button", L"↓", 170, 178, 19, 14, push),
-        Control(ids::kGroupNew, L"Button", L"グループ新規", 192, 178, 46, 14, push),
-        Control(ids::kGroupEdit, L"Button", L"グループ編集", 241, 178, 48, 14, push),
-        Control(ids::kGroupCopy, L"Button", L"グループコピー", 139, 194, 50, 14, push),
-        Control(ids::kGroupDelete, L"Button", L"グループ削除", 192, 194, 46, 14, push),
-        Control(ids::kGroupRename, L"Button", L"名称変更", 241, 194, 48, 14, push),
-        Control(ids::kOpenFile, L"Button", L"", 7, 213, 19, 14, push | kButtonIcon),
-        Control(ids::kSaveFile, L"Button", L"", 31, 213, 19, 14, push | kButtonIcon),
-        Control(ids::kExtract, L"Button", L"", 55, 213, 19, 14, push | kButtonIcon),
-        Control(host::kIdOk, L"Button", L"実行", 239, 214, 50, 14, kButtonDefaultPush | kTabStop),
-        Control(ids::kPlotStyleHidden, L"Button", L"印刷スタイル", 130, 214, 48, 14, push),
-        Control(ids::kSaveHidden, L"Button", L"保存", 185, 214, 50, 14, push),
+        kxxref::ItemAt(ids::kPath, L"Edit", L"", 7, 7, 282, 13,
+                       kBorder | kEditReadOnly | kEditAutoHScroll),
+        kxxref::ItemAt(ids::kSets, L"ListView", L"", 7, 26, 80, 123, list),
+        kxxref::ItemAt(ids::kGroups, L"ListView", L"", 95, 26, 194, 148, list),
+        kxxref::ItemAt(ids::kSetUp, L"Button", L"↑", 23, 152, 19, 14, push),
+        kxxref::ItemAt(ids::kSetDown, L"Button", L"↓", 50, 152, 19, 14, push),
+        kxxref::ItemAt(ids::kSetNewOrRename, L"Button", kxxref::kNewSetCaption, 7, 177, 37, 14,
+                       push),
+        kxxref::ItemAt(ids::kSetDelete, L"Button", L"削除", 49, 177, 37, 14, push),
+        kxxref::ItemAt(ids::kGroupUp, L"Button", L"↑", 143, 178, 19, 14, push),
+        kxxref::ItemAt(ids::kGroupDown, L"Button", L"↓", 170, 178, 19, 14, push),
+        kxxref::ItemAt(ids::kGroupNew, L"Button", L"グループ新規", 192, 178, 46, 14, push),
+        kxxref::ItemAt(ids::kGroupEdit, L"Button", L"グループ編集", 241, 178, 48, 14, push),
+        kxxref::ItemAt(ids::kGroupCopy, L"Button", L"グループコピー", 139, 194, 50, 14, push),
+        kxxref::ItemAt(ids::kGroupDelete, L"Button", L"グループ削除", 192, 194, 46, 14, push),
+        kxxref::ItemAt(ids::kGroupRename, L"Button", L"名称変更", 241, 194, 48, 14, push),
+        kxxref::ItemAt(ids::kOpenFile, L"Button", L"", 7, 213, 19, 14, push | kButtonIcon),
+        kxxref::ItemAt(ids::kSaveFile, L"Button", L"", 31, 213, 19, 14, push | kButtonIcon),
+        kxxref::ItemAt(ids::kExtract, L"Button", L"", 55, 213, 19, 14, push | kButtonIcon),
+        kxxref::ItemAt(host::kIdOk, L"Button", L"実行", 239, 214, 50, 14,
+                       kButtonDefaultPush | kTabStop),
+        kxxref::ItemAt(ids::kPlotStyleHidden, L"Button", L"印刷スタイル", 130, 214, 48, 14, push),
+        kxxref::ItemAt(ids::kSaveHidden, L"Button", L"保存", 185, 214, 50, 14, push),
     };
     return t;
 }
 
 // The rows of the list that are selected.
-std::vector<int> SelectedRows(const host::ListView& list)
-{
-    std::vector<int> rows;
-    for (int row = list.GetNextItem(-1, host::kListNextSelected); row >= 0;
-         row = list.GetNextItem(row, host::kListNextSelected))
-        rows.push_back(row);
-    return rows;
-}
 
 void Reselect(host::ListView& list, const std::vector<int>& rows)
 {
@@ -110,8 +99,8 @@ std::wstring CXrefGroupLayer::GroupRowData(int row) const
 
 void CXrefGroupLayer::RefreshLists()
 {
-    const std::vector<int> sets = SelectedRows(m_sets);
-    const std::vector<int> groups = SelectedRows(m_groups);
+    const std::vector<int> sets = kxxref::SelectedRows(m_sets);
+    const std::vector<int> groups = kxxref::SelectedRows(m_groups);
     (void)m_sets.DeleteAllItems();
     (void)m_groups.DeleteAllItems();
     m_rowData.clear();
@@ -334,6 +323,10 @@ bool CXrefGroupLayer::OnButton(int id)
         case ids::kGroupNew:
             (void)kxxref::AddGroup(this, m_sets, m_groups, m_model, m_rowData);
             return true;
+        case ids::kGroupEdit:
+            if (kxxref::EditSelectedGroup(this, m_groups, m_rowData, false, m_model))
+                RefreshLists();
+            return true;
         case ids::kGroupCopy:
             if (kxxref::CopySelectedGroup(this, m_groups, m_model))
                 RefreshLists();
@@ -384,6 +377,9 @@ void CXrefGroupLayer::OnGroupListDoubleClick(int column)
         return;
     bool refresh = true;
     switch (column) {
+        case kxxref::kGroupNameColumn:
+            refresh = kxxref::EditSelectedGroup(this, m_groups, m_rowData, true, m_model);
+            break;
         case kxxref::kGroupSwatchColumn:
         case kxxref::kGroupColorColumn:
             refresh = kxxref::ChooseGroupColour(this, m_groups, m_model);

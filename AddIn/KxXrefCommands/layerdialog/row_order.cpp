@@ -19,6 +19,15 @@ int MoveTopmostSelectedRow(host::ListView& list, int step)
     return to;
 }
 
+std::vector<int> SelectedRows(const host::ListView& list)
+{
+    std::vector<int> rows;
+    for (int row = list.GetNextItem(-1, host::kListNextSelected); row >= 0;
+         row = list.GetNextItem(row, host::kListNextSelected))
+        rows.push_back(row);
+    return rows;
+}
+
 host::StringList RowTexts(const host::ListView& list)
 {
     host::StringList texts;

@@ -19,6 +19,9 @@ namespace kxxref {
 // or -1 when nothing moves (none selected, the first row up, the last row down).
 int MoveTopmostSelectedRow(host::ListView& list, int step);
 
+// The selected rows, top first.
+std::vector<int> SelectedRows(const host::ListView& list);
+
 // The rows' texts, top first.
 host::StringList RowTexts(const host::ListView& list);
 

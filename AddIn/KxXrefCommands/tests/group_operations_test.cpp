@@ -3,6 +3,7 @@
 // chosen from the double-clicked column of the last selected row, and the moves.
 #include "AddIn/KxXrefCommands/layerdialog/group_operations.h"
 
+#include "AddIn/KxXrefCommands/groupedit/group_edit_dialog.h"
 #include "AddIn/KxXrefCommands/tests/layer_dialog_fixture.h"
 #include "AddIn/KxXrefCommands/ui/print_style_dialog.h"
 
@@ -221,6 +222,40 @@ TEST_F(GroupOperations, AChosenPlotStyleShowsAtOnce)
     DoubleClickGroup(dialog, 1, kxxref::kGroupPlotStyleColumn);
     EXPECT_EQ(Group(dialog, L"H").plotStyleName, L"Style2");
     EXPECT_EQ(Groups(dialog).ItemText(1, kxxref::kGroupPlotStyleColumn), L"Style2");
+}
+
+TEST_F(GroupOperations, GroupEditOpensTheEditDialogOnTheOneSelectedGroup)
+{
+    WriteDefault(GroupsWithEntries());
+    CXrefGroupLayer& dialog = Open();
+    SelectGroup(dialog, 0);
+    SelectGroup(dialog, 1, true);
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdOk});
+    Press(dialog, ids::kGroupEdit);
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdOk});
+    DoubleClickGroup(dialog, 0, kxxref::kGroupNameColumn);
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{kxxref::kSeveralGroupsEditMessage,
+                                                  kxxref::kSeveralRowsEditMessage}));
+
+    SelectGroup(dialog, 1);
+    std::wstring caption;
+    host::SetModalDialogWaitHook([&caption](host::Dialog& shown) {
+        host::SetModalDialogWaitHook({});
+        caption = shown.Handle().Text();
+        namespace edit = kxxref::group_edit_ids;
+        (void)shown.Item(edit::kLayerName).SetText(L"NEW");
+        host::InputQueue::Get().Push(
+            host::UiAction{.windowId = edit::kResource, .controlId = edit::kAdd});
+        host::InputQueue::Get().Push(
+            host::UiAction{.windowId = edit::kResource, .controlId = host::kIdOk});
+    });
+    Press(dialog, ids::kGroupEdit);
+    host::SetModalDialogWaitHook({});
+    EXPECT_EQ(caption, L"グループ編集(H)");
+    using Entry = std::pair<std::wstring, std::wstring>;
+    EXPECT_EQ(
+        Entries(dialog),
+        (std::vector<Entry>{{L"G", L"WALL"}, {L"G", L"DOOR"}, {L"H", L"WALL"}, {L"H", L"NEW"}}));
 }
 
 TEST_F(GroupOperations, TheTopmostSelectedGroupMovesOneRow)
