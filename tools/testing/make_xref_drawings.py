@@ -8,7 +8,8 @@ The symbol (millimetres, R2010, layer 0, colour ByLayer) is a cross of two lines
 origin and a circle of radius 50 round it. The drawings (millimetres, R2010):
 - plan.dxf: the frame KX_WAKU on WAKU at the origin, outline (0,0)-(84100,59400) (A1), record
   KX_WAKU "100" (scale 1:100); its origin mark, block XREF0001 on _KX_XREFORG, at (1000,2000);
-  three duct lines on M-DUCT.
+  three duct lines on M-DUCT; the walls of a shaft, a square of 2000 at (42000,30000), on WALL
+  and the shaft's door on DOOR (the architect's layers the plan carries itself).
 - arch.dxf: its origin mark at (100,200); the outer walls of a building of 36000 x 24000 from
   (2100,2200) and a partition at x 14100 (WALL), two doors of 1800, each a leaf and its swing
   (DOOR), the grid line text "X1" (A-GRID) and a reference "grid" to grid.dxf at (2100,2200).
@@ -61,7 +62,7 @@ def add_origin_mark(doc, at):
 
 
 def plan():
-    doc = new_drawing([("M-DUCT", 4), ("WAKU", 7)])
+    doc = new_drawing([("M-DUCT", 4), ("WAKU", 7), ("WALL", 7), ("DOOR", 3)])
     doc.appids.add("KX_WAKU")
     frame = doc.blocks.new("KX_WAKU")
     frame.add_lwpolyline([(0, 0), (FRAME_WIDTH, 0), (FRAME_WIDTH, FRAME_HEIGHT),
@@ -73,6 +74,9 @@ def plan():
     for start, end in (((6000, 45000), (36000, 45000)), ((12000, 45000), (12000, 30000)),
                        ((30000, 45000), (30000, 30000))):
         msp.add_line(start, end, dxfattribs={"layer": "M-DUCT"})
+    msp.add_lwpolyline([(42000, 30000), (44000, 30000), (44000, 32000), (42000, 32000)],
+                       close=True, dxfattribs={"layer": "WALL"})
+    msp.add_line((42500, 30000), (42500, 29200), dxfattribs={"layer": "DOOR"})
     return doc
 
 

@@ -7,6 +7,7 @@
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_opening.h"
 #include "AddIn/KxXrefCommands/layerdialog/row_order.h"
 #include "AddIn/KxXrefCommands/layersets/sort_by_name.h"
+#include "AddIn/KxXrefCommands/ui/chosen_file_path.h"
 #include "AddIn/KxXrefCommands/ui/dialog_item_at.h"
 #include "AddIn/KxXrefCommands/ui/name_input_dialog.h"
 
@@ -198,7 +199,7 @@ void CXrefGroupLayerEdit::ImportFile()
          .mustExist = true});
     if (!chosen || chosen->empty())
         return;
-    const std::wstring path = chosen->front();
+    const std::wstring path = kxxref::ChosenFilePath(chosen->front());
     if (!kxxref::WriteXrefSetting(kxxref::kPathSection, kxxref::kLayerFilePathKey, path))
         host::Print(kxxref::kOpenPathFailedLine);
     host::StringList names;

@@ -3,6 +3,7 @@
 #include "AddIn/KxXrefCommands/app/xref_settings.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_opening.h"
 #include "AddIn/KxXrefCommands/layersets/layer_set_file.h"
+#include "AddIn/KxXrefCommands/ui/chosen_file_path.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -22,7 +23,7 @@ std::optional<std::wstring> ChosenPath(const host::FileDialogSpec& spec)
     const auto chosen = host::RunFileDialog(spec);
     if (!chosen || chosen->empty())
         return std::nullopt;
-    return chosen->front();
+    return ChosenFilePath(chosen->front());
 }
 
 void Remember(const std::wstring& path, const wchar_t* failedLine)

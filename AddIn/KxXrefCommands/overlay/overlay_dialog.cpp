@@ -1,6 +1,7 @@
 #include "AddIn/KxXrefCommands/overlay/overlay_dialog.h"
 
 #include "AddIn/KxXrefCommands/overlay/overlay_actions.h"
+#include "AddIn/KxXrefCommands/ui/chosen_file_path.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/format.h"

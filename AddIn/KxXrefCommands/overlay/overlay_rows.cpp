@@ -1,9 +1,6 @@
 #include "AddIn/KxXrefCommands/overlay/overlay_rows.h"
 
-#include "host/base/paths.h"
-
 #include <algorithm>
-#include <filesystem>
 
 namespace kxxref {
 
@@ -39,18 +36,6 @@ std::optional<OverlayRow> RowOfPath(std::wstring_view path)
     }
     return OverlayRow{.fileName = std::wstring(path.substr(nameStart + 1)),
                       .folder = std::wstring(path.substr(0, cut))};
-}
-
-std::wstring ChosenFilePath(std::wstring_view path)
-{
-    if (path.empty() || !host::SplitPath(path).drive.empty())
-        return std::wstring(path);
-    const std::filesystem::path real = host::NormalizePath(path);
-    if (real.is_absolute())
-        return std::wstring(path);
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(real, error);
-    return error ? std::wstring(path) : host::PathToText(full);
 }
 
 bool IsListed(const std::vector<OverlayRow>& rows, const OverlayRow& row)

@@ -26,11 +26,6 @@ std::wstring DrawingPath(const OverlayRow& row);
 // nullopt for a path with none of them.
 std::optional<OverlayRow> RowOfPath(std::wstring_view path);
 
-// A path the file dialog answered, as a full path: a relative one (a script's answer) is taken
-// from the working folder, as a user's dialog gives full paths, so that the attached reference
-// still finds its file when the plan is saved elsewhere. Others as given.
-std::wstring ChosenFilePath(std::wstring_view path);
-
 // Whether a row of the same file name and folder is listed.
 bool IsListed(const std::vector<OverlayRow>& rows, const OverlayRow& row);
 

@@ -13,8 +13,6 @@
 #include "host/editor/xref_attach.h"
 #include "host/ui/input_queue.h"
 
-#include <filesystem>
-
 namespace {
 
 using kxxref::OverlayRow;
@@ -275,26 +273,6 @@ TEST(OverlayRows, PathsAreCutIntoFileNameAndFolder)
         kxxref::IsListed({row}, OverlayRow{.fileName = L"arch.plan.dwg", .folder = L"C:\\plans"}));
     EXPECT_FALSE(
         kxxref::IsListed({row}, OverlayRow{.fileName = L"arch.plan.dwg", .folder = L"D:"}));
-}
-
-TEST(OverlayRows, ChosenFilesAreTakenAsFullPaths)
-{
-    const std::wstring here = host::PathToText(std::filesystem::current_path());
-    struct Case {
-        const wchar_t* chosen;
-        std::wstring full;
-    };
-    const Case cases[] = {
-        {L"plans/arch.dxf", here + L"/plans/arch.dxf"},   // from the working folder
-        {L"plans\\arch.dxf", here + L"/plans/arch.dxf"},  // a Windows relative path too
-        {L"/work/plans/arch.dxf", L"/work/plans/arch.dxf"},
-        {L"C:\\plans\\arch.dwg", L"C:\\plans\\arch.dwg"},  // a drive's path as given
-        {L"", L""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(c.chosen));
-        EXPECT_EQ(kxxref::ChosenFilePath(c.chosen), c.full);
-    }
 }
 
 }  // namespace

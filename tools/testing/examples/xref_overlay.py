@@ -2,15 +2,20 @@
 """Checks what examples/xref_overlay.scr leaves in its output folder.
 
 Usage: xref_overlay.py OUT_DIR
-prepare_data names the target layers WALL and DOOR in the add-in's settings file of the job's
-copy. The plan xref_overlay_plan.dxf audits clean in ezdxf and holds the reference block records
-arch and equip with their paths, each referenced once, arch.dxf at 900,1800 and equip.dxf at
-1000,2000, one origin mark on _KX_XREFORG at 1000,2000, and the frame's record KX_XREF naming
-arch.dwg alone. The extracted drawing xref_overlay.dxf holds the WALL and DOOR entities of
-arch.dxf moved by 900,1800 and, beside the frame the drawing set-up gives every new drawing,
-nothing else (no reference, no other layer). The dialog's picture is
-whole. One line per problem; exit 0 when there is none, 1 otherwise.
+prepare_data writes the layer-set file of the job's copy in CP932, as the program's users keep it:
+set 建築 with the groups 壁 (WALL shown, red) and 建具 (DOOR not shown, yellow). The plan
+xref_overlay_plan.dxf audits clean in ezdxf and holds the reference block records arch and equip
+with their paths, each referenced once, arch.dxf at 900,1800 and equip.dxf at 1000,2000, one
+origin mark on _KX_XREFORG at 1000,2000, the frame's record KX_XREF naming arch.dwg alone, and
+the layers of set 建築: WALL red and on, DOOR yellow and off. The extracted drawing
+xref_overlay.dxf holds the WALL and DOOR entities of the plan and of arch.dxf, those moved by
+900,1800, and, beside the frame the drawing set-up gives every new drawing, nothing else (no
+reference, no other layer). The saved layer-set file reads back in CP932 with the csv module as
+it was written. The dialogs' pictures are whole. One line per problem; exit 0 when there is none,
+1 otherwise.
 """
+import csv
+import io
 import sys
 from pathlib import Path
 
@@ -24,7 +29,14 @@ except ImportError as missing:
     print(f"xref_overlay: {missing.name} is not installed (./kx setup installs it)")
     sys.exit(1)
 
-SETTINGS = Path("System") / "Custom" / "画層" / "画層.ini"
+LAYER_SET_FILE = Path("System") / "Custom" / "画層" / "画層表示.csv"
+KEPT_FILES = (str(LAYER_SET_FILE),)
+LAYER_SET_ROWS = [["画層"], ["#画層セット"], ["建築"], ["設備"], ["#グループ"],
+                  ["壁", "建築/設備", "Style1", "red", "255", "0", "0"],
+                  ["建具", "建築", "", "yellow", "255", "255", "0"],
+                  ["#画層"], ["WALL", "壁", "1"], ["DOOR", "建具", "0"]]
+# The layers of set 建築 in the plan: colour index, on.
+APPLIED = {"WALL": (1, True), "DOOR": (2, False)}
 SOURCES = Path(__file__).resolve().parents[3] / "data" / "Drawings" / "xref"
 TARGET_LAYERS = ("WALL", "DOOR")
 # Where each reference lies: the plan's origin mark less the referenced drawing's own (none: the
@@ -34,10 +46,9 @@ TOLERANCE = 1e-6
 
 
 def prepare_data(root: Path) -> None:
-    """The target layers of the extraction, as the layer-set dialog leaves them (CP932)."""
-    settings = root / SETTINGS
-    settings.parent.mkdir(parents=True, exist_ok=True)
-    settings.write_bytes("[抽出対象画層]\r\n画層名=WALL|DOOR\r\n".encode("cp932"))
+    """The layer-set file in CP932, "|"-separated with CR LF line ends."""
+    text = "".join("|".join(row) + "\r\n" for row in LAYER_SET_ROWS)
+    (root / LAYER_SET_FILE).write_bytes(text.encode("cp932"))
 
 
 def audited(path: Path, problems: list):
@@ -72,6 +83,11 @@ def plan_problems(out: Path) -> list:
     marks = doc.modelspace().query('*[layer=="_KX_XREFORG"]')
     if len(marks) != 1 or not near(marks[0].dxf.insert, (1000.0, 2000.0)):
         problems.append(f"plan: origin marks {[tuple(m.dxf.insert) for m in marks]}")
+    for name, (colour, on) in APPLIED.items():
+        layer = doc.layers.get(name) if doc.layers.has_entry(name) else None
+        if layer is None or layer.color != colour or layer.is_on() != on:
+            got = (layer.color, layer.is_on()) if layer is not None else None
+            problems.append(f"plan: layer {name} is {got}, set 建築 makes it {(colour, on)}")
     frames = doc.modelspace().query('INSERT[name=="KX_WAKU"]')
     record = [v for c, v in frames[0].get_xdata("KX_XREF") if c == 1000] \
         if frames and frames[0].has_xdata("KX_XREF") else []
@@ -95,15 +111,15 @@ def shape(entity) -> tuple:
 
 
 def expected_shapes() -> list:
-    """arch.dxf's target-layer entities moved by its insertion, as shapes."""
-    dx, dy = INSERTIONS["arch"]
+    """The plan's own target-layer entities and arch.dxf's moved by its insertion, as shapes."""
     shapes = []
-    for entity in ezdxf.readfile(SOURCES / "arch.dxf").modelspace():
-        if entity.dxf.layer not in TARGET_LAYERS:
-            continue
-        moved = entity.copy()
-        moved.translate(dx, dy, 0)
-        shapes.append(shape(moved))
+    for name, (dx, dy) in (("plan", (0.0, 0.0)), ("arch", INSERTIONS["arch"])):
+        for entity in ezdxf.readfile(SOURCES / f"{name}.dxf").modelspace():
+            if entity.dxf.layer not in TARGET_LAYERS:
+                continue
+            moved = entity.copy()
+            moved.translate(dx, dy, 0)
+            shapes.append(shape(moved))
     return sorted(shapes)
 
 
@@ -124,19 +140,38 @@ def extract_problems(out: Path) -> list:
     return problems
 
 
-def picture_problems(out: Path) -> list:
-    path = out / "xref_overlay_dialog.png"
+def layer_set_file_problems(out: Path) -> list:
+    path = out / LAYER_SET_FILE.name
     if not path.is_file():
-        return ["xref_overlay_dialog.png: not written"]
-    with Image.open(path) as image:
-        if image.width < 400 or image.height < 150:
-            return [f"xref_overlay_dialog.png: {image.size} is too small for the dialog"]
+        return [f"{LAYER_SET_FILE.name}: not kept"]
+    try:
+        text = path.read_bytes().decode("cp932")
+    except UnicodeDecodeError as error:
+        return [f"{LAYER_SET_FILE.name}: not CP932: {error}"]
+    rows = [row for row in csv.reader(io.StringIO(text, newline=""), delimiter="|")]
+    if rows != LAYER_SET_ROWS:
+        return [f"{LAYER_SET_FILE.name}: {rows} read back, {LAYER_SET_ROWS} written"]
     return []
+
+
+def picture_problems(out: Path) -> list:
+    problems = []
+    for name, least in (("xref_overlay_dialog.png", (400, 150)),
+                        ("xref_overlay_layers.png", (300, 300))):
+        path = out / name
+        if not path.is_file():
+            problems.append(f"{name}: not written")
+            continue
+        with Image.open(path) as image:
+            if image.width < least[0] or image.height < least[1]:
+                problems.append(f"{name}: {image.size} is too small for the dialog")
+    return problems
 
 
 def main(argv: list) -> int:
     out = Path(argv[1])
-    problems = plan_problems(out) + extract_problems(out) + picture_problems(out)
+    problems = (plan_problems(out) + extract_problems(out) + layer_set_file_problems(out) +
+                picture_problems(out))
     for problem in problems:
         print(f"xref_overlay: {problem}")
     return 1 if problems else 0
