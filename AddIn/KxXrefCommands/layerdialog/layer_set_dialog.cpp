@@ -43,6 +43,8 @@ host::DialogTemplate LayerSetTemplate()
                            .rectDlu = {0, 0, 296, 235}};
     const unsigned list = kBorder | kTabStop | kListViewReport | kListViewShowSelAlways;
     const unsigned push = kButtonPush | kTabStop;
+    // The group buttons are a little wider than the dialog's first layout so that their texts
+    // show whole in the host's font.
     t.items = {
         kxxref::ItemAt(ids::kPath, L"Edit", L"", 7, 7, 282, 13,
                        kBorder | kEditReadOnly | kEditAutoHScroll),
@@ -53,12 +55,12 @@ host::DialogTemplate LayerSetTemplate()
         kxxref::ItemAt(ids::kSetNewOrRename, L"Button", kxxref::kNewSetCaption, 7, 177, 37, 14,
                        push),
         kxxref::ItemAt(ids::kSetDelete, L"Button", L"削除", 49, 177, 37, 14, push),
-        kxxref::ItemAt(ids::kGroupUp, L"Button", L"↑", 143, 178, 19, 14, push),
-        kxxref::ItemAt(ids::kGroupDown, L"Button", L"↓", 170, 178, 19, 14, push),
-        kxxref::ItemAt(ids::kGroupNew, L"Button", L"グループ新規", 192, 178, 46, 14, push),
+        kxxref::ItemAt(ids::kGroupUp, L"Button", L"↑", 140, 178, 19, 14, push),
+        kxxref::ItemAt(ids::kGroupDown, L"Button", L"↓", 165, 178, 19, 14, push),
+        kxxref::ItemAt(ids::kGroupNew, L"Button", L"グループ新規", 189, 178, 49, 14, push),
         kxxref::ItemAt(ids::kGroupEdit, L"Button", L"グループ編集", 241, 178, 48, 14, push),
-        kxxref::ItemAt(ids::kGroupCopy, L"Button", L"グループコピー", 139, 194, 50, 14, push),
-        kxxref::ItemAt(ids::kGroupDelete, L"Button", L"グループ削除", 192, 194, 46, 14, push),
+        kxxref::ItemAt(ids::kGroupCopy, L"Button", L"グループコピー", 130, 194, 56, 14, push),
+        kxxref::ItemAt(ids::kGroupDelete, L"Button", L"グループ削除", 189, 194, 49, 14, push),
         kxxref::ItemAt(ids::kGroupRename, L"Button", L"名称変更", 241, 194, 48, 14, push),
         kxxref::ItemAt(ids::kOpenFile, L"Button", L"", 7, 213, 19, 14, push | kButtonIcon),
         kxxref::ItemAt(ids::kSaveFile, L"Button", L"", 31, 213, 19, 14, push | kButtonIcon),

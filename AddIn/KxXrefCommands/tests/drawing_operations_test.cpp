@@ -9,6 +9,7 @@
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/pump.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ TEST_F(DrawingOperations, ApplyMarksTheSelectedSetsAndSendsTheCommand)
     EXPECT_NE(Sent().find(L"KX_XREF_ENTCHANGE"), std::wstring::npos);
     EXPECT_EQ(dialog.Model(), model) << "the dialog's own data stays";
     EXPECT_NE(kxxref::LayerSetDialog(), nullptr) << "and the dialog stays open";
+}
+
+TEST_F(DrawingOperations, EnterInTheDialogAppliesAsTheButtonDoes)
+{
+    WriteDefault(SharedGroups());
+    CXrefGroupLayer& dialog = Open();
+    ClickSet(dialog, 0);
+    ASSERT_TRUE(host::Post(Sets(dialog).Handle(), host::msg::kKeyDown, 0x0D));
+    host::PumpUntilIdle();
+    EXPECT_NE(Sent().find(L"KX_XREF_ENTCHANGE"), std::wstring::npos);
+    ASSERT_FALSE(kxxref::HandOver().applyModel.sets.empty());
+    EXPECT_TRUE(kxxref::HandOver().applyModel.sets[0].selected);
 }
 
 TEST_F(DrawingOperations, ApplyWithoutASelectedSetSaysSoAndSendsNothing)
