@@ -29,11 +29,8 @@ bool Named(const host::StringList& names, std::wstring_view name)
 // The last selected row; -1 when none.
 int LastSelectedRow(const host::ListView& list)
 {
-    int last = -1;
-    for (int row = list.GetNextItem(-1, host::kListNextSelected); row >= 0;
-         row = list.GetNextItem(row, host::kListNextSelected))
-        last = row;
-    return last;
+    const std::vector<int> rows = SelectedRows(list);
+    return rows.empty() ? -1 : rows.back();
 }
 
 host::StringList GroupNames(const LayerSetModel& model)

@@ -2,6 +2,7 @@
 
 #include "AddIn/KxXrefCommands/layerdialog/ask_name.h"
 #include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
+#include "AddIn/KxXrefCommands/layerdialog/layer_set_lists.h"
 #include "AddIn/KxXrefCommands/layerdialog/row_order.h"
 #include "AddIn/KxXrefCommands/layersets/name_list.h"
 
@@ -13,31 +14,19 @@ namespace kxxref {
 
 namespace {
 
-bool IsSelected(const host::ListView& list, int row)
-{
-    return (list.ItemState(row, host::kListStateSelected) & host::kListStateSelected) != 0;
-}
-
 bool Rename(host::Window* owner, host::ListView& sets, LayerSetModel& model)
 {
-    host::StringList others;
-    int selected = -1;
-    int selectedCount = 0;
-    for (int row = 0; row < sets.Count(); ++row) {
-        if (IsSelected(sets, row)) {
-            selected = row;
-            ++selectedCount;
-        } else {
-            others.push_back(sets.ItemText(row));
-        }
-    }
+    const std::vector<int> rows = SelectedRows(sets);
     // The caption may still read 名称変更 when nothing is selected: there is nothing to rename.
-    if (selectedCount == 0)
+    if (rows.empty())
         return false;
-    if (selectedCount > 1) {
+    if (rows.size() > 1) {
         Inform(owner, kSeveralSetsRenameMessage);
         return false;
     }
+    const int selected = rows.front();
+    host::StringList others = RowTexts(sets);
+    others.erase(others.begin() + selected);
     const std::wstring oldName = sets.ItemText(selected);
     const auto name = AskName(owner, L"画層セット名編集", oldName, others);
     if (!name || name->empty())
@@ -99,10 +88,7 @@ bool NewOrRenameLayerSet(host::Window* owner, host::ListView& sets, std::wstring
 
 bool DeleteSelectedLayerSets(host::ListView& sets, LayerSetModel& model)
 {
-    host::StringList names;
-    for (int row = 0; row < sets.Count(); ++row)
-        if (IsSelected(sets, row))
-            names.push_back(sets.ItemText(row));
+    const host::StringList names = SelectedTexts(sets);
     if (names.empty())
         return false;
     for (int row = sets.Count() - 1; row >= 0; --row)
