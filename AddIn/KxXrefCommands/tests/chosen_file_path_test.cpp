@@ -20,7 +20,7 @@ TEST(ChosenFilePath, RelativeAnswersAreTakenFromTheWorkingFolder)
     const Case cases[] = {
         {L"plans/arch.dxf", here + L"/plans/arch.dxf"},   // from the working folder
         {L"plans\\arch.dxf", here + L"/plans/arch.dxf"},  // a Windows relative path too
-        {L"/work/plans/arch.dxf", L"/work/plans/arch.dxf"},
+        {L"/plans/arch.dxf", L"/plans/arch.dxf"},
         {L"C:\\plans\\arch.dwg", L"C:\\plans\\arch.dwg"},  // a drive's path as given
         {L"", L""},
     };
