@@ -41,6 +41,7 @@ LEFT_OUT = {
     "rack-section": "makes its section in a second drawing and saves that one",
     "sections": "makes its linked section in a second drawing and saves that one",
     "takeoff_area": "goes on in the working copy it opens, a document of its own",
+    "xref_overlay": "extracts into a new drawing of its own from the template and saves that one",
 }
 
 # Examples that end with an undo of their own: MREDO All would put back that step too, so the

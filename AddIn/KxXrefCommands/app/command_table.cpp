@@ -4,6 +4,7 @@
 #include "AddIn/KxXrefCommands/app/hand_over.h"
 #include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
 #include "AddIn/KxXrefCommands/extract/extraction.h"
+#include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
 #include "AddIn/KxXrefCommands/marks/origin_mark.h"
 #include "AddIn/KxXrefCommands/overlay/overlay_dialog.h"
 #include "AddIn/shared/frame_policy.h"
@@ -21,8 +22,8 @@ constexpr char kFile[] = "AddIn/KxXrefCommands/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_XREFMARK", kPickSet, &kxxref::XrefMark_Command, "", 0},
     {kGroup, L"KX_XREFATTACH", kPickSet, &kxxref::XrefAttach_Command, "", 0},
-    {kGroup, L"KX_XREFLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
-    {kGroup, L"KX_XREFGROUPLAYER", kPickSet, nullptr, "Layer-set dialog", 0},
+    {kGroup, L"KX_XREFLAYER", kPickSet, &kxxref::XrefGroupLayer_Command, "", 0},
+    {kGroup, L"KX_XREFGROUPLAYER", kPickSet, &kxxref::XrefGroupLayer_Command, "", 0},
     {kGroup, L"KX_XREF_EXTRACT", kModal, &kxxref::XrefExtract_Command, "", 0},
     {kGroup, L"KX_XREF_CREATENEW", kSession, &kxxref::XrefCreateNew_Command, "", 0},
     {kGroup, L"KX_XREF_ENTCHANGE", kModal, &kxxref::XrefEntChange_Command, "", 0},
@@ -32,6 +33,7 @@ constexpr FrameCommand kCommands[] = {
 void ForgetModuleState()
 {
     kxxref::CloseOverlayDialog();
+    kxxref::CloseLayerSetDialog();
     kxxref::ResetHandOver();
 }
 

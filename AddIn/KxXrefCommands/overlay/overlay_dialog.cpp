@@ -1,6 +1,7 @@
 #include "AddIn/KxXrefCommands/overlay/overlay_dialog.h"
 
 #include "AddIn/KxXrefCommands/overlay/overlay_actions.h"
+#include "AddIn/KxXrefCommands/ui/chosen_file_path.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/format.h"
@@ -155,7 +156,7 @@ void CXrefAttach::AddFiles()
     (void)m_list.SetItemState(-1, 0, host::kListStateSelected);
     std::vector<OverlayRow> rows = Rows();
     for (const std::wstring& path : *chosen)
-        if (auto row = kxxref::RowOfPath(path))
+        if (auto row = kxxref::RowOfPath(kxxref::ChosenFilePath(path)))
             (void)AddRow(*row, rows);
 }
 

@@ -42,6 +42,13 @@ TEST(LayerInputEdit, EnterIsSentToTheDialogAndOtherKeysAreNot)
     for (int key : {0x41, 0x0D, 0x25})
         (void)host::Send(field.Handle(), host::msg::kKeyDown, static_cast<host::WParam>(key), 0);
     EXPECT_EQ(dialog.keys, std::vector<int>{0x0D});
+    // Enter is the field's key, so the dialog's default button does not take it; Escape is not.
+    EXPECT_NE(host::Send(field.Handle(), host::msg::kGetDialogCode, 0x0D) &
+                  host::dialog_code::kWantAllKeys,
+              0);
+    EXPECT_EQ(host::Send(field.Handle(), host::msg::kGetDialogCode, 0x1B) &
+                  host::dialog_code::kWantAllKeys,
+              0);
     (void)host::Send(field.Handle(), host::msg::kChar, static_cast<host::WParam>(L'W'), 0);
     EXPECT_EQ(field.Handle().Text(), L"W") << "the field still takes its keys";
     (void)dialog.Handle().Destroy();

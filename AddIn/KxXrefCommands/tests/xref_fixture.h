@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AddIn/KxXrefCommands/app/hand_over.h"
+#include "AddIn/KxXrefCommands/layerdialog/layer_set_dialog.h"
 #include "AddIn/KxXrefCommands/overlay/overlay_dialog.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 
@@ -40,6 +41,7 @@ protected:
         if (host::FindPlugIn(L"KxXrefCommands.arx"))
             (void)host::UnloadPlugIn(L"KxXrefCommands.arx");
         kxxref::CloseOverlayDialog();
+        kxxref::CloseLayerSetDialog();
         kxxref::ResetHandOver();
         FrameFixture::TearDown();
     }
