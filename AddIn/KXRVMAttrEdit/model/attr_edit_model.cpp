@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 namespace kxattredit {
@@ -35,8 +36,9 @@ int IndexOf(const std::vector<AttrEditItem>& items, const std::wstring& id)
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-// The first item of each ID of a block, for comparing many items against it.
-using FirstItems = std::unordered_map<std::wstring, const AttrEditItem*>;
+// The first item of each ID of a block, for comparing many items against it; the keys view the
+// items' IDs, so the map lives no longer than the items stay as they are.
+using FirstItems = std::unordered_map<std::wstring_view, const AttrEditItem*>;
 
 FirstItems FirstItemsOf(const AttrEditBlock& block)
 {
@@ -131,7 +133,8 @@ host::StringList RecordOfItems(const std::vector<AttrEditItem>& items, const std
 std::vector<AttrEditItem> CompletedItems(const std::vector<AttrEditItem>& current,
                                          const std::vector<AttrEditItem>& asRead)
 {
-    std::unordered_map<std::wstring, const AttrEditItem*> read;
+    FirstItems read;
+    read.reserve(asRead.size());
     for (const AttrEditItem& item : asRead)
         read.emplace(item.fields.id, &item);
     std::vector<AttrEditItem> completed = current;
