@@ -38,15 +38,15 @@ host::ObjectIdList MakeBlocks()
     }
     host::StringList record = {std::to_wstring(kItems) + L"|機器|1.0|"};
     for (int i = 0; i < kItems; ++i)
-        record.push_back(L"S" + std::to_wstring(100 + i) + L"|" + std::to_wstring(i) +
-                         L"|0|1|" + std::to_wstring(i + 1) + L"|1|");
+        record.push_back(L"S" + std::to_wstring(100 + i) + L"|" + std::to_wstring(i) + L"|0|1|" +
+                         std::to_wstring(i + 1) + L"|1|");
     host::ObjectIdList ids;
     for (int b = 0; b < kBlocks; ++b) {
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        const host::ObjectId id =
-            space->AppendEntity(std::make_unique<host::BlockReference>(
-                                    host::Point3d(b * 100.0, 0, 0), definition))
-                .value();
+        const host::ObjectId id = space
+                                      ->AppendEntity(std::make_unique<host::BlockReference>(
+                                          host::Point3d(b * 100.0, 0, 0), definition))
+                                      .value();
         space.Close();
         (void)hostutil::WriteXDataStrings(id, L"KX_ATTR", record);
         ids.push_back(id);

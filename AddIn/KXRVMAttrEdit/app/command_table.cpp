@@ -11,8 +11,7 @@ constexpr unsigned kTransparent = 0x1;
 constexpr char kFile[] = "AddIn/KXRVMAttrEdit/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {L"KXRVM", L"_AttrEdit", kTransparent, &kxattredit::AttrEdit_Command, "", 0,
-     L"KXRVM_AttrEdit"},
+    {L"KXRVM", L"_AttrEdit", kTransparent, &kxattredit::AttrEdit_Command, "", 0, L"KXRVM_AttrEdit"},
 };
 
 constexpr AddInPolicy kPolicy = {

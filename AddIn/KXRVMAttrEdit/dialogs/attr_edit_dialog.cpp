@@ -1,6 +1,7 @@
 #include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_dialog.h"
 
 #include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_template.h"
+#include "AddIn/KXRVMAttrEdit/dialogs/control_values.h"
 #include "AddIn/KXRVMAttrEdit/dialogs/move_list_dialog.h"
 
 #include "host/base/numbers.h"
@@ -40,62 +41,6 @@ int RowOf(int id, int firstId)
     return id >= firstId && id < firstId + kRows ? id - firstId : -1;
 }
 
-void ResetList(host::WindowHandle list)
-{
-    (void)host::Send(list, host::msg::kComboResetContent);
-}
-
-void AddEntry(host::WindowHandle list, const std::wstring& text)
-{
-    (void)host::Send(list, host::msg::kComboAddString, 0, host::LParamFromPointer(text.c_str()));
-}
-
-int Selection(host::WindowHandle list)
-{
-    return static_cast<int>(host::Send(list, host::msg::kComboGetCurSel));
-}
-
-void Select(host::WindowHandle list, int index)
-{
-    (void)host::Send(list, host::msg::kComboSetCurSel, static_cast<host::WParam>(index));
-}
-
-std::wstring EntryText(host::WindowHandle list, int index)
-{
-    if (index < 0)
-        return {};
-    const auto length =
-        host::Send(list, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(index));
-    if (length <= 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(index),
-                     host::LParamFromPointer(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-void Show(host::WindowHandle control, bool show)
-{
-    (void)control.Show(show ? host::ShowCommand::Show : host::ShowCommand::Hide);
-}
-
-bool IsChecked(host::WindowHandle box)
-{
-    return host::Send(box, host::msg::kButtonGetCheck) == 1;
-}
-
-void SetCheck(host::WindowHandle box, bool on)
-{
-    (void)host::Send(box, host::msg::kButtonSetCheck, on ? 1 : 0);
-}
-
-// The ID of an entry of the add list, "<ID>|<title>".
-std::wstring IdOfEntry(const std::wstring& entry)
-{
-    return entry.substr(0, entry.find(L'|'));
-}
-
 }  // namespace
 
 bool IsDigitText(std::wstring_view text)
@@ -108,7 +53,9 @@ bool IsDigitText(std::wstring_view text)
 }
 
 CAttrEditDlg::CAttrEditDlg(host::ObjectIdList ids, std::wstring mainFile, host::Window* parent)
-    : host::Dialog(AttrEditTemplate(), parent), m_ids(std::move(ids)), m_mainFile(std::move(mainFile))
+    : host::Dialog(AttrEditTemplate(), parent),
+      m_ids(std::move(ids)),
+      m_mainFile(std::move(mainFile))
 {
 }
 
@@ -116,11 +63,10 @@ CAttrEditDlg::~CAttrEditDlg() = default;
 
 int CAttrEditDlg::Warn(std::wstring_view text, bool question) const
 {
-    return host::ShowMessageBox(Handle(), text, L"",
-                                question ? host::MessageBoxButtons::OkCancel
-                                         : host::MessageBoxButtons::Ok,
-                                question ? host::MessageBoxIcon::Question
-                                         : host::MessageBoxIcon::Warning);
+    return host::ShowMessageBox(
+        Handle(), text, L"",
+        question ? host::MessageBoxButtons::OkCancel : host::MessageBoxButtons::Ok,
+        question ? host::MessageBoxIcon::Question : host::MessageBoxIcon::Warning);
 }
 
 bool CAttrEditDlg::OnInit()
@@ -129,9 +75,9 @@ bool CAttrEditDlg::OnInit()
     // The type, number and spare columns are kept but not shown.
     for (int r = 0; r < kRows; ++r)
         for (int first : {ids::kRowType, ids::kRowNumber, ids::kRowUnused})
-            Show(Item(first + r), false);
+            controls::Show(Item(first + r), false);
     for (int id : {ids::kAddType, ids::kAddNumber, ids::kAddUnused})
-        Show(Item(id), false);
+        controls::Show(Item(id), false);
     (void)host::Send(Item(ids::kScrollBar), host::msg::kScrollBarSetPage, 1);
     m_model.ResolvePaths(m_mainFile);
     if (!m_model.LoadTables())
@@ -139,7 +85,7 @@ bool CAttrEditDlg::OnInit()
     m_model.ReadBlocks(m_ids);
     FillPatternList();
     RefillAddItemList();
-    Show(Item(ids::kAddValueList), false);
+    controls::Show(Item(ids::kAddValueList), false);
     UpdateRows(0);
     SetAddMode(false);
     m_ready = true;
@@ -149,24 +95,24 @@ bool CAttrEditDlg::OnInit()
 void CAttrEditDlg::FillPatternList()
 {
     const host::WindowHandle list = Item(ids::kPatternList);
-    ResetList(list);
-    AddEntry(list, L"");
+    controls::ResetList(list);
+    controls::AddEntry(list, L"");
     for (const std::wstring& name : m_model.PatternNames())
-        AddEntry(list, name);
+        controls::AddEntry(list, name);
 }
 
 void CAttrEditDlg::ClearRow(int row, bool used)
 {
-    SetCheck(Item(ids::kRowCheck + row), false);
+    controls::SetCheck(Item(ids::kRowCheck + row), false);
     for (int first : {ids::kRowOrdinal, ids::kRowTitle, ids::kRowId, ids::kRowValueEdit})
         (void)Item(first + row).SetText(L"");
     for (const FieldColumn& column : kFieldColumns)
         (void)Item(column.firstId + row).SetText(L"");
-    ResetList(Item(ids::kRowValueList + row));
+    controls::ResetList(Item(ids::kRowValueList + row));
     if (used)
         return;
-    Show(Item(ids::kRowValueList + row), false);
-    Show(Item(ids::kRowValueEdit + row), true);
+    controls::Show(Item(ids::kRowValueList + row), false);
+    controls::Show(Item(ids::kRowValueEdit + row), true);
     for (int first : {ids::kRowCheck, ids::kRowValueEdit, ids::kRowValueList})
         (void)Item(first + row).Enable(false);
     for (const FieldColumn& column : kFieldColumns)
@@ -183,13 +129,13 @@ void CAttrEditDlg::DrawRow(int row, const AttrEditItem& item)
     (void)Item(ids::kRowOrdinal + row).SetText(std::to_wstring(item.ordinal));
     (void)Item(ids::kRowId + row).SetText(f.id);
     (void)Item(ids::kRowTitle + row).SetText(m_model.LookupTitle(f.id));
-    SetCheck(Item(ids::kRowCheck + row), item.mark);
+    controls::SetCheck(Item(ids::kRowCheck + row), item.mark);
     // The first block's type decides between a list of choices and free text.
     const bool choice = f.type == L"9";
     const host::WindowHandle list = Item(ids::kRowValueList + row);
     const host::WindowHandle edit = Item(ids::kRowValueEdit + row);
-    Show(list, choice);
-    Show(edit, !choice);
+    controls::Show(list, choice);
+    controls::Show(edit, !choice);
     if (choice) {
         RefillRowList(row);
         // Differing values show no entry; a value without a choice text the empty entry.
@@ -202,7 +148,7 @@ void CAttrEditDlg::DrawRow(int row, const AttrEditItem& item)
                         ? 0
                         : 1 + static_cast<int>(found - texts.begin());
         }
-        Select(list, entry);
+        controls::Select(list, entry);
     } else if (item.Agrees(AttrField::Value)) {
         (void)edit.SetText(f.value);
     }
@@ -246,52 +192,34 @@ void CAttrEditDlg::OnScroll(int code, int thumb)
     const int count = static_cast<int>(m_model.ShownItems().size());
     int position = m_first;
     switch (code) {
-        case kLineUp: position = m_first - 1; break;
-        case kLineDown: position = m_first + 1; break;
-        case kPageUp: position = m_first - kPageRows; break;
-        case kPageDown: position = m_first + kPageRows; break;
-        case kTop: position = 0; break;
-        case kBottom: position = count - kRows; break;
+        case kLineUp:
+            position = m_first - 1;
+            break;
+        case kLineDown:
+            position = m_first + 1;
+            break;
+        case kPageUp:
+            position = m_first - kPageRows;
+            break;
+        case kPageDown:
+            position = m_first + kPageRows;
+            break;
+        case kTop:
+            position = 0;
+            break;
+        case kBottom:
+            position = count - kRows;
+            break;
         case kThumbPosition:
-        case kThumbTrack: position = thumb; break;
-        default: break;
+        case kThumbTrack:
+            position = thumb;
+            break;
+        default:
+            break;
     }
     if (position == -1)
         position = m_first;
     ClampAndUpdate(position);
-}
-
-void CAttrEditDlg::SetAddMode(bool on)
-{
-    (void)Item(ids::kDeleteOrAdd).SetText(on ? L"項目追加" : L"項目削除");
-    SetCheck(Item(ids::kAddMode), on);
-    for (int id : {ids::kAddItem, ids::kAddValueList, ids::kAddBefore})
-        (void)Item(id).Enable(on);
-    for (int id = ids::kAddValueEdit; id <= ids::kAddUnused; ++id)
-        (void)Item(id).Enable(on);
-}
-
-int CAttrEditDlg::CheckAddRow() const
-{
-    if (Selection(Item(ids::kAddItem)) < 0)
-        return -1;
-    const std::wstring type = Item(ids::kAddType).Text();
-    const std::wstring input = Item(ids::kAddInput).Text();
-    const std::wstring number = Item(ids::kAddNumber).Text();
-    const std::wstring display = Item(ids::kAddDisplay).Text();
-    if (type.empty())
-        return -9;
-    if (input.empty())
-        return -2;
-    if (number.empty())
-        return -9;
-    if (display.empty())
-        return -4;
-    if (!IsDigitText(input))
-        return -3;
-    if (!IsDigitText(display))
-        return -5;
-    return 0;
 }
 
 bool CAttrEditDlg::CheckNumbers()
@@ -330,23 +258,12 @@ std::wstring CAttrEditDlg::RowId(int row) const
 void CAttrEditDlg::RefillRowList(int row)
 {
     const host::WindowHandle list = Item(ids::kRowValueList + row);
-    const int selected = Selection(list);
-    ResetList(list);
-    AddEntry(list, L"");
+    const int selected = controls::Selection(list);
+    controls::ResetList(list);
+    controls::AddEntry(list, L"");
     for (const std::wstring& text : m_model.ParameterTexts(RowId(row)))
-        AddEntry(list, text);
-    Select(list, selected);
-}
-
-void CAttrEditDlg::RefillAddItemList()
-{
-    const host::WindowHandle list = Item(ids::kAddItem);
-    const int selected = Selection(list);
-    ResetList(list);
-    for (const auto& [id, title] : m_model.TitleRows())
-        AddEntry(list, id + L"|" + title);
-    if (selected >= 0)
-        Select(list, selected);
+        controls::AddEntry(list, text);
+    controls::Select(list, selected);
 }
 
 bool CAttrEditDlg::OnRowChange(int id, int code)
@@ -364,8 +281,9 @@ bool CAttrEditDlg::OnRowChange(int id, int code)
     row = RowOf(id, ids::kRowValueList);
     if (row >= 0) {
         const host::WindowHandle list = Item(id);
-        const std::wstring text =
-            code == host::notify::kComboSelChange ? EntryText(list, Selection(list)) : list.Text();
+        const std::wstring text = code == host::notify::kComboSelChange
+                                      ? controls::EntryText(list, controls::Selection(list))
+                                      : list.Text();
         if (!RowId(row).empty())
             m_model.SetField(RowId(row), AttrField::Value, m_model.ValueOfText(RowId(row), text));
         return true;
@@ -379,77 +297,6 @@ bool CAttrEditDlg::OnRowChange(int id, int code)
         }
     }
     return false;
-}
-
-void CAttrEditDlg::OnAddItemChosen()
-{
-    const host::WindowHandle items = Item(ids::kAddItem);
-    const std::wstring id = IdOfEntry(EntryText(items, Selection(items)));
-    const host::WindowHandle list = Item(ids::kAddValueList);
-    const host::WindowHandle edit = Item(ids::kAddValueEdit);
-    const int selected = Selection(list);
-    ResetList(list);
-    AddEntry(list, L"");
-    const host::StringList texts = m_model.ParameterTexts(id);
-    for (const std::wstring& text : texts)
-        AddEntry(list, text);
-    if (!texts.empty()) {
-        (void)edit.SetText(L"");
-        Show(edit, false);
-        Show(list, true);
-        (void)Item(ids::kAddType).SetText(L"9");
-        if (selected >= 0)
-            Select(list, selected);
-    } else {
-        ResetList(list);
-        Show(list, false);
-        Show(edit, true);
-        (void)Item(ids::kAddType).SetText(L"1");
-    }
-    for (int field : {ids::kAddInput, ids::kAddNumber, ids::kAddDisplay})
-        (void)Item(field).SetText(L"1");
-}
-
-void CAttrEditDlg::AddNewItem()
-{
-    static constexpr const wchar_t* kAddMessages[] = {
-        nullptr,
-        L"追加する項目名称が選択されていません。　",
-        L"入力可ﾌﾗｸﾞが定義されていません。　",
-        L"入力可ﾌﾗｸﾞは、数値以外入力できません。　",
-        L"表示ﾌﾗｸﾞが定義されていません。　",
-        L"表示ﾌﾗｸﾞは、数値以外入力できません。　"};
-    const int code = CheckAddRow();
-    if (code != 0) {
-        (void)Warn(code >= -5 ? kAddMessages[-code] : L"入力が正しないため、追加できません。　");
-        return;
-    }
-    const host::WindowHandle items = Item(ids::kAddItem);
-    // The ID is the entry's text before its bar, so that IDs of any length are added whole.
-    const std::wstring id = IdOfEntry(EntryText(items, Selection(items)));
-    if (m_model.IdExists(id)) {
-        (void)Warn(L"指定した項目は、既に定義されています。　");
-        return;
-    }
-    const int before = host::WtoI(Item(ids::kAddBefore).Text());
-    std::wstring beforeId;
-    m_model.BuildView();
-    if (!m_model.Blocks().empty() && before >= 1 && before <= m_model.Blocks().front().Count())
-        for (const AttrEditItem* item : m_model.ShownItems())
-            if (item->ordinal == before)
-                beforeId = item->fields.id;
-    const host::WindowHandle edit = Item(ids::kAddValueEdit);
-    const host::WindowHandle list = Item(ids::kAddValueList);
-    AttrFields fields;
-    fields.id = id;
-    fields.value = edit.IsVisible() ? edit.Text()
-                                    : m_model.ValueOfText(id, EntryText(list, Selection(list)));
-    fields.type = Item(ids::kAddType).Text();
-    fields.input = Item(ids::kAddInput).Text();
-    fields.number = Item(ids::kAddNumber).Text();
-    fields.display = Item(ids::kAddDisplay).Text();
-    m_model.AddItem(fields, beforeId);
-    ClampAndUpdate(m_first);
 }
 
 void CAttrEditDlg::DeleteItems()
@@ -497,12 +344,13 @@ void CAttrEditDlg::Restore()
 void CAttrEditDlg::ReadChosenPattern()
 {
     const host::WindowHandle list = Item(ids::kPatternList);
-    const int selected = Selection(list);
+    const int selected = controls::Selection(list);
     if (selected <= 0) {
         (void)Warn(L"ﾌｧｲﾙを選択してから、読込ﾎﾞﾀﾝをｸﾘｯｸしてください。　");
         return;
     }
-    const std::wstring path = m_model.PatternFolder() + EntryText(list, selected) + L".csv";
+    const std::wstring path =
+        m_model.PatternFolder() + controls::EntryText(list, selected) + L".csv";
     if (Warn(L"これまでの編集が破棄されますが、よろしいですか？　", true) != host::kIdOk)
         return;
     if (!m_model.ReadPattern(path)) {
@@ -563,19 +411,32 @@ void CAttrEditDlg::OnCommandFrom(int id, int code)
         return;
     }
     switch (id) {
-        case ids::kAddMode: SetAddMode(IsChecked(Item(ids::kAddMode))); break;
+        case ids::kAddMode:
+            SetAddMode(controls::IsChecked(Item(ids::kAddMode)));
+            break;
         case ids::kDeleteOrAdd:
-            if (IsChecked(Item(ids::kAddMode)))
+            if (controls::IsChecked(Item(ids::kAddMode)))
                 AddNewItem();
             else
                 DeleteItems();
             break;
-        case ids::kMove: MoveMarked(); break;
-        case ids::kRestore: Restore(); break;
-        case ids::kReadPattern: ReadChosenPattern(); break;
-        case host::kIdOk: Decide(); break;
-        case host::kIdCancel: Quit(host::kIdCancel); break;
-        default: break;
+        case ids::kMove:
+            MoveMarked();
+            break;
+        case ids::kRestore:
+            Restore();
+            break;
+        case ids::kReadPattern:
+            ReadChosenPattern();
+            break;
+        case host::kIdOk:
+            Decide();
+            break;
+        case host::kIdCancel:
+            Quit(host::kIdCancel);
+            break;
+        default:
+            break;
     }
 }
 

@@ -29,7 +29,8 @@ void AddItemRows(host::DialogTemplate& t)
 {
     for (int r = 0; r < ids::kRowCount; ++r) {
         const int y = 32 + 13 * r;
-        Add(t, ids::kRowCheck + r, L"Button", L"", 20, y + 1, 15, 12, kButtonAutoCheckBox | kTabStop);
+        Add(t, ids::kRowCheck + r, L"Button", L"", 20, y + 1, 15, 12,
+            kButtonAutoCheckBox | kTabStop);
         Add(t, ids::kRowOrdinal + r, L"Static", L"", 35, y, 15, 12, kLabelLeft);
         Add(t, ids::kRowTitle + r, L"Static", L"", 56, y, 91, 12, kLabelLeft);
         Add(t, ids::kRowId + r, L"Static", L"", 155, y, 32, 12, kLabelLeft);

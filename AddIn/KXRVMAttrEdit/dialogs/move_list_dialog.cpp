@@ -27,10 +27,14 @@ host::DialogTemplate MoveListTemplate()
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,
                            .rectDlu = {0, 0, 193, 238}};
-    t.items.push_back({move_ids::kList, L"ListView", L"", {7, 7, 186, 200},
-                       kBorder | kTabStop | kListViewReport | kListViewSingleSel |
-                           kListViewShowSelAlways});
-    t.items.push_back({-1, L"Static", L"選択した項目の直前に移動されます。", {18, 204, 149, 213}, kLabelLeft});
+    t.items.push_back(
+        {move_ids::kList,
+         L"ListView",
+         L"",
+         {7, 7, 186, 200},
+         kBorder | kTabStop | kListViewReport | kListViewSingleSel | kListViewShowSelAlways});
+    t.items.push_back(
+        {-1, L"Static", L"選択した項目の直前に移動されます。", {18, 204, 149, 213}, kLabelLeft});
     t.items.push_back(
         {host::kIdOk, L"Button", L"OK", {31, 219, 81, 233}, kTabStop | kButtonDefaultPush});
     t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {118, 219, 168, 233}, kTabStop});
@@ -52,8 +56,8 @@ bool CMoveList::OnInit()
     (void)list.InsertColumn(1, L"属性ID", static_cast<int>(width * 2.5 / 10));
     (void)list.InsertColumn(2, L"属性名", static_cast<int>(width * 6.0 / 10));
     for (std::size_t i = 0; i < m_ids.size(); ++i) {
-        const int row = list.InsertItem(static_cast<int>(i),
-                                        i < m_ordinals.size() ? std::to_wstring(m_ordinals[i]) : L"");
+        const int row = list.InsertItem(
+            static_cast<int>(i), i < m_ordinals.size() ? std::to_wstring(m_ordinals[i]) : L"");
         (void)list.SetItemText(row, 1, m_ids[i]);
         (void)list.SetItemText(row, 2, i < m_titles.size() ? m_titles[i] : L"");
     }
@@ -73,7 +77,8 @@ bool CMoveList::Choose()
     const int count = list.Count();
     (void)list.Unbind();
     if (row < 0) {
-        (void)host::ShowMessageBox(Handle(), L"移動先が選択されていません。\n\r移動先を選択してください。",
+        (void)host::ShowMessageBox(Handle(),
+                                   L"移動先が選択されていません。\n\r移動先を選択してください。",
                                    L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
         return false;
     }

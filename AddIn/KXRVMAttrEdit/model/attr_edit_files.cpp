@@ -1,7 +1,6 @@
 // The editor's files: the folders from the main settings file, the two attribute ID tables and
 // the pattern files, all read with the library's table reader ("|"-separated).
 #include "AddIn/KXRVMAttrEdit/model/attr_edit_model.h"
-
 #include "kxcomn/data/attribute_id_tables.h"
 #include "kxcomn/data/settings.h"
 

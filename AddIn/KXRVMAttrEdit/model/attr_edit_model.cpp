@@ -6,8 +6,8 @@
 #include "host/base/numbers.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace kxattredit {
@@ -67,11 +67,16 @@ bool IsZeroOrOne(const std::wstring& flag)
 const std::wstring& FieldText(const AttrFields& fields, AttrField field)
 {
     switch (field) {
-        case AttrField::Value: return fields.value;
-        case AttrField::Type: return fields.type;
-        case AttrField::Input: return fields.input;
-        case AttrField::Number: return fields.number;
-        case AttrField::Display: return fields.display;
+        case AttrField::Value:
+            return fields.value;
+        case AttrField::Type:
+            return fields.type;
+        case AttrField::Input:
+            return fields.input;
+        case AttrField::Number:
+            return fields.number;
+        case AttrField::Display:
+            return fields.display;
     }
     return fields.value;
 }
@@ -277,9 +282,8 @@ const AttrEditItem* AttrEditModel::FirstMarked() const
 
 bool AttrEditModel::IdExists(const std::wstring& id) const
 {
-    return std::any_of(m_blocks.begin(), m_blocks.end(), [&](const AttrEditBlock& block) {
-        return IndexOf(block.items, id) >= 0;
-    });
+    return std::any_of(m_blocks.begin(), m_blocks.end(),
+                       [&](const AttrEditBlock& block) { return IndexOf(block.items, id) >= 0; });
 }
 
 void AttrEditModel::SetField(const std::wstring& id, AttrField field, const std::wstring& text)

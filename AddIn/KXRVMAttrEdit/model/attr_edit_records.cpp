@@ -1,7 +1,6 @@
 // The editor's reading and writing of the blocks' KX_ATTR records, through the library's
 // attribute container and the utility layer's extended-data writer.
 #include "AddIn/KXRVMAttrEdit/model/attr_edit_model.h"
-
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 
@@ -48,9 +47,8 @@ int AttrEditModel::WriteBlocks()
             continue;
         host::StringList header = SplitFields(stored.front(), L'|');
         header.resize(std::max<std::size_t>(header.size(), 3));
-        const std::vector<AttrEditItem> items =
-            CompletedItems(block.items, b < m_loaded.size() ? m_loaded[b].items
-                                                            : std::vector<AttrEditItem>{});
+        const std::vector<AttrEditItem> items = CompletedItems(
+            block.items, b < m_loaded.size() ? m_loaded[b].items : std::vector<AttrEditItem>{});
         const host::StringList record = RecordOfItems(items, header[1], header[2]);
         if (ApiComn_appendAttributesArray(block.id, kxcomn::kAttributeApp, &record, true) == 0)
             ++written;

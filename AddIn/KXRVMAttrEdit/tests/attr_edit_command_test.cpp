@@ -33,7 +33,9 @@ protected:
     static host::InputEvent Ui(int control, host::UiVerb verb,
                                std::variant<std::monostate, int, std::wstring> value = {})
     {
-        return host::UiAction{.windowCaption = L"属性編集", .controlId = control, .verb = verb,
+        return host::UiAction{.windowCaption = L"属性編集",
+                              .controlId = control,
+                              .verb = verb,
                               .value = std::move(value)};
     }
 };
@@ -42,7 +44,8 @@ TEST_F(AttrEditCommand, EnterOrEscapeAtTheSelectionEndsTheCommand)
 {
     LoadEditor();
     (void)Block({Item(L"S120")});
-    for (host::InputEvent end : {host::InputEvent(host::EnterKey{}), host::InputEvent(host::EscapeKey{})}) {
+    for (host::InputEvent end :
+         {host::InputEvent(host::EnterKey{}), host::InputEvent(host::EscapeKey{})}) {
         Push(end);
         EXPECT_EQ(RunEditor(), 0);
         EXPECT_TRUE(host::InputQueue::Get().IsEmpty());

@@ -3,6 +3,7 @@
 // without a text, the add row and its checks, an ID that only another block has, the digit rule,
 // going back after a pattern, and 終了 writing nothing.
 #include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_dialog.h"
+
 #include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_template.h"
 #include "AddIn/KXRVMAttrEdit/tests/attr_edit_fixture.h"
 
@@ -187,9 +188,9 @@ TEST_F(AttrEditDialog, TheAddRowIsCheckedAndAnIdOnlyTheSecondBlockHasIsRefused)
         const wchar_t* text;
         int code;
     };
-    const Case cases[] = {{ids::kAddInput, L"", -2}, {ids::kAddInput, L"01", -3},
+    const Case cases[] = {{ids::kAddInput, L"", -2},   {ids::kAddInput, L"01", -3},
                           {ids::kAddDisplay, L"", -4}, {ids::kAddDisplay, L"x", -5},
-                          {ids::kAddNumber, L"", -9}, {ids::kAddType, L"", -9}};
+                          {ids::kAddNumber, L"", -9},  {ids::kAddType, L"", -9}};
     for (const Case& c : cases) {
         const std::wstring kept = Text(c.control);
         ASSERT_TRUE(Control(c.control).SetText(c.text));
@@ -215,7 +216,8 @@ TEST_F(AttrEditDialog, AFlagThatIsNoDigitTextStopsTheWriteWithItsMessage)
     const host::ObjectId block = Block({Item(L"S120")});
     Open({block});
     ASSERT_TRUE(Act(ids::kRowDisplay, host::UiVerb::Set, std::wstring(L"x")));
-    EXPECT_EQ(Click(host::kIdOk), std::vector<std::wstring>{L"表示ﾌﾗｸﾞは、数値以外入力できません。　"});
+    EXPECT_EQ(Click(host::kIdOk),
+              std::vector<std::wstring>{L"表示ﾌﾗｸﾞは、数値以外入力できません。　"});
     EXPECT_FALSE(Ended());
     EXPECT_EQ(Record(block)[1], Item(L"S120"));
 }

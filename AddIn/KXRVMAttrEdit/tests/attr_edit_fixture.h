@@ -39,8 +39,9 @@ protected:
     {
         FrameFixture::SetUp();
         fs::create_directories(PatternFolder());
-        for (const auto& entry : fs::directory_iterator(
-                 fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" / fs::u8path("パターンファイル")))
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" /
+                                    fs::u8path("パターンファイル")))
             fs::copy_file(entry.path(), PatternFolder() / entry.path().filename());
     }
     void TearDown() override

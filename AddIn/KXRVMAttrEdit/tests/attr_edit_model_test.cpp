@@ -2,6 +2,7 @@
 // written back, deleting everything, a header-only record, moves by ordinal, blocks whose orders
 // differ, the hidden "$" items, a block longer than any fixed table, and the splitting rule.
 #include "AddIn/KXRVMAttrEdit/model/attr_edit_model.h"
+
 #include "AddIn/KXRVMAttrEdit/tests/attr_edit_fixture.h"
 
 namespace {
@@ -39,8 +40,12 @@ TEST_F(AttrEditModel, APatternLineMustEndItsEighthFieldWithABar)
         bool read;
     };
     const Case cases[] = {
-        {"eight fields, each ending with a bar", {L"1|a|S120|100|0|1|1|1|", L"2|b|S501|P01|9|1|2|1|"}, true},
-        {"the last line's eighth field unterminated", {L"1|a|S120|100|0|1|1|1|", L"2|b|S501|P01|9|1|2|1"}, false},
+        {"eight fields, each ending with a bar",
+         {L"1|a|S120|100|0|1|1|1|", L"2|b|S501|P01|9|1|2|1|"},
+         true},
+        {"the last line's eighth field unterminated",
+         {L"1|a|S120|100|0|1|1|1|", L"2|b|S501|P01|9|1|2|1"},
+         false},
         {"comments and blank lines only", {L"# 番号|名称", L""}, false},
     };
     for (const Case& c : cases) {
@@ -49,8 +54,8 @@ TEST_F(AttrEditModel, APatternLineMustEndItsEighthFieldWithABar)
         auto& model = Model({block});
         WritePattern("case", c.lines);
         EXPECT_EQ(model.ReadPattern(PatternPath("case")), c.read);
-        const std::vector<std::wstring> shown =
-            c.read ? std::vector<std::wstring>{L"S120", L"S501"} : std::vector<std::wstring>{L"S401"};
+        const std::vector<std::wstring> shown = c.read ? std::vector<std::wstring>{L"S120", L"S501"}
+                                                       : std::vector<std::wstring>{L"S401"};
         EXPECT_EQ(ShownIds(), shown);
     }
     EXPECT_FALSE(m_model.ReadPattern(PatternPath("missing")));
@@ -92,7 +97,8 @@ TEST_F(AttrEditModel, FlagsTheItemHoldsAreWrittenAsZeroOrOne)
         model.SetField(L"S120", kxattredit::AttrField::Input, c.input);
         model.SetField(L"S120", kxattredit::AttrField::Display, c.display);
         EXPECT_EQ(model.WriteBlocks(), 1);
-        EXPECT_EQ(Record(block)[1], Item(L"S120", L"200", L"0", c.writtenInput, L"1", c.writtenDisplay));
+        EXPECT_EQ(Record(block)[1],
+                  Item(L"S120", L"200", L"0", c.writtenInput, L"1", c.writtenDisplay));
     }
     // A flag only taken from the record as read is written back as it was.
     const host::ObjectId block = Block({Item(L"S120", L"200", L"0", L"5", L"1", L"1")});
@@ -236,10 +242,8 @@ TEST_F(AttrEditModel, FieldsAreSplitAtEveryBarWithAnEmptyLastFieldAfterAFinalOne
         const wchar_t* text;
         host::StringList fields;
     };
-    const Case cases[] = {{L"", {}},
-                          {L"abc", {L"abc"}},
-                          {L"a|b", {L"a", L"b"}},
-                          {L"a||b|", {L"a", L"", L"b", L""}}};
+    const Case cases[] = {
+        {L"", {}}, {L"abc", {L"abc"}}, {L"a|b", {L"a", L"b"}}, {L"a||b|", {L"a", L"", L"b", L""}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));
         EXPECT_EQ(kxattredit::SplitFields(c.text, L'|'), c.fields);

@@ -1,9 +1,10 @@
 // The item move dialog on its own (pictured) and opened from the editor: OK without a row and the
-// marked item itself are refused with the dialog left open, a double click on "末尾に移動" closes it
-// with an empty target, and the editor moves the item where the dialog says.
+// marked item itself are refused with the dialog left open, a double click on "末尾に移動" closes
+// it with an empty target, and the editor moves the item where the dialog says.
+#include "AddIn/KXRVMAttrEdit/dialogs/move_list_dialog.h"
+
 #include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_dialog.h"
 #include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_template.h"
-#include "AddIn/KXRVMAttrEdit/dialogs/move_list_dialog.h"
 #include "AddIn/KXRVMAttrEdit/tests/attr_edit_fixture.h"
 
 #include "host/ui/input_queue.h"
@@ -35,7 +36,8 @@ protected:
         return *m_dialog;
     }
     // Carries out the action; the message boxes it showed.
-    std::vector<std::wstring> Act(host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {},
+    std::vector<std::wstring> Act(host::UiVerb verb,
+                                  std::variant<std::monostate, int, std::wstring> value = {},
                                   int control = move_ids::kList)
     {
         host::Transcript::Get().Clear();
@@ -59,12 +61,14 @@ TEST_F(MoveList, OkWithoutARowOrOnTheMarkedItemWarnsAndStaysOpen)
     EXPECT_EQ(list.ItemText(3, 2), L"末尾に移動");
     EXPECT_EQ(list.ItemText(1, 1), L"S401");
     (void)list.Unbind();
-    EXPECT_EQ(Act(host::UiVerb::Click, {}, host::kIdOk),
-              std::vector<std::wstring>{L"移動先が選択されていません。\n\r移動先を選択してください。"});
+    EXPECT_EQ(
+        Act(host::UiVerb::Click, {}, host::kIdOk),
+        std::vector<std::wstring>{L"移動先が選択されていません。\n\r移動先を選択してください。"});
     EXPECT_FALSE(Ended());
     (void)Act(host::UiVerb::Select, 1);
-    EXPECT_EQ(host::RenderWindowToPng(m_dialog->Handle(), host::PathToText(Folder() / "move_list.png")),
-              host::Status::Ok);
+    EXPECT_EQ(
+        host::RenderWindowToPng(m_dialog->Handle(), host::PathToText(Folder() / "move_list.png")),
+        host::Status::Ok);
     EXPECT_EQ(Act(host::UiVerb::Click, {}, host::kIdOk),
               std::vector<std::wstring>{L"移動元と同じ項目が選択されています。"});
     EXPECT_FALSE(Ended());
@@ -86,24 +90,29 @@ TEST_F(MoveList, ADoubleClickOnTheEndRowClosesWithAnEmptyTarget)
 TEST_F(MoveList, TheEditorMovesTheMarkedItemWhereTheDialogSays)
 {
     namespace ids = kxattredit::edit_ids;
-    const host::ObjectId block = Block({Item(L"A"), Item(L"B"), Item(L"C"), Item(L"D"), Item(L"E")});
+    const host::ObjectId block =
+        Block({Item(L"A"), Item(L"B"), Item(L"C"), Item(L"D"), Item(L"E")});
     kxattredit::CAttrEditDlg editor({block}, host::PathToText(MainFile()), nullptr);
     ASSERT_TRUE(editor.CreateModeless());
-    ASSERT_TRUE(editor.ApplyAction({.controlId = ids::kRowCheck + 1, .verb = host::UiVerb::Check, .value = 1}));
+    ASSERT_TRUE(editor.ApplyAction(
+        {.controlId = ids::kRowCheck + 1, .verb = host::UiVerb::Check, .value = 1}));
     // The move dialog runs modally on the queued choice: the row of ordinal 5, then OK.
     auto& queue = host::InputQueue::Get();
-    queue.Push(host::UiAction{.windowCaption = L"項目移動", .controlId = move_ids::kList,
-                              .verb = host::UiVerb::Select, .value = 4});
-    queue.Push(host::UiAction{.windowCaption = L"項目移動", .controlId = host::kIdOk,
-                              .verb = host::UiVerb::Click});
+    queue.Push(host::UiAction{.windowCaption = L"項目移動",
+                              .controlId = move_ids::kList,
+                              .verb = host::UiVerb::Select,
+                              .value = 4});
+    queue.Push(host::UiAction{
+        .windowCaption = L"項目移動", .controlId = host::kIdOk, .verb = host::UiVerb::Click});
     ASSERT_TRUE(editor.ApplyAction({.controlId = ids::kMove, .verb = host::UiVerb::Click}));
     EXPECT_EQ(editor.Item(ids::kRowId + 3).Text(), L"B");
     EXPECT_EQ(editor.Item(ids::kRowOrdinal + 3).Text(), L"4");
     EXPECT_FALSE(host::Send(editor.Item(ids::kRowCheck + 3), host::msg::kButtonGetCheck) == 1);
     // Cancel leaves the order.
-    ASSERT_TRUE(editor.ApplyAction({.controlId = ids::kRowCheck, .verb = host::UiVerb::Check, .value = 1}));
-    queue.Push(host::UiAction{.windowCaption = L"項目移動", .controlId = host::kIdCancel,
-                              .verb = host::UiVerb::Click});
+    ASSERT_TRUE(
+        editor.ApplyAction({.controlId = ids::kRowCheck, .verb = host::UiVerb::Check, .value = 1}));
+    queue.Push(host::UiAction{
+        .windowCaption = L"項目移動", .controlId = host::kIdCancel, .verb = host::UiVerb::Click});
     ASSERT_TRUE(editor.ApplyAction({.controlId = ids::kMove, .verb = host::UiVerb::Click}));
     EXPECT_EQ(editor.Item(ids::kRowId).Text(), L"A");
     editor.End(host::kIdCancel);
