@@ -1,7 +1,8 @@
-// The attribute-pattern editor on 500 selected blocks of 100 items each, all IDs common: their
-// records read and the view of the first block built over all of them (what the dialog shows
-// first; budget: under 50 ms), and every record written back with its completed items (under
-// 200 ms).
+// The attribute-pattern editor on 500 selected blocks of 100 items each, all IDs common: the
+// editor dialog opened on them, their records read and its first fifteen rows drawn from the view
+// of the first block over all of them (budget: under 50 ms; the model's part alone is measured
+// beside it), and every record written back with its completed items (under 200 ms).
+#include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_dialog.h"
 #include "AddIn/KXRVMAttrEdit/model/attr_edit_model.h"
 #include "bench_targets.h"
 #include "hostutil/xdata_core.h"
@@ -12,6 +13,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +25,7 @@ namespace {
 constexpr int kBlocks = 500;
 constexpr int kItems = 100;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ReadAndShowBlocks", 50.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenEditorOnBlocks", 50.0),
                                  kx_bench::AtMostMs("BM_WriteBlocks", 200.0)};
 
 // A fresh drawing with the blocks; their ids in selection order.
@@ -66,6 +68,19 @@ void BM_ReadAndShowBlocks(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBlocks * kItems);
 }
 BENCHMARK(BM_ReadAndShowBlocks)->Unit(benchmark::kMillisecond);
+
+void BM_OpenEditorOnBlocks(benchmark::State& state)
+{
+    const host::ObjectIdList ids = MakeBlocks();
+    for (auto _ : state) {
+        // No settings file: the tables are not found, whose warning is answered at once.
+        kxattredit::CAttrEditDlg dialog(ids, L"0", nullptr);
+        benchmark::DoNotOptimize(dialog.CreateModeless());
+        dialog.End(host::kIdCancel);
+    }
+    state.SetItemsProcessed(state.iterations() * kBlocks * kItems);
+}
+BENCHMARK(BM_OpenEditorOnBlocks)->Unit(benchmark::kMillisecond);
 
 void BM_WriteBlocks(benchmark::State& state)
 {
