@@ -1,15 +1,15 @@
 // KXPid.arx's record on the add-in frame: it loads with or without Tarvo.arx and registers
 // its commands in table order; each stands in until its body is built (app/stand_ins.cpp). Its
-// unload forgets the definitions and equipment rows it held.
+// unload destroys the palette before the module goes and forgets the definitions and rows.
+#include "AddIn/KXPid/app/pid_commands.h"
 #include "AddIn/KXPid/app/stand_ins.h"
-#include "AddIn/KXPid/definitions/pid_definition.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
 
 namespace {
 
-constexpr AddInHooks kHooks = {.unload = &kxpid::PidState::Reset};
+constexpr AddInHooks kHooks = {.unload = &kxpid::UnloadPid};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "AddIn/KXPid/app/stand_ins.h"
 
+#include "AddIn/KXPid/app/pid_commands.h"
+
 namespace kxpid {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr char kOwner[] =
     "a workbook, symbol placement and the attribute CSV file";
 
 constexpr kxaddin::FrameCommand kCommands[] = {
-    {L"KXPid", L"kx_Pid", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXPid", L"kx_Pid", kTransparent, &PidPalette_Command, "", 0, nullptr},
     {L"KXPid", L"kx_PidOut", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXPid", L"kx_PidInLSym", kTransparent, nullptr, kOwner, 0, nullptr, nullptr, kNoHistory},
     {L"KXPid", L"kx_PidInPSym", kTransparent, nullptr, kOwner, 0, nullptr, nullptr, kNoHistory},

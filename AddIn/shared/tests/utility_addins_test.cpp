@@ -21,7 +21,7 @@ const std::vector<UtilityTable>& UtilityTables()
     static const std::vector<UtilityTable> tables = {
         {"KXPid",
          {"KXPid:kx_Pid:1", "KXPid:kx_PidOut:1", "KXPid:kx_PidInLSym:9", "KXPid:kx_PidInPSym:9"},
-         "kx_Pid"},
+         nullptr},
         {"KXRVMAttrEdit", {"KXRVM:_AttrEdit:1"}, nullptr},
         {"KXOinfo", {"KX:_KXO_VERSION:1"}, nullptr},
         {"KxArgNozzle",
