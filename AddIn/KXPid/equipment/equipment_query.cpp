@@ -2,7 +2,8 @@
 
 #include "host/base/text.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace kxpid {
 
@@ -92,6 +93,8 @@ QueryResult QueryEquipment(const std::vector<PidEquipmentRow>& rows, QueryMode m
                            const std::wstring& key3)
 {
     QueryResult result;
+    // Values seen so far, viewing the rows' own texts: a number list of many rows stays linear.
+    std::unordered_set<std::wstring_view> seen;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const PidEquipmentRow& row = rows[r];
         const bool meets = (mode == QueryMode::Key1 || Meets(key1, row.key1)) &&
@@ -103,8 +106,7 @@ QueryResult QueryEquipment(const std::vector<PidEquipmentRow>& rows, QueryMode m
                                     : mode == QueryMode::Key1  ? row.key1
                                     : mode == QueryMode::Key2  ? row.key2
                                                                : row.key3;
-        if (value.empty() ||
-            std::find(result.values.begin(), result.values.end(), value) != result.values.end())
+        if (value.empty() || !seen.insert(value).second)
             continue;
         result.values.push_back(value);
         if (mode == QueryMode::Numbers)
