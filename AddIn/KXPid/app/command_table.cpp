@@ -24,6 +24,7 @@ const AddInPolicy& ThisAddInPolicy()
         .commands = kxpid::StandInCommands(),
         .commandFile = kxpid::kStandInFile,
         .hooks = &kHooks,
+        .standIns = kxpid::StandInParts(),
     };
     return policy;
 }
