@@ -150,6 +150,29 @@ TEST_F(PidPalette, TheKeyListsShowTheWorkbooksRows)
         host::Status::Ok);
 }
 
+TEST_F(PidPalette, LoadReadsTheChosenBookAndRemembersItAndSearchNarrowsTheNumbers)
+{
+    (void)RunPid({host::kIdNo});
+    EXPECT_TRUE(Dialog().Lists().numbers.entries.empty());
+    host::InputQueue::Get().Push(host::FileDialogAnswer{.paths = {L"C:\\kx\\pid.xlsx"}});
+    Act(ids::kLoad, host::UiVerb::Click);
+    EXPECT_EQ(kxpid::PidState::Get().equipmentRows.size(), 8u);
+    EXPECT_EQ(kxpid::PidState::Get().excelPath, L"C:\\kx\\pid.xlsx");
+    EXPECT_EQ(KxComn_GetEnv(kxpid::PidState::Get().iniPath.c_str(), L"PID", L"EXCEL"),
+              L"C:\\kx\\pid.xlsx");
+    EXPECT_EQ(Dialog().Item(ids::kEquipNo).Text(), L"P-101");
+    Act(ids::kKey2, host::UiVerb::Select, 0);  // every 区分 of 冷温水
+    Act(ids::kKey3, host::UiVerb::Select, 0);  // every 形式
+    Act(ids::kEquipNo, host::UiVerb::Set, std::wstring(L"*3"));
+    host::Transcript::Get().Clear();
+    Act(ids::kSearch, host::UiVerb::Click);
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+    EXPECT_EQ(Dialog().Lists().numbers.entries, std::vector<std::wstring>{L"P-103"});
+    EXPECT_EQ(Dialog().Item(ids::kEquipNo).Text(), L"P-103");
+    EXPECT_EQ(kxpid::PidState::Get().equipmentRows[Dialog().Lists().rowOfItem[0]].key3,
+              L"SUS, 50A");
+}
+
 TEST_F(PidPalette, TheRouteButtonDrawsAPolylineOnTheRouteLayerAndItsEndUnlocks)
 {
     (void)RunPid({host::kIdNo});
