@@ -1,6 +1,7 @@
 #include "AddIn/KXPid/palette/pid_dialog.h"
 
 #include "AddIn/KXPid/equipment/equipment_sheet.h"
+#include "AddIn/KXPid/palette/pid_icons.h"
 #include "ductform/geom/kernel.h"
 #include "hostutil/command_state.h"
 #include "hostutil/commands.h"
@@ -12,6 +13,7 @@
 #include "host/base/profile.h"
 #include "host/editor/command_line_window.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/message.h"
@@ -77,11 +79,34 @@ void EndRouteWatch()
 
 CPidDialog::CPidDialog() : host::Dialog(PidDialogTemplate(), nullptr) {}
 
-CPidDialog::~CPidDialog() = default;
+CPidDialog::~CPidDialog()
+{
+    for (host::IconHandle icon : m_icons)
+        (void)host::DestroyIcon(icon);
+}
+
+void CPidDialog::ShowIcons()
+{
+    const std::pair<int, PidIcon> buttons[] = {{ids::kRoute, PidIcon::Route},
+                                               {ids::kLineSymbol, PidIcon::LineSymbol},
+                                               {ids::kPlaceSymbol, PidIcon::PointSymbol},
+                                               {ids::kRotateLeft, PidIcon::TurnLeft},
+                                               {ids::kRotateRight, PidIcon::TurnRight}};
+    for (const auto& [id, kind] : buttons) {
+        // A picture that cannot be made leaves its button with its text, working as before.
+        const host::IconHandle icon = MakePidIcon(kind);
+        if (icon == host::kNoIcon)
+            continue;
+        m_icons.push_back(icon);
+        (void)Item(id).ModifyStyle(0, host::style::kButtonIcon);
+        (void)host::Send(Item(id), host::msg::kButtonSetImage, 0, static_cast<host::LParam>(icon));
+    }
+}
 
 bool CPidDialog::OnInit()
 {
     (void)host::Dialog::OnInit();
+    ShowIcons();
     const PidState& state = PidState::Get();
     const PidDefinition& definition = state.definition;
     if (!definition.key1Caption.empty()) {

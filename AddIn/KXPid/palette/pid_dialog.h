@@ -8,9 +8,11 @@
 
 #include "host/db/ids.h"
 #include "host/ui/dialog.h"
+#include "host/ui/icon.h"
 #include "host/ui/tool_tip.h"
 
 #include <string>
+#include <vector>
 
 namespace kxpid {
 
@@ -65,6 +67,10 @@ private:
     void StartRoute();
     void StartSymbolCommand(const wchar_t* command, bool newRun);
     void SetLoadTip();
+
+    // The mode buttons' pictures, drawn at the start and destroyed with the dialog.
+    void ShowIcons();
+    std::vector<host::IconHandle> m_icons;
 
     host::ToolTip m_toolTip;
     PidLists m_lists;
