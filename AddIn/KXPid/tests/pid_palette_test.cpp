@@ -86,6 +86,15 @@ TEST_F(PidPalette, TheLastWorkbookIsOfferedWhileNoRowsAreLoaded)
     EXPECT_EQ(RunPid({host::kIdYes}), std::vector<std::wstring>{kReload}) << "asked again";
     EXPECT_EQ(kxpid::PidState::Get().equipmentRows.size(), 8u);
     EXPECT_TRUE(RunPid().empty()) << "rows are loaded: nothing is asked";
+    // Esc in the palette hides it, keeping the dialog; the next kx_Pid shows it again.
+    kxpid::CPidDialog* dialog = &Dialog();
+    CPaletteDialog* palette = CPaletteDialog::HostOf(dialog->Handle());
+    ASSERT_NE(palette, nullptr);
+    dialog->OnDismiss();
+    EXPECT_FALSE(palette->Handle().IsVisible());
+    EXPECT_TRUE(RunPid().empty());
+    EXPECT_EQ(kxpid::PidDialog(), dialog) << "no second dialog";
+    EXPECT_TRUE(palette->Handle().IsVisible());
 }
 
 TEST_F(PidPalette, AMissingSheetAsksWhetherToGoOnAndNoLeavesNoPalette)
