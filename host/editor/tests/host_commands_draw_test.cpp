@@ -67,9 +67,15 @@ TEST_F(DrawCommandTest, PlineDrawsOneLightweightPolylineThroughThePoints)
         bool closed;
     };
     const Case cases[] = {
-        {"points until Enter", {L"PLINE", L"0,0", L"10,0", L"10,5", L"\n"}, {{0, 0}, {10, 0}, {10, 5}}, false},
+        {"points until Enter",
+         {L"PLINE", L"0,0", L"10,0", L"10,5", L"\n"},
+         {{0, 0}, {10, 0}, {10, 5}},
+         false},
         {"Close closes it", {L"PLINE", L"0,0", L"4,0", L"4,3", L"C"}, {{0, 0}, {4, 0}, {4, 3}}, true},
-        {"Undo takes the last point back", {L"PLINE", L"0,0", L"9,9", L"U", L"4,0", L"\n"}, {{0, 0}, {4, 0}}, false},
+        {"Undo takes the last point back",
+         {L"PLINE", L"0,0", L"9,9", L"U", L"4,0", L"\n"},
+         {{0, 0}, {4, 0}},
+         false},
         {"one point draws nothing", {L"PLINE", L"2,2", L"\n"}, {}, false},
     };
     for (const auto& c : cases) {
