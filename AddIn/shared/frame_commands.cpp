@@ -76,6 +76,8 @@ std::vector<std::string> StandInLines(const AddInPolicy& policy)
         if (row.run == nullptr)
             lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.name),
                                                   policy.commandFile, row.owner));
+    for (const FrameStandIn& part : policy.standIns)
+        lines.push_back(hostutil::StandInLine(part.kind, part.name, part.file, part.owner));
     return lines;
 }
 

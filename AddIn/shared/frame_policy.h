@@ -64,6 +64,15 @@ struct AddInHooks {
     void (*drawingUnloading)() = nullptr;
 };
 
+// A part of the add-in other than a command that stands in until its body is built (a routine
+// that refuses), listed with the command stand-ins.
+struct FrameStandIn {
+    const char* kind;  // "routine", "dialog", ...
+    const char* name;
+    const char* file;   // the source that holds it
+    const char* owner;  // the work that replaces it
+};
+
 struct AddInPolicy {
     const wchar_t* moduleName;  // the deliverable's file name, "KxDim.arx"
     MainBinding binding = MainBinding::None;
@@ -78,6 +87,7 @@ struct AddInPolicy {
     // settings path refuses too. Null: the refusal is silent.
     const wchar_t* refusalText = nullptr;
     const AddInHooks* hooks = nullptr;
+    std::span<const FrameStandIn> standIns{};  // listed after the commands that stand in
 };
 
 // The host's flags for a product flag word; an unknown bit is dropped.

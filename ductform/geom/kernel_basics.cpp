@@ -22,12 +22,6 @@ int SideOfExact(const Line& line, Point point)
 }  // namespace kxcomn::esg::shape
 
 namespace ductform::geom {
-namespace {
-
-// Past this size whole turns are taken off at once; one turn at a time would not change it.
-constexpr double kLargeAngleDeg = 1e6;
-
-}  // namespace
 
 double OnSegmentTolerance() noexcept
 {
@@ -94,28 +88,6 @@ int Esg_side_p2l(Line* line, Point* point, int* side) noexcept
     if (line == nullptr || point == nullptr || side == nullptr || IsDegenerate(*line))
         return 1;
     *side = shape::SideOfExact(*line, *point);
-    return 0;
-}
-
-int Esg_norm_angle(double* angle) noexcept
-{
-    if (angle == nullptr)
-        return 1;
-    double value = *angle;
-    if (!std::isfinite(value))
-        return 0;
-    if (std::fabs(value) > kLargeAngleDeg)
-        value = std::fmod(value, 360.0);
-    for (;;) {
-        if (std::fabs(value) < kSameAngleDeg) {
-            value = 0.0;
-            break;
-        }
-        if (value >= 0.0 && value < 360.0)
-            break;
-        value += value >= 360.0 ? -360.0 : 360.0;
-    }
-    *angle = value;
     return 0;
 }
 

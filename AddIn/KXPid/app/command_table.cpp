@@ -1,9 +1,17 @@
 // KXPid.arx's record on the add-in frame: it loads with or without Tarvo.arx and registers
-// its commands in table order; each stands in until its body is built (app/stand_ins.cpp).
+// its commands in table order; each stands in until its body is built (app/stand_ins.cpp). Its
+// unload destroys the palette before the module goes and forgets the definitions and rows.
+#include "AddIn/KXPid/app/pid_commands.h"
 #include "AddIn/KXPid/app/stand_ins.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
+
+namespace {
+
+constexpr AddInHooks kHooks = {.unload = &kxpid::UnloadPid};
+
+}  // namespace
 
 const AddInPolicy& ThisAddInPolicy()
 {
@@ -15,6 +23,8 @@ const AddInPolicy& ThisAddInPolicy()
         .keepsSettingsPath = false,
         .commands = kxpid::StandInCommands(),
         .commandFile = kxpid::kStandInFile,
+        .hooks = &kHooks,
+        .standIns = kxpid::StandInParts(),
     };
     return policy;
 }

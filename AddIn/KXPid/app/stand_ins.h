@@ -12,5 +12,7 @@ inline constexpr char kStandInFile[] = "AddIn/KXPid/app/stand_ins.cpp";
 
 // The rows in registration order.
 std::span<const kxaddin::FrameCommand> StandInCommands();
+// The parts other than commands that stand in.
+std::span<const kxaddin::FrameStandIn> StandInParts();
 
 }  // namespace kxpid

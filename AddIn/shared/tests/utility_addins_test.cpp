@@ -21,8 +21,8 @@ const std::vector<UtilityTable>& UtilityTables()
     static const std::vector<UtilityTable> tables = {
         {"KXPid",
          {"KXPid:kx_Pid:1", "KXPid:kx_PidOut:1", "KXPid:kx_PidInLSym:9", "KXPid:kx_PidInPSym:9"},
-         "kx_Pid"},
-        {"KXRVMAttrEdit", {"KXRVM:_AttrEdit:1"}, "KXRVM_AttrEdit"},  // by its local name
+         nullptr},
+        {"KXRVMAttrEdit", {"KXRVM:_AttrEdit:1"}, nullptr},
         {"KXOinfo", {"KX:_KXO_VERSION:1"}, nullptr},
         {"KxArgNozzle",
          {"KX:KX_ARG_NOZZLE:1", "KX:KX_ARG_NOZZLELIST:1", "KX:ARRANGE_NOZZLE:1",

@@ -1,4 +1,4 @@
-// LINE, CIRCLE, DONUT and TEXT: what a script needs to draw.
+// LINE, PLINE, CIRCLE, DONUT and TEXT: what a script needs to draw.
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/entities/circle.h"
@@ -55,6 +55,50 @@ void RunLine()
         if (next.status == Status::Keyword)
             return;  // Close
     }
+}
+
+// A lightweight polyline of straight segments through the points given until Enter; Close
+// closes it and ends, Undo takes the last point back. The polyline lies at the first point's
+// height. It is drawn when the command ends with two points or more, also after an Esc, so that
+// what was drawn stays.
+void RunPolyline()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto first = AskPoint(L"Specify start point: ", {}, {}, kNoNull);
+    if (Ended(first.status))
+        return;
+    std::vector<Point3d> points{first.value};
+    bool closed = false;
+    for (;;) {
+        const bool canClose = points.size() >= 3;
+        auto next = AskPoint(
+            canClose ? L"Specify next point [Close/Undo]: " : L"Specify next point [Undo]: ",
+            points.back(), canClose ? L"Close Undo" : L"Undo");
+        if (Ended(next.status) || next.status == Status::None)
+            break;
+        if (next.status == Status::Keyword && next.keyword == L"Undo") {
+            if (points.size() == 1)
+                Print(L"No point is left to undo.");
+            else
+                points.pop_back();
+            continue;
+        }
+        if (next.status == Status::Keyword) {
+            closed = true;
+            break;
+        }
+        points.push_back(next.value);
+    }
+    if (points.size() < 2)
+        return;
+    auto polyline = std::make_unique<Polyline>();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        (void)polyline->AddVertexAt(static_cast<int>(i), Point2d(points[i].x, points[i].y));
+    (void)polyline->SetElevation(points.front().z);
+    (void)polyline->SetClosed(closed);
+    (void)AppendToCurrentSpace(*db, std::move(polyline));
 }
 
 void RunCircle()
@@ -182,6 +226,7 @@ void RunText()
 void AddDrawCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"LINE", CommandFlags::Modal, RunLine);
+    AddHostCommand(stack, L"PLINE", CommandFlags::Modal, RunPolyline);
     AddHostCommand(stack, L"CIRCLE", CommandFlags::Modal, RunCircle);
     AddHostCommand(stack, L"DONUT", CommandFlags::Modal, RunDonut);
     AddHostCommand(stack, L"TEXT", CommandFlags::Modal, RunText);

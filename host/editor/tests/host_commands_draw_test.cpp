@@ -58,6 +58,57 @@ TEST_F(DrawCommandTest, EscKeepsSegmentsAlreadyDrawnAndCancels)
     EXPECT_TRUE(Heard(L"cancel:LINE"));
 }
 
+TEST_F(DrawCommandTest, PlineDrawsOneLightweightPolylineThroughThePoints)
+{
+    struct Case {
+        const char* name;
+        std::vector<const wchar_t*> answers;
+        std::vector<Point2d> vertices;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"points until Enter",
+         {L"PLINE", L"0,0", L"10,0", L"10,5", L"\n"},
+         {{0, 0}, {10, 0}, {10, 5}},
+         false},
+        {"Close closes it", {L"PLINE", L"0,0", L"4,0", L"4,3", L"C"}, {{0, 0}, {4, 0}, {4, 3}}, true},
+        {"Undo takes the last point back",
+         {L"PLINE", L"0,0", L"9,9", L"U", L"4,0", L"\n"},
+         {{0, 0}, {4, 0}},
+         false},
+        {"one point draws nothing", {L"PLINE", L"2,2", L"\n"}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            DocumentLock lock(Doc());
+            for (const ObjectId id : ModelSpace())
+                (void)OpenForWrite<Entity>(id)->Erase();
+        }
+        for (const wchar_t* a : c.answers)
+            Type({a});
+        RunQueued();
+        std::vector<Point2d> vertices;
+        bool closed = false;
+        int polylines = 0;
+        for (const ObjectId id : ModelSpace())
+            if (auto polyline = OpenForRead<Polyline>(id)) {
+                ++polylines;
+                closed = polyline->IsClosed();
+                for (int i = 0; i < polyline->NumVerts(); ++i)
+                    vertices.push_back(*polyline->Point2dAt(i));
+            }
+        EXPECT_EQ(polylines, c.vertices.empty() ? 0 : 1);
+        ASSERT_EQ(vertices.size(), c.vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            EXPECT_DOUBLE_EQ(vertices[i].x, c.vertices[i].x);
+            EXPECT_DOUBLE_EQ(vertices[i].y, c.vertices[i].y);
+        }
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_TRUE(Heard(L"end:PLINE"));
+    }
+}
+
 TEST_F(DrawCommandTest, CircleByRadiusOrDiameter)
 {
     Type({L"CIRCLE", L"5,5", L"2", L"CIRCLE", L"0,0", L"D", L"8"});
