@@ -175,6 +175,11 @@ bool Ckx2dparts::convParamRow()
     return false;
 }
 
+std::wstring Ckx2dparts::materialTableName() const
+{
+    return linkFields.size() > 4 ? linkFields[4] + L"-RT.csv" : std::wstring();
+}
+
 std::wstring Ckx2dparts::materialSizeValue(const std::wstring& size, int column) const
 {
     std::wstring wanted = size;
@@ -191,7 +196,7 @@ std::wstring Ckx2dparts::materialSizeValue(const std::wstring& size, int column)
         LogRefusedName(*this, L"material table", material);
         return {};
     }
-    const auto lines = ReadRawLines(Env().matProp2ddir + material + L"-RT.csv");
+    const auto lines = ReadRawLines(Env().matProp2ddir + materialTableName());
     if (!lines)
         return {};
     for (const host::StringList& row : DataRows(*lines, 0))

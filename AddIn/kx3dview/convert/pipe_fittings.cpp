@@ -122,7 +122,8 @@ bool Ckx2dparts::convPipeFitting()
     if (!outside) {
         host::LogLine(L"3D: part " + handleText() + L": pipe fitting size \"" +
                       attribute(env.rParam) +
-                      L"\" is not in the pipe's material table; the part is skipped");
+                      L"\" is not in the pipe's material table " + materialTableName() +
+                      L"; the part is skipped");
         return false;
     }
     const double allowance = PipeInsulationAllowance(*this);

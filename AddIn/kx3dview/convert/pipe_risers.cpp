@@ -127,7 +127,8 @@ bool Ckx2dparts::convPipeRiser()
     double diameter = host::WtoF(materialSizeValue(size, 0));
     if (!(diameter > 0)) {
         host::LogLine(L"3D: part " + handleText() + L": riser size \"" + size +
-                      L"\" is not in the pipe's material table; the part is skipped");
+                      L"\" is not in the pipe's material table " + materialTableName() +
+                      L"; the part is skipped");
         return false;
     }
     const RiserSpan span = RiserHeights(*this);

@@ -68,7 +68,12 @@ bool Create3dDocument(const std::wstring& templateName)
     host::Document* previous = documents.Current();
     const auto file = TemplateFile(templateName);
     if (!file) {
-        host::Print(L"\n3dビュー: テンプレートがありません: " + templateName + L"\n");
+        // The drawing read beside a ".dwt" is its ".dxf": name that file as well.
+        std::filesystem::path read = host::NormalizePath(templateName);
+        const bool beside = host::EqualCaseless(host::PathToText(read.extension()), L".dwt");
+        read.replace_extension(".dxf");
+        host::Print(L"\n3dビュー: テンプレートがありません: " + templateName +
+                    (beside ? L" (" + host::PathToText(read.filename()) + L")" : L"") + L"\n");
         return false;
     }
     CreatingFlag() = true;

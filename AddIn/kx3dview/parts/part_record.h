@@ -110,6 +110,8 @@ public:
     bool findPartDrawing();
     bool convParamRow();
     std::wstring materialSizeValue(const std::wstring& size, int column) const;
+    // The material table materialSizeValue reads ("SGP-RT.csv"); empty without a material.
+    std::wstring materialTableName() const;
     bool convTugite();
     bool convStraightPiece();
     bool convVerticalPiece();

@@ -93,6 +93,9 @@ TEST_F(ModelDocument, ATemplateThatIsNotThereChangesNothing)
         EXPECT_FALSE(m_plan->HasPendingStrings());
         EXPECT_NE(host::Transcript::Get().Text().find(name), std::wstring::npos) << "named";
     }
+    // The drawing read in place of a template is named beside it.
+    EXPECT_NE(host::Transcript::Get().Text().find(L"missing.dwt (missing.dxf)"),
+              std::wstring::npos);
 }
 
 TEST_F(ModelDocument, WithThe3dWindowClosedRedrawAndRefreshDoNothing)

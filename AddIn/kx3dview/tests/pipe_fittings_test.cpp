@@ -190,7 +190,7 @@ TEST_F(PipeFittingsTest, PartsThatAreNoSuchFittingAreLeftToTheOthersOrSkippedWit
     const std::vector<Case> cases = {
         {"a size the material table lacks",
          SpecOf(pipe, {{L"S120", L"50x99"}, height}, {}, {}, elbow),
-         L"50x99"},
+         L"\"50x99\" is not in the pipe's material table SGP-RT.csv"},
         {"a fitting of the library, with its parameters",
          SpecOf(pipe, {{L"S120", L"50x50"}, height}, {L"DV:1", L"D1:60.5"}, {}, elbow), nullptr},
         {"a duct fitting", SpecOf({L"2"}, {{L"S120", L"50x50"}, height}, {}, {}, elbow), nullptr},
@@ -278,6 +278,8 @@ TEST_F(PipeFittingsTest, TheRiserStandsVerticalBetweenTheHeightsItsLengthGives)
         EXPECT_TRUE(part.shapeName.empty());
         ASSERT_EQ(g_fittingLog.size(), 1u);
         EXPECT_NE(g_fittingLog[0].find(L"part " + part.handleText() + L":"), std::wstring::npos);
+        if (std::wstring_view(size) == L"51")
+            EXPECT_NE(g_fittingLog[0].find(L"material table SGP-RT.csv"), std::wstring::npos);
     }
     // The pipe route's level-change elbows and tees are named "RBSL..." and "RBST...": no risers.
     for (const wchar_t* name : {L"RBSLU", L"RBSTD", L"RT"}) {
