@@ -4,6 +4,7 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/block_contents.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/aec_member.h"
@@ -161,7 +162,7 @@ bool BlockHoldsModel(ObjectId block, std::unordered_map<ObjectId, bool>& known, 
     known[block] = false;  // a block that references itself holds nothing more
     ObjectIdList ids;
     if (auto definition = OpenForRead<BlockRecord>(block))
-        ids = definition->EntityIds();
+        ids = DrawnEntityIds(*definition);
     bool holds = false;
     for (const ObjectId& id : ids) {
         auto entity = OpenForRead<Entity>(id);
@@ -234,7 +235,7 @@ std::optional<Extents3d> DefinitionBoxHoldingDrawnPoints(ObjectId block)
         auto definition = OpenForRead<BlockRecord>(block);
         if (!definition)
             return std::nullopt;
-        ids = definition->EntityIds();
+        ids = DrawnEntityIds(*definition);
     }
     Extents3d box;
     for (const ObjectId& id : ids) {
