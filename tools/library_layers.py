@@ -42,6 +42,7 @@ FRAME_ADDINS = (
     "AddIn/KxAinKikiNo",
     "AddIn/KxAinNoteModify",
     "AddIn/KxAinReport",
+    "AddIn/KxAinSeikiList",
     "AddIn/KxArgNozzle",
     "AddIn/KxBox",
     "AddIn/KXCeq",
