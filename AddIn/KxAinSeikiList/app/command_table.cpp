@@ -4,6 +4,7 @@
 // share, so the unload removes them one by one after the palette is gone.
 #include "AddIn/KxAinSeikiList/app/seiki_state.h"
 #include "AddIn/KxAinSeikiList/palette/seiki_palette.h"
+#include "AddIn/KxAinSeikiList/rows/outlet_collection.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -14,11 +15,15 @@ constexpr wchar_t kGroup[] = L"KXADDIN";
 constexpr unsigned kPickSet = 2;
 constexpr char kFile[] = "AddIn/KxAinSeikiList/app/command_table.cpp";
 constexpr char kAttributeCommands[] = "Air-outlet attribute commands";
-constexpr char kTableCommands[] = "Air-outlet collection and table rows";
 
 void ShowPaletteCommand()
 {
     (void)seikilist::SeikiList_ShowPalette();
+}
+
+void TableCommand()
+{
+    seikilist::SeikiList_CollectOutlets();
 }
 
 void Unload()
@@ -33,8 +38,8 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_AIN_SEIKILIST_SETATT", kPickSet, nullptr, kAttributeCommands, 0},
     {kGroup, L"KX_AIN_SEIKILIST_GETATT", kPickSet, nullptr, kAttributeCommands, 0},
     {kGroup, L"KX_AIN_SEIKILIST_ATTCHECK", kPickSet, nullptr, kAttributeCommands, 0},
-    {kGroup, L"KX_AIN_SEIKILIST_LISTENTRY", kPickSet, nullptr, kTableCommands, 0},
-    {kGroup, L"KX_AIN_SEIKILIST_ROOMENTRY", kPickSet, nullptr, kTableCommands, 0},
+    {kGroup, L"KX_AIN_SEIKILIST_LISTENTRY", kPickSet, &TableCommand, "", 0},
+    {kGroup, L"KX_AIN_SEIKILIST_ROOMENTRY", kPickSet, &TableCommand, "", 0},
 };
 
 const AddInHooks kHooks = {.unload = &Unload};

@@ -1,12 +1,16 @@
 // What the air-outlet list add-in keeps while it is loaded, shared by every drawing: the busy flag
 // that keeps the palette open while a pick or a table drag runs, the table mode both table
 // commands follow, the text height and width factor of the next table, and the files and uses the
-// palette read when it was made. Main thread only.
+// palette read when it was made, and the outlets and rows of the last table. Main thread only.
 #pragma once
 
+#include "AddIn/KxAinSeikiList/rows/table_rows.h"
+
 #include "host/base/text.h"
+#include "host/db/ids.h"
 
 #include <string>
+#include <vector>
 
 namespace seikilist {
 
@@ -26,6 +30,10 @@ struct SeikiState {
     std::wstring settingsFile;  // KxConfig.ini, as the palette found it; empty: nothing stored
     std::wstring roomNameFile;  // 室名.csv, where new room names are appended
     host::StringList uses;      // the first duct division's uses, one per kind, empty ones kept
+    // Replaced by every run of the table commands and kept until the next.
+    host::ObjectIdList outlets;
+    std::vector<ListRow> listRows;
+    std::vector<RoomRow> roomRows;
 };
 
 SeikiState& State();

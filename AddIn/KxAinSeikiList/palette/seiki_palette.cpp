@@ -5,6 +5,7 @@
 #include "AddIn/KxAinSeikiList/palette/palette_layout.h"
 #include "AddIn/KxAinSeikiList/palette/palette_lists.h"
 #include "AddIn/KxAinSeikiList/palette/text_settings.h"
+#include "AddIn/KxAinSeikiList/tables/table_placement.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "hostutil/commands.h"
@@ -150,6 +151,8 @@ host::LResult CAinSeikiList::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kKeepFocus)
         return 1;
+    if (IsTableDragMessage(m))
+        return OnTableDragMessage(m);
     if (m.id == host::msg::kCommand) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
             case pid::kGetName:
