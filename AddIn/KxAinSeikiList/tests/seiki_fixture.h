@@ -51,6 +51,7 @@ protected:
         FrameFixture::TearDown();
     }
     host::Database& Db() { return m_builder->Db(); }
+    kxcomn_test::RouteDrawingBuilder& Builder() { return *m_builder; }
 
     host::ObjectId Place(const Outlet& outlet)
     {
