@@ -3,8 +3,12 @@
 // chooses its language module; its seven commands go into the group KXADDIN, which other add-ins
 // share, so the unload removes them one by one after the palette is gone.
 #include "AddIn/KxAinSeikiList/app/seiki_state.h"
+#include "AddIn/KxAinSeikiList/attributes/outlet_attributes.h"
+#include "AddIn/KxAinSeikiList/attributes/room_name_pick.h"
+#include "AddIn/KxAinSeikiList/attributes/unset_marking.h"
 #include "AddIn/KxAinSeikiList/palette/seiki_palette.h"
 #include "AddIn/KxAinSeikiList/rows/outlet_collection.h"
+#include "AddIn/shared/custom_object_api.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -14,7 +18,6 @@ namespace {
 constexpr wchar_t kGroup[] = L"KXADDIN";
 constexpr unsigned kPickSet = 2;
 constexpr char kFile[] = "AddIn/KxAinSeikiList/app/command_table.cpp";
-constexpr char kAttributeCommands[] = "Air-outlet attribute commands";
 
 void ShowPaletteCommand()
 {
@@ -29,15 +32,16 @@ void TableCommand()
 void Unload()
 {
     seikilist::DestroySeikiPalette();
+    kxaddin::ResetCustomObjectModule();
     seikilist::ResetState();
 }
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_AIN_SEIKILIST", kPickSet, &ShowPaletteCommand, "", 0},
-    {kGroup, L"KX_AIN_SEIKILIST_GETNAME", kPickSet, nullptr, kAttributeCommands, 0},
-    {kGroup, L"KX_AIN_SEIKILIST_SETATT", kPickSet, nullptr, kAttributeCommands, 0},
-    {kGroup, L"KX_AIN_SEIKILIST_GETATT", kPickSet, nullptr, kAttributeCommands, 0},
-    {kGroup, L"KX_AIN_SEIKILIST_ATTCHECK", kPickSet, nullptr, kAttributeCommands, 0},
+    {kGroup, L"KX_AIN_SEIKILIST_GETNAME", kPickSet, &seikilist::SeikiList_GetRoomName, "", 0},
+    {kGroup, L"KX_AIN_SEIKILIST_SETATT", kPickSet, &seikilist::SeikiList_SetAttributes, "", 0},
+    {kGroup, L"KX_AIN_SEIKILIST_GETATT", kPickSet, &seikilist::SeikiList_GetAttributes, "", 0},
+    {kGroup, L"KX_AIN_SEIKILIST_ATTCHECK", kPickSet, &seikilist::SeikiList_CheckAttributes, "", 0},
     {kGroup, L"KX_AIN_SEIKILIST_LISTENTRY", kPickSet, &TableCommand, "", 0},
     {kGroup, L"KX_AIN_SEIKILIST_ROOMENTRY", kPickSet, &TableCommand, "", 0},
 };

@@ -136,6 +136,53 @@ void CAinSeikiList::ShowListEntryForCustomer()
     (void)Item(pid::kListEntry).Show(customer ? host::ShowCommand::Show : host::ShowCommand::Hide);
 }
 
+int CAinSeikiList::FindRoomEntry(const std::wstring& name, bool exact) const
+{
+    const host::MessageId find =
+        exact ? host::msg::kComboFindStringExact : host::msg::kComboFindString;
+    const auto found =
+        static_cast<int>(host::Send(Item(pid::kRoomName), find, static_cast<host::WParam>(-1),
+                                    reinterpret_cast<host::LParam>(name.c_str())));
+    return found < 0 ? -1 : found;
+}
+
+void CAinSeikiList::SelectRoomEntry(int entry)
+{
+    Select(Item(pid::kRoomName), entry);
+    (void)TransferData(true);
+}
+
+void CAinSeikiList::AddRoomEntry(const std::wstring& name)
+{
+    AddEntry(Item(pid::kRoomName), name);
+    SelectRoomEntry(static_cast<int>(host::Send(Item(pid::kRoomName), host::msg::kComboGetCount)) -
+                    1);
+}
+
+std::wstring CAinSeikiList::SelectedUse() const
+{
+    const host::WindowHandle list = Item(pid::kUse);
+    const auto entry = static_cast<int>(host::Send(list, host::msg::kComboGetCurSel));
+    if (entry < 0)
+        return {};
+    const auto length = static_cast<std::size_t>(
+        host::Send(list, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(entry)));
+    std::wstring text(length + 1, L'\0');
+    (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(entry),
+                     reinterpret_cast<host::LParam>(text.data()));
+    text.resize(length);
+    return text;
+}
+
+void CAinSeikiList::SelectUseStartingWith(const std::wstring& use)
+{
+    const auto found = static_cast<int>(host::Send(Item(pid::kUse), host::msg::kComboFindString,
+                                                   static_cast<host::WParam>(-1),
+                                                   reinterpret_cast<host::LParam>(use.c_str())));
+    if (found >= 0)
+        Select(Item(pid::kUse), found);
+}
+
 void CAinSeikiList::ChooseMarkingColour()
 {
     const std::optional<int> chosen =

@@ -32,6 +32,17 @@ public:
     // Opens the host colour dialog on the marking colour and takes a confirmed choice.
     void ChooseMarkingColour();
 
+    // The room combo (200): the first entry equal to name (exact) or beginning with it, caseless;
+    // -1 when none. Selecting shows the entry as the room name.
+    int FindRoomEntry(const std::wstring& name, bool exact) const;
+    void SelectRoomEntry(int entry);
+    // Adds name at the end of the room combo and selects it.
+    void AddRoomEntry(const std::wstring& name);
+    // The use combo (221): the selected entry's text (empty for the first, empty entry), and the
+    // selection of the first entry beginning with use (caseless; nothing when none).
+    std::wstring SelectedUse() const;
+    void SelectUseStartingWith(const std::wstring& use);
+
     std::wstring m_roomName;
     std::wstring m_airflow;
     std::wstring m_width;

@@ -29,18 +29,6 @@ void Tell(const wchar_t* text)
                                host::MessageBoxIcon::Error);
 }
 
-// The pick-first set when it gives a selection, else the whole drawing; nullopt when neither
-// does.
-std::optional<host::SelectionSet> SelectPartsWithRecords()
-{
-    const std::wstring apps = host::Format(L"%s,%s", kxcomn::kLinkApp, kxcomn::kAttributeApp);
-    const host::CodedList filter{{-3, {}}, {1001, apps}};
-    for (const wchar_t* mode : {L"I", L"X"})
-        if (auto chosen = host::SelectionSet::Select(mode, &filter))
-            return std::move(*chosen);
-    return std::nullopt;
-}
-
 // The outlets among the selection, the status-bar meter running; a user break ends early.
 host::ObjectIdList CollectFrom(const host::ObjectIdList& ids, TableMode mode,
                                const std::wstring& room)
@@ -73,6 +61,21 @@ std::vector<OutletValues> ValuesOfCollected(bool withRouteUse)
 }
 
 }  // namespace
+
+host::CodedList PartRecordFilter()
+{
+    const std::wstring apps = host::Format(L"%s,%s", kxcomn::kLinkApp, kxcomn::kAttributeApp);
+    return {{-3, {}}, {1001, apps}};
+}
+
+std::optional<host::SelectionSet> SelectPartsWithRecords()
+{
+    const host::CodedList filter = PartRecordFilter();
+    for (const wchar_t* mode : {L"I", L"X"})
+        if (auto chosen = host::SelectionSet::Select(mode, &filter))
+            return std::move(*chosen);
+    return std::nullopt;
+}
 
 bool IsAirOutlet(host::ObjectId id)
 {

@@ -5,14 +5,23 @@
 
 #include "AddIn/KxAinSeikiList/app/seiki_state.h"
 
+#include "host/db/coded_value.h"
 #include "host/db/ids.h"
+#include "host/editor/selection.h"
 
+#include <optional>
 #include <string>
 
 namespace seikilist {
 
 // The part name that marks an air outlet (SNAM, compared exactly).
 inline constexpr wchar_t kOutletName[] = L"制気口";
+
+// The selection filter of the air-outlet commands: entities with a KX_LINK or a KX_ATTR record.
+host::CodedList PartRecordFilter();
+// The pick-first set when it gives a selection through that filter, else the whole drawing;
+// nullopt when neither does.
+std::optional<host::SelectionSet> SelectPartsWithRecords();
 
 // Whether the entity is an air outlet: a part of link kind 0 whose SNAM is "制気口".
 bool IsAirOutlet(host::ObjectId id);
