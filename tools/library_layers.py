@@ -47,6 +47,7 @@ FRAME_ADDINS = (
     "AddIn/KxBox",
     "AddIn/KXCeq",
     "AddIn/KXConfig",
+    "AddIn/KXCreateList",
     "AddIn/KxDim",
     "AddIn/KXDrag3D",
     "AddIn/KXEC",
