@@ -13,6 +13,8 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/canvas_world_draw.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 #include "host/ui/transcript.h"
 
 namespace {
@@ -157,6 +159,23 @@ TEST_F(OutletCollection, TheRoomTableTakesTheRoomsOutletsGroupedByUse)
     EXPECT_FALSE(Has(texts, L"X  200CMH"));
     Picture(Tables()[0], "room_table.png");
     EXPECT_EQ(host::dxf::Write(Db(), Folder() / "room_table.dxf").status(), host::Status::Ok);
+}
+
+// Both table commands follow the mode the last table button set: 一覧記入, then a typed
+// KX_AIN_SEIKILIST_ROOMENTRY, draws the list table.
+TEST_F(OutletCollection, BothTableCommandsFollowTheLastTableButton)
+{
+    SetRoom(L"101会議室");
+    (void)Place({});
+    (void)host::Send(seikilist::SeikiPalette()->Handle(), host::msg::kCommand, 219);
+    host::DocumentManager::Get().Current()->PendingStrings().clear();
+    Queue(host::CursorMove{{0, 0, 0}});
+    Queue(host::PickAtPoint{{0, 0, 0}});
+    seikilist::SeikiList_CollectOutlets();  // as KX_AIN_SEIKILIST_ROOMENTRY runs it
+    ASSERT_EQ(Tables().size(), 1u);
+    EXPECT_EQ(State().listRows.size(), 1u);
+    EXPECT_TRUE(State().roomRows.empty());
+    EXPECT_TRUE(Has(TextsOf(Tables()[0]), L"吹出口")) << "the list table's title row";
 }
 
 class TableReplacement : public OutletCollection {
