@@ -4,11 +4,11 @@
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
 #include "tarvo/addin/hide_exports.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/linked_parts_exports.h"
 #include "tarvo/addin/text_create_exports.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
-#include "tarvo/common/change_queue_3d.h"
 
 #include <type_traits>
 
@@ -28,8 +28,7 @@ static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
 static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);
 static_assert(std::is_same_v<ex::GetScaleFn, decltype(&KXAddinGetScale)>);
 static_assert(std::is_same_v<ex::GetBmlevelFn, decltype(&KXAddinGetBmlevel)>);
-static_assert(
-    std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
+static_assert(std::is_same_v<ex::GetFLHeightFromELHeightFn, decltype(&KXAddinGetFLHeightFromELHeight)>);
 static_assert(std::is_same_v<ex::SetConfigFn, decltype(&KxSetConfig)>);
 static_assert(std::is_same_v<ex::SetPlusMinusFn, decltype(&KxSetPlusMinus)>);
 static_assert(std::is_same_v<ex::ConfigKeitouFn, decltype(&KxConfigKeitou)>);
