@@ -43,6 +43,32 @@ int Descending(const T& a, const T& b)
     return -Ascending(a, b);
 }
 
+std::wstring AirflowOrZero(const std::wstring& airflow)
+{
+    return IsUnset(airflow) ? std::wstring(L"0") : airflow;
+}
+
+std::wstring Bracketed(const std::wstring& size)
+{
+    return size.empty() ? size : L"(" + size + L")";
+}
+
+// Appends the row, or counts it on the row of the same key.
+template <class Row>
+void Merge(std::vector<Row>& rows, std::unordered_map<std::wstring, std::size_t>& index,
+           const std::wstring& key, Row row)
+{
+    const auto [at, added] = index.try_emplace(key, rows.size());
+    if (added) {
+        row.count = 1;
+        rows.push_back(std::move(row));
+    } else {
+        ++rows[at->second].count;
+    }
+}
+
+}  // namespace
+
 bool ListRowBefore(const ListRow& a, const ListRow& b)
 {
     const int keys[] = {
@@ -74,32 +100,6 @@ bool RoomRowBefore(const RoomRow& a, const RoomRow& b)
             return key < 0;
     return false;
 }
-
-std::wstring AirflowOrZero(const std::wstring& airflow)
-{
-    return IsUnset(airflow) ? std::wstring(L"0") : airflow;
-}
-
-std::wstring Bracketed(const std::wstring& size)
-{
-    return size.empty() ? size : L"(" + size + L")";
-}
-
-// Appends the row, or counts it on the row of the same key.
-template <class Row>
-void Merge(std::vector<Row>& rows, std::unordered_map<std::wstring, std::size_t>& index,
-           const std::wstring& key, Row row)
-{
-    const auto [at, added] = index.try_emplace(key, rows.size());
-    if (added) {
-        row.count = 1;
-        rows.push_back(std::move(row));
-    } else {
-        ++rows[at->second].count;
-    }
-}
-
-}  // namespace
 
 std::vector<ListRow> BuildListRows(const std::vector<OutletValues>& outlets)
 {

@@ -27,6 +27,13 @@ struct RoomRow {
     std::wstring designation;
 };
 
+// Whether row a comes before row b in the list table (room, kind, designation ascending; then
+// specification, the size's two numbers, airflow and remarks descending) and in the room table
+// (designation ascending; then airflow and the size's two numbers descending). Sizes and airflows
+// are compared as the rows hold them before their texts are formatted.
+bool ListRowBefore(const ListRow& a, const ListRow& b);
+bool RoomRowBefore(const RoomRow& a, const RoomRow& b);
+
 // The list rows of outlets in collection order: merged on every text, sorted by room, kind,
 // designation ascending, then specification, the size's two numbers, airflow and remarks
 // descending. An unset airflow counts as "0".

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using seikilist::BuildListRows;
@@ -89,6 +91,57 @@ TEST(ListRows, SortsByRoomKindAndDesignationUpThenSizeAndAirflowDown)
     EXPECT_EQ(rows[3].airflow, L"100");
     EXPECT_EQ(rows[5].kindCode, L"2") << "room 101 before 102";
     EXPECT_EQ(rows[6].room, L"102事務室");
+}
+
+// The rows come out as repeated adjacent swaps (each pass up to the last unsorted row) put the
+// merged rows: rows whose keys all tie ("200" and "200.0" read as the same airflow) keep their
+// collection order, which their counts tell apart.
+TEST(ListRows, FollowTheAdjacentSwapOrder)
+{
+    // One outlet of airflow "200.0" before three of "200": two rows whose keys all tie.
+    std::vector<OutletValues> outlets = {Outlet(L"C", L"200.0", L"-")};
+    for (int i = 0; i < 3; ++i)
+        outlets.push_back(Outlet(L"C", L"200", L"-"));
+    const wchar_t* rooms[] = {L"102", L"101"};
+    const wchar_t* airflows[] = {L"200.0", L"200", L"150", L"200"};
+    for (int i = 0; i < 40; ++i) {
+        OutletValues outlet = Outlet(i % 3 == 0 ? L"B" : L"A", airflows[(i * 7) % 4], L"-");
+        outlet.room = rooms[(i / 4) % 2];
+        outlet.kindCode = i % 5 == 0 ? L"2" : L"1";
+        outlets.push_back(outlet);
+    }
+    // The merged rows in collection order, as the table counts them.
+    std::vector<seikilist::ListRow> swapped;
+    for (const OutletValues& o : outlets) {
+        const seikilist::ListRow row{.room = o.room,
+                                     .kindCode = o.kindCode,
+                                     .designation = o.designation,
+                                     .specification = o.specification,
+                                     .size = L"",
+                                     .count = 1,
+                                     .airflow = o.airflow,
+                                     .remarks = o.remarks};
+        auto same = std::find_if(swapped.begin(), swapped.end(), [&](const auto& r) {
+            return r.room == row.room && r.kindCode == row.kindCode &&
+                   r.designation == row.designation && r.airflow == row.airflow;
+        });
+        if (same == swapped.end())
+            swapped.push_back(row);
+        else
+            ++same->count;
+    }
+    for (std::size_t pass = 0; pass + 1 < swapped.size(); ++pass)
+        for (std::size_t k = 0; k + 1 < swapped.size() - pass; ++k)
+            if (seikilist::ListRowBefore(swapped[k + 1], swapped[k]))
+                std::swap(swapped[k], swapped[k + 1]);
+    const auto rows = BuildListRows(outlets);
+    ASSERT_EQ(rows.size(), swapped.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].room + rows[i].kindCode + rows[i].designation,
+                  swapped[i].room + swapped[i].kindCode + swapped[i].designation);
+        EXPECT_EQ(rows[i].count, swapped[i].count);
+    }
 }
 
 TEST(RoomRows, AreGroupedByTheUsesInListOrderThenTheDash)
