@@ -181,27 +181,30 @@ void SeikiList_CollectOutlets()
         return;
     }
     const TableMode mode = State().tableMode;
+    // Each message comes once the drawing is released.
+    const wchar_t* reason = nullptr;
     {
         const host::DocumentLock lock(*doc);
         std::optional<host::SelectionSet> chosen = SelectPartsWithRecords();
+        const host::ObjectIdList ids = chosen ? chosen->Ids() : host::ObjectIdList{};
         if (!chosen) {
-            Tell(L"要素がありません");
-            return;
-        }
-        const host::ObjectIdList ids = chosen->Ids();
-        if (ids.empty())
-            return;
-        State().outlets = CollectFrom(ids, mode, room);
-        chosen.reset();
-        SeikiList_ClearPickFirst();
-        if (!State().outlets.empty()) {
-            for (const wchar_t* layer : {L"_KX_作表枠", L"_KX_作表文字"})
-                (void)KxComn_createLayer(layer, nullptr);
-            SeikiList_PlaceTable(*palette);
-            return;
+            reason = L"要素がありません";
+        } else if (!ids.empty()) {
+            State().outlets = CollectFrom(ids, mode, room);
+            chosen.reset();
+            SeikiList_ClearPickFirst();
+            if (State().outlets.empty()) {
+                reason = mode == TableMode::List ? L"制気口がありません"
+                                                 : L"室名が一致する制気口がありません";
+            } else {
+                for (const wchar_t* layer : {L"_KX_作表枠", L"_KX_作表文字"})
+                    (void)KxComn_createLayer(layer, nullptr);
+                SeikiList_PlaceTable(*palette);
+            }
         }
     }
-    Tell(mode == TableMode::List ? L"制気口がありません" : L"室名が一致する制気口がありません");
+    if (reason != nullptr)
+        Tell(reason);
 }
 
 }  // namespace seikilist
