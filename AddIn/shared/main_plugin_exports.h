@@ -60,5 +60,9 @@ using GetOHandleNameFn = const wchar_t* (*)(host::ObjectId id) noexcept;
 // New nozzle names "prefix-k" following the drawing's highest number of that prefix.
 using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fillGaps,
                                         host::StringList* names) noexcept;
+// A text made outside the drawing: single-line or multi-line, justified by the keypad code 1-9.
+using CreateTextFn = void (*)(host::Entity** entity, host::Point3d position, const wchar_t* text,
+                              double rotationRad, int justification, double height,
+                              double widthFactor, bool singleLine) noexcept;
 
 }  // namespace kxaddin::exports

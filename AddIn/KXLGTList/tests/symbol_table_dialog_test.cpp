@@ -9,10 +9,13 @@
 #include "host/db/entities/line.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/canvas_world_draw.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/dialog.h"
 #include "host/ui/message.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/messages.h"
 #include "host/ui/modeless_dialogs.h"
+#include "host/ui/pump.h"
 #include "host/ui/window_render.h"
 
 namespace {
@@ -24,6 +27,18 @@ using symboltable_test::SymbolTableTest;
 
 class SymbolTableDialogTest : public SymbolTableTest {
 protected:
+    // The activations posted to drawing windows, whether a nested loop or the test takes them.
+    static int& ActivationsSeen()
+    {
+        static int seen = 0;
+        return seen;
+    }
+    static void CountActivations(const host::Message& m)
+    {
+        if (m.id == host::msg::kActivate && m.wParam == 1 &&
+            m.window == host::DocumentManager::Get().Current()->ViewHandle())
+            ++ActivationsSeen();
+    }
     symboltable::SymbolTableDialog& Open(const symboltable::TableKind& kind)
     {
         Queue(host::EnterKey{});
@@ -111,9 +126,18 @@ TEST_F(SymbolTableDialogTest, ACancelledPlacementShowsTheDialogUnchangedAndWrite
     for (const wchar_t* name : {L"C", L"A", L"B"})
         Place({.name = name});
     auto& dialog = Open(symboltable::ElectricalTable());
+    const host::WindowHandle view = host::DocumentManager::Get().Current()->ViewHandle();
+    ASSERT_TRUE(view.Exists());
+    ActivationsSeen() = 0;
+    ASSERT_EQ(host::AddWindowMessageFilter(&CountActivations), host::Status::Ok);
     Queue(host::CursorMove{{10, 10, 0}});
     Queue(host::EscapeKey{});
     dialog.OnMakeTable();
+    host::Message left;
+    while (host::PeekNext(left, view, host::msg::kActivate, host::msg::kActivate)) {
+    }
+    (void)host::RemoveWindowMessageFilter(&CountActivations);
+    EXPECT_EQ(ActivationsSeen(), 1) << "the drawing is activated for the drag";
     ASSERT_TRUE(symboltable::IsDialogOpen());
     EXPECT_TRUE(dialog.Handle().IsVisible());
     EXPECT_FALSE(Session().busy);

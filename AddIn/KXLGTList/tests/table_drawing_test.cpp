@@ -349,8 +349,25 @@ TEST_F(SymbolPictures, APanelDrawsItsLibraryDrawingAndWithoutItItsOwnSymbol)
     fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "機器" / "電気設備" / "03 盤類" /
                       "電灯分電盤-01.dxf",
                   folder / "電灯分電盤-01.dxf");
-    const host::Extents3d library = PictureExtents(DrawnTable());
+    const host::ObjectId table = DrawnTable();
+    const host::Extents3d library = PictureExtents(table);
     EXPECT_NEAR(Width(library) / Height(library), 2, 1e-6) << "the 300 x 150 panel";
+    {
+        auto picture = host::OpenForRead<host::BlockReference>(Contents(table).pictures.at(0));
+        auto block = host::OpenForRead<host::BlockRecord>(picture->BlockRecordId());
+        EXPECT_TRUE(block->IsAnonymous()) << host::ToUtf8(block->Name());
+    }
+    {
+        // The library drawing's block is made as "KK-" and a number, then renamed.
+        auto blocks = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
+        for (host::ObjectId id : blocks->Records())
+            if (auto block = host::OpenForRead<host::BlockRecord>(id)) {
+                const std::wstring name = block->Name();
+                EXPECT_FALSE(name.size() > 3 && name.starts_with(L"KK-") &&
+                             name.find_first_not_of(L"0123456789", 3) == std::wstring::npos)
+                    << host::ToUtf8(name);
+            }
+    }
     Save("panel_table.dxf");
 }
 

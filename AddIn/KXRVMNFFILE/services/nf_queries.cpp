@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <numbers>
 #include <utility>
@@ -132,6 +133,20 @@ host::ObjectId NfQry_FrameBlock()
             return {};
         if (inModelSpace.size() == 1)
             return inModelSpace.front();
+        // Several frames are ordered by a walk of model space: its answer is kept while the
+        // drawing and its frames stay the same, as a drawing of many frames asks at every
+        // element and would walk model space each time.
+        struct Kept {
+            const host::Database* db = nullptr;
+            std::uint64_t changeCount = 0;
+            host::ObjectIdList frames;
+            host::ObjectId answer;
+        };
+        static Kept kept;
+        if (kept.db == db && kept.changeCount == db->ChangeCount() && kept.frames == inModelSpace)
+            return kept.answer;
+        kept = {db, db->ChangeCount(), std::move(inModelSpace), kxcomn::FindFrameReference(*db)};
+        return kept.answer;
     }
     return kxcomn::FindFrameReference(*db);
 }

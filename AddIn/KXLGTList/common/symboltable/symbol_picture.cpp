@@ -9,6 +9,7 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
@@ -72,8 +73,13 @@ std::unique_ptr<host::BlockReference> FromDrawing(const std::wstring& file)
         made == nullptr)
         return nullptr;
     std::unique_ptr<host::Entity> owned(made);
-    if (host::Cast<host::BlockReference>(owned.get()) == nullptr)
+    auto* reference = host::Cast<host::BlockReference>(owned.get());
+    if (reference == nullptr)
         return nullptr;
+    // Anonymous, as a fallback copy's block is: the picture is no part the user could insert by
+    // name, and every table drawn again leaves no named "KK-" blocks behind.
+    if (auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId()))
+        (void)block->SetName(L"*U");
     // A library drawing shows its single-line members, as its part does in a plan.
     (void)owned->SetLayer(L"0");
     host::Entity* shown = owned.get();

@@ -13,8 +13,11 @@
 
 #include "host/db/entities/polyline.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/message.h"
 #include "host/ui/messages.h"
 
 namespace symboltable {
@@ -164,6 +167,9 @@ void RunTableCommand(const TableKind& kind)
 
 void PlaceTable()
 {
+    // The drawing takes the keyboard focus from the hidden dialog for the drag.
+    if (host::Document* doc = host::DocumentManager::Get().Current())
+        (void)host::Post(doc->ViewHandle(), host::msg::kActivate, 1, 0);
     TableSession& s = Session();
     const TableLayout layout(*s.kind, s.settings, s.scale, s.tableRows);
     PlacementDrag placement{layout.Width(), layout.Height()};
