@@ -15,6 +15,8 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document.h"
+#include "host/editor/selection.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -93,6 +95,30 @@ TEST_F(QuickSelectTest, TypedInsideEraseItsSimilarObjectsJoinTheErasedOnes)
     EXPECT_TRUE(host::OpenForRead<host::Entity>(other));
     EXPECT_TRUE(Doc().PickFirst().empty()) << "nothing left as the pick-first set";
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+// The similar objects join the running selection at the front of its input, so PICKADD, either
+// way, is neither switched nor left switched: no TI_START or TI_END is sent to the drawing.
+TEST_F(QuickSelectTest, InsideEraseNoPickAddSwitchIsSentWhateverPickAddIs)
+{
+    LoadTool();
+    const host::ObjectId sample = AddPump(0, L"50A");
+    const host::ObjectId twin = AddPump(100, L"50A");
+    for (const int pickAdd : {0, 1}) {
+        SCOPED_TRACE(pickAdd);
+        ASSERT_EQ(host::SetVarInt(L"PICKADD", pickAdd), host::Status::Normal);
+        Doc().PendingStrings().clear();
+        host::InputQueue& queue = host::InputQueue::Get();
+        queue.Push(host::TypedText{L"'TOOL_QUICK_SELECT"});
+        queue.Push(host::PickByHandle{{HandleOf(sample)}});
+        queue.Push(host::EnterKey{});
+        queue.Push(host::EnterKey{});
+        host::SelectionSetName name{};
+        ASSERT_EQ(host::SelectionGet(L"", nullptr, nullptr, nullptr, name), host::Status::Normal);
+        EXPECT_EQ(host::SelectionSet(name).Ids(), (host::ObjectIdList{sample, twin}));
+        EXPECT_TRUE(Doc().PendingStrings().empty());
+        EXPECT_EQ(host::GetVarInt(L"PICKADD"), pickAdd);
+    }
 }
 
 // The add-in's export, called by a timer that comes due while ERASE's window is being dragged.
