@@ -18,6 +18,7 @@ struct FontSpec;
 }
 
 class CBarMenuCtrl;
+class CDuctView;
 
 // The main plug-in's menu-entry record, as its add-in interface takes it.
 struct KXMenuParam {
@@ -60,5 +61,12 @@ using GetOHandleNameFn = const wchar_t* (*)(host::ObjectId id) noexcept;
 // New nozzle names "prefix-k" following the drawing's highest number of that prefix.
 using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fillGaps,
                                         host::StringList* names) noexcept;
+// The route palettes' starts: the annotation, pipe and duct views answer whether this call
+// started them; the bus-duct view answers itself; the others answer nothing.
+using ViewStartFn = int (*)() noexcept;
+using BusDuctViewStartFn = CDuctView* (*)() noexcept;
+using PaletteStartFn = void (*)() noexcept;
+using CompelWindowCloseFn = void (*)() noexcept;
+using SetDoubleClickedFn = void (*)(host::ObjectId object) noexcept;
 
 }  // namespace kxaddin::exports

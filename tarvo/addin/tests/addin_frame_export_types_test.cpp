@@ -4,10 +4,12 @@
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
 #include "tarvo/addin/hide_exports.h"
-#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/linked_parts_exports.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
+#include "tarvo/app/shell/view_starts.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include <type_traits>
 
@@ -38,5 +40,14 @@ static_assert(std::is_same_v<ex::UndoHideFn, decltype(&KXAddinUndoHide)>);
 static_assert(std::is_same_v<ex::Draw3DsFn, decltype(&KxAddInDraw3Ds)>);
 static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
 static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
+static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewAnnoStart)>);
+static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewPipeStart)>);
+static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewDuctStart)>);
+static_assert(std::is_same_v<ex::BusDuctViewStartFn, decltype(&tessal_viewBusDuctStart)>);
+static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewWireStart)>);
+static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewCRackStart)>);
+static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewBoxStart)>);
+static_assert(std::is_same_v<ex::CompelWindowCloseFn, decltype(&CompelWindowClose)>);
+static_assert(std::is_same_v<ex::SetDoubleClickedFn, decltype(&tessal_Set_gbl_adoiDoubleClick)>);
 
 }  // namespace

@@ -1,9 +1,15 @@
 // Tarvo.arx for the editing-tools add-in's tests, loaded as a plain module beside it: the
-// settings-file query over a settings file the test names, and a menu-control query that only
-// counts its calls (it has no menu palette).
+// settings-file query over a settings file the test names, a menu-control query that only
+// counts its calls (it has no menu palette), and the palette starts, the clicked-object and
+// route-edit hand-overs and the window closing of click editing, which log their calls.
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <cstdio>
 #include <string>
 
 class CBarMenuCtrl;
+class CDuctView;
 
 namespace {
 std::wstring& SettingsFile()
@@ -12,6 +18,15 @@ std::wstring& SettingsFile()
     return file;
 }
 int menuCtrlCalls = 0;
+std::wstring& CallLog()
+{
+    static std::wstring log;
+    return log;
+}
+void Log(const std::wstring& call)
+{
+    CallLog() += call + L"\n";
+}
 }  // namespace
 
 extern "C" {
@@ -35,6 +50,71 @@ extern "C" {
 [[gnu::visibility("default")]] int MainStubMenuCtrlCalls()
 {
     return menuCtrlCalls;
+}
+
+// The calls logged since the last call of this, one a line; the log is emptied.
+[[gnu::visibility("default")]] void MainStubTakeCalls(std::wstring& out)
+{
+    out = CallLog();
+    CallLog().clear();
+}
+
+[[gnu::visibility("default")]] int tessal_viewAnnoStart() noexcept
+{
+    Log(L"tessal_viewAnnoStart");
+    return 0;
+}
+
+[[gnu::visibility("default")]] int tessal_viewPipeStart() noexcept
+{
+    Log(L"tessal_viewPipeStart");
+    return 0;
+}
+
+[[gnu::visibility("default")]] int tessal_viewDuctStart() noexcept
+{
+    Log(L"tessal_viewDuctStart");
+    return 0;
+}
+
+[[gnu::visibility("default")]] CDuctView* tessal_viewBusDuctStart() noexcept
+{
+    Log(L"tessal_viewBusDuctStart");
+    return nullptr;
+}
+
+[[gnu::visibility("default")]] void tessal_viewWireStart() noexcept
+{
+    Log(L"tessal_viewWireStart");
+}
+
+[[gnu::visibility("default")]] void tessal_viewCRackStart() noexcept
+{
+    Log(L"tessal_viewCRackStart");
+}
+
+[[gnu::visibility("default")]] void tessal_viewBoxStart() noexcept
+{
+    Log(L"tessal_viewBoxStart");
+}
+
+[[gnu::visibility("default")]] void CompelWindowClose() noexcept
+{
+    Log(L"CompelWindowClose");
+}
+
+[[gnu::visibility("default")]] void tessal_Set_gbl_adoiDoubleClick(host::ObjectId object) noexcept
+{
+    Log(L"tessal_Set_gbl_adoiDoubleClick " + std::to_wstring(object.IsNull() ? 0 : 1));
+}
+
+[[gnu::visibility("default")]] void KXAddinAutoCommParam(int mode, host::ObjectId part,
+                                                         host::Point3d point) noexcept
+{
+    wchar_t text[96];
+    std::swprintf(text, 96, L"KXAddinAutoCommParam %d %d %g,%g", mode, part.IsNull() ? 0 : 1,
+                  point.x, point.y);
+    Log(text);
 }
 
 }  // extern "C"
