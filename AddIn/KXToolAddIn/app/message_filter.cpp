@@ -1,6 +1,9 @@
 #include "AddIn/KXToolAddIn/app/message_filter.h"
 
+#include "AddIn/KXToolAddIn/app/editor_reactor.h"
+#include "AddIn/KXToolAddIn/click/click_filter.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
+#include "AddIn/shared/frame_state.h"
 
 #include "host/ui/message_filters.h"
 
@@ -13,15 +16,18 @@ bool gPumping = false;
 
 }  // namespace
 
-bool FilterToolMessage(const host::Message& /*message*/)
+bool FilterToolMessage(const host::Message& message)
 {
     if (gPumping)
         return false;
     const CMeStatusBar* bar = StatusBar();
     if (bar == nullptr || (bar->ClickMode() != 1 && !bar->DynamicTips()))
         return false;
-    // Click editing and hover tips take their messages here once they are built.
-    return false;
+    // A running command or expression has the mouse.
+    if (const CKXGuiEditorReactor* editor = GuiEditorReactor(); editor != nullptr && editor->Busy())
+        return false;
+    // Hover tips take their messages here once they are built.
+    return bar->ClickMode() == 1 && FilterClick(message, kxaddin::State().settingsFile);
 }
 
 bool StartMessageFilter()
