@@ -68,5 +68,12 @@ using BusDuctViewStartFn = CDuctView* (*)() noexcept;
 using PaletteStartFn = void (*)() noexcept;
 using CompelWindowCloseFn = void (*)() noexcept;
 using SetDoubleClickedFn = void (*)(host::ObjectId object) noexcept;
+// The annotation of object at point (three reals): its id and kind.
+using SelectAnnotationFn = bool (*)(host::ObjectId object, const double* point,
+                                    host::ObjectId* picked, int* kind) noexcept;
+using SetAutoModifyParamFn = void (*)(host::ObjectId object, host::ObjectId annotation,
+                                      const double* point, int mode) noexcept;
+// tessal_isConnectRoot and tessal_SetParamKikiEditData: a question about one part.
+using PartQueryFn = int (*)(host::ObjectId object) noexcept;
 
 }  // namespace kxaddin::exports

@@ -7,6 +7,7 @@
 #include "host/base/format.h"
 
 #include <cstring>
+#include <optional>
 
 namespace kxtool {
 
@@ -67,6 +68,46 @@ bool DispatchClick(host::ObjectId target, const host::Point3d& point, const Clic
     CDrag::InitObjID(target, point, 0);
     (void)ApiComn_sendCommand(host::Format(L"%lf,%lf", point.x, point.y).c_str(), false, true,
                               false);
+    return true;
+}
+
+bool DispatchAltClick(host::ObjectId target, const host::Point3d& point, int kind,
+                      bool sectionDrawing)
+{
+    const double at[3] = {point.x, point.y, point.z};
+    host::ObjectId annotation;
+    int annotationKind = 0;
+    const auto select = MainExportAs<ex::SelectAnnotationFn>(L"IsSelectAnnotaion");
+    if (select != nullptr && select(target, at, &annotation, &annotationKind)) {
+        if (const auto keep = MainExportAs<ex::SetAutoModifyParamFn>(L"SetAutoModifyParam"))
+            keep(target, annotation, at, annotationKind);
+        const wchar_t* command = annotationKind >= 1 && annotationKind <= 3 ? L"KX_ANNO_AUTOMODIFY"
+                                 : annotationKind == 4 || annotationKind == 5
+                                     ? L"KX_JOSU_AUTOMODIFY"
+                                 : annotationKind == 6 ? L"KX_SIGN_AUTOMODIFY"
+                                                       : nullptr;
+        if (command != nullptr)
+            (void)ApiComn_sendCommand(command, true, false, false);
+        CloseModelessWindows();
+        return true;
+    }
+    if (kind == 4 && sectionDrawing)
+        return false;
+    if (const auto handOver = MainExportAs<ex::AutoCommParamFn>(L"KXAddinAutoCommParam"))
+        handOver(1, target, point);
+    const auto query = [&](const wchar_t* name) -> std::optional<int> {
+        if (const auto fn = MainExportAs<ex::PartQueryFn>(name))
+            return fn(target);
+        return std::nullopt;
+    };
+    // An equipment part with no route at its ends is edited as a variable part when the main
+    // plug-in could prepare it.
+    bool variable = false;
+    if (kind == 0 && !sectionDrawing && query(L"tessal_isConnectRoot").value_or(0) != 0)
+        variable = query(L"tessal_SetParamKikiEditData") == 0;
+    (void)ApiComn_sendCommand(variable ? L"KX_KIKI_VARIABLE_EDIT" : L"KX_ROOT_EDIT", true, true,
+                              false);
+    CloseModelessWindows();
     return true;
 }
 

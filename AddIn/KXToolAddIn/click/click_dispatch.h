@@ -19,4 +19,13 @@ bool StartRouteEdit(host::ObjectId target, const host::Point3d& point);
 // True when the click started a command and is to be swallowed.
 bool DispatchClick(host::ObjectId target, const host::Point3d& point, const ClickChoice& choice);
 
+// A click with Alt held on a program block of route kind `kind`: an annotation of the block
+// under the point is handed to its automatic modify command (sizes, heights and uses
+// KX_ANNO_AUTOMODIFY, wire counts KX_JOSU_AUTOMODIFY, route symbols KX_SIGN_AUTOMODIFY, other
+// kinds nothing); otherwise the block goes to the route-edit hub, or to the variable equipment
+// edit for an unconnected equipment part prepared for it. A rack in a section drawing takes no
+// Alt-click. True when the click is to be swallowed.
+bool DispatchAltClick(host::ObjectId target, const host::Point3d& point, int kind,
+                      bool sectionDrawing);
+
 }  // namespace kxtool

@@ -122,10 +122,10 @@ bool FilterClick(const host::Message& message, const std::wstring& settingsFile)
             return StartRouteEdit(target->id, target->point);
         doc->SetPickFirst({});
     }
-    // Alt-click editing of annotations and the route-edit hub is not built yet: the host has it.
+    const ClickedBlock block = Describe(*target, *doc);
     if (host::KeyState(kAltKey) < 0)
-        return false;
-    return DispatchClick(target->id, target->point, ChooseClick(Describe(*target, *doc)));
+        return DispatchAltClick(target->id, target->point, block.kind, block.sectionDrawing);
+    return DispatchClick(target->id, target->point, ChooseClick(block));
 }
 
 }  // namespace kxtool

@@ -3,7 +3,8 @@
 // route command its route kind and attributes choose (click_choice.h, click_dispatch.h). With the
 // option SPA_EDIT "ON" only the release dispatches: a press held 250 ms or longer opens the
 // route-edit hub instead, a shorter one clears the pick-first set and dispatches as a click. The
-// option is read at every click, so an edit of the settings file applies at once.
+// option is read at every click, so an edit of the settings file applies at once. With Alt held
+// the click edits the block's annotation or opens the route-edit hub (DispatchAltClick).
 #pragma once
 
 #include "host/ui/message.h"

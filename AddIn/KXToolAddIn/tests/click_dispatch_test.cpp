@@ -1,7 +1,8 @@
 // A click's choice started through the main plug-in, beside the stand-in Tarvo.arx that logs its
 // calls: the views and the clicked object handed over, the palette opened, the route command and
 // the clicked point queued with the object as the drag's first one; the route-edit hub; a palette
-// without a command, which lets the click pass.
+// without a command, which lets the click pass; the Alt-click's annotation edits and route-edit
+// hub.
 #include "AddIn/KXToolAddIn/click/click_dispatch.h"
 
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
@@ -103,6 +104,134 @@ TEST_F(ClickDispatchTest, EachChoiceOpensItsPaletteAndQueuesItsCommandWithTheCli
         EXPECT_EQ(first, routeCommand ? target : host::ObjectId{});
         EXPECT_EQ(state, 0);
     }
+}
+
+using AnswerFn = void (*)(int annotation, int connect, int kikiEdit);
+
+TEST_F(ClickDispatchTest, AnAltClickEditsTheAnnotationUnderItOrOpensTheRouteEditHub)
+{
+    LoadTool();
+    const host::ObjectId target = AddLine();
+    const auto answer = host::FindExportAs<AnswerFn>(m_stub, "MainStubAnswer");
+    ASSERT_NE(answer, nullptr);
+    struct Case {
+        const char* name;
+        int annotation, connect, kikiEdit;  // what the main plug-in answers
+        int kind;
+        bool section;
+        std::wstring calls;
+        std::vector<std::wstring> queued;
+        bool swallowed;
+    } const cases[] = {
+        {"size text",
+         1,
+         0,
+         0,
+         1,
+         false,
+         L"SetAutoModifyParam 1\nCompelWindowClose\n",
+         {L"KX_ANNO_AUTOMODIFY "},
+         true},
+        {"use text",
+         3,
+         0,
+         0,
+         1,
+         false,
+         L"SetAutoModifyParam 3\nCompelWindowClose\n",
+         {L"KX_ANNO_AUTOMODIFY "},
+         true},
+        {"wire count",
+         4,
+         0,
+         0,
+         3,
+         false,
+         L"SetAutoModifyParam 4\nCompelWindowClose\n",
+         {L"KX_JOSU_AUTOMODIFY "},
+         true},
+        {"wire count text",
+         5,
+         0,
+         0,
+         3,
+         false,
+         L"SetAutoModifyParam 5\nCompelWindowClose\n",
+         {L"KX_JOSU_AUTOMODIFY "},
+         true},
+        {"route symbol",
+         6,
+         0,
+         0,
+         1,
+         false,
+         L"SetAutoModifyParam 6\nCompelWindowClose\n",
+         {L"KX_SIGN_AUTOMODIFY "},
+         true},
+        {"annotation of kind 7",
+         7,
+         0,
+         0,
+         1,
+         false,
+         L"SetAutoModifyParam 7\nCompelWindowClose\n",
+         {},
+         true},
+        {"a route piece",
+         0,
+         0,
+         0,
+         1,
+         false,
+         L"KXAddinAutoCommParam 1 1 10,20\nCompelWindowClose\n",
+         {L"KX_ROOT_EDIT "},
+         true},
+        {"an unconnected equipment part",
+         0,
+         1,
+         0,
+         0,
+         false,
+         L"KXAddinAutoCommParam 1 1 10,20\ntessal_SetParamKikiEditData\nCompelWindowClose\n",
+         {L"KX_KIKI_VARIABLE_EDIT "},
+         true},
+        {"one the plug-in cannot prepare",
+         0,
+         1,
+         -1,
+         0,
+         false,
+         L"KXAddinAutoCommParam 1 1 10,20\ntessal_SetParamKikiEditData\nCompelWindowClose\n",
+         {L"KX_ROOT_EDIT "},
+         true},
+        {"a connected equipment part",
+         0,
+         0,
+         0,
+         0,
+         false,
+         L"KXAddinAutoCommParam 1 1 10,20\nCompelWindowClose\n",
+         {L"KX_ROOT_EDIT "},
+         true},
+        {"equipment in a section",
+         0,
+         1,
+         0,
+         0,
+         true,
+         L"KXAddinAutoCommParam 1 1 10,20\nCompelWindowClose\n",
+         {L"KX_ROOT_EDIT "},
+         true},
+        {"a rack in a section", 0, 0, 0, 4, true, L"", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.annotation, c.connect, c.kikiEdit);
+        EXPECT_EQ(kxtool::DispatchAltClick(target, {10, 20, 0}, c.kind, c.section), c.swallowed);
+        EXPECT_EQ(TakeCalls(), c.calls);
+        EXPECT_EQ(TakeQueued(), c.queued);
+    }
+    answer(0, 0, -1);
 }
 
 TEST_F(ClickDispatchTest, WithoutTheMainPlugInsExportsTheCommandIsStillSentButNoRouteEdit)

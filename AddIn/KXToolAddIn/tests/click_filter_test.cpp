@@ -1,7 +1,7 @@
 // Single-click editing through the loaded add-in's message filter: a click on a program block in
 // the drawing view starts its route command, SPA_EDIT holds the dispatch back to the release and
-// makes a 250 ms press the route-edit hub, and clicks elsewhere, with the click-mode box
-// unchecked or with Alt held pass to the host.
+// makes a 250 ms press the route-edit hub, Alt opens it too, and clicks elsewhere or with the
+// click-mode box unchecked pass to the host.
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
 
 #include "host/db/block_record.h"
@@ -89,7 +89,7 @@ TEST_F(ClickFilterTest, AClickOnAProgramBlockStartsItsRouteCommandOrTheRouteEdit
          {L"KX_ROOT_KPIPE ", L"200.000000,0.000000 "}},
         {"off the piece", 1, L"", {200, 300, 0}, 0, false, {}},
         {"double-click mode", 0, L"", onPiece, 0, false, {}},
-        {"with Alt", 1, L"", onPiece, 0, true, {}},
+        {"with Alt", 1, L"", onPiece, 0, true, {L"KX_ROOT_EDIT "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

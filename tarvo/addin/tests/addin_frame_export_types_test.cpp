@@ -49,5 +49,9 @@ static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewCRackStart
 static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewBoxStart)>);
 static_assert(std::is_same_v<ex::CompelWindowCloseFn, decltype(&CompelWindowClose)>);
 static_assert(std::is_same_v<ex::SetDoubleClickedFn, decltype(&tessal_Set_gbl_adoiDoubleClick)>);
+static_assert(std::is_same_v<ex::SelectAnnotationFn, decltype(&IsSelectAnnotaion)>);
+static_assert(std::is_same_v<ex::SetAutoModifyParamFn, decltype(&SetAutoModifyParam)>);
+static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_isConnectRoot)>);
+static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_SetParamKikiEditData)>);
 
 }  // namespace

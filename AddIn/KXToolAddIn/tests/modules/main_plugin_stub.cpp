@@ -18,6 +18,10 @@ std::wstring& SettingsFile()
     return file;
 }
 int menuCtrlCalls = 0;
+// What the annotation and part questions answer (MainStubAnswer).
+int annotationKind = 0;  // 0: no annotation at the point
+int connectRoot = 0;
+int kikiEditData = -1;
 std::wstring& CallLog()
 {
     static std::wstring log;
@@ -57,6 +61,40 @@ extern "C" {
 {
     out = CallLog();
     CallLog().clear();
+}
+
+[[gnu::visibility("default")]] void MainStubAnswer(int annotation, int connect, int kikiEdit)
+{
+    annotationKind = annotation;
+    connectRoot = connect;
+    kikiEditData = kikiEdit;
+}
+
+[[gnu::visibility("default")]] bool IsSelectAnnotaion(host::ObjectId, const double*,
+                                                      host::ObjectId* picked, int* kind) noexcept
+{
+    if (annotationKind == 0)
+        return false;
+    *picked = {};
+    *kind = annotationKind;
+    return true;
+}
+
+[[gnu::visibility("default")]] void SetAutoModifyParam(host::ObjectId, host::ObjectId,
+                                                       const double*, int mode) noexcept
+{
+    Log(L"SetAutoModifyParam " + std::to_wstring(mode));
+}
+
+[[gnu::visibility("default")]] int tessal_isConnectRoot(host::ObjectId) noexcept
+{
+    return connectRoot;
+}
+
+[[gnu::visibility("default")]] int tessal_SetParamKikiEditData(host::ObjectId) noexcept
+{
+    Log(L"tessal_SetParamKikiEditData");
+    return kikiEditData;
 }
 
 [[gnu::visibility("default")]] int tessal_viewAnnoStart() noexcept
