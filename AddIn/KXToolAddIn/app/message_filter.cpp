@@ -2,6 +2,7 @@
 
 #include "AddIn/KXToolAddIn/app/editor_reactor.h"
 #include "AddIn/KXToolAddIn/click/click_filter.h"
+#include "AddIn/KXToolAddIn/click/light_move.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "AddIn/shared/frame_state.h"
 
@@ -21,8 +22,12 @@ bool FilterToolMessage(const host::Message& message)
     if (gPumping)
         return false;
     const CMeStatusBar* bar = StatusBar();
-    if (bar == nullptr || (bar->ClickMode() != 1 && !bar->DynamicTips()))
+    if (bar == nullptr)
         return false;
+    if (bar->ClickMode() != 1 && !bar->DynamicTips()) {
+        RunLightMove(message, kxaddin::State().settingsFile);
+        return false;
+    }
     // A running command or expression has the mouse.
     if (const CKXGuiEditorReactor* editor = GuiEditorReactor(); editor != nullptr && editor->Busy())
         return false;

@@ -1,7 +1,7 @@
 // The add-in's one window-message filter, installed at load: click editing and hover tips work
 // behind it. It lets every message pass while the add-in dispatches pending messages itself (the
-// pump flag) and while neither switch of the status-bar tool is on, so that the host's messages
-// cost it next to nothing then.
+// pump flag); while neither switch of the status-bar tool is on it offers only the light move,
+// which looks at nothing but a press, so that the host's messages cost it next to nothing then.
 #pragma once
 
 #include "host/ui/message.h"

@@ -1,7 +1,10 @@
-// Single-click editing through the loaded add-in's message filter: a click on a program block in
-// the drawing view starts its route command, SPA_EDIT holds the dispatch back to the release and
-// makes a 250 ms press the route-edit hub, Alt opens it too, and clicks elsewhere or with the
-// click-mode box unchecked pass to the host.
+// Click editing through the loaded add-in's message filter: a click on a program block in the
+// drawing view starts its route command, SPA_EDIT holds the dispatch back to the release and makes
+// a 250 ms press the route-edit hub, Alt opens it too, and clicks elsewhere or with the click-mode
+// box unchecked pass to the host; with both switches off the light move opens the hub after its
+// threshold. The options are read again only when the settings file changes.
+#include "AddIn/KXToolAddIn/click/click_options.h"
+#include "AddIn/KXToolAddIn/click/light_move.h"
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
 
 #include "host/db/block_record.h"
@@ -13,8 +16,11 @@
 #include "host/editor/drawing_view.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_messages.h"
+#include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +103,81 @@ TEST_F(ClickFilterTest, AClickOnAProgramBlockStartsItsRouteCommandOrTheRouteEdit
         WriteSetting(L"ｵﾌﾟｼｮﾝ", L"SPA_EDIT", c.spaEdit);
         Click(c.at, c.holdMs, c.alt);
         EXPECT_EQ(TakeQueued(), c.queued);
+    }
+}
+
+TEST_F(ClickFilterTest, WithBothSwitchesOffALongPressIsTheLightMoveToTheRouteEditHub)
+{
+    LoadTool();
+    AddConduitPiece();
+    const host::Point3d onPiece(200, 0, 0);
+    struct Case {
+        const wchar_t* lightMove;
+        host::Point3d at;
+        std::uint32_t holdMs;
+        bool opened;
+        bool pickFirstKept;
+    } const cases[] = {
+        {L"ON", onPiece, 400, true, false},
+        {L"ON", onPiece, 399, false, true},
+        {L"ON,800:LBUTTONUP", onPiece, 800, true, true},
+        {L"ON,800:LBUTTONUP", onPiece, 799, false, true},
+        {L"ON,150", onPiece, 150, true, false},
+        {L"OFF", onPiece, 1000, false, true},
+        {L"ON", {200, 300, 0}, 1000, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.lightMove) + " " + std::to_string(c.holdMs));
+        WriteSetting(L"ｵﾌﾟｼｮﾝ", L"LIGHT_MOVE", c.lightMove);
+        Doc().SetPickFirst({host::ObjectId{}});
+        const host::ObjectIdList before = Doc().PickFirst();
+        Click(c.at, c.holdMs);
+        EXPECT_EQ(TakeQueued(), c.opened ? std::vector<std::wstring>{L"KX_ROOT_EDIT "}
+                                         : std::vector<std::wstring>{});
+        EXPECT_EQ(Doc().PickFirst() == before, c.pickFirstKept);
+    }
+}
+
+TEST_F(ClickFilterTest, TheOptionsAreReadOnceUntilTheSettingsFileChanges)
+{
+    const std::wstring file = host::PathToText(SettingsFile());
+    WriteSetting(L"ｵﾌﾟｼｮﾝ", L"SPA_EDIT", L"ON");
+    const int before = kxtool::ClickOptionReads();
+    EXPECT_TRUE(kxtool::CurrentClickOptions(file).holdToEdit);
+    EXPECT_EQ(kxtool::ClickOptionReads(), before + 1);
+    // Mouse messages without a press do not even ask.
+    const host::Message move{host::WindowHandle{}, host::msg::kMouseMove, 0, 0, 0, {5, 5}};
+    for (int i = 0; i < 100; ++i) {
+        kxtool::RunLightMove(move, file);
+        (void)kxtool::CurrentClickOptions(file);
+    }
+    EXPECT_EQ(kxtool::ClickOptionReads(), before + 1);
+    WriteSetting(L"ｵﾌﾟｼｮﾝ", L"SPA_EDIT", L"OF");  // the same size: the write time tells
+    std::filesystem::last_write_time(
+        SettingsFile(), std::filesystem::last_write_time(SettingsFile()) + std::chrono::seconds(2));
+    EXPECT_FALSE(kxtool::CurrentClickOptions(file).holdToEdit);
+    EXPECT_EQ(kxtool::ClickOptionReads(), before + 2);
+}
+
+TEST(ClickOptionsTest, LightMoveTakesItsThresholdAndReleaseMarker)
+{
+    struct Case {
+        const wchar_t* value;
+        bool on;
+        int ms;
+        bool onRelease;
+    } const cases[] = {
+        {L"ON", true, 400, false},       {L"ON,800:LBUTTONUP", true, 800, true},
+        {L"ON,250", true, 250, false},   {L"ON,x", true, 400, false},
+        {L"OFF,800", false, 800, false}, {L"", false, 400, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.value));
+        kxtool::ClickOptions options;
+        kxtool::ReadLightMove(c.value, options);
+        EXPECT_EQ(options.lightMove, c.on);
+        EXPECT_EQ(options.lightMoveMs, c.ms);
+        EXPECT_EQ(options.lightMoveOnRelease, c.onRelease);
     }
 }
 
