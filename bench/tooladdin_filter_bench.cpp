@@ -86,9 +86,11 @@ BENCHMARK(BM_SimilarScan)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilliseco
 void BM_FilterWithSwitchesOff(benchmark::State& state)
 {
     (void)kxtool::StartStatusBar(L"QZMEAEEEE2017.ini");
-    const host::Message move{host::MainWindow(), host::msg::kMouseMove, 0, 0, 0, {}};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kxtool::FilterToolMessage(move));
+    host::Message move{host::MainWindow(), host::msg::kMouseMove, 0, 0, 0, {}};
+    for (auto _ : state) {
+        kxtool::FilterToolMessage(move);
+        benchmark::DoNotOptimize(move);
+    }
     kxtool::StopStatusBar();
     state.SetItemsProcessed(state.iterations());
 }

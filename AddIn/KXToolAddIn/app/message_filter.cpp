@@ -7,6 +7,7 @@
 #include "AddIn/shared/frame_state.h"
 
 #include "host/ui/message_filters.h"
+#include "host/ui/messages.h"
 
 namespace kxtool {
 
@@ -17,22 +18,23 @@ bool gPumping = false;
 
 }  // namespace
 
-bool FilterToolMessage(const host::Message& message)
+void FilterToolMessage(host::Message& message)
 {
     if (gPumping)
-        return false;
+        return;
     const CMeStatusBar* bar = StatusBar();
     if (bar == nullptr)
-        return false;
+        return;
     if (bar->ClickMode() != 1 && !bar->DynamicTips()) {
         RunLightMove(message, kxaddin::State().settingsFile);
-        return false;
+        return;
     }
     // A running command or expression has the mouse.
     if (const CKXGuiEditorReactor* editor = GuiEditorReactor(); editor != nullptr && editor->Busy())
-        return false;
+        return;
     // Hover tips take their messages here once they are built.
-    return bar->ClickMode() == 1 && FilterClick(message, kxaddin::State().settingsFile);
+    if (bar->ClickMode() == 1 && FilterClick(message, kxaddin::State().settingsFile))
+        message.id = host::msg::kMouseMove;
 }
 
 bool StartMessageFilter()

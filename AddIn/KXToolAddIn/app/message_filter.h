@@ -8,8 +8,9 @@
 
 namespace kxtool {
 
-// True to take the message from the host; false lets it pass.
-bool FilterToolMessage(const host::Message& message);
+// Never takes a message: a click that started an edit is turned into a mouse move at its point,
+// which the window then sees instead.
+void FilterToolMessage(host::Message& message);
 
 // Installs or removes the filter; the pump flag starts cleared.
 bool StartMessageFilter();

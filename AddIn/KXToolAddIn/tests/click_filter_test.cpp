@@ -16,6 +16,7 @@
 #include "host/editor/drawing_view.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_messages.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
@@ -28,6 +29,15 @@
 namespace {
 
 using SetIntFn = void (*)(int);
+using AnswerFn = void (*)(int annotation, int connect, int kikiEdit);
+
+// The button messages that reach the filters after the add-in's, and so the window.
+std::vector<host::MessageId> gButtonsPassed;
+void WatchButtons(const host::Message& message)
+{
+    if (message.id == host::msg::kLeftButtonDown || message.id == host::msg::kLeftButtonUp)
+        gButtonsPassed.push_back(message.id);
+}
 
 class ClickFilterTest : public kxtool_test::ToolFixture {
 protected:
@@ -74,7 +84,12 @@ TEST_F(ClickFilterTest, AClickOnAProgramBlockStartsItsRouteCommandOrTheRouteEdit
     AddConduitPiece();
     const auto setClickMode = host::FindExportAs<SetIntFn>(Tool(), "setToolAddInDClick");
     ASSERT_NE(setClickMode, nullptr);
+    const auto answer = host::FindExportAs<AnswerFn>(m_stub, "MainStubAnswer");
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(host::AddWindowMessageFilter(&WatchButtons), host::Status::Ok);
     const host::Point3d onPiece(200, 0, 0);
+    constexpr host::MessageId kDown = host::msg::kLeftButtonDown;
+    constexpr host::MessageId kUp = host::msg::kLeftButtonUp;
     struct Case {
         const char* name;
         int clickMode;
@@ -83,27 +98,36 @@ TEST_F(ClickFilterTest, AClickOnAProgramBlockStartsItsRouteCommandOrTheRouteEdit
         std::uint32_t holdMs;
         bool alt;
         std::vector<std::wstring> queued;
+        std::vector<host::MessageId> passed;  // the swallowed one reaches the window as a move
+        int annotation = 0;                   // of the kind the main plug-in finds under Alt
     } const cases[] = {
-        {"a click", 1, L"", onPiece, 0, false, {L"KX_ROOT_KPIPE ", L"200.000000,0.000000 "}},
-        {"held 250 ms with SPA_EDIT", 1, L"ON", onPiece, 250, false, {L"KX_ROOT_EDIT "}},
+        {"a click", 1, L"", onPiece, 0, false, {L"KX_ROOT_KPIPE ", L"200.000000,0.000000 "}, {kUp}},
+        {"held 250 ms with SPA_EDIT", 1, L"ON", onPiece, 250, false, {L"KX_ROOT_EDIT "}, {kDown}},
         {"held 249 ms with SPA_EDIT",
          1,
          L"ON",
          onPiece,
          249,
          false,
-         {L"KX_ROOT_KPIPE ", L"200.000000,0.000000 "}},
-        {"off the piece", 1, L"", {200, 300, 0}, 0, false, {}},
-        {"double-click mode", 0, L"", onPiece, 0, false, {}},
-        {"with Alt", 1, L"", onPiece, 0, true, {L"KX_ROOT_EDIT "}},
+         {L"KX_ROOT_KPIPE ", L"200.000000,0.000000 "},
+         {kDown}},
+        {"off the piece", 1, L"", {200, 300, 0}, 0, false, {}, {kDown, kUp}},
+        {"double-click mode", 0, L"", onPiece, 0, false, {}, {kDown, kUp}},
+        {"with Alt", 1, L"", onPiece, 0, true, {L"KX_ROOT_EDIT "}, {kUp}},
+        {"with Alt on an annotation of kind 7", 1, L"", onPiece, 0, true, {}, {kUp}, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setClickMode(c.clickMode);
+        answer(c.annotation, 0, -1);
         WriteSetting(L"ｵﾌﾟｼｮﾝ", L"SPA_EDIT", c.spaEdit);
+        gButtonsPassed.clear();
         Click(c.at, c.holdMs, c.alt);
         EXPECT_EQ(TakeQueued(), c.queued);
+        EXPECT_EQ(gButtonsPassed, c.passed);
     }
+    answer(0, 0, -1);
+    EXPECT_EQ(host::RemoveWindowMessageFilter(&WatchButtons), host::Status::Ok);
 }
 
 TEST_F(ClickFilterTest, WithBothSwitchesOffALongPressIsTheLightMoveToTheRouteEditHub)
