@@ -73,7 +73,8 @@ using SelectAnnotationFn = bool (*)(host::ObjectId object, const double* point,
                                     host::ObjectId* picked, int* kind) noexcept;
 using SetAutoModifyParamFn = void (*)(host::ObjectId object, host::ObjectId annotation,
                                       const double* point, int mode) noexcept;
-// tessal_isConnectRoot and tessal_SetParamKikiEditData: a question about one part.
+// tessal_isConnectRoot, tessal_SetParamKikiEditData and KXAddinPgetPartsType: a question about
+// one part.
 using PartQueryFn = int (*)(host::ObjectId object) noexcept;
 
 }  // namespace kxaddin::exports

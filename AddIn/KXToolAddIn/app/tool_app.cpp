@@ -10,6 +10,7 @@
 #include "AddIn/KXToolAddIn/app/message_filter.h"
 #include "AddIn/KXToolAddIn/app/tool_options.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
+#include "AddIn/KXToolAddIn/tooltips/dynamic_tooltip.h"
 #include "AddIn/KXToolAddIn/tooltips/tooltip_definitions.h"
 #include "AddIn/shared/frame_app.h"
 #include "AddIn/shared/frame_commands.h"
@@ -38,6 +39,7 @@ bool StartTool(void* /*appId*/)
         return false;
     if (options.dynamicTooltip != 0)
         kxtool::LoadedTooltipDefinitions() = kxtool::ReadTooltipDefinitions(&MenuFolder);
+    kxtool::AttachDynamicTooltips();
     kxtool::StartEditorReactor();
     if (kxtool::StatusBar() == nullptr) {
         // Without a main frame window the add-in works on without its bar; the switches then
@@ -48,8 +50,15 @@ bool StartTool(void* /*appId*/)
     return true;
 }
 
+void DrawingUnloading()
+{
+    kxtool::ResetStatusBarSwitches();
+    kxtool::DetachDynamicTooltips();
+}
+
 void StopTool()
 {
+    kxtool::StopDynamicTooltips();
     kxtool::StopMessageFilter();
     kxtool::StopStatusBar();
     kxtool::StopEditorReactor();
@@ -60,7 +69,8 @@ void StopTool()
 
 const AddInHooks kHooks = {.load = &StartTool,
                            .unload = &StopTool,
-                           .drawingUnloading = &kxtool::ResetStatusBarSwitches};
+                           .drawingLoaded = &kxtool::AttachDynamicTooltips,
+                           .drawingUnloading = &DrawingUnloading};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "tarvo/addin/addin_interface.h"
 #include "tarvo/addin/hide_exports.h"
 #include "tarvo/addin/linked_parts_exports.h"
+#include "tarvo/addin/pipe_query_exports.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
@@ -53,5 +54,6 @@ static_assert(std::is_same_v<ex::SelectAnnotationFn, decltype(&IsSelectAnnotaion
 static_assert(std::is_same_v<ex::SetAutoModifyParamFn, decltype(&SetAutoModifyParam)>);
 static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_isConnectRoot)>);
 static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_SetParamKikiEditData)>);
+static_assert(std::is_same_v<ex::PartQueryFn, decltype(&KXAddinPgetPartsType)>);
 
 }  // namespace
