@@ -73,6 +73,24 @@ using SelectAnnotationFn = bool (*)(host::ObjectId object, const double* point,
                                     host::ObjectId* picked, int* kind) noexcept;
 using SetAutoModifyParamFn = void (*)(host::ObjectId object, host::ObjectId annotation,
                                       const double* point, int mode) noexcept;
+// The route search that collects a connected route, and the size and height reworks of pipe and
+// duct routes that take what it collected.
+using RootSearchFn = int (*)(int mode, int secondMode, int routeKind, host::ObjectId start,
+                             host::ObjectId end, host::Point3d point, int flag,
+                             host::ObjectIdList* members, host::ObjectIdList* further) noexcept;
+using PipeSizeChangeFn = int (*)(const wchar_t* size, host::ObjectIdList* located,
+                                 std::vector<host::Point3d>* points, host::ObjectIdList* parents,
+                                 host::ObjectIdList* branches) noexcept;
+using PipeHeightChangeFn = int (*)(double height, host::ObjectIdList* located,
+                                   std::vector<host::Point3d>* points, host::ObjectIdList* parents,
+                                   host::ObjectIdList* branches) noexcept;
+using DuctSizeChangeFn = void (*)(int rectangular, double size, double height,
+                                  host::ObjectIdList* parts, std::vector<host::Point3d>* points,
+                                  host::ObjectIdList* members,
+                                  host::ObjectIdList* further) noexcept;
+using DuctHeightChangeFn = void (*)(int rectangular, double height, host::ObjectIdList* parts,
+                                    std::vector<host::Point3d>* points, host::ObjectIdList* members,
+                                    host::ObjectIdList* further) noexcept;
 // tessal_isConnectRoot, tessal_SetParamKikiEditData and KXAddinPgetPartsType: a question about
 // one part.
 using PartQueryFn = int (*)(host::ObjectId object) noexcept;

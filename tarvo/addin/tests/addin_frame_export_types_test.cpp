@@ -3,9 +3,13 @@
 // call would pass its arguments wrongly. A difference fails to build.
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
+#include "tarvo/addin/duct_rework_exports.h"
 #include "tarvo/addin/hide_exports.h"
 #include "tarvo/addin/linked_parts_exports.h"
+#include "tarvo/addin/pipe_height_exports.h"
 #include "tarvo/addin/pipe_query_exports.h"
+#include "tarvo/addin/pipe_size_exports.h"
+#include "tarvo/addin/route_search_exports.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
@@ -55,5 +59,10 @@ static_assert(std::is_same_v<ex::SetAutoModifyParamFn, decltype(&SetAutoModifyPa
 static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_isConnectRoot)>);
 static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_SetParamKikiEditData)>);
 static_assert(std::is_same_v<ex::PartQueryFn, decltype(&KXAddinPgetPartsType)>);
+static_assert(std::is_same_v<ex::RootSearchFn, decltype(&KXAddinRootSearch)>);
+static_assert(std::is_same_v<ex::PipeSizeChangeFn, decltype(&KXAddinPipeSizeChange)>);
+static_assert(std::is_same_v<ex::PipeHeightChangeFn, decltype(&KXAddinPipeHeightChange)>);
+static_assert(std::is_same_v<ex::DuctSizeChangeFn, decltype(&KXAddinDuctSizeChange)>);
+static_assert(std::is_same_v<ex::DuctHeightChangeFn, decltype(&KXAddinDuctHeightChange)>);
 
 }  // namespace

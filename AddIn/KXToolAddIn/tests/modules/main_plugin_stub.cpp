@@ -1,12 +1,14 @@
 // Tarvo.arx for the editing-tools add-in's tests, loaded as a plain module beside it: the
 // settings-file query over a settings file the test names, a menu-control query that only
 // counts its calls (it has no menu palette), and the palette starts, the clicked-object and
-// route-edit hand-overs and the window closing of click editing, which log their calls.
+// route-edit hand-overs, the window closing of click editing, the route search and the size and
+// height reworks, which log their calls.
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class CBarMenuCtrl;
 class CDuctView;
@@ -31,6 +33,16 @@ void Log(const std::wstring& call)
 {
     CallLog() += call + L"\n";
 }
+// The rework calls: their values, and whether they got the piece, its point and the search's lists.
+void LogRework(const std::wstring& call, host::ObjectIdList* parts,
+               std::vector<host::Point3d>* points, host::ObjectIdList* members)
+{
+    const bool handed = parts != nullptr && parts->size() == 1 && points != nullptr &&
+                        points->size() == 1 && members != nullptr && members->size() == 1 &&
+                        members->front() == parts->front();
+    Log(call + (handed ? L" handed" : L" not handed"));
+}
+
 }  // namespace
 
 extern "C" {
@@ -153,6 +165,65 @@ extern "C" {
     std::swprintf(text, 96, L"KXAddinAutoCommParam %d %d %g,%g", mode, part.IsNull() ? 0 : 1,
                   point.x, point.y);
     Log(text);
+}
+
+[[gnu::visibility("default")]] int KXAddinRootSearch(int mode, int secondMode, int routeKind,
+                                                     host::ObjectId start, host::ObjectId end,
+                                                     host::Point3d point, int flag,
+                                                     host::ObjectIdList* members,
+                                                     host::ObjectIdList* further) noexcept
+{
+    wchar_t text[128];
+    std::swprintf(text, 128, L"KXAddinRootSearch %d %d %d %d %d %g,%g %d", mode, secondMode,
+                  routeKind, start.IsNull() ? 0 : 1, end.IsNull() ? 0 : 1, point.x, point.y, flag);
+    Log(text);
+    members->push_back(start);  // what the rework must be handed
+    further->clear();
+    return 0;
+}
+
+[[gnu::visibility("default")]] int KXAddinPipeSizeChange(const wchar_t* size,
+                                                         host::ObjectIdList* located,
+                                                         std::vector<host::Point3d>* points,
+                                                         host::ObjectIdList* parents,
+                                                         host::ObjectIdList*) noexcept
+{
+    LogRework(std::wstring(L"KXAddinPipeSizeChange ") + size, located, points, parents);
+    return 0;
+}
+
+[[gnu::visibility("default")]] int KXAddinPipeHeightChange(double height,
+                                                           host::ObjectIdList* located,
+                                                           std::vector<host::Point3d>* points,
+                                                           host::ObjectIdList* parents,
+                                                           host::ObjectIdList*) noexcept
+{
+    wchar_t text[64];
+    std::swprintf(text, 64, L"KXAddinPipeHeightChange %g", height);
+    LogRework(text, located, points, parents);
+    return 0;
+}
+
+[[gnu::visibility("default")]] void KXAddinDuctSizeChange(int rectangular, double size,
+                                                          double height, host::ObjectIdList* parts,
+                                                          std::vector<host::Point3d>* points,
+                                                          host::ObjectIdList* members,
+                                                          host::ObjectIdList*) noexcept
+{
+    wchar_t text[80];
+    std::swprintf(text, 80, L"KXAddinDuctSizeChange %d %g %g", rectangular, size, height);
+    LogRework(text, parts, points, members);
+}
+
+[[gnu::visibility("default")]] void KXAddinDuctHeightChange(int rectangular, double height,
+                                                            host::ObjectIdList* parts,
+                                                            std::vector<host::Point3d>* points,
+                                                            host::ObjectIdList* members,
+                                                            host::ObjectIdList*) noexcept
+{
+    wchar_t text[80];
+    std::swprintf(text, 80, L"KXAddinDuctHeightChange %d %g", rectangular, height);
+    LogRework(text, parts, points, members);
 }
 
 }  // extern "C"
