@@ -4,6 +4,7 @@
 #include "AddIn/KXToolAddIn/click/click_dispatch.h"
 #include "AddIn/KXToolAddIn/click/click_options.h"
 #include "AddIn/KXToolAddIn/click/click_target.h"
+#include "AddIn/KXToolAddIn/quickedit/quick_edit_start.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -19,7 +20,6 @@ namespace kxtool {
 namespace {
 
 constexpr long long kLongPressMs = 250;
-constexpr int kAltKey = 0x12;
 constexpr double kMsPerDay = 86400000.0;
 
 // The press that SPA_EDIT holds back until its release; main thread only.
@@ -65,8 +65,13 @@ bool FilterClick(const host::Message& message, const std::wstring& settingsFile)
         doc->SetPickFirst({});
     }
     const ClickedBlock block = DescribeTarget(*target, *doc);
-    if (host::KeyState(kAltKey) < 0)
+    if (host::KeyState(host::kVirtualKeyAlt) < 0)
         return DispatchAltClick(target->id, target->point, block.kind, block.sectionDrawing);
+    // A route's size or height text, or the piece with Ctrl or Shift, opens the quick edit.
+    if (StartQuickEdit(target->id, block.kind, target->point, message.pos,
+                       host::KeyState(host::kVirtualKeyControl) < 0,
+                       host::KeyState(host::kVirtualKeyShift) < 0))
+        return true;
     return DispatchClick(target->id, target->point, ChooseClick(block));
 }
 

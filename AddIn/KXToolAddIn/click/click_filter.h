@@ -4,7 +4,8 @@
 // option SPA_EDIT "ON" only the release dispatches: a press held 250 ms or longer opens the
 // route-edit hub instead, a shorter one clears the pick-first set and dispatches as a click. The
 // option is read at every click, so an edit of the settings file applies at once. With Alt held
-// the click edits the block's annotation or opens the route-edit hub (DispatchAltClick).
+// the click edits the block's annotation or opens the route-edit hub (DispatchAltClick); a click
+// on a route's size or height text, or with Ctrl or Shift, opens the quick edit first.
 #pragma once
 
 #include "host/ui/message.h"
