@@ -3,7 +3,10 @@
 // "similar" scan of model space, over drawings of 10,000 and 100,000 entities of which a fifth are
 // program blocks carrying 20 attributes (a tenth of those the sample's twins), the rest plain
 // lines, must take 100,000 entities within 150 ms (each KX_ATTR record is read once per scan).
+// In single-click mode over 50,000 entities a mouse move must pass within 30 us, and a click on a
+// program block must find it and start its route command within 1 ms.
 #include "AddIn/KXToolAddIn/app/message_filter.h"
+#include "AddIn/KXToolAddIn/click/click_filter.h"
 #include "AddIn/KXToolAddIn/selection/similar_scan.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "bench/bench_targets.h"
@@ -16,6 +19,7 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_view.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
 
@@ -86,17 +90,58 @@ BENCHMARK(BM_SimilarScan)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilliseco
 void BM_FilterWithSwitchesOff(benchmark::State& state)
 {
     (void)kxtool::StartStatusBar(L"QZMEAEEEE2017.ini");
-    const host::Message move{host::MainWindow(), host::msg::kMouseMove, 0, 0, 0, {}};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kxtool::FilterToolMessage(move));
+    host::Message move{host::MainWindow(), host::msg::kMouseMove, 0, 0, 0, {}};
+    for (auto _ : state) {
+        kxtool::FilterToolMessage(move);
+        benchmark::DoNotOptimize(move);
+    }
     kxtool::StopStatusBar();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FilterWithSwitchesOff)->Unit(benchmark::kNanosecond);
 
+// A message at the drawing point over the current drawing's view.
+host::Message ViewMessage(host::MessageId id, const host::Point3d& at)
+{
+    const host::WindowHandle view = host::DocumentManager::Get().Current()->ViewHandle();
+    return {view, id, 0, 0, 0, view.ToScreen(host::WorldToPixel(0, at))};
+}
+
+void BM_MouseMoveInSingleClickMode(benchmark::State& state)
+{
+    (void)MakeDrawing(50'000, 11);
+    (void)kxtool::StartStatusBar(L"QZMEAEEEE2017.ini");
+    if (CMeStatusBar* bar = kxtool::StatusBar())
+        bar->SetClickMode(1);
+    host::Message move = ViewMessage(host::msg::kMouseMove, {5, 0, 0});
+    for (auto _ : state) {
+        kxtool::FilterToolMessage(move);
+        benchmark::DoNotOptimize(move);
+    }
+    kxtool::StopStatusBar();
+}
+BENCHMARK(BM_MouseMoveInSingleClickMode)->Unit(benchmark::kMicrosecond);
+
+void BM_ClickDispatch(benchmark::State& state)
+{
+    (void)MakeDrawing(50'000, 13);
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    const host::Message click = ViewMessage(host::msg::kLeftButtonDown, {5, 0, 0});
+    bool started = false;
+    for (auto _ : state) {
+        started = kxtool::FilterClick(click, L"");
+        doc.PendingStrings().clear();
+        benchmark::DoNotOptimize(started);
+    }
+    state.counters["started"] = started ? 1 : 0;
+}
+BENCHMARK(BM_ClickDispatch)->Unit(benchmark::kMicrosecond);
+
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_FilterWithSwitchesOff", 50e-6),
     kx_bench::AtMostMs("BM_SimilarScan/100000", 150.0),
+    kx_bench::AtMostMs("BM_MouseMoveInSingleClickMode", 30e-3),
+    kx_bench::AtMostMs("BM_ClickDispatch", 1.0),
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ struct FontSpec;
 }
 
 class CBarMenuCtrl;
+class CDuctView;
 
 // The main plug-in's menu-entry record, as its add-in interface takes it.
 struct KXMenuParam {
@@ -64,5 +65,38 @@ using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fi
 using CreateTextFn = void (*)(host::Entity** entity, host::Point3d position, const wchar_t* text,
                               double rotationRad, int justification, double height,
                               double widthFactor, bool singleLine) noexcept;
+// The route palettes' starts: the annotation, pipe and duct views answer whether this call
+// started them; the bus-duct view answers itself; the others answer nothing.
+using ViewStartFn = int (*)() noexcept;
+using BusDuctViewStartFn = CDuctView* (*)() noexcept;
+using PaletteStartFn = void (*)() noexcept;
+using CompelWindowCloseFn = void (*)() noexcept;
+using SetDoubleClickedFn = void (*)(host::ObjectId object) noexcept;
+// The annotation of object at point (three reals): its id and kind.
+using SelectAnnotationFn = bool (*)(host::ObjectId object, const double* point,
+                                    host::ObjectId* picked, int* kind) noexcept;
+using SetAutoModifyParamFn = void (*)(host::ObjectId object, host::ObjectId annotation,
+                                      const double* point, int mode) noexcept;
+// The route search that collects a connected route, and the size and height reworks of pipe and
+// duct routes that take what it collected.
+using RootSearchFn = int (*)(int mode, int secondMode, int routeKind, host::ObjectId start,
+                             host::ObjectId end, host::Point3d point, int flag,
+                             host::ObjectIdList* members, host::ObjectIdList* further) noexcept;
+using PipeSizeChangeFn = int (*)(const wchar_t* size, host::ObjectIdList* located,
+                                 std::vector<host::Point3d>* points, host::ObjectIdList* parents,
+                                 host::ObjectIdList* branches) noexcept;
+using PipeHeightChangeFn = int (*)(double height, host::ObjectIdList* located,
+                                   std::vector<host::Point3d>* points, host::ObjectIdList* parents,
+                                   host::ObjectIdList* branches) noexcept;
+using DuctSizeChangeFn = void (*)(int rectangular, double size, double height,
+                                  host::ObjectIdList* parts, std::vector<host::Point3d>* points,
+                                  host::ObjectIdList* members,
+                                  host::ObjectIdList* further) noexcept;
+using DuctHeightChangeFn = void (*)(int rectangular, double height, host::ObjectIdList* parts,
+                                    std::vector<host::Point3d>* points, host::ObjectIdList* members,
+                                    host::ObjectIdList* further) noexcept;
+// tessal_isConnectRoot, tessal_SetParamKikiEditData and KXAddinPgetPartsType: a question about
+// one part.
+using PartQueryFn = int (*)(host::ObjectId object) noexcept;
 
 }  // namespace kxaddin::exports

@@ -193,6 +193,25 @@ Result<ScriptAction> ParsePick(Arguments& args)
     return Done(args, std::move(pick));
 }
 
+// "249ms": how long a click holds its button or a window is dragged, at least 1 ms.
+std::optional<std::uint32_t> HeldMilliseconds(const Token& token)
+{
+    std::wstring_view text = token.text;
+    if (token.quoted || !text.ends_with(L"ms") || text.size() < 3 || text.size() > 11)
+        return std::nullopt;
+    text.remove_suffix(2);
+    std::uint64_t ms = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9')
+            return std::nullopt;
+        ms = ms * 10 + static_cast<std::uint64_t>(c - L'0');
+    }
+    if (ms == 0 || ms > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(ms);
+}
+
+// A window or crossing may end with how long it is dragged, like 300ms.
 Result<ScriptAction> ParseArea(Arguments& args, AreaKind kind)
 {
     AreaSelection area{kind, {}};
@@ -202,6 +221,13 @@ Result<ScriptAction> ParseArea(Arguments& args, AreaKind kind)
             return point.error();
         area.points.push_back(*point);
     } while (area.points.size() < 2 || (kind == AreaKind::Fence && !args.AtEnd()));
+    if (kind != AreaKind::Fence && !args.AtEnd()) {
+        const auto dragged = HeldMilliseconds(*args.Peek());
+        if (!dragged)
+            return args.Expected(L"how long the window is dragged, like 300ms");
+        area.dragMs = *dragged;
+        args.Take();
+    }
     return Done(args, std::move(area));
 }
 
@@ -234,24 +260,6 @@ Result<ScriptAction> ParseMove(Arguments& args)
         args.Take();
     }
     return Done(args, move);
-}
-
-// "249ms": how long a click holds its button, at least 1 ms.
-std::optional<std::uint32_t> HeldMilliseconds(const Token& token)
-{
-    std::wstring_view text = token.text;
-    if (token.quoted || !text.ends_with(L"ms") || text.size() < 3 || text.size() > 11)
-        return std::nullopt;
-    text.remove_suffix(2);
-    std::uint64_t ms = 0;
-    for (wchar_t c : text) {
-        if (c < L'0' || c > L'9')
-            return std::nullopt;
-        ms = ms * 10 + static_cast<std::uint64_t>(c - L'0');
-    }
-    if (ms == 0 || ms > UINT32_MAX)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(ms);
 }
 
 Result<ScriptAction> ParseClick(Arguments& args, bool doubleClick)

@@ -41,6 +41,7 @@ struct ReadEvent {
         in.kind = PromptInput::Kind::Area;
         in.area = e.kind;
         in.points = e.points;
+        in.dragMs = e.dragMs;
     }
     void operator()(const CursorMove& e) const
     {

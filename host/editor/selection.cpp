@@ -23,6 +23,8 @@
 #include "host/editor/selection_match.h"
 #include "host/editor/selection_pick.h"
 #include "host/editor/spatial_index.h"
+#include "host/ui/clock.h"
+#include "host/ui/pump.h"
 
 #include <algorithm>
 #include <map>
@@ -48,6 +50,7 @@ struct SelectionRegistry {
     ObjectIdList previous;
     SelectionFunction replacement;
     int promptsRunning = 0;  // selection prompts reading the queue, nested ones counted
+    bool windowDragging = false;
 };
 
 SelectionRegistry& Sets()
@@ -371,6 +374,20 @@ Status SelectWithoutInput(const Database& db, const Mode& mode, const Point3d* p
     return Status::Normal;
 }
 
+// The user drags a window from its first corner for ms: the clock moves on and the timers that
+// come due fire while IsSelectionWindowDragging says so.
+void DragWindow(std::uint32_t ms)
+{
+    struct Dragging {
+        Dragging() { Sets().windowDragging = true; }
+        ~Dragging() { Sets().windowDragging = false; }
+        Dragging(const Dragging&) = delete;
+        Dragging& operator=(const Dragging&) = delete;
+    } const dragging;
+    AdvanceClock(ms);
+    (void)DispatchDueTimers();
+}
+
 // Picks and areas from the queue until Enter (or the first, for ":S").
 Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionPrompts* prompts,
                        Builder& builder)
@@ -457,6 +474,8 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
             batch = PointItems(db, in->point, in->aperture.value_or(detail::DefaultAperture()),
                                mode.aperture);
         } else if (in->kind == Kind::Area) {
+            if (in->dragMs > 0 && in->area != AreaKind::Fence)
+                DragWindow(in->dragMs);
             detail::EchoAnswer(prompt, in->area == AreaKind::Window     ? L"(window)"
                                        : in->area == AreaKind::Crossing ? L"(crossing)"
                                                                         : L"(fence)");
@@ -511,6 +530,11 @@ Status BuiltinSelectionGet(std::wstring_view modeText, const Point3d* p1, const 
 bool IsSelectionPromptRunning()
 {
     return Sets().promptsRunning > 0;
+}
+
+bool IsSelectionWindowDragging()
+{
+    return Sets().windowDragging;
 }
 
 Status SelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,

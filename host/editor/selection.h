@@ -68,6 +68,10 @@ HOST_API Status SelectionGetPicked(ObjectId entity, const Point3d& point, const 
 // (a transparent command typed at it, a keyword's callback, a filter) knows that what it puts at
 // the front of the queue goes to that selection.
 HOST_API bool IsSelectionPromptRunning();
+// Whether the running selection prompt's window or crossing is being dragged now, between its
+// first corner and the other (timers firing meanwhile ask it), so that code that would add to
+// the selection waits until the area has been taken.
+HOST_API bool IsSelectionWindowDragging();
 
 // What SelectionGet runs; a replacement installed with SetSelectionFunction may call it.
 HOST_API Status BuiltinSelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,

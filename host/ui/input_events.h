@@ -41,6 +41,9 @@ enum class AreaKind { Window, Crossing, Fence };
 struct AreaSelection {
     AreaKind kind = AreaKind::Window;
     std::vector<Point3d> points{};  // two corners; a fence's vertices in order
+    // A window or crossing dragged this long from its first corner to the other: the clock moves
+    // on meanwhile and due timers fire while the selection is being dragged. 0: at once.
+    std::uint32_t dragMs = 0;
 };
 
 struct KeyModifiers {

@@ -37,6 +37,21 @@ int RowHeight(const Menu& menu, int position)
     return menu.IsSeparator(position) ? kSeparatorPx : kRowPx;
 }
 
+// A checked item shows a tick in the image column, or a sunken frame round its image, so that a
+// picture of the menu tells a switch's state.
+void DrawCheck(Canvas& canvas, int rowTop, bool hasImage)
+{
+    if (hasImage) {
+        canvas.Draw3dFrame({2, rowTop + 1, 6 + kImagePx, rowTop + 5 + kImagePx},
+                           kSeparatorColor, Rgb{255, 255, 255});
+        return;
+    }
+    const Pen previous = canvas.Use(Pen{kPenSolid, 2, kMenuText});
+    const PointPx tick[] = {{7, rowTop + 11}, {10, rowTop + 15}, {17, rowTop + 6}};
+    canvas.DrawPolyline(tick);
+    (void)canvas.Use(previous);
+}
+
 }  // namespace
 
 Canvas DrawMenu(const Menu& menu)
@@ -69,9 +84,12 @@ Canvas DrawMenu(const Menu& menu)
             y += kSeparatorPx;
             continue;
         }
-        if (const Bitmap* image = menu.ItemImage(i))
+        const Bitmap* image = menu.ItemImage(i);
+        if (image != nullptr)
             canvas.DrawBitmap(RectPx{4, y + 3, 4 + kImagePx, y + 3 + kImagePx}, *image);
         const int id = menu.ItemId(i);
+        if (menu.SubMenu(i) == nullptr && menu.IsChecked(id))
+            DrawCheck(canvas, y, image != nullptr);
         const bool enabled = menu.SubMenu(i) != nullptr || menu.IsEnabled(id);
         (void)canvas.SetTextRgb(enabled ? kMenuText : kGrayText);
         canvas.DrawTextAt({kTextLeftPx, y + 4}, Shown(menu.ItemText(i)));

@@ -28,15 +28,17 @@ HookChain& Chain()
     return chain;
 }
 
-// One installed filter: either kind, the other null.
+// One installed filter: one of the kinds, the others null.
 struct InstalledFilter {
     WindowMessageFilter watch = nullptr;
     ConsumingMessageFilter consume = nullptr;
+    RewritingMessageFilter rewrite = nullptr;
     bool operator==(const InstalledFilter&) const = default;
     const void* Address() const
     {
-        return watch != nullptr ? reinterpret_cast<const void*>(watch)
-                                : reinterpret_cast<const void*>(consume);
+        return watch != nullptr     ? reinterpret_cast<const void*>(watch)
+               : consume != nullptr ? reinterpret_cast<const void*>(consume)
+                                    : reinterpret_cast<const void*>(rewrite);
     }
 };
 
@@ -79,6 +81,11 @@ Status AddWindowMessageFilter(ConsumingMessageFilter filter)
     return AddFilter({nullptr, filter});
 }
 
+Status AddWindowMessageFilter(RewritingMessageFilter filter)
+{
+    return AddFilter({nullptr, nullptr, filter});
+}
+
 Status AddWindowMessageFilter(std::nullptr_t)
 {
     return Status::InvalidInput;
@@ -92,6 +99,11 @@ Status RemoveWindowMessageFilter(WindowMessageFilter filter)
 Status RemoveWindowMessageFilter(ConsumingMessageFilter filter)
 {
     return RemoveFilter({nullptr, filter});
+}
+
+Status RemoveWindowMessageFilter(RewritingMessageFilter filter)
+{
+    return RemoveFilter({nullptr, nullptr, filter});
 }
 
 std::size_t RemoveWindowMessageFiltersOf(ModuleHandle module)
@@ -145,6 +157,8 @@ bool RunGetMessageHooks(WParam removeFlag, Message& message)
         for (const InstalledFilter& filter : std::vector<InstalledFilter>(Filters())) {
             if (filter.watch != nullptr)
                 filter.watch(message);
+            else if (filter.rewrite != nullptr)
+                filter.rewrite(message);
             else if (filter.consume(message))
                 return true;
         }

@@ -1,6 +1,7 @@
 #include "AddIn/KXToolAddIn/app/command_table.h"
 
 #include "AddIn/KXToolAddIn/app/tool_commands.h"
+#include "AddIn/KXToolAddIn/quickedit/quick_edit_command.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 #include "AddIn/KXToolAddIn/statusbar/status_bar_commands.h"
 #include "hostutil/stand_in_line.h"
@@ -26,7 +27,7 @@ constexpr char kFile[] = "AddIn/KXToolAddIn/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr,
      nullptr, kRedrawInterruptible},
-    {kCommandGroup, L"TOOL_EXT_EDIT", kModal, nullptr, "Route size and height quick edit", 0},
+    {kCommandGroup, L"TOOL_EXT_EDIT", kModal, &QuickEdit_Command, "", 0},
     {kCommandGroup, L"TOOL_PLACE_ATT", kPickSet, nullptr, "Attribute value placement", 0},
     {kCommandGroup, L"TOOL_ATTR_EDIT", kModal, &AttrEdit_Command, "", 0},
     {kCommandGroup, L"TOOL_KK_ROTATE", kPickSet, &RotateEquipment_Command, "", 0},

@@ -1,14 +1,17 @@
 // The C functions the main plug-in looks up by name in KXToolAddIn.arx (the add-in marker comes
 // with the frame). Until the status-bar tool exists its switches answer as a missing tool does.
+#include "AddIn/KXToolAddIn/app/hover_tables.h"
 #include "AddIn/KXToolAddIn/selection/object_selection.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
+#include "AddIn/KXToolAddIn/tooltips/hover_text.h"
 #include "hostutil/commands.h"
 
 #include "host/base/status.h"
 #include "host/db/fwd.h"
 #include "host/editor/document_manager.h"
 
+#include <optional>
 #include <string>
 
 extern "C" {
@@ -19,11 +22,18 @@ extern "C" {
     return static_cast<host::ControlBar*>(kxtool::StatusBar());
 }
 
-// The hover tooltip of an object; empty (0) until tooltips are composed.
-[[gnu::visibility("default")]] int ToolAddIn_comment(host::ObjectId /*object*/, std::wstring& text)
+// The hover-tip text of a program object of route kind 0 to 6 (1); other objects answer 0 and
+// an empty text.
+[[gnu::visibility("default")]] int ToolAddIn_comment(host::ObjectId object, std::wstring& text)
 {
     text.clear();
-    return 0;
+    const std::optional<kxtool::HoverBlock> block = kxtool::ReadHoverBlock(object);
+    if (!block)
+        return 0;
+    const kxtool::HoverTables& tables = kxtool::LoadedHoverTables();
+    kxtool::ParameterTexts parameters(tables.attributeParameters);
+    text = kxtool::HoverTipText(tables, parameters, *block);
+    return 1;
 }
 
 // Quick select on its own: the command, queued for the current drawing; Normal when queued.

@@ -4,9 +4,7 @@
 
 namespace kxtool {
 
-namespace {
-
-TableRows ReadRows(const std::wstring& folder, const wchar_t* file)
+TableRows ReadFolderTable(const std::wstring& folder, const wchar_t* file)
 {
     std::wstring path = folder;
     if (!path.empty() && path.back() != L'\\' && path.back() != L'/')
@@ -14,8 +12,6 @@ TableRows ReadRows(const std::wstring& folder, const wchar_t* file)
     auto rows = kxcomn::ReadTable(path + file, 0, {}, L'|');
     return rows ? std::move(*rows) : TableRows{};
 }
-
-}  // namespace
 
 HoverTables ReadHoverTables(FolderQuery query)
 {
@@ -25,10 +21,10 @@ HoverTables ReadHoverTables(FolderQuery query)
     std::wstring menuFolder;
     if (query(L"ﾒﾆｭｰ", menuFolder))
         for (std::size_t i = 0; i < kHoverTipFiles.size(); ++i)
-            tables.tipLists[i] = ReadRows(menuFolder, kHoverTipFiles[i]);
+            tables.tipLists[i] = ReadFolderTable(menuFolder, kHoverTipFiles[i]);
     std::wstring partsFolder;
     if (query(L"標準部品", partsFolder))
-        tables.attributeParameters = ReadRows(partsFolder, L"属性IDパラメータ.csv");
+        tables.attributeParameters = ReadFolderTable(partsFolder, L"属性IDパラメータ.csv");
     return tables;
 }
 

@@ -19,10 +19,13 @@ struct HoverTables {
 };
 
 inline constexpr std::array<const wchar_t*, 4> kHoverTipFiles = {L"機器.dad", L"衛生.dad",
-                                                                   L"空調.dad", L"電気.dad"};
+                                                                 L"空調.dad", L"電気.dad"};
 
 // Asks the main settings for a folder (section 環境設定): true with folder set when it answered.
 using FolderQuery = bool (*)(const wchar_t* key, std::wstring& folder);
+
+// The "|"-separated rows of a file of the folder, no line skipped; none when it cannot be read.
+TableRows ReadFolderTable(const std::wstring& folder, const wchar_t* file);
 
 // Reads the tables from the folders the query names ("|"-separated rows, no line skipped). A
 // missing query, key or file leaves that table empty.

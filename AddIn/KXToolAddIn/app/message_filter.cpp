@@ -1,8 +1,13 @@
 #include "AddIn/KXToolAddIn/app/message_filter.h"
 
+#include "AddIn/KXToolAddIn/app/editor_reactor.h"
+#include "AddIn/KXToolAddIn/click/click_filter.h"
+#include "AddIn/KXToolAddIn/click/light_move.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
+#include "AddIn/shared/frame_state.h"
 
 #include "host/ui/message_filters.h"
+#include "host/ui/messages.h"
 
 namespace kxtool {
 
@@ -13,15 +18,23 @@ bool gPumping = false;
 
 }  // namespace
 
-bool FilterToolMessage(const host::Message& /*message*/)
+void FilterToolMessage(host::Message& message)
 {
     if (gPumping)
-        return false;
+        return;
     const CMeStatusBar* bar = StatusBar();
-    if (bar == nullptr || (bar->ClickMode() != 1 && !bar->DynamicTips()))
-        return false;
-    // Click editing and hover tips take their messages here once they are built.
-    return false;
+    if (bar == nullptr)
+        return;
+    if (bar->ClickMode() != 1 && !bar->DynamicTips()) {
+        RunLightMove(message, kxaddin::State().settingsFile);
+        return;
+    }
+    // A running command or expression has the mouse.
+    if (const CKXGuiEditorReactor* editor = GuiEditorReactor(); editor != nullptr && editor->Busy())
+        return;
+    // Hover tips take their messages here once they are built.
+    if (bar->ClickMode() == 1 && FilterClick(message, kxaddin::State().settingsFile))
+        message.id = host::msg::kMouseMove;
 }
 
 bool StartMessageFilter()

@@ -1,15 +1,16 @@
 // The add-in's one window-message filter, installed at load: click editing and hover tips work
 // behind it. It lets every message pass while the add-in dispatches pending messages itself (the
-// pump flag) and while neither switch of the status-bar tool is on, so that the host's messages
-// cost it next to nothing then.
+// pump flag); while neither switch of the status-bar tool is on it offers only the light move,
+// which looks at nothing but a press, so that the host's messages cost it next to nothing then.
 #pragma once
 
 #include "host/ui/message.h"
 
 namespace kxtool {
 
-// True to take the message from the host; false lets it pass.
-bool FilterToolMessage(const host::Message& message);
+// Never takes a message: a click that started an edit is turned into a mouse move at its point,
+// which the window then sees instead.
+void FilterToolMessage(host::Message& message);
 
 // Installs or removes the filter; the pump flag starts cleared.
 bool StartMessageFilter();

@@ -1,15 +1,17 @@
 // KXToolAddIn.arx on the shared frame: it refuses to load (3, nothing registered) without
 // Tarvo.arx and its KXAddinGetIniFile, keeps the settings path, chooses a language module and
 // registers group TOOLADDIN; the load then reads its options, adds the gallery commands when
-// DXFDRAW is on, installs its message filter, starts its editor watcher and makes the status-bar
-// tool with the hover-tip lists. The unload takes the bar back with the rest, since its code
-// leaves with the module.
+// DXFDRAW is on, installs its message filter, reads the dynamic tooltips' definitions while they
+// are on, starts its editor watcher and makes the status-bar tool with the hover-tip lists. The
+// unload takes the bar back with the rest, since its code leaves with the module.
 #include "AddIn/KXToolAddIn/app/command_table.h"
 #include "AddIn/KXToolAddIn/app/editor_reactor.h"
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
 #include "AddIn/KXToolAddIn/app/message_filter.h"
 #include "AddIn/KXToolAddIn/app/tool_options.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
+#include "AddIn/KXToolAddIn/tooltips/dynamic_tooltip.h"
+#include "AddIn/KXToolAddIn/tooltips/tooltip_definitions.h"
 #include "AddIn/shared/frame_app.h"
 #include "AddIn/shared/frame_commands.h"
 #include "AddIn/shared/frame_state.h"
@@ -35,6 +37,9 @@ bool StartTool(void* /*appId*/)
         return false;
     if (!kxtool::StartMessageFilter())
         return false;
+    if (options.dynamicTooltip != 0)
+        kxtool::LoadedTooltipDefinitions() = kxtool::ReadTooltipDefinitions(&MenuFolder);
+    kxtool::AttachDynamicTooltips();
     kxtool::StartEditorReactor();
     if (kxtool::StatusBar() == nullptr) {
         // Without a main frame window the add-in works on without its bar; the switches then
@@ -45,18 +50,27 @@ bool StartTool(void* /*appId*/)
     return true;
 }
 
+void DrawingUnloading()
+{
+    kxtool::ResetStatusBarSwitches();
+    kxtool::DetachDynamicTooltips();
+}
+
 void StopTool()
 {
+    kxtool::StopDynamicTooltips();
     kxtool::StopMessageFilter();
     kxtool::StopStatusBar();
     kxtool::StopEditorReactor();
     kxtool::LoadedHoverTables() = {};
+    kxtool::LoadedTooltipDefinitions() = {};
     kxtool::LoadedOptions() = {};
 }
 
 const AddInHooks kHooks = {.load = &StartTool,
                            .unload = &StopTool,
-                           .drawingUnloading = &kxtool::ResetStatusBarSwitches};
+                           .drawingLoaded = &kxtool::AttachDynamicTooltips,
+                           .drawingUnloading = &DrawingUnloading};
 
 }  // namespace
 

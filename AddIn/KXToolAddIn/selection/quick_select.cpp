@@ -83,6 +83,9 @@ int QuickSelectInside()
 
 int StartQuickSelect()
 {
+    // While the user drags a selection window its area is not taken yet: nothing to add to.
+    if (host::IsSelectionWindowDragging())
+        return static_cast<int>(host::Status::Normal);
     if (host::IsSelectionPromptRunning())
         return QuickSelectInside();
     const bool queued = ApiComn_sendCommand(L"TOOL_QUICK_SELECT", false, false, true);

@@ -19,7 +19,7 @@ int QuickSelectInside();
 
 // Starts quick select as the export and the status-bar button do: inside a running selection
 // prompt at once, else by queueing TOOL_QUICK_SELECT for the current drawing (Normal when queued,
-// Error otherwise).
+// Error otherwise). While a selection window is being dragged it does nothing (Normal).
 int StartQuickSelect();
 
 // The command's body over the loaded add-in's settings file.

@@ -1,8 +1,10 @@
-// The hover-tip lists and the attribute parameter table read at load from the folders the main
-// settings name: "|" rows of each file, and empty tables where a folder or file is missing.
+// The hover-tip lists, the attribute parameter table and the tooltip definitions read at load from
+// the folders the main settings name: "|" rows of each file, and empty tables where a folder or
+// file is missing.
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
 
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
+#include "AddIn/KXToolAddIn/tooltips/tooltip_definitions.h"
 
 #include "host/base/paths.h"
 
@@ -16,10 +18,13 @@ namespace fs = std::filesystem;
 // The folders the query answers with, set by each case.
 std::wstring gMenuFolder;
 std::wstring gPartsFolder;
+std::wstring gSystemFolder;
 
 bool Folders(const wchar_t* key, std::wstring& folder)
 {
-    const std::wstring& answer = std::wstring(key) == L"ﾒﾆｭｰ" ? gMenuFolder : gPartsFolder;
+    const std::wstring& answer = std::wstring(key) == L"ﾒﾆｭｰ"   ? gMenuFolder
+                                 : std::wstring(key) == L"ｼｽﾃﾑ" ? gSystemFolder
+                                                                : gPartsFolder;
     if (answer.empty())
         return false;
     folder = answer;
@@ -61,6 +66,20 @@ TEST_F(HoverTablesTest, WithoutTheQueryOrItsFoldersNothingIsRead)
     EXPECT_TRUE(none.attributeParameters.empty());
     gMenuFolder = host::PathToText(m_root / "menu");
     EXPECT_TRUE(kxtool::ReadHoverTables(nullptr).tipLists[0].empty());
+}
+
+TEST_F(HoverTablesTest, TheTooltipDefinitionsComeFromTheSystemFolderWithTitlesOfTheParts)
+{
+    Write(m_root / "system" / "AttrToolTipItemCode.csv", "PIPE|配管|S120||LAYER|画層\n");
+    Write(m_root / "parts" / "属性IDタイトル.csv", "S120|口径|0\n");
+    gSystemFolder = host::PathToText(m_root / "system");
+    gPartsFolder = host::PathToText(m_root / "parts");
+    const kxtool::TooltipDefinitions read = kxtool::ReadTooltipDefinitions(&Folders);
+    EXPECT_EQ(read.sections[1],
+              (host::StringList{L"配管", L"", L"S120", L"口径", L"LAYER", L"画層"}));
+    gSystemFolder.clear();
+    EXPECT_TRUE(kxtool::ReadTooltipDefinitions(&Folders).sections[1].empty());
+    EXPECT_TRUE(kxtool::ReadTooltipDefinitions(nullptr).sections[1].empty());
 }
 
 }  // namespace

@@ -16,14 +16,16 @@ protected:
         kxtool::StopStatusBar();
         ToolFixture::TearDown();
     }
-    host::Message Move() const { return {host::MainWindow(), host::msg::kMouseMove, 0, 0, 0, {}}; }
 };
 
 TEST_F(MessageFilterTest, EveryMessagePassesWithoutTheBarOrWithItsSwitchesOff)
 {
-    EXPECT_FALSE(kxtool::FilterToolMessage(Move())) << "no bar";
+    host::Message click{host::MainWindow(), host::msg::kLeftButtonDown, 0, 0, 0, {}};
+    kxtool::FilterToolMessage(click);
+    EXPECT_EQ(click.id, host::msg::kLeftButtonDown) << "no bar";
     ASSERT_TRUE(kxtool::StartStatusBar(host::PathToText(SettingsFile())));
-    EXPECT_FALSE(kxtool::FilterToolMessage(Move())) << "both switches off";
+    kxtool::FilterToolMessage(click);
+    EXPECT_EQ(click.id, host::msg::kLeftButtonDown) << "both switches off";
 }
 
 TEST_F(MessageFilterTest, ThePumpFlagHoldsForItsScopeAndNests)

@@ -10,14 +10,21 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/db/entity.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document.h"
+#include "host/editor/selection.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/transcript.h"
+#include "host/ui/windows.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -88,6 +95,68 @@ TEST_F(QuickSelectTest, TypedInsideEraseItsSimilarObjectsJoinTheErasedOnes)
     EXPECT_TRUE(host::OpenForRead<host::Entity>(other));
     EXPECT_TRUE(Doc().PickFirst().empty()) << "nothing left as the pick-first set";
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+// The similar objects join the running selection at the front of its input, so PICKADD, either
+// way, is neither switched nor left switched: no TI_START or TI_END is sent to the drawing.
+TEST_F(QuickSelectTest, InsideEraseNoPickAddSwitchIsSentWhateverPickAddIs)
+{
+    LoadTool();
+    const host::ObjectId sample = AddPump(0, L"50A");
+    const host::ObjectId twin = AddPump(100, L"50A");
+    for (const int pickAdd : {0, 1}) {
+        SCOPED_TRACE(pickAdd);
+        ASSERT_EQ(host::SetVarInt(L"PICKADD", pickAdd), host::Status::Normal);
+        Doc().PendingStrings().clear();
+        host::InputQueue& queue = host::InputQueue::Get();
+        queue.Push(host::TypedText{L"'TOOL_QUICK_SELECT"});
+        queue.Push(host::PickByHandle{{HandleOf(sample)}});
+        queue.Push(host::EnterKey{});
+        queue.Push(host::EnterKey{});
+        host::SelectionSetName name{};
+        ASSERT_EQ(host::SelectionGet(L"", nullptr, nullptr, nullptr, name), host::Status::Normal);
+        EXPECT_EQ(host::SelectionSet(name).Ids(), (host::ObjectIdList{sample, twin}));
+        EXPECT_TRUE(Doc().PendingStrings().empty());
+        EXPECT_EQ(host::GetVarInt(L"PICKADD"), pickAdd);
+    }
+}
+
+// The add-in's export, called by a timer that comes due while ERASE's window is being dragged.
+int (*gQuickSelect)() = nullptr;
+std::optional<int> gQuickSelectStatus;
+host::LResult QuickSelectAtTimer(host::WindowHandle, host::MessageId id, host::WParam, host::LParam)
+{
+    if (id == host::msg::kTimer && gQuickSelect != nullptr && !gQuickSelectStatus)
+        gQuickSelectStatus = gQuickSelect();
+    return 0;
+}
+
+TEST_F(QuickSelectTest, AskedForWhileEraseDragsItsWindowItDoesNothing)
+{
+    LoadTool();
+    const host::ObjectId inWindow = AddPump(0, L"50A");
+    const host::ObjectId twin = AddPump(100, L"50A");
+    gQuickSelect = host::FindExportAs<int (*)()>(Tool(), "ToolQuickSelect");
+    ASSERT_NE(gQuickSelect, nullptr);
+    gQuickSelectStatus.reset();
+    ASSERT_TRUE(
+        host::RegisterWindowClass({.name = L"QuickSelectTimer", .proc = &QuickSelectAtTimer}));
+    const host::WindowHandle timer =
+        host::NewWindow({L"QuickSelectTimer", L"timer", 0, 0, {0, 0, 10, 10}});
+    ASSERT_TRUE(host::StartTimer(timer, 1, 100));
+    host::InputQueue& queue = host::InputQueue::Get();
+    queue.Push(host::AreaSelection{host::AreaKind::Window, {{-20, -20, 0}, {30, 30, 0}}, 300});
+    queue.Push(host::EnterKey{});
+    (void)host::RunCommand(L"ERASE");
+    EXPECT_EQ(gQuickSelectStatus, static_cast<int>(host::Status::Normal));
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(inWindow)) << "the window's pump is erased";
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(twin)) << "no similar object joined";
+    EXPECT_EQ(host::Transcript::Get().Text().find(L"Korvex"), std::wstring::npos)
+        << "no samples asked for";
+    EXPECT_TRUE(queue.IsEmpty());
+    (void)timer.Destroy();
+    (void)host::UnregisterWindowClass(L"QuickSelectTimer");
+    gQuickSelect = nullptr;
 }
 
 TEST_F(QuickSelectTest, ACancelAtTheFirstPromptSelectsNothing)

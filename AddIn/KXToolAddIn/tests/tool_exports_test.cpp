@@ -1,6 +1,6 @@
 // The exports of KXToolAddIn.arx, bound from the loaded module with the types the main plug-in's
 // callers use (one table, which the main plug-in's test module follows): their names undecorated
-// in the dynamic symbol table, the status-bar switches before the bar exists, the empty tooltip,
+// in the dynamic symbol table, the status-bar switches before the bar exists, the tooltip's answer,
 // and the object selection that hands on mode and filter.
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
 
@@ -77,15 +77,16 @@ protected:
         EXPECT_NE(fn, nullptr) << name;
         return fn;
     }
-    host::ObjectId AddLine(double y, bool linked)
+    host::ObjectId AddLine(double y, bool linked) { return AddLine(y, linked ? L"2|1" : nullptr); }
+    host::ObjectId AddLine(double y, const wchar_t* link)
     {
         host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
         host::DocumentLock lock(*host::DocumentManager::Get().Current());
         (void)host::RegisterApp(db, L"KX_LINK");
         auto line = std::make_unique<host::Line>(host::Point3d(0, y, 0), host::Point3d(10, y, 0));
-        if (linked)
+        if (link != nullptr)
             EXPECT_EQ(
-                line->SetXData({{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"2|1")}}),
+                line->SetXData({{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(link)}}),
                 host::Status::Ok);
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         return *space->AppendEntity(std::move(line));
@@ -146,14 +147,19 @@ TEST_F(ToolExportsTest, QuickSelectAndTheTooltipSwitchQueueTheirCommandsForTheDr
     }
 }
 
-TEST_F(ToolExportsTest, TheTooltipOfAnyObjectIsEmptyAndAnswersZero)
+TEST_F(ToolExportsTest, TheTooltipAnswersOneForRouteKindsZeroToSixOnly)
 {
     LoadTool();
     const auto comment = Bind<CommentFn>("ToolAddIn_comment");
-    for (const bool linked : {false, true}) {
+    struct Case {
+        const wchar_t* link;  // null: no KX_LINK data
+        int answer;
+    } const cases[] = {{nullptr, 0}, {L"7|x", 0}, {L"|x", 0}, {L"2|1", 1}, {L"0|||01|", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link == nullptr ? "no link" : host::ToUtf8(c.link));
         std::wstring text = L"left over";
-        EXPECT_EQ(comment(AddLine(0, linked), text), 0);
-        EXPECT_TRUE(text.empty());
+        EXPECT_EQ(comment(AddLine(0, c.link), text), c.answer);
+        EXPECT_TRUE(text.empty()) << "no hover-tip list is loaded";
     }
 }
 

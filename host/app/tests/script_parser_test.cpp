@@ -63,7 +63,7 @@ struct Describe {
                                                           : L"fence";
         for (const Point3d& p : e.points)
             out += L" " + Pt(p);
-        return out;
+        return out + (e.dragMs > 0 ? L" dragged " + std::to_wstring(e.dragMs) + L"ms" : L"");
     }
     std::wstring operator()(const CursorMove& e) const
     {
@@ -287,6 +287,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@pick 10,20,5 0.5", L"pick at 10,20,5 aperture 0.5"},
         {L"@window 0,0 100,80", L"window 0,0,0 100,80,0"},
         {L"@crossing 0,0 100,80", L"crossing 0,0,0 100,80,0"},
+        {L"@window 0,0 100,80 300ms", L"window 0,0,0 100,80,0 dragged 300ms"},
+        {L"@crossing 0,0 100,80 1ms", L"crossing 0,0,0 100,80,0 dragged 1ms"},
         {L"@fence 0,0 50,50 100,0", L"fence 0,0,0 50,50,0 100,0,0"},
         {L"@move 10,20", L"move 10,20,0 history 0x0"},
         {L"@move 10,20 alt shift ctrl snap=15,20 history=0x80",
@@ -483,6 +485,8 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@window 0,0", L"a.scr:1: @window: missing argument: expected a point like 10,20"},
         {L"@crossing 0,0 1,y", L"a.scr:1: @crossing: expected a point like 10,20, got \"1,y\""},
         {L"@fence 0,0", L"a.scr:1: @fence: missing argument: expected a point like 10,20"},
+        {L"@window 0,0 100,80 soon",
+         L"a.scr:1: @window: expected how long the window is dragged, like 300ms, got \"soon\""},
         {L"@click 1,2 middle 0ms",
          L"a.scr:1: @click: expected right, middle, a hold time like 250ms, shift, ctrl or alt, "
          L"got \"0ms\""},

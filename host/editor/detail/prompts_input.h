@@ -5,6 +5,7 @@
 #include "host/geom/point_vector.h"
 #include "host/ui/input_events.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct PromptInput {
     std::optional<double> aperture{};     // Point
     AreaKind area = AreaKind::Window;     // Area
     std::vector<Point3d> points{};        // Area
+    std::uint32_t dragMs = 0;             // Area: how long its window is dragged
     CursorMove move{};                    // Move
     bool rightClick = false;              // Enter given by a right click
 };

@@ -14,6 +14,10 @@
 #include "host/editor/selection_match.h"
 #include "host/editor/spatial_index.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/clock.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,43 @@ TEST_F(SelectionTest, InteractivePicksAndAreasUntilEnter)
     EXPECT_EQ(Members(previous), Members(set));
     (void)SelectionFree(set);
     (void)SelectionFree(previous);
+}
+
+// What a timer that comes due while a window is dragged sees; the selection test's timer window.
+std::optional<bool> gDraggingAtTimer;
+LResult DragProbe(WindowHandle, MessageId id, WParam, LParam)
+{
+    if (id == msg::kTimer)
+        gDraggingAtTimer = IsSelectionWindowDragging();
+    return 0;
+}
+
+TEST_F(SelectionTest, ADraggedWindowLetsTheClockRunAndSaysSoUntilItIsTaken)
+{
+    ASSERT_TRUE(RegisterWindowClass({.name = L"DragProbe", .proc = &DragProbe}));
+    const WindowHandle probe = NewWindow({L"DragProbe", L"probe", 0, 0, {0, 0, 10, 10}});
+    ASSERT_TRUE(StartTimer(probe, 1, 200));
+    struct Case {
+        std::uint32_t dragMs;
+        std::optional<bool> seen;  // by the timer during the selection
+    } const cases[] = {{0, std::nullopt}, {150, std::nullopt}, {300, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dragMs);
+        gDraggingAtTimer.reset();
+        const std::uint64_t before = Clock::Get().NowMs();
+        Push(AreaSelection{AreaKind::Window, {{0, 0, 0}, {5, 2, 0}}, c.dragMs});
+        Push(EnterKey{});
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
+        EXPECT_EQ(Members(set), ObjectIdList{m_inside}) << "the window is taken whole";
+        EXPECT_EQ(Clock::Get().NowMs() - before, c.dragMs);
+        EXPECT_EQ(gDraggingAtTimer, c.seen);
+        EXPECT_FALSE(IsSelectionWindowDragging());
+        (void)SelectionFree(set);
+        ASSERT_TRUE(StartTimer(probe, 1, 200));  // due 200 ms from now again
+    }
+    (void)probe.Destroy();
+    (void)UnregisterWindowClass(L"DragProbe");
 }
 
 TEST_F(SelectionTest, EmptyAnswerEscAndEmptyQueue)

@@ -116,6 +116,28 @@ TEST_F(MenuTest, ImagesSubMenusAtAPositionAndTheTitleAreDrawn)
     EXPECT_NE(drawn.ColorAt(10, 1 + 22 + 10), (Rgb{255, 0, 0}));  // none beside the sub-menu
 }
 
+TEST_F(MenuTest, ACheckedItemShowsItsTickOrAFrameRoundItsImage)
+{
+    Menu own;
+    own.AddItem(1, L"On", kMenuChecked);
+    own.AddItem(2, L"Off");
+    own.AddItem(3, L"Pictured", kMenuChecked);
+    EXPECT_TRUE(own.SetItemImage(2, Bitmap(16, 16, {255, 0, 0, 255})));  // by position
+    const Bitmap drawn = DrawMenu(own).RenderToBitmap();
+    // Dark pixels in the image column of a row: the tick.
+    const auto darkInColumn = [&](int rowTop) {
+        int dark = 0;
+        for (int x = 4; x < 20; ++x)
+            for (int y = rowTop; y < rowTop + 22; ++y)
+                dark += drawn.ColorAt(x, y) == Rgb{0, 0, 0} ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(darkInColumn(1), 0) << "the checked item's tick";
+    EXPECT_EQ(darkInColumn(1 + 22), 0) << "no tick beside an unchecked item";
+    EXPECT_EQ(drawn.ColorAt(10, 1 + 44 + 10), (Rgb{255, 0, 0})) << "the image stays";
+    EXPECT_NE(drawn.ColorAt(2, 1 + 44 + 10), (Rgb{240, 240, 240})) << "framed";
+}
+
 }  // namespace
 }  // namespace host::test
 

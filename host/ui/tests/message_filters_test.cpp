@@ -101,5 +101,30 @@ TEST_F(MessageFilterTest, AConsumingFilterTakesWhatItAnswersTrueFor)
     EXPECT_EQ(g_consumed.size(), 1u);
 }
 
+// Turns the first user message into the one after it.
+void RewriteFirstUser(Message& m)
+{
+    if (m.id == msg::kUser + 1)
+        m.id = msg::kUser + 3;
+}
+
+TEST_F(MessageFilterTest, ARewritingFilterChangesWhatTheFiltersAfterItAndTheWindowSee)
+{
+    g_seenByFirst.clear();
+    const WindowHandle w = MakeTop();
+    ASSERT_EQ(AddWindowMessageFilter(&RewriteFirstUser), Status::Ok);
+    EXPECT_EQ(AddWindowMessageFilter(&RewriteFirstUser), Status::DuplicateKey);
+    ASSERT_EQ(AddWindowMessageFilter(&FirstFilter), Status::Ok);
+    Post(w, msg::kUser + 1);
+    Post(w, msg::kUser + 2);
+    MessageLog().clear();
+    PumpUntilIdle();
+    EXPECT_EQ(g_seenByFirst, (std::vector<MessageId>{msg::kUser + 3, msg::kUser + 2}));
+    EXPECT_EQ(LoggedIdsFor(w), (std::vector<MessageId>{msg::kUser + 3, msg::kUser + 2}));
+    EXPECT_EQ(RemoveWindowMessageFilter(&RewriteFirstUser), Status::Ok);
+    EXPECT_EQ(RemoveWindowMessageFilter(&RewriteFirstUser), Status::KeyNotFound);
+    EXPECT_EQ(RemoveWindowMessageFilter(&FirstFilter), Status::Ok);
+}
+
 }  // namespace
 }  // namespace host::test

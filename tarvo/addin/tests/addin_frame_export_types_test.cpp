@@ -3,12 +3,19 @@
 // call would pass its arguments wrongly. A difference fails to build.
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
+#include "tarvo/addin/duct_rework_exports.h"
 #include "tarvo/addin/hide_exports.h"
-#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/linked_parts_exports.h"
 #include "tarvo/addin/text_create_exports.h"
+#include "tarvo/addin/pipe_height_exports.h"
+#include "tarvo/addin/pipe_query_exports.h"
+#include "tarvo/addin/pipe_size_exports.h"
+#include "tarvo/addin/route_search_exports.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
+#include "tarvo/app/shell/view_starts.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include <type_traits>
 
@@ -40,5 +47,24 @@ static_assert(std::is_same_v<ex::Draw3DsFn, decltype(&KxAddInDraw3Ds)>);
 static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
 static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
 static_assert(std::is_same_v<ex::CreateTextFn, decltype(&KXAddinCreateText)>);
+static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewAnnoStart)>);
+static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewPipeStart)>);
+static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewDuctStart)>);
+static_assert(std::is_same_v<ex::BusDuctViewStartFn, decltype(&tessal_viewBusDuctStart)>);
+static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewWireStart)>);
+static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewCRackStart)>);
+static_assert(std::is_same_v<ex::PaletteStartFn, decltype(&tessal_viewBoxStart)>);
+static_assert(std::is_same_v<ex::CompelWindowCloseFn, decltype(&CompelWindowClose)>);
+static_assert(std::is_same_v<ex::SetDoubleClickedFn, decltype(&tessal_Set_gbl_adoiDoubleClick)>);
+static_assert(std::is_same_v<ex::SelectAnnotationFn, decltype(&IsSelectAnnotaion)>);
+static_assert(std::is_same_v<ex::SetAutoModifyParamFn, decltype(&SetAutoModifyParam)>);
+static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_isConnectRoot)>);
+static_assert(std::is_same_v<ex::PartQueryFn, decltype(&tessal_SetParamKikiEditData)>);
+static_assert(std::is_same_v<ex::PartQueryFn, decltype(&KXAddinPgetPartsType)>);
+static_assert(std::is_same_v<ex::RootSearchFn, decltype(&KXAddinRootSearch)>);
+static_assert(std::is_same_v<ex::PipeSizeChangeFn, decltype(&KXAddinPipeSizeChange)>);
+static_assert(std::is_same_v<ex::PipeHeightChangeFn, decltype(&KXAddinPipeHeightChange)>);
+static_assert(std::is_same_v<ex::DuctSizeChangeFn, decltype(&KXAddinDuctSizeChange)>);
+static_assert(std::is_same_v<ex::DuctHeightChangeFn, decltype(&KXAddinDuctHeightChange)>);
 
 }  // namespace
