@@ -18,6 +18,8 @@
 #include "host/editor/selection.h"
 #include "host/ui/input_queue.h"
 
+#include <algorithm>
+
 namespace {
 
 using host::ObjectId;
@@ -121,6 +123,29 @@ TEST_F(IsoCreation, AChoiceOfOtherRoutesOnlyMakesNoDrawing)
     EXPECT_NE(Printed().find("対象となる要素がありません。"), std::string::npos) << Printed();
     EXPECT_FALSE(Queued(L"KX_ISO_PIPE_RUN"));
     EXPECT_EQ(kxisopipe::RunState().sourceDatabase, nullptr);
+}
+
+TEST_F(IsoCreation, TwoPicksOnOneRouteGroupWalkItOnce)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ISO", L",AUTO"));
+    const ObjectId first = m_builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
+    const ObjectId second = m_builder->Piece(L"RT-002", {1000, 0, 0}, {2000, 0, 0}, 1);
+    const ObjectId third = m_builder->Piece(L"RT-003", {2000, 0, 0}, {3000, 0, 0}, 1);
+    const ObjectId fourth = m_builder->Piece(L"RT-004", {0, 5000, 0}, {1000, 5000, 0}, 1);
+    const ObjectId fifth = m_builder->Piece(L"RT-005", {1000, 5000, 0}, {2000, 5000, 0}, 1);
+    m_builder->Group(L"*", {first, second, third});
+    m_builder->Group(L"*", {fourth, fifth});
+    for (ObjectId picked : {first, third, fourth})
+        host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(picked)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    // The ordinary selection that follows is cancelled: the runs stay as the pick-first set.
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    kxisopipe::PipeGoCommand();
+    host::ObjectIdList runs = m_plan->PickFirst();
+    std::sort(runs.begin(), runs.end());
+    host::ObjectIdList expected = {first, second, third, fourth, fifth};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(runs, expected) << "each piece once: a group is walked for its first pick only";
 }
 
 TEST_F(IsoCreation, TheChoiceIsCopiedIntoTheNewDrawingMarkedAndConverted)
