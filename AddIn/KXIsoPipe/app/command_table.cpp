@@ -7,6 +7,7 @@
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/commands/view_check_command.h"
+#include "AddIn/KXIsoPipe/dims/auto_dimension.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -24,7 +25,6 @@ constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
 constexpr char kInteractiveDims[] = "Interactive isometric dimensioning";
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
-constexpr char kAutoDims[] = "Automatic dimensioning";
 constexpr char kHiddenLines[] = "Hidden-line gaps and recovery";
 constexpr char kSigns[] = "45-degree signs";
 constexpr char kPartsList[] = "Parts list table";
@@ -40,13 +40,12 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_PIPE_CONT", kModal, &kxisopipe::PipeContCommand, nullptr, 0},
     {kGroup, L"KX_ISO_DIM", kTransparentPickSet, nullptr, kInteractiveDims, 0},
     {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
-    {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, nullptr, kAutoDims, 0},
+    {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, &kxisopipe::AutoDimensionCommand, nullptr, 0},
     {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, nullptr, kHiddenLines, 0},
     {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, nullptr, kHiddenLines, 0},
     {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
     {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
-    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr,
-     0},
+    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr, 0},
     {kGroup, L"KX_ISO_BUHIN", kPickSet, nullptr, kPartsList, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},
     {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,

@@ -47,6 +47,11 @@ bool UsesTextDirection()
     return HasIsoWord(L",DIMTAD");
 }
 
+bool SlopeRightValueOn()
+{
+    return OptionKey(L"ISO_PL_SLOPERIGHTVALUE") == L"ON";
+}
+
 bool DimDecimalsOn()
 {
     return OptionKey(L"ISO_DIMDEC").starts_with(L"ON");

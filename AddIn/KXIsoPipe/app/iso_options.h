@@ -22,5 +22,7 @@ bool WantsBalloonCommand();    // "MBALLOON"
 bool UsesTextDirection();
 // Key ISO_DIMDEC of the same section begins with "ON": dimensions offer measured decimals.
 bool DimDecimalsOn();
+// Key ISO_PL_SLOPERIGHTVALUE is "ON" exactly: sloped runs show their exact true length.
+bool SlopeRightValueOn();
 
 }  // namespace kxisopipe

@@ -10,6 +10,7 @@ constexpr host::StringEntry kTexts[] = {
     {text::kPaletteCaption, L"配管ｱｲｿﾒ図"},
     {text::kNothingOrError, L"対象となる要素が無いか、またはエラーが発生しました。\n"},
     {text::kNothing, L"対象となる要素がありません。\n"},
+    {text::kObjectsOrAll, L"\nｵﾌﾞｼﾞｪｸﾄ選択 または Enter で図面全体:"},
     {text::kNoSourceDrawing, L"図面の読込みでエラーが発生しました。(001)"},
     {text::kMaking3d, L"\n3D要素を生成中..."},
     {text::kNotInserted, L"図面に挿入出来ません。(%d)"},

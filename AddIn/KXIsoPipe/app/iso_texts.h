@@ -13,6 +13,7 @@ namespace text {
 inline constexpr unsigned kPaletteCaption = 1;  // "配管ｱｲｿﾒ図": the palette's and boxes' caption
 inline constexpr unsigned kNothingOrError = 101;     // "対象となる要素が無いか、..."
 inline constexpr unsigned kNothing = 102;            // "対象となる要素がありません。\n"
+inline constexpr unsigned kObjectsOrAll = 104;  // "\nｵﾌﾞｼﾞｪｸﾄ選択 または Enter で図面全体:"
 inline constexpr unsigned kNoSourceDrawing = 105;    // "図面の読込みでエラーが発生しました。(001)"
 inline constexpr unsigned kMaking3d = 106;           // "\n3D要素を生成中..."
 inline constexpr unsigned kNotInserted = 107;        // "図面に挿入出来ません。(%d)"

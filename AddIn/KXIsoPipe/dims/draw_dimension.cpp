@@ -31,9 +31,6 @@ namespace kxisopipe {
 namespace {
 
 constexpr double kQuarterTurn = M_PI / 2;
-constexpr int kStraightKind = 1;
-constexpr int kVerticalKind = 7;
-constexpr int kMeasuredKind = 8;  // a part measured between its connection points
 constexpr int kNoFlip = 1;        // request flag bit 0
 
 double Deg(double deg)
@@ -55,13 +52,6 @@ void Turn(std::array<host::Point3d, 2>& points, const host::Matrix3d& turn, Plan
     plan.turned = true;
 }
 
-std::wstring PartNameOf(host::ObjectId piece)
-{
-    wchar_t name[260] = {};
-    (void)KxComn_GetIDByBlockName(piece, name);
-    return name;
-}
-
 double AttributeNumber(host::ObjectId piece, const wchar_t* id)
 {
     CAttributeData attributes;
@@ -75,14 +65,14 @@ void DrawSlopeLegs(const IsoDimContext& context, const host::Point3d& lower,
 {
     const host::Point3d corner{upper.x, upper.y, lower.z};
     IsoDimRequest horizontal;
-    horizontal.kind = kStraightKind;
+    horizontal.kind = kRoutePieceKind;
     horizontal.flags = kNoFlip;
     horizontal.points = {lower, corner};
     horizontal.value = std::trunc((corner - lower).Length());
     (void)DrawDimension({}, context, &horizontal);
 
     IsoDimRequest vertical;
-    vertical.kind = kVerticalKind;
+    vertical.kind = kVerticalPieceKind;
     vertical.flags = kNoFlip;
     vertical.points = {corner, upper};
     vertical.value = std::trunc(std::fabs(lower.z - upper.z) + 0.0001);
@@ -167,7 +157,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
         points = request->points;
     } else {
         const std::vector<host::Point3d> marks =
-            LayerPoints(piece, kind == kMeasuredKind ? KXCONECT_LAYER : KXLENGTH_LAYER);
+            LayerPoints(piece, kind == kRbrPartKind ? KXCONECT_LAYER : KXLENGTH_LAYER);
         if (marks.size() != 2)
             return false;
         points = {marks[0], marks[1]};
@@ -179,7 +169,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
     PlanTurn plan;
     bool standing = false;  // a vertical part laid down: its dimension is stood up again
     bool partFlip = false;
-    if (kind == kVerticalKind) {
+    if (kind == kVerticalPieceKind) {
         const bool given = request != nullptr;
         const host::Vector3d axis = given ? request->axis
                                     : along ? host::Vector3d{0, -1, 0}
@@ -188,7 +178,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
             along && context.viewDir != 1 && context.viewDir != 2 ? -kQuarterTurn : kQuarterTurn;
         Turn(points, host::Matrix3d::Rotation(angle, axis, points[0]), plan);
     } else if (const double dz = points[0].z - points[1].z; !IsLevelRise(dz)) {
-        if (kind == kMeasuredKind) {
+        if (kind == kRbrPartKind) {
             if (!along) {
                 if (points[1].z > points[0].z)
                     std::swap(points[0], points[1]);
@@ -238,7 +228,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
             (void)dim->SetDimVar(L"DIMTXTDIRECTION", host::Value(static_cast<std::int16_t>(1)));
     }
     bool fixedDecimals = false;
-    if (kind == kStraightKind || kind == kVerticalKind) {
+    if (kind == kRoutePieceKind || kind == kVerticalPieceKind) {
         if (request != nullptr) {
             (void)dim->SetDimensionText(DimNumberText(request->value));
         } else {
@@ -254,7 +244,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
     if (id.IsNull())
         return false;
     if (!fixedDecimals) {
-        const bool counted = kind == kStraightKind || kind == kVerticalKind;
+        const bool counted = kind == kRoutePieceKind || kind == kVerticalPieceKind;
         if (counted && request == nullptr && slope == 0.0)
             ApplyMeasuredDecimalsCached(piece, id, context.measuredDecimals);
         else if (request != nullptr || slope != 0.0)
