@@ -8,6 +8,7 @@
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/commands/view_check_command.h"
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
+#include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -25,7 +26,6 @@ constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
 constexpr char kInteractiveDims[] = "Interactive isometric dimensioning";
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
-constexpr char kHiddenLines[] = "Hidden-line gaps and recovery";
 constexpr char kSigns[] = "45-degree signs";
 constexpr char kPartsList[] = "Parts list table";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
@@ -41,8 +41,8 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_DIM", kTransparentPickSet, nullptr, kInteractiveDims, 0},
     {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
     {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, &kxisopipe::AutoDimensionCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, nullptr, kHiddenLines, 0},
-    {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, nullptr, kHiddenLines, 0},
+    {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, &kxisopipe::HideCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, &kxisopipe::RecoverCommand, nullptr, 0},
     {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
     {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
     {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr, 0},

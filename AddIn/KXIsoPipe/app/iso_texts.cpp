@@ -10,6 +10,7 @@ constexpr host::StringEntry kTexts[] = {
     {text::kPaletteCaption, L"配管ｱｲｿﾒ図"},
     {text::kNothingOrError, L"対象となる要素が無いか、またはエラーが発生しました。\n"},
     {text::kNothing, L"対象となる要素がありません。\n"},
+    {text::kPickElement, L"\n要素を選択:"},
     {text::kObjectsOrAll, L"\nｵﾌﾞｼﾞｪｸﾄ選択 または Enter で図面全体:"},
     {text::kNoSourceDrawing, L"図面の読込みでエラーが発生しました。(001)"},
     {text::kMaking3d, L"\n3D要素を生成中..."},
@@ -19,6 +20,9 @@ constexpr host::StringEntry kTexts[] = {
     {text::kNoModelSpace, L"モデルスペースが取得出来ません。(%d)"},
     {text::kNoIterator, L"イテレータが生成出来ません。(%d)"},
     {text::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
+    {text::kHideWidthOption, L"隠線幅(HW)"},
+    {text::kHideDragPrompt, L"経路陰線 または "},
+    {text::kHideWidthPrompt, L"\n隠線幅: <%.1f>"},
     {text::kPickObject, L"\nｵﾌﾞｼﾞｪｸﾄを選択:"},
     {text::kViewAndAngle, L"視方向=%d/配置角度=%f\n"},
 };

@@ -116,7 +116,7 @@ TEST_F(IsoLoad, AStandInCommandSaysItIsNotAvailableYet)
 {
     LoadTarvo();
     ASSERT_TRUE(LoadAddIn(AddInModule("KXIsoPipe")));
-    EXPECT_NE(Run(L"KX_ISO_HIDE").find("KX_ISO_HIDE is not available yet"), std::string::npos);
+    EXPECT_NE(Run(L"KX_ISO_45SIGN").find("KX_ISO_45SIGN is not available yet"), std::string::npos);
 }
 
 TEST_F(IsoLoad, TheLanguageIdDecidesWhetherAModuleIsLookedFor)
