@@ -8,6 +8,7 @@
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/commands/view_check_command.h"
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
+#include "AddIn/KXIsoPipe/dims/dim_text_position.h"
 #include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
@@ -58,7 +59,7 @@ constexpr FrameCommand kCommands[] = {
      &kxisopipe::WantsStretchCommands},
     {kGroup, L"KX_ISO_BALLOON", kPickSet, nullptr, kBalloons, 0, nullptr,
      &kxisopipe::WantsBalloonCommand},
-    {kGroup, L"KX_ISO_DIMTAD", kPickSet, nullptr, kInteractiveDims, 0},
+    {kGroup, L"KX_ISO_DIMTAD", kPickSet, &kxisopipe::DimTextPositionCommand, nullptr, 0},
 };
 
 // The palette goes with the add-in.

@@ -1,8 +1,10 @@
 // The rotated dimension of an isometric piece and its records: the settings' values and the
 // fixed ones on the dimension, a bare one with only its text height, the links between piece and
-// dimension, and the measured value cut to the palette's decimals, kept on the piece.
+// dimension, the measured value cut to the palette's decimals, kept on the piece, and
+// KX_ISO_DIMTAD's turn of the text between below and above the line.
 #include "AddIn/KXIsoPipe/dims/iso_dimension.h"
 
+#include "AddIn/KXIsoPipe/dims/dim_text_position.h"
 #include "AddIn/KXIsoPipe/settings/iso_dim_settings.h"
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
 #include "AddIn/shared/tests/frame_fixture.h"
@@ -14,6 +16,9 @@
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/input_queue.h"
 
 #include <cmath>
 
@@ -136,6 +141,32 @@ TEST_F(IsoDimension, PieceAndDimensionNameEachOtherAndTheMeasuredValueIsKeptOnTh
 
     // The drawing with its overridden dimensions and records goes to the reader's audit.
     ASSERT_TRUE(host::dxf::Write(m_builder->Db(), Folder() / "iso_dimensions.dxf"));
+}
+
+TEST_F(IsoDimension, TheTextPositionGoesBelowAndBackAbove)
+{
+    m_builder.reset();
+    host::Database& picked = host::DocumentManager::Get().Current()->GetDatabase();
+    host::SetWorkingDatabase(&picked);
+    m_builder.emplace(picked);  // the selection picks in the current document
+    const ObjectId dim = Add(Make(1000));
+    ASSERT_EQ(host::OpenForWrite<host::Dimension>(dim)->SetDimVar(
+                  L"DIMTAD", host::Value(static_cast<std::int16_t>(0))),
+              host::Status::Ok);
+    const auto position = [&] {
+        return host::IntOf(*host::OpenForRead<host::Dimension>(dim)->DimVar(L"DIMTAD"))
+            .value_or(-1);
+    };
+    host::InputQueue::Get().Push(host::PickByHandle{{kxisopipe::IdHandleText(dim)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    kxisopipe::DimTextPositionCommand();
+    EXPECT_EQ(position(), 4) << "centred goes below";
+    host::InputQueue::Get().Push(host::PickByHandle{{kxisopipe::IdHandleText(dim)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    kxisopipe::DimTextPositionCommand();
+    EXPECT_EQ(position(), 1) << "below comes above";
+    const ObjectId piece = m_builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    EXPECT_FALSE(kxisopipe::ToggleDimTextPosition(piece)) << "no dimension";
 }
 
 }  // namespace
