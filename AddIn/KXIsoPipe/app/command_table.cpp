@@ -9,6 +9,7 @@
 #include "AddIn/KXIsoPipe/commands/view_check_command.h"
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
 #include "AddIn/KXIsoPipe/dims/dim_text_position.h"
+#include "AddIn/KXIsoPipe/dims/interactive_dimension.h"
 #include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
@@ -25,7 +26,6 @@ constexpr unsigned kSession = 0x200000;
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
-constexpr char kInteractiveDims[] = "Interactive isometric dimensioning";
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
 constexpr char kSigns[] = "45-degree signs";
 constexpr char kPartsList[] = "Parts list table";
@@ -39,7 +39,8 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_PIPE_GO", kTransparentPickSet, &kxisopipe::PipeGoCommand, nullptr, 0},
     {kGroup, L"KX_ISO_PIPE_RUN", kSession, &kxisopipe::PipeRunCommand, nullptr, 0},
     {kGroup, L"KX_ISO_PIPE_CONT", kModal, &kxisopipe::PipeContCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_DIM", kTransparentPickSet, nullptr, kInteractiveDims, 0},
+    {kGroup, L"KX_ISO_DIM", kTransparentPickSet, &kxisopipe::InteractiveDimensionCommand, nullptr,
+     0},
     {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
     {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, &kxisopipe::AutoDimensionCommand, nullptr, 0},
     {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, &kxisopipe::HideCommand, nullptr, 0},

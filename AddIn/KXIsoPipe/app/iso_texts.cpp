@@ -19,6 +19,7 @@ constexpr host::StringEntry kTexts[] = {
     {text::kSymbolTableUnread, L"シンボルテーブルの読込みでエラーが発生しました。(%d)"},
     {text::kNoModelSpace, L"モデルスペースが取得出来ません。(%d)"},
     {text::kNoIterator, L"イテレータが生成出来ません。(%d)"},
+    {text::kDimensionPrompt, L"寸法記入"},
     {text::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
     {text::kHideWidthOption, L"隠線幅(HW)"},
     {text::kHideDragPrompt, L"経路陰線 または "},

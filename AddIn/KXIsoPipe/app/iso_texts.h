@@ -22,6 +22,7 @@ inline constexpr unsigned kTemporaryUnwritten = 108; // "テンポラリ図面�
 inline constexpr unsigned kSymbolTableUnread = 109;  // "シンボルテーブルの読込みでエラーが発生しました。(%d)"
 inline constexpr unsigned kNoModelSpace = 110;       // "モデルスペースが取得出来ません。(%d)"
 inline constexpr unsigned kNoIterator = 111;         // "イテレータが生成出来ません。(%d)"
+inline constexpr unsigned kDimensionPrompt = 114;    // "寸法記入"
 inline constexpr unsigned kLayerLocked = 115;
 inline constexpr unsigned kHideWidthOption = 125;    // "隠線幅(HW)"
 inline constexpr unsigned kHideDragPrompt = 126;     // "経路陰線 または "

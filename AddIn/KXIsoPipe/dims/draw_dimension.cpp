@@ -7,6 +7,7 @@
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/KXIsoPipe/palette/view_inf_dialog.h"
 #include "AddIn/KXIsoPipe/settings/iso_files.h"
+#include "AddIn/KXIsoPipe/shared/attribute_value.h"
 #include "AddIn/KXIsoPipe/shared/connected_pieces.h"
 #include "AddIn/KXIsoPipe/shared/part_kind.h"
 #include "kxcomn/data/attribute_data.h"
@@ -52,14 +53,8 @@ void Turn(std::array<host::Point3d, 2>& points, const host::Matrix3d& turn, Plan
     plan.turned = true;
 }
 
-double AttributeNumber(host::ObjectId piece, const wchar_t* id)
-{
-    CAttributeData attributes;
-    return host::WtoF(attributes.GetValueAttID(piece, id));
-}
+}  // namespace
 
-// The legs of a sloped run from its lower end to its upper one: the horizontal one at the lower
-// end's height, then the vertical one up to the upper end.
 void DrawSlopeLegs(const IsoDimContext& context, const host::Point3d& lower,
                    const host::Point3d& upper, double slope)
 {
@@ -90,6 +85,8 @@ void DrawSlopeLegs(const IsoDimContext& context, const host::Point3d& lower,
     }
     (void)DrawDimension({}, context, &vertical);
 }
+
+namespace {
 
 void SetDimensionLook(host::Dimension& dim, const IsoDimContext& context)
 {
@@ -165,7 +162,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
     const std::wstring& verticalDirection =
         request != nullptr ? request->verticalDirection : context.verticalDirection;
     const bool along = verticalDirection == L"ON";
-    const double slope = request != nullptr ? 0.0 : AttributeNumber(piece, L"S402");
+    const double slope = request != nullptr ? 0.0 : PartAttributeNumber(piece, L"S402");
     PlanTurn plan;
     bool standing = false;  // a vertical part laid down: its dimension is stood up again
     bool partFlip = false;
@@ -233,7 +230,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
             (void)dim->SetDimensionText(DimNumberText(request->value));
         } else {
             const DimLengthText length =
-                PieceLengthText(AttributeNumber(piece, L"S304"), slope, context.slopeRightValue,
+                PieceLengthText(PartAttributeNumber(piece, L"S304"), slope, context.slopeRightValue,
                                 context.measuredDecimals.value_or(0));
             (void)dim->SetDimensionText(length.text);
             fixedDecimals = length.fixedDecimals;

@@ -41,6 +41,11 @@ struct IsoDimRequest {
     int flags = 0;                  // bit 0: a vertical piece seen from behind is not flipped
 };
 
+// The legs of a sloped run from its lower end to its upper one: the horizontal one at the lower
+// end's height, then the vertical one up to the upper end, each showing its whole length.
+void DrawSlopeLegs(const IsoDimContext& context, const host::Point3d& lower,
+                   const host::Point3d& upper, double slope);
+
 // Draws the dimension of the piece (the request's points instead, given one) into model space;
 // without a request, piece and dimension are linked. False when there are not exactly two
 // points to measure.

@@ -19,6 +19,7 @@
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
 #include "host/db/entities/line.h"
+#include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/angles.h"
