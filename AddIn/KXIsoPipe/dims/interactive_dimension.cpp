@@ -38,8 +38,10 @@
 #include "host/editor/selection_pick.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/angles.h"
+#include "host/geom/tolerance.h"
 #include "host/ui/key_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kxisopipe {
@@ -50,6 +52,8 @@ constexpr wchar_t kLinkApp[] = L"KX_ISO_DIMLINK";
 constexpr wchar_t kObliqueKeyword[] = L"O";
 constexpr wchar_t kObliqueOption[] = L"角度変更(O)";
 constexpr wchar_t kObliquePrompt[] = L"\n角度入力 または 90固定の場合はEnter <%g>:";
+constexpr wchar_t kSumKeyword[] = L"G";
+constexpr wchar_t kSumOption[] = L"合算(G)";
 constexpr double kQuarterTurnDeg = 90.0;
 
 double Rad(double deg)
@@ -68,7 +72,8 @@ struct Placement {
     bool turned = false;
     host::ObjectId existing;  // the dimension placed again, hidden meanwhile
     double obliqueDeg = 0;
-    bool extended = false;  // ",DIMEX"
+    host::ObjectIdList sums;  // the dimensions the placed one adds up: the old one first
+    bool extended = false;    // ",DIMEX"
     double level = 0;       // the piece's S401: the cursor is carried along the view by it
     IsoDimContext context;
     CViewInfDlg* palette = nullptr;
@@ -227,9 +232,38 @@ std::wstring ExtendedText(const Placement& placement, const host::Dimension& dim
     return host::Format(L"%d", static_cast<int>(length / std::cos(std::atan(slope)) + 0.4));
 }
 
+// The accepted dimension as the sum of the listed ones: their numbers added up as its text, their
+// links as its own; the listed dimensions stay.
+void PlaceSum(Placement& placement, std::unique_ptr<host::Dimension> dim)
+{
+    host::StringList links;
+    for (host::ObjectId listed : placement.sums) {
+        const host::StringList more = Links(listed);
+        links.insert(links.end(), more.begin(), more.end());
+    }
+    (void)dim->SetDimensionText(host::Format(L"%g", SumOfDimensions(placement.sums)));
+    (void)dim->SetLayer(placement.context.layer);
+    if (placement.context.colorIndex >= 0)
+        (void)dim->SetColorIndex(placement.context.colorIndex);
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    host::ObjectId id;
+    if (auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId()))
+        id = space->AppendEntity(std::move(dim)).ValueOr(host::ObjectId{});
+    if (auto added = host::OpenForWrite<host::Dimension>(id))
+        (void)added->RecomputeBlock();
+    (void)hostutil::WriteXDataStrings(id, kLinkApp, links);
+    placement.sums.clear();
+}
+
 // The accepted dimension into the drawing, linked as its piece's, in the old one's place.
 void Place(Placement& placement, std::unique_ptr<host::Dimension> dim)
 {
+    if (placement.sums.size() >= 2) {
+        PlaceSum(placement, std::move(dim));
+        return;
+    }
     bool sloped = false;
     if (placement.extended) {
         const std::wstring text = ExtendedText(placement, *dim, sloped);
@@ -263,6 +297,12 @@ void Place(Placement& placement, std::unique_ptr<host::Dimension> dim)
         LinkDimension(placement.piece, id);
 }
 
+void ShowExisting(const Placement& placement, bool visible)
+{
+    if (auto old = host::OpenForWrite<host::Entity>(placement.existing))
+        (void)old->SetVisible(visible);
+}
+
 Placement& PlacementOf(dragdata* data)
 {
     return *static_cast<Placement*>(data->userData);
@@ -287,21 +327,82 @@ int OnAccept(dragdata* data)
     return 0;
 }
 
-void ShowExisting(const Placement& placement, bool visible)
-{
-    if (auto old = host::OpenForWrite<host::Entity>(placement.existing))
-        (void)old->SetVisible(visible);
-}
-
 int OnCancel(dragdata* data)
 {
     ShowExisting(PlacementOf(data), true);
     return 0;
 }
 
+// The two points of the list farthest apart, the first such pair in list order.
+PointPair FarthestApart(const std::vector<host::Point3d>& points)
+{
+    PointPair best{points[0], points[0]};
+    double longest = -1;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t j = i + 1; j < points.size(); ++j)
+            if ((points[j] - points[i]).Length() > longest) {
+                longest = (points[j] - points[i]).Length();
+                best = {points[i], points[j]};
+            }
+    return best;
+}
+
+// G: the chosen isometric dimensions parallel to the old one join the sum; the placed dimension
+// then spans them all.
+void GatherSum(Placement& placement)
+{
+    static const host::CodedList filter{
+        {0, std::wstring(L"DIMENSION")}, {-3, host::Value{}}, {1001, std::wstring(kLinkApp)}};
+    host::SelectionSetName chosen{};
+    if (host::SelectionGet(L"", nullptr, nullptr, &filter, chosen, nullptr) != host::Status::Normal)
+        return;
+    const host::ObjectIdList picked = host::SelectionSet(chosen).Ids();
+    std::vector<host::Point3d> points;
+    host::Vector3d along;
+    if (auto old = host::OpenForRead<host::RotatedDimension>(placement.existing)) {
+        points = {old->XLine1Point(), old->XLine2Point()};
+        along = old->XLine2Point() - old->XLine1Point();
+    }
+    host::ObjectIdList candidates;
+    for (host::ObjectId id : picked)
+        if (std::find(placement.sums.begin(), placement.sums.end(), id) == placement.sums.end())
+            candidates.push_back(id);
+    for (host::ObjectId id : placement.sums)
+        if (id != placement.existing)
+            candidates.push_back(id);
+    host::Tolerance loose;
+    loose.equalPoint = 0.5;
+    loose.equalVector = 0.5;
+    host::ObjectIdList kept;
+    for (host::ObjectId id : candidates) {
+        const host::StringList links = Links(id);
+        if (links.empty() || !ObjectOfHandle(links.front()))
+            continue;
+        auto dim = host::OpenForRead<host::RotatedDimension>(id);
+        if (!dim || points.empty() ||
+            !(dim->XLine2Point() - dim->XLine1Point()).IsParallelTo(along, loose))
+            continue;
+        points.push_back(dim->XLine1Point());
+        points.push_back(dim->XLine2Point());
+        kept.push_back(id);
+    }
+    if (kept.empty())
+        return;
+    placement.sums = {placement.existing};
+    placement.sums.insert(placement.sums.end(), kept.begin(), kept.end());
+    placement.secondary = FarthestApart(points);
+    placement.primary = placement.secondary;
+    TurnPairs(placement);
+    ShowExisting(placement, true);
+}
+
 int OnOption(dragdata* data)
 {
     Placement& placement = PlacementOf(data);
+    if (host::CompareCaseless(data->optionKeyword, kSumKeyword) == 0) {
+        GatherSum(placement);
+        return 1;
+    }
     if (host::CompareCaseless(data->optionKeyword, kObliqueKeyword) != 0)
         return 1;
     const DimPointPairs pairs = DimPointPairsOf(placement.piece);
@@ -353,9 +454,19 @@ void RunPlacement(Placement& placement)
     (void)drag.Append(first.release(), nullptr, 1);
     if (placement.extended)
         drag.AddOption(kObliqueKeyword, kObliqueOption);
-    if (placement.extended && !placement.existing.IsNull())
-        if (auto old = host::OpenForRead<host::RotatedDimension>(placement.existing))
+    if (placement.extended && !placement.existing.IsNull()) {
+        drag.AddOption(kSumKeyword, kSumOption);
+        if (auto old = host::OpenForRead<host::RotatedDimension>(placement.existing)) {
             placement.obliqueDeg = std::round(old->ObliqueRad() * 180.0 / M_PI);
+            // A sum placed again spans what it spanned.
+            if (Links(placement.existing).size() >= 2) {
+                placement.primary = placement.secondary = {old->XLine1Point(), old->XLine2Point()};
+                placement.primaryBack = placement.secondaryBack = host::Matrix3d::Identity();
+                placement.turned = false;
+                TurnPairs(placement);
+            }
+        }
+    }
     drag.DistEnabled(0, 15, 1, 10, 10, 1, nullptr, 1);
     drag.SetOptionFunc(&OnOption);
     Iso().dragRunning = true;
@@ -390,6 +501,17 @@ std::optional<Placement> PlacementFor(host::ObjectId picked)
 }
 
 }  // namespace
+
+double SumOfDimensions(const host::ObjectIdList& dimensions)
+{
+    double sum = 0;
+    for (host::ObjectId id : dimensions)
+        if (auto dim = host::OpenForRead<host::RotatedDimension>(id))
+            sum += host::WtoF(dim->DimensionText().empty() || dim->DimensionText() == L" "
+                                  ? dim->FormattedMeasurement()
+                                  : dim->DimensionText());
+    return sum;
+}
 
 double PlacementTextRotation(int viewDir, int kind, int b)
 {

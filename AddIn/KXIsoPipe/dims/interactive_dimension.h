@@ -1,7 +1,8 @@
 // KX_ISO_DIM: the user picks a pipe piece, or an isometric dimension made earlier, and places its
 // dimension with the mouse. The preview follows the cursor; SHIFT lays it into the upright plane,
 // CTRL turns it over to the other side, and the palette's rotation turns its text. With ",DIMEX"
-// the keyword O slants the extension lines. A dimension placed again takes over the old one's
+// the keyword O slants the extension lines and G adds parallel dimensions up into the one placed
+// again. A dimension placed again takes over the old one's
 // links and the old one goes. The command starts again after every pick.
 #pragma once
 
@@ -29,6 +30,10 @@ double PlacementTextRotation(int viewDir, int kind, int b);
 // The slant of the extension lines for an entered angle (degrees): less 45 times the product of
 // the view direction's components and the run's plan angle, brought above 0.
 double ObliqueAngleDeg(double enteredDeg, const host::Vector3d& viewDir, double runDeg);
+
+// The numbers of the rotated dimensions added up: each one's text, or its measurement when it
+// has none.
+double SumOfDimensions(const host::ObjectIdList& dimensions);
 
 void InteractiveDimensionCommand();
 

@@ -163,4 +163,41 @@ TEST_F(IsoPlacement, ADimensionPlacedAgainTakesOverItsLinksAndACancelLeavesItAlo
     EXPECT_EQ(Links(dims[0]), host::StringList{kxisopipe::IdHandleText(m_pipe)});
 }
 
+TEST_F(IsoPlacement, WithDimexTheKeywordGAddsParallelDimensionsUp)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ISO", L",DIMEX"));
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-002";
+    spec.lengthMarks = {{1000, 0, 0}, {1800, 0, 0}};
+    spec.connectMarks = spec.lengthMarks;
+    spec.linkKind = 1;
+    spec.attributes = {{L"S304", L"800"}};
+    const ObjectId second = m_builder->Place(spec);
+    for (ObjectId pipe : {m_pipe, second}) {
+        Pick(pipe);
+        PlaceAt({500, -300, 0});
+        kxisopipe::InteractiveDimensionCommand();
+    }
+    auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 2u);
+    EXPECT_DOUBLE_EQ(kxisopipe::SumOfDimensions(dims), 1800) << "1000 and 800 as written";
+    (void)host::OpenForWrite<host::Dimension>(dims[0])->SetDimensionText(L"1200");
+    EXPECT_DOUBLE_EQ(kxisopipe::SumOfDimensions(dims), 2000);
+
+    Pick(dims[0]);
+    host::InputQueue::Get().Push(host::CursorMove{{500, -600, 0}});
+    host::InputQueue::Get().Push(host::TypedText{L"G"});
+    Pick(dims[1]);
+    host::InputQueue::Get().Push(host::EnterKey{});
+    PlaceAt({500, -600, 0});
+    kxisopipe::InteractiveDimensionCommand();
+    const auto after = Dimensions();
+    ASSERT_EQ(after.size(), 3u) << "the summed ones stay";
+    auto sum = host::OpenForRead<host::RotatedDimension>(after[2]);
+    EXPECT_EQ(sum->DimensionText(), L"2000");
+    EXPECT_NEAR(sum->Measurement(), 1800, 1e-6) << "spanning both";
+    EXPECT_EQ(Links(after[2]),
+              (host::StringList{kxisopipe::IdHandleText(m_pipe), kxisopipe::IdHandleText(second)}));
+}
+
 }  // namespace
