@@ -17,6 +17,11 @@ std::wstring OptionKey(const wchar_t* key)
 
 }  // namespace
 
+std::wstring IsoOptionKey(const wchar_t* key)
+{
+    return OptionKey(key);
+}
+
 std::wstring IsoOptionText()
 {
     return OptionKey(L"ISO");

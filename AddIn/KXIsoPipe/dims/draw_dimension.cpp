@@ -1,6 +1,7 @@
 #include "AddIn/KXIsoPipe/dims/draw_dimension.h"
 
 #include "AddIn/KXIsoPipe/app/iso_options.h"
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/dims/dim_rules.h"
 #include "AddIn/KXIsoPipe/dims/iso_dimension.h"
 #include "AddIn/KXIsoPipe/palette/dim_text_style.h"
@@ -13,16 +14,22 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/dimension.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/geom/angles.h"
+#include "host/geom/lines.h"
 #include "host/geom/matrix.h"
+#include "host/solid/solid_model.h"
 
 #include <cmath>
 #include <utility>
@@ -106,6 +113,54 @@ void SetDimensionLook(host::Dimension& dim, const IsoDimContext& context)
             (void)dim.SetDimVar(L"DIMTXSTY", host::Value(*style));
 }
 
+// The box body of an offset, centred and turned with its pipe, styled by the option's items after
+// the first: C colour, W line weight, S linetype, L layer, each value from its third character.
+void AddOffsetBox(const std::wstring& option, double length, double width, double height,
+                  const host::Point3d& centre, double angleRad)
+{
+    auto model = host::SolidModel::Box(length, width, height);
+    if (!model)
+        return;
+    auto placed = model->Transformed(
+        host::Matrix3d::Translation(centre - host::Point3d::kOrigin) *
+        host::Matrix3d::Rotation(angleRad, host::Vector3d::kZAxis, host::Point3d::kOrigin));
+    if (!placed)
+        return;
+    auto box = std::make_unique<host::Solid3d>(std::move(*placed));
+    (void)box->SetColorIndex(256);
+    (void)box->SetLinetype(L"ByLayer");
+    (void)box->SetLineWeight(host::LineWeight::ByLayer);
+    std::wstring layer = L"KX_ISOSQUAREBOX";
+    const host::StringList items = host::Split(option, L",");
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (items[i].size() < 3)
+            continue;
+        const std::wstring value = items[i].substr(2);
+        switch (items[i][0]) {
+            case L'C':
+                (void)box->SetColorIndex(host::WtoI(value));
+                break;
+            case L'W':
+                (void)box->SetLineWeight(static_cast<host::LineWeight>(host::WtoI(value)));
+                break;
+            case L'S':
+                (void)box->SetLinetype(value);
+                break;
+            case L'L':
+                layer = value;
+                break;
+            default:
+                break;
+        }
+    }
+    (void)box->SetLayer(layer);
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    if (auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId()))
+        (void)space->AppendEntity(std::move(box));
+}
+
 host::ObjectId AddToModelSpace(std::unique_ptr<host::Dimension> dimension)
 {
     host::Database* db = host::WorkingDatabase();
@@ -121,6 +176,70 @@ host::ObjectId AddToModelSpace(std::unique_ptr<host::Dimension> dimension)
 
 }  // namespace
 
+bool DrawOffsetBox(const IsoDimContext& context, host::ObjectId run, host::Point3d& lower,
+                   host::Point3d& upper)
+{
+    const host::ObjectIdList candidates = Conversion().isoObjIds;
+    std::vector<host::ObjectId> fittings;
+    (void)FindConnectedPieces(candidates, run, fittings, PartNameClass::Fitting, 1);
+    if (fittings.empty())
+        return false;
+    host::ObjectId first = fittings[0];
+    if (fittings.size() == 2) {
+        const auto heightOf = [](host::ObjectId id) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            return reference ? reference->Position().z : 0.0;
+        };
+        const bool secondNearer =
+            std::fabs(heightOf(fittings[1]) - lower.z) < std::fabs(heightOf(fittings[0]) - lower.z);
+        first = fittings[secondNearer ? 1 : 0];
+        const host::ObjectId other = fittings[secondNearer ? 0 : 1];
+        // The side of the run, directed below a half turn, the fitting's far joint lies on.
+        host::Point3d farJoint = lower;
+        double farthest = -1;
+        for (const host::Point3d& p : LayerPoints(first, KXCONECT_LAYER))
+            if ((p - lower).Length() > farthest) {
+                farthest = (p - lower).Length();
+                farJoint = p;
+            }
+        const bool forward = host::AngleOf(lower, upper) < M_PI;
+        if (RuleComn_isSide(forward ? lower : upper, forward ? upper : lower, farJoint) == 1) {
+            std::swap(lower, upper);
+            first = other;
+        }
+    }
+    std::vector<host::ObjectId> beyond;
+    (void)FindConnectedPieces(candidates, first, beyond, PartNameClass::Route, 1);
+    std::erase(beyond, run);
+    if (beyond.empty())
+        return false;
+    const std::vector<host::Point3d> ends = LayerPoints(beyond[0], KXCONECT_LAYER);
+    if (ends.size() < 2)
+        return false;
+    const double d = host::AngleOf(ends[0], ends[1]);
+    const host::Point3d from{upper.x, upper.y, ends[0].z};
+    const host::Point3d to =
+        from + host::Vector3d{std::cos(d + M_PI / 2), std::sin(d + M_PI / 2), 0} * 1000.0;
+    const std::optional<host::Point3d> crossing =
+        host::IntersectLines2d(ends[0], ends[1], from, to, true);
+    if (!crossing || (*crossing - lower).Length() < 0.1)
+        return false;
+    const host::Point3d offsetEnd{crossing->x, crossing->y, upper.z};
+    if ((offsetEnd - upper).Length() < 0.1)
+        return false;
+    IsoDimRequest offset;
+    offset.kind = kRoutePieceKind;
+    offset.flags = kNoFlip;
+    offset.points = {upper, offsetEnd};
+    offset.value = std::trunc((offsetEnd - upper).Length());
+    (void)DrawDimension({}, context, &offset);
+    AddOffsetBox(*context.offsetBox, (lower - *crossing).Length(), (offsetEnd - upper).Length(),
+                 std::fabs(lower.z - upper.z), lower + (upper - lower) * 0.5, d);
+    upper.x = crossing->x;
+    upper.y = crossing->y;
+    return true;
+}
+
 IsoDimContext ReadIsoDimContext(bool slopeRightValue)
 {
     IsoDimContext context;
@@ -135,6 +254,8 @@ IsoDimContext ReadIsoDimContext(bool slopeRightValue)
         const std::wstring colour = host::ReadProfileString(file, L"寸法線", L"色", L"");
         context.colorIndex = colour.empty() ? 256 : host::WtoI(colour);
     }
+    if (const std::wstring box = IsoOptionKey(L"ISO_SQUAREBOX"); box.starts_with(L"ON"))
+        context.offsetBox = box;
     if (const CViewInfDlg* palette = Palette()) {
         context.settings = palette->DimSettings();
         context.viewDir = palette->GetViewDir();
@@ -185,8 +306,12 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
             Turn(points, host::Matrix3d::Rotation(-kQuarterTurn, {0, -1, 0}, points[0]), plan);
         } else {
             const bool firstLower = points[0].z < points[1].z;
-            DrawSlopeLegs(context, firstLower ? points[0] : points[1],
-                          firstLower ? points[1] : points[0], slope);
+            host::Point3d lower = firstLower ? points[0] : points[1];
+            host::Point3d upper = firstLower ? points[1] : points[0];
+            const bool boxed = context.offsetBox && DrawOffsetBox(context, piece, lower, upper);
+            DrawSlopeLegs(context, lower, upper, slope);
+            if (boxed)
+                return true;  // the box and its legs stand for the run
             const double b = host::AngleOf(points[0], points[1]);
             Turn(points,
                  host::Matrix3d::Rotation(SlopeTurnRad(dz, slope),

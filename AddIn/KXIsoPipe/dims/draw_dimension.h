@@ -26,6 +26,7 @@ struct IsoDimContext {
     bool textDirectionOption = false;  // ",DIMTAD": a turned-over text reads the other way
     bool slopeRightValue = false;      // ISO_PL_SLOPERIGHTVALUE: exact true lengths
     std::optional<int> measuredDecimals;  // the palette's measured-value switch and decimals
+    std::optional<std::wstring> offsetBox;  // ISO_SQUAREBOX when it begins "ON": the box's items
 };
 
 // The settings and the palette's state as they stand now (the palette's defaults without one).
@@ -40,6 +41,13 @@ struct IsoDimRequest {
     host::Vector3d axis;            // kind 7: the axis the points are turned into the plan about
     int flags = 0;                  // bit 0: a vertical piece seen from behind is not flipped
 };
+
+// The offset of a sloped run between two level runs, as a box body from its lower end up to its
+// upper one with the offset's own dimension, when the run's fitting at its lower end has a
+// straight pipe beyond it; upper then moves onto the line of that pipe. True when the box was
+// made.
+bool DrawOffsetBox(const IsoDimContext& context, host::ObjectId run, host::Point3d& lower,
+                   host::Point3d& upper);
 
 // The legs of a sloped run from its lower end to its upper one: the horizontal one at the lower
 // end's height, then the vertical one up to the upper end, each showing its whole length.

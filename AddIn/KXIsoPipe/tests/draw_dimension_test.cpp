@@ -1,9 +1,11 @@
 // The dimension of one isometric piece: a level pipe dimensioned in the plan below it with its
 // length and linked to it, the text turned as the view direction asks, a part measured between
 // its connection points showing the host's value, a piece without two points refused, a sloped
-// run with its two legs and its true length, and a vertical pipe dimensioned in its own plane.
+// run with its two legs and its true length, or with the offset box its fitting and the pipe
+// beyond call for, and a vertical pipe dimensioned in its own plane.
 #include "AddIn/KXIsoPipe/dims/draw_dimension.h"
 
+#include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "hostutil/xdata_core.h"
@@ -12,6 +14,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/dimension_kinds.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
@@ -170,6 +173,64 @@ TEST_F(IsoDrawDimension, AVerticalPipeIsDimensionedInAnUprightPlane)
     // holds the X axis and the riser.
     EXPECT_NEAR(std::fabs(dims[0].normal.y), 1, 1e-9);
     Save("vertical_pipe.dxf");
+}
+
+TEST_F(IsoDrawDimension, AnOffsetGetsItsBoxAndThreeDimensionsWhereAPipeGoesOnBeyondItsFitting)
+{
+    struct Case {
+        const char* what;
+        bool fitting;
+        std::vector<std::wstring> texts;  // sorted
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"no fitting at the run: its legs and true length", false, {L"1000", L"1118", L"1414"}, 0},
+        {"a fitting with a pipe beyond: the offset, its legs and the box",
+         true,
+         {L"1000", L"1000", L"500"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_builder.emplace();
+        kxisopipe::ConversionIds& ids = kxisopipe::Conversion();
+        ids.Clear();
+        m_context.offsetBox = L"ON";
+        // A run rising from (0, 0, 0) to (1000, 500, 1000) off a level pipe along x.
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RT-003";
+        spec.lengthMarks = {{0, 0, 0}, {1000, 500, 1000}};
+        spec.connectMarks = spec.lengthMarks;
+        spec.linkKind = 1;
+        spec.attributes = {{L"S304", L"1000"}, {L"S402", L"1"}};
+        const ObjectId run = m_builder->Place(spec);
+        ids.isoObjIds = {run};
+        if (c.fitting) {
+            ids.isoObjIds.push_back(
+                m_builder->PartAt(L"RBL-01", {0, 0, 0}, {{0, 0, 0}}, 1, {{L"S401", L"0"}}));
+            ids.isoObjIds.push_back(
+                m_builder->PartAt(L"RT-004", {-2000, 0, 0}, {{-2000, 0, 0}, {0, 0, 0}}, 1));
+        }
+        ASSERT_TRUE(kxisopipe::DrawDimension(run, m_context));
+        std::vector<std::wstring> texts;
+        for (const Drawn& d : Dimensions())
+            texts.push_back(d.text);
+        std::sort(texts.begin(), texts.end());
+        std::vector<std::wstring> expected = c.texts;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+        std::size_t boxes = 0;
+        host::ObjectIdList members;
+        if (auto model = host::OpenForRead<host::BlockRecord>(m_builder->Db().ModelSpaceId()))
+            members = model->EntityIds();
+        for (ObjectId id : members)
+            if (auto solid = host::OpenForRead<host::Solid3d>(id)) {
+                ++boxes;
+                EXPECT_EQ(solid->Layer(), L"KX_ISOSQUAREBOX");
+            }
+        EXPECT_EQ(boxes, c.boxes);
+        ids.Clear();
+    }
 }
 
 }  // namespace
