@@ -174,6 +174,28 @@ TEST_F(IsoHide, AGapIsCutAndTheLineIsPutBackWholeButAWholeLineIsLeftAlone)
     ExpectHideNear(lines[0].second, {1000, 0, 2500});
 }
 
+TEST_F(IsoHide, AFirstLineWithinThreeOfThePipesLengthLeavesThePiecesAfterItAlone)
+{
+    const ObjectId pipe = Pipe({0, 0, 0}, {1000, 0, 0});
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(pipe);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        const host::Matrix3d toBlock = reference->BlockTransform().Inverse().value();
+        auto piece = std::make_unique<host::Line>(toBlock * Point3d{200, 0, 0},
+                                                  toBlock * Point3d{300, 0, 0});
+        (void)piece->SetColorIndex(0);
+        (void)piece->SetLinetype(L"ByBlock");
+        ASSERT_TRUE(block->AppendEntity(std::move(piece)));
+        // The drawn line shortened to 997.5: still within 3 of the 1000 between the points.
+        for (ObjectId member : block->EntityIds())
+            if (auto line = host::OpenForWrite<host::Line>(member))
+                if ((line->End() - line->Start()).Length() > 500)
+                    (void)line->SetEnd(toBlock * Point3d{997.5, 0, 0});
+    }
+    EXPECT_FALSE(kxisopipe::RecoverPipe(pipe));
+    EXPECT_EQ(DrawnLines(pipe).size(), 2u);
+}
+
 TEST_F(IsoHide, ASlopedPipeIsCutInItsOwnPlane)
 {
     const ObjectId pipe = Pipe({0, 0, 0}, {1000, 0, 1000});
@@ -205,6 +227,31 @@ TEST_F(IsoHide, TheCommandCutsWhereClickedKeepsTheWidthAndRepeats)
     ExpectHideNear(lines[1].first, {730, 0, 0});
     EXPECT_EQ(StoredWidth(), L"60.0");
     EXPECT_TRUE(Queued(L"KX_ISO_HIDE"));
+}
+
+TEST_F(IsoHide, APipeRisingFiveIsCutAsALevelOneAndOneRisingMoreAlongItsSlope)
+{
+    struct Case {
+        const char* what;
+        double rise, y;
+        bool planGap;  // level: the square's width in plan; sloped: along the laid-flat pipe
+    };
+    const Case cases[] = {{"a rise of 5: level", 5, 5000, true},
+                          {"a rise of 1000: sloped", 1000, 8000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ObjectId pipe = Pipe({0, c.y, 0}, {1000, c.y, c.rise});
+        PickAt({300, c.y, 0});
+        PickAt({700, c.y, 0});
+        kxisopipe::HideCommand();
+        const auto lines = DrawnLines(pipe);
+        ASSERT_EQ(lines.size(), 2u);
+        host::Vector3d gap = lines[1].first - lines[0].second;
+        if (c.planGap)
+            gap.z = 0;
+        EXPECT_NEAR(gap.Length(), 100, 1e-6) << "the hide width";
+        EXPECT_NEAR(lines[0].second.z / c.rise, lines[0].second.x / 1000, 1e-9) << "on the pipe";
+    }
 }
 
 TEST_F(IsoHide, EscInTheDragWritesTheWidthAndRepeatsAndEnterAtThePickEnds)

@@ -18,6 +18,7 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 
@@ -198,6 +199,57 @@ TEST_F(IsoPlacement, WithDimexTheKeywordGAddsParallelDimensionsUp)
     EXPECT_NEAR(sum->Measurement(), 1800, 1e-6) << "spanning both";
     EXPECT_EQ(Links(after[2]),
               (host::StringList{kxisopipe::IdHandleText(m_pipe), kxisopipe::IdHandleText(second)}));
+}
+
+TEST_F(IsoPlacement, ShiftLaysTheDimensionUprightAndCtrlTurnsItOver)
+{
+    struct Case {
+        const char* what;
+        host::KeyModifiers held;
+        double normalY, normalZ;
+    };
+    const Case cases[] = {
+        {"no key: in the plan", {}, 0, 1},
+        {"SHIFT: upright about the run", {.shift = true}, 1, 0},
+        {"CTRL: turned over to the other side", {.ctrl = true}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (ObjectId old : Dimensions())
+            (void)host::OpenForWrite<host::Entity>(old)->Erase();
+        Pick(m_pipe);
+        host::InputQueue::Get().Push(host::CursorMove{{500, -300, 0}, c.held});
+        host::InputQueue::Get().Push(
+            host::MouseAction{{500, -300, 0}, host::MouseButton::Left, false, c.held});
+        kxisopipe::InteractiveDimensionCommand();
+        host::ReleaseAllKeys();
+        const auto dims = Dimensions();
+        ASSERT_EQ(dims.size(), 1u);
+        auto dim = host::OpenForRead<host::RotatedDimension>(dims[0]);
+        EXPECT_NEAR(dim->Normal().y, c.normalY, 1e-9);
+        EXPECT_NEAR(dim->Normal().z, c.normalZ, 1e-9);
+        EXPECT_NEAR(dim->Measurement(), 1000, 1e-6);
+    }
+}
+
+TEST_F(IsoPlacement, WithDimexASlopedPipeShowsItsRoundedTrueLengthAndGetsItsLegs)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ISO", L",DIMEX"));
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-005";
+    spec.lengthMarks = {{0, 2000, 0}, {1000, 2000, 1000}};
+    spec.connectMarks = spec.lengthMarks;
+    spec.linkKind = 1;
+    spec.attributes = {{L"S304", L"1000"}, {L"S402", L"1"}};
+    const ObjectId sloped = m_builder->Place(spec);
+    Pick(sloped);
+    PlaceAt({500, 1700, 0});
+    kxisopipe::InteractiveDimensionCommand();
+    std::vector<std::wstring> texts;
+    for (ObjectId id : Dimensions())
+        texts.push_back(host::OpenForRead<host::RotatedDimension>(id)->DimensionText());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"1000", L"1000", L"1414"}));
 }
 
 }  // namespace
