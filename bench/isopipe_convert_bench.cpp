@@ -2,14 +2,18 @@
 // at their joints, 50 pieces of equipment and 20,000 other entities are copied out of the plan
 // into a new drawing and converted there. The route lines find their symbols and equipment
 // through a grid of the candidates' connection points built once (tolerance 2.0), so the pass
-// grows linearly with the plan; copy and conversion together must stay under 3 s.
+// grows linearly with the plan; copy and conversion together must stay under 3 s. The automatic
+// dimensioning of 2,000 isometric pieces must stay under 2 s.
+#include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/iso_conversion.h"
+#include "AddIn/KXIsoPipe/dims/auto_dimension.h"
 #include "bench_targets.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
@@ -102,7 +106,41 @@ void BM_CopyAndConvertALargePlan(benchmark::State& state)
 }
 BENCHMARK(BM_CopyAndConvertALargePlan)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Isometric pieces as a conversion leaves them: lifted route pieces with their length marks and
+// the $ISO element, in rows of 50.
+void BuildIsoPieces(kxcomn_test::RouteDrawingBuilder& builder)
+{
+    for (int i = 0; i < kPieces; ++i) {
+        kxcomn_test::PartSpec piece;
+        piece.name = L"RT-PIPE";
+        piece.at = {(i % kChain) * kPieceLength, (i / kChain) * 3000.0, 2500};
+        piece.lengthMarks = {{0, 0, 0}, {kPieceLength, 0, 0}};
+        piece.connectMarks = piece.lengthMarks;
+        piece.linkKind = 1;
+        piece.attributes = {{L"S304", L"1000"}, {L"$ISO", L"1"}};
+        (void)builder.Place(piece);
+    }
+}
+
+void BM_AutoDimensionOfAnIsometricDrawing(benchmark::State& state)
+{
+    kxcomn_test::RouteDrawingBuilder drawing;
+    BuildIsoPieces(drawing);
+    kxisopipe::RunState().automatic = true;
+    for (auto _ : state)
+        kxisopipe::AutoDimensionCommand();
+    kxisopipe::ResetRunState();
+    std::size_t dimensions = 0;
+    if (auto space = host::OpenForRead<host::BlockRecord>(drawing.Db().ModelSpaceId()))
+        for (host::ObjectId id : space->EntityIds())
+            dimensions += host::OpenForRead<host::RotatedDimension>(id) ? 1 : 0;
+    state.counters["dimensions_per_run"] =
+        static_cast<double>(dimensions) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AutoDimensionOfAnIsometricDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CopyAndConvertALargePlan/iterations:2", 3000.0)};
+    kx_bench::AtMostMs("BM_CopyAndConvertALargePlan/iterations:2", 3000.0),
+    kx_bench::AtMostMs("BM_AutoDimensionOfAnIsometricDrawing/iterations:2", 2000.0)};
 
 }  // namespace

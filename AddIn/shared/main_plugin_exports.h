@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace host {
+class BlockReference;
 struct FontSpec;
 }
 
@@ -56,6 +57,13 @@ using SetProjectFn = void (*)(const wchar_t* project) noexcept;
 using GetProjectFn = int (*)(std::wstring* project) noexcept;
 using UndoHideFn = int (*)(host::ObjectId part) noexcept;
 using Draw3DsFn = void (*)(host::ObjectIdList* ids, int kind, int refresh) noexcept;
+// A part drawing inserted as a program part: the reference is the caller's, not in the drawing.
+using MakeDxfEntityFn = int (*)(host::ObjectId source, host::BlockReference** reference,
+                                const wchar_t* path, const wchar_t* blockName, host::Point3d point,
+                                int view, int flag) noexcept;
+// The block of a parametric part built from its parameter table under the given name.
+using MakePartsVariableFn = int (*)(host::ObjectId part, const wchar_t* blockName,
+                                    int view) noexcept;
 // The object's handle text, valid until the next handle-name call.
 using GetOHandleNameFn = const wchar_t* (*)(host::ObjectId id) noexcept;
 // New nozzle names "prefix-k" following the drawing's highest number of that prefix.

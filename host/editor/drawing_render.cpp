@@ -183,12 +183,24 @@ bool BlockHoldsModel(ObjectId block, std::unordered_map<ObjectId, bool>& known, 
     return holds;
 }
 
+// Whether the entity reaches out of the plan plane (Z = 0), as a model drawn with lines does.
+bool LeavesPlanPlane(const Entity& entity)
+{
+    constexpr double kPlanPlane = 1e-6;
+    const auto box = entity.GeomExtents();
+    return box && box->IsValid() &&
+           (std::abs(box->Min().z) > kPlanPlane || std::abs(box->Max().z) > kPlanPlane);
+}
+
 // What a view from another direction than the plan's is framed on: the solids, meshes and
-// members among the entities and the block references holding some, or all of them when there are
-// none (the sheet's frame and the plan's symbols would otherwise shrink them to a corner).
+// members among the entities and the block references holding some, with whatever else leaves
+// the plan plane (lines and symbols raised to their heights beside the bodies), or all of them
+// when there are no solids (the sheet's frame and the plan's symbols would otherwise shrink them
+// to a corner).
 ObjectIdList ModelledIds(const ObjectIdList& ids)
 {
     ObjectIdList modelled;
+    ObjectIdList raised;
     std::unordered_map<ObjectId, bool> blocks;
     for (const ObjectId& id : ids) {
         auto entity = OpenForRead<Entity>(id);
@@ -198,8 +210,13 @@ ObjectIdList ModelledIds(const ObjectIdList& ids)
         if (IsModelledShape(*entity) ||
             (reference != nullptr && BlockHoldsModel(reference->BlockRecordId(), blocks)))
             modelled.push_back(id);
+        else if (LeavesPlanPlane(*entity))
+            raised.push_back(id);
     }
-    return modelled.empty() ? ids : modelled;
+    if (modelled.empty())
+        return ids;
+    modelled.insert(modelled.end(), raised.begin(), raised.end());
+    return modelled;
 }
 
 // Whether every point the entity draws lies within its geometric extents, as for plain lines,

@@ -3,9 +3,10 @@
 of, and the route parts' view drawings its symbols are drawn from (data/Parts/経路部品/配管部品:
 ISOELB-01.dxf, ISOVLV-02.dxf, ISO45-01.dxf). The plan is the sample pipe_run.dxf's sheet with
 one 給水 route at FL 2500 laid out as the main plug-in lays out its parts (each a reference to
-its own block with connection marks, KX_ELEMENT, KX_LINK and KX_ATTR records): a level run, an
-elbow, a run along y, a second elbow, a run along x ending at a 45-degree bend (view code 13),
-a vertical valve (view code 3) standing at 1500 and a riser symbol rising 1500.
+its own block with connection marks, KX_ELEMENT, KX_LINK and KX_ATTR records, a route piece's
+length in S304): a level run, an elbow, a run along y, a second elbow, a run along x ending at a
+45-degree bend (view code 13), a vertical valve (view code 3) standing at 1500, a riser symbol
+rising 1500, and a pump at the level run's start mounted at 500, 800 high.
 
 Usage: make_iso_plan.py [CHECKOUT]   (the checkout defaults to the folder two above this file)
 """
@@ -75,7 +76,8 @@ class Plan:
         angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
         ends = [(0, 0), (length, 0)]
         self.part("RT-P", a, angle, [((0, 0), (length, 0))], ends, "1|P|0|",
-                  [("S402", "0"), ("S401", HEIGHT), ("S120", "50")], ends)
+                  [("S402", "0"), ("S401", HEIGHT), ("S120", "50"), ("S304", f"{length:.0f}")],
+                  ends)
 
 
 def main() -> int:
@@ -89,6 +91,11 @@ def main() -> int:
                  [(-100, 0), (71, 71)])
 
     plan = Plan()
+    # The pump's nozzle ends where the level run starts.
+    pump_lines = [((-300, -200), (300, -200)), ((300, -200), (300, 200)),
+                  ((300, 200), (-300, 200)), ((-300, 200), (-300, -200)), ((300, 0), (400, 0))]
+    plan.part("KK-P", (-400, 0), 0, pump_lines, [(400, 0)], "0|P|0|",
+              [("S401", "500"), ("SSH0", "800")])
     plan.piece((0, 0), (1900, 0))
     elbow = [("S401", HEIGHT), ("SSNM", "ISOELB")]
     plan.part("RBL-E", (2000, 0), 0, elbow_lines, [(-100, 0), (0, 100)], "1|P|0|0|0|01|0|1|",

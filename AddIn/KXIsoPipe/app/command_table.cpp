@@ -7,6 +7,10 @@
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/commands/view_check_command.h"
+#include "AddIn/KXIsoPipe/dims/auto_dimension.h"
+#include "AddIn/KXIsoPipe/dims/dim_text_position.h"
+#include "AddIn/KXIsoPipe/dims/interactive_dimension.h"
+#include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -22,10 +26,7 @@ constexpr unsigned kSession = 0x200000;
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
-constexpr char kInteractiveDims[] = "Interactive isometric dimensioning";
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
-constexpr char kAutoDims[] = "Automatic dimensioning";
-constexpr char kHiddenLines[] = "Hidden-line gaps and recovery";
 constexpr char kSigns[] = "45-degree signs";
 constexpr char kPartsList[] = "Parts list table";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
@@ -38,15 +39,15 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_PIPE_GO", kTransparentPickSet, &kxisopipe::PipeGoCommand, nullptr, 0},
     {kGroup, L"KX_ISO_PIPE_RUN", kSession, &kxisopipe::PipeRunCommand, nullptr, 0},
     {kGroup, L"KX_ISO_PIPE_CONT", kModal, &kxisopipe::PipeContCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_DIM", kTransparentPickSet, nullptr, kInteractiveDims, 0},
+    {kGroup, L"KX_ISO_DIM", kTransparentPickSet, &kxisopipe::InteractiveDimensionCommand, nullptr,
+     0},
     {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
-    {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, nullptr, kAutoDims, 0},
-    {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, nullptr, kHiddenLines, 0},
-    {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, nullptr, kHiddenLines, 0},
+    {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, &kxisopipe::AutoDimensionCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, &kxisopipe::HideCommand, nullptr, 0},
+    {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, &kxisopipe::RecoverCommand, nullptr, 0},
     {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
     {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
-    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr,
-     0},
+    {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr, 0},
     {kGroup, L"KX_ISO_BUHIN", kPickSet, nullptr, kPartsList, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},
     {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,
@@ -59,7 +60,7 @@ constexpr FrameCommand kCommands[] = {
      &kxisopipe::WantsStretchCommands},
     {kGroup, L"KX_ISO_BALLOON", kPickSet, nullptr, kBalloons, 0, nullptr,
      &kxisopipe::WantsBalloonCommand},
-    {kGroup, L"KX_ISO_DIMTAD", kPickSet, nullptr, kInteractiveDims, 0},
+    {kGroup, L"KX_ISO_DIMTAD", kPickSet, &kxisopipe::DimTextPositionCommand, nullptr, 0},
 };
 
 // The palette goes with the add-in.

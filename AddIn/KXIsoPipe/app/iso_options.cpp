@@ -17,6 +17,11 @@ std::wstring OptionKey(const wchar_t* key)
 
 }  // namespace
 
+std::wstring IsoOptionKey(const wchar_t* key)
+{
+    return OptionKey(key);
+}
+
 std::wstring IsoOptionText()
 {
     return OptionKey(L"ISO");
@@ -45,6 +50,11 @@ bool WantsBalloonCommand()
 bool UsesTextDirection()
 {
     return HasIsoWord(L",DIMTAD");
+}
+
+bool SlopeRightValueOn()
+{
+    return OptionKey(L"ISO_PL_SLOPERIGHTVALUE") == L"ON";
 }
 
 bool DimDecimalsOn()

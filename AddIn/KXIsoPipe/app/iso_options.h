@@ -8,8 +8,10 @@
 
 namespace kxisopipe {
 
-// The text of the key in the main settings file the add-in kept at load; empty when missing.
+// The text of key ISO in the main settings file the add-in kept at load; empty when missing.
 std::wstring IsoOptionText();
+// The text of another key of section ｵﾌﾟｼｮﾝ there; empty when missing.
+std::wstring IsoOptionKey(const wchar_t* key);
 // Whether the kept settings' key ISO contains the word.
 bool HasIsoWord(std::wstring_view word);
 
@@ -22,5 +24,7 @@ bool WantsBalloonCommand();    // "MBALLOON"
 bool UsesTextDirection();
 // Key ISO_DIMDEC of the same section begins with "ON": dimensions offer measured decimals.
 bool DimDecimalsOn();
+// Key ISO_PL_SLOPERIGHTVALUE is "ON" exactly: sloped runs show their exact true length.
+bool SlopeRightValueOn();
 
 }  // namespace kxisopipe

@@ -26,6 +26,7 @@ void ResetIsoState()
         state.pendingEdit.reset();
     }
     state.dragRunning = false;
+    state.hideWidth = 100.0;
     ResetRunState();
 }
 

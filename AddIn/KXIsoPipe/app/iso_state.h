@@ -15,6 +15,7 @@ struct IsoState {
     std::unique_ptr<CViewInfDlg> palette;          // made by the first KX_ISO_PIPE
     std::unique_ptr<CIsoSSGetFilter> pendingEdit;  // at most one
     bool dragRunning = false;
+    double hideWidth = 100.0;  // the hidden-line gap's width, as KX_ISO_HIDE last used it
 };
 
 IsoState& Iso();

@@ -66,13 +66,6 @@ std::wstring SourcePartName(host::ObjectId id)
     return name;
 }
 
-const host::CodedList& IsoFilter()
-{
-    static const host::CodedList filter{{-3, host::Value{}},
-                                        {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
-    return filter;
-}
-
 void FreeSaved()
 {
     IsoRunState& state = RunState();
@@ -122,6 +115,13 @@ void OnSignsEnded()
 }
 
 }  // namespace
+
+const host::CodedList& IsoFilter()
+{
+    static const host::CodedList filter{{-3, host::Value{}},
+                                        {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
+    return filter;
+}
 
 IsoRunState& RunState()
 {

@@ -24,6 +24,8 @@ struct IsoRunState {
 };
 
 IsoRunState& RunState();
+// The selection filter of the isometric commands: entities carrying KX_LINK or KX_ATTR data.
+const host::CodedList& IsoFilter();
 // Frees a saved selection and forgets the source (the unload and the tests).
 void ResetRunState();
 

@@ -43,6 +43,7 @@ public:
     double Rotation() const { return m_rotation; }
     void SetRotation(double degrees) { m_rotation = degrees; }
     const kxisopipe::IsoDimSettings& DimSettings() const { return m_dims; }
+    void SetDimSettings(const kxisopipe::IsoDimSettings& settings) { m_dims = settings; }
     // The text of the fitting-scale edit as the palette holds it.
     const std::wstring& FittingScaleText() const { return m_fittingScaleText; }
     // The full path of KxConfig.ini found at initialisation; empty without a system folder.

@@ -89,12 +89,17 @@ IsoDimSettings LoadIsoDimSettings(double scale, bool* present)
         }
         Take(key, value, settings);
     }
-    for (const DimKey& key : kKeys)
-        if (key.form == Form::Length || key.real == &IsoDimSettings::extensionLength)
-            settings.*key.real *= scale;
+    ScaleIsoDimLengths(settings, scale);
     if (present != nullptr)
         *present = all;
     return settings;
+}
+
+void ScaleIsoDimLengths(IsoDimSettings& settings, double scale)
+{
+    for (const DimKey& key : kKeys)
+        if (key.form == Form::Length || key.real == &IsoDimSettings::extensionLength)
+            settings.*key.real *= scale;
 }
 
 bool WriteIsoDimSettings(const IsoDimSettings& settings)

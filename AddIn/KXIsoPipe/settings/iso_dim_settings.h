@@ -26,6 +26,10 @@ struct IsoDimSettings {
 // times scale. present (optional) says whether every key had a value.
 IsoDimSettings LoadIsoDimSettings(double scale, bool* present = nullptr);
 
+// The six lengths (text height, dot size, text gap, stacking gap, extension gap and length)
+// times scale; the width factor stays.
+void ScaleIsoDimLengths(IsoDimSettings& settings, double scale);
+
 // Writes all thirteen keys as they stand (unscaled values are the caller's affair); false when a
 // write failed (no system folder, say).
 bool WriteIsoDimSettings(const IsoDimSettings& settings);

@@ -1,5 +1,9 @@
 #include "AddIn/KXIsoPipe/shared/attribute_value.h"
 
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/numbers.h"
+
 namespace kxisopipe {
 
 std::wstring AttributeValue(const std::vector<std::wstring>& record, std::wstring_view id)
@@ -21,6 +25,17 @@ std::wstring AttributeValue(const std::vector<std::wstring>& record, std::wstrin
                                                         : end - bar - 1));
     }
     return {};
+}
+
+std::wstring PartAttribute(host::ObjectId id, const std::wstring& attributeId)
+{
+    CAttributeData attributes;
+    return attributes.GetValueAttID(id, attributeId);
+}
+
+double PartAttributeNumber(host::ObjectId id, const std::wstring& attributeId)
+{
+    return host::WtoF(PartAttribute(id, attributeId));
 }
 
 }  // namespace kxisopipe

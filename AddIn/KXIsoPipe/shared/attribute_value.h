@@ -3,6 +3,8 @@
 // "S40" finds the element of "S401".
 #pragma once
 
+#include "host/db/ids.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,5 +13,10 @@ namespace kxisopipe {
 
 // The value field of the first matching element; empty when none matches or it has no "|".
 std::wstring AttributeValue(const std::vector<std::wstring>& record, std::wstring_view id);
+
+// The value of the entity's attribute as the common library reads it; empty when it has none.
+std::wstring PartAttribute(host::ObjectId id, const std::wstring& attributeId);
+// Its number (the leading number of the text, 0 when there is none).
+double PartAttributeNumber(host::ObjectId id, const std::wstring& attributeId);
 
 }  // namespace kxisopipe

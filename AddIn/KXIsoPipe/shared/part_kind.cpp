@@ -1,5 +1,7 @@
 #include "AddIn/KXIsoPipe/shared/part_kind.h"
 
+#include "kxcomn/data/part_blocks.h"
+
 namespace kxisopipe {
 
 namespace {
@@ -45,6 +47,13 @@ int PartKindOfName(std::wstring_view partName)
     if (partName.starts_with(L"RB"))
         return RouteFittingKind(partName);
     return -1;
+}
+
+std::wstring PartNameOf(host::ObjectId id)
+{
+    wchar_t name[260] = {};
+    (void)KxComn_GetIDByBlockName(id, name);
+    return name;
 }
 
 }  // namespace kxisopipe

@@ -4,10 +4,20 @@
 // 10 "RB4", 11 "RB9", 12 any other "RB", -1 anything else.
 #pragma once
 
+#include "host/db/ids.h"
+
+#include <string>
 #include <string_view>
 
 namespace kxisopipe {
 
+inline constexpr int kRoutePieceKind = 1;     // "RT"
+inline constexpr int kVerticalPieceKind = 7;  // "RBS" other than "RBSL", "RBST"
+inline constexpr int kRbrPartKind = 8;        // "RBR": measured between its connection points
+
 int PartKindOfName(std::wstring_view partName);
+
+// The part name of an entity (KX_ELEMENT of its block); empty when it has none.
+std::wstring PartNameOf(host::ObjectId id);
 
 }  // namespace kxisopipe

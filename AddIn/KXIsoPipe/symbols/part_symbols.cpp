@@ -5,6 +5,8 @@
 #include "AddIn/KXIsoPipe/symbols/iso_records.h"
 #include "AddIn/KXIsoPipe/symbols/part_view.h"
 #include "AddIn/KXIsoPipe/symbols/vertical_turn.h"
+#include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_exports.h"
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -17,6 +19,7 @@
 #include "host/geom/matrix.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace kxisopipe {
 
@@ -118,6 +121,18 @@ int MakePartEntityFromDxf(host::ObjectId source, std::unique_ptr<host::Entity>& 
         attributes.GetValueAttID(source, L"$PP1") == L"1")
         path = RoutePartsFolder() + attributes.GetValueAttID(source, L"SDNM") +
                attributes.GetValueAttID(source, L"SSP1") + path.substr(dash);
+    // A part whose name holds "L" is a program part the main plug-in draws for its size.
+    wchar_t name[260] = {};
+    (void)KxComn_GetIDByBlockName(source, name);
+    if (std::wstring_view(name).find(L'L') != std::wstring_view::npos)
+        if (const auto make =
+                kxaddin::MainExportAs<kxaddin::exports::MakeDxfEntityFn>(L"KXAddinMakeDxfEntity")) {
+            host::BlockReference* reference = nullptr;
+            const int result = make(source, &reference, path.c_str(), (prefix + L"L").c_str(),
+                                    position, flag ? 1 : 0, mode);
+            entity.reset(reference);
+            return result;
+        }
     host::Entity* made = nullptr;
     const int result =
         KxComn_makeDxfEntity(&made, path.c_str(), prefix.c_str(), position, flag, mode);

@@ -15,8 +15,10 @@ namespace kxisopipe {
 
 // A block reference, not in the drawing, of the part drawing at path under a free name with the
 // prefix, at position. With mode 0, a programmed part ($PP1 "1") takes the drawing of its size:
-// route-parts folder + SDNM + SSP1 + the path's part from its last "-". 0, or the library's
-// negative code.
+// route-parts folder + SDNM + SSP1 + the path's part from its last "-". A part whose name holds
+// "L" is inserted by the main plug-in as a program part under the prefix + "L" when Tarvo.arx
+// exports KXAddinMakeDxfEntity; otherwise the common library reads the drawing. 0, or the
+// maker's negative code.
 int MakePartEntityFromDxf(host::ObjectId source, std::unique_ptr<host::Entity>& entity,
                           std::wstring path, const std::wstring& prefix,
                           const host::Point3d& position, bool flag, int mode);

@@ -7,6 +7,9 @@
 #include "AddIn/KXIsoPipe/shared/part_block_copy.h"
 #include "AddIn/KXIsoPipe/symbols/iso_records.h"
 #include "AddIn/KXIsoPipe/symbols/part_symbols.h"
+#include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_exports.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -14,11 +17,14 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/matrix.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kxisopipe {
@@ -102,11 +108,48 @@ std::optional<host::Matrix3d> RbrTurn(const RbrPart& part, bool se, const std::w
     return std::nullopt;
 }
 
-// Builds the symbol's reference; null when the drawing gives none.
-std::unique_ptr<host::BlockReference> RbrReference(const std::wstring& path,
-                                                   const host::Point3d& at)
+// A part without a drawing of its own whose name is a bare code beginning "P" is a parametric
+// part: the main plug-in draws it from its parameter table.
+bool IsParametricPart(const std::wstring& path, std::wstring name)
 {
-    for (int mode : {0, 1}) {
+    const std::wstring figure = path.substr(0, path.rfind(L'.')) + L".kxf";
+    if (KXComn_DxfOrKxfFileExistOrNot(path.c_str(), figure.c_str()) != 0)
+        return false;
+    std::replace(name.begin(), name.end(), L'\\', L'/');
+    return name.find(L'/') == std::wstring::npos && name.starts_with(L'P');
+}
+
+// A reference at the point to the block the main plug-in builds from the part's parameter
+// table; null when it builds none with entities on layer "0" (the empty block is erased).
+std::unique_ptr<host::BlockReference> ParametricReference(host::ObjectId part, int view,
+                                                          const host::Point3d& at)
+{
+    const std::optional<std::wstring> name = hostutil::FreeBlockName(L"ISO", 4);
+    if (!name)
+        return nullptr;
+    if (const auto make =
+            kxaddin::MainExportAs<kxaddin::exports::MakePartsVariableFn>(L"_stMakePartsVariable"))
+        (void)make(part, name->c_str(), view);
+    if (!BlockHasLayerEntity(*name, L"0"))
+        return nullptr;
+    host::Database* db = host::WorkingDatabase();
+    host::ObjectId block;
+    if (auto table = db->OpenForRead<host::BlockTable>(db->BlockTableId()))
+        if (auto found = table->GetId(*name))
+            block = *found;
+    if (block.IsNull())
+        return nullptr;
+    auto reference = std::make_unique<host::BlockReference>(at, block);
+    (void)reference->SetLinetype(L"CONTINUOUS");
+    return reference;
+}
+
+// Builds the symbol's reference from the drawing, read again the other way when nothing of it
+// lies on layer "0"; null when the drawing gives none.
+std::unique_ptr<host::BlockReference> DrawingReference(const std::wstring& path,
+                                                       const host::Point3d& at, int firstMode)
+{
+    for (int mode = firstMode; mode <= 1; ++mode) {
         host::Entity* made = nullptr;
         if (KxComn_makeDxfEntity(&made, path.c_str(), L"ISO", at, false, mode) != 0) {
             delete made;
@@ -119,13 +162,24 @@ std::unique_ptr<host::BlockReference> RbrReference(const std::wstring& path,
         std::wstring blockName;
         if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
             blockName = block->Name();
-        // A drawing with nothing on layer "0" is read again the other way.
         if (mode == 0 && !BlockHasLayerEntity(blockName, L"0"))
             continue;
         (void)entity.release();
         return std::unique_ptr<host::BlockReference>(reference);
     }
     return nullptr;
+}
+
+std::unique_ptr<host::BlockReference> RbrReference(const RbrPart& part, const std::wstring& path,
+                                                   const std::wstring& name,
+                                                   const std::wstring& variant)
+{
+    if (!IsParametricPart(path, name))
+        return DrawingReference(path, part.position, 0);
+    if (auto reference = ParametricReference(part.id, host::WtoI(variant), part.position))
+        return reference;
+    // The rebuild of a block with nothing on layer "0" reads the drawing the other way.
+    return DrawingReference(path, part.position, 1);
 }
 
 void PlaceRbrSymbol(host::ObjectId id, const std::wstring& folder)
@@ -154,7 +208,7 @@ void PlaceRbrSymbol(host::ObjectId id, const std::wstring& folder)
     const std::wstring path =
         host::Format(L"%s%s%s-%s.dxf", folder, name,
                      RbrSizeText(attributes.GetValueAttID(id, L"SSP1")), variant);
-    auto reference = RbrReference(path, part->position);
+    auto reference = RbrReference(*part, path, name, variant);
     if (!reference) {
         PlaceFallback(*part);
         return;

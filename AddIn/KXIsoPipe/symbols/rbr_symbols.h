@@ -1,7 +1,8 @@
 // The isometric symbols of the RBR parts of a conversion: each drawn from the parts library in
 // the variant its apparent angle in the view asks for (an SE part always from its side views),
 // turned out of the plan by its view code, styled and recorded as its plan part and lifted to its
-// height; a part whose drawing cannot be had gets a copy of its own block instead.
+// height. A parametric part (no drawing, a name beginning "P") is built by the main plug-in from
+// its parameter table; a part whose block cannot be had gets a copy of its own block instead.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The isometric drawing creation: which objects a drawing takes, the KXISO group, the inspection
-// command's print, KX_ISO_PIPE_CONT typed before any choice, a choice without usable objects, and
-// the copy of a choice into a second drawing marked and converted there.
+// command's print, KX_ISO_PIPE_CONT typed before any choice, a choice without usable objects, the
+// automatic mode's route picks (each route group walked once) and its Enter, routes of another
+// owner only, and the copy of a choice into a second drawing marked and converted there.
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
 
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
@@ -8,6 +9,7 @@
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
@@ -17,6 +19,8 @@
 #include "host/editor/document.h"
 #include "host/editor/selection.h"
 #include "host/ui/input_queue.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +125,67 @@ TEST_F(IsoCreation, AChoiceOfOtherRoutesOnlyMakesNoDrawing)
     EXPECT_NE(Printed().find("対象となる要素がありません。"), std::string::npos) << Printed();
     EXPECT_FALSE(Queued(L"KX_ISO_PIPE_RUN"));
     EXPECT_EQ(kxisopipe::RunState().sourceDatabase, nullptr);
+}
+
+TEST_F(IsoCreation, TwoPicksOnOneRouteGroupWalkItOnce)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ISO", L",AUTO"));
+    const ObjectId first = m_builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
+    const ObjectId second = m_builder->Piece(L"RT-002", {1000, 0, 0}, {2000, 0, 0}, 1);
+    const ObjectId third = m_builder->Piece(L"RT-003", {2000, 0, 0}, {3000, 0, 0}, 1);
+    const ObjectId fourth = m_builder->Piece(L"RT-004", {0, 5000, 0}, {1000, 5000, 0}, 1);
+    const ObjectId fifth = m_builder->Piece(L"RT-005", {1000, 5000, 0}, {2000, 5000, 0}, 1);
+    m_builder->Group(L"*", {first, second, third});
+    m_builder->Group(L"*", {fourth, fifth});
+    for (ObjectId picked : {first, third, fourth})
+        host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(picked)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    // The ordinary selection that follows is cancelled: the runs stay as the pick-first set.
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    kxisopipe::PipeGoCommand();
+    host::ObjectIdList runs = m_plan->PickFirst();
+    std::sort(runs.begin(), runs.end());
+    host::ObjectIdList expected = {first, second, third, fourth, fifth};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(runs, expected) << "each piece once: a group is walked for its first pick only";
+}
+
+TEST_F(IsoCreation, InTheAutomaticModeEnterAtTheRoutePromptLeadsToTheOrdinarySelection)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ISO", L",AUTO"));
+    const ObjectId cap = Part(L"RBE-01", L"0|P|", {{L"S401", L"1500"}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(cap)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    host::Transcript::Get().Clear();
+    kxisopipe::PipeGoCommand();
+    EXPECT_NE(Printed().find("Pick objects:"), std::string::npos) << Printed();
+    EXPECT_TRUE(m_plan->PickFirst().empty()) << "no route was picked";
+    EXPECT_TRUE(kxisopipe::RunState().automatic);
+    EXPECT_TRUE(Queued(L"KX_ISO_PIPE_RUN"));
+}
+
+TEST_F(IsoCreation, RoutesOfAnotherOwnerOnlyGiveANewDrawingNeitherMarkedNorFilled)
+{
+    const ObjectId other = Part(L"RT-03", L"1|P|", {{L"$P02", L"2"}, {L"S401", L"0"}});
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(other)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    kxisopipe::PipeGoCommand();
+    ASSERT_TRUE(Queued(L"KX_ISO_PIPE_RUN")) << "a route piece is usable for the choice";
+    auto made = host::DocumentManager::Get().New();
+    ASSERT_TRUE(made);
+    host::Document* drawing = *made;
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing), host::Status::Ok);
+    kxisopipe::PipeContCommand();
+    host::Database& db = drawing->GetDatabase();
+    EXPECT_EQ(db.GetSummaryInfo().revisionNumber, L"");
+    auto groups = db.OpenForRead<host::Dictionary>(db.GroupDictionaryId());
+    EXPECT_FALSE(groups->Has(L"KXISO"));
+    EXPECT_TRUE(kxisopipe::Conversion().isoObjIds.empty());
+    host::ObjectIdList members;
+    if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
+        members = space->EntityIds();
+    EXPECT_TRUE(members.empty());
 }
 
 TEST_F(IsoCreation, TheChoiceIsCopiedIntoTheNewDrawingMarkedAndConverted)

@@ -116,8 +116,7 @@ TEST_F(IsoLoad, AStandInCommandSaysItIsNotAvailableYet)
 {
     LoadTarvo();
     ASSERT_TRUE(LoadAddIn(AddInModule("KXIsoPipe")));
-    EXPECT_NE(Run(L"KX_ISO_AUTO_DIM").find("KX_ISO_AUTO_DIM is not available yet"),
-              std::string::npos);
+    EXPECT_NE(Run(L"KX_ISO_45SIGN").find("KX_ISO_45SIGN is not available yet"), std::string::npos);
 }
 
 TEST_F(IsoLoad, TheLanguageIdDecidesWhetherAModuleIsLookedFor)

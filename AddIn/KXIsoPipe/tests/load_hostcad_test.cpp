@@ -45,9 +45,9 @@ TEST_F(IsoHostcad, TheMainPlugInLoadsItFromItsAddInList)
 {
     // The list names the module bare: an installation has it beside the list.
     fs::copy_file(KX_ISOPIPE_MODULE_PATH, m_root / "data" / "System" / "Addin" / "KXIsoPipe.arx");
-    const auto run = Run("KX_ISO_AUTO_DIM\n");
+    const auto run = Run("KX_ISO_45SIGN\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_ISO_AUTO_DIM is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KX_ISO_45SIGN is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ((run.out + run.err).find("refused to load"), std::string::npos) << run.out << run.err;
 }

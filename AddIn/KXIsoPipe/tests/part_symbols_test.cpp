@@ -1,6 +1,7 @@
 // The isometric part symbols and their records: the records copied with $ISO, the KX_ISOMETRIC
-// text, the view code with its mirror codes, the turn table of vertical and 45-degree parts, and
-// a vertical valve made from its view drawing in the parts library.
+// text, the view code with its mirror codes, the turn table of vertical and 45-degree parts, a
+// vertical valve made from its view drawing in the parts library, parts named with "L" inserted
+// by the main plug-in, and parametric RBR parts built from their parameter table.
 #include "AddIn/KXIsoPipe/symbols/part_symbols.h"
 
 #include "AddIn/KXIsoPipe/convert/conversion_ids.h"
@@ -107,6 +108,15 @@ protected:
         std::ofstream(m_folder / name, std::ios::binary)
             << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n1\n10\n0\n20\n0\n30\n0\n11\n100\n21\n0\n31\n"
                "0\n0\nENDSEC\n0\nEOF\n";
+    }
+    // The symbol's block name of a reference not yet in the drawing.
+    static std::wstring BlockNameOf(const host::Entity& entity)
+    {
+        const auto* reference = host::Cast<host::BlockReference>(&entity);
+        if (reference == nullptr)
+            return L"(no reference)";
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        return block ? block->Name() : L"(no block)";
     }
     fs::path m_folder;
 };
@@ -262,6 +272,90 @@ TEST_F(IsoSymbols, RbrPartsGetTheirDrawingOrACopyOfTheirBlockLiftedToTheirHeight
     ASSERT_EQ(KxComn_GetIDByBlockName(ids.symbolIsoIds[1], name), 0);
     EXPECT_EQ(std::wstring(name), L"RBR-02");
     ids.Clear();
+}
+
+TEST_F(IsoSymbols, APartNamedWithLIsInsertedByTheMainPlugInUnderItsOwnPrefix)
+{
+    WriteDrawing("VALVE-07.dxf");
+    struct Case {
+        const char* what;
+        const wchar_t* partName;
+        bool mainPlugIn;
+        const wchar_t* prefix;
+    };
+    const Case cases[] = {
+        {"an L part without the main plug-in: the common library", L"RBL-01", false, L"ISO-"},
+        {"an L part with the main plug-in: its program-part insertion", L"RBL-01", true, L"ISOL-"},
+        {"another part with the main plug-in: the common library", L"RBV-01", true, L"ISO-"},
+    };
+    std::optional<kxcomn_test::RouteDrawingBuilder> drawing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mainPlugIn && !host::FindPlugIn(L"Tarvo.arx")) {
+            drawing.reset();
+            ASSERT_NO_FATAL_FAILURE(LoadTarvo());
+        }
+        if (!drawing)
+            drawing.emplace();
+        kxcomn_test::PartSpec spec = Valve(L"07");
+        spec.name = c.partName;
+        const ObjectId source = drawing->Place(spec);
+        std::unique_ptr<host::Entity> made;
+        ASSERT_EQ(kxisopipe::MakePartEntityFromDxf(source, made,
+                                                   host::PathToText(m_folder / "VALVE-07.dxf"),
+                                                   L"ISO", {1000, 2000, 0}, false, 0),
+                  0);
+        ASSERT_TRUE(made);
+        const std::wstring name = BlockNameOf(*made);
+        EXPECT_TRUE(name.starts_with(c.prefix)) << host::ToUtf8(name);
+    }
+}
+
+TEST_F(IsoSymbols, AParametricRbrPartIsBuiltFromItsParameterTableByTheMainPlugIn)
+{
+    const fs::path parts = Folder() / "drive-c" / "kx" / "Parts" / "Paramcsv";
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "Paramcsv", parts,
+             fs::copy_options::recursive);
+    kxcomn_test::PartSpec spec = Valve(L"01");
+    spec.name = L"RBR-01";
+    spec.attributes = {{L"SSNM", L"P001"},
+                       {L"SDNM", L"P001"},
+                       {L"SPRM", L"P001"},
+                       {L"SSP1", L"200A"},
+                       {L"S401", L"900"}};
+    struct Case {
+        const char* what;
+        bool mainPlugIn;
+        bool built;  // from the table; else a copy of the plan block
+    };
+    const Case cases[] = {
+        {"without the main plug-in the plan block is copied", false, false},
+        {"with it the block comes from the table's row", true, true},
+    };
+    std::optional<kxcomn_test::RouteDrawingBuilder> drawing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mainPlugIn) {
+            drawing.reset();
+            ASSERT_NO_FATAL_FAILURE(LoadTarvo());
+        }
+        drawing.emplace();
+        const ObjectId part = drawing->Place(spec);
+        kxisopipe::ConversionIds& ids = kxisopipe::Conversion();
+        ids.Clear();
+        ids.rbrIds = {part};
+        kxisopipe::PlaceRbrSymbols();
+        ASSERT_EQ(ids.symbolIsoIds.size(), 1u);
+        auto symbol = host::OpenForRead<host::BlockReference>(ids.symbolIsoIds[0]);
+        ASSERT_TRUE(symbol);
+        EXPECT_NEAR(symbol->Position().z, 900, 1e-9);
+        // Built, the symbol stands turned up as its view 01 in variant 05 asks; a copy is flat.
+        EXPECT_NEAR(symbol->Normal().y, c.built ? -1.0 : 0.0, 1e-9);
+        auto block = host::OpenForRead<host::BlockRecord>(symbol->BlockRecordId());
+        ASSERT_TRUE(block);
+        EXPECT_FALSE(block->EntityIds().empty());
+        ids.Clear();
+    }
 }
 
 }  // namespace

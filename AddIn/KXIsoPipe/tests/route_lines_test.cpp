@@ -159,6 +159,49 @@ TEST_F(IsoRouteLines, ARiserWithoutPartsRunsOverItsOwnSpanOrTheDefaultLevels)
     ExpectAt(lines[1].to, {500, 500, 4000});
 }
 
+TEST_F(IsoRouteLines, ARiserAmongThreePartsRunsBetweenItsOuterPartsUnlessTheyAreCloserThanFive)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* change;
+        double heights[3];  // the isometric symbols' heights, each its S401 too
+        std::optional<std::pair<double, double>> run;
+    };
+    const Case cases[] = {
+        {"top part at the run's end, the middle one nearer neither end",
+         L"1000",
+         {1000, 1500, 2000},
+         std::pair{2000.0, 1500.0}},
+        {"all three within the riser's own two units: the ends lie 2 apart",
+         L"2",
+         {1000, 1001, 1002},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxisopipe::Conversion().Clear();
+        m_builder.emplace();
+        kxisopipe::ConversionIds& ids = kxisopipe::Conversion();
+        for (double height : c.heights) {
+            const std::wstring level = std::to_wstring(static_cast<int>(height));
+            ids.symbolSrcIds.push_back(
+                m_builder->PartAt(L"RBL-01", {500, 500, 0}, {{500, 500, 0}}, 1));
+            ids.symbolIsoIds.push_back(m_builder->PartAt(
+                L"RBL-01", {500, 500, height}, {{500, 500, height}}, 1, {{L"S401", level}}));
+        }
+        Riser(c.change, L"1000");
+        kxisopipe::DrawVerticalRuns();
+        const auto lines = Lines();
+        if (!c.run) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        ExpectAt(lines[0].from, {500, 500, c.run->first});
+        ExpectAt(lines[0].to, {500, 500, c.run->second});
+    }
+}
+
 TEST_F(IsoRouteLines, TheLineBlockHoldsItsLineMarksAndLength)
 {
     ObjectId id;

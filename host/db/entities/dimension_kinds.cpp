@@ -3,6 +3,7 @@
 
 #include "host/db/dxf_record.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/text_metrics.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
@@ -125,7 +126,13 @@ void RotatedDimension::TransformPoints(const Matrix3d& m)
 {
     const Vector3d direction = m * DirectionAt(m_rotationRad);
     LinearDimension::TransformPoints(m);
-    m_rotationRad = NormalizeAngle(AngleOf(direction));
+    // The angle is taken in the plane the dimension is carried into: a turn out of its plane
+    // changes the normal (after this), and the old plane would measure the direction wrongly.
+    Vector3d normal = Normal();
+    double thickness = 0.0;
+    geometry::TransformNormalAndThickness(m, normal, thickness);
+    const Vector3d inPlane = Matrix3d::WorldToPlane(normal) * direction;
+    m_rotationRad = NormalizeAngle(std::atan2(inPlane.y, inPlane.x));
 }
 
 void RotatedDimension::BuildGeometry(Geometry& g) const

@@ -312,6 +312,34 @@ TEST(Dimension, TwoLineAngularFollowsATransformAndRebuildsItsBlock)
     EXPECT_EQ(arcs, 1);
 }
 
+// A rotated dimension turned out of its plane keeps measuring along its run: the angle is read
+// in the plane it is carried into.
+TEST(Dimension, ARotatedDimensionTurnedOutOfItsPlaneMeasuresTheSameRun)
+{
+    struct Case {
+        const char* what;
+        Vector3d axis;
+        Vector3d run;  // where the run along +X lies after a quarter turn about the axis
+    };
+    const Case cases[] = {
+        {"about the run itself", Vector3d::kXAxis, Vector3d::kXAxis},
+        {"about Y: the run stands up", Vector3d::kYAxis, -Vector3d::kZAxis},
+        {"about a slanted axis", Vector3d(1, 1, 0).Normal(), Vector3d(0.5, 0.5, -std::sqrt(0.5))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RotatedDimension dim(0.0, Point3d(0, 0, 0), Point3d(1000, 0, 0), Point3d(1000, -10, 0));
+        ASSERT_EQ(dim.TransformBy(Matrix3d::Rotation(kPi / 2.0, c.axis, Point3d::kOrigin)),
+                  Status::Ok);
+        EXPECT_NEAR(dim.Measurement(), 1000.0, 1e-9);
+        const Vector3d along = Matrix3d::PlaneToWorld(dim.Normal()) *
+                               Vector3d(std::cos(dim.RotationRad()), std::sin(dim.RotationRad()), 0);
+        EXPECT_NEAR(along.x, c.run.x, 1e-9);
+        EXPECT_NEAR(along.y, c.run.y, 1e-9);
+        EXPECT_NEAR(along.z, c.run.z, 1e-9);
+    }
+}
+
 TEST(Dimension, NeedsADrawingForItsBlock)
 {
     AlignedDimension dim(Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(0, 1, 0));

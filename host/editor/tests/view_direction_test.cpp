@@ -1,5 +1,5 @@
 // Views from the standard directions: -VIEW turns the current view, and a picture along a view
-// direction shows the drawing turned so, framed on its solids.
+// direction shows the drawing turned so, framed on its solids and what is raised beside them.
 #include "host/editor/drawing_render.h"
 #include "host/editor/tests/host_commands_fixture.h"
 #include "host/editor/view.h"
@@ -80,6 +80,26 @@ TEST_F(ViewDirectionTest, APictureAlongAViewIsFramedOnTheSolidsTurnedSo)
     EXPECT_NEAR(shown.Max().x, half + 0.05 * width, 1e-6);
     DrawingPicture plan;
     EXPECT_GT(ShownWindow(Db(), plan).Max().x, 50000);
+}
+
+TEST_F(ViewDirectionTest, APictureAlongAViewTakesInWhatIsRaisedOutOfThePlanBesideTheSolids)
+{
+    // A pipe drawn as a line at height 2500 beside a pump's body, and the plan's frame at Z 0.
+    auto body = SolidModel::Box(100, 100, 100)->Transformed(
+        Matrix3d::Translation(Vector3d(50, 50, 50)));
+    Append(std::make_unique<Solid3d>(std::move(*body)));
+    AddLine({0, 0, 2500}, {3000, 0, 2500});
+    AddLine({-50000, 0, 0}, {50000, 0, 0});
+    DrawingPicture picture;
+    picture.viewDirection = {-1, -1, 1};
+    const Extents2d shown = ShownWindow(Db(), picture);
+    ASSERT_TRUE(shown.IsValid());
+    // Along (-1, -1, 1) the line spans 3000/sqrt2 across, the body within it; the plan's frame
+    // would make the window some 70,000 wide.
+    const double across = 3000 / std::sqrt(2.0);
+    const double width = shown.Max().x - shown.Min().x;
+    EXPECT_GT(width, across);
+    EXPECT_LT(width, 1.5 * across);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/view_starts.h"
 #include "tarvo/common/change_queue_3d.h"
+#include "tarvo/addin/part_create_exports.h"
+#include "tarvo/app/shared/nozzle_number_export.h"
+#include "tarvo/app/shell/addin_hooks.h"
+#include "tarvo/pipe/common/part_variables.h"
 
 #include <type_traits>
 
@@ -44,6 +48,8 @@ static_assert(std::is_same_v<ex::SetProjectFn, decltype(&KXAddinSetProject)>);
 static_assert(std::is_same_v<ex::GetProjectFn, decltype(&KXAddinGetProject)>);
 static_assert(std::is_same_v<ex::UndoHideFn, decltype(&KXAddinUndoHide)>);
 static_assert(std::is_same_v<ex::Draw3DsFn, decltype(&KxAddInDraw3Ds)>);
+static_assert(std::is_same_v<ex::MakeDxfEntityFn, decltype(&KXAddinMakeDxfEntity)>);
+static_assert(std::is_same_v<ex::MakePartsVariableFn, decltype(&_stMakePartsVariable)>);
 static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
 static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
 static_assert(std::is_same_v<ex::CreateTextFn, decltype(&KXAddinCreateText)>);
