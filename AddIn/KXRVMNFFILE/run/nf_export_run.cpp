@@ -9,6 +9,7 @@
 #include "AddIn/KXRVMNFFILE/records/nf_attached_part.h"
 #include "AddIn/KXRVMNFFILE/records/nf_embedded.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
+#include "AddIn/KXRVMNFFILE/services/nf_queries.h"
 #include "AddIn/KXRVMNFFILE/records/nf_file_writer.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
 #include "AddIn/KXRVMNFFILE/records/nf_misc_run_state.h"
@@ -104,6 +105,7 @@ bool NfExport_WriteOneFile(const std::wstring& folder, const std::wstring& prefi
 
 int NfExport_Run(CKXNFDlg& dialog)
 {
+    const NfQry_RunFloorsScope floors;  // the drawing's frames do not change while it runs
     ResetExportData();
     ResetPipeData();
     ResetMiscRunState();

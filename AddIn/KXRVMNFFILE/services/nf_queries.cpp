@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -173,6 +174,48 @@ std::wstring NfQry_DrawingFloorName()
     return record->front();
 }
 
+namespace {
+
+// The frame project's floors that have a code, in order: "EL" entries left out, at most ten.
+host::StringList CountedFrameFloors()
+{
+    host::StringList counted;
+    const std::wstring project = NfQry_FrameProject();
+    if (project.empty())
+        return counted;
+    host::StringList floors, elevations;
+    NfQry_ProjectFloors(project, floors, elevations);
+    for (std::wstring& floor : floors) {
+        if (floor == L"EL")
+            continue;
+        if (counted.size() >= kMaxCountedFloors)
+            break;
+        counted.push_back(std::move(floor));
+    }
+    return counted;
+}
+
+struct RunFloors {
+    int scopes = 0;
+    std::optional<host::StringList> counted;
+};
+
+RunFloors& KeptRunFloors()
+{
+    static RunFloors kept;
+    return kept;
+}
+
+}  // namespace
+
+NfQry_RunFloorsScope::NfQry_RunFloorsScope() { ++KeptRunFloors().scopes; }
+
+NfQry_RunFloorsScope::~NfQry_RunFloorsScope()
+{
+    if (--KeptRunFloors().scopes == 0)
+        KeptRunFloors().counted.reset();
+}
+
 std::wstring NfQry_FloorCode(std::wstring_view floorName, int mode)
 {
     if (mode == 1) {
@@ -183,21 +226,16 @@ std::wstring NfQry_FloorCode(std::wstring_view floorName, int mode)
     }
     if (mode != 2)
         return L" ";
-    const std::wstring project = NfQry_FrameProject();
-    if (project.empty())
-        return L" ";
-    host::StringList floors, elevations;
-    NfQry_ProjectFloors(project, floors, elevations);
-    std::size_t counted = 0;
-    for (const std::wstring& floor : floors) {
-        if (floor == L"EL")
-            continue;
-        if (counted >= kMaxCountedFloors)
-            break;
-        if (floor == floorName)
-            return host::Format(L"%d", static_cast<int>(counted));
-        ++counted;
-    }
+    RunFloors& kept = KeptRunFloors();
+    host::StringList fresh;
+    if (kept.scopes > 0 && !kept.counted)
+        kept.counted = CountedFrameFloors();
+    else if (kept.scopes == 0)
+        fresh = CountedFrameFloors();
+    const host::StringList& counted = kept.scopes > 0 ? *kept.counted : fresh;
+    for (std::size_t n = 0; n < counted.size(); ++n)
+        if (counted[n] == floorName)
+            return host::Format(L"%d", static_cast<int>(n));
     return L" ";
 }
 

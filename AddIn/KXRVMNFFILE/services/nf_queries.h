@@ -33,6 +33,16 @@ std::wstring NfQry_DrawingFloorName();
 // the position of the name in the frame project's floor list ("EL" entries not counted); one
 // blank when the name is not found, past the tenth floor, or for any other mode.
 std::wstring NfQry_FloorCode(std::wstring_view floorName, int mode);
+// While one lives (an export run), mode 2 reads the frame project's floors once: every element
+// asks for its floor code, and a drawing of many frames would otherwise walk them and read the
+// project file at each ask. Outside a run nothing is kept.
+class NfQry_RunFloorsScope {
+public:
+    NfQry_RunFloorsScope();
+    ~NfQry_RunFloorsScope();
+    NfQry_RunFloorsScope(const NfQry_RunFloorsScope&) = delete;
+    NfQry_RunFloorsScope& operator=(const NfQry_RunFloorsScope&) = delete;
+};
 // The first block reference in model space named KX_WAKU (any case); the null id when none.
 host::ObjectId NfQry_FrameBlock();
 // The project text of the frame: its KX_PROJECT record's first string up to the first "|".

@@ -56,6 +56,22 @@ TEST_F(NfQueries, FloorCodesByFixedNameAndByPositionInTheProject)
     EXPECT_EQ(elevations[3], L"4000");
 }
 
+// An export run reads the project's floors once; outside a run each ask reads them again.
+TEST_F(NfQueries, AnExportRunReadsTheFrameProjectsFloorsOnce)
+{
+    WriteProject(L"PJ9", {{L"1F", L"0"}, {L"2F", L"4000"}});
+    drawing.Frame(L"PJ9|現場", L"2F");
+    {
+        const NfQry_RunFloorsScope run;
+        EXPECT_EQ(NfQry_FloorCode(L"2F", 2), L"1");
+        WriteProject(L"PJ9", {{L"2F", L"4000"}});
+        EXPECT_EQ(NfQry_FloorCode(L"2F", 2), L"1") << "kept for the run";
+        EXPECT_EQ(NfQry_FloorCode(L"1F", 2), L"0");
+    }
+    EXPECT_EQ(NfQry_FloorCode(L"2F", 2), L"0") << "read again after the run";
+    EXPECT_EQ(NfQry_FloorCode(L"1F", 2), L" ");
+}
+
 TEST_F(NfQueries, AProjectTextWithASeparatorReadsNoFloors)
 {
     WriteProject(L"PJ9", {{L"1F", L"0"}});
