@@ -76,9 +76,9 @@ TEST_F(SupportDialog, TypeRowShowsOnlyWithPipeSupportsExactlyOn)
 TEST_F(SupportDialog, DataSheetButtonOpensTheSheetBesideTheDefinition)
 {
     SupportDefinition without = Definition(L"A01", 1);
-    without.path = host::PathToText(m_folder / "A01.dat");
+    without.path = host::PathToText(m_supportFolder / "A01.dat");
     SupportDefinition with = Definition(L"T-1", 1);
-    with.path = host::PathToText(m_folder / "T-1.dat");
+    with.path = host::PathToText(m_supportFolder / "T-1.dat");
     cKXRVM_DuctSupportDlg& dialog = Open({without, with});
     EXPECT_FALSE(dialog.Item(ids::kDataSheet).IsEnabled());
     ASSERT_TRUE(dialog.ApplyAction(
@@ -180,7 +180,7 @@ TEST_F(SupportDialog, ModeWithoutModelsAnswersNoDirectionNoDefinitionAndNoSheet)
 {
     SetOption(L"ON");
     SupportDefinition sheet = Definition(L"T-1", 1);
-    sheet.path = host::PathToText(m_folder / "T-1.dat");
+    sheet.path = host::PathToText(m_supportFolder / "T-1.dat");
     cKXRVM_DuctSupportDlg& dialog = Open({sheet});
     ASSERT_TRUE(dialog.Item(ids::kDataSheet).IsEnabled());
     // The pipe folder does not exist: the pipe mode has no definitions.

@@ -32,12 +32,12 @@ protected:
         kxsupport::RefreshModeTexts();
         kxsupport::SetNonStandardSupport(false);
         namespace fs = std::filesystem;
-        m_folder = Folder() / "drive-c" / "kx" / "System" / "Custom" / fs::u8path("ダクトサポート");
-        fs::create_directories(m_folder);
+        m_supportFolder = Folder() / "drive-c" / "kx" / "System" / "Custom" / fs::u8path("ダクトサポート");
+        fs::create_directories(m_supportFolder);
         const fs::path shipped =
             fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" / fs::u8path("ダクトサポート");
         for (const auto& entry : fs::directory_iterator(shipped))
-            fs::copy_file(entry.path(), m_folder / entry.path().filename());
+            fs::copy_file(entry.path(), m_supportFolder / entry.path().filename());
         m_builder.emplace(*host::WorkingDatabase());
         LoadTarvo();
     }
@@ -70,9 +70,9 @@ protected:
     {
         return Route(L"RBS-010", {3000, 0, 0}, {3000, 0, 0}, kRectangularDuct);
     }
-    std::filesystem::path DefinitionFolderPath() const { return m_folder; }
+    std::filesystem::path DefinitionFolderPath() const { return m_supportFolder; }
 
-    std::filesystem::path m_folder;
+    std::filesystem::path m_supportFolder;
     std::optional<kxcomn_test::RouteDrawingBuilder> m_builder;
 };
 
