@@ -18,8 +18,11 @@
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/modeless_dialogs.h"
 
 #include <memory>
+#include <variant>
 
 namespace kxsupport {
 
@@ -55,6 +58,24 @@ host::ObjectId PreviewBlock(host::ObjectId made)
         return {};
     auto found = table->GetId(kPreviewBlockName);
     return found ? *found : host::ObjectId{};
+}
+
+// The user may work the dialog while the route pick waits: a queued action on a dialog that is
+// up is carried out there and the pick asks again. Anything else ends the pick.
+bool TookDialogAction()
+{
+    host::InputQueue& queue = host::InputQueue::Get();
+    const host::InputEvent* front = queue.Peek();
+    if (front == nullptr || !std::holds_alternative<host::UiAction>(*front))
+        return false;
+    const host::UiAction action = std::get<host::UiAction>(*front);
+    if (host::FindModelessDialog(action) == nullptr)
+        return false;
+    (void)queue.Take();
+    std::wstring refused;
+    if (host::ActOnModelessDialog(action, &refused) != host::Status::Ok)
+        host::Print(L"\n" + refused);
+    return true;
 }
 
 void ErasePreviewBlock(host::ObjectId block)
@@ -106,6 +127,9 @@ int PickRoute(cKXRVM_DuctSupportDlg& dialog, host::ObjectId& route)
     const std::wstring notRoute = InMode(L"\n指示図形はダクトではありません。");
     for (;;) {
         const host::Answer<host::Pick> answer = host::PickEntity(options);
+        if (answer.status == host::Status::Cancel && dialog.Handle().Exists() &&
+            TookDialogAction())
+            continue;
         if (answer.status != host::Status::Normal || !dialog.Handle().Exists())
             return -1;
         if (!IsSupportKind(answer.value.entity)) {
