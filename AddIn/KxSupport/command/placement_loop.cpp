@@ -15,14 +15,12 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/db/undo_history.h"
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/ui/dialogs.h"
-#include "host/ui/input_queue.h"
-#include "host/ui/modeless_dialogs.h"
 
 #include <memory>
-#include <variant>
 
 namespace kxsupport {
 
@@ -60,22 +58,11 @@ host::ObjectId PreviewBlock(host::ObjectId made)
     return found ? *found : host::ObjectId{};
 }
 
-// The user may work the dialog while the route pick waits: a queued action on a dialog that is
-// up is carried out there and the pick asks again. Anything else ends the pick.
-bool TookDialogAction()
+// Each support placed is one step of its own for UNDO, its preview block made and removed in it.
+void BeginSupportStep()
 {
-    host::InputQueue& queue = host::InputQueue::Get();
-    const host::InputEvent* front = queue.Peek();
-    if (front == nullptr || !std::holds_alternative<host::UiAction>(*front))
-        return false;
-    const host::UiAction action = std::get<host::UiAction>(*front);
-    if (host::FindModelessDialog(action) == nullptr)
-        return false;
-    (void)queue.Take();
-    std::wstring refused;
-    if (host::ActOnModelessDialog(action, &refused) != host::Status::Ok)
-        host::Print(L"\n" + refused);
-    return true;
+    if (host::Database* db = host::WorkingDatabase())
+        host::BeginUndoStep(*db);
 }
 
 void ErasePreviewBlock(host::ObjectId block)
@@ -127,9 +114,6 @@ int PickRoute(cKXRVM_DuctSupportDlg& dialog, host::ObjectId& route)
     const std::wstring notRoute = InMode(L"\n指示図形はダクトではありません。");
     for (;;) {
         const host::Answer<host::Pick> answer = host::PickEntity(options);
-        if (answer.status == host::Status::Cancel && dialog.Handle().Exists() &&
-            TookDialogAction())
-            continue;
         if (answer.status != host::Status::Normal || !dialog.Handle().Exists())
             return -1;
         if (!IsSupportKind(answer.value.entity)) {
@@ -168,6 +152,7 @@ void PlaceOnRoute(cKXRVM_DuctSupportDlg& dialog, host::ObjectId route)
     if (!dialog.GetCurrentDefinition(definition))
         return;
     PlacementRecord placement;
+    BeginSupportStep();
     (void)PlaceSupport(route, 4, definition, placement);
 }
 
@@ -176,6 +161,7 @@ bool RunPlacementDrag(cKXRVM_DuctSupportDlg& dialog, host::ObjectId route)
     SupportDefinition definition;
     if (!dialog.GetCurrentDefinition(definition))
         return false;
+    BeginSupportStep();
     host::ObjectId made;
     host::Point3d base;
     if (!MakePreviewBlock(route, definition, made, base))

@@ -18,6 +18,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/transcript.h"
@@ -136,6 +137,24 @@ TEST_F(PlacementLoop, EscInTheDragAsksForTheNextRouteAndAPointPlacesTheSupport)
     EXPECT_NEAR(symbol->Position().x, 600, 1e-9) << "the foot of the point on the duct";
     EXPECT_NEAR(symbol->Position().y, 0, 1e-9);
     EXPECT_EQ(Attribute(symbols[0], L"KYAX"), L"1,0,0");
+}
+
+TEST_F(PlacementLoop, EverySupportIsOneUndoStep)
+{
+    const host::ObjectId duct = Duct();
+    Queue({Pick(duct), host::TypedText{L"600,150"}, Pick(duct), host::TypedText{L"900,150"},
+           host::EnterKey{}});
+    (void)RunSupport();
+    ASSERT_EQ(Symbols().size(), 2u);
+    host::Database& db = *host::WorkingDatabase();
+    EXPECT_EQ(host::UndoSteps(db, 1), 1u);
+    ASSERT_EQ(Symbols().size(), 1u) << "the second support goes alone";
+    auto first = host::OpenForRead<host::BlockReference>(Symbols()[0]);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->Position().x, 600, 1e-9);
+    first.Close();
+    EXPECT_EQ(host::UndoSteps(db, 1), 1u);
+    EXPECT_TRUE(Symbols().empty());
 }
 
 class PlacementDrag : public PlacementLoop {

@@ -43,13 +43,15 @@ host::DialogTemplate SupportDialogTemplate()
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 297, 297}};
-    Add(t, ids::kTypeLabel, host::kStaticClass, L"タ　 　イ　  プ：", 7, 7, 44, 8);
-    Add(t, ids::kType, host::kComboBoxClass, L"", 54, 3, 142, 95, kComboDropList | kList);
-    Add(t, kNoId, host::kStaticClass, L"型　　　　　番：", 7, 23, 48, 8);
-    Add(t, ids::kModel, host::kComboBoxClass, L"", 54, 21, 142, 95, kComboDropList | kList);
+    // The labels of the first three rows are as wide as their texts take in the host's CJK
+    // face; the lists beside them start after them and end where the layout has them end.
+    Add(t, ids::kTypeLabel, host::kStaticClass, L"タ　 　イ　  プ：", 7, 7, 60, 8);
+    Add(t, ids::kType, host::kComboBoxClass, L"", 68, 3, 128, 95, kComboDropList | kList);
+    Add(t, kNoId, host::kStaticClass, L"型　　　　　番：", 7, 23, 60, 8);
+    Add(t, ids::kModel, host::kComboBoxClass, L"", 68, 21, 128, 95, kComboDropList | kList);
     Add(t, ids::kDataSheet, host::kButtonClass, L"PDF表示", 213, 21, 50, 14, kTabStop);
-    Add(t, kNoId, host::kStaticClass, L"サポート番号：", 7, 40, 46, 8);
-    Add(t, ids::kNumber, host::kComboBoxClass, L"", 54, 39, 142, 95, kComboDropDown | kList);
+    Add(t, kNoId, host::kStaticClass, L"サポート番号：", 7, 40, 60, 8);
+    Add(t, ids::kNumber, host::kComboBoxClass, L"", 68, 39, 128, 95, kComboDropDown | kList);
     Add(t, ids::kNonStandard, host::kButtonClass, L"非標準", 215, 42, 40, 10,
         kButtonAutoCheckBox | kTabStop);
     Add(t, 1003, host::kButtonClass, L"パラメータ", 7, 57, 137, 205, kButtonGroupBox);
@@ -61,7 +63,7 @@ host::DialogTemplate SupportDialogTemplate()
             14, kField);
     }
     Add(t, 1024, host::kButtonClass, L"使用部材", 153, 57, 137, 205, kButtonGroupBox);
-    Add(t, 1025, host::kStaticClass, L"タイプ：", 159, 69, 22, 8);
+    Add(t, 1025, host::kStaticClass, L"タイプ：", 159, 69, 32, 8);
     Add(t, ids::kMemberSet, host::kComboBoxClass, L"", 192, 67, 91, 106, kComboDropList | kList);
     for (size_t row = 0; row < ids::kMemberRows; ++row) {
         Add(t, ids::kMemberLabels[row], host::kStaticClass, L"部材" + std::to_wstring(row + 1),
