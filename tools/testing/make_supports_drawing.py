@@ -7,11 +7,12 @@ that the job's picture shows the routes the supports stand on. Every run lies al
 supports read a piece's ends from its connection points moved by the insertion point alone.
 
 supports.dxf (millimetres) holds:
-- a rectangular duct 400 x 200 (S016 KAKU, S401 2500, SELV 2700) from (0,0) to (4000,0);
-- a round duct 250 (S016 MARU, S120 250, S401 2500) from (0,2000) to (4000,2000);
-- a duct riser RBS-001 400 x 200 at (6000,0): two connection points at one plan position,
+- a rectangular duct 400 x 200 (S016 KAKU, S401 2500, SELV 2700) from (2000,3000) to (6000,3000);
+- a round duct 250 (S016 MARU, S120 250, S401 2500) from (2000,5000) to (6000,5000);
+- a duct riser RBS-001 400 x 200 at (8000,3000): two connection points at one plan position,
   S401 0 and SELV 3000;
-- a pipe SGP 50 (kind 1, $P40 50, S401 2800) from (0,4000) to (4000,4000).
+- a pipe SGP 50 (kind 1, $P40 50, S401 2800) from (2000,7000) to (6000,7000).
+Nothing lies on the axes, where the main plug-in puts the drawing frame KX_WAKU it adds.
 
 Usage: make_supports_drawing.py [ROOT]   (ROOT: the repository, default the current folder)
 """
@@ -41,17 +42,17 @@ def run(doc, name, a, b, kind, width, attributes):
 def plan():
     doc = new_doc()
     doc.layers.add(OUTLINE, color=5)
-    run(doc, "RT-001", (0, 0), (4000, 0), 2, 400,
+    run(doc, "RT-001", (2000, 3000), (6000, 3000), 2, 400,
         [("S016", "KAKU"), ("S121", "400"), ("S122", "200"), ("S401", "2500"), ("SELV", "2700"),
          ("SBNM", "SA")])
-    run(doc, "RT-002", (0, 2000), (4000, 2000), 2, 250,
+    run(doc, "RT-002", (2000, 5000), (6000, 5000), 2, 250,
         [("S016", "MARU"), ("S120", "250"), ("S401", "2500"), ("SBNM", "SA")])
-    riser = part_at(doc, "RBS-001", (6000, 0), [(6000, 0, 0), (6000, 0, 3000)], 2,
+    riser = part_at(doc, "RBS-001", (8000, 3000), [(8000, 3000, 0), (8000, 3000, 3000)], 2,
                     [("S016", "KAKU"), ("S121", "400"), ("S122", "200"), ("S401", "0"),
                      ("SELV", "3000"), ("SBNM", "SA")])
     outline(doc, riser, [(-200, -100), (200, -100), (200, 100), (-200, 100)])
     route(doc, [riser])
-    run(doc, "PT-001", (0, 4000), (4000, 4000), 1, 60,
+    run(doc, "PT-001", (2000, 7000), (6000, 7000), 1, 60,
         [("$P40", "50"), ("S120", "50"), ("S401", "2800"), ("SBNM", "SGP")])
     return doc
 

@@ -51,6 +51,13 @@ bool IsRouteSizeName(const std::wstring& name)
     return host::EqualCaseless(trimmed, L"W") || host::EqualCaseless(trimmed, L"H");
 }
 
+// The text shown from its first character, as a field filled by the program reads.
+void SetFieldText(host::EditBox& field, const std::wstring& text)
+{
+    (void)field.Handle().SetText(text);
+    field.SetSel(0, 0);
+}
+
 std::wstring WithoutColons(std::wstring text)
 {
     std::erase(text, L'：');
@@ -217,7 +224,7 @@ void cKXRVM_DuctSupportDlg::ShowParameters(int index)
             break;
         (void)Item(ids::kParameterLabels[row]).SetText(parameter.name + L"：");
         host::EditBox& field = m_parameterFields[row];
-        (void)field.Handle().SetText(Trimmed(parameter.value).empty() ? L"0" : parameter.value);
+        SetFieldText(field, Trimmed(parameter.value).empty() ? L"0" : parameter.value);
         field.SetReadOnly(parameter.inputLimit == 1);
         ShowRow(ids::kParameterLabels[row], ids::kParameterFields[row], true);
         ++row;
@@ -286,7 +293,7 @@ void cKXRVM_DuctSupportDlg::ShowMemberSet(int index)
         if (name.empty())
             continue;
         (void)Item(ids::kMemberLabels[row]).SetText(label);
-        (void)m_memberFields[row].Handle().SetText(name);
+        SetFieldText(m_memberFields[row], name);
         m_memberFields[row].SetReadOnly(true);
         ShowRow(ids::kMemberLabels[row], ids::kMemberFields[row], true);
         ++row;

@@ -54,7 +54,6 @@ host::DialogTemplate SupportDialogTemplate()
     Add(t, ids::kNumber, host::kComboBoxClass, L"", 68, 39, 128, 95, kComboDropDown | kList);
     Add(t, ids::kNonStandard, host::kButtonClass, L"非標準", 215, 42, 40, 10,
         kButtonAutoCheckBox | kTabStop);
-    Add(t, 1003, host::kButtonClass, L"パラメータ", 7, 57, 137, 205, kButtonGroupBox);
     for (size_t row = 0; row < ids::kParameterRows; ++row) {
         const int labelWidth = row >= 9 ? 38 : 34;
         Add(t, ids::kParameterLabels[row], host::kStaticClass,
@@ -62,19 +61,23 @@ host::DialogTemplate SupportDialogTemplate()
         Add(t, ids::kParameterFields[row], host::kEditClass, L"", 67, kParameterFieldTops[row], 69,
             14, kField);
     }
-    Add(t, 1024, host::kButtonClass, L"使用部材", 153, 57, 137, 205, kButtonGroupBox);
     Add(t, 1025, host::kStaticClass, L"タイプ：", 159, 69, 32, 8);
     Add(t, ids::kMemberSet, host::kComboBoxClass, L"", 192, 67, 91, 106, kComboDropList | kList);
     for (size_t row = 0; row < ids::kMemberRows; ++row) {
+        // 32 wide, not 39: the label would otherwise reach under its field at 192.
         Add(t, ids::kMemberLabels[row], host::kStaticClass, L"部材" + std::to_wstring(row + 1),
-            159, kMemberLabelTops[row], 39, 8);
+            159, kMemberLabelTops[row], 32, 8);
         Add(t, ids::kMemberFields[row], host::kEditClass, L"", 192, kMemberFieldTops[row], 91, 14,
             kField);
     }
-    Add(t, ids::kLevelLabel, host::kStaticClass, L"作成レベル：", 16, 278, 40, 8);
+    Add(t, ids::kLevelLabel, host::kStaticClass, L"作成レベル：", 16, 278, 48, 8);
     Add(t, ids::kLevel, host::kEditClass, L"", 68, 276, 69, 14, kField | kEditNumber);
     Add(t, ids::kDraw, host::kButtonClass, L"作図", 155, 276, 50, 14, kTabStop);
     Add(t, ids::kEnd, host::kButtonClass, L"終了", 240, 276, 50, 14, kTabStop);
+    // The group boxes come last, lowest in the order the controls are drawn, so that the box they
+    // fill does not cover the rows inside them.
+    Add(t, 1003, host::kButtonClass, L"パラメータ", 7, 57, 137, 205, kButtonGroupBox);
+    Add(t, 1024, host::kButtonClass, L"使用部材", 153, 57, 137, 205, kButtonGroupBox);
     return t;
 }
 

@@ -42,8 +42,8 @@ TEMPLATE_STYLES = {"RBφ16", "RBφ19", "FB50x6", "25A", "50A", "L50x50x6", "H-15
                    "C-100x50x5x7.5", "C100x50", "φ12", "100x50x3.2", "60x3.2", "L-50x50x6",
                    "L-40x40x5", "M10", "M12"}
 # Each support: where it stands, its number, its type, its SDIR and how many support lines.
-SUPPORTS = [((1500.0, 0.0), "1", "天井吊り", "天井", 1),
-            ((2500.0, 2000.0), "1", "天井吊り", "天井", 1)]
+SUPPORTS = [((3500.0, 3000.0), "1", "天井吊り", "天井", 1),
+            ((4500.0, 5000.0), "1", "天井吊り", "天井", 1)]
 PICTURES = [f"{NAME}.png", "supports-dialog.png", "supports-dialog-duct.png"]
 
 
@@ -58,24 +58,28 @@ def xdata_texts(entity, app):
     return [tag.value for tag in entity.get_xdata(app) if tag.code == 1000]
 
 
-def member_style(doc, member):
-    """The style name of a structural member: its style reference (340) resolved."""
-    for tag in member.xtags.subclasses[-1] if hasattr(member, "xtags") else []:
-        if tag.code == 340:
-            style = doc.entitydb.get(tag.value)
-            if style is not None:
-                for inner in style.xtags.subclasses[1]:
-                    if inner.code == 1:
-                        return inner.value
+def raw_value(entity, code):
+    """The first value of the group code in an entity ezdxf keeps as raw tags (a structural
+    member): its layer (8) and its style name (2)."""
+    for subclass in entity.xtags.subclasses:
+        for tag in subclass:
+            if tag.code == code:
+                return tag.value
     return None
+
+
+def layer_of(entity):
+    if entity.dxftype() == "AECSTRUCTURALMEMBER":
+        return raw_value(entity, 8)
+    return entity.dxf.layer
 
 
 def support_problems(doc, where, entities, expected):
     (x, y), number, kind, direction, lines = expected
     problems = []
-    symbols = [e for e in entities if e.dxftype() == "INSERT" and e.dxf.layer == SYMBOL]
-    labels = [e for e in entities if e.dxf.layer == LABEL]
-    members = [e for e in entities if e.dxf.layer == MEMBERS]
+    symbols = [e for e in entities if e.dxftype() == "INSERT" and layer_of(e) == SYMBOL]
+    labels = [e for e in entities if layer_of(e) == LABEL]
+    members = [e for e in entities if layer_of(e) == MEMBERS]
     if len(symbols) != 1:
         return [f"{where}: {len(symbols)} symbols on {SYMBOL}, not 1"]
     if len(symbols) + len(labels) + len(members) != len(entities):
@@ -116,7 +120,7 @@ def support_problems(doc, where, entities, expected):
         elif fields[4].upper() not in handles:
             problems.append(f"{where}: KX_STEEL names {fields[4]}, no member of the support")
     for member in members:
-        style = member_style(doc, member)
+        style = raw_value(member, 2)
         if style not in TEMPLATE_STYLES:
             problems.append(f"{where}: member {member.dxf.handle} has style {style}")
     return problems
@@ -125,13 +129,13 @@ def support_problems(doc, where, entities, expected):
 def check_supports(doc, problems, wanted):
     """Every wanted support found in its group and checked; no other support, no preview."""
     groups = [list(group) for _, group in doc.groups]
-    supports = [g for g in groups if any(e.dxf.layer == SYMBOL for e in g)]
+    supports = [g for g in groups if any(layer_of(e) == SYMBOL for e in g)]
     if len(supports) != len(wanted):
         problems.append(f"{len(supports)} support groups, not {len(wanted)}")
     for expected in wanted:
         (x, y) = expected[0]
         found = [g for g in supports
-                 for e in g if e.dxf.layer == SYMBOL and e.dxftype() == "INSERT"
+                 for e in g if layer_of(e) == SYMBOL and e.dxftype() == "INSERT"
                  and abs(e.dxf.insert.x - x) < TOLERANCE and abs(e.dxf.insert.y - y) < TOLERANCE]
         if not found:
             problems.append(f"no support at ({x}, {y})")
