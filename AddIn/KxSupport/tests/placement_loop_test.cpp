@@ -102,7 +102,11 @@ TEST_F(PlacementLoop, PromptsAndRefusalsOfTheRoutePick)
     ASSERT_NE(CurrentSupportDialog(), nullptr);
     EXPECT_FALSE(CurrentSupportDialog()->Handle().Exists()) << "Enter ends and closes the dialog";
     EXPECT_TRUE(Symbols().empty());
-    (void)duct;
+
+    // A vertical-duct model chosen in the dialog while the pick waits refuses a plain duct.
+    Queue({ChooseModel(2), Pick(duct), host::EnterKey{}});
+    EXPECT_NE(RunSupport().find("立てダクトを指定してください。"), std::string::npos);
+    EXPECT_TRUE(Symbols().empty());
 
     SetOption(L"ON");
     Queue({host::EnterKey{}});
