@@ -169,14 +169,19 @@ bool RunPlacementDrag(cKXRVM_DuctSupportDlg& dialog, host::ObjectId route)
     const host::ObjectId block = PreviewBlock(made);
     {
         CDrag drag(0);
+        // The drag owns its preview reference and deletes it with itself.
         (void)drag.Append(new host::BlockReference(base, block), nullptr, 1);
         drag.SetLocate(1, 1, nullptr, nullptr);
         drag.DistEnabled(1, 15.0, 1, 10.0, 10.0, 1, nullptr, 1);
         drag.SetUserPrompt(1);
+        // The preview block is removed here, and only when this drag made it.
+        drag.EnableBlkErase(0);
         (void)drag.Dynamic(&dialog, kDragPrompt, true, nullptr, 0.0, 1.0, 1.0, 1.0);
     }
-    // The block is made again for every drag; left behind it would refuse the next one.
-    ErasePreviewBlock(block);
+    // The block is made again for every drag; left behind it would refuse the next one. One the
+    // drawing held before is the drawing's own and stays.
+    if (!made.IsNull())
+        ErasePreviewBlock(made);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/db/undo_history.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
@@ -141,6 +142,26 @@ TEST_F(PlacementLoop, EscInTheDragAsksForTheNextRouteAndAPointPlacesTheSupport)
     EXPECT_NEAR(symbol->Position().x, 600, 1e-9) << "the foot of the point on the duct";
     EXPECT_NEAR(symbol->Position().y, 0, 1e-9);
     EXPECT_EQ(Attribute(symbols[0], L"KYAX"), L"1,0,0");
+}
+
+TEST_F(PlacementLoop, ThePreviewBlockGoesAfterTheDragButADrawingsOwnAaaaStays)
+{
+    const host::ObjectId duct = Duct();
+    const auto hasPreviewBlock = [] {
+        auto table = host::OpenForRead<host::BlockTable>(host::WorkingDatabase()->BlockTableId());
+        return static_cast<bool>(table->GetId(L"AAAA"));
+    };
+    Queue({Pick(duct), host::EscapeKey{}, host::EnterKey{}});
+    (void)RunSupport();
+    EXPECT_FALSE(hasPreviewBlock());
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(host::WorkingDatabase()->BlockTableId());
+        ASSERT_TRUE(table->Add(std::make_unique<host::BlockRecord>(L"AAAA")));
+    }
+    ASSERT_TRUE(hasPreviewBlock());
+    Queue({Pick(duct), host::EscapeKey{}, host::EnterKey{}});
+    (void)RunSupport();
+    EXPECT_TRUE(hasPreviewBlock());
 }
 
 TEST_F(PlacementLoop, EverySupportIsOneUndoStep)
