@@ -109,6 +109,7 @@ int PickRoute(cKXRVM_DuctSupportDlg& dialog, host::ObjectId& route)
 {
     host::PromptOptions options;
     options.prompt = L"\nダクトを指示（リターン=終了）";
+    options.windowActions = true;  // the user may work the support dialog while the pick waits
     if (PipeSupportOn())
         options.prompt = Replaced(options.prompt, L"経路");
     const std::wstring notRoute = InMode(L"\n指示図形はダクトではありません。");

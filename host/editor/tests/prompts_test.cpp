@@ -228,21 +228,30 @@ public:
     int clicks = 0;
 };
 
-TEST_F(PromptsTest, AnActionOnAShownModelessWindowIsCarriedOutWhileAPickWaits)
+TEST_F(PromptsTest, APromptThatTakesWindowActionsCarriesThemOutAndWaitsOn)
 {
     const ObjectId line = AddLine({0, 0, 0}, {10, 0, 0});
     ToolWindow tools;
     ASSERT_TRUE(tools.CreateModeless());
+    PromptOptions options = Ask(L"Select object: ");
+    options.windowActions = true;
     InputQueue::Get().Push(UiAction{.windowCaption = L"Tools", .controlId = ToolWindow::kButton});
     PickHandle(line);
-    const auto picked = PickEntity(Ask(L"Select object: "));
+    const auto picked = PickEntity(options);
     EXPECT_EQ(picked.status, Status::Normal);
     EXPECT_EQ(picked.value.entity, line);
     EXPECT_EQ(tools.clicks, 1);
 
     // An action for no window that is shown is meant for something else: the pick cancels.
     InputQueue::Get().Push(UiAction{.windowCaption = L"Layers", .controlId = 1});
+    EXPECT_EQ(PickEntity(options).status, Status::Cancel);
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);
+    InputQueue::Get().Clear();
+
+    // A prompt that does not take window actions cancels on one and leaves it queued.
+    InputQueue::Get().Push(UiAction{.windowCaption = L"Tools", .controlId = ToolWindow::kButton});
     EXPECT_EQ(PickEntity(Ask(L"Select object: ")).status, Status::Cancel);
+    EXPECT_EQ(tools.clicks, 1);
     EXPECT_EQ(InputQueue::Get().Size(), 1u);
     InputQueue::Get().Clear();
 }
