@@ -1,21 +1,31 @@
 // Reading the support models at a command start: every definition file of the folder, read key
 // by key, in the order of the sort-order list. Nothing is cached, so 200 models must read within
 // 100 ms. Drawing one support's members with their records follows each placement at once, so it
-// must stay under 30 ms.
+// must stay under 30 ms. The placement drag moves the preview along the picked route at every
+// cursor move, so one move must stay under 1 ms in a drawing of 50,000 entities.
 #include "AddIn/KxSupport/defs/definition_files.h"
+#include "AddIn/KxSupport/app/support_mode.h"
 #include "AddIn/KxSupport/draw/support_drawing.h"
+#include "AddIn/KxSupport/draw2d/support_preview.h"
+#include "AddIn/KxSupport/geom/drawing_tables.h"
 #include "AddIn/KxSupport/members/member_sizes.h"
 #include "AddIn/KxSupport/route/member_list_writer.h"
 #include "bench/bench_targets.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
+#include "host/base/modules.h"
 #include "host/base/paths.h"
 #include "host/db/aec_member_styles.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -137,9 +147,67 @@ void BM_BuildSupportMembers(benchmark::State& state)
 }
 BENCHMARK(BM_BuildSupportMembers)->Unit(benchmark::kMillisecond);
 
+// Tarvo.arx for the scope, whose exports answer the route queries.
+class MainPlugIn {
+public:
+    MainPlugIn()
+    {
+        KxComn_SetIniFile(L"/kx/Windows/QZMEAEEEE2017.ini");
+        if (auto loaded = host::LoadModule(KX_TARVO_MODULE_PATH))
+            m_module = *loaded;
+    }
+    ~MainPlugIn()
+    {
+        if (m_module)
+            (void)host::UnloadModule(m_module);
+        KxComn_SetIniFile(L"");
+    }
+    bool Loaded() const { return static_cast<bool>(m_module); }
+
+private:
+    host::ModuleHandle m_module{};
+};
+
+// One preview move along a duct in a drawing of count entities, the cursor walking along it.
+void BM_Support2D_MovePreview(benchmark::State& state)
+{
+    const MainPlugIn tarvo;
+    if (!tarvo.Loaded()) {
+        state.SkipWithError("Tarvo.arx does not load");
+        return;
+    }
+    (void)host::DocumentManager::Get().New();
+    kxsupport::SetSupportMode(kxsupport::kDuctMode);
+    {
+        kxcomn_test::RouteDrawingBuilder builder(*host::WorkingDatabase());
+        for (int64_t i = 1; i < state.range(0); ++i) {
+            const double x = static_cast<double>(i % 500) * 10.0;
+            const double y = static_cast<double>(i / 500) * 10.0 + 500.0;
+            host::ObjectId line;
+            (void)kxsupport::AppendToModelSpace(
+                std::make_unique<host::Line>(host::Point3d{x, y, 0}, host::Point3d{x + 5, y, 0}),
+                line);
+        }
+        const host::ObjectId duct = builder.PartAt(
+            L"RT-001", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 2,
+            {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}, {L"S401", L"2500"}});
+        host::BlockReference preview({0, 0, 0}, {});
+        double x = 0.0;
+        for (auto _ : state) {
+            x = std::fmod(x + 7.0, 1000.0);
+            benchmark::DoNotOptimize(kxsupport::MovePreview(&preview, duct, {x, 50, 0}, 0.0));
+        }
+        if (!kxsupport::MovePreview(&preview, duct, {500, 50, 0}, 0.0))
+            state.SkipWithError("the preview found no foot on the duct");
+    }
+    host::DocumentManager::Get().CloseAll();
+}
+BENCHMARK(BM_Support2D_MovePreview)->Arg(50'000)->Unit(benchmark::kMicrosecond);
+
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_ReadDefinitionFolder/200", 100.0),
     kx_bench::AtMostMs("BM_BuildSupportMembers", 30.0),
+    kx_bench::AtMostMs("BM_Support2D_MovePreview/50000", 1.0),
 };
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "host/geom/angles.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
-#include "host/ui/modeless_dialogs.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
@@ -92,28 +91,6 @@ void FeedSentText()
         events.insert(events.end(), sent->begin(), sent->end());
     if (!events.empty())
         PushInputFront(std::move(events));
-}
-
-// A user can click a modeless window (a palette) while a drag waits: a queued action on one that
-// is shown is carried out there and the drag waits on. Actions for anything else stay queued.
-// An action the window's control refuses fails the running command at the action's script line,
-// as at the command prompt, and sets refusedAction: the drag then ends as cancelled.
-bool ActOnModelessWindowDuringDrag(bool& refusedAction)
-{
-    InputQueue& queue = InputQueue::Get();
-    const InputEvent* front = queue.Peek();
-    if (front == nullptr || !std::holds_alternative<UiAction>(*front))
-        return false;
-    const UiAction action = std::get<UiAction>(*front);
-    if (FindModelessDialog(action) == nullptr)
-        return false;
-    const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};
-    (void)queue.Take();
-    std::wstring refused;
-    refusedAction = ActOnModelessDialog(action, &refused) != Status::Ok;
-    if (refusedAction)
-        FailCommandWithProblem(std::move(refused), where);
-    return true;
 }
 
 // A key the drag does not read itself (Delete and the like) reaches the drawing window as a
@@ -298,7 +275,7 @@ DragStatus Jig::Run()
         if (in && in->kind == Kind::Foreign && PostKeyToDrawingDuringDrag())
             continue;
         bool refusedAction = false;
-        if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag(refusedAction)) {
+        if (in && in->kind == Kind::Foreign && detail::ActOnShownModelessWindow(refusedAction)) {
             // A palette button that starts a command types Esc first: the drag ends as
             // cancelled and the text it sent is left for the command prompt.
             const InputEvent* front = InputQueue::Get().Peek();

@@ -92,8 +92,9 @@ void RecordRubberBand(const PromptOptions& options, const Point3d& cursor)
     doc->AddPreview(PreviewRecord{std::move(text), {}});
 }
 
-// Takes inputs until interpret answers. Cursor moves on the way go through the input points;
-// Esc, an empty queue and input meant for something else answer Cancel (the last stays queued).
+// Takes inputs until interpret answers. Cursor moves on the way go through the input points, and,
+// when the options allow it, actions on a modeless window that is shown are carried out there; Esc,
+// an empty queue and input meant for something else answer Cancel (the last stays queued).
 // A Cancel answer cancels the running command, and a cancelled command's prompts answer Cancel
 // at once.
 template <class T, class Interpret>
@@ -112,6 +113,13 @@ Answer<T> RunPrompt(const PromptOptions& options, Interpret&& interpret)
         auto in = detail::PeekPromptInput();
         if (!in)
             InputQueue::Get().NoteRanOut(options.prompt);
+        bool refused = false;
+        if (options.windowActions && in && in->kind == Kind::Foreign &&
+            detail::ActOnShownModelessWindow(refused)) {
+            if (refused)
+                return cancelled();
+            continue;
+        }
         if (!in || in->kind == Kind::Foreign)
             return cancelled();
         detail::TakePromptInput();

@@ -34,6 +34,11 @@ struct PromptOptions {
     // Distances, angles and corners are measured from it; the rubber band starts there.
     std::optional<Point3d> basePoint{};
     bool allowSpaces = false;  // PromptString: the whole text, else up to the first blank
+    // A command that keeps a modeless window of its own up while it asks (a dialog beside the
+    // drawing) lets the user work it meanwhile: an action on a shown modeless window is carried
+    // out there and the prompt waits on. Otherwise such an action cancels the prompt, as input
+    // meant for something else does, and is carried out at the command prompt.
+    bool windowActions = false;
 };
 
 // status Normal with value; None for Enter where null is allowed; Keyword (-5005) with the

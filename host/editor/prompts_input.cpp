@@ -8,6 +8,7 @@
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/modeless_dialogs.h"
 
 namespace host::detail {
 
@@ -147,6 +148,25 @@ std::wstring NumberText(double value)
 std::wstring PointText(const Point3d& p)
 {
     return NumberText(p.x) + L"," + NumberText(p.y) + L"," + NumberText(p.z);
+}
+
+bool ActOnShownModelessWindow(bool& refused)
+{
+    refused = false;
+    InputQueue& queue = InputQueue::Get();
+    const InputEvent* front = queue.Peek();
+    if (front == nullptr || !std::holds_alternative<UiAction>(*front))
+        return false;
+    const UiAction action = std::get<UiAction>(*front);
+    if (FindModelessDialog(action) == nullptr)
+        return false;
+    const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};
+    (void)queue.Take();
+    std::wstring problem;
+    refused = ActOnModelessDialog(action, &problem) != Status::Ok;
+    if (refused)
+        FailCommandWithProblem(std::move(problem), where);
+    return true;
 }
 
 }  // namespace host::detail

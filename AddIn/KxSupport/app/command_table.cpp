@@ -1,8 +1,9 @@
 // KxSupport.arx's record on the add-in frame: one transparent command, KX_SUPPORT, in its own
 // group; the module loads without Tarvo.arx (each call to it is skipped when it is missing) and
-// starts in duct mode.
+// starts in duct mode and lets its last support dialog go when it unloads.
 #include "AddIn/KxSupport/app/support_command.h"
 #include "AddIn/KxSupport/app/support_mode.h"
+#include "AddIn/KxSupport/ui/support_dialog.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -23,7 +24,13 @@ bool StartInDuctMode(void* /*appId*/)
     return true;
 }
 
-const AddInHooks kHooks = {.load = &StartInDuctMode};
+// The last support dialog outlives its command; it goes with the module.
+void ReleaseDialog()
+{
+    kxsupport::ReleaseSupportDialog();
+}
+
+const AddInHooks kHooks = {.load = &StartInDuctMode, .unload = &ReleaseDialog};
 
 }  // namespace
 

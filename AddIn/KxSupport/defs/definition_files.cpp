@@ -124,6 +124,45 @@ bool ReadSortOrder(const std::wstring& folder, std::vector<std::wstring>& names)
     return true;
 }
 
+namespace {
+
+// "\U+XXXX" escapes, as the stored number files write characters outside their code page.
+std::wstring UnescapeUnicode(const std::wstring& text)
+{
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, L"\\U+") == 0 && i + 7 <= text.size()) {
+            const std::wstring digits = text.substr(i + 3, 4);
+            if (digits.find_first_not_of(L"0123456789abcdefABCDEF") == std::wstring::npos) {
+                out.push_back(static_cast<wchar_t>(std::stoul(digits, nullptr, 16)));
+                i += 6;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ReadSupportNumbers(const std::wstring& folder, std::vector<std::wstring>& numbers)
+{
+    numbers.clear();
+    auto file = host::ReadTextFile(WithBackslash(folder) + L"サポート番号.tbl");
+    if (!file)
+        return false;
+    std::vector<std::wstring> fields;
+    for (std::wstring line : host::Split(file->text, L"\n")) {
+        std::erase(line, L'\r');
+        if (line.empty() || line.front() == L'#')
+            continue;
+        if (SplitFields(UnescapeUnicode(line), L"|", fields) > 0)
+            numbers.push_back(fields.front());
+    }
+    return true;
+}
+
 bool SortDefinitionFiles(const std::wstring& folder, const std::vector<std::wstring>& found,
                          std::vector<std::wstring>& sorted)
 {

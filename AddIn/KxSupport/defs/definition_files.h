@@ -20,6 +20,9 @@ bool LoadAllDefinitions(std::vector<SupportDefinition>& definitions);
 bool SortDefinitionFiles(const std::wstring& folder, const std::vector<std::wstring>& found,
                          std::vector<std::wstring>& sorted);
 bool ReadSortOrder(const std::wstring& folder, std::vector<std::wstring>& names);
+// The first "|" field of every line of "サポート番号.tbl" that is neither a "#" line nor empty, in
+// file order; "\U+XXXX" stands for that character. False (numbers empty) without the file.
+bool ReadSupportNumbers(const std::wstring& folder, std::vector<std::wstring>& numbers);
 // Always true: missing keys leave empty texts and zero numbers.
 bool ReadDefinitionFile(const std::wstring& path, SupportDefinition& definition);
 // The data sheet beside a definition file (A01.dat: A01.PDF) when it exists, else empty.

@@ -122,8 +122,8 @@ TEST_F(SupportTemplate, AMissingStyleIsCopiedAndOneTheTemplateLacksIsLeftToTheDe
     EXPECT_TRUE(ImportStyle(L" L50x50x6 ", TemplatePath()));
     EXPECT_TRUE(InDrawing(L"L50x50x6"));
     EXPECT_TRUE(ImportStyle(L"L50x50x6", TemplatePath() + L"x")) << "present: no template asked";
-    EXPECT_TRUE(ImportStyle(L"L-40x40x5", TemplatePath()));
-    EXPECT_FALSE(InDrawing(L"L-40x40x5"));
+    EXPECT_TRUE(ImportStyle(L"L-65x65x6", TemplatePath()));
+    EXPECT_FALSE(InDrawing(L"L-65x65x6"));
     EXPECT_FALSE(ImportStyle(L"  ", TemplatePath()));
     EXPECT_FALSE(ImportStyle(L"FB50x6", TemplatePath() + L"x")) << "no such template";
     EXPECT_FALSE(ImportStyle(L"FB50x6", L"")) << "no folder";

@@ -1,5 +1,6 @@
 // KxSupport.arx loaded beside the real Tarvo.arx: its one transparent command, the duct mode it
-// starts in, and a command that ends silently where the customer has no supports.
+// starts in, a command that ends silently where the customer has no supports, and one that says
+// so when the support folder holds no models.
 #include "AddIn/KxSupport/app/support_mode.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 
@@ -56,12 +57,16 @@ TEST_F(SupportCommand, EndsSilentlyWithoutPipeSupportsOrTheCustomer)
     for (const auto& c : cases) {
         SetPipeSupport(c.option);
         SetCustomer(c.customer);
+        host::Transcript::Get().Clear();
         const std::string printed = Run(L"KX_SUPPORT");
-        EXPECT_EQ(printed.find("KX_SUPPORT:") != std::string::npos, c.runs)
-            << host::ToUtf8(c.option) << "/" << host::ToUtf8(c.customer) << ": " << printed;
-        if (!c.runs)
-            EXPECT_EQ(printed.find("support"), std::string::npos) << printed;
-        EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+        SCOPED_TRACE(host::ToUtf8(c.option) + "/" + host::ToUtf8(c.customer) + ": " + printed);
+        // This host root has no support folder: an enabled command says there are no models.
+        const auto& boxes = host::Transcript::Get().MessageBoxes();
+        ASSERT_EQ(boxes.size(), c.runs ? 1u : 0u);
+        if (c.runs)
+            EXPECT_EQ(boxes[0].text, L"作図パラメータ情報が存在しません。");
+        else
+            EXPECT_EQ(printed.find("ダクト"), std::string::npos);
     }
 }
 

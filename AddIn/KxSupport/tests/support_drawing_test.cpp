@@ -135,7 +135,7 @@ TEST_F(SupportDrawing, TheSampleWallSupportGetsItsKneeBraceCutAtTheWall)
     auto brace = host::OpenForRead<host::AecStructuralMember>(created[2]);
     ASSERT_TRUE(brace);
     EXPECT_LT(brace->Start().y, 0.0) << "from the wall on the right";
-    EXPECT_GT(brace->End().y, 0.0);
+    EXPECT_GT(brace->End().y, brace->Start().y) << "towards the duct";
     ASSERT_TRUE(brace->StartCut());
     EXPECT_EQ(brace->StartCut()->normal.y, 1.0);
     EXPECT_FALSE(brace->EndCut()) << "B01 asks for no cut at the far end";

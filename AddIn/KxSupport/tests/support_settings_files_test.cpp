@@ -46,7 +46,7 @@ TEST(Symbol2DSettings, ShippedSettingsAndAMissingFile)
     EXPECT_EQ(settings.colour, 3);
     EXPECT_EQ(settings.linetype, L"CONTINUOUS");
     EXPECT_EQ(settings.font, L"MS ゴシック");
-    EXPECT_EQ(settings.radius, 200.0);
+    EXPECT_EQ(settings.radius, 5.0) << "millimetres on paper, times the drawing scale";
     const Symbol2DSettings none = Read2DSettings(Fixtures());
     EXPECT_EQ(none.colour, 0);
     EXPECT_EQ(none.font, L"");

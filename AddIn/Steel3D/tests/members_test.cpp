@@ -295,7 +295,8 @@ TEST_F(SteelMembersTest, TheSupportTemplatesStyleNamesAreReadIntoTheModulesList)
     Steel3D_CopyMemberStyles(names);
     EXPECT_EQ(names, (host::StringList{L"mine", L"RBφ16", L"RBφ19", L"FB50x6", L"25A", L"50A",
                                        L"L50x50x6", L"H-150x75x5x7", L"C-100x50x5x7.5", L"C100x50",
-                                       L"φ12", L"100x50x3.2", L"60x3.2"}));
+                                       L"φ12", L"100x50x3.2", L"60x3.2", L"L-50x50x6",
+                                       L"L-40x40x5", L"M10", L"M12"}));
     Steel3D_State().supportTemplate = Text(Folder() / "none.dwg");
     EXPECT_FALSE(Steel3D_ReadMemberStyles());
 }

@@ -33,6 +33,13 @@ HOST_API std::optional<PromptInput> PeekPromptInput();
 // Removes the front event.
 HOST_API void TakePromptInput();
 
+// A user can click a modeless window (a palette, a tool dialog) while a prompt or a drag waits:
+// a queued action on one that is shown is carried out there and the wait goes on (true). Actions
+// for anything else stay queued (false). An action the window's control refuses fails the running
+// command at the action's script line, as at the command prompt, and sets refused: the wait then
+// ends as cancelled.
+HOST_API bool ActOnShownModelessWindow(bool& refused);
+
 // "10,20,0"-style text for echoes, with up to six significant digits per coordinate.
 HOST_API std::wstring PointText(const Point3d& p);
 HOST_API std::wstring NumberText(double value);

@@ -9,7 +9,11 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/dialog.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +205,55 @@ TEST_F(PromptsTest, StringsStopAtABlankUnlessSpacesAreAllowed)
     auto empty = PromptString(Ask(L"Name: "));
     EXPECT_EQ(empty.status, Status::Normal);
     EXPECT_EQ(empty.value, L"");
+}
+
+// A modeless dialog shown beside the drawing while a command asks; its button counts its clicks.
+class ToolWindow : public Dialog {
+public:
+    static constexpr int kButton = 1001;
+    ToolWindow()
+        : Dialog({.id = 311,
+                  .caption = L"Tools",
+                  .style = style::kPopup | style::kCaption,
+                  .rectDlu = {0, 0, 120, 40},
+                  .items = {{kButton, L"Button", L"Go", {8, 8, 60, 22}}}})
+    {
+    }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand && LowWord(m.wParam) == kButton)
+            ++clicks;
+        return Dialog::OnMessage(m);
+    }
+    int clicks = 0;
+};
+
+TEST_F(PromptsTest, APromptThatTakesWindowActionsCarriesThemOutAndWaitsOn)
+{
+    const ObjectId line = AddLine({0, 0, 0}, {10, 0, 0});
+    ToolWindow tools;
+    ASSERT_TRUE(tools.CreateModeless());
+    PromptOptions options = Ask(L"Select object: ");
+    options.windowActions = true;
+    InputQueue::Get().Push(UiAction{.windowCaption = L"Tools", .controlId = ToolWindow::kButton});
+    PickHandle(line);
+    const auto picked = PickEntity(options);
+    EXPECT_EQ(picked.status, Status::Normal);
+    EXPECT_EQ(picked.value.entity, line);
+    EXPECT_EQ(tools.clicks, 1);
+
+    // An action for no window that is shown is meant for something else: the pick cancels.
+    InputQueue::Get().Push(UiAction{.windowCaption = L"Layers", .controlId = 1});
+    EXPECT_EQ(PickEntity(options).status, Status::Cancel);
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);
+    InputQueue::Get().Clear();
+
+    // A prompt that does not take window actions cancels on one and leaves it queued.
+    InputQueue::Get().Push(UiAction{.windowCaption = L"Tools", .controlId = ToolWindow::kButton});
+    EXPECT_EQ(PickEntity(Ask(L"Select object: ")).status, Status::Cancel);
+    EXPECT_EQ(tools.clicks, 1);
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);
+    InputQueue::Get().Clear();
 }
 
 TEST_F(PromptsTest, PickEntityByHandleAndAtAPointWithinTheAperture)
