@@ -1,23 +1,18 @@
 #include "AddIn/3DRail/app/rail_command.h"
 
 #include "AddIn/3DRail/app/rail_state.h"
-#include "AddIn/3DRail/app/stand_ins.h"
 #include "AddIn/3DRail/dialog/rail_dialog.h"
+#include "AddIn/3DRail/placement/rail_plot_dialog.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/member_materials_switch.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/steel_command_start.h"
 #include "AddIn/Steel3D/steel_state.h"
-#include "hostutil/commands.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
 #include "host/ui/dialog.h"
-#include "host/ui/frame_window.h"
-#include "host/ui/message.h"
-#include "host/ui/messages.h"
-#include "host/ui/view.h"
 
 namespace rail {
 
@@ -48,17 +43,7 @@ void RailCommand()
             return;
     }
     // The parameters reach KxConfig.ini only when a handrail is placed.
-    steel3d::Placement().baseCorner = 0;
-    (void)ApiComn_sendCommand(kRailDragCommand, true, false, false);
-    if (host::View* view = host::MainFrame().ActiveView())
-        (void)host::Post(view->Handle(), host::msg::kActivate, 1, 0);
-}
-
-void RailDragCommand()
-{
-    if (steel3d::Placement().dragRunning != 0)
-        return;
-    PrintDragStandIn();
+    (void)steel3d::StartPlacement(&MakeRailPlotWindow, kRailDragCommand);
 }
 
 void RailGetElevCommand() {}

@@ -1,5 +1,6 @@
 // The handrail add-in's commands: KX_3DRAIL (the steel catalogue, the last handrail, the parameter
-// dialog and, after 配置, the placement's drag sent), KX_3DRAIL_DRAG and KX_3DRAIL_GETELEV.
+// dialog and, after 配置, the placement window shown and its drag sent) and KX_3DRAIL_GETELEV. The
+// drag command's body is the steel unit's placement drag.
 #pragma once
 
 namespace rail {
@@ -7,8 +8,6 @@ namespace rail {
 inline constexpr wchar_t kRailDragCommand[] = L"KX_3DRAIL_DRAG";
 
 void RailCommand();
-// Does nothing while a placement drag runs.
-void RailDragCommand();
 // Does nothing: the placement window sends it before any drag is known.
 void RailGetElevCommand();
 

@@ -7,7 +7,5 @@
 namespace rail {
 
 std::vector<std::string> RailStandInLines();
-// What the placement drag says until it is built: one line on the command line.
-void PrintDragStandIn();
 
 }  // namespace rail

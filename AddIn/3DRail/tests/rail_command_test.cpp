@@ -5,6 +5,7 @@
 
 #include "AddIn/3DRail/app/rail_state.h"
 #include "AddIn/3DRail/dialog/rail_dialog_template.h"
+#include "AddIn/3DRail/placement/rail_plot_dialog.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
@@ -114,12 +115,14 @@ TEST_F(RailCommandTest, CancelWritesNothingAndSendsNoDrag)
 
 TEST_F(RailCommandTest, TheDragTypedDuringADragDoesNothing)
 {
+    steel3d::Placement().plotDlg = MakeRailPlotWindow();
+    ASSERT_TRUE(steel3d::PlotDialog());
     steel3d::Placement().dragRunning = 1;
-    RailDragCommand();
-    EXPECT_TRUE(host::Transcript::Get().Text().empty());
-    steel3d::Placement().dragRunning = 0;
-    RailDragCommand();
-    EXPECT_NE(host::Transcript::Get().Text().find(L"KX_3DRAIL_DRAG"), std::wstring::npos);
+    host::Transcript::Get().Clear();
+    steel3d::RunPlacementDrag();
+    EXPECT_TRUE(host::Transcript::Get().Text().empty())
+        << "no second drag asks for a point: " << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_EQ(steel3d::Placement().dragRunning, 1);
 }
 
 }  // namespace

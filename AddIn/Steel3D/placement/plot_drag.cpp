@@ -94,7 +94,7 @@ host::LResult CLadderPlotDlg::OnDragCancel(dragdata& drag)
 int CLadderPlotDlg::PickInstallHeight()
 {
     double height = 0;
-    switch (Steel3D_PickHeight(height)) {
+    switch (Steel3D_PickHeight(height, HeightPickPrompt())) {
         case HeightPick::Cancelled:
             return 0;
         case HeightPick::NoId:
