@@ -5,6 +5,8 @@
 #include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/project_floors.h"
 
+#include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/ui/frame_window.h"
 
 #include <algorithm>
@@ -67,6 +69,8 @@ const wchar_t* C3DRailPlotDlg::HeightPickPrompt() const
 void C3DRailPlotDlg::InitValues()
 {
     steel3d::CLadderPlotDlg::InitValues();
+    for (int id : {host::kIdOk, host::kIdCancel})
+        (void)Item(id).Show(host::ShowCommand::Hide);
     m_strAngle = L"0";
     (void)TransferData(false);
 }
@@ -87,8 +91,12 @@ void C3DRailPlotDlg::Refresh()
 RailPlacement C3DRailPlotDlg::TakePlacement()
 {
     (void)TransferData(true);
+    // A picked height keeps its exact number while its field shows it whole (1200.4 as "1200");
+    // any other text in the field is the height.
+    if (m_strHeight != host::Format(L"%.0lf", m_dHeight))
+        m_dHeight = host::WtoF(m_strHeight);
     RailPlacement placement;
-    placement.heightMm = m_dHeight;  // exact: a picked 1200.4 shows as 1200
+    placement.heightMm = m_dHeight;
     placement.heightText = m_strHeight;
     placement.elText = m_strEL;
     placement.hasProject = !steel3d::Placement().projectName.empty();

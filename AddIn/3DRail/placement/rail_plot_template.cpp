@@ -39,12 +39,13 @@ host::DialogTemplate RailPlotTemplate()
     Add(t, plids::kHeight, host::kComboBoxClass, L"", 80, 7, 45, 36, kComboDropDown | list);
     Add(t, kLabelId[1], host::kStaticClass, L"EL：", 130, 8, 11, 8);
     Add(t, plids::kEl, host::kComboBoxClass, L"", 145, 7, 45, 39, kComboDropDown | list);
-    Add(t, kLabelId[2], host::kStaticClass, L"角度：", 7, 24, 21, 8);
+    // Wider to the left than 7, 24, 21, 8, so that the host's font shows the label whole.
+    Add(t, kLabelId[2], host::kStaticClass, L"角度：", 3, 24, 26, 8);
     Add(t, plids::kAngle, host::kEditClass, L"", 29, 24, 40, 12,
         kEditAutoHScroll | kBorder | kTabStop);
     Add(t, plids::kTurnLeft, host::kButtonClass, L"", 73, 22, 16, 14, kButtonIcon | kTabStop);
     Add(t, plids::kTurnRight, host::kButtonClass, L"", 90, 22, 16, 14, kButtonIcon | kTabStop);
-    // Enter and Esc, both out of sight.
+    // Enter and Esc, both hidden when the window opens.
     Add(t, host::kIdOk, host::kButtonClass, L"OK", 0, 7, 6, 6, kButtonDefaultPush);
     Add(t, host::kIdCancel, host::kButtonClass, L"キャンセル", 0, 30, 7, 6);
     return t;

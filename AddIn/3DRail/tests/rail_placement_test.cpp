@@ -11,6 +11,7 @@
 #include "AddIn/Steel3D/solids.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
@@ -236,6 +237,21 @@ TEST_F(RailPlacementTest, PickingAPlacedHandrailTakesItsExactHeightAndShowsItWho
     host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(box)}});
     EXPECT_EQ(Notify(DRAGMSG_FREE), 0);
     EXPECT_DOUBLE_EQ(Dialog().m_dHeight, 250) << "a solid's top";
+}
+
+TEST_F(RailPlacementTest, AClickPlacesAtTheHeightTypedInItsField)
+{
+    ASSERT_TRUE(Dialog().Item(pids::kHeight).SetText(L"750"));
+    m_drag.Data().point = {5000, 5000, 0};
+    ASSERT_EQ(Notify(DRAGMSG_MOVE), 1);
+    EXPECT_EQ(Notify(DRAGMSG_ACCEPT), 1) << "the drag goes on";
+    ASSERT_EQ(Handrails().size(), 1u);
+    auto reference = host::OpenForRead<host::BlockReference>(Handrails()[0]);
+    EXPECT_EQ(reference->Position().z, 750);
+    host::StringList lines;
+    ASSERT_EQ(ApiComn_extractAttributesArrayID(Handrails()[0], L"KX_STEEL", &lines, false), 0);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind(L"||750|", 0), 0u) << host::ToUtf8(lines[0]);
 }
 
 TEST_F(RailPlacementTest, EnterHidesTheWindowAndOpensTheParameterDialogAgain)
