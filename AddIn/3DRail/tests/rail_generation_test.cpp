@@ -167,6 +167,28 @@ TEST_F(RailGenerationTest, AfterEachPlacedHandrailTheSectionHoldsTheParameters)
     EXPECT_EQ(read.supportMember, L"φ13");
 }
 
+TEST_F(RailGenerationTest, OnlyTheCustomerVariantListsTheHandrailAsAStandOnItsFloor)
+{
+    for (const auto& [name, listed] : {std::pair{L"rvm", false}, {L"RVM", true}}) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        WriteMainSettings(std::wstring(L"[CUSTOM]\r\nCUSTOMNAME=") + name + L"\r\n");
+        const Placed placed = Place(1000, 0, 0, 0, 900, 0);
+        ASSERT_FALSE(placed.reference.IsNull());
+        host::StringList attributes;
+        (void)ApiComn_extractAttributesArrayID(placed.reference, L"KX_ATTR", &attributes, false);
+        if (!listed) {
+            EXPECT_TRUE(attributes.empty());
+            continue;
+        }
+        ASSERT_EQ(attributes.size(), 21u);
+        EXPECT_EQ(attributes[0], L"20|架台|1.00|");
+        EXPECT_EQ(attributes[3], L"KKND|110|1|1|3|1|");
+        EXPECT_EQ(attributes[4], L"KKN2|手摺|1|1|4|1|");
+        EXPECT_EQ(attributes[5], L"SFLN|1F|1|1|5|1|");
+        EXPECT_EQ(attributes[20], L"KS04||1|1|20|1|");
+    }
+}
+
 TEST_F(RailGenerationTest, WithoutADrawingNothingIsPlacedOrWritten)
 {
     Rail().params.leftWidthMm = 1000;
