@@ -10,8 +10,11 @@
 #include "hostutil/xdata.h"
 
 #include "host/db/entities/aec_member.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace rail {
 namespace {
@@ -42,6 +45,31 @@ protected:
     {
         ResetRail();
         SteelTest::TearDown();
+    }
+    // Each block reference of the saved drawing as ezdxf reads it, in model-space order: the
+    // structural members of its block and its KX_STEEL lines, "members/lines" a line.
+    std::string ReadBackByEzdxf(const fs::path& drawing) const
+    {
+        const std::string script =
+            "import sys,ezdxf\n"
+            "doc=ezdxf.readfile(sys.argv[1])\n"
+            "for r in doc.modelspace().query('INSERT'):\n"
+            "    b=doc.blocks.get(r.dxf.name)\n"
+            "    m=sum(1 for e in b if e.dxftype()=='AECSTRUCTURALMEMBER')\n"
+            "    n=len(r.get_xdata('KX_STEEL')) if r.has_xdata('KX_STEEL') else 0\n"
+            "    print(f'{m}/{n}')\n";
+        const fs::path file = Folder() / "read_back.py";
+        WriteFile(file, host::FromUtf8(script));
+        const std::string command =
+            "/usr/bin/python3 '" + file.string() + "' '" + drawing.string() + "' 2>&1";
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+                out += buffer;
+            (void)pclose(pipe);
+        }
+        return out;
     }
     struct Placed {
         host::ObjectId reference;
@@ -116,6 +144,14 @@ TEST_F(RailGenerationTest, EachShapeGivesItsPostsAndRails)
         EXPECT_EQ(placed.lines.size(), static_cast<std::size_t>(c.posts + c.rails))
             << "one line per member";
     }
+    // The same counts as another reader finds them in the saved drawing.
+    const fs::path drawing = Folder() / "handrails.dxf";
+    ASSERT_TRUE(host::dxf::Write(Db(), drawing));
+    std::string expected;
+    for (const Case& c : cases)
+        expected +=
+            std::to_string(c.posts + c.rails) + "/" + std::to_string(c.posts + c.rails) + "\n";
+    EXPECT_EQ(ReadBackByEzdxf(drawing), expected);
 }
 
 TEST_F(RailGenerationTest, TheLeftLegsTopRailReachesHalfAPostBeyondItsEnds)
