@@ -82,10 +82,12 @@ void C3DRailPlotDlg::Refresh()
     const bool known = !project.empty();
     (void)FloorList().Handle().Enable(known);
     (void)ElList().Handle().Enable(known);
-    // Another project reloads the lists; the height and its selection stay.
-    if (known && project != placement.projectName)
-        SyncLevels(steel3d::LevelSync::Opened);
+    // Another project reloads the lists (from the project name kept here); the height and its
+    // selection stay.
+    const bool changed = project != placement.projectName;
     placement.projectName = project;
+    if (known && changed)
+        SyncLevels(steel3d::LevelSync::Opened);
 }
 
 RailPlacement C3DRailPlotDlg::TakePlacement()

@@ -254,6 +254,43 @@ TEST_F(RailPlacementTest, AClickPlacesAtTheHeightTypedInItsField)
     EXPECT_EQ(lines[0].rfind(L"||750|", 0), 0u) << host::ToUtf8(lines[0]);
 }
 
+TEST_F(RailPlacementTest, AnotherProjectRebuildsTheFloorsAndKeepsTheHeight)
+{
+    steel3d::ResetPlacement();
+    const fs::path store = Folder() / "store";
+    WriteFile(store / "ONE.prj",
+              L"[PROJECT]\r\nNAME=ONE\r\n[KIKI-001]\r\nFLOOR=1F\r\n"
+              L"ELEV=3500\r\n[KIKI-002]\r\nFLOOR=2F\r\nELEV=3000\r\n");
+    WriteFile(store / "TWO.prj",
+              L"[PROJECT]\r\nNAME=TWO\r\n[KIKI-001]\r\nFLOOR=1F\r\n"
+              L"ELEV=4000\r\n[KIKI-002]\r\nFLOOR=2F\r\nELEV=4000\r\n"
+              L"[KIKI-003]\r\nFLOOR=3F\r\nELEV=4000\r\n");
+    WriteConfig(L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=" + Text(store) + L"\r\n");
+    const host::ObjectId frame = AppendFrame(L"ONE", L"1F");
+    steel3d::Placement().plotDlg = MakeRailPlotWindow();
+    steel3d::CLadderPlotDlg& dialog = Dialog();
+    EXPECT_EQ(dialog.FloorList().Count(), 2);
+    ASSERT_TRUE(dialog.Item(pids::kHeight).SetText(L"1200"));
+    Command(pids::kHeight, host::notify::kComboKillFocus);
+    const int heightChoice = dialog.HeightList().Selection();
+
+    dialog.Refresh();
+    EXPECT_EQ(dialog.FloorList().Count(), 2) << "the same project keeps its lists";
+
+    SetFrameTexts(frame, L"TWO", L"1F");
+    dialog.Refresh();
+    EXPECT_EQ(dialog.FloorList().Count(), 3) << "another project's floors";
+    EXPECT_EQ(dialog.Item(pids::kHeight).Text(), L"1200") << "the height stays";
+    EXPECT_EQ(dialog.HeightList().Selection(), heightChoice);
+    EXPECT_EQ(steel3d::Placement().projectName, L"TWO");
+
+    SetFrameTexts(frame, L"", L"");
+    dialog.Refresh();
+    EXPECT_FALSE(dialog.Item(pids::kFloor).IsEnabled());
+    EXPECT_FALSE(dialog.Item(pids::kEl).IsEnabled());
+    EXPECT_EQ(dialog.FloorList().Count(), 3) << "disabled, not emptied";
+}
+
 TEST_F(RailPlacementTest, EnterHidesTheWindowAndOpensTheParameterDialogAgain)
 {
     m_drag.Data().status = -1;
