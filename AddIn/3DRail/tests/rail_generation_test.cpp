@@ -6,6 +6,7 @@
 
 #include "AddIn/3DRail/app/rail_state.h"
 #include "AddIn/3DRail/model/rail_layout.h"
+#include "AddIn/3DRail/tests/python_check.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/xdata.h"
 
@@ -13,8 +14,6 @@
 #include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace rail {
 namespace {
@@ -45,31 +44,6 @@ protected:
     {
         ResetRail();
         SteelTest::TearDown();
-    }
-    // Each block reference of the saved drawing as ezdxf reads it, in model-space order: the
-    // structural members of its block and its KX_STEEL lines, "members/lines" a line.
-    std::string ReadBackByEzdxf(const fs::path& drawing) const
-    {
-        const std::string script =
-            "import sys,ezdxf\n"
-            "doc=ezdxf.readfile(sys.argv[1])\n"
-            "for r in doc.modelspace().query('INSERT'):\n"
-            "    b=doc.blocks.get(r.dxf.name)\n"
-            "    m=sum(1 for e in b if e.dxftype()=='AECSTRUCTURALMEMBER')\n"
-            "    n=len(r.get_xdata('KX_STEEL')) if r.has_xdata('KX_STEEL') else 0\n"
-            "    print(f'{m}/{n}')\n";
-        const fs::path file = Folder() / "read_back.py";
-        WriteFile(file, host::FromUtf8(script));
-        const std::string command =
-            "/usr/bin/python3 '" + file.string() + "' '" + drawing.string() + "' 2>&1";
-        std::string out;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-                out += buffer;
-            (void)pclose(pipe);
-        }
-        return out;
     }
     struct Placed {
         host::ObjectId reference;
@@ -151,7 +125,7 @@ TEST_F(RailGenerationTest, EachShapeGivesItsPostsAndRails)
     for (const Case& c : cases)
         expected +=
             std::to_string(c.posts + c.rails) + "/" + std::to_string(c.posts + c.rails) + "\n";
-    EXPECT_EQ(ReadBackByEzdxf(drawing), expected);
+    EXPECT_EQ(test::HandrailsByEzdxf(Folder(), drawing), expected);
 }
 
 TEST_F(RailGenerationTest, TheLeftLegsTopRailReachesHalfAPostBeyondItsEnds)
@@ -194,13 +168,13 @@ TEST(RailLayout, CountsTheIntermediatePostsOfALeg)
 
 TEST_F(RailGenerationTest, AfterEachPlacedHandrailTheSectionHoldsTheParameters)
 {
+    // The settings file as the system keeps it: CP932 text, which the write keeps.
+    WriteConfig(L"[環境設定]\r\n");
     (void)Place(1500, 3000, 1500, 1000, 900, 300);
-    const std::wstring config = Text(SystemFolder() / "KxConfig.ini");
-    const RailParams read = ReadRailParams(config);
-    EXPECT_EQ(read.leftWidthMm, 1500);
-    EXPECT_EQ(read.middleWidthMm, 3000);
-    EXPECT_EQ(read.handrailKindName, L"パイプ");
-    EXPECT_EQ(read.supportMember, L"φ13");
+    EXPECT_EQ(test::RailSectionByConfigParser(Folder(), SystemFolder() / "KxConfig.ini"),
+              "中手摺幅=3000.00\n右手摺幅=1500.00\n左手摺幅=1500.00\n手摺上高=900.00\n"
+              "手摺下高=300.00\n手摺中間幅=1000.00\n手摺鋼材メンバー名=32A\n手摺鋼材種類=パイプ\n"
+              "支持鋼材メンバー名=φ13\n支持鋼材種類=丸鋼\n");
 }
 
 TEST_F(RailGenerationTest, OnlyTheCustomerVariantListsTheHandrailAsAStandOnItsFloor)

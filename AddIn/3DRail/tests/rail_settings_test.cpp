@@ -2,11 +2,11 @@
 // write operation leaves (read back by Python's configparser, as other programs read the file).
 #include "AddIn/3DRail/settings/rail_settings.h"
 
+#include "AddIn/3DRail/tests/python_check.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace rail {
@@ -18,28 +18,9 @@ namespace fs = std::filesystem;
 class RailSettingsTest : public SteelTest {
 protected:
     std::wstring Config() const { return Text(SystemFolder() / "KxConfig.ini"); }
-    // The section as configparser reads it, one "key=value" a line, sorted.
     std::string SectionByConfigParser() const
     {
-        const std::string script =
-            "import configparser,sys\n"
-            "c=configparser.ConfigParser(interpolation=None)\n"
-            "c.optionxform=str\n"
-            "c.read(sys.argv[1],encoding='cp932')\n"
-            "print('\\n'.join(sorted(k+'='+v for k,v in c[sys.argv[2]].items())))\n";
-        const fs::path file = Folder() / "read_section.py";
-        WriteFile(file, host::FromUtf8(script));
-        const std::string command = "/usr/bin/python3 '" + file.string() + "' '" +
-                                    (SystemFolder() / "KxConfig.ini").string() + "' " +
-                                    host::ToUtf8(kRailSection) + " 2>&1";
-        std::string out;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-                out += buffer;
-            (void)pclose(pipe);
-        }
-        return out;
+        return test::RailSectionByConfigParser(Folder(), SystemFolder() / "KxConfig.ini");
     }
 };
 
