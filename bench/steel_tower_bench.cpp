@@ -2,8 +2,10 @@
 // solids in its block, the ring stage with its 9 posts), as each click of the placement drag
 // draws it, and one preview update of the placement drag, as every cursor move runs it (it
 // reuses its outline and two arcs and creates nothing); and the same update for the step stool's
-// outline (the rectangle alone) in a drawing of 50,000 entities, which it must not walk. Targets:
-// the tower under 300 ms, the tower's update under 0.2 ms, the stool's under 2 ms.
+// outline (the rectangle alone) and for the handrail's U outline of its three legs, each in a
+// drawing of 50,000 entities, which they must not walk (a handrail's members are built only when
+// a point is accepted). Targets: the tower under 300 ms, the tower's update under 0.2 ms, the
+// stool's under 2 ms, the handrail's under 0.5 ms.
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
@@ -30,9 +32,11 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DrawDefaultTower", 300.0),
-                                 kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.2),
-                                 kx_bench::AtMostMs("BM_StoolPreviewUpdateInALargeDrawing", 2.0)};
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_DrawDefaultTower", 300.0),
+    kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.2),
+    kx_bench::AtMostMs("BM_StoolPreviewUpdateInALargeDrawing", 2.0),
+    kx_bench::AtMostMs("BM_HandrailPreviewUpdateInALargeDrawing", 0.5)};
 
 // A drawing to place towers in and a KxConfig.ini of its own for the settings each tower saves.
 struct TowerBench {
@@ -145,5 +149,31 @@ void BM_StoolPreviewUpdateInALargeDrawing(benchmark::State& state)
         state.SkipWithError("the update made preview entities");
 }
 BENCHMARK(BM_StoolPreviewUpdateInALargeDrawing)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+void BM_HandrailPreviewUpdateInALargeDrawing(benchmark::State& state)
+{
+    FillDrawing(static_cast<std::size_t>(state.range(0)));
+    // A handrail of L 1500, M 3000, R 1500: the open line through its four corners.
+    PlacementOutline outline;
+    outline.stageArcs = false;
+    outline.corners = {{0, 0}, {0, 1500}, {3000, 1500}, {3000, 0}};
+    CDrag drag(0);
+    auto polyline = std::make_unique<host::Polyline>();
+    for (int i = 0; i < 4; ++i)
+        (void)polyline->AddVertexAt(i, {0, 0});
+    (void)drag.Append(polyline.release(), nullptr, 1);
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    int corner = 0;
+    for (auto _ : state) {
+        data.point.x += 1.0;
+        data.point.y += 0.5;
+        corner = (corner + 1) % 4;
+        benchmark::DoNotOptimize(Steel3D_UpdatePlacementPreview(data, corner, 30.0, outline));
+    }
+    if (drag.Length() != 1)
+        state.SkipWithError("the update made preview entities");
+}
+BENCHMARK(BM_HandrailPreviewUpdateInALargeDrawing)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,6 +33,7 @@ FRAME_ADDINS = (
     "AddIn/3DBlockMake",
     "AddIn/3DDeck",
     "AddIn/3DMast",
+    "AddIn/3DRail",
     "AddIn/3DRungs",
     "AddIn/3DStep",
     "AddIn/GuideLine",

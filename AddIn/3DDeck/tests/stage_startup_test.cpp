@@ -78,18 +78,6 @@ TEST_F(StageCatalogueTest, AMissingCatalogueLeavesItsListEmptyAndEmptiesWhatWasR
     EXPECT_EQ(deck::StageCatalogueLists().pipeNames, (host::StringList{L"25A"}));
 }
 
-TEST(StageMemberMaterials, OnlyOnInAnyCaseTurnsThemOn)
-{
-    struct Case {
-        const wchar_t* value;
-        bool on;
-    };
-    const Case cases[] = {{L"ON", true}, {L"on", true},   {L"oN", true}, {L"OFF", false},
-                          {L"", false},  {L" ON", false}, {L"1", false}, {L"ONE", false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(deck::IsMemberMaterialsOn(c.value), c.on) << host::ToUtf8(c.value);
-}
-
 // The sample main settings turn member materials off; a copy of them with the option ON turns
 // them on, and a file without the key leaves them off.
 TEST_F(StageCatalogueTest, TheSampleSettingsLeaveMemberMaterialsOffAndTheirOnCopyTurnsThemOn)

@@ -43,10 +43,10 @@ HeightPick Steel3D_HeightOfObject(host::ObjectId id, double& height)
     return HeightPick::Read;
 }
 
-HeightPick Steel3D_PickHeight(double& height)
+HeightPick Steel3D_PickHeight(double& height, const wchar_t* prompt)
 {
     for (;;) {
-        const host::Answer<host::Pick> pick = host::PickEntity({.prompt = kHeightPickPrompt});
+        const host::Answer<host::Pick> pick = host::PickEntity({.prompt = prompt});
         if (pick.status == host::Status::Cancel)
             return HeightPick::Cancelled;
         if (pick.status != host::Status::Normal)

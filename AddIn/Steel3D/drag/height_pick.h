@@ -21,7 +21,8 @@ inline constexpr wchar_t kNoMemberDataMessage[] =
 // of other kinds and AEC objects that the adapter does not know are asked again silently; an AEC
 // object without member data says so on the command line and is asked again; an AEC object the
 // adapter knows that cannot be opened as a structural member is asked again.
-HeightPick Steel3D_PickHeight(double& height);
+// prompt: the question asked for each object.
+HeightPick Steel3D_PickHeight(double& height, const wchar_t* prompt = kHeightPickPrompt);
 // The height of one object by the rules above: Read with height, Unopened, or NoId when the
 // object gives none and must be asked again.
 HeightPick Steel3D_HeightOfObject(host::ObjectId id, double& height);

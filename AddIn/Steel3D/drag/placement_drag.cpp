@@ -9,6 +9,7 @@
 #include "host/geom/matrix.h"
 #include "host/ui/key_state.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -26,8 +27,21 @@ struct CornerOffsets {
     host::Point3d origin;
 };
 
+// A footprint's corner; the origin for a corner it lacks.
+host::Point3d FootprintCorner(const PlacementOutline& o, int corner)
+{
+    if (corner < 0 || static_cast<std::size_t>(corner) >= o.corners.size())
+        return {0, 0, 0};
+    return {o.corners[corner].x, o.corners[corner].y, 0};
+}
+
 CornerOffsets OffsetsOf(int corner, const PlacementOutline& o)
 {
+    if (!o.corners.empty()) {
+        // Only the origin is read from the table for a footprint: the point less the corner.
+        const host::Point3d at = FootprintCorner(o, corner);
+        return {{}, {}, {-at.x, -at.y, 0}};
+    }
     const double w = o.width, d = o.depth, r = o.innerRadius;
     switch (corner) {
         case 1:
@@ -79,6 +93,15 @@ bool Steel3D_IsControlDown()
     return (host::KeyState(host::kVirtualKeyControl) & ~1) != 0;
 }
 
+int Steel3D_NextBaseCorner(int baseCorner, const PlacementOutline& outline)
+{
+    const std::vector<int>& order = outline.baseOrder;
+    if (order.empty())
+        return Steel3D_NextBaseCorner(baseCorner);
+    const auto at = std::find(order.begin(), order.end(), baseCorner);
+    return at == order.end() || at + 1 == order.end() ? 0 : *(at + 1);
+}
+
 host::Point3d Steel3D_PlacementOrigin(const host::Point3d& point, int baseCorner, double angleDeg,
                                       const PlacementOutline& outline)
 {
@@ -97,6 +120,24 @@ int Steel3D_UpdatePlacementPreview(dragdata& drag, int baseCorner, double angleD
     const host::Point3d flat(p.x, p.y, 0);
     const host::Matrix3d turn = TurnAbout(p, angleDeg);
     const CornerOffsets offsets = OffsetsOf(baseCorner, outline);
+    if (!outline.corners.empty()) {
+        // The footprint's corners about the base corner on the point, then turned.
+        auto* polyline = host::Cast<host::Polyline>(drag.entities[0]);
+        if (polyline != nullptr &&
+            polyline->NumVerts() == static_cast<int>(outline.corners.size())) {
+            for (std::size_t i = 0; i < outline.corners.size(); ++i) {
+                const host::Point3d v = Shifted(Shifted(flat, offsets.origin),
+                                                FootprintCorner(outline, static_cast<int>(i)));
+                (void)polyline->SetPointAt(static_cast<int>(i), {v.x, v.y});
+            }
+            (void)polyline->TransformBy(turn);
+        }
+        if (drag.drag != nullptr)
+            drag.drag->SetEntEnable(0, 1);
+        else if (!drag.entityEnabled.empty())
+            drag.entityEnabled[0] = 1;
+        return 1;
+    }
     if (auto* polyline = host::Cast<host::Polyline>(drag.entities[0]);
         polyline != nullptr && polyline->NumVerts() == 5) {
         (void)polyline->SetPointAt(0, {p.x, p.y});
@@ -136,13 +177,18 @@ int Steel3D_StartPlacementDrag(host::Window* owner, const PlacementOutline& outl
         const double w = outline.width, d = outline.depth;
         const host::Point3d corners[5] = {{0, 0, 0}, {w, 0, 0}, {w, d, 0}, {0, d, 0}, {0, 0, 0}};
         auto polyline = std::make_unique<host::Polyline>();
-        for (int i = 0; i < 5; ++i)
-            (void)polyline->AddVertexAt(i, {corners[i].x, corners[i].y});
+        if (outline.corners.empty()) {
+            for (int i = 0; i < 5; ++i)
+                (void)polyline->AddVertexAt(i, {corners[i].x, corners[i].y});
+        } else {
+            for (std::size_t i = 0; i < outline.corners.size(); ++i)
+                (void)polyline->AddVertexAt(static_cast<int>(i), outline.corners[i]);
+        }
         StylePreview(*polyline);
         (void)drag.Append(polyline.release(), nullptr, 1);
         const double radii[2] = {outline.innerRadius, outline.outerRadius};
         const double trims[2] = {outline.innerTrimRad, outline.outerTrimRad};
-        for (int k = 0; outline.stageArcs && k < 2; ++k) {
+        for (int k = 0; outline.stageArcs && outline.corners.empty() && k < 2; ++k) {
             auto arc = std::make_unique<host::Arc>();
             SetArc(*arc, {w / 2, outline.innerRadius, 0}, radii[k], trims[k]);
             StylePreview(*arc);

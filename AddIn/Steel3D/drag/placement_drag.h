@@ -5,6 +5,8 @@
 
 #include "host/geom/point_vector.h"
 
+#include <vector>
+
 struct dragdata;
 
 namespace host {
@@ -21,6 +23,12 @@ struct PlacementOutline {
     double innerTrimRad = 0;
     double outerTrimRad = 0;
     bool stageArcs = true;  // false: the outline alone, as a ladder's footprint
+    // A footprint of its own (a handrail's U) instead of the W x D rectangle: its corners in the
+    // structure's coordinates, corner 0 its origin, previewed as the open line through them in
+    // order. Empty: the rectangle.
+    std::vector<host::Point2d> corners;
+    // The base corners Ctrl+click runs through, in order from 0; empty: 0, 1, 2, 3.
+    std::vector<int> baseOrder;
 };
 
 inline constexpr wchar_t kPlacementDragPrompt[] = L"配置点を指定して下さい[基点変更(Ctrl+左ｸﾘｯｸ)]";
@@ -39,5 +47,8 @@ host::Point3d Steel3D_PlacementOrigin(const host::Point3d& point, int baseCorner
                                       const PlacementOutline& outline);
 // The corner after this one, clockwise round the unturned outline: 0, 1, 2, 3, 0.
 int Steel3D_NextBaseCorner(int baseCorner);
+// The corner after this one in the outline's base order (0 after the last, and for a corner the
+// order lacks); Steel3D_NextBaseCorner's without an order.
+int Steel3D_NextBaseCorner(int baseCorner, const PlacementOutline& outline);
 // Whether Ctrl is held now (any bit of the key state but the toggle bit).
 bool Steel3D_IsControlDown();

@@ -7,6 +7,7 @@
 // stage's, without levels) gives its template and ids and takes over the height. Main thread only.
 #pragma once
 
+#include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
 #include "AddIn/Steel3D/placement/plot_dialog_template.h"
 
@@ -76,6 +77,8 @@ public:
     virtual const wchar_t* SettingsCommand() const = 0;
     // The command "高" sends when no drag runs; null: it sends none.
     virtual const wchar_t* HeightCommand() const { return nullptr; }
+    // The question the height pick-up asks for each object.
+    virtual const wchar_t* HeightPickPrompt() const { return kHeightPickPrompt; }
     // Brings the window up to date before it is shown again for another placement.
     virtual void Refresh() {}
 

@@ -65,7 +65,7 @@ host::LResult CLadderPlotDlg::OnDragAccept(dragdata& drag)
 {
     PlacementState& placement = Placement();
     if (Steel3D_IsControlDown()) {
-        placement.baseCorner = Steel3D_NextBaseCorner(placement.baseCorner);
+        placement.baseCorner = Steel3D_NextBaseCorner(placement.baseCorner, Outline());
         return 1;
     }
     if (drag.status == -1) {  // Enter or space without a point
@@ -94,7 +94,7 @@ host::LResult CLadderPlotDlg::OnDragCancel(dragdata& drag)
 int CLadderPlotDlg::PickInstallHeight()
 {
     double height = 0;
-    switch (Steel3D_PickHeight(height)) {
+    switch (Steel3D_PickHeight(height, HeightPickPrompt())) {
         case HeightPick::Cancelled:
             return 0;
         case HeightPick::NoId:

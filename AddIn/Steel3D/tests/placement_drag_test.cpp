@@ -145,6 +145,48 @@ TEST(PlacementCorners, TheBaseCornerRunsRoundAndCtrlIsReadFromTheKeyState)
     EXPECT_FALSE(Steel3D_IsControlDown());
 }
 
+TEST(PlacementCorners, AFootprintRunsThroughItsOwnBaseOrder)
+{
+    PlacementOutline outline;
+    outline.corners = {{0, 0}, {0, 500}, {1000, 500}, {1000, 500}};
+    outline.baseOrder = {0, 1, 3};
+    int corner = 0;
+    for (int next : {1, 3, 0, 1})
+        EXPECT_EQ(corner = Steel3D_NextBaseCorner(corner, outline), next);
+    EXPECT_EQ(Steel3D_NextBaseCorner(2, outline), 0) << "a corner the order lacks";
+    outline.baseOrder.clear();
+    EXPECT_EQ(Steel3D_NextBaseCorner(1, outline), 2) << "no order: round the four";
+}
+
+// A footprint's preview is the open line through its corners with the base corner on the point,
+// turned about it; the origin is the point less the base corner, turned the same way.
+TEST(PlacementFootprint, TheBaseCornerLiesOnThePointAndTheOriginFollowsTheTurn)
+{
+    PlacementOutline outline;
+    outline.corners = {{0, 0}, {0, 500}, {1000, 500}, {1000, 200}};
+    CDrag drag;
+    auto polyline = std::make_unique<host::Polyline>();
+    for (int i = 0; i < 4; ++i)
+        (void)polyline->AddVertexAt(i, {0, 0});
+    (void)drag.Append(polyline.release(), nullptr, 0);
+    const host::Point3d point(100, 50, 0);
+    drag.Data().point = point;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (double angle : {0.0, 90.0, 215.0}) {
+            SCOPED_TRACE(std::to_string(corner) + " at " + std::to_string(angle));
+            ASSERT_EQ(Steel3D_UpdatePlacementPreview(drag.Data(), corner, angle, outline), 1);
+            const auto& line = *host::Cast<host::Polyline>(drag.At(0));
+            const host::Point2d on = (*line.Point2dAt(corner));
+            EXPECT_NEAR(on.x, 100, 1e-9);
+            EXPECT_NEAR(on.y, 50, 1e-9);
+            // The origin is the preview's corner 0.
+            const host::Point3d origin = Steel3D_PlacementOrigin(point, corner, angle, outline);
+            EXPECT_NEAR(origin.x, (*line.Point2dAt(0)).x, 1e-9);
+            EXPECT_NEAR(origin.y, (*line.Point2dAt(0)).y, 1e-9);
+        }
+    }
+}
+
 // The owner of a drag that notes the document's lock at every notification.
 class LockWatchingOwner : public host::Dialog {
 public:
