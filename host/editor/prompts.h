@@ -60,7 +60,7 @@ struct NestedPick {
     ObjectId entity{};
     Point3d point{};
     Matrix3d xform{};                  // entity's block coordinates to world
-    std::vector<ObjectId> containers;  // the block references holding it, innermost first
+    std::vector<ObjectId> containers{};  // the block references holding it, innermost first
 };
 
 // Points: a click or a typed point ("10,20", "@5,0", "@10<45"). The rubber band from the base

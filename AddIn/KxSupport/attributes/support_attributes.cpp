@@ -60,7 +60,7 @@ const SupportParameter* ParameterAt(const SupportDefinition& definition, size_t 
 // "KP03".."KP12" and "KV03".."KV12": the parameter number, else 0.
 size_t NumberedParameter(const std::wstring& id, wchar_t letter)
 {
-    if (id.size() != 4 || std::towupper(id[0]) != L'K' || std::towupper(id[1]) != letter ||
+    if (id.size() != 4 || std::towupper(id[0]) != L'K' || std::towupper(id[1]) != std::towupper(letter) ||
         !std::iswdigit(id[2]) || !std::iswdigit(id[3]))
         return 0;
     const size_t k = static_cast<size_t>((id[2] - L'0') * 10 + (id[3] - L'0'));
