@@ -202,4 +202,26 @@ TEST_F(GeneralSizeDetail, WithoutAStandardPartsFolderNothingIsListedAndTheDetail
     EXPECT_EQ(Accept(dialog), (std::vector<std::wstring>{L"chosen xT / "}));
 }
 
+TEST_F(GeneralSizeDetail, TheSampleLibraryOffersTheLightingKindsSizes)
+{
+    const fs::path library = fs::path(KX_SOURCE_ROOT) / "data" / "Parts";
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"標準部品",
+                                         host::PathToText(library)));
+    GeneralDetailDlg dialog(&m_owner);
+    ASSERT_TRUE(dialog.CreateModeless(&m_owner));
+    EXPECT_EQ(PartEntries(dialog, general_ids::kDivision),
+              (host::StringList{L"電気", L"電灯コンセント", L"強電", L"弱電"}))
+        << "in the order file's order";
+    Select(dialog, general_ids::kDivision, L"電灯コンセント");
+    EXPECT_EQ(PartEntries(dialog, general_ids::kKind), (host::StringList{L"電灯"}));
+    EXPECT_EQ(PartEntries(dialog, general_ids::kItem), (host::StringList{L"天井隠ぺい", L"露出"}));
+    EXPECT_EQ(Entries(dialog.Item(general_ids::kWireGroup)), (host::StringList{L"IV", L"VVF"}));
+    EXPECT_EQ(Entries(dialog.Item(general_ids::kConduitGroup)),
+              (host::StringList{L"-", L"E", L"PF"}));
+    Select(dialog, general_ids::kEarth, L"E2.0");
+    Select(dialog, general_ids::kConduitGroup, L"PF");
+    EXPECT_EQ(Accept(dialog), (std::vector<std::wstring>{L"chosen IV1.6 E2.0(PF16) / E01|"}))
+        << "the first item's table gives S501 and no S020";
+}
+
 }  // namespace
