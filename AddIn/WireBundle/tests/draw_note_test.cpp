@@ -10,6 +10,9 @@
 #include "kxcomn/data/points_angles.h"
 
 #include "host/db/entities/ellipse.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/drawing_render.h"
+#include "host/geom/extents.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
@@ -116,6 +119,13 @@ TEST_F(DrawNote, ANoteOnAPieceIsOneBlockReferenceHoldingEveryPreviewEntity)
     EXPECT_NEAR(nearBorder->Start().x, anchor.x, 1e-9);
     EXPECT_NEAR(nearBorder->End().y - nearBorder->Start().y, 13.5, 1e-9);
     EXPECT_GT(farBorder->Start().x, anchor.x + 4.0) << "the box lies right of the anchor";
+
+    // The saved drawing (audited with the run's other drawings) and a picture framed on the note.
+    ASSERT_TRUE(host::dxf::Write(Db(), Folder() / "note.dxf"));
+    ASSERT_TRUE(host::dxf::Read(Folder() / "note.dxf"));
+    host::DrawingPicture picture;
+    picture.window = host::Extents2d{{30, -5}, {110, 50}};
+    EXPECT_EQ(host::RenderDrawing(Db(), picture, Folder() / "note.png"), host::Status::Ok);
 }
 
 TEST_F(DrawNote, ASecondPointLeftOfTheAnchorMirrorsTheBox)
