@@ -2,6 +2,8 @@
 
 #include "AddIn/WireBundle/common/note/draw_note.h"
 
+#include "host/ui/dialog.h"
+
 namespace wirebundle::general {
 
 SharedState& Shared()

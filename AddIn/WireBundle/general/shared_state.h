@@ -9,6 +9,7 @@
 
 class CDrawNote;
 namespace host {
+class Dialog;
 class Window;
 }
 
@@ -26,6 +27,7 @@ struct SharedState {
     host::StringList exchange;
     int noteMode = kNoteBoth;
     host::Window* mainWindow = nullptr;  // null while the window is not open
+    std::unique_ptr<host::Dialog> mainDialog;  // the trunk list KX_WIREBUNDLE opened
     std::unique_ptr<CDrawNote> note;
     bool noting = false;
 };
