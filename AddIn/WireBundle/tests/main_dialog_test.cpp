@@ -233,6 +233,25 @@ TEST_F(MainDialog, ClosingAnUntitledChangedListWithNoStoresAnEmptyName)
     EXPECT_TRUE(fs::is_empty(Projects())) << "nothing written";
 }
 
+TEST_F(MainDialog, ANewListAfterAnUntitledChangedOneSavesItUnderANameAsked)
+{
+    CMainDlg& dialog = Open();
+    AddRow(dialog, L"T1", L"IV", L"P-1");
+    Queue(host::MessageBoxAnswer{host::kIdYes});
+    Queue(host::UiAction{.windowId = 207,
+                         .controlId = 225,
+                         .verb = host::UiVerb::Set,
+                         .value = std::wstring(L"kept")});
+    Queue(host::UiAction{.windowId = 207, .controlId = host::kIdOk});
+    Click(dialog, main_ids::kNew);
+    std::vector<wirebundle::TrunkRow> saved;
+    ASSERT_TRUE(wirebundle::LoadTrunkProject(host::PathToText(Projects()), L"kept", saved).ok);
+    EXPECT_EQ(saved, (std::vector<wirebundle::TrunkRow>{{L"T1", L"IV", L"P-1", L"|"}}));
+    EXPECT_EQ(dialog.Handle().Text(), L"新規 - 複数配線");
+    EXPECT_TRUE(dialog.Rows().empty());
+    EXPECT_FALSE(dialog.Changed());
+}
+
 TEST_F(MainDialog, OneWindowForTwoOpensAndANewOneAfterClosing)
 {
     CMainDlg& first = Open();
