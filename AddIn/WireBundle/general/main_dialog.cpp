@@ -9,6 +9,7 @@
 #include "AddIn/WireBundle/common/wire_tool_settings.h"
 #include "AddIn/WireBundle/general/shared_state.h"
 #include "hostutil/commands.h"
+#include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
@@ -183,7 +184,16 @@ bool CMainDlg::OnInit()
                                       i == 2 ? 300 : kColumns[i].widthPx);
         (void)m_list.SetColumnWidth(2, kColumns[2].widthPx);
     }
+    // At the top-left corner of the drawing's view, its size kept.
+    if (host::Document* document = host::DocumentManager::Get().Current()) {
+        const host::RectPx view = document->ViewHandle().ScreenRect();
+        const host::RectPx own = Handle().ScreenRect();
+        (void)Handle().Place({view.left, view.top, view.left + (own.right - own.left),
+                              view.top + (own.bottom - own.top)});
+    }
     (void)host::Send(Item(ids::kNoteSize), host::msg::kButtonSetCheck, 1);
+    // The main plug-in closes the list through its close path when it starts a tool of its own.
+    KxComn_SetCurrentWindow(Handle(), false, host::msg::kCommand, host::kIdCancel, 0);
     const std::wstring remembered =
         host::ReadProfileString(ConfigIni(), kLastProjectSection, kLastProjectKey, L"");
     if (remembered.empty()) {
