@@ -162,6 +162,8 @@ TEST_F(FrameworkTest, CommandsAndNotificationsAreOfferedToTheBoundChildFirst)
         std::vector<int> reflectedCodes;
         bool OnReflected(Message& m, LResult& result) override
         {
+            if (m.id != msg::kCommand && m.id != msg::kNotify)
+                return false;  // colour requests are not this test's business
             const int code = m.id == msg::kCommand
                                  ? static_cast<int>(HighWord(m.wParam))
                                  : PointerFromParam<const NotifyHeader>(m.lParam)->code;
