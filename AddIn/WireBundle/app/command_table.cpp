@@ -18,8 +18,10 @@ constexpr char kFile[] = "AddIn/WireBundle/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {L"WIREBUNDLE", L"KX_WIREBUNDLE", kTransparentPickSet, &wirebundle::general::OpenMainDialog,
      nullptr, 0},
-    {L"WIREBUNDLE", L"KXMW_SETATT", kTransparentPickSet, &wirebundle::general::KxmwSetAtt, nullptr, 0},
-    {L"WIREBUNDLE", L"KXMW_GETATT", kTransparentPickSet, &wirebundle::general::KxmwGetAtt, nullptr, 0},
+    {L"WIREBUNDLE", L"KXMW_SETATT", kTransparentPickSet, &wirebundle::general::KxmwSetAtt, nullptr,
+     0},
+    {L"WIREBUNDLE", L"KXMW_GETATT", kTransparentPickSet, &wirebundle::general::KxmwGetAtt, nullptr,
+     0},
     {L"WIREBUNDLE", L"KXMW_NOTE", kTransparentPickSet, &wirebundle::general::KxmwNote, nullptr, 0},
     {L"WIREBUNDLE", L"KXMW_WIRELOCATE", kTransparentPickSet, &wirebundle::general::KxmwWireLocate,
      nullptr, 0},

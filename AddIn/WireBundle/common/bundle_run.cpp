@@ -76,11 +76,11 @@ int CollectBundlePieces(host::ObjectId picked, host::ObjectIdList& pieces)
     std::vector<Member> members;
     std::vector<host::Point3d> blocking;
     for (host::ObjectId id : ids) {
-        const Member member{id, GetPartClass(BuildKind::General, id),
-                            EtatOf(AttributeItemsOf(id))};
+        const Member member{id, GetPartClass(BuildKind::General, id), EtatOf(AttributeItemsOf(id))};
         members.push_back(member);
-        const bool blocks = (member.partClass == kEquipmentClass && member.etat != kPassThroughEtat) ||
-                            member.partClass == kSymbolClass || member.partClass == kUnknownClass;
+        const bool blocks =
+            (member.partClass == kEquipmentClass && member.etat != kPassThroughEtat) ||
+            member.partClass == kSymbolClass || member.partClass == kUnknownClass;
         if (blocks)
             for (const host::Point3d& p : ConnectionPoints(id))
                 blocking.push_back(p);

@@ -48,8 +48,7 @@ constexpr wchar_t kSaved[] = L"データが保存されました。";
 constexpr wchar_t kChangedSaveQuestion[] = L"データが変更されています。保存しますか？";
 constexpr wchar_t kLoadFailed[] = L"プロジェクトの読込みに失敗しました。";
 constexpr wchar_t kDeletePrompt[] = L"削除するプロジェクトを選択し［OK］ボタンを押して下さい。";
-constexpr wchar_t kDeleteCurrent[] =
-    L"選択したﾌﾟﾛｼﾞｪｸﾄは現在表示中のﾌﾟﾛｼﾞｪｸﾄです。削除しますか？";
+constexpr wchar_t kDeleteCurrent[] = L"選択したﾌﾟﾛｼﾞｪｸﾄは現在表示中のﾌﾟﾛｼﾞｪｸﾄです。削除しますか？";
 constexpr wchar_t kDeleteOther[] = L"選択したﾌﾟﾛｼﾞｪｸﾄを削除してよろしいですか？";
 constexpr wchar_t kDeleteFailed[] = L"プロジェクトの削除に失敗しました。(ｴﾗｰｺｰﾄﾞ=%d)";
 constexpr wchar_t kLastProjectSection[] = L"WIREBUNDLE";
@@ -85,8 +84,8 @@ std::wstring ExchangeItem(int number, const wirebundle::TrunkRow& row)
     const std::size_t bar = row.detail.find(L'|');
     const std::wstring code = bar == std::wstring::npos ? row.detail : row.detail.substr(0, bar);
     const std::wstring kind = bar == std::wstring::npos ? L"" : row.detail.substr(bar + 1);
-    return host::Format(L"MW%02d|%s!%s!%s!%s!%s|2|1|55|0|", number, row.trunk, row.size,
-                        row.panel, code, kind);
+    return host::Format(L"MW%02d|%s!%s!%s!%s!%s|2|1|55|0|", number, row.trunk, row.size, row.panel,
+                        code, kind);
 }
 
 }  // namespace
@@ -119,9 +118,15 @@ host::DialogTemplate MainDialogTemplate()
         {ids::kDeleteAll, L"Button", L"全て削除", {120, 24, 162, 34}, button},
         {ids::kUp, L"Button", L"↑", {206, 24, 224, 34}, button},
         {ids::kDown, L"Button", L"↓", {228, 24, 246, 34}, button},
-        {ids::kNoteTrunk, L"Button", L"幹線番号を記入", {6, 37, 80, 46},
+        {ids::kNoteTrunk,
+         L"Button",
+         L"幹線番号を記入",
+         {6, 37, 80, 46},
          button | kButtonAutoCheckBox},
-        {ids::kNoteSize, L"Button", L"配線ｻｲｽﾞを記入", {84, 37, 164, 46},
+        {ids::kNoteSize,
+         L"Button",
+         L"配線ｻｲｽﾞを記入",
+         {84, 37, 164, 46},
          button | kButtonAutoCheckBox},
         {ids::kSelectAll, L"Button", L"全て", {170, 36, 206, 46}, button},
         {ids::kSelectNone, L"Button", L"解除", {210, 36, 246, 46}, button},
@@ -171,8 +176,8 @@ bool CMainDlg::OnInit()
     const bool result = host::Dialog::OnInit();
     host::WindowSpec spec;
     spec.className = L"ListView";
-    spec.style = kChild | kVisible | kTabStop | kBorder | kListViewReport |
-                 kListViewShowSelAlways | kListViewOwnerDrawFixed;
+    spec.style = kChild | kVisible | kTabStop | kBorder | kListViewReport | kListViewShowSelAlways |
+                 kListViewOwnerDrawFixed;
     spec.exStyle = kExClientEdge;
     spec.rect = {10, 112, 432, 269};
     spec.parent = Handle();
@@ -312,8 +317,8 @@ void CMainDlg::Replace()
     for (const wirebundle::TrunkRow& existing : Rows())
         if (existing.trunk == row.trunk && existing.size == row.size &&
             existing.panel == row.panel) {
-            (void)host::ShowMessageBox(Handle(), kSameRowExists, L"",
-                                       host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+            (void)host::ShowMessageBox(Handle(), kSameRowExists, L"", host::MessageBoxButtons::Ok,
+                                       host::MessageBoxIcon::Error);
             return;
         }
     const int at = selected.front();
@@ -459,8 +464,9 @@ void CMainDlg::Note()
                                    host::MessageBoxIcon::Error);
         return;
     }
-    general::Shared().noteMode =
-        trunk && size ? general::kNoteBoth : (trunk ? general::kNoteTrunkOnly : general::kNoteSizeOnly);
+    general::Shared().noteMode = trunk && size
+                                     ? general::kNoteBoth
+                                     : (trunk ? general::kNoteTrunkOnly : general::kNoteSizeOnly);
     CNoteSetting settings(wirebundle::BuildKind::General, wirebundle::WireToolIniPath(KXCE_INIFILE),
                           this);
     if (settings.RunModal() == host::kIdOk)
@@ -522,9 +528,9 @@ bool CMainDlg::KeepChangesFirst()
 {
     if (!m_changed)
         return true;
-    const int answer = host::ShowMessageBox(Handle(), kChangedSaveQuestion, L"",
-                                            host::MessageBoxButtons::YesNoCancel,
-                                            host::MessageBoxIcon::Question);
+    const int answer =
+        host::ShowMessageBox(Handle(), kChangedSaveQuestion, L"",
+                             host::MessageBoxButtons::YesNoCancel, host::MessageBoxIcon::Question);
     if (answer == host::kIdCancel)
         return false;
     if (answer != host::kIdYes)
@@ -576,8 +582,8 @@ void CMainDlg::Load()
 void CMainDlg::DeleteProject()
 {
     for (;;) {
-        CProjList list(wirebundle::BuildKind::General, kDeletePrompt,
-                       host::ToPath(StorageFolder()), this);
+        CProjList list(wirebundle::BuildKind::General, kDeletePrompt, host::ToPath(StorageFolder()),
+                       this);
         if (list.RunModal() != host::kIdOk || list.Result().empty())
             return;
         const int answer = host::ShowMessageBox(
@@ -590,8 +596,8 @@ void CMainDlg::DeleteProject()
         int code = -1;
         if (!StorageFolder().empty()) {
             std::error_code error;
-            if (std::filesystem::remove(wirebundle::TrunkProjectPath(StorageFolder(), list.Result()),
-                                        error))
+            if (std::filesystem::remove(
+                    wirebundle::TrunkProjectPath(StorageFolder(), list.Result()), error))
                 return;
             code = error ? error.value() : 2;
         }
@@ -631,35 +637,73 @@ void CMainDlg::OnDismiss()
 bool CMainDlg::OnCommand(int id)
 {
     switch (id) {
-        case ids::kAdd: Add(); return true;
-        case ids::kReplace: Replace(); return true;
-        case ids::kDelete: DeleteRows(); return true;
-        case ids::kDeleteAll: DeleteAll(); return true;
-        case ids::kUp: Move(-1); return true;
-        case ids::kDown: Move(1); return true;
-        case ids::kSelectAll: SelectAll(true); return true;
-        case ids::kSelectNone: SelectAll(false); return true;
-        case ids::kSizeDetail: ShowDetailDialog(); return true;
-        case ids::kSet: Set(); return true;
-        case ids::kTake: Take(); return true;
-        case ids::kNote: Note(); return true;
-        case ids::kCheck: Check(); return true;
-        case ids::kNew: New(); return true;
-        case ids::kLoad: Load(); return true;
-        case ids::kDeleteProject: DeleteProject(); return true;
-        case ids::kSaveAs: SaveAs(); return true;
+        case ids::kAdd:
+            Add();
+            return true;
+        case ids::kReplace:
+            Replace();
+            return true;
+        case ids::kDelete:
+            DeleteRows();
+            return true;
+        case ids::kDeleteAll:
+            DeleteAll();
+            return true;
+        case ids::kUp:
+            Move(-1);
+            return true;
+        case ids::kDown:
+            Move(1);
+            return true;
+        case ids::kSelectAll:
+            SelectAll(true);
+            return true;
+        case ids::kSelectNone:
+            SelectAll(false);
+            return true;
+        case ids::kSizeDetail:
+            ShowDetailDialog();
+            return true;
+        case ids::kSet:
+            Set();
+            return true;
+        case ids::kTake:
+            Take();
+            return true;
+        case ids::kNote:
+            Note();
+            return true;
+        case ids::kCheck:
+            Check();
+            return true;
+        case ids::kNew:
+            New();
+            return true;
+        case ids::kLoad:
+            Load();
+            return true;
+        case ids::kDeleteProject:
+            DeleteProject();
+            return true;
+        case ids::kSaveAs:
+            SaveAs();
+            return true;
         case ids::kSave:
             (void)SaveWithPrompts(false);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 host::LResult CMainDlg::OnMessage(host::Message& m)
 {
     switch (m.id) {
-        case host::msg::kKeepFocus: return 1;
-        case kxcomn::kListDoubleClickMessage: TakeSelectedRow(); return 0;
+        case host::msg::kKeepFocus:
+            return 1;
+        case kxcomn::kListDoubleClickMessage:
+            TakeSelectedRow();
+            return 0;
         case wirebundle::kTrunkSizeChosenMessage: {
             const std::wstring size = *host::PointerFromParam<std::wstring>(m.wParam);
             m_detail = *host::PointerFromParam<std::wstring>(m.lParam);
@@ -673,13 +717,16 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
             if (m_detailDialog != nullptr)
                 (void)m_detailDialog->Handle().Show(host::ShowCommand::Hide);
             return 0;
-        case general::kWiresReadMessage: RowsRead(); return 0;
+        case general::kWiresReadMessage:
+            RowsRead();
+            return 0;
         case host::msg::kCommand:
             if (host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked) &&
                 OnCommand(static_cast<int>(host::LowWord(m.wParam))))
                 return 0;
             break;
-        default: break;
+        default:
+            break;
     }
     return host::Dialog::OnMessage(m);
 }

@@ -107,8 +107,8 @@ void KxmwSetAtt()
     }
     if (!pieces.empty()) {
         Highlight(pieces, true);
-        const auto confirm = host::PromptString(
-            {.prompt = Text(text::kConfirmHighlighted), .allowSpaces = true});
+        const auto confirm =
+            host::PromptString({.prompt = Text(text::kConfirmHighlighted), .allowSpaces = true});
         if (confirm.status == host::Status::Cancel) {
             Highlight(pieces, false);
             return;  // Esc: nothing written, no further pick
@@ -167,8 +167,8 @@ void KxmwWireLocate()
     for (const std::wstring& wire : shared.exchange) {
         const auto line = NoteLineOf(wire, shared.noteMode);
         if (!line) {
-            host::Print(Text(shared.noteMode == kNoteTrunkOnly ? text::kNoTrunkNumber
-                                                                : text::kNoWireSize));
+            host::Print(
+                Text(shared.noteMode == kNoteTrunkOnly ? text::kNoTrunkNumber : text::kNoWireSize));
             return;
         }
         note.rows.push_back(*line);

@@ -11,7 +11,7 @@ class CDrawNote;
 namespace host {
 class Dialog;
 class Window;
-}
+}  // namespace host
 
 namespace wirebundle::general {
 
@@ -26,7 +26,7 @@ struct SharedState {
     // Wire texts: "MW%02d|t!s!p!w!l|..." items from the window, "t!s!p!w!l" from the commands.
     host::StringList exchange;
     int noteMode = kNoteBoth;
-    host::Window* mainWindow = nullptr;  // null while the window is not open
+    host::Window* mainWindow = nullptr;        // null while the window is not open
     std::unique_ptr<host::Dialog> mainDialog;  // the trunk list KX_WIREBUNDLE opened
     std::unique_ptr<CDrawNote> note;
     bool noting = false;

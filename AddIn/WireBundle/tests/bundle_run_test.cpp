@@ -19,7 +19,10 @@ protected:
     {
         return m_builder->PartAt(L"KK-1", marks.front(), marks, 0, {{L"ETAT", etat}});
     }
-    host::ObjectId Run(double x0) { return Piece(L"RT-1", x0, 0, wirebundle_test::WiringItems(L"1")); }
+    host::ObjectId Run(double x0)
+    {
+        return Piece(L"RT-1", x0, 0, wirebundle_test::WiringItems(L"1"));
+    }
     static host::ObjectIdList Sorted(host::ObjectIdList ids)
     {
         std::sort(ids.begin(), ids.end());
@@ -36,7 +39,8 @@ TEST_F(BundleRun, TheMiddlePieceOfFiveBetweenTwoTeesTakesAllFiveAndNoneBeyond)
         five.push_back(Run(100.0 * i));
     const host::ObjectId right = Tee(500);
     const host::ObjectId after = Run(510);
-    m_builder->Group(L"*", {before, left, five[0], five[1], five[2], five[3], five[4], right, after});
+    m_builder->Group(L"*",
+                     {before, left, five[0], five[1], five[2], five[3], five[4], right, after});
     host::ObjectIdList pieces;
     EXPECT_NE(wirebundle::CollectBundlePieces(five[2], pieces), 0);
     EXPECT_EQ(pieces.front(), five[2]) << "the picked piece first";

@@ -4,18 +4,17 @@
 #include "AddIn/WireBundle/common/note/draw_note.h"
 
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/points_angles.h"
 
 #include "host/db/entities/ellipse.h"
-#include "host/dxf/dxf_file.h"
-#include "host/editor/drawing_render.h"
-#include "host/geom/extents.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/drawing_render.h"
+#include "host/geom/extents.h"
 #include "host/ui/input_queue.h"
 
 namespace {
@@ -93,8 +92,7 @@ TEST_F(DrawNote, ANoteOnAPieceIsOneBlockReferenceHoldingEveryPreviewEntity)
     ASSERT_NE(leader, nullptr);
     const Point3d leaderStart(0, 1, 0);  // the tick's upper end, in the definition
     EXPECT_NEAR(leader->Start().DistanceTo(leaderStart), 0.0, 1e-9);
-    const Point3d anchor =
-        kxcomn::SnapToAngleStep({40, 1, 0}, {60, 30, 0}, 15.0) - base.AsVector();
+    const Point3d anchor = kxcomn::SnapToAngleStep({40, 1, 0}, {60, 30, 0}, 15.0) - base.AsVector();
     EXPECT_NEAR(leader->End().DistanceTo(anchor), 0.0, 1e-9) << "snapped to 15 degrees";
     const double baselines[] = {10.0, 5.5, 1.0};
     for (int i = 0; i < 3; ++i) {
@@ -179,8 +177,7 @@ TEST_F(DrawNote, ACancelAtEitherPointLeavesTheDrawingAsItWas)
 
 TEST_F(DrawNote, EquipmentTakesANoteAtItsPositionAndOtherTargetsNone)
 {
-    const host::ObjectId panel =
-        m_builder->PartAt(L"KK-1", {200, 50, 0}, {}, 0, {{L"ETAT", L"1"}});
+    const host::ObjectId panel = m_builder->PartAt(L"KK-1", {200, 50, 0}, {}, 0, {{L"ETAT", L"1"}});
     m_note.target = panel;
     m_note.rows = {L"T1"};
     Point(230, 80);
@@ -192,8 +189,8 @@ TEST_F(DrawNote, EquipmentTakesANoteAtItsPositionAndOtherTargetsNone)
     ASSERT_NE(leader, nullptr);
     EXPECT_NEAR(leader->Start().DistanceTo({0, 0, 0}), 0.0, 1e-9) << "from the position";
 
-    const host::ObjectId tee = m_builder->PartAt(L"RBT-1", {300, 0, 0},
-                                                 {{290, 0, 0}, {310, 0, 0}, {300, 10, 0}}, 3);
+    const host::ObjectId tee =
+        m_builder->PartAt(L"RBT-1", {300, 0, 0}, {{290, 0, 0}, {310, 0, 0}, {300, 10, 0}}, 3);
     m_note.target = tee;
     EXPECT_FALSE(m_note.Start()) << "three connection points";
     m_note.target = m_piece;

@@ -62,13 +62,17 @@ protected:
         // Two divisions; the first has a kind with size lists and two items, and a kind without.
         const fs::path wiring = Folder() / "drive-c" / "kx" / "Parts" / fs::u8path("経路/配線");
         const fs::path lighting = wiring / fs::u8path("電灯コンセント/電灯");
-        WriteListFile(lighting / fs::u8path("配線サイズ.dat"), "IV|1.6\nIV|2.0\nCV|5.5sq\nIV|3.5\n");
+        WriteListFile(lighting / fs::u8path("配線サイズ.dat"),
+                      "IV|1.6\nIV|2.0\nCV|5.5sq\nIV|3.5\n");
         WriteListFile(lighting / fs::u8path("アースサイズ.dat"), "E1.6\n-\n");
         WriteListFile(lighting / fs::u8path("管路材サイズ.dat"), "PF|16\nVE|22\nVE|28\n-|-\n");
-        WriteListFile(lighting / fs::u8path("露出/露出.csv"), "露出|配線|S501|2|0|\n露出|配線|S020|3|0|\n");
-        WriteListFile(lighting / fs::u8path("天井隠ぺい/天井隠ぺい.csv"), "天井隠ぺい|配線|S002|IV|0|\n");
+        WriteListFile(lighting / fs::u8path("露出/露出.csv"),
+                      "露出|配線|S501|2|0|\n露出|配線|S020|3|0|\n");
+        WriteListFile(lighting / fs::u8path("天井隠ぺい/天井隠ぺい.csv"),
+                      "天井隠ぺい|配線|S002|IV|0|\n");
         fs::create_directories(wiring / fs::u8path("電灯コンセント/非常/非常/x"));
-        WriteListFile(wiring / fs::u8path("電灯コンセント/非常/非常/非常.csv"), "非常|配線|S501|-|0|\n");
+        WriteListFile(wiring / fs::u8path("電灯コンセント/非常/非常/非常.csv"),
+                      "非常|配線|S501|-|0|\n");
         fs::create_directories(wiring / fs::u8path("非常用"));
         ASSERT_TRUE(m_owner.CreateModeless(nullptr));
     }
@@ -113,15 +117,19 @@ TEST_F(GeneralSizeDetail, ThePartCombosCascadeFromTheFirstDivisionAndFillTheKind
 {
     GeneralDetailDlg dialog(&m_owner);
     ASSERT_TRUE(dialog.CreateModeless(&m_owner));
-    EXPECT_EQ(PartEntries(dialog, general_ids::kDivision), (host::StringList{L"電灯コンセント", L"非常用"}));
+    EXPECT_EQ(PartEntries(dialog, general_ids::kDivision),
+              (host::StringList{L"電灯コンセント", L"非常用"}));
     EXPECT_EQ(PartEntries(dialog, general_ids::kKind), (host::StringList{L"電灯", L"非常"}));
     EXPECT_EQ(PartEntries(dialog, general_ids::kItem), (host::StringList{L"天井隠ぺい", L"露出"}));
     EXPECT_EQ(dialog.ListFolder(), L"C:\\kx\\Parts\\経路\\配線\\電灯コンセント\\電灯");
-    EXPECT_EQ(Entries(dialog.Item(general_ids::kWireGroup)), (host::StringList{L"IV", L"CV", L"IV"}));
-    EXPECT_EQ(Entries(dialog.Item(general_ids::kWireSize)), (host::StringList{L"1.6", L"2.0", L"3.5"}))
+    EXPECT_EQ(Entries(dialog.Item(general_ids::kWireGroup)),
+              (host::StringList{L"IV", L"CV", L"IV"}));
+    EXPECT_EQ(Entries(dialog.Item(general_ids::kWireSize)),
+              (host::StringList{L"1.6", L"2.0", L"3.5"}))
         << "group IV offers the sizes of all its rows";
     EXPECT_EQ(Entries(dialog.Item(general_ids::kEarth)), (host::StringList{L"E1.6", L"-"}));
-    EXPECT_EQ(Entries(dialog.Item(general_ids::kConduitGroup)), (host::StringList{L"PF", L"VE", L"-"}));
+    EXPECT_EQ(Entries(dialog.Item(general_ids::kConduitGroup)),
+              (host::StringList{L"PF", L"VE", L"-"}));
     Select(dialog, general_ids::kConduitGroup, L"VE");
     EXPECT_EQ(Entries(dialog.Item(general_ids::kConduitSize)), (host::StringList{L"22", L"28"}));
 
@@ -130,7 +138,8 @@ TEST_F(GeneralSizeDetail, ThePartCombosCascadeFromTheFirstDivisionAndFillTheKind
     Select(dialog, general_ids::kKind, L"非常");
     EXPECT_EQ(PartEntries(dialog, general_ids::kItem), (host::StringList{L"非常"}));
     EXPECT_EQ(dialog.ListFolder(), L"C:\\kx\\Parts\\経路\\配線\\電灯コンセント\\非常");
-    EXPECT_EQ(Entries(dialog.Item(general_ids::kWireGroup)), (host::StringList{L"IV", L"CV", L"IV"}));
+    EXPECT_EQ(Entries(dialog.Item(general_ids::kWireGroup)),
+              (host::StringList{L"IV", L"CV", L"IV"}));
     Select(dialog, general_ids::kDivision, L"非常用");
     EXPECT_TRUE(PartEntries(dialog, general_ids::kKind).empty());
     EXPECT_TRUE(PartEntries(dialog, general_ids::kItem).empty());
@@ -143,8 +152,8 @@ TEST_F(GeneralSizeDetail, OkPostsTheSizeAndDetailTextsAndTheDialogStays)
     Select(dialog, general_ids::kItem, L"露出");  // a part choice reloads the lists: pick it first
     Select(dialog, general_ids::kWireGroup, L"CV");
     Select(dialog, general_ids::kConduitGroup, L"VE");
-    EXPECT_TRUE(dialog.ApplyAction(
-        host::UiAction{.controlId = general_ids::kFreeText, .verb = host::UiVerb::Set, .value = L"3"}));
+    EXPECT_TRUE(dialog.ApplyAction(host::UiAction{
+        .controlId = general_ids::kFreeText, .verb = host::UiVerb::Set, .value = L"3"}));
     EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(),
                                       host::PathToText(Folder() / "general-size-detail.png")),
               host::Status::Ok);
@@ -197,16 +206,16 @@ TEST_F(GeneralSizeDetail, WithoutAStandardPartsFolderNothingIsListedAndTheDetail
     EXPECT_TRUE(PartEntries(dialog, general_ids::kDivision).empty());
     EXPECT_TRUE(dialog.ListFolder().empty());
     EXPECT_TRUE(Entries(dialog.Item(general_ids::kWireGroup)).empty());
-    EXPECT_TRUE(dialog.ApplyAction(
-        host::UiAction{.controlId = general_ids::kFreeText, .verb = host::UiVerb::Set, .value = L"T"}));
+    EXPECT_TRUE(dialog.ApplyAction(host::UiAction{
+        .controlId = general_ids::kFreeText, .verb = host::UiVerb::Set, .value = L"T"}));
     EXPECT_EQ(Accept(dialog), (std::vector<std::wstring>{L"chosen xT / "}));
 }
 
 TEST_F(GeneralSizeDetail, TheSampleLibraryOffersTheLightingKindsSizes)
 {
     const fs::path library = fs::path(KX_SOURCE_ROOT) / "data" / "Parts";
-    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"環境設定", L"標準部品",
-                                         host::PathToText(library)));
+    ASSERT_TRUE(
+        host::WriteProfileString(MainFile(), L"環境設定", L"標準部品", host::PathToText(library)));
     GeneralDetailDlg dialog(&m_owner);
     ASSERT_TRUE(dialog.CreateModeless(&m_owner));
     EXPECT_EQ(PartEntries(dialog, general_ids::kDivision),

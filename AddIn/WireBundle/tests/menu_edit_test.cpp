@@ -23,15 +23,18 @@ namespace menu_ids = wirebundle::menu_edit_ids;
 class PatternEditorStandIn final : public host::Dialog {
 public:
     PatternEditorStandIn()
-        : host::Dialog(host::DialogTemplate{
-              .id = 903,
-              .caption = L"パターン",
-              .fontFace = L"ＭＳ Ｐゴシック",
-              .fontPt = 9,
-              .style = host::style::kPopup | host::style::kCaption,
-              .rectDlu = {0, 0, 140, 120},
-              .items = {{kFieldId, L"Edit", L"IV2.0 E1.6", {6, 6, 80, 18},
-                         host::style::kBorder | host::style::kTabStop}}})
+        : host::Dialog(
+              host::DialogTemplate{.id = 903,
+                                   .caption = L"パターン",
+                                   .fontFace = L"ＭＳ Ｐゴシック",
+                                   .fontPt = 9,
+                                   .style = host::style::kPopup | host::style::kCaption,
+                                   .rectDlu = {0, 0, 140, 120},
+                                   .items = {{kFieldId,
+                                              L"Edit",
+                                              L"IV2.0 E1.6",
+                                              {6, 6, 80, 18},
+                                              host::style::kBorder | host::style::kTabStop}}})
     {
     }
     ~PatternEditorStandIn() override = default;

@@ -69,8 +69,8 @@ TEST(NoteGeometry, TheLeaderSnapsToTheCorrectionAnglesSteps)
         double leaderDeg;
     };
     const Case cases[] = {
-        {7, 15, true, 0},   {8, 15, true, 15}, {353, 15, true, 360},
-        {5, 10, true, 0},   {7, 15, false, 7},  // the correction off: the cursor itself
+        {7, 15, true, 0}, {8, 15, true, 15}, {353, 15, true, 360},
+        {5, 10, true, 0}, {7, 15, false, 7},  // the correction off: the cursor itself
     };
     const Point3d start(10, 10, 0);
     for (const Case& c : cases) {
@@ -82,7 +82,8 @@ TEST(NoteGeometry, TheLeaderSnapsToTheCorrectionAnglesSteps)
         const Point3d cursor(start.x + 50 * std::cos(rad), start.y + 50 * std::sin(rad), 0);
         const Point3d end = wirebundle::note::LeaderEnd(start, cursor, sizes);
         const double leaderRad = c.leaderDeg * std::numbers::pi / 180;
-        ExpectNear(end, {start.x + 50 * std::cos(leaderRad), start.y + 50 * std::sin(leaderRad), 0});
+        ExpectNear(end,
+                   {start.x + 50 * std::cos(leaderRad), start.y + 50 * std::sin(leaderRad), 0});
     }
 }
 
@@ -112,8 +113,7 @@ TEST(NoteGeometry, ARouteDrawnEitherWayGetsTheSameArcAndTick)
     EXPECT_DOUBLE_EQ(upward->arcMajorAxisDeg, 180.0);
     EXPECT_DOUBLE_EQ(upward->arcMajorRadius, 2.0);
     EXPECT_NEAR(upward->leaderStart.y, 30.0, 1e-9);
-    EXPECT_FALSE(
-        wirebundle::note::RouteMarksFor({0, 0, 0}, {100, 0, 0}, {140, 7, 0}, 1.0, sizes))
+    EXPECT_FALSE(wirebundle::note::RouteMarksFor({0, 0, 0}, {100, 0, 0}, {140, 7, 0}, 1.0, sizes))
         << "a foot beyond the piece: no note";
 }
 
@@ -153,9 +153,9 @@ TEST(NoteGeometry, TheSizesComeFromTheBuildsNoteSection)
     EXPECT_DOUBLE_EQ(defaults.minorRadius, 0.8);
     const fs::path file = folder / "WireTool.ini";
     const std::wstring section = wirebundle::NoteSectionOf(wirebundle::BuildKind::General);
-    for (const auto& [key, value] : {std::pair{L"文字高さ", L"3.0"}, std::pair{L"文字幅", L"1.5"},
-                                     std::pair{L"楕円弧長径", L"2.5"},
-                                     std::pair{L"引出線角度補正", L"なし"}})
+    for (const auto& [key, value] :
+         {std::pair{L"文字高さ", L"3.0"}, std::pair{L"文字幅", L"1.5"},
+          std::pair{L"楕円弧長径", L"2.5"}, std::pair{L"引出線角度補正", L"なし"}})
         ASSERT_TRUE(host::WriteProfileString(file, section, key, value));
     const NoteSizes read = wirebundle::note::ReadNoteSizes(wirebundle::BuildKind::General, file);
     EXPECT_DOUBLE_EQ(read.textHeight, 3.0);

@@ -135,18 +135,18 @@ TEST_F(RouteWireCommands, ThreeWiresReadBackInOrderAndNoteAsTheModeSays)
     general::Shared().exchange.clear();
     QueuePick(m_five[0]);
     general::KxmwGetAtt();
-    EXPECT_EQ(general::Shared().exchange,
-              (host::StringList{L"S001!IV2.0!P-1!1!0", L"S002!CV5.5sq!P-2!1!0",
-                                L"S003!VVF1.6!P-3!1!0"}));
+    EXPECT_EQ(
+        general::Shared().exchange,
+        (host::StringList{L"S001!IV2.0!P-1!1!0", L"S002!CV5.5sq!P-2!1!0", L"S003!VVF1.6!P-3!1!0"}));
     EXPECT_EQ(m_main.wiresRead, 1);
 
     struct Case {
         int mode;
         const wchar_t* first;
     };
-    for (const Case& c : {Case{general::kNoteBoth, L"(S001) IV2.0"},
-                          Case{general::kNoteTrunkOnly, L"S001"},
-                          Case{general::kNoteSizeOnly, L"IV2.0"}}) {
+    for (const Case& c :
+         {Case{general::kNoteBoth, L"(S001) IV2.0"}, Case{general::kNoteTrunkOnly, L"S001"},
+          Case{general::kNoteSizeOnly, L"IV2.0"}}) {
         SCOPED_TRACE(c.mode);
         general::Shared().noteMode = c.mode;
         general::KxmwNote();

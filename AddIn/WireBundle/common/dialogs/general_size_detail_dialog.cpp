@@ -56,7 +56,8 @@ std::unique_ptr<CJComboBox> MakePartCombo(host::WindowHandle parent, const PartC
     if (window.IsNull() || !combo->Bind(window))
         return nullptr;
     combo->FormatList(1, 0, 0, 0, 0);
-    (void)host::Send(window, host::msg::kComboSetItemHeight, kPartSelectionField, kPartSelectionFieldPx);
+    (void)host::Send(window, host::msg::kComboSetItemHeight, kPartSelectionField,
+                     kPartSelectionFieldPx);
     return combo;
 }
 
@@ -90,12 +91,21 @@ host::DialogTemplate GeneralSizeDetailTemplate()
     t.items.push_back({general_ids::kWireSize, L"ComboBox", L"", {46, 18, 96, 120}, list});
     t.items.push_back({general_ids::kEarth, L"ComboBox", L"", {98, 18, 138, 120}, list});
     t.items.push_back({general_ids::kConduitGroup, L"ComboBox", L"", {140, 18, 170, 120}, list});
-    t.items.push_back({general_ids::kConduitSize, L"ComboBox", L"", {172, 18, 206, 120},
+    t.items.push_back({general_ids::kConduitSize,
+                       L"ComboBox",
+                       L"",
+                       {172, 18, 206, 120},
                        kComboDropDown | kVScroll | kTabStop});
-    t.items.push_back(
-        {general_ids::kFreeText, L"Edit", L"", {208, 18, 251, 30}, kBorder | kTabStop | kEditAutoHScroll});
-    t.items.push_back(
-        {host::kIdOk, L"Button", L"OK", {146, 38, 196, 52}, kTabStop | kButtonDefaultPush | kGroup});
+    t.items.push_back({general_ids::kFreeText,
+                       L"Edit",
+                       L"",
+                       {208, 18, 251, 30},
+                       kBorder | kTabStop | kEditAutoHScroll});
+    t.items.push_back({host::kIdOk,
+                       L"Button",
+                       L"OK",
+                       {146, 38, 196, 52},
+                       kTabStop | kButtonDefaultPush | kGroup});
     t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {200, 38, 251, 52}, kTabStop});
     return t;
 }
@@ -128,10 +138,14 @@ bool CDetailDlg::OnInit()
 CJComboBox* CDetailDlg::PartCombo(int id) const
 {
     switch (id) {
-    case general_ids::kDivision: return m_division.get();
-    case general_ids::kKind: return m_kind.get();
-    case general_ids::kItem: return m_item.get();
-    default: return nullptr;
+        case general_ids::kDivision:
+            return m_division.get();
+        case general_ids::kKind:
+            return m_kind.get();
+        case general_ids::kItem:
+            return m_item.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -152,14 +166,22 @@ void CDetailDlg::SendSelectionChange(int control)
 void CDetailDlg::SelectionChanged(int control)
 {
     switch (control) {
-    case general_ids::kDivision: FillKinds(); break;
-    case general_ids::kKind: FillItems(); break;
-    case general_ids::kItem: break;
-    case general_ids::kWireGroup: FillSizesOf(general_ids::kWireGroup, general_ids::kWireSize, m_wireRows); return;
-    case general_ids::kConduitGroup:
-        FillSizesOf(general_ids::kConduitGroup, general_ids::kConduitSize, m_conduitRows);
-        return;
-    default: return;
+        case general_ids::kDivision:
+            FillKinds();
+            break;
+        case general_ids::kKind:
+            FillItems();
+            break;
+        case general_ids::kItem:
+            break;
+        case general_ids::kWireGroup:
+            FillSizesOf(general_ids::kWireGroup, general_ids::kWireSize, m_wireRows);
+            return;
+        case general_ids::kConduitGroup:
+            FillSizesOf(general_ids::kConduitGroup, general_ids::kConduitSize, m_conduitRows);
+            return;
+        default:
+            return;
     }
     ReloadSizeLists();
 }
@@ -169,8 +191,8 @@ void CDetailDlg::FillKinds()
     host::StringList kinds;
     std::wstring firstPath;
     (void)RootComn_DivisionComboboxDataSetting(
-        (std::wstring(kWiringPartsFolder) + L"\\" + PartText(general_ids::kDivision)).c_str(), kinds,
-        firstPath);
+        (std::wstring(kWiringPartsFolder) + L"\\" + PartText(general_ids::kDivision)).c_str(),
+        kinds, firstPath);
     for (std::wstring& kind : kinds)
         kind = ShownName(kind);
     FillPartCombo(m_kind.get(), kinds);  // none: the kind combo is left empty
@@ -217,7 +239,8 @@ void CDetailDlg::ReloadSizeLists()
         wirebundle::FillCombo(Item(general_ids::kEarth), wirebundle::SizeGroups(rows));
     if (auto rows = read(L"管路材サイズ.dat"); !rows.empty()) {
         m_conduitRows = std::move(rows);
-        wirebundle::FillCombo(Item(general_ids::kConduitGroup), wirebundle::SizeGroups(m_conduitRows));
+        wirebundle::FillCombo(Item(general_ids::kConduitGroup),
+                              wirebundle::SizeGroups(m_conduitRows));
     }
     SendSelectionChange(general_ids::kWireGroup);
     SendSelectionChange(general_ids::kConduitGroup);
@@ -238,8 +261,8 @@ std::wstring CDetailDlg::ReadDetailText() const
         return {};
     const std::wstring item = PartText(general_ids::kItem);
     const std::wstring table =
-        host::Format(L"%s\\経路\\配線\\%s\\%s\\%s\\%s.csv", *parts, PartText(general_ids::kDivision),
-                     PartText(general_ids::kKind), item, item);
+        host::Format(L"%s\\経路\\配線\\%s\\%s\\%s\\%s.csv", *parts,
+                     PartText(general_ids::kDivision), PartText(general_ids::kKind), item, item);
     host::StringList fields;
     if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
         return {};
@@ -254,8 +277,8 @@ void CDetailDlg::OnAccept()
         wirebundle::SelectedComboText(Item(general_ids::kWireGroup)),
         wirebundle::SelectedComboText(Item(general_ids::kWireSize)),
         wirebundle::SelectedComboText(Item(general_ids::kEarth)),
-        wirebundle::SelectedComboText(Item(general_ids::kConduitGroup)), Item(general_ids::kConduitSize).Text(),
-        Item(general_ids::kFreeText).Text());
+        wirebundle::SelectedComboText(Item(general_ids::kConduitGroup)),
+        Item(general_ids::kConduitSize).Text(), Item(general_ids::kFreeText).Text());
     m_detailText = ReadDetailText();
     if (m_owner != nullptr)
         (void)host::Post(m_owner->Handle(), wirebundle::kTrunkSizeChosenMessage,

@@ -63,8 +63,7 @@ host::Menu CMenuEdit::ContextMenu() const
     const bool readOnly = IsReadOnly();
     const host::TextSelection sel = Selection();
     const int length = static_cast<int>(Handle().Text().size());
-    const bool cannotUndo =
-        readOnly || host::Send(Handle(), host::msg::kEditCanUndo) == 0;
+    const bool cannotUndo = readOnly || host::Send(Handle(), host::msg::kEditCanUndo) == 0;
     const bool cannotPaste = readOnly || !ClipboardHasText();
     const auto grey = [](bool greyed) { return greyed ? host::kMenuGrayed : 0u; };
     host::Menu menu;
@@ -86,24 +85,27 @@ host::Menu CMenuEdit::ContextMenu() const
 void CMenuEdit::OnCommand(int id)
 {
     switch (id) {
-    case menu_ids::kUndo:
-    case menu_ids::kCut:
-    case menu_ids::kCopy:
-    case menu_ids::kPaste:
-    case menu_ids::kClear:
-        (void)host::Send(Handle(), static_cast<host::MessageId>(id));
-        return;
-    case menu_ids::kSelectAll: SetSel(0, -1); return;
-    case menu_ids::kSizeDetail:
-        if (m_owner == nullptr)
+        case menu_ids::kUndo:
+        case menu_ids::kCut:
+        case menu_ids::kCopy:
+        case menu_ids::kPaste:
+        case menu_ids::kClear:
+            (void)host::Send(Handle(), static_cast<host::MessageId>(id));
             return;
-        SetSel(0, -1);
-        (void)host::Post(m_owner->Handle(), wirebundle::kSizeDetailAskedMessage,
-                         static_cast<host::WParam>(m_row), 0);
-        m_highlight = true;  // until the owner hears from the size dialog
-        Handle().Invalidate();
-        return;
-    default: return;
+        case menu_ids::kSelectAll:
+            SetSel(0, -1);
+            return;
+        case menu_ids::kSizeDetail:
+            if (m_owner == nullptr)
+                return;
+            SetSel(0, -1);
+            (void)host::Post(m_owner->Handle(), wirebundle::kSizeDetailAskedMessage,
+                             static_cast<host::WParam>(m_row), 0);
+            m_highlight = true;  // until the owner hears from the size dialog
+            Handle().Invalidate();
+            return;
+        default:
+            return;
     }
 }
 
@@ -111,10 +113,9 @@ host::LResult CMenuEdit::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kContextMenu) {
         (void)Handle().TakeFocus();
-        const int chosen =
-            host::TrackPopup(ContextMenu(), host::PointFromLParam(m.lParam), Handle(),
-                             host::kTrackLeftAlign | host::kTrackRightButton |
-                                 host::kTrackReturnCommand);
+        const int chosen = host::TrackPopup(
+            ContextMenu(), host::PointFromLParam(m.lParam), Handle(),
+            host::kTrackLeftAlign | host::kTrackRightButton | host::kTrackReturnCommand);
         if (chosen != 0)
             OnCommand(chosen);
         return 0;

@@ -198,9 +198,9 @@ void CDrawNote::AppendBox(CDrag& drag)
     m_width = box.width;
     for (const note::Segment& line : box.lines)
         AppendLine(drag, line, L"1");
-    const host::ObjectId style =
-        host::WorkingDatabase() != nullptr ? host::WorkingDatabase()->CurrentTextStyle()
-                                           : host::ObjectId();
+    const host::ObjectId style = host::WorkingDatabase() != nullptr
+                                     ? host::WorkingDatabase()->CurrentTextStyle()
+                                     : host::ObjectId();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto* text = new host::Text();
         (void)text->SetTextString(rows[i]);
@@ -290,18 +290,24 @@ host::LResult CDrawNote::OnMessage(host::Message& m)
         case DRAGMSG_MOVE:
         case DRAGMSG_ACCEPT:
         case DRAGMSG_CANCEL:
-        case DRAGMSG_LOCATE: break;
-        default: return host::Dialog::OnMessage(m);
+        case DRAGMSG_LOCATE:
+            break;
+        default:
+            return host::Dialog::OnMessage(m);
     }
     dragdata* data = host::PointerFromParam<dragdata>(m.lParam);
     CDrag* drag = data != nullptr ? data->drag : nullptr;
     if (drag == nullptr)
         return m.id == DRAGMSG_CANCEL ? 0 : 1;
     switch (m.id) {
-        case DRAGMSG_MOVE: drag->SetEntEnable(0, UpdateNote(*drag, data->point, false) ? 1 : 0);
+        case DRAGMSG_MOVE:
+            drag->SetEntEnable(0, UpdateNote(*drag, data->point, false) ? 1 : 0);
             return 1;
-        case DRAGMSG_ACCEPT: return OnDragPoint(*drag, data->point);
-        case DRAGMSG_CANCEL: return 0;
-        default: return 1;
+        case DRAGMSG_ACCEPT:
+            return OnDragPoint(*drag, data->point);
+        case DRAGMSG_CANCEL:
+            return 0;
+        default:
+            return 1;
     }
 }

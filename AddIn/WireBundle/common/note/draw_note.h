@@ -42,8 +42,8 @@ public:
     // Filled by the command before each placement.
     host::ObjectId target;
     host::Point3d pickPoint;
-    host::StringList rows;  // top row first
-    double scale = 1.0;     // the drawing's global scale
+    host::StringList rows;                              // top row first
+    double scale = 1.0;                                 // the drawing's global scale
     std::optional<std::filesystem::path> settingsFile;  // WireTool.ini; none: the defaults
 
     host::LResult OnMessage(host::Message& m) override;

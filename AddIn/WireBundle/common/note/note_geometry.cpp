@@ -51,8 +51,7 @@ std::optional<RouteMarks> RouteMarksFor(const host::Point3d& first, const host::
         backDeg -= 360;
     RootComn_PointRotation2(marks.base, scale, acrossDeg, marks.tick.start);
     RootComn_PointRotation2(marks.base, scale, backDeg, marks.tick.end);
-    marks.leaderStart =
-        marks.tick.start.y > marks.tick.end.y ? marks.tick.start : marks.tick.end;
+    marks.leaderStart = marks.tick.start.y > marks.tick.end.y ? marks.tick.start : marks.tick.end;
     return marks;
 }
 

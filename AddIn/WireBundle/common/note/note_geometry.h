@@ -39,8 +39,8 @@ struct RouteMarks {
     double arcMajorAxisDeg = 0;  // the half ellipse's major axis; parameters 0 to pi
     double arcMajorRadius = 0;
     double arcMinorRadius = 0;
-    Segment tick;                // across the route through the base point
-    host::Point3d leaderStart;   // the tick's end with the greater y (the second on a tie)
+    Segment tick;               // across the route through the base point
+    host::Point3d leaderStart;  // the tick's end with the greater y (the second on a tie)
 };
 // The marks for a piece between its two connection points picked at pick; none when the foot of
 // the perpendicular falls outside the piece. A route drawn the other way round gets the same arc
@@ -58,9 +58,9 @@ host::Point3d LeaderEnd(const host::Point3d& leaderStart, const host::Point3d& c
 
 // The box of rows with its corner at the anchor, on the right of it.
 struct NoteBox {
-    double width = 0;        // W
-    double pitch = 0;        // row pitch P
-    double textHeight = 0;   // drawn height of the texts
+    double width = 0;                          // W
+    double pitch = 0;                          // row pitch P
+    double textHeight = 0;                     // drawn height of the texts
     std::vector<Segment> lines;                // count + 1 lines, the bottom one first
     std::vector<host::Point3d> textPositions;  // baselines' starts, the top row first
     Segment farBorder;                         // at anchor x + W
