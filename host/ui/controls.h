@@ -69,7 +69,8 @@ constexpr MessageId kUserDropDown = 0x7E07;
 // lParam pointing at this record. A parent that answers non-zero has left in brush what the
 // control's background is filled with and may have set the canvas's text colour, which the control
 // then draws its text in; an answer of 0 keeps the control's own colours. A push button uses only
-// the text colour, like the platform.
+// the text colour, like the platform. An object bound to the control answers first, through
+// Window::OnReflected; the parent is asked when it does not.
 struct ControlColorRecord {
     WindowHandle control{};
     int controlId = 0;

@@ -2,13 +2,16 @@
 // what a user does.
 #include "host/ui/edit_box.h"
 
+#include "host/ui/clipboard_text.h"
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/user_value.h"
+#include "host/ui/edit_commands.h"
 #include "host/ui/font_metrics.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -26,11 +29,18 @@ RectPx TextArea(WindowHandle w)
     return inside;
 }
 
+// What the text was before a user's change: the one step undo goes back to.
+struct UndoStep {
+    std::wstring text;
+    TextSelection sel;
+};
+
 struct EditState {
     TextSelection sel;
     int limit = kDefaultLimit;
     int firstVisible = 0;  // single-line auto-scroll: the first character shown
     detail::FocusLossNotice focusLoss;
+    std::optional<UndoStep> undo;
 
     // Scrolls a single-line auto-scroll box so that the caret shows: back to the caret when it is
     // left of the view, on until the text up to it fits when it is right of it.
@@ -60,6 +70,7 @@ struct EditState {
         const int end = std::clamp(std::max(sel.start, sel.end), 0, size);
         const int room = std::max(0, limit - (size - (end - start)));
         const std::wstring_view kept = with.substr(0, static_cast<std::size_t>(room));
+        undo = UndoStep{text, sel};
         text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), kept);
         detail::StoreText(w, text);
         sel.start = sel.end = start + static_cast<int>(kept.size());
@@ -67,6 +78,53 @@ struct EditState {
         w.Invalidate();
         focusLoss.Rearm();  // typed into again: leaving it is news again
         detail::NotifyParentCommand(w, notify::kEditChange);
+    }
+
+    bool ReadOnly(WindowHandle w) const { return (w.Style() & style::kEditReadOnly) != 0; }
+
+    std::wstring SelectedText(WindowHandle w) const
+    {
+        const std::wstring text = detail::StoredText(w);
+        const int size = static_cast<int>(text.size());
+        const int start = std::clamp(std::min(sel.start, sel.end), 0, size);
+        const int end = std::clamp(std::max(sel.start, sel.end), 0, size);
+        return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    }
+
+    // The selection onto the clipboard; false when it is empty or the clipboard is held.
+    bool CopySelection(WindowHandle w) const
+    {
+        const std::wstring selected = SelectedText(w);
+        if (selected.empty() || (w.Style() & style::kEditPassword) != 0 || !OpenClipboard(w))
+            return false;
+        const bool stored = EmptyClipboard() && SetClipboardUnicodeText(selected);
+        CloseClipboard();
+        return stored;
+    }
+
+    void Paste(WindowHandle w)
+    {
+        if (!OpenClipboard(w))
+            return;
+        const std::optional<std::wstring> text = ClipboardUnicodeText();
+        CloseClipboard();
+        if (text && !text->empty())
+            Replace(w, *text);
+    }
+
+    // Swaps the text with the undo step, so that a second undo redoes.
+    bool Undo(WindowHandle w)
+    {
+        if (!undo || ReadOnly(w))
+            return false;
+        UndoStep back{detail::StoredText(w), sel};
+        detail::StoreText(w, undo->text);
+        sel = undo->sel;
+        undo = std::move(back);
+        ScrollCaretIntoView(w, detail::StoredText(w));
+        w.Invalidate();
+        detail::NotifyParentCommand(w, notify::kEditChange);
+        return true;
     }
 
     void Paint(WindowHandle w, Canvas& canvas)
@@ -106,6 +164,7 @@ struct EditState {
                 detail::StoreText(w, value);
                 sel = {0, 0};
                 firstVisible = 0;
+                undo.reset();
                 w.Invalidate();
                 return 1;
             }
@@ -153,6 +212,29 @@ struct EditState {
                 if ((w.Style() & style::kEditReadOnly) != 0)
                     return 0;
                 Replace(w, lParam ? PointerFromParam<const wchar_t>(lParam) : L"");
+                return 0;
+            case msg::kEditCanUndo:
+                return undo ? 1 : 0;
+            case msg::kEditUndo:
+            case msg::kUndo:
+                return Undo(w) ? 1 : 0;
+            case msg::kEditEmptyUndoBuffer:
+                undo.reset();
+                return 0;
+            case msg::kCopy:
+                (void)CopySelection(w);
+                return 0;
+            case msg::kCut:
+                if (!ReadOnly(w) && CopySelection(w))
+                    Replace(w, L"");
+                return 0;
+            case msg::kPaste:
+                if (!ReadOnly(w))
+                    Paste(w);
+                return 0;
+            case msg::kClear:
+                if (!ReadOnly(w) && !SelectedText(w).empty())
+                    Replace(w, L"");
                 return 0;
             case msg::kEditLimitText:
                 limit = wParam == 0 ? kDefaultLimit : static_cast<int>(wParam);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "host/ui/controls.h"
 #include "host/ui/detail/window_registry.h"
 #include "host/ui/messages.h"
 
@@ -13,16 +14,22 @@ namespace detail {
 
 namespace {
 
-// The child a command or notification came from, when the message names one.
+// The child a command, notification or colour request came from, when the message names one.
 WindowHandle ReflectionSource(MessageId id, LParam lParam)
 {
     if (lParam == 0)
         return {};
-    if (id == msg::kCommand)
-        return WindowHandle::FromValue(static_cast<std::uintptr_t>(lParam));
-    if (id == msg::kNotify)
-        return PointerFromParam<const NotifyHeader>(lParam)->from;
-    return {};
+    switch (id) {
+        case msg::kCommand: return WindowHandle::FromValue(static_cast<std::uintptr_t>(lParam));
+        case msg::kNotify: return PointerFromParam<const NotifyHeader>(lParam)->from;
+        case msg::kControlColorEdit:
+        case msg::kControlColorListBox:
+        case msg::kControlColorButton:
+        case msg::kControlColorStatic:
+            // A control object that keeps its own colours answers before its parent.
+            return PointerFromParam<const ControlColorRecord>(lParam)->control;
+        default: return {};
+    }
 }
 
 void Attach(Window* object, WindowRecord& record)

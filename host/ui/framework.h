@@ -45,8 +45,9 @@ public:
     // Asked by the pump for each message taken out for this window or one of its descendants
     // (from the target up to its top-level window) before it is dispatched; true consumes it.
     virtual bool PreTranslate(Message& m);
-    // A command or notification the parent received from this window (command's lParam or the
-    // notify header's from), offered here first; true with result handles it for the parent.
+    // A command, notification or colour request the parent received from this window (command's
+    // lParam, the notify header's from, the ControlColorRecord's control), offered here first;
+    // true with result handles it for the parent.
     virtual bool OnReflected(Message& m, LResult& result);
     // Just after binding, before any message reaches OnMessage.
     virtual void OnBound();

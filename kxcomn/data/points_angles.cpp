@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/numeric.h"
 #include "kxcomn/data/plane_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/result.h"
 #include "host/geom/angles.h"
@@ -32,6 +33,23 @@ void GuardedPlaneVoid(F&& body) noexcept
 }
 
 }  // namespace
+
+double RoundToMultiple(double value, double step)
+{
+    if (value == 0.0 || !(step > 0.0))
+        return value;
+    const double lower = std::floor(value / step) * step;
+    const double rest = value - lower;
+    return rest > step / 2.0 ? lower + step : lower;
+}
+
+host::Point3d SnapToAngleStep(const host::Point3d& base, const host::Point3d& point, double stepDeg)
+{
+    const double distance = std::hypot(point.x - base.x, point.y - base.y);
+    const double snappedDeg = RoundToMultiple(RuleComn_getIntAngle(base, point), stepDeg);
+    const host::Point3d turned = PointAtRad(base, distance, snappedDeg * kPlanePointsPi / 180.0);
+    return {turned.x, turned.y, point.z};
+}
 
 host::Point3d PointAtRad(const host::Point3d& base, double distance, double angleRad)
 {

@@ -1,7 +1,7 @@
 // Points at a distance and angle from others, angles between points and the nearer of two
 // points: the vocabulary route drawing places its pieces with. All in the drawing's XY plane;
-// angles are degrees counter-clockwise from +X unless the name says radians. C exports; none
-// throws.
+// angles are degrees counter-clockwise from +X unless the name says radians. C exports, and the
+// angle snap the leader of a note takes; none throws.
 #pragma once
 
 #include "host/geom/fwd.h"
@@ -37,3 +37,16 @@ KXCOMN_API int RootComn_GetNearPointToPoint(const host::Point3d& p, const host::
                                             const host::Point3d& b, int& choice) noexcept;
 
 }  // extern "C"
+
+namespace kxcomn {
+
+// The multiple of step nearest to value, an exact half going down; value itself for 0 or a step
+// not above 0.
+KXCOMN_API double RoundToMultiple(double value, double step);
+// SnapToAngleStep: point turned about base so that its direction from base, in whole degrees
+// (RuleComn_getIntAngle), becomes the nearest multiple of stepDeg (RoundToMultiple); its distance
+// from base in XY and its own z are kept.
+KXCOMN_API host::Point3d SnapToAngleStep(const host::Point3d& base, const host::Point3d& point,
+                                         double stepDeg);
+
+}  // namespace kxcomn

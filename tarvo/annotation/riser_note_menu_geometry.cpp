@@ -21,24 +21,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
-
-double RoundToMultiple(double value, double step)
-{
-    if (value == 0.0 || !(step > 0.0))
-        return value;
-    const double lower = std::floor(value / step) * step;
-    const double rest = value - lower;
-    return rest > step / 2.0 ? lower + step : lower;
-}
-
-host::Point3d SnapToAngleStep(const host::Point3d& base, const host::Point3d& point, double step)
-{
-    const double distance = std::hypot(point.x - base.x, point.y - base.y);
-    const double degrees = RoundToMultiple(RuleComn_getIntAngle(base, point), step);
-    const double radians = degrees * std::numbers::pi / 180.0;
-    return {base.x + distance * std::cos(radians), base.y + distance * std::sin(radians), point.z};
-}
 
 int FoldedSegmentAngle(const host::Point3d& p, const host::Point3d& q)
 {

@@ -1,6 +1,6 @@
-// The riser-note menu's geometry: whole-degree steps of the leader, the level test of a segment,
-// the straight segment of a polyline nearest to a pick, a corner slid along its segment, and a
-// leader end put onto a route line, route piece or circle. Main thread only.
+// The riser-note menu's geometry (the leader's angle steps are kxcomn::SnapToAngleStep): the level
+// test of a segment, the straight segment of a polyline nearest to a pick, a corner slid along
+// its segment, and a leader end put onto a route line, route piece or circle. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -14,11 +14,6 @@ namespace host {
 class Polyline;
 }
 
-// The multiple of step nearest to value, an exact half going down; value itself for 0 or a step
-// not above 0.
-double RoundToMultiple(double value, double step);
-// point at its distance from base, its whole-degree direction rounded to a multiple of step.
-host::Point3d SnapToAngleStep(const host::Point3d& base, const host::Point3d& point, double step);
 // The whole-degree direction p->q folded into 0-179; a segment is level when this is below 1.
 int FoldedSegmentAngle(const host::Point3d& p, const host::Point3d& q);
 // The straight segment nearest to point by its perpendicular foot (within the segment); the

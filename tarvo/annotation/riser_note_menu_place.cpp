@@ -11,6 +11,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 
@@ -76,7 +77,7 @@ void CreateMenuNoteLayer(const std::wstring& layer)
 host::Point3d SnappedFrom(const host::Polyline& leader, const host::Point3d& cursor)
 {
     const host::Point3d fixed = VertexOf(leader, leader.NumVerts() - 2);
-    return SnapToAngleStep(fixed, cursor, RiserNote_State().settings.correctionAngle);
+    return kxcomn::SnapToAngleStep(fixed, cursor, RiserNote_State().settings.correctionAngle);
 }
 
 void SetPrompt(dragdata& drag, unsigned text)

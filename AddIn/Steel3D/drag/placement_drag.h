@@ -26,9 +26,9 @@ struct PlacementOutline {
     // A footprint of its own (a handrail's U) instead of the W x D rectangle: its corners in the
     // structure's coordinates, corner 0 its origin, previewed as the open line through them in
     // order. Empty: the rectangle.
-    std::vector<host::Point2d> corners;
+    std::vector<host::Point2d> corners{};
     // The base corners Ctrl+click runs through, in order from 0; empty: 0, 1, 2, 3.
-    std::vector<int> baseOrder;
+    std::vector<int> baseOrder{};
 };
 
 inline constexpr wchar_t kPlacementDragPrompt[] = L"配置点を指定して下さい[基点変更(Ctrl+左ｸﾘｯｸ)]";

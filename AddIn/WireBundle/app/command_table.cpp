@@ -3,6 +3,9 @@
 // table order, chooses its language module and hands its menu record to Tarvo.arx.
 #include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/wire_texts.h"
+#include "AddIn/WireBundle/general/main_dialog.h"
+#include "AddIn/WireBundle/general/route_wire_commands.h"
+#include "AddIn/WireBundle/general/shared_state.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -11,20 +14,28 @@ namespace {
 
 constexpr unsigned kTransparentPickSet = 3;
 constexpr char kFile[] = "AddIn/WireBundle/app/command_table.cpp";
-constexpr char kTrunkListOwner[] = "wire-bundle trunk-list dialog";
-constexpr char kRouteWiresOwner[] = "wire-bundle setting, reading and noting of route wires";
 
 constexpr FrameCommand kCommands[] = {
-    {L"WIREBUNDLE", L"KX_WIREBUNDLE", kTransparentPickSet, nullptr, kTrunkListOwner, 0},
-    {L"WIREBUNDLE", L"KXMW_SETATT", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
-    {L"WIREBUNDLE", L"KXMW_GETATT", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
-    {L"WIREBUNDLE", L"KXMW_NOTE", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
-    {L"WIREBUNDLE", L"KXMW_WIRELOCATE", kTransparentPickSet, nullptr, kRouteWiresOwner, 0},
+    {L"WIREBUNDLE", L"KX_WIREBUNDLE", kTransparentPickSet, &wirebundle::general::OpenMainDialog,
+     nullptr, 0},
+    {L"WIREBUNDLE", L"KXMW_SETATT", kTransparentPickSet, &wirebundle::general::KxmwSetAtt, nullptr,
+     0},
+    {L"WIREBUNDLE", L"KXMW_GETATT", kTransparentPickSet, &wirebundle::general::KxmwGetAtt, nullptr,
+     0},
+    {L"WIREBUNDLE", L"KXMW_NOTE", kTransparentPickSet, &wirebundle::general::KxmwNote, nullptr, 0},
+    {L"WIREBUNDLE", L"KXMW_WIRELOCATE", kTransparentPickSet, &wirebundle::general::KxmwWireLocate,
+     nullptr, 0},
 };
 
 constexpr FrameMenu kMenu = {L"複数配線", L"KX_WIREBUNDLE", 7778, L"注記"};
 
-const AddInHooks kHooks = {.unload = &wirebundle::ReleaseCheckDialog};
+void Unload()
+{
+    wirebundle::ReleaseCheckDialog();
+    wirebundle::general::ResetShared();
+}
+
+const AddInHooks kHooks = {.unload = &Unload};
 
 }  // namespace
 

@@ -17,6 +17,8 @@ constexpr wchar_t kSpacingKey[] = L"行間隔";
 constexpr wchar_t kOffsetKey[] = L"オフセット";
 constexpr wchar_t kCorrectionKey[] = L"引出線角度補正";
 constexpr wchar_t kAngleKey[] = L"補正角度";
+constexpr wchar_t kMajorRadiusKey[] = L"楕円弧長径";
+constexpr wchar_t kMinorRadiusKey[] = L"楕円弧短径";
 constexpr wchar_t kRowHeightKey[] = L"行高さ";
 constexpr wchar_t kLeftMarginKey[] = L"オフセット1";
 constexpr wchar_t kRightMarginKey[] = L"オフセット2";
@@ -57,6 +59,19 @@ NoteSettingTexts ReadNoteSettingTexts(BuildKind build,
     texts.angleCorrection = read(kCorrectionKey, kCorrectionOn) == kCorrectionOn;
     texts.correctionAngle = read(kAngleKey, texts.correctionAngle);
     return texts;
+}
+
+NoteArcRadii ReadNoteArcRadii(BuildKind build, const std::optional<std::filesystem::path>& file)
+{
+    NoteArcRadii radii;
+    if (!file)
+        return radii;
+    const std::wstring section = NoteSectionOf(build);
+    radii.major =
+        host::WtoF(host::ReadProfileString(*file, section, kMajorRadiusKey, OneDecimal(radii.major)));
+    radii.minor =
+        host::WtoF(host::ReadProfileString(*file, section, kMinorRadiusKey, OneDecimal(radii.minor)));
+    return radii;
 }
 
 bool NoteSettingsValid(const NoteSettingTexts& texts)

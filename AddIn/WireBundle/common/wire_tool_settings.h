@@ -28,6 +28,12 @@ struct NoteSettingTexts {
 // "あり", "15.0"); no file gives the defaults.
 NoteSettingTexts ReadNoteSettingTexts(BuildKind build,
                                       const std::optional<std::filesystem::path>& file);
+// The half ellipse a note draws round the route: 楕円弧長径 and 楕円弧短径 of the build's note
+// section, which only the file sets (defaults 1.0 and 0.8; no file gives the defaults).
+struct NoteArcRadii {
+    double major = 1.0, minor = 0.8;
+};
+NoteArcRadii ReadNoteArcRadii(BuildKind build, const std::optional<std::filesystem::path>& file);
 // Offset and spacing >= 0, height and width > 0, and with the correction on an angle > 0.
 bool NoteSettingsValid(const NoteSettingTexts& texts);
 // Writes the six keys in order, numbers "%.1f" and the correction "あり"/"なし"; false when the

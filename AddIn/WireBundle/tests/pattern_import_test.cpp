@@ -110,6 +110,9 @@ TEST_F(PatternImport, AProjectWithoutPatternsEmptiesTheComboAndTheList)
                    EXPECT_EQ(
                        host::Send(dialog.Item(import_ids::kPattern), host::msg::kComboGetCount), 0);
                    EXPECT_EQ(dialog.List().Count(), 0);
+                   EXPECT_EQ(host::RenderWindowToPng(
+                                 dialog.Handle(), host::PathToText(Folder() / "import-empty.png")),
+                             host::Status::Ok);
                    Queue(Ok());
                }});
     EXPECT_TRUE(dialog.Result().empty()) << "取込 hands over nothing";

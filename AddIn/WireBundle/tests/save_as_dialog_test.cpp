@@ -55,6 +55,9 @@ TEST_F(SaveAs, TheGeneralListShowsTheProjectsUnderTheDefaultPrompt)
                                 wirebundle::kPickProjectPrompt);
                       ASSERT_EQ(list.List().Count(), 2);
                       EXPECT_EQ(list.List().ItemText(0, 0), L"a.b.c");
+                      EXPECT_EQ(host::RenderWindowToPng(
+                                    list.Handle(), host::PathToText(Folder() / "general-list.png")),
+                                host::Status::Ok);
                       Queue(Click(list_ids::kGeneralResource, host::kIdOk));  // nothing chosen
                       Queue(Click(list_ids::kGeneralResource, host::kIdCancel));
                   }}),

@@ -121,4 +121,18 @@ TEST_F(SizeDetail, CancelTellsTheOwnerAndAnEarthNoneAddsNoBlank)
     EXPECT_EQ(m_owner.heard, (std::vector<std::wstring>{L"chosen 3 G2.0"}));
 }
 
+TEST_F(SizeDetail, ADroppedListOpensAsWideAsItsLongestEntry)
+{
+    std::ofstream(m_lists / fs::u8path("アースサイズ.dat")) << "-\nE1.6 (long earth wire entry)\n";
+    CDetailDlg dialog(true, 0, L"", System(), &m_owner);
+    ASSERT_TRUE(dialog.CreateModeless(&m_owner));
+    const host::WindowHandle earths = dialog.Item(detail_ids::kEarth);
+    const int boxWidthPx = earths.ClientRect().Width();
+    EXPECT_LE(dialog.Earths().DroppedWidth(), boxWidthPx);
+    (void)host::Send(dialog.Handle(), host::msg::kCommand,
+                     host::MakeWParam(detail_ids::kEarth, host::notify::kComboDropDown),
+                     earths.AsLParam());
+    EXPECT_GT(dialog.Earths().DroppedWidth(), boxWidthPx);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // Window objects: creation through the object, binding existing windows, Default, PreTranslate,
 // reflection, and the end of a bound window.
 #include "host/ui/framework.h"
+
+#include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/tests/ui_test_support.h"
 
 namespace host::test {
@@ -159,6 +162,8 @@ TEST_F(FrameworkTest, CommandsAndNotificationsAreOfferedToTheBoundChildFirst)
         std::vector<int> reflectedCodes;
         bool OnReflected(Message& m, LResult& result) override
         {
+            if (m.id != msg::kCommand && m.id != msg::kNotify)
+                return false;  // colour requests are not this test's business
             const int code = m.id == msg::kCommand
                                  ? static_cast<int>(HighWord(m.wParam))
                                  : PointerFromParam<const NotifyHeader>(m.lParam)->code;
@@ -185,6 +190,41 @@ TEST_F(FrameworkTest, CommandsAndNotificationsAreOfferedToTheBoundChildFirst)
     Send(parent.Handle(), msg::kCommand, MakeWParam(100, 0), 0);  // a menu command: nobody to ask
     EXPECT_EQ(button.reflectedCodes, (std::vector<int>{notify::kButtonClicked, notify::kClick}));
     EXPECT_EQ(parent.seen, (std::vector<MessageId>{msg::kNotify, msg::kCommand}));
+}
+
+TEST_F(FrameworkTest, AControlObjectAnswersItsOwnColourRequestBeforeTheParent)
+{
+    struct ColouredEdit : Window {
+        std::vector<MessageId> asked;
+        bool answer = true;
+        bool OnReflected(Message& m, LResult& result) override
+        {
+            asked.push_back(m.id);
+            if (!answer)
+                return false;
+            PointerFromParam<ControlColorRecord>(m.lParam)->brush = SolidBrush({255, 255, 0});
+            result = 1;
+            return true;
+        }
+    };
+    Probe parent;
+    parent.Create({.style = style::kPopup});
+    ColouredEdit edit;
+    edit.Create({.className = L"Edit", .style = style::kChild, .parent = parent.Handle(), .id = 5});
+    Canvas canvas(10, 10);
+    ControlColorRecord record{.control = edit.Handle(), .controlId = 5};
+    parent.seen.clear();
+
+    EXPECT_EQ(Send(parent.Handle(), msg::kControlColorEdit, WParamFromPointer(&canvas),
+                   LParamFromPointer(&record)),
+              1);
+    EXPECT_EQ(record.brush, SolidBrush({255, 255, 0}));
+    EXPECT_TRUE(parent.seen.empty());
+    edit.answer = false;  // a control that keeps no colours leaves the request to the parent
+    (void)Send(parent.Handle(), msg::kControlColorStatic, WParamFromPointer(&canvas),
+               LParamFromPointer(&record));
+    EXPECT_EQ(edit.asked, (std::vector<MessageId>{msg::kControlColorEdit, msg::kControlColorStatic}));
+    EXPECT_EQ(parent.seen, (std::vector<MessageId>{msg::kControlColorStatic}));
 }
 
 }  // namespace

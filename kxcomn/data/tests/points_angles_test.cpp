@@ -116,3 +116,38 @@ TEST(RootComnGetNearPointToPoint, PrefersTheFirstOnATie)
         EXPECT_EQ(choice, c.choice);
     }
 }
+
+TEST(RoundToMultiple, TakesTheNearestMultipleAndAHalfGoesDown)
+{
+    struct Case { double value, step, expected; };
+    const Case cases[] = {
+        {44, 30, 30}, {45, 30, 30}, {46, 30, 60}, {359, 60, 360},
+        {0, 30, 0},   {17, 0, 17},  {17, -5, 17},  // 0, or no step: the value itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.value << " by " << c.step);
+        EXPECT_DOUBLE_EQ(kxcomn::RoundToMultiple(c.value, c.step), c.expected);
+    }
+}
+
+TEST(SnapToAngleStep, TurnsThePointToTheNearestStepKeepingItsDistanceAndZ)
+{
+    // The point at 100 from the base in the direction angleDeg, z 7: where it snaps to.
+    struct Case { double angleDeg, stepDeg, snappedDeg; };
+    const Case cases[] = {
+        {7, 15, 0},    {8, 15, 15},  {353, 15, 360},  // 360 is drawn where 0 is
+        {5, 10, 0},    {50, 60, 60}, {0, 15, 0},      // an exact half goes down
+        {123, 0, 123},                                // no step: whole degrees kept
+    };
+    const Point3d base(10, 20, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.angleDeg << " by " << c.stepDeg);
+        const double rad = c.angleDeg * kPiAngles / 180;
+        const Point3d point(base.x + 100 * std::cos(rad), base.y + 100 * std::sin(rad), 7);
+        const Point3d snapped = kxcomn::SnapToAngleStep(base, point, c.stepDeg);
+        const double snappedRad = c.snappedDeg * kPiAngles / 180;
+        EXPECT_NEAR(snapped.x, base.x + 100 * std::cos(snappedRad), 1e-9);
+        EXPECT_NEAR(snapped.y, base.y + 100 * std::sin(snappedRad), 1e-9);
+        EXPECT_EQ(snapped.z, 7.0);
+    }
+}

@@ -1,6 +1,5 @@
-// The riser-note menu's geometry: rounding to steps, whole-degree snapping, the level test, the
-// nearest straight segment, a corner slid along its segment, leader ends put onto entities and
-// the two-field records.
+// The riser-note menu's geometry: the level test, the nearest straight segment, a corner slid
+// along its segment, leader ends put onto entities and the two-field records.
 #include "tarvo/annotation/riser_note_menu_geometry.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
@@ -25,27 +24,6 @@ std::unique_ptr<host::Polyline> PolylineOf(std::initializer_list<host::Point2d> 
     for (const host::Point2d& p : points)
         EXPECT_EQ(polyline->AddVertexAt(polyline->NumVerts(), p), host::Status::Ok);
     return polyline;
-}
-
-TEST(RiserNoteMenuGeometryTest, RoundToMultipleTakesTheNearestAndAHalfGoesDown)
-{
-    struct Case {
-        double value, step, expected;
-    };
-    for (const Case& c : {Case{44, 30, 30}, Case{45, 30, 30}, Case{46, 30, 60}, Case{0, 30, 0},
-                          Case{17, 0, 17}, Case{17, -5, 17}, Case{359, 60, 360}}) {
-        SCOPED_TRACE(::testing::Message() << c.value << " by " << c.step);
-        EXPECT_DOUBLE_EQ(RoundToMultiple(c.value, c.step), c.expected);
-    }
-}
-
-TEST(RiserNoteMenuGeometryTest, SnapToAngleStepKeepsTheDistanceAndTheZ)
-{
-    const host::Point3d snapped =
-        SnapToAngleStep({0, 0, 0}, {643, 766, 7}, 60.0);  // 50 degrees, 1000 long
-    EXPECT_NEAR(snapped.x, 500.0, 1.0);
-    EXPECT_NEAR(snapped.y, 866.0, 1.0);
-    EXPECT_DOUBLE_EQ(snapped.z, 7.0);
 }
 
 TEST(RiserNoteMenuGeometryTest, FoldedSegmentAngleFoldsOppositeDirectionsTogether)

@@ -64,6 +64,9 @@ CDetailDlg::~CDetailDlg() = default;
 bool CDetailDlg::OnInit()
 {
     const bool result = host::Dialog::OnInit();
+    (void)m_earths.Bind(Item(ids::kEarth));
+    (void)m_wireSizes.Bind(Item(ids::kWireSize));
+    (void)m_wireGroups.Bind(Item(ids::kWireGroup));
     m_wireRows = wirebundle::ReadSizeRows(m_listFolder / host::ToPath(L"配線サイズ.dat"));
     const host::StringList earths = wirebundle::SizeGroups(
         wirebundle::ReadSizeRows(m_listFolder / host::ToPath(L"アースサイズ.dat")));
@@ -111,11 +114,20 @@ host::LResult CDetailDlg::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kKeepFocus)
         return 1;
-    if (m.id == host::msg::kCommand &&
-        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
-        static_cast<int>(host::LowWord(m.wParam)) == wirebundle::size_detail_ids::kWireGroup) {
-        FillSizesOfGroup();
-        return 0;
+    if (m.id == host::msg::kCommand) {
+        const int id = static_cast<int>(host::LowWord(m.wParam));
+        const unsigned code = host::HighWord(m.wParam);
+        if (code == static_cast<unsigned>(host::notify::kComboSelChange) &&
+            id == ids::kWireGroup) {
+            FillSizesOfGroup();
+            return 0;
+        }
+        if (code == static_cast<unsigned>(host::notify::kComboDropDown)) {
+            for (CExComboBox* list : {&m_earths, &m_wireSizes, &m_wireGroups})
+                if (list->Handle() == Item(id))
+                    (void)list->OnDropDown();
+            return 0;
+        }
     }
     return host::Dialog::OnMessage(m);
 }

@@ -5,6 +5,8 @@
 // at once. Main thread only.
 #pragma once
 
+#include "kxcomn/ui/ex_combo_box.h"
+
 #include "host/base/text.h"
 #include "host/ui/dialog.h"
 
@@ -45,11 +47,18 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
     const std::wstring& SizeText() const { return m_sizeText; }
+    // The drop-down lists, which open as wide as their longest entry.
+    CExComboBox& Earths() { return m_earths; }
+    CExComboBox& WireSizes() { return m_wireSizes; }
+    CExComboBox& WireGroups() { return m_wireGroups; }
 
 private:
     void FillSizesOfGroup();
     std::wstring Chosen(int control) const;
 
+    CExComboBox m_earths;      // 380
+    CExComboBox m_wireSizes;   // 378
+    CExComboBox m_wireGroups;  // 376
     int m_row;
     std::wstring m_fieldText;
     std::filesystem::path m_listFolder;
