@@ -4,7 +4,6 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "host/db/block_contents.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/aec_member.h"
@@ -162,7 +161,7 @@ bool BlockHoldsModel(ObjectId block, std::unordered_map<ObjectId, bool>& known, 
     known[block] = false;  // a block that references itself holds nothing more
     ObjectIdList ids;
     if (auto definition = OpenForRead<BlockRecord>(block))
-        ids = DrawnEntityIds(*definition);
+        ids = definition->EntityIds();
     bool holds = false;
     for (const ObjectId& id : ids) {
         auto entity = OpenForRead<Entity>(id);
@@ -252,7 +251,7 @@ std::optional<Extents3d> DefinitionBoxHoldingDrawnPoints(ObjectId block)
         auto definition = OpenForRead<BlockRecord>(block);
         if (!definition)
             return std::nullopt;
-        ids = DrawnEntityIds(*definition);
+        ids = definition->EntityIds();
     }
     Extents3d box;
     for (const ObjectId& id : ids) {
