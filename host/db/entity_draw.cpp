@@ -1,6 +1,5 @@
 // How every host entity kind draws itself through the world-drawing primitives, when the kind
 // has no drawing of its own.
-#include "host/db/block_contents.h"
 #include "host/db/block_record.h"
 #include "host/db/curve.h"
 #include "host/db/detail/curve_points.h"
@@ -35,7 +34,7 @@ void DrawBlockContents(WorldDraw& draw, ObjectId blockId, const Matrix3d& transf
     auto block = OpenForRead<BlockRecord>(blockId);
     if (!block)
         return;
-    const ObjectIdList ids = DrawnEntityIds(*block);
+    const ObjectIdList ids = block->EntityIds();
     block.Close();
     WorldGeometry& geometry = draw.Geometry();
     geometry.PushModelTransform(transform);

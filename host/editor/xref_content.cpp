@@ -1,7 +1,6 @@
 #include "host/editor/xref_content.h"
 
 #include "host/base/result.h"
-#include "host/db/block_contents.h"
 #include "host/db/block_record.h"
 #include "host/db/change_stamps.h"
 #include "host/db/database.h"
@@ -101,10 +100,6 @@ const ObjectIdList& XrefBlocksOf(Database& db)
     kept.lookedAt = db.ChangeCount();
     return kept.blocks;
 }
-
-// What a reference block draws and measures is the referenced drawing's model space: the
-// database layer asks it through this reader, set when the host library loads.
-[[maybe_unused]] const bool kReaderSet = (SetExternalBlockReader(&XrefContents), true);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // explosion, and the INSERT groups.
 #include "host/db/entities/block_reference.h"
 
-#include "host/db/block_contents.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
@@ -218,7 +217,7 @@ void AddBlockExtents(ObjectId blockRecord, const Matrix3d& m, ObjectIdList& path
     if (block == nullptr || std::find(path.begin(), path.end(), blockRecord) != path.end())
         return;
     path.push_back(blockRecord);
-    for (ObjectId id : DrawnEntityIds(*block)) {
+    for (ObjectId id : block->EntityIds()) {
         const auto* entity = PeekAs<Entity>(id);
         if (entity == nullptr || !entity->IsVisible())
             continue;

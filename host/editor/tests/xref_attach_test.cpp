@@ -12,17 +12,13 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
-#include "host/editor/drawing_render.h"
 #include "host/editor/xref_content.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <string>
 
 namespace host {
 namespace {
@@ -103,33 +99,6 @@ TEST_F(XrefAttachTest, AttachingMakesTheBlockAndOneReferenceShowingTheDrawing)
     EXPECT_TRUE(IsXrefBlock(block));
     EXPECT_EQ(OpenForRead<BlockRecord>(block)->GetXrefStatus(), XrefStatus::Resolved);
     EXPECT_EQ(XrefContents(block).size(), 1u);
-}
-
-// A picture of the referring drawing shows the referenced one where the reference puts it, and
-// the reference measures as what it shows.
-TEST_F(XrefAttachTest, TheReferenceDrawsAndMeasuresAsTheReferencedDrawing)
-{
-    Database db = Database::CreateDefault();
-    auto attached = AttachXref(db, Arch());
-    ASSERT_TRUE(attached) << ToUtf8(attached.error().message);
-    const Point3d start(900, 1800, 0);
-    const Point3d end(900 + 8000 * std::cos(0.5), 1800 + 8000 * std::sin(0.5), 0);
-    const auto extents = OpenForRead<BlockReference>(*attached)->GeomExtents();
-    ASSERT_TRUE(extents);
-    EXPECT_NEAR(extents->Min().x, start.x, 1e-6);
-    EXPECT_NEAR(extents->Min().y, start.y, 1e-6);
-    EXPECT_NEAR(extents->Max().x, end.x, 1e-6);
-    EXPECT_NEAR(extents->Max().y, end.y, 1e-6);
-    const Extents2d shown = ShownWindow(db, DrawingPicture{});
-    ASSERT_TRUE(shown.IsValid());
-    EXPECT_LT(shown.Min().x, start.x);
-    EXPECT_GT(shown.Max().y, end.y);
-    // The wall is drawn: the SVG holds a path across the picture.
-    const fs::path svg = m_folder / "plan.svg";
-    ASSERT_EQ(RenderDrawingSvg(db, DrawingPicture{}, svg), Status::Ok);
-    std::ifstream in(svg);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("<path"), std::string::npos) << text;
 }
 
 TEST_F(XrefAttachTest, RefusalsSayWhyAndLeaveTheDrawingAsItWas)
