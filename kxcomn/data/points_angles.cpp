@@ -46,7 +46,7 @@ double RoundToMultiple(double value, double step)
 host::Point3d SnapToAngleStep(const host::Point3d& base, const host::Point3d& point, double stepDeg)
 {
     const double distance = std::hypot(point.x - base.x, point.y - base.y);
-    const double snappedDeg = RoundToMultiple(RuleComn_getIntAngle(base, point), stepDeg);
+    const double snappedDeg = RoundToMultiple(route::WholeDegrees(base, point), stepDeg);
     const host::Point3d turned = PointAtRad(base, distance, snappedDeg * kPlanePointsPi / 180.0);
     return {turned.x, turned.y, point.z};
 }

@@ -44,7 +44,7 @@ namespace kxcomn {
 // not above 0.
 KXCOMN_API double RoundToMultiple(double value, double step);
 // SnapToAngleStep: point turned about base so that its direction from base, in whole degrees
-// (RuleComn_getIntAngle), becomes the nearest multiple of stepDeg (RoundToMultiple); its distance
+// (route::WholeDegrees), becomes the nearest multiple of stepDeg (RoundToMultiple); its distance
 // from base in XY and its own z are kept.
 KXCOMN_API host::Point3d SnapToAngleStep(const host::Point3d& base, const host::Point3d& point,
                                          double stepDeg);
