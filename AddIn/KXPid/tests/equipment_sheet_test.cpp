@@ -11,6 +11,8 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/windows.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -136,6 +138,23 @@ std::vector<std::wstring> CsvFields(const std::wstring& line)
     return fields;
 }
 
+// A file URL of the path, its bytes outside the unreserved set percent-encoded (the test folder
+// holds a blank and Japanese letters, which LibreOffice refuses in a plain URL).
+std::string FileUrl(const fs::path& path)
+{
+    std::string url = "file://";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            url += escaped;
+        }
+    }
+    return url;
+}
+
 TEST_F(EquipmentSheet, LibreOfficeReadsTheSameRows)
 {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
@@ -145,7 +164,7 @@ TEST_F(EquipmentSheet, LibreOfficeReadsTheSameRows)
     const fs::path out = Folder() / "csv";
     fs::create_directories(out);
     const std::string command =
-        "soffice --headless -env:UserInstallation=file://" + (Folder() / "lo").string() +
+        "soffice --headless '-env:UserInstallation=" + FileUrl(Folder() / "lo") + "'" +
         " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' --outdir '" + out.string() +
         "' '" + kBook.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
