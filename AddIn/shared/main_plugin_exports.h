@@ -15,6 +15,7 @@
 
 namespace host {
 struct FontSpec;
+class Entity;
 }
 
 class CBarMenuCtrl;
@@ -60,5 +61,9 @@ using GetOHandleNameFn = const wchar_t* (*)(host::ObjectId id) noexcept;
 // New nozzle names "prefix-k" following the drawing's highest number of that prefix.
 using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fillGaps,
                                         host::StringList* names) noexcept;
+// A single-line or multi-line text made outside the drawing (the caller adds or deletes it).
+using CreateTextFn = void (*)(host::Entity** entity, host::Point3d position, const wchar_t* text,
+                              double rotationRad, int justification, double height,
+                              double widthFactor, bool singleLine) noexcept;
 
 }  // namespace kxaddin::exports

@@ -6,6 +6,7 @@
 #include "tarvo/addin/hide_exports.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/linked_parts_exports.h"
+#include "tarvo/addin/text_create_exports.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
 
@@ -38,5 +39,6 @@ static_assert(std::is_same_v<ex::UndoHideFn, decltype(&KXAddinUndoHide)>);
 static_assert(std::is_same_v<ex::Draw3DsFn, decltype(&KxAddInDraw3Ds)>);
 static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
 static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
+static_assert(std::is_same_v<ex::CreateTextFn, decltype(&KXAddinCreateText)>);
 
 }  // namespace
