@@ -112,6 +112,8 @@ bool CAinKikiNo::OnInit()
     (void)Item(ids::kElectrical).Enable(true);
     (void)Item(ids::kMechanical).Enable(true);
     m_category = 1;
+    (void)host::Send(Item(ids::kElectrical), host::msg::kButtonSetCheck, 0);
+    (void)host::Send(Item(ids::kMechanical), host::msg::kButtonSetCheck, 1);
     // The table messages in reading order; the work items stay the template's without a table.
     for (const std::wstring& message : state.tables.messages)
         host::Print(message);
@@ -166,7 +168,7 @@ void CAinKikiNo::MakeShapeList()
             m_icons.push_back(icon);
         (void)m_shapeList.AddIcon(icon, name);
     }
-    (void)m_shapeList.SelectIcon(0);
+    (void)host::Send(m_shapeList.Handle(), host::msg::kComboSetCurSel, 0);
 }
 
 void CAinKikiNo::FillWorkItems(int category)

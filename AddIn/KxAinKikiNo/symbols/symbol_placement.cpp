@@ -5,6 +5,7 @@
 #include "AddIn/KxAinKikiNo/symbols/symbol_texts.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "AddIn/shared/main_plugin_exports.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -101,6 +102,23 @@ void WriteSymbolTexts(CAinKikiNo& palette, host::BlockRecord& block, const host:
         (void)block.AppendEntity(std::move(text));
 }
 
+// Deletes the drag's symbols with their block definitions, so that nothing of them stays.
+void DiscardSymbols(CDrag& drag)
+{
+    std::vector<host::ObjectId> blocks;
+    for (int i = 0; i < drag.Length(); ++i)
+        if (auto* reference = host::Cast<host::BlockReference>(drag.At(i));
+            reference != nullptr && !reference->IsDatabaseResident())
+            blocks.push_back(reference->BlockRecordId());
+    drag.locateClear();
+    drag.RemoveAll(1);
+    for (const host::ObjectId block : blocks)
+        if (auto record = host::OpenForRead<host::BlockRecord>(block); record && !record->IsErased()) {
+            record.Close();
+            hostutil::EraseBlockIfUnreferenced(block);
+        }
+}
+
 int OnAccepted(CAinKikiNo& palette, dragdata& data)
 {
     CDrag* drag = data.drag;
@@ -116,16 +134,14 @@ int OnAccepted(CAinKikiNo& palette, dragdata& data)
                              ? host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId())
                              : host::Opened<host::BlockRecord>{};
             if (!block) {
-                drag->locateClear();
-                drag->RemoveAll(1);
+                DiscardSymbols(*drag);
                 return 0;
             }
             WriteSymbolTexts(palette, *block, row);
         }
         // The drawing owns the reference from here on: the drag only forgets it.
         if (KxComn_addEntity(first, nullptr) != 0) {
-            drag->locateClear();
-            drag->RemoveAll(1);
+            DiscardSymbols(*drag);
             return 0;
         }
     }
@@ -153,8 +169,7 @@ host::LResult OnSymbolDragMessage(CAinKikiNo& palette, const host::Message& m)
                 return 0;
             }
             if (*shape != KikiNoState::Get().draggedShape && drag != nullptr) {
-                drag->locateClear();
-                drag->RemoveAll(1);
+                DiscardSymbols(*drag);
                 auto reference = MakeSymbolReference(palette);
                 if (!reference)
                     return 0;
@@ -167,10 +182,8 @@ host::LResult OnSymbolDragMessage(CAinKikiNo& palette, const host::Message& m)
         }
         case DRAGMSG_CANCEL:
             // The symbol's block goes with its reference, so Esc leaves nothing.
-            if (drag != nullptr) {
-                drag->locateClear();
-                drag->RemoveAll(1);
-            }
+            if (drag != nullptr)
+                DiscardSymbols(*drag);
             return 0;
         case DRAGMSG_ACCEPT:
             return OnAccepted(palette, *data);
@@ -197,7 +210,7 @@ void SetSymbolCommand()
     const BusyMark busy;
     const std::wstring prompt = KikiNoText(text::kBlockName);
     (void)drag.Dynamic(palette, prompt.c_str(), true, nullptr, 0.0, 1.0, 1.0, 1.0);
-    drag.RemoveAll(1);
+    DiscardSymbols(drag);
 }
 
 }  // namespace kikino
