@@ -34,6 +34,7 @@ namespace ids = palette_ids;
 
 constexpr host::RectPx kShapeListPx = {263, 24, 333, 405};
 constexpr int kIconPx = 32;
+constexpr int kPreviewDisplayMode = 1;  // the drawing's lines in black, fitted
 constexpr wchar_t kCustomerWithListImport[] = L"オルムンド";
 
 std::wstring Trimmed(const std::wstring& text)
@@ -157,7 +158,7 @@ void CAinKikiNo::MakeShapeList()
         paths.push_back(host::PathToText(folder / host::ToPath(row[0])));
         host::DeviceBitmap bitmap;
         KxComn_CreateImageBitMap(bitmap, paths.back().c_str(), Handle(), {0, 0, kIconPx, kIconPx},
-                                 0);
+                                 kPreviewDisplayMode);
         (void)images.Add(bitmap.image, host::Rgb{255, 255, 255});
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {
