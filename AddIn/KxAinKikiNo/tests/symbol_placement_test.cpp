@@ -86,6 +86,13 @@ TEST_F(SymbolPlacement, OneLineSymbolAtTheDrawingScaleOnItsLayer)
     EXPECT_DOUBLE_EQ(text->Height(), 2.5) << "the table's size inside the scaled block";
     EXPECT_DOUBLE_EQ(text->WidthFactor(), 1.0);
     EXPECT_EQ(text->Layer(), kikino::kSymbolLayer);
+    // The shape's own outline went to the symbol's layer with the block.
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto part = host::OpenForRead<host::Entity>(id);
+        EXPECT_EQ(part->Layer(), kikino::kSymbolLayer);
+        EXPECT_EQ(part->ColorIndex(), 256);
+    }
     EXPECT_NE(Pending().find(L"KX_AIN_KIKINO_SETATT"), std::wstring::npos) << host::ToUtf8(Pending());
     EXPECT_FALSE(kikino::KikiNoState::Get().busy);
 }
