@@ -23,8 +23,8 @@ std::optional<host::ObjectId> PickItem(const wchar_t* command)
 {
     host::ObjectIdList ids;
     const std::wstring prompt = KikiNoText(text::kPickItem);
-    if (KxComn_locate(prompt.c_str(), ids, {kEquipmentLink}, 1, 1, 1, nullptr, nullptr,
-                      nullptr) != kNormal)
+    if (KxComn_locate(prompt.c_str(), ids, {kEquipmentLink}, 1, 1, 1, nullptr, nullptr, nullptr) !=
+        kNormal)
         return std::nullopt;
     if (ids.empty()) {
         (void)ApiComn_sendCommand(command, true, false, true);

@@ -7,6 +7,7 @@
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
@@ -24,8 +25,6 @@
 #include "host/ui/image_list.h"
 #include "host/ui/messages.h"
 
-#include "hostutil/drag/drag_data.h"
-
 namespace kikino {
 
 namespace {
@@ -36,6 +35,8 @@ constexpr host::RectPx kShapeListPx = {263, 24, 333, 405};
 constexpr int kIconPx = 32;
 constexpr int kPreviewDisplayMode = 1;  // the drawing's lines in black, fitted
 constexpr wchar_t kCustomerWithListImport[] = L"オルムンド";
+// The work-item list's one item before the attribute table replaces it.
+constexpr wchar_t kTemplateWorkItem[] = L"換気設備工事";
 
 std::wstring Trimmed(const std::wstring& text)
 {
@@ -44,8 +45,8 @@ std::wstring Trimmed(const std::wstring& text)
 
 std::wstring ComboText(host::WindowHandle combo, int index)
 {
-    const auto length = host::Send(combo, host::msg::kComboGetItemTextLength,
-                                   static_cast<host::WParam>(index));
+    const auto length =
+        host::Send(combo, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(index));
     if (length < 0)
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -118,13 +119,12 @@ bool CAinKikiNo::OnInit()
     // The table messages in reading order; the work items stay the template's without a table.
     for (const std::wstring& message : state.tables.messages)
         host::Print(message);
-    const host::WindowHandle workItems = Item(ids::kWorkItem);
-    if (!state.tables.attributes.empty())
+    if (!state.tables.attributes.empty()) {
         FillWorkItems(m_category);
-    else {
+    } else {
+        const host::WindowHandle workItems = Item(ids::kWorkItem);
         (void)host::Send(workItems, host::msg::kComboResetContent);
-        AddItem(workItems, Item(ids::kWorkItem).Text().empty() ? L"換気設備工事"
-                                                             : Item(ids::kWorkItem).Text());
+        AddItem(workItems, kTemplateWorkItem);
         (void)host::Send(workItems, host::msg::kComboSetCurSel, 0);
     }
     if (!state.tables.SpecsOf(Category::Mechanical).empty())
@@ -149,8 +149,7 @@ void CAinKikiNo::MakeShapeList()
         return;
     (void)host::Send(m_shapeList.Handle(), host::msg::kComboSetItemHeight,
                      static_cast<host::WParam>(-1), kIconPx + 15);
-    const std::filesystem::path folder =
-        NumberTablesFolder(MainFolder(L"ｼｽﾃﾑ"));
+    const std::filesystem::path folder = NumberTablesFolder(MainFolder(L"ｼｽﾃﾑ"));
     host::ImageList images;
     (void)images.Create(kIconPx, kIconPx, host::image_list::kColor | host::image_list::kMask);
     std::vector<std::wstring> paths;
@@ -283,7 +282,8 @@ std::optional<int> CAinKikiNo::SelectedShape() const
 {
     if (!m_shapeList.Handle().Exists())
         return std::nullopt;
-    const int index = static_cast<int>(host::Send(m_shapeList.Handle(), host::msg::kComboGetCurSel));
+    const int index =
+        static_cast<int>(host::Send(m_shapeList.Handle(), host::msg::kComboGetCurSel));
     if (index < 0 || index >= static_cast<int>(KikiNoState::Get().tables.shapes.size()))
         return std::nullopt;
     return index;

@@ -26,14 +26,12 @@ host::DialogTemplate KikiNoPaletteTemplate()
     add(ids::kElectrical, L"Button", L"電気", 43, 6, 30, 10, kButtonAutoRadio | kGroup | kTabStop);
     add(ids::kMechanical, L"Button", L"機械", 84, 6, 30, 10, kButtonAutoRadio);
     add(-1, L"Static", L"工事細目", 6, 23, 30, 10, kLabelLeft);
-    // The template's one work item is replaced when the palette reads its tables.
-    add(ids::kWorkItem, L"ComboBox", L"換気設備工事", 38, 20, 107, 134,
-        kComboDropList | kVScroll | kTabStop);
+    // Its one item (換気設備工事) is put in by the palette, which replaces it from its table.
+    add(ids::kWorkItem, L"ComboBox", L"", 38, 20, 107, 134, kComboDropList | kVScroll | kTabStop);
     add(-1, L"Static", L"記号", 6, 40, 15, 8, kLabelLeft);
     add(ids::kSymbol, L"ComboBox", L"", 24, 37, 51, 123, kComboDropDown | kVScroll | kTabStop);
     add(-1, L"Static", L"機器番号", 79, 40, 28, 8, kLabelLeft);
-    add(ids::kNumber, L"ComboBox", L"", 110, 37, 35, 110,
-        kComboDropDown | kVScroll | kTabStop);
+    add(ids::kNumber, L"ComboBox", L"", 110, 37, 35, 110, kComboDropDown | kVScroll | kTabStop);
     add(-1, L"Static", L"仕様", 6, 59, 15, 10, kLabelLeft);
     add(ids::kSpec, L"Edit", L"", 24, 56, 166, 14, kBorder | kEditAutoHScroll | kTabStop);
     add(ids::kListImport, L"Button", L"リスト入力", 6, 76, 40, 18, kTabStop);

@@ -51,8 +51,8 @@ std::unique_ptr<host::BlockReference> MakeSymbolReference(const CAinKikiNo& pale
     if (shape) {
         const std::wstring path = host::PathToText(ShapePath(state.tables.shapes[*shape]));
         const std::wstring prefix = KikiNoText(text::kBlockName);
-        if (KxComn_makeDxfEntity(&made, path.c_str(), prefix.c_str(), host::Point3d(0, 0, 0),
-                                 false, 0) != 0) {
+        if (KxComn_makeDxfEntity(&made, path.c_str(), prefix.c_str(), host::Point3d(0, 0, 0), false,
+                                 0) != 0) {
             delete made;
             made = nullptr;
         }
@@ -113,7 +113,8 @@ void DiscardSymbols(CDrag& drag)
     drag.locateClear();
     drag.RemoveAll(1);
     for (const host::ObjectId block : blocks)
-        if (auto record = host::OpenForRead<host::BlockRecord>(block); record && !record->IsErased()) {
+        if (auto record = host::OpenForRead<host::BlockRecord>(block);
+            record && !record->IsErased()) {
             record.Close();
             hostutil::EraseBlockIfUnreferenced(block);
         }
@@ -126,8 +127,7 @@ int OnAccepted(CAinKikiNo& palette, dragdata& data)
         host::Entity* first = drag->At(0);
         const KikiNoState& state = KikiNoState::Get();
         const std::optional<int> shape = palette.SelectedShape();
-        const host::StringList row =
-            shape ? state.tables.shapes[*shape] : host::StringList{};
+        const host::StringList row = shape ? state.tables.shapes[*shape] : host::StringList{};
         if (row.size() > 1 && !row[1].empty()) {
             auto* reference = host::Cast<host::BlockReference>(first);
             auto block = reference != nullptr

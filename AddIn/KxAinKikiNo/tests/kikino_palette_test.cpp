@@ -24,9 +24,9 @@ TEST_F(KikiNoPalette, OpensOnTheSampleTablesWithMechanicalItems)
     EXPECT_EQ(palette.SelectedShape(), 0);
     EXPECT_EQ(palette.m_category, 1);
     // No "E" work item under 機械.
-    EXPECT_EQ(Items(ids::kWorkItem), (std::vector<std::wstring>{L"給水", L"給湯", L"排水",
-                                                               L"冷温水", L"給気", L"排気",
-                                                               L"外気"}));
+    EXPECT_EQ(Items(ids::kWorkItem),
+              (std::vector<std::wstring>{L"給水", L"給湯", L"排水", L"冷温水", L"給気", L"排気",
+                                         L"外気"}));
     EXPECT_EQ(Items(ids::kSymbol), (std::vector<std::wstring>{L"PAC", L"P", L"FAN"}));
     EXPECT_EQ(Shown(ids::kSymbol), L"PAC");
     EXPECT_EQ(Shown(ids::kSpec), L"10kW");

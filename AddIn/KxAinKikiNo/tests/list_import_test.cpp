@@ -11,8 +11,8 @@ namespace {
 
 namespace ids = kikino::palette_ids;
 
-const fs::path kBook = fs::path(KX_SOURCE_ROOT) / "AddIn" / "KxAinKikiNo" / "tests" / "data" /
-                       "kikino.xls";
+const fs::path kBook =
+    fs::path(KX_SOURCE_ROOT) / "AddIn" / "KxAinKikiNo" / "tests" / "data" / "kikino.xls";
 
 class ListImport : public kikino_test::KikiNoFixture {
 protected:
@@ -63,9 +63,9 @@ TEST_F(ListImport, TheDefinitionOrTheSheetFailingTellsWhy)
     host::InputQueue::Get().Clear();
     EXPECT_EQ(Import(), std::vector<std::wstring>{L"シート名が無効です。"});
     EXPECT_EQ(kikino::KikiNoState::Get().currentList.size(), 3u);
-    ASSERT_EQ(host::WriteTextFile(Definition(), L"シート名,機器表\n記号,B\n",
-                                  host::TextEncoding::Cp932),
-              host::Status::Ok);
+    ASSERT_EQ(
+        host::WriteTextFile(Definition(), L"シート名,機器表\n記号,B\n", host::TextEncoding::Cp932),
+        host::Status::Ok);
     EXPECT_EQ(Import(), std::vector<std::wstring>{L"定義ファイルが無効です。"});
     host::InputQueue::Get().Clear();
 }

@@ -35,7 +35,8 @@ TEST_F(NumberCommands, TheNumberIsSplitAtItsFirstHyphen)
         const wchar_t* symbol;
         const wchar_t* number;
     };
-    const Case cases[] = {{L"PAC-3", L"PAC", L"3"}, {L"PAC-3-1", L"PAC", L"3-1"}, {L"12", L"", L"12"}};
+    const Case cases[] = {
+        {L"PAC-3", L"PAC", L"3"}, {L"PAC-3-1", L"PAC", L"3-1"}, {L"12", L"", L"12"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.s001));
         Read(Equipment({L"S501|P02|", std::wstring(L"S001|") + c.s001 + L"|", L"SPEC|大|"}));
@@ -69,8 +70,8 @@ TEST_F(NumberCommands, AnUnknownSymbolIsAddedAndWrittenBack)
     const host::ObjectId target =
         Equipment({L"S501|A01|", L"S001||", L"SPEC||", L"SNAM||", L"S100|x|"});
     Write(target);
-    EXPECT_EQ(Record(target), (host::StringList{L"S501|A01|", L"S001|QQ-7|", L"SPEC||",
-                                                L"SNAM||", L"S100|x|"}));
+    EXPECT_EQ(Record(target),
+              (host::StringList{L"S501|A01|", L"S001|QQ-7|", L"SPEC||", L"SNAM||", L"S100|x|"}));
     // A listed symbol brings its name; an empty number leaves the hyphen; no item is added.
     Act(ids::kSymbol, host::UiVerb::Set, std::wstring(L"P"));
     Act(ids::kNumber, host::UiVerb::Set, std::wstring(L""));

@@ -36,7 +36,8 @@ protected:
         std::vector<std::wstring> names;
         for (const host::ObjectId id :
              host::OpenForRead<host::BlockTable>(db.BlockTableId())->Records())
-            if (auto block = host::OpenForRead<host::BlockRecord>(id); !block->Name().starts_with(L"_"))
+            if (auto block = host::OpenForRead<host::BlockRecord>(id);
+                !block->Name().starts_with(L"_"))
                 names.push_back(block->Name());
         return names;
     }
@@ -93,7 +94,8 @@ TEST_F(SymbolPlacement, OneLineSymbolAtTheDrawingScaleOnItsLayer)
         EXPECT_EQ(part->Layer(), kikino::kSymbolLayer);
         EXPECT_EQ(part->ColorIndex(), 256);
     }
-    EXPECT_NE(Pending().find(L"KX_AIN_KIKINO_SETATT"), std::wstring::npos) << host::ToUtf8(Pending());
+    EXPECT_NE(Pending().find(L"KX_AIN_KIKINO_SETATT"), std::wstring::npos)
+        << host::ToUtf8(Pending());
     EXPECT_FALSE(kikino::KikiNoState::Get().busy);
 }
 
