@@ -16,6 +16,7 @@
 namespace host {
 class BlockReference;
 struct FontSpec;
+class Entity;
 }
 
 class CBarMenuCtrl;

@@ -1,7 +1,11 @@
 // KxAinKikiNo.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
 // KXAddinGetIniFile; it chooses its language module from the main settings; its four commands go
-// into the group KXADDIN, which other add-ins share, so the unload removes them one by one.
+// into the group KXADDIN, which other add-ins share, so the unload removes them one by one and
+// destroys the palette before the module goes.
 #include "AddIn/KxAinKikiNo/app/kikino_texts.h"
+#include "AddIn/KxAinKikiNo/attributes/number_commands.h"
+#include "AddIn/KxAinKikiNo/palette/kikino_palette.h"
+#include "AddIn/KxAinKikiNo/symbols/symbol_placement.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -12,12 +16,19 @@ constexpr wchar_t kGroup[] = L"KXADDIN";
 constexpr unsigned kPickSet = 2;
 constexpr char kFile[] = "AddIn/KxAinKikiNo/app/command_table.cpp";
 
+void OpenPalette()
+{
+    (void)kikino::ShowKikiNoPalette();
+}
+
 constexpr FrameCommand kCommands[] = {
-    {kGroup, L"KX_AIN_KIKINO", kPickSet, nullptr, "Equipment-number palette", 0},
-    {kGroup, L"KX_AIN_KIKINO_SETSYMBOL", kPickSet, nullptr, "Number symbol placement", 0},
-    {kGroup, L"KX_AIN_KIKINO_GETATT", kPickSet, nullptr, "Number attributes read", 0},
-    {kGroup, L"KX_AIN_KIKINO_SETATT", kPickSet, nullptr, "Number attributes written", 0},
+    {kGroup, L"KX_AIN_KIKINO", kPickSet, &OpenPalette, nullptr, 0},
+    {kGroup, L"KX_AIN_KIKINO_SETSYMBOL", kPickSet, &kikino::SetSymbolCommand, nullptr, 0},
+    {kGroup, L"KX_AIN_KIKINO_GETATT", kPickSet, &kikino::GetAttributesCommand, nullptr, 0},
+    {kGroup, L"KX_AIN_KIKINO_SETATT", kPickSet, &kikino::SetAttributesCommand, nullptr, 0},
 };
+
+constexpr AddInHooks kHooks = {.unload = &kikino::DestroyKikiNoPalette};
 
 }  // namespace
 
@@ -33,6 +44,7 @@ const AddInPolicy& ThisAddInPolicy()
         .commands = kCommands,
         .commandFile = kFile,
         .texts = kikino::KikiNoTexts(),
+        .hooks = &kHooks,
     };
     return policy;
 }

@@ -3,6 +3,8 @@
 // from the main settings, and an unload that takes back its own commands and no other.
 #include "AddIn/shared/tests/frame_fixture.h"
 
+#include "host/ui/modeless_dialogs.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,6 +72,20 @@ TEST_F(KikiNoLoad, FourCommandsInTheSharedGroupAndTheUnloadTakesOnlyThem)
         EXPECT_EQ(host::CommandStack::Get().Find(name), nullptr) << host::ToUtf8(name);
     EXPECT_NE(host::CommandStack::Get().Find(L"KX_OTHER_ADDIN"), nullptr) << "the group stays";
     (void)host::CommandStack::Get().Remove(L"KXADDIN", L"KX_OTHER_ADDIN");
+}
+
+TEST_F(KikiNoLoad, TheUnloadDestroysAnOpenPalette)
+{
+    LoadTarvo();
+    ASSERT_TRUE(host::LoadPlugIn(Module()));
+    const host::UiAction palette{.windowCaption = L"機器番号設定"};
+    EXPECT_EQ(host::FindModelessDialog(palette), nullptr) << "no palette before a command";
+    (void)Run(L"KX_AIN_KIKINO");
+    EXPECT_NE(host::FindModelessDialog(palette), nullptr);
+    (void)Run(L"KX_AIN_KIKINO");
+    EXPECT_EQ(host::ModelessDialogs().size(), 1u) << "the second command fronts the same one";
+    ASSERT_EQ(host::UnloadPlugIn(L"KxAinKikiNo.arx"), host::Status::Ok);
+    EXPECT_EQ(host::FindModelessDialog(palette), nullptr);
 }
 
 TEST_F(KikiNoLoad, TheMainSettingsChooseTheLanguage)
