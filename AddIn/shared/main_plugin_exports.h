@@ -60,5 +60,10 @@ using GetOHandleNameFn = const wchar_t* (*)(host::ObjectId id) noexcept;
 // New nozzle names "prefix-k" following the drawing's highest number of that prefix.
 using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fillGaps,
                                         host::StringList* names) noexcept;
+// The nozzle request a placed variable part leaves for the nozzle add-in, and its clearing.
+using GetInitNozzleSetParamFn = void (*)(char* flag, std::wstring* text) noexcept;
+using SetInitNozzleSetParamFn = void (*)() noexcept;
+// The project's pipe systems.
+using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
 
 }  // namespace kxaddin::exports

@@ -1,28 +1,52 @@
 // KxArgNozzle.arx's record on the add-in frame: it loads with or without Tarvo.arx, reads its
 // settings at the load when the main plug-in names its settings file, and registers its commands
-// in table order; each stands in until its body is built (app/stand_ins.cpp).
+// in table order: KX_ARG_NOZZLE, then the rows that stand in until their bodies are built
+// (app/stand_ins.cpp).
+#include "AddIn/KxArgNozzle/app/nozzle_palette.h"
 #include "AddIn/KxArgNozzle/app/nozzle_settings.h"
+#include "AddIn/KxArgNozzle/app/nozzle_work.h"
 #include "AddIn/KxArgNozzle/app/stand_ins.h"
 #include "AddIn/shared/frame_policy.h"
+
+#include <vector>
 
 namespace kxaddin {
 
 namespace {
 
-constexpr AddInHooks kHooks = {.load = &kxnozzle::ReadSettingsAtLoad,
-                               .unload = &kxnozzle::ForgetSettings};
+constexpr unsigned kTransparent = 0x1;
+
+void Unload()
+{
+    kxnozzle::DestroyNozzlePalette();
+    kxnozzle::Work() = {};
+    kxnozzle::ForgetSettings();
+}
+
+constexpr AddInHooks kHooks = {.load = &kxnozzle::ReadSettingsAtLoad, .unload = &Unload};
+
+std::vector<FrameCommand> Commands()
+{
+    std::vector<FrameCommand> rows = {
+        {L"KX", L"KX_ARG_NOZZLE", kTransparent, &kxnozzle::ArgNozzleCommand, nullptr, 0, nullptr},
+    };
+    for (const FrameCommand& row : kxnozzle::StandInCommands())
+        rows.push_back(row);
+    return rows;
+}
 
 }  // namespace
 
 const AddInPolicy& ThisAddInPolicy()
 {
-    // Built at the first call, in the load: the rows live in the stand-in file.
+    // Built at the first call, in the load.
+    static const std::vector<FrameCommand> commands = Commands();
     static const AddInPolicy policy = {
         .moduleName = L"KxArgNozzle.arx",
         .binding = MainBinding::OptionalAtExtras,
         .lookUp = MainLookUp::AttachHandle,
         .keepsSettingsPath = true,
-        .commands = kxnozzle::StandInCommands(),
+        .commands = commands,
         .commandFile = kxnozzle::kStandInFile,
         .hooks = &kHooks,
     };

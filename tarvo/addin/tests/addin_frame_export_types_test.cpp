@@ -3,6 +3,7 @@
 // call would pass its arguments wrongly. A difference fails to build.
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
+#include "tarvo/addin/couple_exports.h"
 #include "tarvo/addin/hide_exports.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/linked_parts_exports.h"
@@ -38,5 +39,8 @@ static_assert(std::is_same_v<ex::UndoHideFn, decltype(&KXAddinUndoHide)>);
 static_assert(std::is_same_v<ex::Draw3DsFn, decltype(&KxAddInDraw3Ds)>);
 static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
 static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
+static_assert(std::is_same_v<ex::GetInitNozzleSetParamFn, decltype(&tessal_GetInitNozzleSetParam)>);
+static_assert(std::is_same_v<ex::SetInitNozzleSetParamFn, decltype(&tessal_SetInitNozzleSetParam)>);
+static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
 
 }  // namespace
