@@ -7,6 +7,7 @@
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
 #include "AddIn/KxArgNozzle/records/last_values_file.h"
 #include "AddIn/KxArgNozzle/ui/arg_nozzle_dlg.h"
+#include "AddIn/KxArgNozzle/ui/nozzle_combo.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -309,10 +310,16 @@ TEST_F(NozzlePalette, TheSizeListOffersTheStandardsSizesAsNumbers)
     host::PumpUntilIdle();
     EXPECT_EQ(dialog.List().ItemText(0, 3), L"20");
 
+    // The kinds' list drops down wider than its cell, as wide as its widest name needs.
+    fs::create_directories(m_folder / "Parts" / "ノズル" / "サニタリーフェルール継手");
     const host::WindowHandle kinds = dialog.OpenEditor(0, 1);
     ASSERT_FALSE(kinds.IsNull());
-    EXPECT_EQ(static_cast<host::ComboBox*>(host::Window::FromHandle(kinds))->ItemText(0),
-              L"フランジ");
+    auto* kindBox = static_cast<CNozzleComboInListView*>(host::Window::FromHandle(kinds));
+    ASSERT_EQ(kindBox->Count(), 2);
+    EXPECT_EQ(kindBox->ItemText(0), L"サニタリーフェルール継手");
+    kindBox->ShowDropDown(true);
+    EXPECT_EQ(kindBox->DroppedWidth(), kindBox->DropDownWidth());
+    EXPECT_GT(kindBox->DroppedWidth(), dialog.List().ColumnWidth(1));
     (void)dialog.List().Handle().TakeFocus();
     host::PumpUntilIdle();
 }

@@ -7,9 +7,9 @@
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
 #include "AddIn/KxArgNozzle/records/last_values_file.h"
 #include "AddIn/KxArgNozzle/ui/nozzle_choices.h"
+#include "AddIn/KxArgNozzle/ui/nozzle_combo.h"
 #include "hostutil/commands.h"
 #include "hostutil/palette_dialog.h"
-#include "kxcomn/ui/combo_in_list_view.h"
 #include "kxcomn/ui/grid/in_place_edit.h"
 
 #include "host/base/paths.h"
@@ -153,7 +153,7 @@ host::WindowHandle CArgNozzleDlg::OpenEditor(int row, int column)
         ChoicesOf(column, RowCells(row), Settings(), column == column::kSpec ? PipeSystems()
                                                                            : std::vector<std::wstring>{});
     m_list.BeginCellEdit(row, column, CEditListCtrlEx::Editor::DropDown);
-    auto* combo = new CComboInListView(row, column, items);
+    auto* combo = new CNozzleComboInListView(row, column, items);
     // The combo box deletes itself as its window goes, a failed creation included.
     if (!combo->Create({.className = std::wstring(host::kComboBoxClass),
                         .style = host::style::kChild | host::style::kVisible |
