@@ -7,8 +7,8 @@ namespace kxnozzle {
 std::optional<std::wstring> TakeNozzleRequest()
 {
     namespace ex = kxaddin::exports;
-    const auto get = kxaddin::MainExportAs<ex::GetInitNozzleSetParamFn>(
-        L"tessal_GetInitNozzleSetParam");
+    const auto get =
+        kxaddin::MainExportAs<ex::GetInitNozzleSetParamFn>(L"tessal_GetInitNozzleSetParam");
     if (get == nullptr)
         return std::nullopt;
     char flag = 0;
@@ -16,8 +16,8 @@ std::optional<std::wstring> TakeNozzleRequest()
     get(&flag, &text);
     if (flag == 0)
         return std::nullopt;
-    if (const auto clear = kxaddin::MainExportAs<ex::SetInitNozzleSetParamFn>(
-            L"tessal_SetInitNozzleSetParam"))
+    if (const auto clear =
+            kxaddin::MainExportAs<ex::SetInitNozzleSetParamFn>(L"tessal_SetInitNozzleSetParam"))
         clear();
     return text;
 }

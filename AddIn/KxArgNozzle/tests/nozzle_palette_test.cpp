@@ -3,6 +3,7 @@
 // palette as it is, the initial and saved rows, the cell checks at the end of an in-place edit,
 // the deletion order, "配置"'s checks and hand-over, the size list, and the dialog's picture.
 #include "AddIn/KxArgNozzle/app/nozzle_palette.h"
+
 #include "AddIn/KxArgNozzle/app/nozzle_settings.h"
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
 #include "AddIn/KxArgNozzle/records/last_values_file.h"
@@ -172,8 +173,10 @@ TEST_F(NozzlePalette, ASecondRunReReadsTheTablesAndLeavesThePaletteAsItIs)
 TEST_F(NozzlePalette, TheSavedRowsComeFirstAndTheInitialEmptyRowsFollow)
 {
     const std::vector<NozzleRow> saved = {
-        {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", kxnozzle::kViewSide, L"1200", L"STD", L"0"},
-        {L"N2", L"フランジ", L"JIS10K", L"15", L"100", L"90", kxnozzle::kViewTop, L"", L"STD", L"0"},
+        {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", kxnozzle::kViewSide, L"1200", L"STD",
+         L"0"},
+        {L"N2", L"フランジ", L"JIS10K", L"15", L"100", L"90", kxnozzle::kViewTop, L"", L"STD",
+         L"0"},
     };
     ASSERT_EQ(kxnozzle::WriteLastValues(host::NormalizePath(kxnozzle::Settings().lastValuesFile),
                                         L"T-1", saved),
@@ -203,7 +206,8 @@ TEST_F(NozzlePalette, WithoutASystemFolderTheListIsEmptyAndAnySpecIsRefused)
     (void)dialog.List().Handle().TakeFocus();
     host::PumpUntilIdle();
     (void)dialog.Item(kxnozzle::dlg::kEquipmentNumber).SetText(L"T-1");
-    SetRow(dialog, 0, {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", L"", L"0", L"STD", L"0"});
+    SetRow(dialog, 0,
+           {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", L"", L"0", L"STD", L"0"});
     dialog.Place();
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"スペックで不正な項目があります。"});
     EXPECT_TRUE(kxnozzle::Work().pendingRows.empty());
@@ -277,8 +281,10 @@ TEST_F(NozzlePalette, PlaceChecksTheRowsAndHandsOverThoseWithANumber)
 
     // Only the view empty passes; the empty row 1 is skipped; a spec of no project system is
     // refused.
-    SetRow(dialog, 0, {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", L"", L"0", L"STD", L"0"});
-    SetRow(dialog, 2, {L"N2", L"フランジ", L"JIS10K", L"15", L"100", L"90", L"U", L"0", L"STD", L"5"});
+    SetRow(dialog, 0,
+           {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", L"", L"0", L"STD", L"0"});
+    SetRow(dialog, 2,
+           {L"N2", L"フランジ", L"JIS10K", L"15", L"100", L"90", L"U", L"0", L"STD", L"5"});
     dialog.Place();
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"スペックで不正な項目があります。"});
     SetPipeSystems({L"CW", L"STD"});
@@ -293,8 +299,8 @@ TEST_F(NozzlePalette, PlaceChecksTheRowsAndHandsOverThoseWithANumber)
 
 TEST_F(NozzlePalette, TheSizeListOffersTheStandardsSizesAsNumbers)
 {
-    for (const char* name : {"NZ-15x15-01.dxf", "NZ-100x100-01.dxf", "NZ-20x20-01.kxf",
-                             "NZ-50x50-05.dxf"})
+    for (const char* name :
+         {"NZ-15x15-01.dxf", "NZ-100x100-01.dxf", "NZ-20x20-01.kxf", "NZ-50x50-05.dxf"})
         Write(m_folder / "Parts" / "配管" / "ノズル" / name, "");
     CArgNozzleDlg& dialog = Open();
     SetRow(dialog, 0, {L"", L"フランジ", L"JIS10K", L"20"});
@@ -361,8 +367,10 @@ TEST_F(NozzlePalette, TheSpecListOffersTheProjectSystemsWithASpecFile)
 TEST_F(NozzlePalette, TheDialogShowsItsColumnsAndRows)
 {
     const std::vector<NozzleRow> saved = {
-        {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", kxnozzle::kViewSide, L"1200", L"STD", L"0"},
-        {L"N2", L"フランジ", L"JIS10K", L"15", L"100", L"90", kxnozzle::kViewTop, L"", L"STD", L"0"},
+        {L"N1", L"フランジ", L"JIS10K", L"50", L"150", L"0", kxnozzle::kViewSide, L"1200", L"STD",
+         L"0"},
+        {L"N2", L"フランジ", L"JIS10K", L"15", L"100", L"90", kxnozzle::kViewTop, L"", L"STD",
+         L"0"},
     };
     ASSERT_EQ(kxnozzle::WriteLastValues(host::NormalizePath(kxnozzle::Settings().lastValuesFile),
                                         L"T-1", saved),

@@ -57,7 +57,7 @@ protected:
         std::ofstream(m_root / "job.scr", std::ios::binary)
             << script << "@picture #203 \"" << (m_root / "nozzle_request.png").string() << "\"\n";
         const std::vector<std::string> args = {
-            "--root", (m_root / "data").string(), "--load", KX_TARVO_MODULE_PATH,
+            "--root", (m_root / "data").string(), "--load",   KX_TARVO_MODULE_PATH,
             "--load", KX_NOZZLE_MODULE_PATH,      "--script", (m_root / "job.scr").string()};
         const fs::path was = fs::current_path();
         fs::current_path(m_root);

@@ -36,9 +36,9 @@ struct ColumnSpec {
 };
 
 constexpr ColumnSpec kColumns[kNozzleColumns] = {
-    {L"No", 50, false},       {L"種類", 80, true},         {L"規格", 80, true},
-    {L"サイズ", 55, true},     {L"突出距離", 70, false},     {L"角度", 55, false},
-    {L"視方向", 55, true},     {L"取付高/位置", 80, false},  {L"スペック", 90, true},
+    {L"No", 50, false},           {L"種類", 80, true},         {L"規格", 80, true},
+    {L"サイズ", 55, true},        {L"突出距離", 70, false},    {L"角度", 55, false},
+    {L"視方向", 55, true},        {L"取付高/位置", 80, false}, {L"スペック", 90, true},
     {L"平行移動距離", 90, false},
 };
 
@@ -48,8 +48,16 @@ constexpr unsigned kDropDownHeightPx = 200;
 
 NozzleCells CellsOf(const NozzleRow& row)
 {
-    return {row.number, row.kind,  row.standard,           row.size,     row.projection,
-            row.angle,  ViewLetterOf(row.viewCode), row.mounting, row.spec, row.offset};
+    return {row.number,
+            row.kind,
+            row.standard,
+            row.size,
+            row.projection,
+            row.angle,
+            ViewLetterOf(row.viewCode),
+            row.mounting,
+            row.spec,
+            row.offset};
 }
 
 }  // namespace
@@ -116,8 +124,8 @@ NozzleCells CArgNozzleDlg::RowCells(int row) const
 int CArgNozzleDlg::ColumnUnderCursor(int row) const
 {
     const std::optional<host::RectPx> rowRect = m_list.ItemRect(row);
-    if (!rowRect || (m_list.Handle().Style() & host::style::kListViewTypeMask) !=
-                        host::style::kListViewReport)
+    if (!rowRect ||
+        (m_list.Handle().Style() & host::style::kListViewTypeMask) != host::style::kListViewReport)
         return -1;
     const int x = m_list.Handle().ToClient(host::CursorPos()).x;
     int left = rowRect->left;
@@ -136,9 +144,12 @@ host::WindowHandle CArgNozzleDlg::OpenEditor(int row, int column)
         m_list.ColumnWidth(column) < kNarrowestColumnPx || !m_list.EnsureVisible(row))
         return {};
     if (!kColumns[column].dropDown) {
-        m_list.BeginCellEdit(row, column, CEditListCtrlEx::Editor::EditBox);
+        // The edit is begun once the editor stands: no end of an edit comes before its focus goes.
         CInPlaceEdit* editor = m_list.EditSubLabel(row, column);
-        return editor != nullptr ? editor->Handle() : host::WindowHandle{};
+        if (editor == nullptr)
+            return {};
+        m_list.BeginCellEdit(row, column, CEditListCtrlEx::Editor::EditBox);
+        return editor->Handle();
     }
     std::optional<host::RectPx> rect = m_list.ItemRect(row);
     if (!rect)
@@ -147,12 +158,12 @@ host::WindowHandle CArgNozzleDlg::OpenEditor(int row, int column)
     for (int c = 0; c < column; ++c)
         left += m_list.ColumnWidth(c);
     const host::RectPx client = m_list.Handle().ClientRect();
-    const host::RectPx cell{left, rect->top, std::min(client.right, left + m_list.ColumnWidth(column)),
+    const host::RectPx cell{left, rect->top,
+                            std::min(client.right, left + m_list.ColumnWidth(column)),
                             rect->bottom + static_cast<int>(kDropDownHeightPx)};
     const std::vector<std::wstring> items =
-        ChoicesOf(column, RowCells(row), Settings(), column == column::kSpec ? PipeSystems()
-                                                                           : std::vector<std::wstring>{});
-    m_list.BeginCellEdit(row, column, CEditListCtrlEx::Editor::DropDown);
+        ChoicesOf(column, RowCells(row), Settings(),
+                  column == column::kSpec ? PipeSystems() : std::vector<std::wstring>{});
     auto* combo = new CNozzleComboInListView(row, column, items);
     // The combo box deletes itself as its window goes, a failed creation included.
     if (!combo->Create({.className = std::wstring(host::kComboBoxClass),
@@ -163,6 +174,7 @@ host::WindowHandle CArgNozzleDlg::OpenEditor(int row, int column)
                         .parent = m_list.Handle(),
                         .id = kInPlaceEditorId}))
         return {};
+    m_list.BeginCellEdit(row, column, CEditListCtrlEx::Editor::DropDown);
     const auto same = std::find(items.begin(), items.end(), m_list.ItemText(row, column));
     (void)combo->SetSelection(same == items.end() ? -1 : static_cast<int>(same - items.begin()));
     return combo->Handle();
@@ -194,8 +206,8 @@ void CArgNozzleDlg::Place()
     std::vector<NozzleCells> rows;
     for (int row = 0; row < m_list.Count(); ++row)
         rows.push_back(RowCells(row));
-    const auto checked = CheckPlacement(EquipmentNumber(), rows,
-                                        SpecItems(PipeSystems(), Settings().specFolder));
+    const auto checked =
+        CheckPlacement(EquipmentNumber(), rows, SpecItems(PipeSystems(), Settings().specFolder));
     if (const auto* refusal = std::get_if<std::wstring>(&checked)) {
         Warn(*refusal);
         if (EquipmentNumber().empty())

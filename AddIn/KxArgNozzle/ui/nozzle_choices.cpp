@@ -84,8 +84,9 @@ std::vector<std::wstring> ChoicesOf(int column, const NozzleCells& row,
         case kSizeColumn:
             if (row[kKindColumn].empty() || row[kStandardColumn].empty())
                 return {};
-            return SizeItems(StandardSizes(settings, nozzles / host::NormalizePath(row[kKindColumn]) /
-                                                         host::NormalizePath(row[kStandardColumn])));
+            return SizeItems(
+                StandardSizes(settings, nozzles / host::NormalizePath(row[kKindColumn]) /
+                                            host::NormalizePath(row[kStandardColumn])));
         case column::kView:
             return {L"", L"U", L"D"};
         case column::kSpec:
