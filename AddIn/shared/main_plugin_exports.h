@@ -63,6 +63,8 @@ using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fi
 // The nozzle request a placed variable part leaves for the nozzle add-in, and its clearing.
 using GetInitNozzleSetParamFn = void (*)(char* flag, std::wstring* text) noexcept;
 using SetInitNozzleSetParamFn = void (*)() noexcept;
+// The hidden lines of a part under a covering one.
+using HideFn = int (*)(host::ObjectId cover, host::ObjectId lowerPart) noexcept;
 // The project's pipe systems.
 using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
 

@@ -72,9 +72,14 @@ NozzlePort PortOf(const NozzleRow& row, const std::optional<std::wstring>& verti
     return port;
 }
 
+double AngleRadOf(const NozzleRow& row)
+{
+    return KXComn_AngleAptitude(host::WtoF(row.angle)) * kPi / 180.0;
+}
+
 host::Point3d NozzlePosition(const Seat& seat, const NozzleRow& row, const std::wstring& partCode)
 {
-    const double angleRad = KXComn_AngleAptitude(host::WtoF(row.angle)) * kPi / 180.0;
+    const double angleRad = AngleRadOf(row);
     // A side nozzle stands off the seat's rim; a top or bottom one is measured from its centre.
     const double distance =
         host::WtoF(row.projection) + (partCode == kSideCode ? seat.radius : 0.0);

@@ -45,6 +45,9 @@ struct NozzlePort {
 NozzlePort PortOf(const NozzleRow& row, const std::optional<std::wstring>& verticalHeight,
                   bool sectionFigure);
 
+// The row's angle folded into [0, 360), in radians.
+double AngleRadOf(const NozzleRow& row);
+
 // The nozzle's position: the angle folded into [0, 360), the projection (plus the seat's radius
 // for a side nozzle, part code "01") along it, and the parallel offset to its left.
 host::Point3d NozzlePosition(const Seat& seat, const NozzleRow& row, const std::wstring& partCode);

@@ -52,14 +52,21 @@ std::filesystem::path NozzleFolder(const NozzleSettings& settings)
     return host::NormalizePath(settings.routePartsIndex + settings.nozzlePartsIndex);
 }
 
-std::vector<std::wstring> StandardSizes(const NozzleSettings& settings,
-                                        const std::filesystem::path& standardFolder)
+std::wstring PartDefinitionIn(const std::filesystem::path& standardFolder)
 {
     const std::vector<std::wstring> definitions = NamesIn(standardFolder, false, L".csv");
     if (definitions.empty())
         return {};
-    const auto sdnm = kxcomn::PartDrawingNameOf(
-        host::PathToText(standardFolder / host::NormalizePath(definitions.front())), L"SDNM");
+    return host::PathToText(standardFolder / host::NormalizePath(definitions.front()));
+}
+
+std::vector<std::wstring> StandardSizes(const NozzleSettings& settings,
+                                        const std::filesystem::path& standardFolder)
+{
+    const std::wstring definition = PartDefinitionIn(standardFolder);
+    if (definition.empty())
+        return {};
+    const auto sdnm = kxcomn::PartDrawingNameOf(definition, L"SDNM");
     if (!sdnm || sdnm->empty())
         return {};
     const PartLocation location = PartLocationOfSdnm(*sdnm);

@@ -17,6 +17,10 @@ std::vector<std::wstring> SubFolders(const std::filesystem::path& folder);
 // The nozzle folder: the route parts index joined with the nozzle parts index.
 std::filesystem::path NozzleFolder(const NozzleSettings& settings);
 
+// The part definition of a standard folder: its first ".csv" (names sorted without regard to
+// case); empty when it has none.
+std::wstring PartDefinitionIn(const std::filesystem::path& standardFolder);
+
 // The sizes a standard folder offers: its first ".csv" part definition (names sorted without
 // regard to case) names the part folder and prefix in SDNM, below the route parts index.
 std::vector<std::wstring> StandardSizes(const NozzleSettings& settings,

@@ -41,6 +41,7 @@ static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleNa
 static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
 static_assert(std::is_same_v<ex::GetInitNozzleSetParamFn, decltype(&tessal_GetInitNozzleSetParam)>);
 static_assert(std::is_same_v<ex::SetInitNozzleSetParamFn, decltype(&tessal_SetInitNozzleSetParam)>);
+static_assert(std::is_same_v<ex::HideFn, decltype(&KXAddinHide)>);
 static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
 
 }  // namespace
