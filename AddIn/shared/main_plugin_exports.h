@@ -65,6 +65,9 @@ using GetInitNozzleSetParamFn = void (*)(char* flag, std::wstring* text) noexcep
 using SetInitNozzleSetParamFn = void (*)() noexcept;
 // The hidden lines of a part under a covering one.
 using HideFn = int (*)(host::ObjectId cover, host::ObjectId lowerPart) noexcept;
+// A section figure of the equipment for the nozzles: 0 made, 1 its base point cancelled, -1
+// nothing made.
+using SectionWithForNozzleFn = int (*)(host::ObjectId equipment) noexcept;
 // The project's pipe systems.
 using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
 

@@ -5,6 +5,7 @@
 
 #include "AddIn/KxArgNozzle/app/nozzle_settings.h"
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
+#include "AddIn/KxArgNozzle/arrange/arrange_command.h"
 #include "AddIn/KxArgNozzle/records/last_values_file.h"
 #include "AddIn/shared/xdata_strings.h"
 #include "kxcomn/data/settings.h"
@@ -16,9 +17,13 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +98,18 @@ protected:
         return L"<none>";
     }
 
+    host::ObjectId Append(std::unique_ptr<host::Entity> entity)
+    {
+        host::Database& db = m_doc->GetDatabase();
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        auto id = space->AppendEntity(std::move(entity));
+        return id ? *id : host::ObjectId{};
+    }
+    static std::wstring HandleOf(host::ObjectId id)
+    {
+        return host::OpenForRead<host::DbObject>(id)->GetHandle().ToText();
+    }
+
     fs::path m_folder;
     host::Document* m_doc = nullptr;
 };
@@ -136,6 +153,34 @@ TEST_F(NozzleArrangement, EachRowBecomesAPartAndARowWithoutFilesIsSkipped)
     ASSERT_EQ(kxnozzle::ReadLastValues(m_folder / "ノズル前回値.dat", saved), 1);
     EXPECT_EQ(saved.equipmentNumber, L"T-1");
     EXPECT_EQ(saved.rows.size(), 3u);
+}
+
+TEST_F(NozzleArrangement, TheCommandAsksAgainAfterAPickWithoutASeatAndPlacesOnTheCircle)
+{
+    kxnozzle::Work().equipmentNumber = L"T-1";
+    kxnozzle::Work().pendingRows = {Row(L"N1", L"50", L"180")};
+    const host::ObjectId line =
+        Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
+    const host::ObjectId circle = Append(
+        std::make_unique<host::Circle>(host::Point3d{3000, 1000, 0}, host::Vector3d{0, 0, 1}, 400));
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(line)}});
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(circle)}});
+    kxnozzle::ArrangeNozzleCommand();
+    ASSERT_EQ(kxnozzle::Work().placedNozzles.size(), 1u);
+    EXPECT_EQ(kxnozzle::Work().currentTarget, circle);
+    auto reference = host::OpenForRead<host::BlockReference>(kxnozzle::Work().placedNozzles[0]);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->Position().x, 2500, 1e-6);
+    EXPECT_NEAR(reference->Position().y, 1000, 1e-6);
+    EXPECT_NEAR(reference->RotationRad(), 3.141592653589793, 1e-9);
+}
+
+TEST_F(NozzleArrangement, TheCommandEndsOnACancelWithNothingPlaced)
+{
+    kxnozzle::Work().pendingRows = {Row(L"N1", L"50", L"0")};
+    kxnozzle::ArrangeNozzleCommand();
+    EXPECT_TRUE(kxnozzle::Work().placedNozzles.empty());
+    EXPECT_EQ(ModelSpace().size(), 0u);
 }
 
 }  // namespace

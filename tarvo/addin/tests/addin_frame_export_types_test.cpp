@@ -9,6 +9,7 @@
 #include "tarvo/addin/linked_parts_exports.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
+#include "tarvo/routeedit/section/section_with_exports.h"
 
 #include <type_traits>
 
@@ -42,6 +43,7 @@ static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataI
 static_assert(std::is_same_v<ex::GetInitNozzleSetParamFn, decltype(&tessal_GetInitNozzleSetParam)>);
 static_assert(std::is_same_v<ex::SetInitNozzleSetParamFn, decltype(&tessal_SetInitNozzleSetParam)>);
 static_assert(std::is_same_v<ex::HideFn, decltype(&KXAddinHide)>);
+static_assert(std::is_same_v<ex::SectionWithForNozzleFn, decltype(&KXAddinSectionWithForNozzle)>);
 static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
 
 }  // namespace
