@@ -20,6 +20,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
@@ -105,6 +106,36 @@ protected:
         auto id = space->AppendEntity(std::move(entity));
         return id ? *id : host::ObjectId{};
     }
+    // A vessel block turned 90 degrees at (1000, 0), linked as equipment: a seat circle of radius
+    // 100 at (200, 0) of its definition, and a line, no seat.
+    struct Vessel {
+        host::ObjectId reference, circle, line;
+    };
+    Vessel AppendVessel()
+    {
+        host::Database& db = m_doc->GetDatabase();
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+            block = *table->Add(std::make_unique<host::BlockRecord>(L"VESSEL"));
+        }
+        Vessel vessel;
+        {
+            auto definition = host::OpenForWrite<host::BlockRecord>(block);
+            vessel.circle = *definition->AppendEntity(std::make_unique<host::Circle>(
+                host::Point3d{200, 0, 0}, host::Vector3d{0, 0, 1}, 100));
+            vessel.line = *definition->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d{0, 500, 0}, host::Point3d{500, 500, 0}));
+        }
+        EXPECT_EQ(host::RegisterApp(db, L"KX_LINK"), host::Status::Ok);
+        auto reference = std::make_unique<host::BlockReference>(host::Point3d{1000, 0, 0}, block);
+        (void)reference->SetRotationRad(3.141592653589793 / 2);
+        EXPECT_EQ(
+            reference->SetXData({{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"0|")}}),
+            host::Status::Ok);
+        vessel.reference = Append(std::move(reference));
+        return vessel;
+    }
     static std::wstring HandleOf(host::ObjectId id)
     {
         return host::OpenForRead<host::DbObject>(id)->GetHandle().ToText();
@@ -181,6 +212,37 @@ TEST_F(NozzleArrangement, TheCommandEndsOnACancelWithNothingPlaced)
     kxnozzle::ArrangeNozzleCommand();
     EXPECT_TRUE(kxnozzle::Work().placedNozzles.empty());
     EXPECT_EQ(ModelSpace().size(), 0u);
+}
+
+TEST_F(NozzleArrangement, ACircleInTurnedEquipmentIsTheSeatAndTheEquipmentTheTarget)
+{
+    const Vessel vessel = AppendVessel();
+    kxnozzle::Work().pendingRows = {Row(L"N1", L"50", L"0")};
+    host::InputQueue::Get().Push(
+        host::PickByHandle{{HandleOf(vessel.reference), HandleOf(vessel.circle)}});
+    kxnozzle::ArrangeNozzleCommand();
+    ASSERT_EQ(kxnozzle::Work().placedNozzles.size(), 1u);
+    EXPECT_EQ(kxnozzle::Work().currentTarget, vessel.reference);
+    // The seat (1000, 200) of radius 100: the side nozzle stands 100 off its rim.
+    auto reference = host::OpenForRead<host::BlockReference>(kxnozzle::Work().placedNozzles[0]);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->Position().x, 1200, 1e-6);
+    EXPECT_NEAR(reference->Position().y, 200, 1e-6);
+    host::StringList record;
+    ASSERT_TRUE(kxaddin::ReadXDataStrings(kxnozzle::Work().placedNozzles[0], L"KX_NOZZLE", record));
+    EXPECT_EQ(record, (host::StringList{HandleOf(vessel.reference), L""}));
+}
+
+TEST_F(NozzleArrangement, EquipmentWithoutASeatAsksForASectionAndEndsWithoutTarvo)
+{
+    const Vessel vessel = AppendVessel();
+    kxnozzle::Work().pendingRows = {Row(L"N1", L"50", L"0")};
+    host::InputQueue::Get().Push(
+        host::PickByHandle{{HandleOf(vessel.reference), HandleOf(vessel.line)}});
+    kxnozzle::ArrangeNozzleCommand();
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面図を作成します。"), std::wstring::npos);
+    EXPECT_TRUE(kxnozzle::Work().placedNozzles.empty());
+    EXPECT_FALSE(kxnozzle::Work().sectionMode);
 }
 
 }  // namespace
