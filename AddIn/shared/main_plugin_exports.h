@@ -68,6 +68,8 @@ using HideFn = int (*)(host::ObjectId cover, host::ObjectId lowerPart) noexcept;
 // A section figure of the equipment for the nozzles: 0 made, 1 its base point cancelled, -1
 // nothing made.
 using SectionWithForNozzleFn = int (*)(host::ObjectId equipment) noexcept;
+// The nozzles placed in a section figure made again on its equipment in plan (ids copied).
+using ReflectPlaneNozzleFn = int (*)(host::ObjectId object, const host::ObjectIdList* ids) noexcept;
 // The project's pipe systems.
 using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
 

@@ -1,14 +1,16 @@
 // KxArgNozzle.arx's record on the add-in frame: it loads with or without Tarvo.arx, reads its
 // settings at the load when the main plug-in names its settings file, and registers its commands
-// in table order: KX_ARG_NOZZLE, KX_ARG_NOZZLELIST, ARRANGE_NOZZLE and the section commands, those
-// not built yet standing in (app/stand_ins.cpp).
+// in table order: KX_ARG_NOZZLE, KX_ARG_NOZZLELIST (standing in until built, app/stand_ins.cpp),
+// ARRANGE_NOZZLE and the section commands.
 #include "AddIn/KxArgNozzle/app/nozzle_palette.h"
 #include "AddIn/KxArgNozzle/app/nozzle_settings.h"
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
 #include "AddIn/KxArgNozzle/app/stand_ins.h"
 #include "AddIn/KxArgNozzle/arrange/arrange_command.h"
+#include "AddIn/KxArgNozzle/arrange/section_steps.h"
 #include "AddIn/shared/frame_policy.h"
 
+#include <iterator>
 #include <vector>
 
 namespace kxaddin {
@@ -31,13 +33,20 @@ std::vector<FrameCommand> Commands()
     std::vector<FrameCommand> rows = {
         {L"KX", L"KX_ARG_NOZZLE", kTransparent, &kxnozzle::ArgNozzleCommand, nullptr, 0, nullptr},
     };
-    // ARRANGE_NOZZLE keeps its place after KX_ARG_NOZZLELIST.
-    const auto standIns = kxnozzle::StandInCommands();
-    rows.push_back(standIns.front());
-    rows.push_back({L"KX", L"ARRANGE_NOZZLE", kTransparent, &kxnozzle::ArrangeNozzleCommand,
-                    nullptr, 0, nullptr});
-    for (std::size_t i = 1; i < standIns.size(); ++i)
-        rows.push_back(standIns[i]);
+    // KX_ARG_NOZZLELIST keeps its place, second.
+    for (const FrameCommand& row : kxnozzle::StandInCommands())
+        rows.push_back(row);
+    const FrameCommand built[] = {
+        {L"KX", L"ARRANGE_NOZZLE", kTransparent, &kxnozzle::ArrangeNozzleCommand, nullptr, 0,
+         nullptr},
+        {L"KX", L"SECTION_KIKIFORNOZZLE", kTransparent, &kxnozzle::SectionCommand, nullptr, 0,
+         nullptr},
+        {L"KX", L"REFLECT_PLANE_NOZZLE", kTransparent, &kxnozzle::ReflectPlaneCommand, nullptr, 0,
+         nullptr},
+        {L"KX", L"DELETE_SECTION_FIGURE", kTransparent, &kxnozzle::DeleteSectionFigureCommand,
+         nullptr, 0, nullptr},
+    };
+    rows.insert(rows.end(), std::begin(built), std::end(built));
     return rows;
 }
 

@@ -12,9 +12,6 @@ constexpr char kOwner[] =
 
 constexpr kxaddin::FrameCommand kCommands[] = {
     {L"KX", L"KX_ARG_NOZZLELIST", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KX", L"SECTION_KIKIFORNOZZLE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KX", L"REFLECT_PLANE_NOZZLE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KX", L"DELETE_SECTION_FIGURE", kTransparent, nullptr, kOwner, 0, nullptr},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
 #include "AddIn/KxArgNozzle/arrange/nozzle_arrangement.h"
+#include "AddIn/KxArgNozzle/arrange/section_steps.h"
 #include "AddIn/KxArgNozzle/records/nozzle_records.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "AddIn/shared/xdata_strings.h"
@@ -122,8 +123,12 @@ void ArrangeNozzleCommand()
         const host::Answer<host::NestedPick> answer = host::PickNested({.prompt = kPickPrompt});
         if (answer.status == host::Status::Error)
             continue;
-        if (answer.status != host::Status::Normal)
-            return;  // the section figure's removal on a cancel in section mode is its own step
+        if (answer.status != host::Status::Normal) {
+            // Ended before a pick in the figure made for it: the figure goes again.
+            if (work.sectionMode)
+                (void)DeletionStep();
+            return;
+        }
         const std::optional<PickedBlock> block = BlockOfPick(answer.value);
         if (!block)
             continue;
@@ -145,9 +150,7 @@ void ArrangeNozzleCommand()
                 continue;
             }
             host::Print(kMakingSection);
-            const auto section = kxaddin::MainExportAs<kxaddin::exports::SectionWithForNozzleFn>(
-                L"KXAddinSectionWithForNozzle");
-            if (section == nullptr || section(work.currentTarget) != 0)
+            if (SectionStep() != 0)
                 return;
             work.sectionMode = true;
             continue;

@@ -44,6 +44,7 @@ static_assert(std::is_same_v<ex::GetInitNozzleSetParamFn, decltype(&tessal_GetIn
 static_assert(std::is_same_v<ex::SetInitNozzleSetParamFn, decltype(&tessal_SetInitNozzleSetParam)>);
 static_assert(std::is_same_v<ex::HideFn, decltype(&KXAddinHide)>);
 static_assert(std::is_same_v<ex::SectionWithForNozzleFn, decltype(&KXAddinSectionWithForNozzle)>);
+static_assert(std::is_same_v<ex::ReflectPlaneNozzleFn, decltype(&KXAddinReflectPlaneNozzle)>);
 static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
 
 }  // namespace
