@@ -107,5 +107,17 @@ using DuctHeightChangeFn = void (*)(int rectangular, double height, host::Object
 // tessal_isConnectRoot, tessal_SetParamKikiEditData and KXAddinPgetPartsType: a question about
 // one part.
 using PartQueryFn = int (*)(host::ObjectId object) noexcept;
+// The nozzle request a placed variable part leaves for the nozzle add-in, and its clearing.
+using GetInitNozzleSetParamFn = void (*)(char* flag, std::wstring* text) noexcept;
+using SetInitNozzleSetParamFn = void (*)() noexcept;
+// The hidden lines of a part under a covering one.
+using HideFn = int (*)(host::ObjectId cover, host::ObjectId lowerPart) noexcept;
+// A section figure of the equipment for the nozzles: 0 made, 1 its base point cancelled, -1
+// nothing made.
+using SectionWithForNozzleFn = int (*)(host::ObjectId equipment) noexcept;
+// The nozzles placed in a section figure made again on its equipment in plan (ids copied).
+using ReflectPlaneNozzleFn = int (*)(host::ObjectId object, const host::ObjectIdList* ids) noexcept;
+// The project's pipe systems.
+using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
 
 }  // namespace kxaddin::exports

@@ -6,21 +6,12 @@ namespace {
 
 constexpr unsigned kTransparent = 0x1;
 
-constexpr char kNozzleListOwner[] =
-    "A user lists the nozzles of equipment with KX_ARG_NOZZLE: the nozzle list dialog with its "
-    "checks, the nozzle part files and last values, and the nozzle request handed over by "
-    "equipment placement";
 constexpr char kOwner[] =
     "A user arranges nozzles on equipment in plan and in sections made for them, and places the "
     "nozzle list table, with the nozzles example";
 
 constexpr kxaddin::FrameCommand kCommands[] = {
-    {L"KX", L"KX_ARG_NOZZLE", kTransparent, nullptr, kNozzleListOwner, 0, nullptr},
     {L"KX", L"KX_ARG_NOZZLELIST", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KX", L"ARRANGE_NOZZLE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KX", L"SECTION_KIKIFORNOZZLE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KX", L"REFLECT_PLANE_NOZZLE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KX", L"DELETE_SECTION_FIGURE", kTransparent, nullptr, kOwner, 0, nullptr},
 };
 
 }  // namespace

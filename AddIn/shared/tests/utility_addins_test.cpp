@@ -13,7 +13,9 @@ struct UtilityTable {
     // "group:NAME:flags" in registration order; flags: 1 transparent, 2 pick set, 8 no history,
     // 64 session.
     std::vector<std::string> commands;
-    const char* typed;  // the first command as a user types it, when it stands in; else null
+    // A command that stands in, as a user types it (the first row unless it names another); null
+    // when none does.
+    const char* typed;
 };
 
 const std::vector<UtilityTable>& UtilityTables()
@@ -27,7 +29,7 @@ const std::vector<UtilityTable>& UtilityTables()
         {"KxArgNozzle",
          {"KX:KX_ARG_NOZZLE:1", "KX:KX_ARG_NOZZLELIST:1", "KX:ARRANGE_NOZZLE:1",
           "KX:SECTION_KIKIFORNOZZLE:1", "KX:REFLECT_PLANE_NOZZLE:1", "KX:DELETE_SECTION_FIGURE:1"},
-         "KX_ARG_NOZZLE"},
+         "KX_ARG_NOZZLELIST"},
         {"KxLinkFile",
          {"KX:KX_LINK_FILE:3", "KX:KX_LOAD_FILE:11", "KX:KX_LOAD_FILE_TEXT:11", "KX:KX_DEF_FILE:9",
           "KX:KX_SAVE_FILE:9", "KX:OPEN_DWG:72"},
@@ -79,7 +81,10 @@ TEST_F(UtilityAddIns, EachLoadsWithoutTarvoWithItsCommandTable)
         EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty()) << "no message at load";
         if (table.typed != nullptr) {
             const std::string first = table.commands.front().substr(table.commands.front().find(':') + 1);
-            const std::string name = first.substr(0, first.find(':'));
+            std::string name = first.substr(0, first.find(':'));
+            for (const std::string& row : table.commands)
+                if (row.find(std::string(":") + table.typed + ":") != std::string::npos)
+                    name = table.typed;
             const std::string printed = Run(host::FromUtf8(table.typed));
             EXPECT_NE(printed.find(name + " is not available yet"), std::string::npos) << printed;
         }

@@ -3,23 +3,23 @@
 // call would pass its arguments wrongly. A difference fails to build.
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
+#include "tarvo/addin/couple_exports.h"
 #include "tarvo/addin/duct_rework_exports.h"
 #include "tarvo/addin/hide_exports.h"
 #include "tarvo/addin/linked_parts_exports.h"
-#include "tarvo/addin/text_create_exports.h"
+#include "tarvo/addin/part_create_exports.h"
 #include "tarvo/addin/pipe_height_exports.h"
 #include "tarvo/addin/pipe_query_exports.h"
 #include "tarvo/addin/pipe_size_exports.h"
 #include "tarvo/addin/route_search_exports.h"
+#include "tarvo/addin/text_create_exports.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/view_starts.h"
 #include "tarvo/common/change_queue_3d.h"
-#include "tarvo/addin/part_create_exports.h"
-#include "tarvo/app/shared/nozzle_number_export.h"
-#include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/pipe/common/part_variables.h"
+#include "tarvo/routeedit/section/section_with_exports.h"
 
 #include <type_traits>
 
@@ -72,5 +72,11 @@ static_assert(std::is_same_v<ex::PipeSizeChangeFn, decltype(&KXAddinPipeSizeChan
 static_assert(std::is_same_v<ex::PipeHeightChangeFn, decltype(&KXAddinPipeHeightChange)>);
 static_assert(std::is_same_v<ex::DuctSizeChangeFn, decltype(&KXAddinDuctSizeChange)>);
 static_assert(std::is_same_v<ex::DuctHeightChangeFn, decltype(&KXAddinDuctHeightChange)>);
+static_assert(std::is_same_v<ex::GetInitNozzleSetParamFn, decltype(&tessal_GetInitNozzleSetParam)>);
+static_assert(std::is_same_v<ex::SetInitNozzleSetParamFn, decltype(&tessal_SetInitNozzleSetParam)>);
+static_assert(std::is_same_v<ex::HideFn, decltype(&KXAddinHide)>);
+static_assert(std::is_same_v<ex::SectionWithForNozzleFn, decltype(&KXAddinSectionWithForNozzle)>);
+static_assert(std::is_same_v<ex::ReflectPlaneNozzleFn, decltype(&KXAddinReflectPlaneNozzle)>);
+static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
 
 }  // namespace

@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""Writes the sample nozzle parts and the nozzle test drawing.
+
+The parts (folder 配管/ノズル below the route parts index): NZ-<size>x<size>-01.dxf, a nozzle seen
+from the side, a pipe stub along +X from the seat (the origin) ending in a flange 100 out, and
+NZ-<size>x<size>-05.dxf, the same nozzle seen along its axis (pipe and flange face as circles),
+for the sizes 15, 20, 50 and 100.
+The drawing data/Drawings/nozzle_vessel.dxf holds one vessel block VESSEL placed at 0,0: its
+plan is a circle of radius 500 (the seat the nozzles sit on) and, beside it at 2000,0, a side
+outline 1000 wide and 1500 high made of lines only, a side without a seat.
+
+Run: /usr/bin/python3 tools/testing/make_nozzle_parts.py data
+"""
+import os
+import sys
+
+import ezdxf
+
+SIZES = (15, 20, 50, 100)
+PROJECTION = 100.0
+
+
+def flange_radius(size):
+    return size / 2.0 + size * 0.3 + 15
+
+
+def side_part(path, size):
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    pipe = size / 2.0
+    flange = size * 0.2 + 10
+    outer = flange_radius(size)
+    msp.add_line((0, -pipe), (PROJECTION - flange, -pipe))
+    msp.add_line((0, pipe), (PROJECTION - flange, pipe))
+    msp.add_lwpolyline([(PROJECTION - flange, -outer), (PROJECTION, -outer), (PROJECTION, outer),
+                        (PROJECTION - flange, outer)], close=True)
+    doc.saveas(path)
+
+
+def axis_part(path, size):
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_circle((0, 0), size / 2.0)
+    msp.add_circle((0, 0), flange_radius(size))
+    doc.saveas(path)
+
+
+def vessel_drawing(path):
+    doc = ezdxf.new("R2000")
+    doc.layers.add("2")
+    block = doc.blocks.new("VESSEL")
+    block.add_circle((0, 0), 500, dxfattribs={"layer": "2"})
+    for start, end in (((1500, -750), (2500, -750)), ((2500, -750), (2500, 750)),
+                       ((2500, 750), (1500, 750)), ((1500, 750), (1500, -750))):
+        block.add_line(start, end, dxfattribs={"layer": "2"})
+    doc.modelspace().add_blockref("VESSEL", (0, 0), dxfattribs={"layer": "2"})
+    doc.saveas(path)
+
+
+def main(data):
+    parts = os.path.join(data, "Parts", "経路部品", "配管部品", "配管", "ノズル")
+    os.makedirs(parts, exist_ok=True)
+    for size in SIZES:
+        side_part(os.path.join(parts, f"NZ-{size}x{size}-01.dxf"), size)
+        axis_part(os.path.join(parts, f"NZ-{size}x{size}-05.dxf"), size)
+    vessel_drawing(os.path.join(data, "Drawings", "nozzle_vessel.dxf"))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
