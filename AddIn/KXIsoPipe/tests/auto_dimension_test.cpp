@@ -21,6 +21,9 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +108,23 @@ TEST_F(IsoAutoDimension, TheAutomaticFlagDimensionsTheIsometricPiecesWithoutAPro
     (void)pipe;
     kxisopipe::AutoDimensionCommand();
     EXPECT_EQ(Dimensions(), 4u) << "nothing skips the earlier dimensions";
+}
+
+TEST_F(IsoAutoDimension, TheDrawingWindowIsActivatedOnlyWhenThereArePiecesToDimension)
+{
+    const host::WindowHandle view = m_doc->ViewHandle();
+    ASSERT_FALSE(view.IsNull());
+    host::Message posted;
+    while (host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate)) {
+    }
+    kxisopipe::AutoDimensionCommand();
+    EXPECT_FALSE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate))
+        << "no piece: the run ends first";
+    Piece(L"RT-001", {});
+    kxisopipe::RunState().automatic = true;
+    kxisopipe::AutoDimensionCommand();
+    ASSERT_TRUE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate));
+    EXPECT_EQ(posted.wParam, 1) << "made active";
 }
 
 TEST_F(IsoAutoDimension, EnterAtThePromptTakesEveryFilteredEntityOfTheDrawing)

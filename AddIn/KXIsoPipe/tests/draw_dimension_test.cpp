@@ -14,6 +14,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/dimension_kinds.h"
+#include "host/db/entities/mtext.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
@@ -126,6 +127,67 @@ TEST_F(IsoDrawDimension, TheTextTurnsAsTheViewDirectionAsks)
         ASSERT_EQ(dims.size(), 1u);
         EXPECT_NEAR(dims[0].textRotationRad, c.rotationDeg * M_PI / 180, 1e-9);
     }
+}
+
+TEST_F(IsoDrawDimension, WithTheTextDirectionOptionAHalfTurnReadsTheTextFromItsOtherEnd)
+{
+    struct Case {
+        const char* what;
+        int view;
+        int readingDirection;
+    };
+    const Case cases[] = {
+        {"180 degrees from view 2: read from the other end", 2, 1},
+        {"30 degrees from view 0: left as it is", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_builder.emplace();
+        m_context.viewDir = c.view;
+        m_context.textDirectionOption = true;
+        const double rad = c.view == 0 ? M_PI / 6 : 0.0;
+        const ObjectId pipe = Piece(L"RT-001", {0, 0, 0},
+                                    {{0, 0, 0}, {1000 * std::cos(rad), 1000 * std::sin(rad), 0}},
+                                    {{L"S304", L"1000"}});
+        ASSERT_TRUE(kxisopipe::DrawDimension(pipe, m_context));
+        const auto dims = Dimensions();
+        ASSERT_EQ(dims.size(), 1u);
+        EXPECT_NEAR(dims[0].textRotationRad, 0, 1e-12) << "no rotation with the option";
+        auto dim = host::OpenForRead<host::RotatedDimension>(dims[0].id);
+        ASSERT_TRUE(dim);
+        EXPECT_EQ(
+            host::IntOf(dim->DimVar(L"DIMTXTDIRECTION").value_or(host::Value())).value_or(-1),
+            c.readingDirection);
+    }
+}
+
+// Turned into the plan, dimensioned with its text along the run and turned back: the text lies
+// along the sloped run, wherever the new plane's own X axis falls.
+TEST_F(IsoDrawDimension, TheTextOfASlopedRunTurnedBackKeepsItsReadingDirection)
+{
+    const double rad = M_PI / 6;
+    const Point3d upper{1000 * std::cos(rad), 1000 * std::sin(rad), 1000};
+    const ObjectId run = Piece(L"RT-003", {0, 0, 0}, {{0, 0, 0}, upper},
+                               {{L"S304", L"1000"}, {L"S402", L"1"}});
+    ASSERT_TRUE(kxisopipe::DrawDimension(run, m_context));
+    auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 3u);
+    const auto own = std::max_element(dims.begin(), dims.end(), [](const Drawn& a, const Drawn& b) {
+        return a.measurement < b.measurement;
+    });
+    EXPECT_NEAR(own->textRotationRad, rad, 1e-9);
+    auto dim = host::OpenForRead<host::RotatedDimension>(own->id);
+    ASSERT_TRUE(dim);
+    EXPECT_GT(std::fabs(dim->HorizontalRotationRad()), 1e-6) << "the plane's axis moved";
+    auto block = host::OpenForRead<host::BlockRecord>(dim->DimBlockId());
+    ASSERT_TRUE(block);
+    std::optional<host::Vector3d> direction;
+    for (ObjectId part : block->EntityIds())
+        if (auto text = host::OpenForRead<host::MText>(part))
+            direction = text->Direction().Normal();
+    ASSERT_TRUE(direction);
+    const host::Vector3d along = (upper - Point3d{0, 0, 0}).Normal();
+    EXPECT_NEAR(direction->CrossProduct(along).Length(), 0, 1e-6) << "along the run";
 }
 
 TEST_F(IsoDrawDimension, APartShowsTheMeasuredValueAndAPieceWithoutTwoPointsIsRefused)
