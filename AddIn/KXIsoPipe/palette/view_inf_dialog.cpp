@@ -152,6 +152,13 @@ void CViewInfDlg::WriteDimSettings() const
     (void)kxisopipe::WriteIsoDimSettings(m_dims);
 }
 
+std::optional<bool> CViewInfDlg::AutoBalloonChecked() const
+{
+    if (Handle().IsNull() || Item(ids::kAutoBalloon).IsNull())
+        return std::nullopt;
+    return Checked(ids::kAutoBalloon);
+}
+
 bool CViewInfDlg::Checked(int id) const
 {
     return host::Send(Item(id), host::msg::kButtonGetCheck) == host::kChecked;

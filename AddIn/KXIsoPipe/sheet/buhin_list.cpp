@@ -1,6 +1,7 @@
 #include "AddIn/KXIsoPipe/sheet/buhin_list.h"
 
 #include "AddIn/KXIsoPipe/app/iso_options.h"
+#include "AddIn/KXIsoPipe/sheet/balloon.h"
 #include "AddIn/KXIsoPipe/shared/attribute_value.h"
 #include "AddIn/KXIsoPipe/shared/connected_pieces.h"
 #include "AddIn/KXIsoPipe/shared/part_kind.h"
@@ -19,7 +20,6 @@ namespace kxisopipe {
 
 namespace {
 
-constexpr wchar_t kBalloonApp[] = L"KX_BALLOON";
 constexpr int kEquipmentKind = 0;
 
 bool SameValues(const std::vector<std::wstring>& a, const std::vector<std::wstring>& b)
@@ -28,16 +28,6 @@ bool SameValues(const std::vector<std::wstring>& a, const std::vector<std::wstri
                       [](const std::wstring& x, const std::wstring& y) {
                           return host::EqualCaseless(x, y);
                       });
-}
-
-// The number a part keeps in KX_BALLOON; none when it has no such record.
-std::optional<int> StoredNumber(host::ObjectId entity)
-{
-    host::StringList strings;
-    (void)hostutil::ReadXDataStrings(entity, kBalloonApp, strings);
-    if (strings.empty())
-        return std::nullopt;
-    return host::WtoI(strings.front());
 }
 
 }  // namespace
@@ -77,7 +67,7 @@ void AddBuhinEntity(CBuhinList& list, host::ObjectId entity, bool useStoredNumbe
     auto group = std::make_unique<CBuhinData>();
     group->number = list.nextNumber;
     if (useStoredNumber)
-        if (const std::optional<int> stored = StoredNumber(entity))
+        if (const std::optional<int> stored = StoredBalloonNumber(entity))
             group->number = *stored;
     group->values = std::move(values);
     group->members.push_back(entity);
