@@ -2,8 +2,9 @@
 // stopping on it at the category's angle from the part's axis (else towards the given centre),
 // the number stored on the part or written there, every entity naming its part; numbering alone
 // when the palette's 自動 is cleared; a multileader with LEADER; and layer settings with their
-// states.
+// states; KX_ISO_BALLOON drawing the chosen numbered parts' balloons, or nothing on a cancel.
 #include "AddIn/KXIsoPipe/sheet/balloon.h"
+#include "AddIn/KXIsoPipe/sheet/balloon_command.h"
 
 #include "AddIn/KXIsoPipe/app/iso_state.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
@@ -28,8 +29,10 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/button.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +54,7 @@ protected:
     void TearDown() override
     {
         kxisopipe::ResetIsoState();
+        host::InputQueue::Get().Clear();
         m_builder.reset();
         FrameFixture::TearDown();
     }
@@ -172,6 +176,38 @@ TEST_F(IsoBalloon, WithLeaderTheBalloonIsAMultileaderHoldingCircleAndNumber)
     EXPECT_EQ(First(leaders[0], L"KX_ISOTABLE"), kxisopipe::IdHandleText(part));
     EXPECT_EQ(host::OpenForRead<host::MLeader>(leaders[0])->Layer(), L"BALLOON");
     EXPECT_EQ(First(part, L"KX_BALLOON"), L"5");
+}
+
+TEST_F(IsoBalloon, TheCommandDrawsEachNumberedPartsBalloonWithItsStoredNumber)
+{
+    const ObjectId first = Part(L"RBL-01", {0, 0, 0}, {});
+    const ObjectId second = Part(L"RBT-01", {2000, 0, 0}, {});
+    const ObjectId unnumbered = Part(L"RBL-02", {4000, 0, 0}, {});
+    (void)hostutil::WriteXDataStrings(first, L"KX_BALLOON", {L"3"});
+    (void)hostutil::WriteXDataStrings(second, L"KX_BALLOON", {L"8"});
+    for (ObjectId id : {first, second, unnumbered})
+        host::InputQueue::Get().Push(host::PickByHandle{{kxisopipe::IdHandleText(id)}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    kxisopipe::BalloonCommand();
+    std::vector<std::wstring> numbers;
+    for (ObjectId id : Drawn<host::Text>())
+        numbers.push_back(host::OpenForRead<host::Text>(id)->TextString());
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::wstring>{L"3", L"8"}))
+        << "one group of parts, each balloon its part's own number";
+    EXPECT_EQ(Drawn<host::Circle>().size(), 2u);
+    EXPECT_EQ(First(unnumbered, L"KX_BALLOON"), L"") << "not chosen by the filter";
+}
+
+TEST_F(IsoBalloon, ACancelledChoiceEndsTheCommandSilently)
+{
+    const ObjectId part = Part(L"RBL-01", {0, 0, 0}, {});
+    (void)hostutil::WriteXDataStrings(part, L"KX_BALLOON", {L"3"});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    host::Transcript::Get().Clear();
+    kxisopipe::BalloonCommand();
+    EXPECT_TRUE(Drawn<host::Circle>().empty());
+    EXPECT_EQ(Printed().find("バルーン"), std::string::npos) << Printed();
 }
 
 TEST_F(IsoBalloon, ALayerSettingMakesTheLayerInItsState)
