@@ -3,10 +3,10 @@
 #include "AddIn/KXIsoPipe/app/iso_options.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/KXIsoPipe/palette/view_inf_dialog.h"
+#include "AddIn/KXIsoPipe/settings/iso_dim_settings.h"
 #include "AddIn/KXIsoPipe/shared/balloon_leader.h"
 #include "AddIn/KXIsoPipe/shared/connected_pieces.h"
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
-#include "AddIn/KXIsoPipe/settings/iso_dim_settings.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
@@ -119,8 +119,10 @@ void DrawBalloon(const BalloonPlace& place, const BalloonLayers& layers, bool nu
     const double h = TextHeight();
     const double radius = kRadiusPerTextHeight * h;
     const std::wstring balloonLayer = CreateLayerBySpec(layers.balloon);
-    const std::wstring textLayer = CreateLayerBySpec(layers.text.empty() ? layers.balloon : layers.text);
-    const std::wstring lineLayer = CreateLayerBySpec(layers.line.empty() ? layers.balloon : layers.line);
+    const std::wstring textLayer =
+        CreateLayerBySpec(layers.text.empty() ? layers.balloon : layers.text);
+    const std::wstring lineLayer =
+        CreateLayerBySpec(layers.line.empty() ? layers.balloon : layers.line);
     const std::wstring handle = IdHandleText(place.part);
 
     auto circle = std::make_unique<host::Circle>(c, host::Vector3d::kZAxis, radius);

@@ -24,7 +24,7 @@ struct BalloonLayers {
 struct BalloonPlace {
     double leaderAngleRad = 0;  // the category's leader angle
     host::ObjectId part;
-    int number = 0;         // the group's number
+    int number = 0;           // the group's number
     host::Point3d partPoint;  // the member's reference point
     host::Point3d centre;     // the centre the category's angle and length give from partPoint
     host::Matrix3d view = host::Matrix3d::Identity();  // world axes onto the view's at partPoint

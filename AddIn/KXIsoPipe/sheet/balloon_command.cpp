@@ -39,8 +39,8 @@ void DrawGroups(const std::vector<std::unique_ptr<CBuhinData>>& groups, double a
             place.part = group->members[i];
             place.number = group->number;
             place.partPoint = group->points[i];
-            place.centre = place.partPoint +
-                           host::Vector3d{length * std::cos(angleRad), length * std::sin(angleRad), 0};
+            place.centre = place.partPoint + host::Vector3d{length * std::cos(angleRad),
+                                                            length * std::sin(angleRad), 0};
             place.view = host::Matrix3d::AlignCoordSys(
                 place.partPoint, host::Vector3d::kXAxis, host::Vector3d::kYAxis,
                 host::Vector3d::kZAxis, place.partPoint, axes.x, axes.y, axes.z);
@@ -52,12 +52,10 @@ void DrawGroups(const std::vector<std::unique_ptr<CBuhinData>>& groups, double a
 
 void BalloonCommand()
 {
-    static const host::CodedList filter{{0, std::wstring(L"INSERT")},
-                                        {-3, host::Value{}},
-                                        {1001, std::wstring(L"KX_BALLOON")}};
+    static const host::CodedList filter{
+        {0, std::wstring(L"INSERT")}, {-3, host::Value{}}, {1001, std::wstring(L"KX_BALLOON")}};
     host::SelectionSetName chosen{};
-    if (host::SelectionGet(L"", nullptr, nullptr, &filter, chosen, nullptr) !=
-        host::Status::Normal)
+    if (host::SelectionGet(L"", nullptr, nullptr, &filter, chosen, nullptr) != host::Status::Normal)
         return;
     const host::ObjectIdList ids = host::SelectionSet(chosen).Ids();
     if (ids.empty())

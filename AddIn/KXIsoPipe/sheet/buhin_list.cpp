@@ -1,10 +1,10 @@
 #include "AddIn/KXIsoPipe/sheet/buhin_list.h"
 
 #include "AddIn/KXIsoPipe/app/iso_options.h"
-#include "AddIn/KXIsoPipe/sheet/balloon.h"
 #include "AddIn/KXIsoPipe/shared/attribute_value.h"
 #include "AddIn/KXIsoPipe/shared/connected_pieces.h"
 #include "AddIn/KXIsoPipe/shared/part_kind.h"
+#include "AddIn/KXIsoPipe/sheet/balloon.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 
@@ -24,10 +24,9 @@ constexpr int kEquipmentKind = 0;
 
 bool SameValues(const std::vector<std::wstring>& a, const std::vector<std::wstring>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const std::wstring& x, const std::wstring& y) {
-                          return host::EqualCaseless(x, y);
-                      });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const std::wstring& x, const std::wstring& y) { return host::EqualCaseless(x, y); });
 }
 
 }  // namespace

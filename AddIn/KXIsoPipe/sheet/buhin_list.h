@@ -13,9 +13,9 @@
 
 // One group of equal parts; owned by the category array of its CBuhinList.
 struct CBuhinData {
-    int number = 0;                    // shown in the parts list's first column and in balloons
-    std::vector<std::wstring> values;  // one per key attribute of the category, in key order
-    host::ObjectIdList members;        // in the order they were added
+    int number = 0;                     // shown in the parts list's first column and in balloons
+    std::vector<std::wstring> values;   // one per key attribute of the category, in key order
+    host::ObjectIdList members;         // in the order they were added
     std::vector<host::Point3d> points;  // one reference point per member, world coordinates
 };
 

@@ -4,7 +4,6 @@
 // when the palette's 自動 is cleared; a multileader with LEADER; and layer settings with their
 // states; KX_ISO_BALLOON drawing the chosen numbered parts' balloons, or nothing on a cancel.
 #include "AddIn/KXIsoPipe/sheet/balloon.h"
-#include "AddIn/KXIsoPipe/sheet/balloon_command.h"
 
 #include "AddIn/KXIsoPipe/app/iso_state.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
@@ -12,6 +11,7 @@
 #include "AddIn/KXIsoPipe/palette/palette_ids.h"
 #include "AddIn/KXIsoPipe/palette/view_inf_dialog.h"
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
+#include "AddIn/KXIsoPipe/sheet/balloon_command.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/tests/frame_fixture.h"
 #include "hostutil/xdata_core.h"

@@ -32,7 +32,8 @@ protected:
         m_builder.reset();
         FrameFixture::TearDown();
     }
-    ObjectId Part(const wchar_t* name, std::vector<std::pair<std::wstring, std::wstring>> attributes,
+    ObjectId Part(const wchar_t* name,
+                  std::vector<std::pair<std::wstring, std::wstring>> attributes,
                   const Point3d& at = {}, std::vector<Point3d> joints = {})
     {
         kxcomn_test::PartSpec spec;
@@ -84,8 +85,7 @@ TEST_F(IsoBuhinList, EmptyKeysGiveOneGroupPerCategoryAndAStoredNumberStillAdvanc
 
 TEST_F(IsoBuhinList, ARouteIsReferredToBetweenItsFirstTwoJointsAPartAtItsInsertionPoint)
 {
-    const ObjectId pipe =
-        Part(L"RT-001", {}, {100, 0, 0}, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}});
+    const ObjectId pipe = Part(L"RT-001", {}, {100, 0, 0}, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}});
     const ObjectId elbow = Part(L"RBL-01", {}, {300, 400, 0}, {{0, 0, 0}, {100, 0, 0}});
     Add(pipe);
     Add(elbow);

@@ -42,10 +42,10 @@ protected:
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
         const fs::path saved = m_root / "placed.dxf";
         const std::vector<std::string> args = {
-            "--root",   (m_root / "data").string(),
-            "--open",   (m_root / "data" / "Drawings" / "iso_plan.dxf").string(),
-            "--load",   KX_TARVO_MODULE_PATH,
-            "--script", (m_root / "job.scr").string(),
+            "--root",    (m_root / "data").string(),
+            "--open",    (m_root / "data" / "Drawings" / "iso_plan.dxf").string(),
+            "--load",    KX_TARVO_MODULE_PATH,
+            "--script",  (m_root / "job.scr").string(),
             "--save-as", saved.string()};
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
