@@ -1,7 +1,8 @@
 // KX_ISO_AUTO_DIM: a drawing without isometric pieces ends it silently, the automatic flag
-// dimensions them without a prompt, the drawing's window is activated before the prompt, Enter at the prompt takes the whole drawing, which entities
-// the pass takes (parts only by the settings' list, never another route kind), a second run
-// dimensions again, and the palette's settings fall back to the defaults, written unscaled.
+// dimensions them without a prompt, the drawing's window is activated before the prompt, Enter at
+// the prompt takes the whole drawing, which entities the pass takes (parts only by the settings'
+// list, never another route kind), a second run dimensions again, and the palette's settings fall
+// back to the defaults, written unscaled.
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
 
 #include "AddIn/KXIsoPipe/app/iso_state.h"

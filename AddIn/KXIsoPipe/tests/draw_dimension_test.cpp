@@ -157,9 +157,8 @@ TEST_F(IsoDrawDimension, WithTheTextDirectionOptionAHalfTurnReadsTheTextFromItsO
         EXPECT_NEAR(dims[0].textRotationRad, 0, 1e-12) << "no rotation with the option";
         auto dim = host::OpenForRead<host::RotatedDimension>(dims[0].id);
         ASSERT_TRUE(dim);
-        EXPECT_EQ(
-            host::IntOf(dim->DimVar(L"DIMTXTDIRECTION").value_or(host::Value())).value_or(-1),
-            c.readingDirection);
+        EXPECT_EQ(host::IntOf(dim->DimVar(L"DIMTXTDIRECTION").value_or(host::Value())).value_or(-1),
+                  c.readingDirection);
     }
 }
 
@@ -169,8 +168,8 @@ TEST_F(IsoDrawDimension, TheTextOfASlopedRunTurnedBackKeepsItsReadingDirection)
 {
     const double rad = M_PI / 6;
     const Point3d upper{1000 * std::cos(rad), 1000 * std::sin(rad), 1000};
-    const ObjectId run = Piece(L"RT-003", {0, 0, 0}, {{0, 0, 0}, upper},
-                               {{L"S304", L"1000"}, {L"S402", L"1"}});
+    const ObjectId run =
+        Piece(L"RT-003", {0, 0, 0}, {{0, 0, 0}, upper}, {{L"S304", L"1000"}, {L"S402", L"1"}});
     ASSERT_TRUE(kxisopipe::DrawDimension(run, m_context));
     auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 3u);
@@ -334,8 +333,8 @@ TEST_F(IsoDrawDimension, WithAFittingAtEachEndTheSideOfTheLowerOnesFarJointChoos
             ids.isoObjIds.push_back(
                 m_builder->PartAt(L"RT-004", {-2000, 0, 0}, {{-2000, 0, 0}, {0, 0, 0}}, 1));
         else
-            ids.isoObjIds.push_back(m_builder->PartAt(
-                L"RT-004", {1000, 500, 1000}, {{1000, 500, 1000}, {3000, 500, 1000}}, 1));
+            ids.isoObjIds.push_back(m_builder->PartAt(L"RT-004", {1000, 500, 1000},
+                                                      {{1000, 500, 1000}, {3000, 500, 1000}}, 1));
         ASSERT_TRUE(kxisopipe::DrawDimension(run, m_context));
         std::vector<std::wstring> texts;
         std::optional<double> offsetHeight;
