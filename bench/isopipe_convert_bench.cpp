@@ -3,11 +3,13 @@
 // into a new drawing and converted there. The route lines find their symbols and equipment
 // through a grid of the candidates' connection points built once (tolerance 2.0), so the pass
 // grows linearly with the plan; copy and conversion together must stay under 3 s. The automatic
-// dimensioning of 2,000 isometric pieces must stay under 2 s.
+// dimensioning of 2,000 isometric pieces must stay under 2 s, and grouping 3,000 parts by their
+// key values for the parts list under 300 ms.
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/iso_conversion.h"
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
+#include "AddIn/KXIsoPipe/sheet/buhin_list.h"
 #include "bench_targets.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -139,8 +142,37 @@ void BM_AutoDimensionOfAnIsometricDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_AutoDimensionOfAnIsometricDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// 3,000 parts of the three categories with 40 sizes, written in either case, and two names.
+void BM_GroupThreeThousandParts(benchmark::State& state)
+{
+    kxcomn_test::RouteDrawingBuilder drawing;
+    const wchar_t* const names[] = {L"RT-PIPE", L"RBL-ELBOW", L"KK-PUMP"};
+    host::ObjectIdList parts;
+    for (int i = 0; i < 3'000; ++i) {
+        kxcomn_test::PartSpec part;
+        part.name = names[i % 3];
+        part.at = {(i % 60) * 100.0, (i / 60) * 100.0, 0};
+        part.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+        const std::wstring size = std::to_wstring(15 + (i % 40) * 5) + (i % 2 ? L"a" : L"A");
+        part.attributes = {{L"S120", size}, {L"SNAM", i % 7 ? L"SGP" : L"STPG"}};
+        parts.push_back(drawing.Place(part));
+    }
+    std::size_t groups = 0;
+    for (auto _ : state) {
+        CBuhinList list;
+        list.routeKeys = list.partKeys = list.equipmentKeys = {L"S120", L"SNAM"};
+        for (host::ObjectId id : parts)
+            kxisopipe::AddBuhinEntity(list, id, false);
+        groups = list.routes.size() + list.parts.size() + list.equipment.size();
+        benchmark::DoNotOptimize(groups);
+    }
+    state.counters["groups"] = static_cast<double>(groups);
+}
+BENCHMARK(BM_GroupThreeThousandParts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_CopyAndConvertALargePlan/iterations:2", 3000.0),
-    kx_bench::AtMostMs("BM_AutoDimensionOfAnIsometricDrawing/iterations:2", 2000.0)};
+    kx_bench::AtMostMs("BM_AutoDimensionOfAnIsometricDrawing/iterations:2", 2000.0),
+    kx_bench::AtMostMs("BM_GroupThreeThousandParts/iterations:3", 300.0)};
 
 }  // namespace

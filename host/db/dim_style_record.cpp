@@ -45,6 +45,7 @@ const std::vector<DimVarSpec>& KnownDimVars()
         {L"DIMATFIT", 289, DefaultShort(3)},   {L"DIMTXSTY", 340, ObjectId{}}, {L"DIMLDRBLK", 341, ObjectId{}},
         {L"DIMBLK", 342, ObjectId{}},   {L"DIMBLK1", 343, ObjectId{}}, {L"DIMBLK2", 344, ObjectId{}},
         {L"DIMLWD", 371, DefaultShort(-2)},    {L"DIMLWE", 372, DefaultShort(-2)},
+        {L"DIMTXTDIRECTION", 294, DefaultShort(0), true},  // 1: the text reads right to left
     };
     return vars;
 }
@@ -164,8 +165,11 @@ void DimStyleRecord::AppendDxfFields(CodedList& out) const
     out.push_back({100, std::wstring(L"AcDbDimStyleTableRecord")});
     out.push_back({2, Name()});
     out.push_back({70, std::int16_t{0}});
-    for (const auto& [name, value] : Vars())
-        out.push_back(value);
+    for (const DimVarSpec& spec : KnownDimVars()) {
+        const CodedValue value = *Var(spec.name);
+        if (!spec.writtenWhenSet || !(value == CodedValue{spec.code, spec.defaultValue}))
+            out.push_back(value);
+    }
 }
 
 Status DimStyleRecord::ReadDxfFields(const DxfRecord& record)

@@ -20,6 +20,9 @@ struct DimVarSpec {
     const wchar_t* name;
     int code;
     Value defaultValue;
+    // A variable newer than the oldest files the host writes: a DIMSTYLE record carries it only
+    // when its value differs from the default, so older readers meet no group they do not know.
+    bool writtenWhenSet = false;
 };
 // Every known variable, in the order DXF records list them.
 HOST_API const std::vector<DimVarSpec>& KnownDimVars();

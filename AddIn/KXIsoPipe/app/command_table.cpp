@@ -12,6 +12,7 @@
 #include "AddIn/KXIsoPipe/dims/interactive_dimension.h"
 #include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
+#include "AddIn/KXIsoPipe/sheet/balloon_command.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -30,7 +31,6 @@ constexpr char kReversal[] = "Pipe notes and part symbol reversal";
 constexpr char kSigns[] = "45-degree signs";
 constexpr char kPartsList[] = "Parts list table";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
-constexpr char kBalloons[] = "Part groups and balloons";
 
 constexpr wchar_t kGroup[] = L"TESSAL";
 
@@ -58,7 +58,7 @@ constexpr FrameCommand kCommands[] = {
      &kxisopipe::WantsStretchCommands},
     {kGroup, L"KX_ISO_EDIT_DONE", kPickSetNoHistory, nullptr, kStretch, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
-    {kGroup, L"KX_ISO_BALLOON", kPickSet, nullptr, kBalloons, 0, nullptr,
+    {kGroup, L"KX_ISO_BALLOON", kPickSet, &kxisopipe::BalloonCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsBalloonCommand},
     {kGroup, L"KX_ISO_DIMTAD", kPickSet, &kxisopipe::DimTextPositionCommand, nullptr, 0},
 };

@@ -8,6 +8,7 @@
 #include "AddIn/KXIsoPipe/palette/view_inf_dialog.h"
 #include "AddIn/KXIsoPipe/settings/iso_dim_settings.h"
 #include "AddIn/KXIsoPipe/settings/iso_files.h"
+#include "AddIn/KXIsoPipe/shared/activate_drawing.h"
 #include "AddIn/KXIsoPipe/shared/part_kind.h"
 #include "AddIn/KXIsoPipe/symbols/iso_records.h"
 #include "hostutil/drag/drag.h"
@@ -128,6 +129,7 @@ void AutoDimensionCommand()
     IsoDimContext context = ReadIsoDimContext(slopeRightValue);
     context.settings = LoadAutoDimSettings();
     context.settings.textDirection = textDirection;
+    ActivateDrawing();
     if (!RunState().automatic) {
         std::optional<host::ObjectIdList> chosen = ChosenObjects();
         if (!chosen)

@@ -341,7 +341,7 @@ bool DrawDimension(host::ObjectId piece, const IsoDimContext& context,
     if (standing)
         (void)dim->TransformBy(host::Matrix3d::Rotation(-kQuarterTurn, run, middle));
     if (plan.turned)
-        (void)dim->TransformBy(plan.back);
+        TransformDimension(*dim, plan.back);
 
     if (text.rotationDeg != 0.0) {
         if (!context.textDirectionOption)

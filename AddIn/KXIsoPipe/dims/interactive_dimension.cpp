@@ -166,7 +166,7 @@ std::unique_ptr<host::Dimension> BuildAt(const Placement& placement, host::Point
     if (held.ctrl)
         (void)dim->TransformBy(host::Matrix3d::Rotation(M_PI, run, middle));
     if (placement.turned)
-        (void)dim->TransformBy(back);
+        TransformDimension(*dim, back);
     const double rotation = placement.palette != nullptr ? placement.palette->Rotation() : 0;
     if (rotation != 0.0)
         (void)dim->SetTextRotationRad(Rad(std::round(rotation)));

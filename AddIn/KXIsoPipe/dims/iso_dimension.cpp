@@ -11,6 +11,9 @@
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
+#include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace kxisopipe {
 
@@ -133,6 +136,16 @@ void ApplyMeasuredDecimalsCached(host::ObjectId piece, host::ObjectId dimension,
     const std::wstring measured = ShowMeasured(dimension, std::nullopt, *decimals);
     if (!measured.empty())
         (void)hostutil::WriteXDataStrings(piece, kMeasuredApp, {measured});
+}
+
+void TransformDimension(host::Dimension& dimension, const host::Matrix3d& matrix)
+{
+    const host::Vector3d axis =
+        matrix * (host::Matrix3d::PlaneToWorld(dimension.Normal()) * host::Vector3d::kXAxis);
+    const double before = dimension.HorizontalRotationRad();
+    (void)dimension.TransformBy(matrix);
+    const host::Vector3d inPlane = host::Matrix3d::WorldToPlane(dimension.Normal()) * axis;
+    (void)dimension.SetHorizontalRotationRad(before - std::atan2(inPlane.y, inPlane.x));
 }
 
 }  // namespace kxisopipe

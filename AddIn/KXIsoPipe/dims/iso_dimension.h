@@ -14,6 +14,7 @@
 
 namespace host {
 class Dimension;
+class Matrix3d;
 }
 
 namespace kxisopipe {
@@ -30,6 +31,11 @@ struct IsoDimSettings;
 int CreateIsoDimension(std::unique_ptr<host::Dimension>& dimension,
                        const std::array<host::Point3d, 3>& points, const IsoDimSettings& settings,
                        bool bare);
+
+// Carries the dimension by the matrix and sets its horizontal rotation so that its text, turned
+// from the plane's X axis before, is turned as much from that axis carried into the new plane:
+// the text keeps its reading direction however the plane's own axes fall.
+void TransformDimension(host::Dimension& dimension, const host::Matrix3d& matrix);
 
 // Writes KX_ISO_DIMLINK on both: the piece's handle on the dimension, the dimension's on the
 // piece (replacing the handle of an earlier one).

@@ -5,6 +5,7 @@
 #include "AddIn/KXIsoPipe/palette/dim_text_style.h"
 #include "AddIn/KXIsoPipe/palette/palette_ids.h"
 #include "AddIn/KXIsoPipe/settings/fitting_scale.h"
+#include "AddIn/KXIsoPipe/shared/activate_drawing.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/view_corner.h"
 #include "hostutil/commands.h"
@@ -30,14 +31,6 @@ namespace ids = kxisopipe::palette;
 constexpr wchar_t kIsoSection[] = L"ISOMETRIC";
 constexpr wchar_t kDimSection[] = L"寸法線";
 constexpr host::WParam kEscape = 27;
-
-// The drawing takes the input, so that the command sent next runs in it.
-void ActivateDrawing()
-{
-    if (host::Document* doc = host::DocumentManager::Get().Current())
-        if (const host::WindowHandle view = doc->ViewHandle(); !view.IsNull())
-            (void)host::Post(view, host::msg::kActivate, 1, 0);
-}
 
 // Ends a running command first, leaves the focus where it is, and runs in the current drawing.
 void Send(const wchar_t* command)
@@ -157,6 +150,13 @@ bool CViewInfDlg::ReadDimSettings()
 void CViewInfDlg::WriteDimSettings() const
 {
     (void)kxisopipe::WriteIsoDimSettings(m_dims);
+}
+
+std::optional<bool> CViewInfDlg::AutoBalloonChecked() const
+{
+    if (Handle().IsNull() || Item(ids::kAutoBalloon).IsNull())
+        return std::nullopt;
+    return Checked(ids::kAutoBalloon);
 }
 
 bool CViewInfDlg::Checked(int id) const
@@ -310,7 +310,7 @@ void CViewInfDlg::OnCreate()
                 std::wstring(Checked(ids::kMeasured) ? L"ON" : L"OFF") + L"," + ChosenText(list);
         (void)KxComn_writeConfig(kIsoSection, L"DIMDEC", decimals.c_str(), nullptr);
     }
-    ActivateDrawing();
+    kxisopipe::ActivateDrawing();  // the command sent next runs in the drawing
     Send(L"KX_ISO_PIPE_GO");
 }
 
@@ -358,7 +358,7 @@ void CViewInfDlg::OnCommand(int id, int code)
             break;
     }
     if (const wchar_t* command = CommandOfButton(id)) {
-        ActivateDrawing();
+        kxisopipe::ActivateDrawing();  // the command sent next runs in the drawing
         Send(command);
     }
 }

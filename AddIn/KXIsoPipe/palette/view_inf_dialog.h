@@ -11,6 +11,7 @@
 
 #include "host/ui/dialog.h"
 
+#include <optional>
 #include <string>
 
 namespace kxisopipe {
@@ -31,6 +32,8 @@ public:
     // The measured-value controls are there and ticked; decimals (optional) then gets the leading
     // number of the decimals list's text.
     bool GetMeasuredDecimals(int* decimals = nullptr) const;
+    // The balloons' check box 自動 (made with "MBALLOON") ticked or not; nothing without it.
+    std::optional<bool> AutoBalloonChecked() const;
     // Check box 226 and button 回転 together.
     void EnableDimControls(bool enable);
 

@@ -1,7 +1,8 @@
 // KX_ISO_AUTO_DIM: a drawing without isometric pieces ends it silently, the automatic flag
-// dimensions them without a prompt, Enter at the prompt takes the whole drawing, which entities
-// the pass takes (parts only by the settings' list, never another route kind), a second run
-// dimensions again, and the palette's settings fall back to the defaults, written unscaled.
+// dimensions them without a prompt, the drawing's window is activated before the prompt, Enter at
+// the prompt takes the whole drawing, which entities the pass takes (parts only by the settings'
+// list, never another route kind), a second run dimensions again, and the palette's settings fall
+// back to the defaults, written unscaled.
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
 
 #include "AddIn/KXIsoPipe/app/iso_state.h"
@@ -21,6 +22,9 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +109,23 @@ TEST_F(IsoAutoDimension, TheAutomaticFlagDimensionsTheIsometricPiecesWithoutAPro
     (void)pipe;
     kxisopipe::AutoDimensionCommand();
     EXPECT_EQ(Dimensions(), 4u) << "nothing skips the earlier dimensions";
+}
+
+TEST_F(IsoAutoDimension, TheDrawingWindowIsActivatedOnlyWhenThereArePiecesToDimension)
+{
+    const host::WindowHandle view = m_doc->ViewHandle();
+    ASSERT_FALSE(view.IsNull());
+    host::Message posted;
+    while (host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate)) {
+    }
+    kxisopipe::AutoDimensionCommand();
+    EXPECT_FALSE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate))
+        << "no piece: the run ends first";
+    Piece(L"RT-001", {});
+    kxisopipe::RunState().automatic = true;
+    kxisopipe::AutoDimensionCommand();
+    ASSERT_TRUE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate));
+    EXPECT_EQ(posted.wParam, 1) << "made active";
 }
 
 TEST_F(IsoAutoDimension, EnterAtThePromptTakesEveryFilteredEntityOfTheDrawing)

@@ -1,7 +1,7 @@
 // KX_ISO_DIM: the text rotation table of a placed dimension, the oblique angle an entry gives,
 // a pipe's dimension placed at the cursor and linked to it, the command starting again, Enter at
-// the pick ending it, and a dimension placed again taking over the old one's links, or left
-// as it was when the placement is cancelled.
+// the pick ending it, a dimension placed again taking over the old one's links, or left as it was
+// when the placement is cancelled, and the slant the "O" keyword asks for.
 #include "AddIn/KXIsoPipe/dims/interactive_dimension.h"
 
 #include "AddIn/KXIsoPipe/app/iso_state.h"
@@ -17,6 +17,7 @@
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "host/editor/view.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 
@@ -250,6 +251,27 @@ TEST_F(IsoPlacement, WithDimexASlopedPipeShowsItsRoundedTrueLengthAndGetsItsLegs
         texts.push_back(host::OpenForRead<host::RotatedDimension>(id)->DimensionText());
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"1000", L"1000", L"1414"}));
+}
+
+TEST_F(IsoPlacement, WithDimexTheKeywordOSlantsTheExtensionLinesByTheEnteredAngle)
+{
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"ISO", L",DIMEX"));
+    host::ViewParams view = host::CurrentView();
+    view.direction = {1, 1, 1};
+    ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
+    Pick(m_pipe);
+    host::InputQueue::Get().Push(host::CursorMove{{500, -300, 0}});
+    host::InputQueue::Get().Push(host::TypedText{L"O"});
+    host::InputQueue::Get().Push(host::TypedText{L"30"});
+    PlaceAt({500, -300, 0});
+    host::Transcript::Get().Clear();
+    kxisopipe::InteractiveDimensionCommand();
+    EXPECT_NE(Printed().find("角度入力 または 90固定の場合はEnter <0>:"), std::string::npos)
+        << Printed();
+    const auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 1u);
+    auto dim = host::OpenForRead<host::RotatedDimension>(dims[0]);
+    EXPECT_NEAR(dim->ObliqueRad() * 180 / M_PI, 345, 1e-9) << "30 - 45 - 0 + 360";
 }
 
 }  // namespace

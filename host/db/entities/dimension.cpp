@@ -138,6 +138,11 @@ Status Dimension::SetTextRotationRad(double angleRad)
     return Status::Ok;
 }
 
+Status Dimension::SetHorizontalRotationRad(double angleRad)
+{
+    return Change(m_horizontalRotationRad, angleRad);
+}
+
 Status Dimension::SetNormal(const Vector3d& normal)
 {
     if (normal.IsZeroLength())
@@ -346,6 +351,7 @@ struct DxfFields<Dimension> {
             }),
         dxf_fields::Text(1, &Dimension::m_dimensionText).WrittenUnless(L""),
         dxf_fields::AngleDeg(53, &Dimension::m_textRotationRad).WrittenUnless(0.0),
+        dxf_fields::AngleDeg(51, &Dimension::m_horizontalRotationRad).WrittenUnless(0.0),
         dxf_fields::Text(
             3,
             [](const Dimension& d) {

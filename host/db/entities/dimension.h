@@ -48,8 +48,14 @@ public:
     const std::wstring& DimensionText() const { return m_dimensionText; }
     Status SetDimensionText(std::wstring_view text);
     // Text rotation about the normal (DXF group 53 holds degrees); 0 follows the dimension line.
+    // A rotation is taken from the horizontal direction below.
     double TextRotationRad() const { return m_textRotationRad; }
     Status SetTextRotationRad(double angleRad);
+    // The horizontal direction of the dimension's text: the plane's X axis turned by minus this
+    // angle (DXF group 51 holds degrees). A program that turns a dimension out of its plane sets
+    // it so that a rotated text keeps its reading direction in the new plane.
+    double HorizontalRotationRad() const { return m_horizontalRotationRad; }
+    Status SetHorizontalRotationRad(double angleRad);
     const Vector3d& Normal() const { return m_normal; }
     // A zero vector is InvalidInput.
     Status SetNormal(const Vector3d& normal);
@@ -106,7 +112,7 @@ public:
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     // Subclass "AcDbDimension": 2 block, 10 definition point (world), 11 text position (plane
-    // coordinates), 70 kind (+32 block, +128 user text position), 1 text, 53, 3 style, 210.
+    // coordinates), 70 kind (+32 block, +128 user text position), 1 text, 53, 51, 3 style, 210.
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
 
@@ -173,6 +179,7 @@ private:
     bool m_defaultTextPosition = true;
     std::wstring m_dimensionText;
     double m_textRotationRad = 0.0;
+    double m_horizontalRotationRad = 0.0;
     Vector3d m_normal = Vector3d::kZAxis;
     ObjectId m_dimBlockId;
     std::wstring m_dimBlockName;  // from a file, while unresolved

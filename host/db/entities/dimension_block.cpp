@@ -95,8 +95,14 @@ void Dimension::BuildParts(std::vector<std::unique_ptr<Entity>>& parts,
         std::make_unique<MText>(textAt, DisplayedText(), TextHeight() > 0.0 ? TextHeight() : 2.5);
     (void)text->SetNormal(Normal());
     (void)text->SetAttachment(MTextAttachment::MiddleCenter);
-    (void)text->SetDirection(m_textRotationRad != 0.0 ? DirectionAt(m_textRotationRad)
-                                                      : g.textDirection);
+    // A rotated text is turned from the horizontal direction; DIMTXTDIRECTION 1 reads it from
+    // the other end.
+    Vector3d direction = m_textRotationRad != 0.0
+                             ? DirectionAt(m_textRotationRad - m_horizontalRotationRad)
+                             : g.textDirection;
+    if (DimVarInt(L"DIMTXTDIRECTION") != 0)
+        direction = -direction;
+    (void)text->SetDirection(direction);
     if (auto style = IdOf(DimVar(L"DIMTXSTY").value_or(Value())); style && !style->IsNull())
         (void)text->SetTextStyleId(*style);
     g.parts.push_back(std::move(text));

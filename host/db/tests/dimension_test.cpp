@@ -427,6 +427,68 @@ TEST(Dimension, KeepsEveryKindThroughDxf)
               nullptr);
 }
 
+TEST(Dimension, KeepsItsHorizontalRotationInDegrees)
+{
+    RotatedDimension dim(0.0, Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(5, 5, 0));
+    CodedList plain;
+    dim.AppendDxfFields(plain);
+    EXPECT_EQ(FindCode(plain, 51), nullptr) << "no group 51 while the rotation is 0";
+    ASSERT_EQ(dim.SetHorizontalRotationRad(-kPi / 6.0), Status::Ok);
+    CodedList groups;
+    dim.AppendDxfFields(groups);
+    ASSERT_NE(FindCode(groups, 51), nullptr);
+    EXPECT_NEAR(*RealOf(FindCode(groups, 51)->value), -30.0, 1e-9);
+    RotatedDimension back;
+    ASSERT_EQ(back.ReadDxfFields(DxfRecord(groups)), Status::Ok);
+    EXPECT_NEAR(back.HorizontalRotationRad(), -kPi / 6.0, 1e-12);
+}
+
+// The text of the built block: turned from the horizontal direction when it has a rotation, and
+// read from its other end with DIMTXTDIRECTION 1.
+TEST(Dimension, DrawsItsTextFromTheHorizontalDirection)
+{
+    struct Case {
+        const char* name;
+        double textDeg;
+        double horizontalDeg;
+        int readingDirection;
+        double drawnDeg;
+    };
+    const Case cases[] = {
+        {"along the line", 0, 40, 0, 0},
+        {"rotated, no horizontal turn", 30, 0, 0, 30},
+        {"rotated from the horizontal direction", 30, -60, 0, 90},
+        {"right to left", 0, 0, 1, 180},
+        {"rotated and right to left", 30, -60, 1, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database db = Database::CreateDefault();
+        auto made = std::make_unique<RotatedDimension>(0.0, Point3d(0, 0, 0), Point3d(100, 0, 0),
+                                                       Point3d(50, 20, 0));
+        ASSERT_EQ(made->SetTextRotationRad(c.textDeg * kPi / 180.0), Status::Ok);
+        ASSERT_EQ(made->SetHorizontalRotationRad(c.horizontalDeg * kPi / 180.0), Status::Ok);
+        if (c.readingDirection != 0)
+            ASSERT_EQ(made->SetDimVar(L"DIMTXTDIRECTION", c.readingDirection), Status::Ok);
+        const ObjectId id = AppendTo(db, db.ModelSpaceId(), std::move(made));
+        auto dim = db.OpenForWrite<RotatedDimension>(id);
+        ASSERT_EQ(dim->RecomputeBlock(), Status::Ok);
+        auto block = db.OpenForRead<BlockRecord>(dim->DimBlockId());
+        ASSERT_TRUE(block);
+        bool found = false;
+        for (ObjectId part : block->EntityIds()) {
+            auto entity = db.OpenForRead<Entity>(part);
+            if (auto* text = Cast<MText>(entity.get())) {
+                found = true;
+                const Vector3d expected(std::cos(c.drawnDeg * kPi / 180.0),
+                                        std::sin(c.drawnDeg * kPi / 180.0), 0);
+                EXPECT_NEAR((text->Direction().Normal() - expected).Length(), 0.0, 1e-9);
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST(Dimension, WritesItsRotationInDegrees)
 {
     RotatedDimension dim(kPi / 2.0, Point3d(0, 0, 0), Point3d(0, 10, 0), Point3d(5, 0, 0));

@@ -6,6 +6,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dim_style_record.h"
+#include "host/db/dxf_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/linetype_record.h"
@@ -294,6 +295,26 @@ TEST(DimStyleRecord, VariablesKeepTheirKind)
     EXPECT_EQ(style->SetVar(L"DIMTAD", std::wstring(L"x")), Status::InvalidInput);
     EXPECT_EQ(style->SetVar(L"DIMNOSUCH", 1.0), Status::KeyNotFound);
     EXPECT_FALSE(style->Var(L"LTSCALE").has_value());
+}
+
+// The reading direction came with later files: the record names it only when it is set, and
+// reads it back.
+TEST(DimStyleRecord, WritesTheTextReadingDirectionOnlyWhenSet)
+{
+    Database db = Database::CreateDefault();
+    auto style = db.OpenForWrite<DimStyleRecord>(db.CurrentDimStyle());
+    ASSERT_TRUE(style);
+    CodedList plain;
+    style->AppendDxfFields(plain);
+    EXPECT_EQ(FindCode(plain, 294), nullptr);
+    EXPECT_NE(FindCode(plain, 77), nullptr) << "DIMTAD is always written";
+    ASSERT_EQ(style->SetVar(L"DIMTXTDIRECTION", 1), Status::Ok);
+    CodedList set;
+    style->AppendDxfFields(set);
+    ASSERT_NE(FindCode(set, 294), nullptr);
+    DimStyleRecord back(L"Back");
+    ASSERT_EQ(back.ReadDxfFields(DxfRecord(set)), Status::Ok);
+    EXPECT_EQ(IntOf(back.Var(L"DIMTXTDIRECTION")->value), 1);
 }
 
 TEST(SymbolTable, TablesAreMadeByTheirFileName)

@@ -54,6 +54,16 @@ TEST_F(DimSysVarsTest, TheCurrentStylesValuesReadWithTheirTypes)
     EXPECT_EQ(GetVarString(L"DIMBLK"), L"") << "the default arrow has no name";
 }
 
+TEST_F(DimSysVarsTest, TheTextReadingDirectionIsAVariableOfTheStyle)
+{
+    EXPECT_EQ(GetVarInt(L"DIMTXTDIRECTION"), 0) << "left to right by default";
+    EXPECT_EQ(SetVarInt(L"DIMTXTDIRECTION", 1), Status::Normal);
+    const auto held = StyleValue(L"DIMTXTDIRECTION");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->code, 294) << "the DIMSTYLE record's group";
+    EXPECT_EQ(GetVarInt(L"DIMTXTDIRECTION"), 1);
+}
+
 TEST_F(DimSysVarsTest, WritesGoIntoTheCurrentStyle)
 {
     EXPECT_EQ(SetVarReal(L"DIMASZ", 180.0), Status::Normal);
