@@ -16,9 +16,9 @@ namespace kxisopipe {
 // Layer settings: a layer name, optionally followed by "," and a state ("Off" turns the layer
 // off, "Frozen" freezes it, caseless; other states are ignored).
 struct BalloonLayers {
-    std::wstring balloon;  // the circle and the multileader; the others fall back on it
-    std::wstring text;
-    std::wstring line;
+    std::wstring balloon{};  // the circle and the multileader; the others fall back on it
+    std::wstring text{};
+    std::wstring line{};
 };
 
 struct BalloonPlace {
