@@ -106,5 +106,7 @@ using DuctHeightChangeFn = void (*)(int rectangular, double height, host::Object
 // tessal_isConnectRoot, tessal_SetParamKikiEditData and KXAddinPgetPartsType: a question about
 // one part.
 using PartQueryFn = int (*)(host::ObjectId object) noexcept;
+using PerpendicularFn = int (*)(host::Point3d start, host::Point3d end, host::Point3d point,
+                                host::Point3d* foot) noexcept;
 
 }  // namespace kxaddin::exports

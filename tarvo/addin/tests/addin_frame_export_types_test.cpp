@@ -17,6 +17,7 @@
 #include "tarvo/app/shell/view_starts.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/addin/part_create_exports.h"
+#include "tarvo/addin/perpendicular_export.h"
 #include "tarvo/app/shared/nozzle_number_export.h"
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/pipe/common/part_variables.h"
@@ -72,5 +73,6 @@ static_assert(std::is_same_v<ex::PipeSizeChangeFn, decltype(&KXAddinPipeSizeChan
 static_assert(std::is_same_v<ex::PipeHeightChangeFn, decltype(&KXAddinPipeHeightChange)>);
 static_assert(std::is_same_v<ex::DuctSizeChangeFn, decltype(&KXAddinDuctSizeChange)>);
 static_assert(std::is_same_v<ex::DuctHeightChangeFn, decltype(&KXAddinDuctHeightChange)>);
+static_assert(std::is_same_v<ex::PerpendicularFn, decltype(&KXAddin_perpendicular)>);
 
 }  // namespace
