@@ -6,14 +6,14 @@ Usage: wirebundle_notes.py OUT_DIR
 wirebundle_notes.dxf must audit clean. The five pieces of the run between the tees at (800,400)
 and (200,400) carry the three trunks as set: S004 S001, S002 IV2.0, S3B9 P-1 and S501 E01 in
 KX_ATTR, MW02 and MW03 as further-wire items; so do the pieces on both sides of the pull box and
-the box itself. The piece beyond the tee at (200,400), the piece beyond the tee at (800,100) and the
-two pieces to the panel P-2,P-3 (cancelled at the confirmation) keep their records. Two note
-blocks stand on the table layer "_KX_作表枠" at the feet of the picks on the run of five, each an
-anonymous block whose KX_ELEMENT names "MWNT-...", the first holding three texts "(trunk) size",
-the second the three trunk numbers, on "_KX_配線サイズ". The saved project demo2.pr2 read with the
-csv module in CP932 equals the list: three lines of five fields. The pictures (wirebundle_notes.png,
-main.png, size.png, check.png and taken.png) must show ink. One line per problem; exit 0 when there
-is none, 1 otherwise.
+the box itself. The piece beyond the tee at (200,400), the piece beyond the tee at (800,100), the
+two pieces to the panel P-2,P-3 (cancelled at the confirmation), the three tees and the panel P-1
+keep their records. Two note blocks stand on the table layer "_KX_作表枠" at the feet of the picks
+on the run of five, each an anonymous block whose KX_ELEMENT names "MWNT-...", the first holding
+three texts "(trunk) size", the second the three trunk numbers, on "_KX_配線サイズ". The saved
+project demo2.pr2 read with the csv module in CP932 equals the list: three lines of five fields.
+The pictures (wirebundle_notes.png, main.png, size.png, check.png and taken.png) must show ink.
+One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import csv
 import sys
@@ -47,8 +47,11 @@ NOTES = {(600, 400): ["(S001) IV2.0", "(MW02) VVF1.6-2C", "(MW03) CV5.5sq"],
 # The pieces by their first points.
 RUN = {(750.0, 400.0), (650.0, 400.0), (550.0, 400.0), (450.0, 400.0), (350.0, 400.0)}
 BOX_RUN = {(50.0, 100.0), (250.0, 100.0), (500.0, 100.0), (550.0, 100.0)}
+# Pieces and parts by their insertion points with their trunk numbers, which no run took: beyond
+# the tees, the run cancelled at its confirmation, the tees and the panel P-1 the walk stops at.
 LEFT_AS_THEY_WERE = {(150.0, 400.0): "3", (850.0, 100.0): None, (850.0, 400.0): "-",
-                     (950.0, 400.0): "3"}
+                     (950.0, 400.0): "3", (200.0, 400.0): "3", (800.0, 400.0): "12",
+                     (800.0, 100.0): "3", (0.0, 100.0): None}
 
 
 def prepare_data(root: Path) -> None:
@@ -85,7 +88,7 @@ def check_pieces(space, problems):
     for place, trunk in sorted(LEFT_AS_THEY_WERE.items()):
         items = items_of(at.get(place)) if place in at else {}
         if place not in at or items.get("S004") != trunk or "MW02" in items:
-            problems.append(f"the piece at {place} was written: {items}")
+            problems.append(f"the part at {place} was written: {items}")
 
 
 def check_notes(doc, space, problems):
