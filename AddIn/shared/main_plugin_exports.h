@@ -119,5 +119,7 @@ using SectionWithForNozzleFn = int (*)(host::ObjectId equipment) noexcept;
 using ReflectPlaneNozzleFn = int (*)(host::ObjectId object, const host::ObjectIdList* ids) noexcept;
 // The project's pipe systems.
 using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
+using PerpendicularFn = int (*)(host::Point3d start, host::Point3d end, host::Point3d point,
+                                host::Point3d* foot) noexcept;
 
 }  // namespace kxaddin::exports

@@ -16,6 +16,7 @@
 #include "host/editor/drawing_render.h"
 #include "host/geom/extents.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 namespace {
 
@@ -196,6 +197,34 @@ TEST_F(DrawNote, EquipmentTakesANoteAtItsPositionAndOtherTargetsNone)
     m_note.target = m_piece;
     m_note.pickPoint = {140, 3, 0};
     EXPECT_FALSE(m_note.Start()) << "the pick's foot beyond the piece";
+}
+
+// The customer build finds the note's foot through Tarvo.arx's export: the same note as the
+// general build's with it, none and an error line without it.
+TEST_F(DrawNote, TheCustomerBuildTakesTheFootFromTheMainPlugIn)
+{
+    CDrawNote customer{wirebundle::BuildKind::Customer, nullptr};
+    ASSERT_TRUE(customer.Create());
+    customer.target = m_piece;
+    customer.pickPoint = {40, 3, 0};
+    customer.rows = {L"T1"};
+    host::Transcript::Get().Clear();
+    EXPECT_FALSE(customer.Start()) << "no Tarvo.arx";
+    EXPECT_TRUE(customer.PlacedNote().IsNull());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ERROR:座標計算関数が実行できません."),
+              std::wstring::npos);
+
+    LoadTarvo();
+    Point(60, 30);
+    Point(90, 35);
+    ASSERT_TRUE(customer.Start());
+    auto reference = host::OpenForRead<host::BlockReference>(customer.PlacedNote());
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->Position().DistanceTo({40, 0, 0}), 0.0, 1e-9) << "the foot";
+    reference.Close();
+    customer.pickPoint = {140, 3, 0};
+    EXPECT_FALSE(customer.Start()) << "the pick's foot beyond the piece";
+    customer.End(host::kIdCancel);
 }
 
 }  // namespace

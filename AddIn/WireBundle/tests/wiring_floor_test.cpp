@@ -3,6 +3,7 @@
 // fresh build, and the check marks exactly its pieces without a trunk number.
 #include "AddIn/WireBundle/tests/wiring_floor.h"
 
+#include "AddIn/WireBundle/common/bundle_run.h"
 #include "AddIn/WireBundle/common/color_marks.h"
 #include "AddIn/WireBundle/common/drawing_queries.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
@@ -10,6 +11,7 @@
 
 #include "host/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Part name and KX_ATTR record of every reference carrying KX_LINK, in model-space order.
+host::ObjectIdList Sorted(host::ObjectIdList ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 std::vector<std::pair<std::wstring, host::StringList>> RecordsOf(host::Database& db)
 {
     std::vector<std::pair<std::wstring, host::StringList>> records;
@@ -43,7 +51,7 @@ TEST_F(WiringFloorTest, TheStoredFloorMatchesAFreshBuild)
     if (std::getenv("KX_UPDATE_GOLDENS") != nullptr)
         fs::copy_file(saved, stored, fs::copy_options::overwrite_existing);
     const auto built = RecordsOf(Db());
-    EXPECT_EQ(built.size(), 13u);
+    EXPECT_EQ(built.size(), 20u);
     ASSERT_TRUE(fs::exists(stored));
     EXPECT_LT(fs::file_size(stored), 200u * 1024u);
     auto read = host::dxf::Read(stored);
@@ -62,6 +70,20 @@ TEST_F(WiringFloorTest, TheCheckMarksTheFloorsPiecesWithoutATrunkNumber)
     EXPECT_NE(ColorOf(floor.junction), 1) << "an RBT symbol";
     EXPECT_EQ(ColorOf(floor.pullBox), 1) << "equipment marked ETAT 3, in the general build";
     EXPECT_NE(ColorOf(floor.panel1), 1) << "a panel without ETAT carries no wiring";
+}
+
+// The runs the jobs pick on: five pieces between the second and third tee, and the pieces on both
+// sides of the pull box, between the first panel and the first tee.
+TEST_F(WiringFloorTest, TheFloorsRunsStopAtTheTeesAndThePanel)
+{
+    const auto floor = wirebundle_test::BuildWiringFloor(*m_builder);
+    host::ObjectIdList pieces;
+    EXPECT_NE(wirebundle::CollectBundlePieces(floor.runOfFive[2], pieces), 0);
+    EXPECT_EQ(Sorted(pieces), Sorted(floor.runOfFive));
+
+    EXPECT_NE(wirebundle::CollectBundlePieces(floor.runToBox[0], pieces), 0);
+    EXPECT_EQ(Sorted(pieces),
+              Sorted({floor.runToBox[0], floor.runToBox[1], floor.pullBox, floor.runToTee[0]}));
 }
 
 }  // namespace

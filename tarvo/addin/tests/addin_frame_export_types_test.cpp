@@ -18,6 +18,10 @@
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/view_starts.h"
 #include "tarvo/common/change_queue_3d.h"
+#include "tarvo/addin/part_create_exports.h"
+#include "tarvo/addin/perpendicular_export.h"
+#include "tarvo/app/shared/nozzle_number_export.h"
+#include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/pipe/common/part_variables.h"
 #include "tarvo/routeedit/section/section_with_exports.h"
 
@@ -78,5 +82,6 @@ static_assert(std::is_same_v<ex::HideFn, decltype(&KXAddinHide)>);
 static_assert(std::is_same_v<ex::SectionWithForNozzleFn, decltype(&KXAddinSectionWithForNozzle)>);
 static_assert(std::is_same_v<ex::ReflectPlaneNozzleFn, decltype(&KXAddinReflectPlaneNozzle)>);
 static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
+static_assert(std::is_same_v<ex::PerpendicularFn, decltype(&KXAddin_perpendicular)>);
 
 }  // namespace

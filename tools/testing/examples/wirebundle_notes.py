@@ -3,14 +3,17 @@
 independent reader), Python's csv module and the pictures' ink.
 
 Usage: wirebundle_notes.py OUT_DIR
-wirebundle_notes.dxf must audit clean. The two pieces of the run from the tee at (800,300) to the
-panel P-2,P-3 carry the three trunks as set: S004 S001, S002 IV2.0, S3B9 P-1 and S501 E01 in
-KX_ATTR, MW02 and MW03 as further-wire items; the piece beyond the other tee keeps its record. Two note blocks stand on
-the table layer "_KX_作表枠" at the feet of the picks on the run, each an anonymous block whose
-KX_ELEMENT names "MWNT-...", holding three texts "(trunk) size" on "_KX_配線サイズ". The saved
+wirebundle_notes.dxf must audit clean. The five pieces of the run between the tees at (800,400)
+and (200,400) carry the three trunks as set: S004 S001, S002 IV2.0, S3B9 P-1 and S501 E01 in
+KX_ATTR, MW02 and MW03 as further-wire items; so do the pieces on both sides of the pull box and
+the box itself. The piece beyond the tee at (200,400), the piece beyond the tee at (800,100), the
+two pieces to the panel P-2,P-3 (cancelled at the confirmation), the three tees and the panel P-1
+keep their records. Two note blocks stand on the table layer "_KX_作表枠" at the feet of the picks
+on the run of five, each an anonymous block whose KX_ELEMENT names "MWNT-...", the first holding
+three texts "(trunk) size", the second the three trunk numbers, on "_KX_配線サイズ". The saved
 project demo2.pr2 read with the csv module in CP932 equals the list: three lines of five fields.
-The pictures (wirebundle_notes.png, main.png, size.png and check.png) must show ink. One line per
-problem; exit 0 when there is none, 1 otherwise.
+The pictures (wirebundle_notes.png, main.png, size.png, check.png and taken.png) must show ink.
+One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import csv
 import sys
@@ -38,8 +41,17 @@ SIZE_LAYER = "_KX_配線サイズ"
 # part chosen in the size dialog, and no line kind.
 ROWS = [["S001", "IV2.0", "P-1", "E01", ""], ["MW02", "VVF1.6-2C", "P-1", "E01", ""],
         ["MW03", "CV5.5sq", "P-2", "E01", ""]]
-NOTE_LINES = ["(S001) IV2.0", "(MW02) VVF1.6-2C", "(MW03) CV5.5sq"]
-RUN = {(850.0, 300.0), (950.0, 300.0)}
+# The note blocks by their base points: trunk numbers and sizes, then trunk numbers alone.
+NOTES = {(600, 400): ["(S001) IV2.0", "(MW02) VVF1.6-2C", "(MW03) CV5.5sq"],
+         (400, 400): ["S001", "MW02", "MW03"]}
+# The pieces by their first points.
+RUN = {(750.0, 400.0), (650.0, 400.0), (550.0, 400.0), (450.0, 400.0), (350.0, 400.0)}
+BOX_RUN = {(50.0, 100.0), (250.0, 100.0), (500.0, 100.0), (550.0, 100.0)}
+# Pieces and parts by their insertion points with their trunk numbers, which no run took: beyond
+# the tees, the run cancelled at its confirmation, the tees and the panel P-1 the walk stops at.
+LEFT_AS_THEY_WERE = {(150.0, 400.0): "3", (850.0, 100.0): None, (850.0, 400.0): "-",
+                     (950.0, 400.0): "3", (200.0, 400.0): "3", (800.0, 400.0): "12",
+                     (800.0, 100.0): "3", (0.0, 100.0): None}
 
 
 def prepare_data(root: Path) -> None:
@@ -69,18 +81,24 @@ def check_pieces(space, problems):
         found = {key: items.get(key) for key in expected}
         if found != expected:
             problems.append(f"the piece at {place} carries {found}, not {expected}")
-    beyond = at.get((850.0, 0.0))
-    if beyond is not None and "MW02" in items_of(beyond):
-        problems.append("the piece beyond the run's tee was written too")
+    for place in sorted(BOX_RUN):
+        items = items_of(at.get(place)) if place in at else {}
+        if items.get("S004") != "S001" or not items.get("MW03", "").startswith("MW03!CV5.5sq!"):
+            problems.append(f"the part at {place} by the pull box carries {items}")
+    for place, trunk in sorted(LEFT_AS_THEY_WERE.items()):
+        items = items_of(at.get(place)) if place in at else {}
+        if place not in at or items.get("S004") != trunk or "MW02" in items:
+            problems.append(f"the part at {place} was written: {items}")
 
 
 def check_notes(doc, space, problems):
     notes = [e for e in space if e.dxftype() == "INSERT" and e.dxf.layer == TABLE_LAYER
              and e.dxf.name.startswith("*")]
     places = sorted((round(e.dxf.insert.x), round(e.dxf.insert.y)) for e in notes)
-    if places != [(900, 300), (1000, 300)]:
-        problems.append(f"the note blocks stand at {places}, not at (900,300) and (1000,300)")
+    if places != sorted(NOTES):
+        problems.append(f"the note blocks stand at {places}, not at {sorted(NOTES)}")
     for note in notes:
+        lines = NOTES.get((round(note.dxf.insert.x), round(note.dxf.insert.y)), [])
         block = doc.blocks.get(note.dxf.name)
         record = block.block_record
         element = ([v for c, v in record.get_xdata("KX_ELEMENT") if c == 1000]
@@ -88,7 +106,7 @@ def check_notes(doc, space, problems):
         if not element or not element[0].startswith("MWNT-"):
             problems.append(f"the note {note.dxf.name} is named {element[:1]} in KX_ELEMENT")
         texts = [t for t in block if t.dxftype() == "TEXT"]
-        if [t.dxf.text for t in texts] != NOTE_LINES:
+        if [t.dxf.text for t in texts] != lines:
             problems.append(f"the note {note.dxf.name} shows {[t.dxf.text for t in texts]}")
         if any(t.dxf.layer != SIZE_LAYER for t in texts):
             problems.append(f"the note {note.dxf.name} has texts off {SIZE_LAYER}")
@@ -115,5 +133,5 @@ def check(doc, problems):
 
 if __name__ == "__main__":
     sys.exit(example_checks.run_check(sys.argv, __doc__, NAME, route.audit, check,
-                                      [f"{NAME}.png", "main.png", "size.png", "check.png"],
+                                      [f"{NAME}.png", "main.png", "size.png", "check.png", "taken.png"],
                                       (255, 255, 255)))

@@ -1,5 +1,6 @@
 #include "AddIn/WireBundle/common/note/draw_note.h"
 
+#include "AddIn/WireBundle/common/note/note_foot.h"
 #include "AddIn/WireBundle/common/part_class.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
@@ -112,18 +113,19 @@ bool CDrawNote::Start()
         (void)KxComn_GetConnectPoint(piece, ends, KXCONECT_LAYER.c_str(), nullptr);
         if (ends.size() != 2)
             return false;
-        const auto marks = note::RouteMarksFor(ends[0], ends[1], pickPoint, scale, m_sizes);
-        if (!marks)
+        const auto foot = note::NoteFoot(m_build, ends[0], ends[1], pickPoint);
+        if (!foot)
             return false;
-        m_base = marks->base;
+        const auto marks = note::RouteMarksAt(*foot, ends[0], ends[1], scale, m_sizes);
+        m_base = marks.base;
         host::Ellipse* arc = nullptr;
-        if (RootComn_CreateEllipse(&arc, m_base, marks->arcMajorRadius, marks->arcMinorRadius,
-                                   marks->arcMajorAxisDeg, 0.0, std::numbers::pi) != 0 ||
+        if (RootComn_CreateEllipse(&arc, m_base, marks.arcMajorRadius, marks.arcMinorRadius,
+                                   marks.arcMajorAxisDeg, 0.0, std::numbers::pi) != 0 ||
             arc == nullptr)
             return false;
         (void)drag.Append(arc, nullptr, 1);
-        AppendLine(drag, marks->tick, nullptr);
-        AppendLine(drag, {marks->leaderStart, pickPoint}, nullptr);
+        AppendLine(drag, marks.tick, nullptr);
+        AppendLine(drag, {marks.leaderStart, pickPoint}, nullptr);
     }
     m_clickCount = 0;
     m_width = 0;

@@ -33,9 +33,17 @@ std::optional<RouteMarks> RouteMarksFor(const host::Point3d& first, const host::
                                         const host::Point3d& pick, double scale,
                                         const NoteSizes& sizes)
 {
-    RouteMarks marks;
-    if (PerpendicularFootOnSegment(first, second, pick, marks.base) != 0)
+    host::Point3d base;
+    if (PerpendicularFootOnSegment(first, second, pick, base) != 0)
         return std::nullopt;
+    return RouteMarksAt(base, first, second, scale, sizes);
+}
+
+RouteMarks RouteMarksAt(const host::Point3d& base, const host::Point3d& first,
+                        const host::Point3d& second, double scale, const NoteSizes& sizes)
+{
+    RouteMarks marks;
+    marks.base = base;
     // The route's angle in whole degrees; a route drawn leftwards is turned round, so that both
     // directions get the same marks.
     const double routeDeg = ApiComn_ConvToAngle(RootComn_Get2PointRadian(second, first));

@@ -48,6 +48,9 @@ struct RouteMarks {
 std::optional<RouteMarks> RouteMarksFor(const host::Point3d& first, const host::Point3d& second,
                                         const host::Point3d& pick, double scale,
                                         const NoteSizes& sizes);
+// The same marks about a base point already found on the piece.
+RouteMarks RouteMarksAt(const host::Point3d& base, const host::Point3d& first,
+                        const host::Point3d& second, double scale, const NoteSizes& sizes);
 
 // The end of the tick nearer to the cursor: the leader starts there (the tick's start on a tie).
 host::Point3d NearerTickEnd(const Segment& tick, const host::Point3d& cursor);
