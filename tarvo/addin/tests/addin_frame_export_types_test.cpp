@@ -8,6 +8,7 @@
 #include "tarvo/addin/hide_exports.h"
 #include "tarvo/addin/linked_parts_exports.h"
 #include "tarvo/addin/part_create_exports.h"
+#include "tarvo/addin/perpendicular_export.h"
 #include "tarvo/addin/pipe_height_exports.h"
 #include "tarvo/addin/pipe_query_exports.h"
 #include "tarvo/addin/pipe_size_exports.h"
@@ -18,10 +19,6 @@
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/view_starts.h"
 #include "tarvo/common/change_queue_3d.h"
-#include "tarvo/addin/part_create_exports.h"
-#include "tarvo/addin/perpendicular_export.h"
-#include "tarvo/app/shared/nozzle_number_export.h"
-#include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/pipe/common/part_variables.h"
 #include "tarvo/routeedit/section/section_with_exports.h"
 
