@@ -19,6 +19,7 @@ struct FontSpec;
 
 class CBarMenuCtrl;
 class CDuctView;
+struct KXGroup;
 
 // The main plug-in's menu-entry record, as its add-in interface takes it.
 struct KXMenuParam {
@@ -98,5 +99,8 @@ using DuctHeightChangeFn = void (*)(int rectangular, double height, host::Object
 // tessal_isConnectRoot, tessal_SetParamKikiEditData and KXAddinPgetPartsType: a question about
 // one part.
 using PartQueryFn = int (*)(host::ObjectId object) noexcept;
+// KXAddinMakeKXGroup: a block's outline as a group list the caller frees with KXFreeGroupAll.
+using MakeKXGroupFn = KXGroup* (*)(host::ObjectId reference, const wchar_t* layerName,
+                                   host::ObjectIdList* notTaken) noexcept;
 
 }  // namespace kxaddin::exports
