@@ -1,9 +1,14 @@
 // Hover tips drawn on the drawing view: a block's outline from the main plug-in's group, its
 // hover-tip text on leaders, drawn once per target; a route segment with its length points gets
 // its length dimension, one without them the sentence that says so; erasing forgets the target.
+// The message filter shows tips on mouse moves over the view while dynamic tooltips are off and
+// the dynamic-display box is checked; with Ctrl the parts of the target's route are outlined too.
 #include "AddIn/KXToolAddIn/tooltips/hover_tip.h"
 
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
+#include "AddIn/KXToolAddIn/app/message_filter.h"
+#include "AddIn/KXToolAddIn/app/tool_options.h"
+#include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
 #include "kxcomn/data/layer_names.h"
 
@@ -18,6 +23,8 @@
 #include "host/editor/drawing_view.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
+#include "host/ui/key_state.h"
+#include "host/ui/messages.h"
 
 #include <memory>
 #include <vector>
@@ -44,6 +51,9 @@ protected:
     }
     void TearDown() override
     {
+        host::ReleaseAllKeys();
+        kxtool::StopStatusBar();
+        kxtool::LoadedOptions() = {};
         kxtool::EraseHoverTip();
         kxtool::LoadedHoverTables() = {};
         ToolFixture::TearDown();
@@ -91,6 +101,22 @@ protected:
     {
         return AddBlock(L"KK123-01", {400, 400, 0}, L"0|1|",
                         {L"S001|ポンプ|1|0|", L"S002|VP-40|1|0|"}, {});
+    }
+    // A mouse move over the view at the drawing point, through the add-in's message filter.
+    void MoveTo(const host::Point3d& at)
+    {
+        const host::WindowHandle view = Doc().ViewHandle();
+        host::Message move{view, host::msg::kMouseMove, 0, 0, 0,
+                           view.ToScreen(host::WorldToPixel(0, at))};
+        kxtool::FilterToolMessage(move);
+    }
+    static int OutlinesAsked(const std::wstring& log)
+    {
+        int count = 0;
+        for (std::size_t at = log.find(L"KXAddinMakeKXGroup"); at != std::wstring::npos;
+             at = log.find(L"KXAddinMakeKXGroup", at + 1))
+            ++count;
+        return count;
     }
     // Pixels of the view that are not white.
     static int InkedPixels()
@@ -158,10 +184,54 @@ TEST_F(HoverTipTest, ARouteSegmentShowsItsLengthOrSaysWhichPointsItLacks)
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
         const host::ObjectId piece =
-            AddBlock(c.name, {100, 600, 0}, L"1|給水|", attributes, c.marks);
+            AddBlock(c.name, {100, 200, 0}, L"1|給水|", attributes, c.marks);
+        ASSERT_TRUE(host::RepaintDrawingView());
         EXPECT_EQ(kxtool::HoverTipFor(piece), c.tip);
-        EXPECT_TRUE(kxtool::ShowHoverTip({piece, {500, 600, 0}}, false));
+        EXPECT_TRUE(kxtool::ShowHoverTip({piece, {500, 200, 0}}, false));
+        EXPECT_TRUE(host::DrawingViewCanvas()->SavePng(
+            host::PathToText(m_root / (std::wstring(c.name) + L".png"))));
     }
+}
+
+TEST_F(HoverTipTest, TheFilterTipsTheBlockUnderTheCursorOnlyWhileDynamicTooltipsAreOff)
+{
+    const host::ObjectId pump = AddPump();
+    ASSERT_TRUE(kxtool::StartStatusBar(host::PathToText(SettingsFile())));
+    CMeStatusBar* bar = kxtool::StatusBar();
+    ASSERT_NE(bar, nullptr);
+    kxtool::LoadedOptions().dynamicTooltip = 2;
+    bar->SetDynamicTips(true);
+    MoveTo({600, 350, 0});
+    EXPECT_TRUE(kxtool::HoverTarget().IsNull()) << "dynamic tooltips show the data instead";
+
+    kxtool::LoadedOptions().dynamicTooltip = 0;
+    bar->SetDynamicTips(false);
+    MoveTo({600, 350, 0});
+    EXPECT_TRUE(kxtool::HoverTarget().IsNull()) << "the dynamic-display box is unchecked";
+
+    bar->SetDynamicTips(true);
+    MoveTo({600, 350, 0});
+    EXPECT_EQ(kxtool::HoverTarget(), pump);
+    MoveTo({602, 350, 0});
+    EXPECT_EQ(OutlinesAsked(Calls()), 1) << "drawn once for the target";
+    MoveTo({3000, 3000, 0});
+    EXPECT_TRUE(kxtool::HoverTarget().IsNull()) << "off program blocks the tip goes";
+}
+
+TEST_F(HoverTipTest, WithCtrlThePartsOfTheTargetsRouteAreOutlinedToo)
+{
+    const std::vector<std::wstring> attributes = {L"S120|50|1|0|", L"S304|1000|1|0|"};
+    const std::vector<Mark> marks = {{&KXCONECT_LAYER, {0, 0, 0}},
+                                     {&KXCONECT_LAYER, {1000, 0, 0}},
+                                     {&KXLENGTH_LAYER, {0, 0, 0}},
+                                     {&KXLENGTH_LAYER, {1000, 0, 0}}};
+    const host::ObjectId first = AddBlock(L"RT-P1", {100, 600, 0}, L"1|給水|", attributes, marks);
+    (void)AddBlock(L"RT-P2", {1100, 600, 0}, L"1|給水|", attributes, marks);
+    ASSERT_TRUE(kxtool::ShowHoverTip({first, {500, 600, 0}}, false));
+    EXPECT_EQ(OutlinesAsked(Calls()), 1);
+    kxtool::EraseHoverTip();
+    ASSERT_TRUE(kxtool::ShowHoverTip({first, {500, 600, 0}}, true));
+    EXPECT_GE(OutlinesAsked(Calls()), 2) << "the target and the piece it touches";
 }
 
 }  // namespace
