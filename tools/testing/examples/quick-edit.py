@@ -24,12 +24,18 @@ except ImportError:
     sys.exit(1)
 
 import audit_dxf  # noqa: E402
+from job_settings import set_option  # noqa: E402
 
 NAME = "quick-edit"
 DUCT = "178"
 SIZE_LAYER = "_KX_経路サイズ"
 WANTED = {"S121": "500", "S122": "300"}
 NOTE = "500X300"
+
+
+def prepare_data(root: Path) -> None:
+    """Hover tips drawn on the view in place of the host's dynamic tooltips."""
+    set_option(root, "DYNAMIC_TOOLTIP", "OFF")
 
 
 def attribute(entity, wanted: str) -> str | None:
