@@ -234,4 +234,23 @@ TEST_F(HoverTipTest, WithCtrlThePartsOfTheTargetsRouteAreOutlinedToo)
     EXPECT_GE(OutlinesAsked(Calls()), 2) << "the target and the piece it touches";
 }
 
+TEST_F(HoverTipTest, AnAnonymousBlockIsReadByThePartNameItKeeps)
+{
+    const host::ObjectId pump = AddBlock(L"*U7", {400, 400, 0}, L"0|1|", {L"S001|ポンプ|1|0|"}, {});
+    {
+        host::Database& db = Doc().GetDatabase();
+        host::DocumentLock lock(Doc());
+        (void)host::RegisterApp(db, L"KX_ELEMENT");
+        host::ObjectId block;
+        if (auto reference = host::OpenForRead<host::BlockReference>(pump))
+            block = reference->BlockRecordId();
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetXData({{1001, std::wstring(L"KX_ELEMENT")},
+                                    {1000, std::wstring(L"KK123-01")}}),
+                  host::Status::Ok);
+    }
+    EXPECT_EQ(kxtool::HoverTipFor(pump), L"名称ポンプ");
+}
+
 }  // namespace
