@@ -20,8 +20,8 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/db/symbol_table.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_view.h"
@@ -155,8 +155,8 @@ std::array<host::ObjectId, 2> AddEquipment()
                                       ->Add(std::make_unique<host::BlockRecord>(L"KK1-01"));
     std::array<host::ObjectId, 2> placed;
     for (int i = 0; i < 2; ++i) {
-        auto reference = std::make_unique<host::BlockReference>(
-            host::Point3d(300.0 + 200.0 * i, 300, 0), block);
+        auto reference =
+            std::make_unique<host::BlockReference>(host::Point3d(300.0 + 200.0 * i, 300, 0), block);
         (void)reference->SetXData({{1001, std::wstring(L"KX_LINK")},
                                    {1000, std::wstring(L"0|1|")},
                                    {1001, std::wstring(L"KX_ATTR")},

@@ -26,7 +26,8 @@ bool gPumping = false;
 void TrackHover(const host::Message& message)
 {
     host::Document* doc = host::DocumentManager::Get().Current();
-    if (message.id != host::msg::kMouseMove || doc == nullptr || message.window != doc->ViewHandle())
+    if (message.id != host::msg::kMouseMove || doc == nullptr ||
+        message.window != doc->ViewHandle())
         return;
     if (const std::optional<ClickTarget> target = TargetAt(message, *doc))
         (void)ShowHoverTip(*target, host::KeyState(host::kVirtualKeyControl) < 0);
@@ -48,7 +49,8 @@ void FilterToolMessage(host::Message& message)
         return;
     }
     // A running command or expression has the mouse.
-    if (const CKXGuiEditorReactor* editor = GuiEditorReactor(); editor != nullptr && editor->Busy()) {
+    if (const CKXGuiEditorReactor* editor = GuiEditorReactor();
+        editor != nullptr && editor->Busy()) {
         EraseHoverTip();
         return;
     }

@@ -78,8 +78,8 @@ protected:
                                           ->Add(std::make_unique<host::BlockRecord>(name));
         {
             auto record = host::OpenForWrite<host::BlockRecord>(block);
-            auto body = std::make_unique<host::Line>(host::Point3d(0, -50, 0),
-                                                     host::Point3d(1000, -50, 0));
+            auto body =
+                std::make_unique<host::Line>(host::Point3d(0, -50, 0), host::Point3d(1000, -50, 0));
             (void)record->AppendEntity(std::move(body));
             for (const Mark& mark : marks) {
                 auto point = std::make_unique<host::PointEntity>(mark.at);
@@ -106,8 +106,8 @@ protected:
     void MoveTo(const host::Point3d& at)
     {
         const host::WindowHandle view = Doc().ViewHandle();
-        host::Message move{view, host::msg::kMouseMove, 0, 0, 0,
-                           view.ToScreen(host::WorldToPixel(0, at))};
+        host::Message move{
+            view, host::msg::kMouseMove, 0, 0, 0, view.ToScreen(host::WorldToPixel(0, at))};
         kxtool::FilterToolMessage(move);
     }
     static int OutlinesAsked(const std::wstring& log)
@@ -246,8 +246,8 @@ TEST_F(HoverTipTest, AnAnonymousBlockIsReadByThePartNameItKeeps)
             block = reference->BlockRecordId();
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         ASSERT_TRUE(record);
-        ASSERT_EQ(record->SetXData({{1001, std::wstring(L"KX_ELEMENT")},
-                                    {1000, std::wstring(L"KK123-01")}}),
+        ASSERT_EQ(record->SetXData(
+                      {{1001, std::wstring(L"KX_ELEMENT")}, {1000, std::wstring(L"KK123-01")}}),
                   host::Status::Ok);
     }
     EXPECT_EQ(kxtool::HoverTipFor(pump), L"名称ポンプ");

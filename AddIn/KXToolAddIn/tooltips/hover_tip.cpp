@@ -150,8 +150,8 @@ void DrawTip(host::Canvas& canvas, host::ObjectId target, const TipContent& tip,
     TipPlace place{tip.insertion, 0.0};
     if (tip.segment) {
         const auto dimension = [&](const std::vector<host::Point3d>& points, bool lengthPoints) {
-            const double depth = DepthAcross(target, ReadableAngleDeg(points[0], points[1]),
-                                             points[0]);
+            const double depth =
+                DepthAcross(target, ReadableAngleDeg(points[0], points[1]), points[0]);
             place = DrawRouteDimension(canvas, points[0], points[1], depth, lengthPoints,
                                        tip.lengthText, colours);
         };

@@ -147,8 +147,7 @@ TipPlace DrawRouteDimension(host::Canvas& canvas, const host::Point3d& first,
 {
     const double across = ReadableAngleDeg(first, second) + 90.0;
     const int level = canvas.PushState();
-    (void)canvas.Use(
-        host::Pen{lengthPoints ? host::kPenDot : host::kPenSolid, 1, colours.text});
+    (void)canvas.Use(host::Pen{lengthPoints ? host::kPenDot : host::kPenSolid, 1, colours.text});
     const double extension = depthPx + (lengthPoints ? 400.0 : 250.0);
     canvas.DrawLine(Px(first), Px(Offset(first, across, extension)));
     canvas.DrawLine(Px(second), Px(Offset(second, across, extension)));
@@ -161,8 +160,7 @@ TipPlace DrawRouteDimension(host::Canvas& canvas, const host::Point3d& first,
         Arrowhead(canvas, start, end, colours.text);
         (void)canvas.SetTextRgb(colours.text);
         (void)canvas.SetBackTransparent(true);
-        CentredText(canvas, BoxOn(start, Px(Offset(second, across, depthPx + 350.0))),
-                    lengthText);
+        CentredText(canvas, BoxOn(start, Px(Offset(second, across, depthPx + 350.0))), lengthText);
     }
     (void)canvas.PopState(level);
     const host::Point3d middle{(first.x + second.x) / 2, (first.y + second.y) / 2,
