@@ -4,19 +4,24 @@
 // program blocks carrying 20 attributes (a tenth of those the sample's twins), the rest plain
 // lines, must take 100,000 entities within 150 ms (each KX_ATTR record is read once per scan).
 // In single-click mode over 50,000 entities a mouse move must pass within 30 us, and a click on a
-// program block must find it and start its route command within 1 ms.
+// program block must find it and start its route command within 1 ms. A hover tip for a new
+// target must be drawn within 200 us, and the same target again must cost under 20 us.
+#include "AddIn/KXToolAddIn/app/hover_tables.h"
 #include "AddIn/KXToolAddIn/app/message_filter.h"
 #include "AddIn/KXToolAddIn/click/click_filter.h"
 #include "AddIn/KXToolAddIn/selection/similar_scan.h"
 #include "AddIn/KXToolAddIn/statusbar/me_status_bar.h"
+#include "AddIn/KXToolAddIn/tooltips/hover_tip.h"
 #include "bench/bench_targets.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_view.h"
@@ -25,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -137,11 +143,67 @@ void BM_ClickDispatch(benchmark::State& state)
 }
 BENCHMARK(BM_ClickDispatch)->Unit(benchmark::kMicrosecond);
 
+// Two pieces of equipment with hover-tip text added to a drawing of 50,000 entities.
+std::array<host::ObjectId, 2> AddEquipment()
+{
+    (void)MakeDrawing(50'000, 17);
+    kxtool::LoadedHoverTables().tipLists[0] = {{L"S001,S002", L"名称,型式", L"KK"}};
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    host::Database& db = doc.GetDatabase();
+    host::DocumentLock lock(doc);
+    const host::ObjectId block = *host::OpenForWrite<host::BlockTable>(db.BlockTableId())
+                                      ->Add(std::make_unique<host::BlockRecord>(L"KK1-01"));
+    std::array<host::ObjectId, 2> placed;
+    for (int i = 0; i < 2; ++i) {
+        auto reference =
+            std::make_unique<host::BlockReference>(host::Point3d(300.0 + 200.0 * i, 300, 0), block);
+        (void)reference->SetXData({{1001, std::wstring(L"KX_LINK")},
+                                   {1000, std::wstring(L"0|1|")},
+                                   {1001, std::wstring(L"KX_ATTR")},
+                                   {1000, std::wstring(L"S001|ポンプ|1|0|")},
+                                   {1000, std::wstring(L"S002|VP-40|1|0|")}});
+        placed[i] = *host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId())
+                         ->AppendEntity(std::move(reference));
+    }
+    return placed;
+}
+
+void BM_HoverTipNewTarget(benchmark::State& state)
+{
+    const std::array<host::ObjectId, 2> equipment = AddEquipment();
+    std::size_t next = 0;
+    bool drawn = false;
+    for (auto _ : state) {
+        drawn = kxtool::ShowHoverTip({equipment[next], {300, 300, 0}}, false);
+        next = 1 - next;
+        benchmark::DoNotOptimize(drawn);
+    }
+    kxtool::EraseHoverTip();
+    kxtool::LoadedHoverTables() = {};
+    state.counters["drawn"] = drawn ? 1 : 0;
+}
+BENCHMARK(BM_HoverTipNewTarget)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverTipSameTarget(benchmark::State& state)
+{
+    const std::array<host::ObjectId, 2> equipment = AddEquipment();
+    (void)kxtool::ShowHoverTip({equipment[0], {300, 300, 0}}, false);
+    for (auto _ : state) {
+        const bool drawn = kxtool::ShowHoverTip({equipment[0], {310, 300, 0}}, false);
+        benchmark::DoNotOptimize(drawn);
+    }
+    kxtool::EraseHoverTip();
+    kxtool::LoadedHoverTables() = {};
+}
+BENCHMARK(BM_HoverTipSameTarget)->Unit(benchmark::kMicrosecond);
+
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_FilterWithSwitchesOff", 50e-6),
     kx_bench::AtMostMs("BM_SimilarScan/100000", 150.0),
     kx_bench::AtMostMs("BM_MouseMoveInSingleClickMode", 30e-3),
     kx_bench::AtMostMs("BM_ClickDispatch", 1.0),
+    kx_bench::AtMostMs("BM_HoverTipNewTarget", 200e-3),
+    kx_bench::AtMostMs("BM_HoverTipSameTarget", 20e-3),
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ class Entity;
 
 class CBarMenuCtrl;
 class CDuctView;
+struct KXGroup;
 
 // The main plug-in's menu-entry record, as its add-in interface takes it.
 struct KXMenuParam {
@@ -121,5 +122,8 @@ using ReflectPlaneNozzleFn = int (*)(host::ObjectId object, const host::ObjectId
 using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
 using PerpendicularFn = int (*)(host::Point3d start, host::Point3d end, host::Point3d point,
                                 host::Point3d* foot) noexcept;
+// KXAddinMakeKXGroup: a block's outline as a group list the caller frees with KXFreeGroupAll.
+using MakeKXGroupFn = KXGroup* (*)(host::ObjectId reference, const wchar_t* layerName,
+                                   host::ObjectIdList* notTaken) noexcept;
 
 }  // namespace kxaddin::exports

@@ -1,5 +1,7 @@
 #include "AddIn/KXToolAddIn/tooltips/hover_text.h"
 
+#include "kxcomn/data/part_blocks.h"
+
 #include "host/base/text.h"
 #include "host/db/class_info.h"
 #include "host/db/coded_value.h"
@@ -7,6 +9,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 
+#include <array>
 #include <cwchar>
 #include <cwctype>
 
@@ -131,8 +134,12 @@ std::optional<HoverBlock> ReadHoverBlock(host::ObjectId object)
     }
     if (!linked || block.kind < 0 || block.kind > 6)
         return std::nullopt;
-    if (const auto* reference = host::Cast<host::BlockReference>(entity.get()))
-        block.blockName = reference->BlockName();
+    // A placed part's block is anonymous: its name is the part name its block keeps.
+    if (host::Cast<host::BlockReference>(entity.get()) != nullptr) {
+        std::array<wchar_t, 1024> name{};
+        if (KxComn_GetEntityByBlockName(entity.get(), name.data()) == 0)
+            block.blockName = name.data();
+    }
     return block;
 }
 

@@ -18,7 +18,7 @@ namespace kxtool {
 
 struct HoverBlock {
     int kind = -1;                 // the KX_LINK route kind
-    std::wstring blockName;        // the block's name (cut at its first "-" here)
+    std::wstring blockName;        // its part name (cut at its first "-" here)
     host::StringList dataStrings;  // the strings of all its extended data, in order
 };
 

@@ -35,6 +35,7 @@ static_assert(std::is_same_v<ex::GetFontFn, decltype(&KXAddinGetFont)>);
 static_assert(std::is_same_v<ex::GetLinkRootFn, decltype(&KXAddinGetLinkRoot)>);
 static_assert(std::is_same_v<ex::GetLinkRootExFn, decltype(&KXAddinGetLinkRootEX)>);
 static_assert(std::is_same_v<ex::AutoCommParamFn, decltype(&KXAddinAutoCommParam)>);
+static_assert(std::is_same_v<ex::MakeKXGroupFn, decltype(&KXAddinMakeKXGroup)>);
 static_assert(std::is_same_v<ex::GetAttDataFn, decltype(&KXAddinGetAttData)>);
 static_assert(std::is_same_v<ex::GetRtKindFn, decltype(&KXAddinGetRtKind)>);
 static_assert(std::is_same_v<ex::GetRootKindFn, decltype(&KXAddinGetRootKind)>);

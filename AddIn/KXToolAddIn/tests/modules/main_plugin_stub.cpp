@@ -2,8 +2,12 @@
 // settings-file query over a settings file the test names, a menu-control query that only
 // counts its calls (it has no menu palette), and the palette starts, the clicked-object and
 // route-edit hand-overs, the window closing of click editing, the route search and the size and
-// height reworks, which log their calls.
+// height reworks, which log their calls; a block's outline is a square of 100 about its insertion.
+#include "ductform/model/entity_model.h"
+
+#include "host/db/entities/block_reference.h"
 #include "host/db/ids.h"
+#include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
 #include <cstdio>
@@ -224,6 +228,29 @@ extern "C" {
     wchar_t text[80];
     std::swprintf(text, 80, L"KXAddinDuctHeightChange %d %g", rectangular, height);
     LogRework(text, parts, points, members);
+}
+
+[[gnu::visibility("default")]] KXGroup* KXAddinMakeKXGroup(host::ObjectId reference, const wchar_t*,
+                                                           host::ObjectIdList*) noexcept
+{
+    Log(std::wstring(L"KXAddinMakeKXGroup ") + (reference.IsNull() ? L"0" : L"1"));
+    host::Point3d at;
+    if (auto block = host::OpenForRead<host::BlockReference>(reference))
+        at = block->Position();
+    const double corners[][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+    KXGroup* group = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        KXEntity line{};
+        line.kind = ductform::kKindLine;
+        line.value[0] = at.x + corners[i][0];
+        line.value[1] = at.y + corners[i][1];
+        line.value[3] = at.x + corners[(i + 1) % 4][0];
+        line.value[4] = at.y + corners[(i + 1) % 4][1];
+        KXGroup* node = KXGrpAppendEntity(group, &line);
+        if (group == nullptr)
+            group = node;
+    }
+    return group;
 }
 
 }  // extern "C"

@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""Checks what examples/quick-edit.scr leaves in its output folder, with ezdxf
+(an independent reader).
+
+Usage: quick-edit.py OUT_DIR
+In quick-edit.dxf (audited clean) the duct piece of data/Drawings/tools_route.dxf (handle 178),
+400 by 300 in the source, is 500 by 300 (its KX_ATTR S121 500 and S122 300), and its block's size
+note on the route-size layer _KX_経路サイズ reads 500X300; the pictures of the editor and of the
+drawing are written. One line per problem; exit 0 when there
+is none, 1 otherwise.
+"""
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.path.insert(0, str(HERE.parents[1]))
+
+try:
+    import ezdxf  # noqa: F401
+except ImportError:
+    print("quick-edit: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+import audit_dxf  # noqa: E402
+from job_settings import set_option  # noqa: E402
+
+NAME = "quick-edit"
+DUCT = "178"
+SIZE_LAYER = "_KX_経路サイズ"
+WANTED = {"S121": "500", "S122": "300"}
+NOTE = "500X300"
+
+
+def prepare_data(root: Path) -> None:
+    """Hover tips drawn on the view in place of the host's dynamic tooltips."""
+    set_option(root, "DYNAMIC_TOOLTIP", "OFF")
+
+
+def attribute(entity, wanted: str) -> str | None:
+    if not entity.has_xdata("KX_ATTR"):
+        return None
+    for _, value in entity.get_xdata("KX_ATTR"):
+        fields = str(value).split("|")
+        if fields[0] == wanted and len(fields) > 1:
+            return fields[1]
+    return None
+
+
+def drawing_problems(doc) -> list:
+    duct = next((e for e in doc.modelspace() if e.dxf.handle == DUCT), None)
+    if duct is None or duct.dxftype() != "INSERT":
+        return [f"the duct piece {DUCT} is gone"]
+    problems = []
+    for key, value in WANTED.items():
+        if attribute(duct, key) != value:
+            problems.append(f"{DUCT} has {key} {attribute(duct, key)}; expected {value}")
+    notes = [x.dxf.text for x in doc.blocks[duct.dxf.name]
+             if x.dxftype() == "TEXT" and x.dxf.layer == SIZE_LAYER]
+    if notes != [NOTE]:
+        problems.append(f"{DUCT}'s size notes are {notes}; expected [{NOTE!r}]")
+    return problems
+
+
+def main(out_dir) -> list:
+    drawing = Path(out_dir) / f"{NAME}.dxf"
+    problems = [f"{drawing}: {p}" for p in audit_dxf.audit(drawing)]
+    if drawing.is_file():
+        problems += [f"{drawing}: {p}" for p in drawing_problems(ezdxf.readfile(drawing))]
+    for picture in ("editor.png", f"{NAME}.png"):
+        if not (Path(out_dir) / picture).is_file():
+            problems.append(f"{picture}: not written")
+    return problems
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    found = main(sys.argv[1])
+    for line in found:
+        print(f"{NAME}: {line}")
+    sys.exit(1 if found else 0)
