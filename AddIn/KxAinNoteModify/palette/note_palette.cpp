@@ -1,10 +1,12 @@
 #include "AddIn/KxAinNoteModify/palette/note_palette.h"
 
+#include "AddIn/KxAinNoteModify/commands/note_operations.h"
 #include "AddIn/KxAinNoteModify/palette/palette_template.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "AddIn/shared/view_corner.h"
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/settings.h"
 
@@ -19,6 +21,8 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+
+#include <cstdio>
 
 namespace kxnotemodify {
 
@@ -296,6 +300,30 @@ void CKxAinNoteModify::OnDelete()
     SendNoteCommand(L"KX_AIN_NOTEMODIFY_DELETE");
 }
 
+void CKxAinNoteModify::LoadNoteIntoPalette(const host::Text& note)
+{
+    (void)ShownSettings();
+    m_text = note.TextString();
+    m_settings.checkColor = note.ColorIndex() != 0;
+    if (m_settings.checkColor)
+        m_settings.colorIndexText = std::to_wstring(note.ColorIndex());
+    (void)TransferData(false);
+    ShowSettings();
+    OnCheckColor();
+}
+
+// Enter during an individual change's drag answers the note's own place: it is changed there.
+void CKxAinNoteModify::OnEnterKey()
+{
+    if (ShownSettings().mode != kModeIndividual || !NoteState().dragActive || ShownText().empty())
+        return;
+    m_enterPressed = true;
+    const host::Point3d& at = NoteState().noteWorldPosition;
+    wchar_t point[96];
+    (void)std::swprintf(point, std::size(point), L"%lf,%lf", at.x, at.y);
+    (void)ApiComn_sendCommand(point, false, true, true);
+}
+
 host::LResult CKxAinNoteModify::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCommand) {
@@ -330,11 +358,14 @@ host::LResult CKxAinNoteModify::OnMessage(host::Message& m)
                 OnAngleKillFocus();
             break;
         case id::kOk:
-            return 0;  // Enter keeps the palette open
+            OnEnterKey();
+            return 0;
         default:
             break;
         }
     }
+    if (m.id == DRAGMSG_MOVE || m.id == DRAGMSG_CANCEL || m.id == DRAGMSG_ACCEPT)
+        return OnNoteDragMessage(m);
     // The close box keeps the settings; Esc and the other cancels do not.
     if (m.id == host::msg::kClose)
         SaveNoteSettings();

@@ -10,6 +10,7 @@
 
 #include "kxcomn/ui/kiki_color_button.h"
 
+#include "host/db/entities/text.h"
 #include "host/ui/dialog.h"
 
 #include <filesystem>
@@ -37,6 +38,11 @@ public:
     void SaveNoteSettings();
     // Enables or disables the three mode radios together (off while a drag runs).
     void EnableModeRadios(bool on);
+    // A note picked for an individual change: its text, and its colour unless ByBlock.
+    void LoadNoteIntoPalette(const host::Text& note);
+    // Enter ended the individual change's drag: the note keeps its place.
+    bool EnterPressed() const { return m_enterPressed; }
+    void SetEnterPressed(bool on) { m_enterPressed = on; }
 
 private:
     void ShowSettings();
@@ -46,12 +52,14 @@ private:
     void OnAngleKillFocus();
     void OnExecute();
     void OnDelete();
+    void OnEnterKey();
     std::filesystem::path SettingsFile() const;
 
     PaletteLayout m_layout;
     NoteSettings m_settings;
     std::wstring m_text;
     std::wstring m_angleText = L"0";
+    bool m_enterPressed = false;
     std::unique_ptr<kxcomn::CKikiColorButton> m_colorButton;
 };
 
