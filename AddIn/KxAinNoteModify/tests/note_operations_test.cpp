@@ -17,6 +17,9 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/pump.h"
+#include "host/editor/command_loop.h"
+#include "host/base/modules.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/windows.h"
@@ -213,6 +216,65 @@ TEST_F(NoteOperations, AChangeRewritesTheNoteItsTwinAndTheList)
     }
     EXPECT_EQ(d, 2) << "the note and its twin";
     EXPECT_EQ(kxnotemodify::ReadNoteList(equipment), L"A,D");
+}
+
+host::ObjectId TextOf(host::ObjectId equipment, const wchar_t* string, const std::wstring& layer)
+{
+    const host::ObjectId record =
+        host::OpenForRead<host::BlockReference>(equipment)->BlockRecordId();
+    for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(record)->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id);
+            text && text->TextString() == string && text->Layer() == layer)
+            return id;
+    return {};
+}
+
+using NoteModifyFn = void (*)(const double*, host::ObjectId, host::ObjectId);
+
+// A note handed over by the export is changed without a pick; the repetition then asks for one.
+TEST_F(NoteOperations, AHandedOverNoteIsChangedWithoutAPick)
+{
+    StartIn(L"2");
+    const host::ObjectId equipment =
+        Equipment(L"A,B", {{L"0", {5, 0, 0}, L"A"}, {L"0", {5, 3, 0}, L"B"}});
+    const host::ObjectId noteB = TextOf(equipment, L"B", L"0");
+    const auto handOver = reinterpret_cast<NoteModifyFn>(
+        host::FindExport(host::FindPlugIn(kOperationsAddIn), "KXAddinNoteModify"));
+    ASSERT_NE(handOver, nullptr);
+    const double point[3] = {105, 103, 0};
+    // Two hand-overs before the change runs: the second wins.
+    handOver(point, equipment, TextOf(equipment, L"A", L"0"));
+    handOver(point, equipment, noteB);
+    host::PumpUntilIdle();
+    SetPaletteText(L"D");
+    Queue(host::PickAtPoint{{110, 110, 0}});
+    host::Transcript::Get().Clear();
+    (void)host::RunCommandPromptUntilIdle();
+    EXPECT_EQ(kxnotemodify::ReadNoteList(equipment), L"A,D");
+    EXPECT_FALSE(TextOf(equipment, L"D", L"0").IsNull());
+    EXPECT_FALSE(TextOf(equipment, L"A", L"0").IsNull()) << "the first hand-over is not taken";
+    EXPECT_NE(Printed().find("傍記文字を選択"), std::string::npos) << "the repetition asks";
+}
+
+// Enter in the palette during a change keeps the note where it is, with the new text.
+TEST_F(NoteOperations, EnterKeepsTheNotesPlace)
+{
+    // Layout A, whose hidden OK button takes the Enter key.
+    ASSERT_TRUE(host::WriteProfileString(MainFile(), L"ｵﾌﾟｼｮﾝ", L"NOTE_MODIFY_ADJUSTANGLE", L"ON"));
+    StartIn(L"0");
+    const host::ObjectId equipment = Equipment(L"B", {{L"0", {5, 3, 0}, L"B"}});
+    const host::ObjectId noteB = TextOf(equipment, L"B", L"0");
+    (void)Run(L"KX_AIN_NOTEMODIFY");
+    Queue(host::PickByHandle{{Handle(equipment), Handle(noteB)}});
+    SetPaletteText(L"D");
+    Queue(host::UiAction{.windowCaption = L"傍記編集", .controlId = 1});
+    const std::string printed = Run(L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE");
+    EXPECT_EQ(kxnotemodify::ReadNoteList(equipment), L"D") << printed;
+    auto note = host::OpenForRead<host::Text>(noteB);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->TextString(), L"D");
+    EXPECT_NEAR(note->Position().x, 5, 1e-9);
+    EXPECT_NEAR(note->Position().y, 3, 1e-9);
 }
 
 TEST_F(NoteOperations, ClosingThePaletteMidDragCancelsWithoutRepetition)
