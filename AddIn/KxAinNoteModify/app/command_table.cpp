@@ -2,6 +2,7 @@
 // that need it are then skipped), keeps the main settings file's path, chooses a language module
 // and registers its five commands in group KXADDIN, in this order; the unload destroys the palette.
 #include "AddIn/KxAinNoteModify/app/note_edit_state.h"
+#include "AddIn/KxAinNoteModify/commands/delete_package.h"
 #include "AddIn/KxAinNoteModify/commands/note_operations.h"
 #include "AddIn/KxAinNoteModify/palette/note_palette.h"
 #include "AddIn/shared/frame_policy.h"
@@ -31,11 +32,10 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_AIN_NOTEMODIFY", kPickSet, &NoteModifyCommand, "", 0},
     {kGroup, L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE", kPickSet, &kxnotemodify::ChangeNoteCommand, "",
      0},
-    {kGroup, L"KX_AIN_NOTEMODIFY_PACKAGECHANGE", kPickSet, nullptr,
-     "Deleting notes and package change", 0},
-    {kGroup, L"KX_AIN_NOTEMODIFY_ADDITION", kPickSet, &kxnotemodify::AddNotesCommand, "", 0},
-    {kGroup, L"KX_AIN_NOTEMODIFY_DELETE", kPickSet, nullptr, "Deleting notes and package change",
+    {kGroup, L"KX_AIN_NOTEMODIFY_PACKAGECHANGE", kPickSet, &kxnotemodify::PackageChangeCommand, "",
      0},
+    {kGroup, L"KX_AIN_NOTEMODIFY_ADDITION", kPickSet, &kxnotemodify::AddNotesCommand, "", 0},
+    {kGroup, L"KX_AIN_NOTEMODIFY_DELETE", kPickSet, &kxnotemodify::DeleteNoteCommand, "", 0},
 };
 
 const AddInHooks kHooks = {.unload = &Unload};

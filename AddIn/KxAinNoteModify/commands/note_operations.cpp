@@ -1,7 +1,7 @@
 #include "AddIn/KxAinNoteModify/commands/note_operations.h"
 
+#include "AddIn/KxAinNoteModify/commands/drawing_scale.h"
 #include "AddIn/KxAinNoteModify/palette/note_palette.h"
-#include "AddIn/KxAinNoteModify/picking/mirror_split.h"
 #include "AddIn/KxAinNoteModify/picking/note_picks.h"
 #include "AddIn/KxAinNoteModify/picking/recover_twin.h"
 #include "AddIn/KxAinNoteModify/rules/apply_note_settings.h"
@@ -50,13 +50,6 @@ Operation& Current()
 {
     static Operation operation;
     return operation;
-}
-
-double DrawingScale()
-{
-    const auto get = kxaddin::MainExportAs<kxaddin::exports::GetScaleFn>(L"KXAddinGetScale");
-    const double scale = get != nullptr ? get() : 1.0;
-    return scale > 0.0 ? scale : 1.0;
 }
 
 // The equipment reference's place, rotation and scale; false when it is no block reference.
@@ -327,7 +320,7 @@ void AddNotesCommand()
     }
     Operation& op = Current();
     op = Operation{};
-    op.context.drawingScale = DrawingScale();
+    op.context.drawingScale = NoteDrawingScale();
     state.noteId = {};
     state.twinId = {};
     state.equipmentId = equipment;
@@ -361,7 +354,7 @@ void ChangeNoteCommand()
     }
     Operation& op = Current();
     op = Operation{};
-    op.context.drawingScale = DrawingScale();
+    op.context.drawingScale = NoteDrawingScale();
     state.noteId = picked.note;
     state.equipmentId = picked.equipment;
     if (CaptureNoteText(picked.note, op) && CaptureEquipment(picked.equipment, op)) {
