@@ -3,6 +3,7 @@
 #include "AddIn/KxAinNoteModify/commands/drawing_scale.h"
 #include "AddIn/KxAinNoteModify/commands/outline_inside.h"
 #include "AddIn/KxAinNoteModify/palette/note_palette.h"
+#include "AddIn/KxAinNoteModify/picking/mirror_normalize.h"
 #include "AddIn/KxAinNoteModify/picking/note_picks.h"
 #include "AddIn/KxAinNoteModify/picking/recover_twin.h"
 #include "AddIn/KxAinNoteModify/rules/apply_note_settings.h"
@@ -183,6 +184,7 @@ void PackageChangeCommand()
     for (host::ObjectId equipment : selected->Ids()) {
         if (host::UserBreak())
             break;  // the ones done keep their changes
+        (void)NormalizeMirroredEquipment(equipment);
         (void)ChangeEquipmentTexts(equipment, settings, angle, target);
     }
     Refresh();

@@ -2,6 +2,7 @@
 
 #include "AddIn/KxAinNoteModify/commands/drawing_scale.h"
 #include "AddIn/KxAinNoteModify/palette/note_palette.h"
+#include "AddIn/KxAinNoteModify/picking/mirror_normalize.h"
 #include "AddIn/KxAinNoteModify/picking/note_picks.h"
 #include "AddIn/KxAinNoteModify/picking/recover_twin.h"
 #include "AddIn/KxAinNoteModify/rules/apply_note_settings.h"
@@ -357,6 +358,13 @@ void ChangeNoteCommand()
     op.context.drawingScale = NoteDrawingScale();
     state.noteId = picked.note;
     state.equipmentId = picked.equipment;
+    // A mirrored block is rebuilt first; the user then picks the note again in readable form.
+    if (NormalizeMirroredEquipment(picked.equipment) == MirrorNormalizing::Rebuilt) {
+        (void)hostutil::RefreshGraphics(picked.equipment);
+        state.dragActive = false;
+        Repeat(L"KX_AIN_NOTEMODIFY_INDIVIDUALCHANGE");
+        return;
+    }
     if (CaptureNoteText(picked.note, op) && CaptureEquipment(picked.equipment, op)) {
         op.hasRecoverLayer = HasRecoverLayer(op.definition);
         state.twinId = FindRecoverTwin(op.definition, picked.note);
