@@ -202,20 +202,12 @@ void OnDragMove(dragdata& drag)
     const std::wstring text = palette->ShownText();
     NoteApplyContext context = op.context;
     context.angleText = palette->ShownAngle();
-    context.dragActive = true;
     const bool addition = settings.mode == kModeAddition;
-    for (std::size_t i = 0; i < drag.entities.size(); ++i) {
-        host::ObjectId definition;
-        bool shown = false;
-        if (auto note = PreviewText(drag.entities[i], definition))
-            shown = ApplyNoteSettings(settings, text, context, addition ? static_cast<int>(i) : -1,
-                                      *note) &&
-                    !note->TextString().empty();
-        if (auto* reference = dynamic_cast<host::BlockReference*>(drag.entities[i]))
-            (void)reference->SetPosition(drag.point);
-        if (drag.drag != nullptr)
-            drag.drag->SetEntEnable(static_cast<int>(i), shown ? 1 : 0);
-    }
+    const std::vector<bool> shown =
+        UpdateNotePreviews(drag.entities, settings, text, context, drag.point);
+    if (drag.drag != nullptr)
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            drag.drag->SetEntEnable(static_cast<int>(i), shown[i] ? 1 : 0);
     // Lines typed during the drag get previews of their own at once.
     if (addition && drag.drag != nullptr) {
         const std::vector<std::wstring> lines = SplitNoteLines(text);
@@ -305,6 +297,25 @@ void Repeat(const wchar_t* command)
 }
 
 }  // namespace
+
+std::vector<bool> UpdateNotePreviews(const std::vector<host::Entity*>& previews,
+                                     const NoteSettings& settings, const std::wstring& text,
+                                     NoteApplyContext context, const host::Point3d& at)
+{
+    context.dragActive = true;
+    const bool addition = settings.mode == kModeAddition;
+    std::vector<bool> shown(previews.size(), false);
+    for (std::size_t i = 0; i < previews.size(); ++i) {
+        host::ObjectId definition;
+        if (auto note = PreviewText(previews[i], definition))
+            shown[i] = ApplyNoteSettings(settings, text, context,
+                                         addition ? static_cast<int>(i) : -1, *note) &&
+                       !note->TextString().empty();
+        if (auto* reference = dynamic_cast<host::BlockReference*>(previews[i]))
+            (void)reference->SetPosition(at);
+    }
+    return shown;
+}
 
 void AddNotesCommand()
 {
