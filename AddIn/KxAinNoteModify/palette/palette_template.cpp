@@ -45,20 +45,17 @@ Styles MakeStyles()
             kButtonOwnerDraw | kTabStop};
 }
 
+// The group boxes come after the controls they frame, so that they are painted beneath them.
 std::vector<Control> LayoutA(const Styles& s)
 {
     using host::style::kDisabled;
     return {
-        {-1, host::kButtonClass, L"処理モード", 4, 2, 106, 24, s.group},
         {id::kIndividual, host::kButtonClass, L"個別", 10, 12, 30, 10, s.firstRadio},
         {id::kPackage, host::kButtonClass, L"一括", 42, 12, 30, 10, s.radio},
         {id::kAddition, host::kButtonClass, L"追加", 74, 12, 30, 10, s.radio},
-        {id::kTargetGroup, host::kButtonClass, L"対象となる文字の位置", 4, 28, 106, 24,
-         s.group | kDisabled},
         {id::kTargetAll, host::kButtonClass, L"全て", 10, 38, 30, 10, s.firstRadio | kDisabled},
         {id::kTargetInside, host::kButtonClass, L"内側", 42, 38, 30, 10, s.radio | kDisabled},
         {id::kTargetOutside, host::kButtonClass, L"外側", 74, 38, 30, 10, s.radio | kDisabled},
-        {-1, host::kButtonClass, L"設定内容", 4, 54, 106, 118, s.group},
         {-1, host::kStaticClass, L"文字列", 10, 66, 40, 10, 0},
         {id::kText, host::kEditClass, L"", 52, 64, 52, 12, s.edit},
         {id::kSizeCheck, host::kButtonClass, L"文字サイズ", 10, 84, 44, 10, s.check},
@@ -74,13 +71,16 @@ std::vector<Control> LayoutA(const Styles& s)
         {id::kAngle, host::kComboBoxClass, L"", 70, 154, 34, kListDrop, s.combo},
         {id::kRun, host::kButtonClass, L"実行", 8, 177, 46, 14, s.button},
         {id::kDelete, host::kButtonClass, L"削除", 60, 177, 46, 14, s.button},
+        {-1, host::kButtonClass, L"処理モード", 4, 2, 106, 24, s.group},
+        {id::kTargetGroup, host::kButtonClass, L"対象となる文字の位置", 4, 28, 106, 24,
+         s.group | kDisabled},
+        {-1, host::kButtonClass, L"設定内容", 4, 54, 106, 118, s.group},
     };
 }
 
 std::vector<Control> LayoutB(const Styles& s)
 {
     return {
-        {-1, host::kButtonClass, L"処理モード", 4, 2, 52, 52, s.group},
         {id::kIndividual, host::kButtonClass, L"個別変更", 8, 12, 44, 10, s.firstRadio},
         {id::kPackage, host::kButtonClass, L"一括変更", 8, 26, 44, 10, s.radio},
         {id::kAddition, host::kButtonClass, L"追加", 8, 40, 44, 10, s.radio},
@@ -99,6 +99,7 @@ std::vector<Control> LayoutB(const Styles& s)
         {id::kAngle, host::kComboBoxClass, L"", 268, 26, 22, kListDrop, s.combo},
         {id::kRun, host::kButtonClass, L"実行", 196, 56, 44, 14, s.button},
         {id::kDelete, host::kButtonClass, L"削除", 246, 56, 44, 14, s.button},
+        {-1, host::kButtonClass, L"処理モード", 4, 2, 52, 52, s.group},
     };
 }
 
