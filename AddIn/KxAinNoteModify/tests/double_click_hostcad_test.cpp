@@ -1,7 +1,9 @@
-// A double click with Alt on a side note, run by hostcad after the real Tarvo.arx with the main
+// Two hostcad jobs after the real Tarvo.arx. A double click with Alt on a side note, run by hostcad after the real Tarvo.arx with the main
 // plug-in's option ALT_NOTE_MODIFTY on: its double-click editing hands the note to this add-in's
 // export, the palette opens in 個別 and the change drags the note at once, without a pick; the
-// note takes the palette's text at the clicked point and the repetition then asks for a pick.
+// note takes the palette's text at the clicked point and the repetition then asks for a pick. And
+// the main plug-in's own side-note editor KX_ANNO_NOTEMOD on notes added here: the texts it edits
+// change, the SN01 list written here stays as it was.
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/profile.h"
@@ -25,7 +27,8 @@ std::string ReadAll(const fs::path& file)
     return text.str();
 }
 
-TEST(DoubleClickHostcad, AnAltDoubleClickOnASideNoteChangesItWithoutAPick)
+// A copy of the sample data at the case's own folder, with the edition file and the option on.
+fs::path SampleRoot()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
@@ -35,31 +38,66 @@ TEST(DoubleClickHostcad, AnAltDoubleClickOnASideNoteChangesItWithoutAPick)
     fs::create_directories(root / "data" / "Temp");
     std::ofstream(root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
         << "QZMEAEEEE2017.ini\r\n";
-    ASSERT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
+    EXPECT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
                                          L"ｵﾌﾟｼｮﾝ", L"ALT_NOTE_MODIFTY", L"ON"));
-    // The double-click drawing holds a side note in a block at (330,300).
-    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "tarvo" / "app" / "tests" / "data" / "double_click" /
-                      "double_click.dxf",
-                  root / "in.dxf");
-    std::ofstream(root / "job.scr", std::ios::binary) << "KX_MAIN_AWAKU\n"
-                                                         "@dblclick 325,298 alt\n"
-                                                         "@ui #222 205 set \"D\"\n"
-                                                         "330,310\n"
-                                                         "@picture #222 palette.png\n";
+    return root;
+}
+
+host::test::HostcadRun RunJob(const fs::path& root, const std::string& script)
+{
+    std::ofstream(root / "job.scr", std::ios::binary) << script;
     const fs::path was = fs::current_path();
     fs::current_path(root);
-    const host::test::HostcadRun run = host::test::RunHostcad(
+    host::test::HostcadRun run = host::test::RunHostcad(
         {"--root", (root / "data").string(), "--open", (root / "in.dxf").string(), "--load",
          KX_TARVO_MODULE_PATH, "--load", KX_NOTE_MODIFY_MODULE_PATH, "--script",
          (root / "job.scr").string(), "--save-as", (root / "out.dxf").string()},
         root / "stderr.txt");
     fs::current_path(was);
+    return run;
+}
+
+TEST(DoubleClickHostcad, TheMainPlugInsNoteEditorKeepsTheListWrittenHere)
+{
+    const fs::path root = SampleRoot();
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "side_notes.dxf",
+                  root / "in.dxf");
+    const host::test::HostcadRun run = RunJob(root, "KX_AIN_NOTEMODIFY\n"
+                                                    "@ui #222 204 click\n"
+                                                    "@ui #222 205 set \"A,B\"\n"
+                                                    "@ui #222 200 click\n"
+                                                    "@pick 21500,20000\n"
+                                                    "21700,20300\n"
+                                                    "\n\n"
+                                                    "KX_ANNO_NOTEMOD\n"
+                                                    "@pick 21500,20000\n"
+                                                    "@ui #5000 5001 set \"X\"\n"
+                                                    "21000,19000\n"
+                                                    "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string saved = ReadAll(root / "out.dxf");
+    EXPECT_NE(saved.find("\n  1\nX\n"), std::string::npos) << "the peer's edit";
+    EXPECT_NE(saved.find("SN01|A,B|"), std::string::npos) << "the list as written here";
+}
+
+TEST(DoubleClickHostcad, AnAltDoubleClickOnASideNoteChangesItWithoutAPick)
+{
+    const fs::path root = SampleRoot();
+    // The double-click drawing holds a side note in a block at (330,300).
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "tarvo" / "app" / "tests" / "data" / "double_click" /
+                      "double_click.dxf",
+                  root / "in.dxf");
+    const host::test::HostcadRun run = RunJob(root, "KX_MAIN_AWAKU\n"
+                                                    "@dblclick 325,298 alt\n"
+                                                    "@ui #222 205 set \"D\"\n"
+                                                    "330,310\n"
+                                                    "@picture #222 palette.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t drag = run.out.find("傍記編集:330,310");
     ASSERT_NE(drag, std::string::npos) << run.out;
     const std::size_t pick = run.out.find("傍記文字を選択");
-    EXPECT_GT(pick, drag) << "no pick before the drag, one after it\n" << run.out;
     EXPECT_NE(pick, std::string::npos) << run.out;
+    EXPECT_GT(pick, drag) << "no pick before the drag, one after it\n" << run.out;
     // The note's text string in the saved block: group code 1, value D.
     EXPECT_NE(ReadAll(root / "out.dxf").find("\n  1\nD\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(root / "palette.png"));

@@ -9,7 +9,7 @@ host::ObjectId BuildSideNotesDrawing(host::Database& drawing)
 {
     kxcomn_test::RouteDrawingBuilder builder(drawing);
     kxcomn_test::PartSpec spec;
-    spec.name = L"EQ-1";
+    spec.name = L"KK-1";
     spec.at = {20000, 20000, 0};
     spec.attributes = {{L"SN01", L"-"}};
     spec.hiddenOutline = {{-1500, -900}, {1500, -900}, {1500, 900}, {-1500, 900}};

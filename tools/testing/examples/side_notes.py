@@ -3,7 +3,7 @@
 reader) and the pictures' ink.
 
 Usage: side_notes.py OUT_DIR
-side_notes.dxf must audit clean and hold no preview block definition "tmp...". The equipment EQ-1
+side_notes.dxf must audit clean and hold no preview block definition "tmp...". The equipment KK-1
 (its KX_ATTR names it) keeps its reference at (20000,20000) and its SN01 item reads "A,D"; its
 block holds the texts A at (1700,300) and D at (1700,1000), each once on layer 0 and once on
 _KX_RECOVER at the same point, all 300 high (the package change's size 3 at 1:100), and no text B.
@@ -41,9 +41,9 @@ def strings(entity, app):
 
 def equipment(doc, problems):
     found = [ref for ref in doc.modelspace().query("INSERT")
-             if any(s.startswith("1|EQ-1|") for s in strings(ref, "KX_ATTR"))]
+             if any(s.startswith("1|KK-1|") for s in strings(ref, "KX_ATTR"))]
     if len(found) != 1:
-        problems.append(f"{len(found)} references of EQ-1, not 1")
+        problems.append(f"{len(found)} references of KK-1, not 1")
         return None
     return found[0]
 
@@ -52,20 +52,20 @@ def check_note_list(ref, problems):
     items = [s for s in strings(ref, "KX_ATTR") if s.startswith("SN01|")]
     value = items[0].split("|")[1] if items else None
     if value != "A,D":
-        problems.append(f"SN01 of EQ-1: {value!r}, not 'A,D'")
+        problems.append(f"SN01 of KK-1: {value!r}, not 'A,D'")
 
 
 def check_texts(doc, ref, problems):
     at = ref.dxf.insert
     if abs(at.x - 20000.0) > TOLERANCE or abs(at.y - 20000.0) > TOLERANCE:
-        problems.append(f"EQ-1 at {tuple(at)}, not (20000,20000)")
+        problems.append(f"KK-1 at {tuple(at)}, not (20000,20000)")
     texts = list(doc.blocks[ref.dxf.name].query("TEXT"))
     seen = {}
     for t in texts:
         name = t.dxf.text
         want = NOTES.get(name)
         if want is None:
-            problems.append(f"text {name!r} in EQ-1's block, which should hold only A and D")
+            problems.append(f"text {name!r} in KK-1's block, which should hold only A and D")
             continue
         p = t.dxf.insert
         if abs(p.x - want[0]) > TOLERANCE or abs(p.y - want[1]) > TOLERANCE:
