@@ -1,61 +1,22 @@
-// Two hostcad jobs after the real Tarvo.arx. A double click with Alt on a side note, run by hostcad after the real Tarvo.arx with the main
+// Two hostcad jobs after the real Tarvo.arx. A double click with Alt on a side note, with the main
 // plug-in's option ALT_NOTE_MODIFTY on: its double-click editing hands the note to this add-in's
 // export, the palette opens in 個別 and the change drags the note at once, without a pick; the
 // note takes the palette's text at the clicked point and the repetition then asks for a pick. And
 // the main plug-in's own side-note editor KX_ANNO_NOTEMOD on notes added here: the texts it edits
 // change, the SN01 list written here stays as it was.
-#include "tools/testing/hostcad_run.h"
-
-#include "host/base/profile.h"
+#include "AddIn/KxAinNoteModify/tests/hostcad_job.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A copy of the sample data at the case's own folder, with the edition file and the option on.
-fs::path SampleRoot()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(KX_SOURCE_ROOT) / "data", root / "data", fs::copy_options::recursive);
-    fs::create_directories(root / "data" / "Temp");
-    std::ofstream(root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-        << "QZMEAEEEE2017.ini\r\n";
-    EXPECT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
-                                         L"ｵﾌﾟｼｮﾝ", L"ALT_NOTE_MODIFTY", L"ON"));
-    return root;
-}
-
-host::test::HostcadRun RunJob(const fs::path& root, const std::string& script)
-{
-    std::ofstream(root / "job.scr", std::ios::binary) << script;
-    const fs::path was = fs::current_path();
-    fs::current_path(root);
-    host::test::HostcadRun run = host::test::RunHostcad(
-        {"--root", (root / "data").string(), "--open", (root / "in.dxf").string(), "--load",
-         KX_TARVO_MODULE_PATH, "--load", KX_NOTE_MODIFY_MODULE_PATH, "--script",
-         (root / "job.scr").string(), "--save-as", (root / "out.dxf").string()},
-        root / "stderr.txt");
-    fs::current_path(was);
-    return run;
-}
+using kxnotemodify_test::ReadAll;
+using kxnotemodify_test::RunJob;
+using kxnotemodify_test::SampleRoot;
 
 TEST(DoubleClickHostcad, TheMainPlugInsNoteEditorKeepsTheListWrittenHere)
 {
