@@ -181,11 +181,12 @@ void PackageChangeCommand()
     auto selected = host::SelectionSet::Select(L"", &filter);
     if (!selected)
         return;
+    // Esc stops the run between two equipment; the ones done keep their changes.
     for (host::ObjectId equipment : selected->Ids()) {
-        if (host::UserBreak())
-            break;  // the ones done keep their changes
         (void)NormalizeMirroredEquipment(equipment);
         (void)ChangeEquipmentTexts(equipment, settings, angle, target);
+        if (host::UserBreak())
+            break;
     }
     Refresh();
 }

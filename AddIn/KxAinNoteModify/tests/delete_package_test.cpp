@@ -152,6 +152,26 @@ TEST_F(DeleteAndPackage, AnAngleIsWrittenRelativeToTheTurnedReference)
     EXPECT_NEAR(text->RotationRad(), std::numbers::pi / 3, 1e-9) << "60 degrees inside";
 }
 
+// Esc during the run: the equipment done keeps its change, the next is left as it was.
+TEST_F(DeleteAndPackage, EscDuringThePackageChangeKeepsTheDoneOnes)
+{
+    const host::WindowHandle palette = Open();
+    ASSERT_FALSE(palette.IsNull());
+    const host::ObjectId first = Equipment(L"A", {{L"0", {1, 0, 0}, L"A"}});
+    const host::ObjectId second = Equipment(L"B", {{L"0", {1, 0, 0}, L"B"}});
+    (void)host::Send(palette, host::msg::kCommand, 203);
+    (void)host::Send(palette.Child(214), host::msg::kButtonSetCheck, 0);
+    ASSERT_TRUE(palette.Child(211).SetText(L"3"));
+    Queue(host::PickByHandle{{Handle(first)}});
+    Queue(host::PickByHandle{{Handle(second)}});
+    Queue(host::EnterKey{});
+    Queue(host::EscapeKey{});
+    (void)Run(L"KX_AIN_NOTEMODIFY_PACKAGECHANGE");
+    const double scaled = 3 * DrawingScale();
+    EXPECT_NEAR(host::OpenForRead<host::Text>(TextIds(first)[0])->Height(), scaled, 1e-9);
+    EXPECT_NE(host::OpenForRead<host::Text>(TextIds(second)[0])->Height(), scaled);
+}
+
 // 内側 and 外側 against a rectangle, a concave outline and none at all.
 TEST_F(DeleteAndPackage, TargetPositionsFollowTheOutline)
 {
