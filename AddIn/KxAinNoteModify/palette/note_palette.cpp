@@ -375,7 +375,8 @@ host::LResult CKxAinNoteModify::OnMessage(host::Message& m)
 void CKxAinNoteModify::OnDismiss()
 {
     NoteEditState& state = NoteState();
-    if (state.dragActive || m_settings.mode == kModePackage) {
+    // A running pick, drag or selection of the add-in ends, and its command does not repeat.
+    if (state.dragActive || ShownSettings().mode == kModePackage) {
         state.stopRepeat = true;
         (void)ApiComn_sendCommand(L"CANCELCMD", false, false, true);
     }
