@@ -276,6 +276,19 @@ void CKxAinNoteModify::OnAngleKillFocus()
     m_angleText = angle;
 }
 
+// The host's colour dialog from the current index, ByBlock and ByLayer allowed; OK repaints the
+// swatch with the chosen colour.
+void CKxAinNoteModify::OnColorButton()
+{
+    (void)ShownSettings();
+    if (const std::optional<int> chosen =
+            host::PickColorIndex(ColorIndexOf(m_settings.colorIndexText), true)) {
+        m_settings.colorIndexText = std::to_wstring(*chosen);
+        m_colorButton->SetColor(host::AciToRgb(*chosen));
+    }
+    (void)Item(id::kColorButton).TakeFocus();
+}
+
 void CKxAinNoteModify::OnExecute()
 {
     const NoteSettings shown = ShownSettings();
@@ -352,6 +365,9 @@ host::LResult CKxAinNoteModify::OnMessage(host::Message& m)
             return 0;
         case id::kColorCheck:
             OnCheckColor();
+            return 0;
+        case id::kColorButton:
+            OnColorButton();
             return 0;
         case id::kAngle:
             if (code == host::notify::kComboKillFocus)

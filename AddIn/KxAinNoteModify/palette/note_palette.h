@@ -49,6 +49,7 @@ private:
     void OnModeRadio(int mode);
     void OnCheck(int id);
     void OnCheckColor();
+    void OnColorButton();
     void OnAngleKillFocus();
     void OnExecute();
     void OnDelete();

@@ -10,6 +10,8 @@
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -166,6 +168,16 @@ TEST_F(NotePaletteWindow, SizesAreSavedTrimmedAndTheCloseBoxSaves)
         EXPECT_EQ(Stored(L"文字ｻｲｽﾞ"), written);
         EXPECT_TRUE(Palette().IsNull()) << "closing destroys the window";
     }
+}
+
+TEST_F(NotePaletteWindow, TheSwatchTakesTheColourChosenInTheDialog)
+{
+    const host::WindowHandle palette = ShowPalette();
+    ASSERT_FALSE(palette.IsNull());
+    host::InputQueue::Get().Push(host::ColorAnswer{3});
+    Click(palette, kSwatch);
+    (void)host::Send(palette, host::msg::kClose);
+    EXPECT_EQ(Stored(L"文字色"), L"3");
 }
 
 TEST_F(NotePaletteWindow, ATypedAngleJoinsTheListOnlyWhenItIsANumber)
