@@ -22,6 +22,7 @@ struct NoteEditState {
     host::ObjectId noteId;       // the picked note text, null in an addition
     host::ObjectId twinId;       // its twin on KXPRIMARY_LAYER, null when none
     std::optional<NoteRequest> request;
+    host::Point3d noteWorldPosition;  // the picked note's place, for the Enter key
     bool dragActive = false;  // a pick or drag of this add-in runs
     bool stopRepeat = false;  // the palette closed mid-operation: no repetition
 };

@@ -47,12 +47,14 @@ bool HasRecoverLayer(host::ObjectId blockRecord)
 host::ObjectId FindRecoverTwin(host::ObjectId blockRecord, host::ObjectId note)
 {
     host::Point3d position, alignment;
+    bool noteIsTwin = false;
     {
         const auto text = host::OpenForRead<host::Text>(note);
         if (!text)
             return {};
         position = text->Position();
         alignment = text->AlignmentPoint();
+        noteIsTwin = OnRecoverLayer(*text);
     }
     const auto record = host::OpenForRead<host::BlockRecord>(blockRecord);
     if (!record)
@@ -62,8 +64,9 @@ host::ObjectId FindRecoverTwin(host::ObjectId blockRecord, host::ObjectId note)
             continue;
         const auto text = host::OpenForRead<host::Text>(id);
         // Exact equality: a twin is written at the note's very point, and a text a hair away is
-        // another note.
-        if (text && OnRecoverLayer(*text) && ExactlyEqual(text->Position(), position) &&
+        // another note. A pick that took the twin itself (it lies on the note) pairs it with
+        // the note on the other layer.
+        if (text && OnRecoverLayer(*text) != noteIsTwin && ExactlyEqual(text->Position(), position) &&
             ExactlyEqual(text->AlignmentPoint(), alignment))
             return id;
     }

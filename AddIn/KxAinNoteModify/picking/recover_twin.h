@@ -11,7 +11,8 @@ namespace kxnotemodify {
 bool HasRecoverLayer(host::ObjectId blockRecord);
 
 // The text on KXPRIMARY_LAYER in the definition, other than the note, whose position and
-// alignment point equal the note's exactly; null when none or when the note is no text.
+// alignment point equal the note's exactly; for a note on that layer itself (a pick that took
+// the twin), the text on another layer there. Null when none or when the note is no text.
 host::ObjectId FindRecoverTwin(host::ObjectId blockRecord, host::ObjectId note);
 
 }  // namespace kxnotemodify

@@ -45,6 +45,8 @@ TEST(RecoverTwin, TheTwinAtTheNotesPointIsFound)
     EXPECT_TRUE(HasRecoverLayer(eq.blockRecord));
     EXPECT_EQ(FindRecoverTwin(eq.blockRecord, eq.texts[0]), eq.texts[1]);
     EXPECT_TRUE(FindRecoverTwin(eq.blockRecord, eq.texts[2]).IsNull());
+    // A pick that took the twin pairs it with the note beneath it.
+    EXPECT_EQ(FindRecoverTwin(eq.blockRecord, eq.texts[1]), eq.texts[0]);
 }
 
 TEST(RecoverTwin, ATwinAtATinyOffsetIsAnotherNote)
