@@ -1,5 +1,7 @@
 // KXEC.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
 // KXAddinGetIniFile; its commands in registration order, a null body standing in until built.
+#include "AddIn/KXEC/commands/capacity_table_command.h"
+#include "AddIn/KXEC/commands/circuit_setting_command.h"
 #include "AddIn/KXEC/commands/settings_check.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -14,8 +16,8 @@ constexpr char kFile[] = "AddIn/KXEC/app/command_table.cpp";
 constexpr FrameCommand kCommands[] = {
     {L"KXKX", L"KX_EC_ECAL", kModal, nullptr, "Capacity add-in commands and main dialog", 0},
     {L"KXEC", L"KX_EC_CHECK", kTransparentPickSet, &kxec::SettingsCheck_Command, "", 0},
-    {L"KXEC", L"KX_EC_SET", kTransparentPickSet, nullptr, "Circuit information setting command", 0},
-    {L"KXEC", L"KX_EC_SUM", kTransparentPickSet, nullptr, "Capacity table command", 0},
+    {L"KXEC", L"KX_EC_SET", kTransparentPickSet, &kxec::CircuitSetting_Command, "", 0},
+    {L"KXEC", L"KX_EC_SUM", kTransparentPickSet, &kxec::CapacityTable_Command, "", 0},
 };
 
 constexpr FrameMenu kMenu = {L"電灯コンセント容量計算", L"KX_EC_ECAL", 5011};

@@ -35,7 +35,11 @@ bool IsBuilt(const LoadCase& c, const std::string& name)
 const std::vector<LoadCase>& LoadCases()
 {
     static const std::vector<LoadCase> cases = {
-        {"KXEC", true, {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}, true, {"KX_EC_CHECK"}},
+        {"KXEC",
+         true,
+         {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"},
+         true,
+         {"KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}},
         {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}, false},
         {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}},
         {"KxKXDSR",

@@ -1,0 +1,20 @@
+#include "AddIn/KXEC/records/table_files.h"
+
+#include "host/base/paths.h"
+
+namespace kxec {
+
+std::vector<CircuitFigure> ReadCircuitFigures(const CircuitContext& context)
+{
+    const auto lines = ReadTableLines(host::NormalizePath(CustomFile(context, L"回路番号図形.csv")));
+    return lines ? ParseFigureRows(*lines) : std::vector<CircuitFigure>{};
+}
+
+std::vector<PowerKind> ReadPowerKinds()
+{
+    const auto lines = ReadTableLines(
+        host::NormalizePath(FileInFolder(StandardPartsFolder(), L"", L"属性IDパラメータ.csv")));
+    return lines ? ParsePowerKindRows(*lines) : std::vector<PowerKind>{};
+}
+
+}  // namespace kxec
