@@ -2,6 +2,8 @@
 
 #include "host/base/paths.h"
 
+#include <utility>
+
 namespace kxec {
 
 std::vector<CircuitFigure> ReadCircuitFigures(const CircuitContext& context)
@@ -15,6 +17,12 @@ std::vector<PowerKind> ReadPowerKinds()
     const auto lines = ReadTableLines(
         host::NormalizePath(FileInFolder(StandardPartsFolder(), L"", L"属性IDパラメータ.csv")));
     return lines ? ParsePowerKindRows(*lines) : std::vector<PowerKind>{};
+}
+
+host::StringList ReadPickList(const CircuitContext& context, std::wstring_view name)
+{
+    auto lines = ReadTableLines(host::NormalizePath(CustomFile(context, name)));
+    return lines ? std::move(*lines) : host::StringList{};
 }
 
 }  // namespace kxec

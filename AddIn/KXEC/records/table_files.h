@@ -5,6 +5,7 @@
 #include "AddIn/KXEC/records/circuit_context.h"
 #include "AddIn/KXEC/records/circuit_tables.h"
 
+#include <string_view>
 #include <vector>
 
 namespace kxec {
@@ -14,5 +15,9 @@ std::vector<CircuitFigure> ReadCircuitFigures(const CircuitContext& context);
 
 // The S306 rows of 属性IDパラメータ.csv; none when the file cannot be read.
 std::vector<PowerKind> ReadPowerKinds();
+
+// The lines of a pick list of the Custom folder (容量.csv, 番号.csv), each one item; none when
+// the file cannot be read.
+host::StringList ReadPickList(const CircuitContext& context, std::wstring_view name);
 
 }  // namespace kxec
