@@ -13,6 +13,7 @@
 #include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/dib.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/icon.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -189,11 +190,31 @@ void cKXEC_MainDlg::OnColour()
         SetColour(*picked);
 }
 
+cKxEc_ImgListDlg* cKXEC_MainDlg::FigureList() const
+{
+    return m_figureList && m_figureList->Handle().Exists() ? m_figureList.get() : nullptr;
+}
+
+void cKXEC_MainDlg::OnFigureList()
+{
+    // Each click makes a new list; the one before, if still open, goes.
+    if (cKxEc_ImgListDlg* open = FigureList())
+        open->End(host::kIdCancel);
+    m_figureList = std::make_unique<cKxEc_ImgListDlg>(
+        &host::MainFrame(), m_context, [this](const std::wstring& file) { ChooseFigure(file); });
+    const host::RectPx button = m_preview.Handle().ScreenRect();
+    m_figureList->SetPosition(button.left, button.bottom);
+    if (m_figureList->CreateModeless(&host::MainFrame()))
+        (void)m_figureList->Handle().Show(host::ShowCommand::Normal);
+}
+
 void cKXEC_MainDlg::OnAccept() {}
 
 void cKXEC_MainDlg::OnDismiss()
 {
     kxec::CapacityState().dialogOpen = false;
+    if (cKxEc_ImgListDlg* open = FigureList())
+        open->End(host::kIdCancel);
     End(host::kIdCancel);
 }
 
@@ -241,6 +262,9 @@ host::LResult cKXEC_MainDlg::OnMessage(host::Message& m)
                     return 0;
                 case mid::kColour:
                     OnColour();
+                    return 0;
+                case mid::kFigure:
+                    OnFigureList();
                     return 0;
                 default:
                     break;

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "AddIn/KXEC/records/circuit_context.h"
+#include "AddIn/KXEC/ui/figure_list_popup.h"
 #include "kxcomn/ui/kiki_color_button.h"
 
 #include "host/ui/button.h"
 #include "host/ui/dialog.h"
 
+#include <memory>
 #include <string>
 
 namespace kxec::main_ids {
@@ -34,6 +36,8 @@ public:
     // Keeps the marking colour and repaints the swatch.
     void SetColour(int colourIndex);
     int Colour() const;
+    // The figure list while it is open; null otherwise.
+    cKxEc_ImgListDlg* FigureList() const;
     host::Rgb SwatchColour() const { return m_swatch.Color(); }
     const std::wstring& Figure() const;
 
@@ -49,8 +53,10 @@ private:
     void KeepBoxTexts();
     void OnSet();
     void OnColour();
+    void OnFigureList();
 
     kxec::CircuitContext m_context;
     kxcomn::CKikiColorButton m_swatch;
     host::Button m_preview;
+    std::unique_ptr<cKxEc_ImgListDlg> m_figureList;
 };
