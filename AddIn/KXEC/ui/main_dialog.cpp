@@ -1,5 +1,6 @@
 #include "AddIn/KXEC/ui/main_dialog.h"
 
+#include "AddIn/KXEC/commands/appliance_reading.h"
 #include "AddIn/KXEC/commands/capacity_state.h"
 #include "AddIn/KXEC/records/table_files.h"
 #include "AddIn/KXEC/ui/field_filters.h"
@@ -208,6 +209,17 @@ void cKXEC_MainDlg::OnFigureList()
         (void)m_figureList->Handle().Show(host::ShowCommand::Normal);
 }
 
+void cKXEC_MainDlg::OnPick()
+{
+    const auto read = kxec::PickCircuitInfo(m_context);
+    if (!read)
+        return;
+    (void)Item(mid::kCapacity).SetText(read->capacity);
+    (void)Item(mid::kNumber).SetText(read->number);
+    KeepBoxTexts();
+    ChooseFigure(read->figure);
+}
+
 void cKXEC_MainDlg::OnAccept() {}
 
 void cKXEC_MainDlg::OnDismiss()
@@ -265,6 +277,9 @@ host::LResult cKXEC_MainDlg::OnMessage(host::Message& m)
                     return 0;
                 case mid::kFigure:
                     OnFigureList();
+                    return 0;
+                case mid::kPick:
+                    OnPick();
                     return 0;
                 default:
                     break;

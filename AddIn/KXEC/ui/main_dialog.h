@@ -54,6 +54,7 @@ private:
     void OnSet();
     void OnColour();
     void OnFigureList();
+    void OnPick();
 
     kxec::CircuitContext m_context;
     kxcomn::CKikiColorButton m_swatch;

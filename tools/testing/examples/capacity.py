@@ -10,7 +10,7 @@ reference and its block's entities, its own colour kept in its $K01 item. One ci
 symbol (a reference of a block on "_KX_作表枠" holding the text "1-3") sits at 0,8000 and the
 table's reference at 0,-5000, whose block holds the rows 1-1 "220ＶＡ", 1-2 "300ＶＡ", 1-3 "400ＶＡ" and
 2-1 "3000ＶＡ", no row of "－", its lines on "_KX_作表枠" and its texts on "_KX_作表文字".
-dialog.png, figures.png and capacity.png show ink, and capacity.png frames the work with its texts readable.
+dialog.png, figures.png, read_back.png and capacity.png show ink, and capacity.png frames the work with its texts readable.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -154,7 +154,7 @@ def main(out_dir) -> list:
                                   ref.dxf.insert.y + e.dxf.align_point.y))
         extents = (-1000, -7000, 16000, 8500)
         problems += png_ink.framing_problems(f"{NAME}.png", SIZE, WINDOW, extents, texts)
-    problems += png_ink.picture_problems(out, ["dialog.png", "figures.png", f"{NAME}.png"])
+    problems += png_ink.picture_problems(out, ["dialog.png", "figures.png", "read_back.png", f"{NAME}.png"])
     return problems
 
 
