@@ -10,6 +10,7 @@
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
+#include "host/editor/lisp_invoke.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <variant>
 
 namespace {
 
@@ -187,8 +189,12 @@ void cKXEC_MainDlg::OnSet()
 
 void cKXEC_MainDlg::OnColour()
 {
-    if (const auto picked = host::PickColorIndex(Colour(), false))
-        SetColour(*picked);
+    // The host's colour dialog function, without ByLayer and ByBlock; nil (cancel) or a failed
+    // call keeps the colour.
+    const auto picked =
+        host::InvokeLispFunction(L"acad_colordlg", {host::LispValue(Colour()), host::LispValue()});
+    if (picked && std::holds_alternative<int>(*picked))
+        SetColour(std::get<int>(*picked));
 }
 
 cKxEc_ImgListDlg* cKXEC_MainDlg::FigureList() const
