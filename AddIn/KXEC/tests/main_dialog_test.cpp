@@ -6,6 +6,7 @@
 #include "AddIn/KXEC/ui/main_dialog_command.h"
 
 #include "host/base/paths.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/message.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/messages.h"
@@ -84,6 +85,19 @@ TEST_F(MainDialog, TheBoxesRefuseWhatTheyDoNotTakeAndTheCommandsSeeTheirTexts)
     ASSERT_TRUE(dialog->ApplyAction(
         host::UiAction{.controlId = main_ids::kNumber, .verb = host::UiVerb::Select, .value = 0}));
     EXPECT_EQ(CapacityState().number, L"1-1");
+}
+
+TEST_F(MainDialog, SettingLeavesNumberCapacityAndFigureInUsers1)
+{
+    MainDialog_Command();
+    cKXEC_MainDlg* dialog = CurrentMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->ApplyAction(
+        host::UiAction{.controlId = main_ids::kCapacity, .verb = host::UiVerb::Set, .value = L"60"}));
+    dialog->ChooseFigure(L"回路100.dxf");
+    ASSERT_TRUE(dialog->ApplyAction(
+        host::UiAction{.controlId = main_ids::kSet, .verb = host::UiVerb::Click}));
+    EXPECT_EQ(host::GetVarString(L"USERS1"), L"|60|回路100.dxf|");
 }
 
 TEST_F(MainDialog, TheSwatchShowsTheColourAndACancelledColourDialogKeepsIt)

@@ -11,6 +11,8 @@
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
 #include "host/editor/lisp_invoke.h"
+#include "host/editor/sysvars.h"
+#include "host/base/format.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
@@ -182,8 +184,10 @@ void cKXEC_MainDlg::OnSet()
 {
     KeepBoxTexts();
     const kxec::CapacityDialogState& state = kxec::CapacityState();
-    host::PrintF(L"\nset:::%s|%s|%s|", state.number.c_str(), state.capacity.c_str(),
-                 state.figure.c_str());
+    const std::wstring set = host::Format(L"%s|%s|%s|", state.number, state.capacity, state.figure);
+    host::PrintF(L"\nset:::%s", set);
+    // The text stays in USERS1 for other programs until the host ends.
+    host::Print(host::Succeeded(host::SetVarString(L"USERS1", set)) ? L"\n成功" : L"\n失敗");
     SendCommand(L"KX_EC_SET");
 }
 
