@@ -56,6 +56,9 @@ cKXTA_SetUpText::~cKXTA_SetUpText() = default;
 bool cKXTA_SetUpText::OnInit()
 {
     (void)host::Dialog::OnInit();
+    (void)m_height.Bind(Item(sid::kTextHeight));
+    (void)m_width.Bind(Item(sid::kTextWidth));
+    (void)m_spacing.Bind(Item(sid::kLineSpacing));
     (void)Item(sid::kTextHeight).SetText(host::Format(L"%.1f", m_settings.textHeight));
     (void)Item(sid::kTextWidth).SetText(host::Format(L"%.1f", m_settings.textWidth));
     (void)Item(sid::kLineSpacing).SetText(host::Format(L"%.1f", m_settings.lineSpacing));

@@ -1,9 +1,10 @@
 // The modal dialog "容量集計表設定" asking the capacity table's text height, text width and line
-// spacing. A text that is not a number counts as 0; the table then degrades without failing.
-// Main thread only.
+// spacing in unsigned numeric fields. A text that is not a number counts as 0; the table then
+// degrades without failing. Main thread only.
 #pragma once
 
 #include "AddIn/KXEC/table/capacity_layout.h"
+#include "AddIn/shared/numeric_field.h"
 
 #include "host/ui/dialog.h"
 
@@ -27,4 +28,7 @@ public:
 
 private:
     kxec::TableSettings m_settings;
+    kxaddin::UnsignedField m_height;
+    kxaddin::UnsignedField m_width;
+    kxaddin::UnsignedField m_spacing;
 };
