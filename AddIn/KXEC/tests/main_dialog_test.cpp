@@ -116,7 +116,10 @@ TEST_F(MainDialog, TheSwatchShowsTheColourAndACancelledColourDialogKeepsIt)
     EXPECT_EQ(dialog->SwatchColour(), (host::Rgb{84, 84, 84}));
     const auto out = std::filesystem::path(::testing::TempDir()) / "kxec_main_dialog.png";
     EXPECT_EQ(host::RenderWindowToPng(dialog->Handle(), host::PathArg(out).Text()), host::Status::Ok);
-    CloseMainDialog();
+    ASSERT_TRUE(dialog->ApplyAction(
+        host::UiAction{.controlId = host::kIdCancel, .verb = host::UiVerb::Close}));
+    host::PumpUntilIdle();
+    EXPECT_EQ(CurrentMainDialog(), nullptr);
     EXPECT_FALSE(CapacityState().dialogOpen);
     EXPECT_EQ(CapacityState().markingColour, 250);  // the check still uses the last colour
 }

@@ -10,6 +10,8 @@
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/lisp_invoke.h"
 #include "host/editor/sysvars.h"
 #include "host/base/format.h"
@@ -238,6 +240,9 @@ void cKXEC_MainDlg::OnDismiss()
     if (cKxEc_ImgListDlg* open = FigureList())
         open->End(host::kIdCancel);
     End(host::kIdCancel);
+    // A command one of its buttons sent may still be asking: two Esc end it.
+    if (host::Document* doc = host::DocumentManager::Get().Current())
+        (void)doc->SendString(L"\x1b\x1b");
 }
 
 bool cKXEC_MainDlg::PreTranslate(host::Message& m)
