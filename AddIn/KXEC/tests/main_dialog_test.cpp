@@ -95,9 +95,24 @@ TEST_F(MainDialog, SettingLeavesNumberCapacityAndFigureInUsers1)
     ASSERT_TRUE(dialog->ApplyAction(
         host::UiAction{.controlId = main_ids::kCapacity, .verb = host::UiVerb::Set, .value = L"60"}));
     dialog->ChooseFigure(L"回路100.dxf");
+    EXPECT_EQ(dialog->Figure(), L"回路100.dxf");
     ASSERT_TRUE(dialog->ApplyAction(
         host::UiAction{.controlId = main_ids::kSet, .verb = host::UiVerb::Click}));
     EXPECT_EQ(host::GetVarString(L"USERS1"), L"|60|回路100.dxf|");
+}
+
+TEST_F(MainDialog, TheFigureButtonOpensANewListEachTime)
+{
+    MainDialog_Command();
+    cKXEC_MainDlg* dialog = CurrentMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    const host::UiAction click{.controlId = main_ids::kFigure, .verb = host::UiVerb::Click};
+    ASSERT_TRUE(dialog->ApplyAction(click));
+    cKxEc_ImgListDlg* first = dialog->FigureList();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->List().Count(), 0);  // no figure table without the main plug-in's folder
+    ASSERT_TRUE(dialog->ApplyAction(click));
+    EXPECT_NE(dialog->FigureList(), nullptr);
 }
 
 TEST_F(MainDialog, TheSwatchShowsTheColourAndACancelledColourDialogKeepsIt)
