@@ -9,6 +9,8 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/message.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 #include "host/ui/window_render.h"
@@ -122,9 +124,15 @@ TEST_F(MainDialog, TheSwatchShowsTheColourAndACancelledColourDialogKeepsIt)
     ASSERT_NE(dialog, nullptr);
     dialog->SetColour(7);
     EXPECT_EQ(CapacityState().markingColour, 7);
-    // Nothing queued answers the colour dialog: it is cancelled and the swatch stays.
-    ASSERT_TRUE(dialog->ApplyAction(
-        host::UiAction{.controlId = main_ids::kColour, .verb = host::UiVerb::Click}));
+    // The colour dialog answered (a script's @color), cancelled, or not answered at all.
+    const host::UiAction click{.controlId = main_ids::kColour, .verb = host::UiVerb::Click};
+    host::InputQueue::Get().Push(host::ColorAnswer{5});
+    ASSERT_TRUE(dialog->ApplyAction(click));
+    EXPECT_EQ(dialog->Colour(), 5);
+    dialog->SetColour(7);
+    host::InputQueue::Get().Push(host::ColorAnswer{});
+    ASSERT_TRUE(dialog->ApplyAction(click));
+    ASSERT_TRUE(dialog->ApplyAction(click));
     EXPECT_EQ(dialog->Colour(), 7);
     EXPECT_EQ(dialog->SwatchColour(), (host::Rgb{255, 255, 255}));
     dialog->SetColour(250);
