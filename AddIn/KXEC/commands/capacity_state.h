@@ -9,6 +9,8 @@ namespace kxec {
 struct CapacityDialogState {
     int markingColour = 1;      // the colour index of the swatch
     std::wstring figure;        // the chosen circuit figure's file
+    std::wstring capacity;      // the capacity box's text
+    std::wstring number;        // the number box's text
     bool dialogOpen = false;    // the information setting needs the dialog's fields
 };
 

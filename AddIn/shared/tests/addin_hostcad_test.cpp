@@ -35,7 +35,7 @@ bool IsBuilt(const LoadCase& c, const std::string& name)
 const std::vector<LoadCase>& LoadCases()
 {
     static const std::vector<LoadCase> cases = {
-        {"KXEC", true, {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}, true, {"KX_EC_CHECK"}},
+        {"KXEC", true, {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}, false},
         {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}, false},
         {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}},
         {"KxKXDSR",
@@ -189,8 +189,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_EC_ECAL\tAddIn/KXEC/app/command_table.cpp\t"
-                           "Capacity add-in commands and main dialog\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_EXTRACT\tAddIn/KXExtract/app/command_table.cpp\t"
+                           "Extraction commands and run\tabsent\t-"),
               std::string::npos)
         << listing;
 }
