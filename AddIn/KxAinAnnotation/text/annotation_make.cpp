@@ -15,6 +15,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/geom/matrix.h"
 
 #include <cmath>
 #include <optional>
@@ -89,12 +90,16 @@ bool AnnotateRoute(host::ObjectId route, bool keepPosition)
     const std::optional<OldPlace> old = EraseOldTexts(*block, keepPosition);
     auto* text = host::Cast<host::Text>(entity.get());
     if (text != nullptr) {
-        const host::Point3d inside = old ? old->position
-                                         : anchor - reference->Position().AsVector() +
-                                               block->Origin().AsVector();
-        const host::Point3d alignment = old ? old->alignment : inside;
+        // Into the definition's coordinates: for a reference neither turned nor scaled this is
+        // anchor - insertion point + origin; a turned one turns the anchor and the text back.
+        const auto toBlock = reference->BlockTransform().Inverse();
+        const host::Point3d inside =
+            old ? old->position
+                : toBlock ? toBlock->Apply(anchor)
+                          : anchor - reference->Position().AsVector() + block->Origin().AsVector();
         (void)text->SetPosition(inside);
-        (void)text->SetAlignmentPoint(alignment);
+        (void)text->SetAlignmentPoint(old ? old->alignment : inside);
+        (void)text->SetRotationRad(text->RotationRad() - reference->RotationRad());
     }
     return static_cast<bool>(block->AppendEntity(std::move(entity)));
 }
