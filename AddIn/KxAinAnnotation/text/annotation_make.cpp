@@ -1,6 +1,7 @@
 #include "AddIn/KxAinAnnotation/text/annotation_make.h"
 
 #include "AddIn/KxAinAnnotation/text/annotation_state.h"
+#include "AddIn/KxAinAnnotation/text/block_coordinates.h"
 #include "AddIn/KxAinAnnotation/text/palette_values.h"
 #include "AddIn/KxAinAnnotation/text/route_geometry.h"
 #include "AddIn/KxAinAnnotation/text/route_placement.h"
@@ -15,7 +16,6 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
-#include "host/geom/matrix.h"
 
 #include <cmath>
 #include <optional>
@@ -88,18 +88,12 @@ bool AnnotateRoute(host::ObjectId route, bool keepPosition)
     if (!block)
         return false;
     const std::optional<OldPlace> old = EraseOldTexts(*block, keepPosition);
-    auto* text = host::Cast<host::Text>(entity.get());
-    if (text != nullptr) {
-        // Into the definition's coordinates: for a reference neither turned nor scaled this is
-        // anchor - insertion point + origin; a turned one turns the anchor and the text back.
-        const auto toBlock = reference->BlockTransform().Inverse();
-        const host::Point3d inside =
-            old ? old->position
-                : toBlock ? toBlock->Apply(anchor)
-                          : anchor - reference->Position().AsVector() + block->Origin().AsVector();
-        (void)text->SetPosition(inside);
-        (void)text->SetAlignmentPoint(old ? old->alignment : inside);
-        (void)text->SetRotationRad(text->RotationRad() - reference->RotationRad());
+    if (auto* text = host::Cast<host::Text>(entity.get())) {
+        PlaceTextInBlock(*text, *reference, *block, anchor);
+        if (old) {
+            (void)text->SetPosition(old->position);
+            (void)text->SetAlignmentPoint(old->alignment);
+        }
     }
     return static_cast<bool>(block->AppendEntity(std::move(entity)));
 }

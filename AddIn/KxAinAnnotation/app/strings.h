@@ -1,0 +1,19 @@
+// The add-in's own texts of the working commands, with their language module's in place when
+// one is loaded.
+#pragma once
+
+#include <string>
+
+namespace kxannotation {
+
+namespace res {
+inline constexpr unsigned kNothingChosen = 101;
+inline constexpr unsigned kDragPrompt = 106;
+inline constexpr unsigned kPickRoutePrompt = 107;
+inline constexpr unsigned kPickTextPrompt = 108;
+inline constexpr unsigned kLayerLocked = 109;  // %s: the layer's name
+}  // namespace res
+
+std::wstring LoadAnnotationText(unsigned id);
+
+}  // namespace kxannotation
