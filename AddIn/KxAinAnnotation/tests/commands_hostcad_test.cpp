@@ -14,6 +14,8 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
@@ -89,6 +91,17 @@ protected:
                 {{L"S120", L"20"}, {L"S403", L"PF"}, {L"$P02", p02}});
             (p02 == std::wstring(L"2") ? flexible : conduit) = Handle(other);
         }
+        kxcomn_test::PartSpec onLocked = spec;
+        onLocked.at = {0, -100, 0};
+        onLocked.texts.clear();
+        onLocked.layer = L"PIPE";
+        locked = Handle(drawing.Place(onLocked));
+        {
+            auto layers = drawing.Db().OpenForRead<host::LayerTable>(drawing.Db().LayerTableId());
+            auto layer = host::OpenForWrite<host::LayerRecord>(*layers->GetId(L"PIPE"));
+            ASSERT_TRUE(layer);
+            ASSERT_EQ(layer->SetLocked(true), host::Status::Ok);
+        }
         ASSERT_TRUE(host::dxf::Write(drawing.Db(), root / "in.dxf"));
     }
     void Setting(const wchar_t* key, const wchar_t* value)
@@ -120,7 +133,7 @@ protected:
             return saved;
         }
         host::Database& db = read->db;
-        for (const std::string& handle : {pipe, flexible, conduit}) {
+        for (const std::string& handle : {pipe, flexible, conduit, locked}) {
             const auto id = db.IdFromHandle(*host::Handle::FromText(host::FromUtf8(handle)));
             if (!id)
                 continue;
@@ -141,7 +154,7 @@ protected:
     }
 
     fs::path root;
-    std::string pipe, flexible, conduit, oldText, out;
+    std::string pipe, flexible, conduit, locked, oldText, out;
 };
 
 TEST_F(AnnotationCommands, EntryFollowingTheRouteReplacesTheBlocksNote)
@@ -158,6 +171,15 @@ TEST_F(AnnotationCommands, EntryFollowingTheRouteReplacesTheBlocksNote)
         EXPECT_TRUE(saved.inPiece.at(host::FromUtf8(other)).empty()) << other;
     EXPECT_TRUE(saved.free.empty());
     EXPECT_EQ(out.find("msgbox"), std::string::npos) << out;
+}
+
+TEST_F(AnnotationCommands, APipeOnALockedLayerIsRefusedWithItsLayersName)
+{
+    const Saved saved = Run("KX_AIN_ANNOTATION_ENTRY\n@pick " + locked + "\n@pick " + pipe +
+                            "\n120,30\n");
+    EXPECT_NE(out.find("画層 PIPE がﾛｯｸされています、確認してください。"), std::string::npos) << out;
+    EXPECT_TRUE(saved.inPiece.at(host::FromUtf8(locked)).empty());
+    EXPECT_EQ(PipeNotes(saved).size(), 1u) << out;
 }
 
 TEST_F(AnnotationCommands, EntryNotFollowingMakesAFreeTextAndEmptiesTheBlock)
