@@ -63,6 +63,10 @@ void AinAnnotationEntry_Command()
     }
     AnnotationState& state = State();
     state.noFiller = 0;
+    if (values.settings.leader == 1) {
+        host::Print(LoadAnnotationText(res::kNoLeaderNotes));
+        return;
+    }
     {
         auto lock = LockCurrentDocument();
         if (!ShowAnnotationPalette())

@@ -14,6 +14,7 @@ constexpr host::StringEntry kTexts[] = {
     {res::kPickRoutePrompt, L"\n配管経路かﾀﾞｸﾄ経路を選択:"},
     {res::kPickTextPrompt, L"\n経路属性表記の文字を選択"},
     {res::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
+    {res::kNoLeaderNotes, L"\n引出注記はまだ記入できません。引出注記を外して記入して下さい。\n"},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ inline constexpr unsigned kDragPrompt = 106;
 inline constexpr unsigned kPickRoutePrompt = 107;
 inline constexpr unsigned kPickTextPrompt = 108;
 inline constexpr unsigned kLayerLocked = 109;  // %s: the layer's name
+inline constexpr unsigned kNoLeaderNotes = 190;
 }  // namespace res
 
 std::wstring LoadAnnotationText(unsigned id);
