@@ -3,6 +3,7 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/segment_feet.h"
 
 #include <cmath>
 
@@ -38,19 +39,6 @@ int RouteSideOf(const host::Point3d& start, const host::Point3d& end, const host
     return cross < 0.0 ? 1 : 0;
 }
 
-bool FootWithinSegment(const host::Point3d& start, const host::Point3d& end,
-                       const host::Point3d& foot)
-{
-    const double dx = end.x - start.x;
-    const double dy = end.y - start.y;
-    const double squared = dx * dx + dy * dy;
-    if (squared <= 0.0)
-        return std::hypot(foot.x - start.x, foot.y - start.y) <= 1e-9;
-    const double t = ((foot.x - start.x) * dx + (foot.y - start.y) * dy) / squared;
-    constexpr double kTolerance = 1e-9;
-    return t >= -kTolerance && t <= 1.0 + kTolerance;
-}
-
 std::optional<host::Point3d> PlaceAlongRoute(AnnotationState& state, const host::Point3d& point)
 {
     const host::Point3d start = Flat(state.start);
@@ -62,7 +50,7 @@ std::optional<host::Point3d> PlaceAlongRoute(AnnotationState& state, const host:
     if (std::hypot(end.x - start.x, end.y - start.y) <= 0.0 ||
         RootComn_IntersectionLineAndLine(start, end, through, normalEnd, foot) != 0)
         return std::nullopt;
-    if (!FootWithinSegment(start, end, foot)) {
+    if (RootComn_IsFootWithinSegment(start, end, foot) == 0) {
         int choice = 0;
         (void)RootComn_GetNearPointToPoint(foot, start, end, choice);
         foot = choice == 0 ? start : end;

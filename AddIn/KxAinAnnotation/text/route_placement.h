@@ -17,10 +17,6 @@ double FoldDirection(double degrees);
 // else 0; a point on the line gives 0.
 int RouteSideOf(const host::Point3d& start, const host::Point3d& end, const host::Point3d& point);
 
-// Whether foot, on the line start-end, lies on the segment (ends included).
-bool FootWithinSegment(const host::Point3d& start, const host::Point3d& end,
-                       const host::Point3d& foot);
-
 // The anchor of the text for point, folding the state's direction and setting its justification;
 // none when the route line and the normal through the point do not meet.
 std::optional<host::Point3d> PlaceAlongRoute(AnnotationState& state, const host::Point3d& point);

@@ -1,5 +1,6 @@
 // Points at distances and angles, angles between points and the nearer of two points.
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/segment_feet.h"
 #include "kxcomn/data/tests/esg_expect.h"
 
 #include "host/geom/point_vector.h"
@@ -115,4 +116,24 @@ TEST(RootComnGetNearPointToPoint, PrefersTheFirstOnATie)
         EXPECT_EQ(RootComn_GetNearPointToPoint(Point3d(0, 0, 0), c.a, c.b, choice), 0);
         EXPECT_EQ(choice, c.choice);
     }
+}
+
+TEST(RootComnIsFootWithinSegment, CountsTheSegmentsCrossingWithTheNormalFromThePoint)
+{
+    struct Case { Point3d start, end, point; int expected; };
+    const Case cases[] = {
+        {{0, 0, 0}, {100, 0, 0}, {30, 0, 0}, 1},
+        {{0, 0, 0}, {100, 0, 0}, {0, 0, 0}, 1},      // an end counts
+        {{0, 0, 0}, {100, 0, 0}, {100, 0, 0}, 1},
+        {{0, 0, 0}, {100, 0, 0}, {150, 0, 0}, 0},    // beyond the end
+        {{100, 0, 0}, {0, 0, 0}, {-1, 0, 0}, 0},     // before the start, drawn backwards
+        {{0, 0, 0}, {0, -100, 0}, {0, -40, 0}, 1},
+        {{0, 0, 0}, {0, -100, 0}, {0, 10, 0}, 0},
+        {{0, 0, 0}, {50, 86.602540378, 0}, {25, 43.301270189, 0}, 1},
+        {{5, 5, 0}, {5, 5, 0}, {5, 5, 0}, 0},        // no segment
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RootComn_IsFootWithinSegment(c.start, c.end, c.point), c.expected)
+            << c.start.x << "," << c.start.y << " " << c.end.x << "," << c.end.y << " at "
+            << c.point.x << "," << c.point.y;
 }
