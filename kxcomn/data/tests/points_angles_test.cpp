@@ -1,6 +1,7 @@
 // Points at distances and angles, angles between points and the nearer of two points.
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/segment_feet.h"
+#include "kxcomn/data/angle_snap.h"
 #include "kxcomn/data/tests/esg_expect.h"
 
 #include "host/geom/point_vector.h"
@@ -136,4 +137,18 @@ TEST(RootComnIsFootWithinSegment, CountsTheSegmentsCrossingWithTheNormalFromTheP
         EXPECT_EQ(RootComn_IsFootWithinSegment(c.start, c.end, c.point), c.expected)
             << c.start.x << "," << c.start.y << " " << c.end.x << "," << c.end.y << " at "
             << c.point.x << "," << c.point.y;
+}
+
+TEST(KxComnSnapAngle, NearestMultipleWithHalvesGoingDown)
+{
+    struct Case { double step, angle, expected; };
+    const Case cases[] = {
+        {30, 40, 30}, {30, 45, 30}, {30, 46, 60}, {30, 0, 0}, {30, 359, 360},
+        {30, -10, 360},   // one turn up first: 350 is nearer 360
+        {30, 370, 0},     // one turn down first
+        {45, 22.5, 0}, {45, 22.6, 45},
+        {0, 37.3, 37.3}, {-5, 37.3, 37.3},  // no step: the angle itself
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(KxComn_SnapAngle(c.step, c.angle), c.expected) << c.step << " " << c.angle;
 }
