@@ -3,6 +3,7 @@
 #include "AddIn/KxAinAnnotation/app/strings.h"
 #include "AddIn/KxAinAnnotation/commands/annotation_drag.h"
 #include "AddIn/KxAinAnnotation/commands/annotation_picks.h"
+#include "AddIn/KxAinAnnotation/leaders/leader_entry.h"
 #include "AddIn/KxAinAnnotation/palette/annotation_palette.h"
 #include "AddIn/KxAinAnnotation/text/annotation_state.h"
 #include "AddIn/KxAinAnnotation/text/palette_values.h"
@@ -64,7 +65,13 @@ void AinAnnotationEntry_Command()
     AnnotationState& state = State();
     state.noFiller = 0;
     if (values.settings.leader == 1) {
-        host::Print(LoadAnnotationText(res::kNoLeaderNotes));
+        bool goOn = false;
+        {
+            auto lock = LockCurrentDocument();
+            goOn = RunLeaderAnnotation();
+        }
+        if (goOn)
+            Again(L"KX_AIN_ANNOTATION_ENTRY");
         return;
     }
     {

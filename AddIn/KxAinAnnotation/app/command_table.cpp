@@ -22,12 +22,6 @@ constexpr FrameCommand kCommands[] = {
      0},
 };
 
-// The entry with the leader box on ends after saying so until the leader notes are built.
-constexpr FrameStandIn kStandIns[] = {
-    {"routine", "LeaderAnnotationEntry", "AddIn/KxAinAnnotation/app/annotation_commands.cpp",
-     "Route annotation leader notes over several routes"},
-};
-
 const AddInHooks kHooks = {.unload = &kxannotation::DestroyAnnotationPalette};
 
 }  // namespace
@@ -43,7 +37,6 @@ const AddInPolicy& ThisAddInPolicy()
         .commands = kCommands,
         .commandFile = kFile,
         .hooks = &kHooks,
-        .standIns = kStandIns,
     };
     return policy;
 }

@@ -14,7 +14,11 @@ constexpr host::StringEntry kTexts[] = {
     {res::kPickRoutePrompt, L"\n配管経路かﾀﾞｸﾄ経路を選択:"},
     {res::kPickTextPrompt, L"\n経路属性表記の文字を選択"},
     {res::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
-    {res::kNoLeaderNotes, L"\n引出注記はまだ記入できません。引出注記を外して記入して下さい。\n"},
+    {res::kLeaderStartPrompt, L"注記引出位置指定："},
+    {res::kLeaderNextPrompt, L"引出線２点目"},
+    {res::kNoLeaderRoutes, L"配管又はダクト経路を選択して下さい。"},
+    {res::kLeaderParallel, L"\n引出線方向が経路と平行です。\n"},
+    {res::kLeaderFull, L"\n引出線の点は30点までです。\n"},
 };
 
 }  // namespace

@@ -12,7 +12,11 @@ inline constexpr unsigned kDragPrompt = 106;
 inline constexpr unsigned kPickRoutePrompt = 107;
 inline constexpr unsigned kPickTextPrompt = 108;
 inline constexpr unsigned kLayerLocked = 109;  // %s: the layer's name
-inline constexpr unsigned kNoLeaderNotes = 190;
+inline constexpr unsigned kLeaderStartPrompt = 112;
+inline constexpr unsigned kLeaderNextPrompt = 113;
+inline constexpr unsigned kNoLeaderRoutes = 114;
+inline constexpr unsigned kLeaderParallel = 116;
+inline constexpr unsigned kLeaderFull = 190;
 }  // namespace res
 
 std::wstring LoadAnnotationText(unsigned id);

@@ -15,6 +15,9 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/leader.h"
+#include "host/db/group.h"
 #include "host/db/symbol_table.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -37,6 +41,9 @@ struct SavedNote {
 struct Saved {
     std::map<std::wstring, std::vector<SavedNote>> inPiece;  // by the piece's handle
     std::vector<SavedNote> free;
+    std::vector<host::Point3d> leaderStarts;  // of the leaders in model space
+    std::vector<host::Point3d> marks;         // crossing marks "_DOT" in model space
+    std::vector<std::size_t> groupSizes;      // of the drawing's groups
 };
 
 std::vector<SavedNote> NotesIn(const host::BlockRecord& block)
@@ -91,6 +98,13 @@ protected:
                 {{L"S120", L"20"}, {L"S403", L"PF"}, {L"$P02", p02}});
             (p02 == std::wstring(L"2") ? flexible : conduit) = Handle(other);
         }
+        for (const auto& [y, size] : {std::pair{10.0, L"40"}, std::pair{20.0, L"32"}}) {
+            kxcomn_test::PartSpec parallel = spec;
+            parallel.at = {0, y, 0};
+            parallel.texts.clear();
+            parallel.attributes = {{L"S120", size}, {L"S403", L"SGP"}, {L"$P02", L"1"}};
+            (y == 10.0 ? second : third) = Handle(drawing.Place(parallel));
+        }
         kxcomn_test::PartSpec onLocked = spec;
         onLocked.at = {0, -100, 0};
         onLocked.texts.clear();
@@ -143,8 +157,21 @@ protected:
             if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
                 saved.inPiece[host::FromUtf8(handle)] = NotesIn(*block);
         }
-        if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
+        if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId())) {
             saved.free = NotesIn(*space);
+            for (const host::ObjectId id : space->EntityIds()) {
+                if (auto leader = host::OpenForRead<host::Leader>(id))
+                    saved.leaderStarts.push_back(*leader->VertexAt(0));
+                if (auto mark = host::OpenForRead<host::BlockReference>(id))
+                    if (auto block = host::OpenForRead<host::BlockRecord>(mark->BlockRecordId());
+                        block && host::EqualCaseless(block->Name(), L"_DOT"))
+                        saved.marks.push_back(mark->Position());
+            }
+        }
+        if (auto groups = host::OpenForRead<host::Dictionary>(db.GroupDictionaryId()))
+            for (const auto& [name, id] : groups->Entries())
+                if (auto group = host::OpenForRead<host::Group>(id))
+                    saved.groupSizes.push_back(group->AllEntityIds().size());
         return saved;
     }
     std::vector<SavedNote> PipeNotes(const Saved& saved) const
@@ -154,7 +181,7 @@ protected:
     }
 
     fs::path root;
-    std::string pipe, flexible, conduit, locked, oldText, out;
+    std::string pipe, second, third, flexible, conduit, locked, oldText, out;
 };
 
 TEST_F(AnnotationCommands, EntryFollowingTheRouteReplacesTheBlocksNote)
@@ -171,6 +198,25 @@ TEST_F(AnnotationCommands, EntryFollowingTheRouteReplacesTheBlocksNote)
         EXPECT_TRUE(saved.inPiece.at(host::FromUtf8(other)).empty()) << other;
     EXPECT_TRUE(saved.free.empty());
     EXPECT_EQ(out.find("msgbox"), std::string::npos) << out;
+}
+
+TEST_F(AnnotationCommands, LeaderOverThreeParallelPipesJoinsTheirTextsInOneGroup)
+{
+    Setting(L"引出注記", L"1");
+    Setting(L"補正角度", L"0.0");
+    const Saved saved = Run("KX_AIN_ANNOTATION_ENTRY\n@pick " + pipe + "\n@pick " + second +
+                            "\n@pick " + third + "\n\n100,5\n130,30\n\n");
+    ASSERT_EQ(saved.free.size(), 1u) << out;
+    EXPECT_EQ(saved.free[0].text, L"50A-SGP,40A-SGP,32A-SGP");
+    ASSERT_EQ(saved.leaderStarts.size(), 1u) << out;
+    EXPECT_NEAR(saved.leaderStarts[0].x, 100, 1e-6);
+    EXPECT_NEAR(saved.leaderStarts[0].y, 0, 1e-6);
+    ASSERT_EQ(saved.marks.size(), 2u) << out;
+    EXPECT_NEAR(saved.marks[0].y, 10, 1e-6);
+    EXPECT_NEAR(saved.marks[1].y, 20, 1e-6);
+    // Leader, text and the two marks, grouped.
+    EXPECT_NE(std::find(saved.groupSizes.begin(), saved.groupSizes.end(), 4u),
+              saved.groupSizes.end()) << out;
 }
 
 TEST_F(AnnotationCommands, APipeOnALockedLayerIsRefusedWithItsLayersName)

@@ -1,5 +1,4 @@
-// The entry command ends with its message, asking for nothing, when no item is chosen or the
-// leader box is on while leader notes cannot be written yet.
+// The entry command ends with its message, asking for nothing, when no item is chosen.
 #include "AddIn/shared/tests/frame_fixture.h"
 
 #include "host/base/profile.h"
@@ -23,7 +22,6 @@ TEST_F(EntryRefusal, EndsWithItsMessage)
     };
     const Case cases[] = {
         {L"BLANK", L"0", "表示する属性を1つ以上選択して下さい"},
-        {L"管径", L"1", "引出注記はまだ記入できません。"},
     };
     const fs::path system = Folder() / "drive-c" / "kx" / "System";
     std::ofstream(system / fs::u8path("経路属性表記.csv"), std::ios::binary)
