@@ -64,6 +64,7 @@ struct LeaderRun {
     std::vector<host::Point3d> feet;
     std::vector<host::Point3d> points;  // the last one moves with the cursor
     int state = 0;                      // 1 first segment, 2 further segments
+    bool full = false;  // the thirtieth point is fixed: no point moves any more
     bool tooManyTold = false;
     double correction = 30.0;
 };
@@ -293,7 +294,7 @@ std::unique_ptr<host::Entity> PreviewLeader(const std::vector<host::Point3d>& po
 void OnLeaderSample(dragdata* drag)
 {
     LeaderRun& run = Run();
-    if (drag == nullptr || run.points.size() < 2)
+    if (drag == nullptr || run.points.size() < 2 || run.full)
         return;
     if (run.state == 1 && run.feet.size() >= 2) {
         std::size_t far = 0;
@@ -331,17 +332,21 @@ int OnLeaderPick(dragdata* drag)
         return 1;
     }
     if (drag->status == static_cast<int>(host::DragStatus::Null)) {
-        run.points.pop_back();
+        if (!run.full)
+            run.points.pop_back();  // the point that moved with the cursor
         run.state = 0;
         return 0;
     }
-    if (run.points.size() >= kMaxLeaderPoints) {
+    if (run.full) {
         if (!run.tooManyTold)
             host::Print(LoadAnnotationText(res::kLeaderFull));
         run.tooManyTold = true;
         return 1;
     }
-    run.points.push_back(run.points.back());
+    if (run.points.size() >= kMaxLeaderPoints)
+        run.full = true;
+    else
+        run.points.push_back(run.points.back());
     return 1;
 }
 
@@ -381,6 +386,7 @@ bool RunLeaderAnnotation()
     run.points = {s, s};
     run.state = 1;
     run.tooManyTold = false;
+    run.full = false;
     run.correction = values.settings.leaderDetails.correctionAngle;
     std::unique_ptr<host::Entity> preview = PreviewLeader({s, {s.x + 1e-3, s.y, s.z}});
     if (!preview)

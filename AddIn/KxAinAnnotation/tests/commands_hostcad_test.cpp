@@ -42,6 +42,7 @@ struct Saved {
     std::map<std::wstring, std::vector<SavedNote>> inPiece;  // by the piece's handle
     std::vector<SavedNote> free;
     std::vector<host::Point3d> leaderStarts;  // of the leaders in model space
+    std::vector<int> leaderVertices;
     std::vector<host::Point3d> marks;         // crossing marks "_DOT" in model space
     std::vector<std::size_t> groupSizes;      // of the drawing's groups
 };
@@ -161,7 +162,10 @@ protected:
             saved.free = NotesIn(*space);
             for (const host::ObjectId id : space->EntityIds()) {
                 if (auto leader = host::OpenForRead<host::Leader>(id))
+                {
                     saved.leaderStarts.push_back(*leader->VertexAt(0));
+                    saved.leaderVertices.push_back(leader->NumVertices());
+                }
                 if (auto mark = host::OpenForRead<host::BlockReference>(id))
                     if (auto block = host::OpenForRead<host::BlockRecord>(mark->BlockRecordId());
                         block && host::EqualCaseless(block->Name(), L"_DOT"))
@@ -217,6 +221,23 @@ TEST_F(AnnotationCommands, LeaderOverThreeParallelPipesJoinsTheirTextsInOneGroup
     // Leader, text and the two marks, grouped.
     EXPECT_NE(std::find(saved.groupSizes.begin(), saved.groupSizes.end(), 4u),
               saved.groupSizes.end()) << out;
+}
+
+TEST_F(AnnotationCommands, ALeaderHoldsThirtyPointsAndSaysSoOnce)
+{
+    Setting(L"引出注記", L"1");
+    Setting(L"補正角度", L"0.0");
+    std::string points;
+    for (int i = 1; i <= 32; ++i)
+        points += std::to_string(100 + 5 * i) + "," + std::to_string(5 + 10 * (i % 2)) + "\n";
+    const Saved saved =
+        Run("KX_AIN_ANNOTATION_ENTRY\n@pick " + pipe + "\n\n100,5\n" + points + "\n");
+    ASSERT_EQ(saved.leaderVertices.size(), 1u) << out;
+    EXPECT_EQ(saved.leaderVertices[0], 30);
+    const std::string note = "引出線の点は30点までです。";
+    const auto first = out.find(note);
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find(note, first + 1), std::string::npos) << "said once";
 }
 
 TEST_F(AnnotationCommands, APipeOnALockedLayerIsRefusedWithItsLayersName)
