@@ -75,6 +75,11 @@ using DataIndexNozzleNumberFn = int (*)(const wchar_t* prefix, int count, int fi
 using CreateTextFn = void (*)(host::Entity** entity, host::Point3d position, const wchar_t* text,
                               double rotationRad, int justification, double height,
                               double widthFactor, bool singleLine) noexcept;
+// A route piece's double-line flag: 1 double-line, 0 single-line, -1 when it cannot be read.
+using IsRootSDFn = int (*)(host::ObjectId part) noexcept;
+// The material table's row of a size: 0 found, 1 not found or unreadable.
+using ReadMaterialFn = int (*)(host::StringList& row, const wchar_t* material,
+                               const wchar_t* key) noexcept;
 // The route palettes' starts: the annotation, pipe and duct views answer whether this call
 // started them; the bus-duct view answers itself; the others answer nothing.
 using ViewStartFn = int (*)() noexcept;

@@ -13,13 +13,13 @@ namespace {
 constexpr wchar_t kGroup[] = L"KXADDIN";
 constexpr unsigned kPickSet = 2;
 constexpr char kFile[] = "AddIn/KxAinAnnotation/app/command_table.cpp";
-constexpr char kWorkingCommands[] = "Route annotation entry, move and delete";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_AIN_ANNOTATION", kPickSet, &kxannotation::AinAnnotation_Command, "", 0},
-    {kGroup, L"KX_AIN_ANNOTATION_ENTRY", kPickSet, nullptr, kWorkingCommands, 0},
-    {kGroup, L"KX_AIN_ANNOTATION_MOVE", kPickSet, nullptr, kWorkingCommands, 0},
-    {kGroup, L"KX_AIN_ANNOTATION_DELETE", kPickSet, nullptr, kWorkingCommands, 0},
+    {kGroup, L"KX_AIN_ANNOTATION_ENTRY", kPickSet, &kxannotation::AinAnnotationEntry_Command, "", 0},
+    {kGroup, L"KX_AIN_ANNOTATION_MOVE", kPickSet, &kxannotation::AinAnnotationMove_Command, "", 0},
+    {kGroup, L"KX_AIN_ANNOTATION_DELETE", kPickSet, &kxannotation::AinAnnotationDelete_Command, "",
+     0},
 };
 
 const AddInHooks kHooks = {.unload = &kxannotation::DestroyAnnotationPalette};

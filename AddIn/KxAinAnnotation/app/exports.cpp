@@ -2,11 +2,10 @@
 // object, the suite's add-in marker, the stand-in listing, and the two calls the main plug-in
 // makes by name: AinAnnoDialog at drawing start-up and AinAnnoMake after a pipe piece changed.
 #include "AddIn/KxAinAnnotation/palette/annotation_palette.h"
+#include "AddIn/KxAinAnnotation/text/annotation_make.h"
 #include "AddIn/shared/frame_app.h"
 #include "AddIn/shared/frame_commands.h"
 #include "AddIn/shared/module_entry.h"
-
-#include "hostutil/stand_in_line.h"
 
 #include "host/db/ids.h"
 
@@ -22,10 +21,7 @@ host::PlugInApp& kxaddin::ThisAddInApp()
 
 std::vector<std::string> kxaddin::ThisAddInStandInLines()
 {
-    std::vector<std::string> lines = StandInLines(ThisAddInPolicy());
-    lines.push_back(hostutil::StandInLine("export", "AinAnnoMake", kFile,
-                                          "Route annotation text composition and placement"));
-    return lines;
+    return StandInLines(ThisAddInPolicy());
 }
 
 // Creates the palette hidden; when its window exists already, does nothing.
@@ -34,8 +30,10 @@ extern "C" [[gnu::visibility("default")]] void AinAnnoDialog()
     (void)kxannotation::CreateAnnotationPalette();
 }
 
-// The automatic re-annotation of a changed pipe piece; the piece's texts stay as they are until
-// the text composition and placement are built.
-extern "C" [[gnu::visibility("default")]] void AinAnnoMake(host::ObjectId /*part*/, int /*keep*/)
+// The automatic re-annotation of a changed pipe piece: its old texts are replaced by one composed
+// from the palette's values, kept in place when keep is set; a piece that cannot be annotated is
+// left as it was.
+extern "C" [[gnu::visibility("default")]] void AinAnnoMake(host::ObjectId part, int keep)
 {
+    (void)kxannotation::AnnotateRoute(part, keep != 0);
 }

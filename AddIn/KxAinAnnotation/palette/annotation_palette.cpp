@@ -1,5 +1,6 @@
 #include "AddIn/KxAinAnnotation/palette/annotation_palette.h"
 
+#include "AddIn/KxAinAnnotation/commands/annotation_drag.h"
 #include "AddIn/KxAinAnnotation/leaders/half_arrow_blocks.h"
 #include "AddIn/KxAinAnnotation/leaders/leader_detail_dialog.h"
 #include "AddIn/KxAinAnnotation/palette/palette_layout.h"
@@ -210,6 +211,8 @@ void CAinAnnotation::OpenLeaderDetails()
 
 host::LResult CAinAnnotation::OnMessage(host::Message& m)
 {
+    if (host::LResult reply = 0; HandleAnnotationDragMessage(m, reply))
+        return reply;
     if (m.id == host::msg::kCommand) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
         case pid::kEntry:
@@ -233,6 +236,9 @@ host::LResult CAinAnnotation::OnMessage(host::Message& m)
 
 void CAinAnnotation::OnDismiss()
 {
+    // While a text is dragged the palette stays and the drag runs on.
+    if (AnnotationDragRunning())
+        return;
     (void)ApiComn_sendCommand(L"CANCELCMD", false, false, true);
     (void)Handle().Show(host::ShowCommand::Hide);
 }

@@ -21,9 +21,9 @@ namespace kxcomn::route {
 namespace {
 
 constexpr int kWiringKind = 3;
-constexpr int kPieceClass = 1;      // "RT"
-constexpr int kSymbolClass = 2;     // "RB"
-constexpr int kEquipmentClass = 5;  // "KK"
+constexpr int kWirePieceClass = 1;      // "RT"
+constexpr int kWireSymbolClass = 2;     // "RB"
+constexpr int kWireEquipmentClass = 5;  // "KK"
 
 // Keeps the open-erased setting on for a scope and gives the earlier value back on every exit.
 class OpenErasedScope {
@@ -65,10 +65,10 @@ host::ObjectIdList FollowRun(const host::ObjectIdList& candidates, host::ObjectI
     host::ObjectId current = start;
     for (std::size_t step = 0; step < candidates.size(); ++step) {
         const host::ObjectId found =
-            FirstAt(candidates, current, point, lookingForSymbols ? kSymbolClass : kPieceClass, 0);
+            FirstAt(candidates, current, point, lookingForSymbols ? kWireSymbolClass : kWirePieceClass, 0);
         if (found.IsNull()) {
             const host::ObjectId equipment =
-                FirstAt(candidates, current, point, kEquipmentClass, kWiringKind);
+                FirstAt(candidates, current, point, kWireEquipmentClass, kWiringKind);
             if (!equipment.IsNull())
                 run.push_back(equipment);
             break;

@@ -1,5 +1,7 @@
 // Points at distances and angles, angles between points and the nearer of two points.
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/segment_feet.h"
+#include "kxcomn/data/angle_snap.h"
 #include "kxcomn/data/tests/esg_expect.h"
 
 #include "host/geom/point_vector.h"
@@ -150,4 +152,36 @@ TEST(SnapToAngleStep, TurnsThePointToTheNearestStepKeepingItsDistanceAndZ)
         EXPECT_NEAR(snapped.y, base.y + 100 * std::sin(snappedRad), 1e-9);
         EXPECT_EQ(snapped.z, 7.0);
     }
+TEST(RootComnIsFootWithinSegment, CountsTheSegmentsCrossingWithTheNormalFromThePoint)
+{
+    struct Case { Point3d start, end, point; int expected; };
+    const Case cases[] = {
+        {{0, 0, 0}, {100, 0, 0}, {30, 0, 0}, 1},
+        {{0, 0, 0}, {100, 0, 0}, {0, 0, 0}, 1},      // an end counts
+        {{0, 0, 0}, {100, 0, 0}, {100, 0, 0}, 1},
+        {{0, 0, 0}, {100, 0, 0}, {150, 0, 0}, 0},    // beyond the end
+        {{100, 0, 0}, {0, 0, 0}, {-1, 0, 0}, 0},     // before the start, drawn backwards
+        {{0, 0, 0}, {0, -100, 0}, {0, -40, 0}, 1},
+        {{0, 0, 0}, {0, -100, 0}, {0, 10, 0}, 0},
+        {{0, 0, 0}, {50, 86.602540378, 0}, {25, 43.301270189, 0}, 1},
+        {{5, 5, 0}, {5, 5, 0}, {5, 5, 0}, 0},        // no segment
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RootComn_IsFootWithinSegment(c.start, c.end, c.point), c.expected)
+            << c.start.x << "," << c.start.y << " " << c.end.x << "," << c.end.y << " at "
+            << c.point.x << "," << c.point.y;
+}
+
+TEST(KxComnSnapAngle, NearestMultipleWithHalvesGoingDown)
+{
+    struct Case { double step, angle, expected; };
+    const Case cases[] = {
+        {30, 40, 30}, {30, 45, 30}, {30, 46, 60}, {30, 0, 0}, {30, 359, 360},
+        {30, -10, 360},   // one turn up first: 350 is nearer 360
+        {30, 370, 0},     // one turn down first
+        {45, 22.5, 0}, {45, 22.6, 45},
+        {0, 37.3, 37.3}, {-5, 37.3, 37.3},  // no step: the angle itself
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(KxComn_SnapAngle(c.step, c.angle), c.expected) << c.step << " " << c.angle;
 }

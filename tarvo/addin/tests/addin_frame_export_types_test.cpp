@@ -55,6 +55,8 @@ static_assert(std::is_same_v<ex::MakePartsVariableFn, decltype(&_stMakePartsVari
 static_assert(std::is_same_v<ex::GetOHandleNameFn, decltype(&KXAddinGetOHandleName)>);
 static_assert(std::is_same_v<ex::DataIndexNozzleNumberFn, decltype(&KXAddinDataIndexNozzleNumber)>);
 static_assert(std::is_same_v<ex::CreateTextFn, decltype(&KXAddinCreateText)>);
+static_assert(std::is_same_v<ex::IsRootSDFn, decltype(&KXAddinIsRootSD)>);
+static_assert(std::is_same_v<ex::ReadMaterialFn, decltype(&KXAddinreadMaterial)>);
 static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewAnnoStart)>);
 static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewPipeStart)>);
 static_assert(std::is_same_v<ex::ViewStartFn, decltype(&tessal_viewDuctStart)>);
