@@ -152,6 +152,8 @@ TEST(SnapToAngleStep, TurnsThePointToTheNearestStepKeepingItsDistanceAndZ)
         EXPECT_NEAR(snapped.y, base.y + 100 * std::sin(snappedRad), 1e-9);
         EXPECT_EQ(snapped.z, 7.0);
     }
+}
+
 TEST(RootComnIsFootWithinSegment, CountsTheSegmentsCrossingWithTheNormalFromThePoint)
 {
     struct Case { Point3d start, end, point; int expected; };
