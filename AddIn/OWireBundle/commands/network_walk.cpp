@@ -1,0 +1,206 @@
+#include "AddIn/OWireBundle/commands/network_walk.h"
+
+#include <algorithm>
+
+namespace owirebundle {
+namespace {
+
+bool Near(const host::Point2d& a, const host::Point2d& b, double tolerance)
+{
+    return a.DistanceTo(b) <= tolerance;
+}
+
+bool OnPath(const std::vector<int>& pieces, int piece)
+{
+    return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
+}
+
+bool OnPath(const WalkPath& path, const host::Point2d& point, double tolerance)
+{
+    return std::any_of(path.points.begin(), path.points.end(),
+                       [&](const host::Point2d& at) { return Near(at, point, tolerance); });
+}
+
+// Keeps a piece and the point it was reached at on the path while the walk is beyond them.
+class PathStep {
+public:
+    PathStep(WalkPath& path, int piece, const host::Point2d& point) : m_path(path)
+    {
+        m_path.pieces.push_back(piece);
+        m_path.points.push_back(point);
+    }
+    ~PathStep()
+    {
+        m_path.pieces.pop_back();
+        m_path.points.pop_back();
+    }
+    PathStep(const PathStep&) = delete;
+    PathStep& operator=(const PathStep&) = delete;
+
+private:
+    WalkPath& m_path;
+};
+
+// Writes the row onto the wiring equipment at the end piece's far end from the arrival point.
+void MarkFarEndEquipment(const WireNetwork& network, int endPiece, const host::Point2d& arrival,
+                         int row, WalkWriter& writer)
+{
+    const auto& points = network.pieces[endPiece].points;
+    if (points.size() != 2)
+        return;
+    const host::Point2d& far =
+        points[1].DistanceTo(arrival) > points[0].DistanceTo(arrival) ? points[1] : points[0];
+    for (int piece : network.Touching(far, endPiece)) {
+        if (network.pieces[piece].wiringEquipment)
+            writer.WriteRow(piece, row);
+    }
+}
+
+void SearchFromEveryPoint(const WireNetwork& network, int endPiece, int source, int row,
+                          WalkWriter& writer)
+{
+    for (const host::Point2d& point : network.pieces[source].points) {
+        WalkPath path{{source}, {}};
+        SearchPathFromSource(network, endPiece, point, source, row, false, false, L"", writer,
+                             path);
+    }
+}
+
+void WalkFrom(const WireNetwork& network, int from, const host::Point2d& point, WalkPath& path,
+              std::vector<int>& reached)
+{
+    for (int c : network.Touching(point, from)) {
+        const NetPiece& piece = network.pieces[c];
+        if (OnPath(path.pieces, c))
+            continue;
+        if (piece.routeKind != 3 && !piece.wiringEquipment)
+            continue;
+        if (piece.partClass < 0 || piece.partClass > 2)
+            continue;
+        if (!OnPath(reached, c))
+            reached.push_back(c);
+        if (piece.partClass == 0)
+            continue;
+        const PathStep step(path, c, point);
+        for (const host::Point2d& next : piece.points) {
+            if (!OnPath(path, next, network.tolerance))
+                WalkFrom(network, c, next, path, reached);
+        }
+    }
+}
+
+}  // namespace
+
+WalkWriter::~WalkWriter() = default;
+
+std::vector<int> WireNetwork::Touching(const host::Point2d& point, int except) const
+{
+    std::vector<int> found;
+    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+        const NetPiece& piece = pieces[i];
+        if (i == except || (piece.routeKind != 0 && piece.routeKind != 3))
+            continue;
+        for (const host::Point2d& at : piece.points) {
+            if (Near(at, point, tolerance)) {
+                found.push_back(i);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool SearchPathFromSource(const WireNetwork& network, int endPiece, const host::Point2d& point,
+                          int from, int row, bool equipmentPassed, bool junctionPassed,
+                          const std::wstring& panelText, WalkWriter& writer, WalkPath& path)
+{
+    bool found = false;
+    bool passThroughSeen = false;
+    for (int c : network.Touching(point, from)) {
+        // A piece already on the path closes a loop: going on would never end.
+        if (OnPath(path.pieces, c))
+            continue;
+        const NetPiece& piece = network.pieces[c];
+        if (piece.routeKind == 0) {
+            if (piece.passThrough)
+                passThroughSeen = true;
+            else
+                equipmentPassed = true;
+        }
+        if (piece.partClass == 1 && c == endPiece) {
+            if (!equipmentPassed && !junctionPassed) {
+                writer.WriteRow(c, row);
+                MarkFarEndEquipment(network, endPiece, point, row, writer);
+            }
+            found = true;
+            continue;
+        }
+        if (piece.points.empty())
+            continue;
+        std::wstring text = panelText;
+        bool writeLink = false;
+        if (piece.points.size() == 3 && piece.junction) {
+            std::wstring link = writer.PanelLink(c);
+            const std::wstring name = writer.PanelName(row);
+            link = link.empty() ? name : link + L"," + name;
+            text += link;
+            junctionPassed = true;
+            writeLink = true;
+        }
+        bool reached = false;
+        {
+            const PathStep step(path, c, point);
+            for (const host::Point2d& next : piece.points) {
+                if (OnPath(path, next, network.tolerance))
+                    continue;
+                if (SearchPathFromSource(network, endPiece, next, c, row, equipmentPassed,
+                                         junctionPassed, text, writer, path))
+                    reached = true;
+            }
+        }
+        if (reached) {
+            if (!equipmentPassed && !junctionPassed && !passThroughSeen)
+                writer.WriteRow(c, row);
+            if (writeLink)
+                writer.SetPanelLink(c, text);
+            found = true;
+        }
+    }
+    return found;
+}
+
+void AutoSetWires(const WireNetwork& network, int endPiece, WalkWriter& writer)
+{
+    const int count = static_cast<int>(network.pieces.size());
+    for (int i = 0; i < count; ++i) {
+        const NetPiece& piece = network.pieces[i];
+        if (piece.routeKind != 0 || piece.partNumber.empty())
+            continue;
+        if (const auto row = writer.RowForPanels(piece.partNumber))
+            SearchFromEveryPoint(network, endPiece, i, *row, writer);
+    }
+    for (int i = 0; i < count; ++i) {
+        const NetPiece& piece = network.pieces[i];
+        if (piece.routeKind != 3 || piece.partClass != 3 || !piece.junction)
+            continue;
+        const std::wstring link = writer.PanelLink(i);
+        if (link.empty())
+            continue;
+        if (const auto row = writer.RowForPanels(link))
+            SearchFromEveryPoint(network, endPiece, i, *row, writer);
+    }
+}
+
+std::vector<int> ManualSetReach(const WireNetwork& network, int picked)
+{
+    std::vector<int> reached{picked};
+    if (picked < 0 || picked >= static_cast<int>(network.pieces.size()))
+        return {};
+    for (const host::Point2d& point : network.pieces[picked].points) {
+        WalkPath path{{picked}, {}};
+        WalkFrom(network, picked, point, path, reached);
+    }
+    return reached;
+}
+
+}  // namespace owirebundle
