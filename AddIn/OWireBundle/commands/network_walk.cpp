@@ -1,6 +1,7 @@
 #include "AddIn/OWireBundle/commands/network_walk.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace owirebundle {
 namespace {
@@ -93,20 +94,64 @@ void WalkFrom(const WireNetwork& network, int from, const host::Point2d& point, 
 
 WalkWriter::~WalkWriter() = default;
 
+namespace {
+
+std::uint64_t CellKey(std::int64_t cx, std::int64_t cy)
+{
+    return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xffffffffu);
+}
+
+}  // namespace
+
+double WireNetwork::CellSize() const
+{
+    // At least the tolerance, so that the cells around a point hold every point near it.
+    return std::max(tolerance, 0.5);
+}
+
+void WireNetwork::Index() const
+{
+    m_cells.clear();
+    const double cell = CellSize();
+    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+        for (const host::Point2d& at : pieces[i].points) {
+            auto& inCell = m_cells[CellKey(static_cast<std::int64_t>(std::floor(at.x / cell)),
+                                           static_cast<std::int64_t>(std::floor(at.y / cell)))];
+            if (inCell.empty() || inCell.back() != i)
+                inCell.push_back(i);
+        }
+    }
+    m_indexed = pieces.size();
+}
+
 std::vector<int> WireNetwork::Touching(const host::Point2d& point, int except) const
 {
+    if (m_indexed != pieces.size() || m_cells.empty())
+        Index();
+    const double cell = CellSize();
+    const auto cx = static_cast<std::int64_t>(std::floor(point.x / cell));
+    const auto cy = static_cast<std::int64_t>(std::floor(point.y / cell));
     std::vector<int> found;
-    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
-        const NetPiece& piece = pieces[i];
-        if (i == except || (piece.routeKind != 0 && piece.routeKind != 3))
-            continue;
-        for (const host::Point2d& at : piece.points) {
-            if (Near(at, point, tolerance)) {
-                found.push_back(i);
-                break;
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = m_cells.find(CellKey(cx + dx, cy + dy));
+            if (it == m_cells.end())
+                continue;
+            for (int i : it->second) {
+                const NetPiece& piece = pieces[i];
+                if (i == except || (piece.routeKind != 0 && piece.routeKind != 3))
+                    continue;
+                const bool near = std::any_of(
+                    piece.points.begin(), piece.points.end(),
+                    [&](const host::Point2d& at) { return Near(at, point, tolerance); });
+                if (near)
+                    found.push_back(i);
             }
         }
     }
+    // Piece order, each once: a piece may sit in several of the cells.
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 

@@ -6,8 +6,10 @@
 
 #include "host/geom/point_vector.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace owirebundle {
@@ -25,8 +27,15 @@ struct NetPiece {
 struct WireNetwork {
     std::vector<NetPiece> pieces;
     double tolerance = 1e-6;
-    // Pieces other than except, of route kind 0 or 3, with a connection point near point.
+    // Pieces other than except, of route kind 0 or 3, with a connection point near point, in
+    // piece order. The first call after pieces were added indexes the points on a grid.
     std::vector<int> Touching(const host::Point2d& point, int except) const;
+
+private:
+    void Index() const;
+    double CellSize() const;
+    mutable std::unordered_map<std::uint64_t, std::vector<int>> m_cells;
+    mutable std::size_t m_indexed = 0;  // pieces indexed; another count indexes again
 };
 
 // What the walks read from and write to the drawing and the pattern editor.
