@@ -1,6 +1,7 @@
 #include "AddIn/OWireBundle/commands/network_walk.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace owirebundle {
@@ -11,15 +12,9 @@ bool Near(const host::Point2d& a, const host::Point2d& b, double tolerance)
     return a.DistanceTo(b) <= tolerance;
 }
 
-bool OnPath(const std::vector<int>& pieces, int piece)
+bool Reached(const std::vector<int>& pieces, int piece)
 {
     return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
-}
-
-bool OnPath(const WalkPath& path, const host::Point2d& point, double tolerance)
-{
-    return std::any_of(path.points.begin(), path.points.end(),
-                       [&](const host::Point2d& at) { return Near(at, point, tolerance); });
 }
 
 // Keeps a piece and the point it was reached at on the path while the walk is beyond them.
@@ -27,14 +22,9 @@ class PathStep {
 public:
     PathStep(WalkPath& path, int piece, const host::Point2d& point) : m_path(path)
     {
-        m_path.pieces.push_back(piece);
-        m_path.points.push_back(point);
+        m_path.Push(piece, point);
     }
-    ~PathStep()
-    {
-        m_path.pieces.pop_back();
-        m_path.points.pop_back();
-    }
+    ~PathStep() { m_path.Pop(); }
     PathStep(const PathStep&) = delete;
     PathStep& operator=(const PathStep&) = delete;
 
@@ -61,7 +51,7 @@ void SearchFromEveryPoint(const WireNetwork& network, int endPiece, int source, 
                           WalkWriter& writer)
 {
     for (const host::Point2d& point : network.pieces[source].points) {
-        WalkPath path{{source}, {}};
+        WalkPath path(network, source);
         SearchPathFromSource(network, endPiece, point, source, row, false, false, L"", writer,
                              path);
     }
@@ -72,19 +62,19 @@ void WalkFrom(const WireNetwork& network, int from, const host::Point2d& point, 
 {
     for (int c : network.Touching(point, from)) {
         const NetPiece& piece = network.pieces[c];
-        if (OnPath(path.pieces, c))
+        if (path.HasPiece(c))
             continue;
         if (piece.routeKind != 3 && !piece.wiringEquipment)
             continue;
         if (piece.partClass < 0 || piece.partClass > 2)
             continue;
-        if (!OnPath(reached, c))
+        if (!Reached(reached, c))
             reached.push_back(c);
         if (piece.partClass == 0)
             continue;
         const PathStep step(path, c, point);
         for (const host::Point2d& next : piece.points) {
-            if (!OnPath(path, next, network.tolerance))
+            if (!path.HasPoint(next))
                 WalkFrom(network, c, next, path, reached);
         }
     }
@@ -112,11 +102,9 @@ double WireNetwork::CellSize() const
 void WireNetwork::Index() const
 {
     m_cells.clear();
-    const double cell = CellSize();
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
         for (const host::Point2d& at : pieces[i].points) {
-            auto& inCell = m_cells[CellKey(static_cast<std::int64_t>(std::floor(at.x / cell)),
-                                           static_cast<std::int64_t>(std::floor(at.y / cell)))];
+            auto& inCell = m_cells[CellOf(at)];
             if (inCell.empty() || inCell.back() != i)
                 inCell.push_back(i);
         }
@@ -124,35 +112,95 @@ void WireNetwork::Index() const
     m_indexed = pieces.size();
 }
 
+std::uint64_t WireNetwork::CellOf(const host::Point2d& point) const
+{
+    const double cell = CellSize();
+    return CellKey(static_cast<std::int64_t>(std::floor(point.x / cell)),
+                   static_cast<std::int64_t>(std::floor(point.y / cell)));
+}
+
+std::array<std::uint64_t, 9> WireNetwork::CellsAround(const host::Point2d& point) const
+{
+    const double cell = CellSize();
+    const auto cx = static_cast<std::int64_t>(std::floor(point.x / cell));
+    const auto cy = static_cast<std::int64_t>(std::floor(point.y / cell));
+    std::array<std::uint64_t, 9> cells{};
+    size_t n = 0;
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy)
+            cells[n++] = CellKey(cx + dx, cy + dy);
+    }
+    return cells;
+}
+
 std::vector<int> WireNetwork::Touching(const host::Point2d& point, int except) const
 {
     if (m_indexed != pieces.size() || m_cells.empty())
         Index();
-    const double cell = CellSize();
-    const auto cx = static_cast<std::int64_t>(std::floor(point.x / cell));
-    const auto cy = static_cast<std::int64_t>(std::floor(point.y / cell));
     std::vector<int> found;
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto it = m_cells.find(CellKey(cx + dx, cy + dy));
-            if (it == m_cells.end())
+    for (std::uint64_t key : CellsAround(point)) {
+        const auto it = m_cells.find(key);
+        if (it == m_cells.end())
+            continue;
+        for (int i : it->second) {
+            const NetPiece& piece = pieces[i];
+            if (i == except || (piece.routeKind != 0 && piece.routeKind != 3))
                 continue;
-            for (int i : it->second) {
-                const NetPiece& piece = pieces[i];
-                if (i == except || (piece.routeKind != 0 && piece.routeKind != 3))
-                    continue;
-                const bool near = std::any_of(
-                    piece.points.begin(), piece.points.end(),
-                    [&](const host::Point2d& at) { return Near(at, point, tolerance); });
-                if (near)
-                    found.push_back(i);
-            }
+            const bool near =
+                std::any_of(piece.points.begin(), piece.points.end(),
+                            [&](const host::Point2d& at) { return Near(at, point, tolerance); });
+            if (near)
+                found.push_back(i);
         }
     }
     // Piece order, each once: a piece may sit in several of the cells.
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+WalkPath::WalkPath(const WireNetwork& network, int source)
+    : m_network(network), m_onPath(network.pieces.size(), 0)
+{
+    if (source >= 0 && source < static_cast<int>(m_onPath.size()))
+        m_onPath[source] = 1;
+}
+
+bool WalkPath::HasPiece(int piece) const
+{
+    return piece >= 0 && piece < static_cast<int>(m_onPath.size()) && m_onPath[piece] != 0;
+}
+
+bool WalkPath::HasPoint(const host::Point2d& point) const
+{
+    for (std::uint64_t key : m_network.CellsAround(point)) {
+        const auto it = m_points.find(key);
+        if (it == m_points.end())
+            continue;
+        for (const host::Point2d& at : it->second) {
+            if (Near(at, point, m_network.tolerance))
+                return true;
+        }
+    }
+    return false;
+}
+
+void WalkPath::Push(int piece, const host::Point2d& point)
+{
+    assert(piece >= 0 && piece < static_cast<int>(m_onPath.size()) && !HasPiece(piece) &&
+           "a piece of the network enters the path once");
+    m_onPath[piece] = 1;
+    m_steps.emplace_back(piece, point);
+    m_points[m_network.CellOf(point)].push_back(point);
+}
+
+void WalkPath::Pop()
+{
+    const auto [piece, point] = m_steps.back();
+    m_steps.pop_back();
+    m_onPath[piece] = 0;
+    auto& inCell = m_points[m_network.CellOf(point)];
+    inCell.pop_back();
 }
 
 bool SearchPathFromSource(const WireNetwork& network, int endPiece, const host::Point2d& point,
@@ -163,7 +211,7 @@ bool SearchPathFromSource(const WireNetwork& network, int endPiece, const host::
     bool passThroughSeen = false;
     for (int c : network.Touching(point, from)) {
         // A piece already on the path closes a loop: going on would never end.
-        if (OnPath(path.pieces, c))
+        if (path.HasPiece(c))
             continue;
         const NetPiece& piece = network.pieces[c];
         if (piece.routeKind == 0) {
@@ -196,7 +244,7 @@ bool SearchPathFromSource(const WireNetwork& network, int endPiece, const host::
         {
             const PathStep step(path, c, point);
             for (const host::Point2d& next : piece.points) {
-                if (OnPath(path, next, network.tolerance))
+                if (path.HasPoint(next))
                     continue;
                 if (SearchPathFromSource(network, endPiece, next, c, row, equipmentPassed,
                                          junctionPassed, text, writer, path))
@@ -242,7 +290,7 @@ std::vector<int> ManualSetReach(const WireNetwork& network, int picked)
     if (picked < 0 || picked >= static_cast<int>(network.pieces.size()))
         return {};
     for (const host::Point2d& point : network.pieces[picked].points) {
-        WalkPath path{{picked}, {}};
+        WalkPath path(network, picked);
         WalkFrom(network, picked, point, path, reached);
     }
     return reached;

@@ -6,6 +6,7 @@
 
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ struct WireNetwork {
     // Pieces other than except, of route kind 0 or 3, with a connection point near point, in
     // piece order. The first call after pieces were added indexes the points on a grid.
     std::vector<int> Touching(const host::Point2d& point, int except) const;
+
+    // The grid cell of a point and the nine cells around it; a point near another lies in one
+    // of the nine cells around it.
+    std::array<std::uint64_t, 9> CellsAround(const host::Point2d& point) const;
+    std::uint64_t CellOf(const host::Point2d& point) const;
 
 private:
     void Index() const;
@@ -59,9 +65,20 @@ void AutoSetWires(const WireNetwork& network, int endPiece, WalkWriter& writer);
 
 // The pieces and connection points of the walk's current path. A piece or point met again
 // closes a loop, and the walk does not go that way.
-struct WalkPath {
-    std::vector<int> pieces;
-    std::vector<host::Point2d> points;
+class WalkPath {
+public:
+    WalkPath(const WireNetwork& network, int source);
+    bool HasPiece(int piece) const;
+    bool HasPoint(const host::Point2d& point) const;
+    // Puts a piece and the point it was reached at on the path; Pop takes the last off.
+    void Push(int piece, const host::Point2d& point);
+    void Pop();
+
+private:
+    const WireNetwork& m_network;
+    std::vector<char> m_onPath;  // per piece
+    std::vector<std::pair<int, host::Point2d>> m_steps;
+    std::unordered_map<std::uint64_t, std::vector<host::Point2d>> m_points;
 };
 
 // The search of one row from a point of the piece it comes from; true when the end piece was
