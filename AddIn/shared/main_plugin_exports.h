@@ -119,5 +119,7 @@ using SectionWithForNozzleFn = int (*)(host::ObjectId equipment) noexcept;
 using ReflectPlaneNozzleFn = int (*)(host::ObjectId object, const host::ObjectIdList* ids) noexcept;
 // The project's pipe systems.
 using GetPipeProjectFn = int (*)(host::StringList& systems) noexcept;
+// 1 when pipe annotations write B sizes.
+using IsAnnoInfoPipeSiDrawFn = int (*)() noexcept;
 
 }  // namespace kxaddin::exports

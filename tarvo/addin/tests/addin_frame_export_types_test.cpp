@@ -78,5 +78,6 @@ static_assert(std::is_same_v<ex::HideFn, decltype(&KXAddinHide)>);
 static_assert(std::is_same_v<ex::SectionWithForNozzleFn, decltype(&KXAddinSectionWithForNozzle)>);
 static_assert(std::is_same_v<ex::ReflectPlaneNozzleFn, decltype(&KXAddinReflectPlaneNozzle)>);
 static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
+static_assert(std::is_same_v<ex::IsAnnoInfoPipeSiDrawFn, decltype(&IsAnnoInfoPipeSiDraw)>);
 
 }  // namespace
