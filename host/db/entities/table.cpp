@@ -181,6 +181,14 @@ Status Table::SetTextHeight(double height)
     return Status::Ok;
 }
 
+Status Table::SetTableStyle(ObjectId style)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_styleId = style;
+    return Status::Ok;
+}
+
 Result<Extents3d> Table::GeomExtents() const
 {
     const Vector3d down = m_normal.CrossProduct(m_direction) * -1.0;
@@ -365,7 +373,7 @@ struct DxfFields<Table> {
         L"AcDbBlockReference", dxf_fields::Point(10, &Table::m_position));
 
     static constexpr auto kTable = dxf_fields::Table<Table>(
-        L"AcDbTable", dxf_fields::Fixed16(280, 0),
+        L"AcDbTable", dxf_fields::Fixed16(280, 0), dxf_fields::Id(342, &Table::m_styleId),
         // A zero direction is ignored; others are kept as unit vectors.
         dxf_fields::Vector(
             11, [](const Table& t) { return t.m_direction; },

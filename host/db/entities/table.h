@@ -58,6 +58,9 @@ public:
     Status SetTextString(int row, int column, std::wstring_view text);
     double TextHeight() const { return m_textHeight; }
     Status SetTextHeight(double height);
+    // The table style it names (342); null for none.
+    ObjectId TableStyleId() const { return m_styleId; }
+    Status SetTableStyle(ObjectId style);
 
     // Merges the range into one cell that shows the text of its top-left cell. InvalidInput for
     // a range outside the grid, of one cell, reversed or overlapping a merged range.
@@ -73,7 +76,8 @@ public:
     // centred in its cell or merged range.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
-    // "AcDbBlockReference" (10 position), then "AcDbTable": 11 direction, 91 rows, 92 columns,
+    // "AcDbBlockReference" (10 position), then "AcDbTable": 342 style, 11 direction, 91 rows,
+    // 92 columns,
     // 141 row heights, 142 column widths, and per cell 171 ... 1 text, row by row: a merged
     // range's top-left cell spans its columns (175) and rows (176), its other cells are marked
     // merged (173).
@@ -96,6 +100,7 @@ private:
     std::vector<std::wstring> m_cells{std::wstring()};  // row by row
     std::vector<CellRange> m_merged;
     double m_textHeight = 2.5;
+    ObjectId m_styleId;
 };
 
 }  // namespace host
