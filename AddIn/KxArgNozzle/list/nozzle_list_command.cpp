@@ -11,6 +11,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/symbol_table.h"
+#include "host/db/table_style.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -150,6 +151,11 @@ std::optional<Box> AskBox()
 // the list layer and marked as the list.
 bool PlaceAsBlock(host::Database& db, NozzleListEntities list, const host::Point3d& corner)
 {
+    // The drawing's standard table style, made when the drawing has none yet.
+    const host::Result<host::ObjectId> style = host::StandardTableStyle(db, true);
+    if (!style)
+        return false;
+    (void)list.table->SetTableStyle(*style);
     wchar_t name[256] = L"NZLLIST";
     if (ApiComn_SpaceBlockName(name, 4) != 0)
         return false;

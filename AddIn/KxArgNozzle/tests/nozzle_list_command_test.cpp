@@ -12,6 +12,7 @@
 #include "host/db/entities/table.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/db/table_style.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
@@ -83,6 +84,8 @@ protected:
         auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
         for (host::ObjectId id : block->EntityIds()) {
             if (auto table = host::OpenForRead<host::Table>(id)) {
+                EXPECT_EQ(table->TableStyleId(),
+                          *host::StandardTableStyle(m_doc->GetDatabase(), false));
                 for (int r = 5; r < table->NumRows(); ++r)
                     texts.push_back(table->TextString(r, 0));
             }
@@ -115,7 +118,8 @@ TEST_F(NozzleListCommand, ListsTheNozzlesInEquipmentGroupsInOneBlockOnItsLayer)
     EXPECT_EQ(reference->Layer(), L"KX_NOZZLELIST");
     EXPECT_EQ(reference->Position().x, 1000);
     EXPECT_EQ(reference->Position().y, 2000);
-    EXPECT_TRUE(reference->BlockName().starts_with(L"NZLLIST-")) << host::ToUtf8(reference->BlockName());
+    EXPECT_TRUE(reference->BlockName().starts_with(L"NZLLIST-"))
+        << host::ToUtf8(reference->BlockName());
 }
 
 TEST_F(NozzleListCommand, ASecondRunAnsweredYesLeavesOneList)
