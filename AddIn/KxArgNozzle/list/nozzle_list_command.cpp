@@ -87,7 +87,8 @@ std::optional<std::vector<NozzleListRow>> NozzleRows(const host::ObjectIdList& c
 {
     namespace ex = kxaddin::exports;
     bool bSizeSwitch = false;
-    if (const auto asks = kxaddin::MainExportAs<ex::IsAnnoInfoPipeSiDrawFn>(L"IsAnnoInfoPipeSiDraw"))
+    if (const auto asks =
+            kxaddin::MainExportAs<ex::IsAnnoInfoPipeSiDrawFn>(L"IsAnnoInfoPipeSiDraw"))
         bSizeSwitch = asks() == 1;
     BSizeTable bSizes;
     if (bSizeSwitch) {
