@@ -160,7 +160,7 @@ bool PlaceAsBlock(host::Database& db, NozzleListEntities list, const host::Point
     wchar_t name[256] = L"NZLLIST";
     if (ApiComn_SpaceBlockName(name, 4) != 0)
         return false;
-    host::ObjectId block;
+    host::ObjectId block, tableId;
     {
         auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
         if (!table)
@@ -177,12 +177,18 @@ bool PlaceAsBlock(host::Database& db, NozzleListEntities list, const host::Point
         const host::Matrix3d toOrigin =
             host::Matrix3d::Translation({-corner.x, -corner.y, -corner.z});
         (void)list.table->TransformBy(toOrigin);
-        (void)definition->AppendEntity(std::move(list.table));
+        const host::Result<host::ObjectId> table = definition->AppendEntity(std::move(list.table));
+        if (!table)
+            return false;
+        tableId = *table;
         for (auto& arrow : list.arrows) {
             (void)arrow->TransformBy(toOrigin);
             (void)definition->AppendEntity(std::move(arrow));
         }
     }
+    // Its picture for readers that draw tables from their block.
+    if (auto table = host::OpenForWrite<host::Table>(tableId))
+        (void)table->RecomputeBlock();
     host::BlockReference* reference = nullptr;
     if (ApiComn_CreateInsert(&reference, name, corner, 0.0, 1.0, 1.0, 1.0) != 0 || !reference)
         return false;

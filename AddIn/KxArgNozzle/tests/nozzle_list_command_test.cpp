@@ -13,6 +13,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/table_style.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
@@ -21,6 +22,8 @@
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -86,6 +89,7 @@ protected:
             if (auto table = host::OpenForRead<host::Table>(id)) {
                 EXPECT_EQ(table->TableStyleId(),
                           *host::StandardTableStyle(m_doc->GetDatabase(), false));
+                EXPECT_FALSE(table->BlockId().IsNull());
                 for (int r = 5; r < table->NumRows(); ++r)
                     texts.push_back(table->TextString(r, 0));
             }
@@ -120,6 +124,10 @@ TEST_F(NozzleListCommand, ListsTheNozzlesInEquipmentGroupsInOneBlockOnItsLayer)
     EXPECT_EQ(reference->Position().y, 2000);
     EXPECT_TRUE(reference->BlockName().starts_with(L"NZLLIST-"))
         << host::ToUtf8(reference->BlockName());
+    // Saved for the independent reader's audit of the tests' drawings.
+    const auto folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "NozzleListCommand";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(host::dxf::Write(m_doc->GetDatabase(), folder / "nozzle_list.dxf"));
 }
 
 TEST_F(NozzleListCommand, ASecondRunAnsweredYesLeavesOneList)

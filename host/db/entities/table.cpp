@@ -1,14 +1,19 @@
 // Table: grid, cell texts, explosion and the ACAD_TABLE groups the host writes.
 #include "host/db/entities/table.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/record_names.h"
+#include "host/db/symbol_table.h"
 #include "host/geom/matrix.h"
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace host {
 
@@ -216,6 +221,9 @@ Status Table::TransformBy(const Matrix3d& m)
     for (double& w : m_columnWidths)
         w *= scale;
     m_textHeight *= scale;
+    // The block shows the table where it was: drawn again.
+    if (!m_blockId.IsNull() && IsDatabaseResident())
+        return RecomputeBlock();
     return Status::Ok;
 }
 
@@ -282,6 +290,48 @@ Status Table::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
         (void)piece->SetLayer(Layer());
         (void)piece->SetColor(GetColor());
         parts.push_back(std::move(piece));
+    }
+    return Status::Ok;
+}
+
+Status Table::RecomputeBlock()
+{
+    Database* db = GetDatabase();
+    if (db == nullptr)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    // Readers insert the block at the table's position, as a block reference's.
+    std::vector<std::unique_ptr<Entity>> parts;
+    if (Status s = Explode(parts); s != Status::Ok)
+        return s;
+    const Matrix3d toPosition =
+        Matrix3d::Translation({-m_position.x, -m_position.y, -m_position.z});
+    for (auto& part : parts)
+        (void)part->TransformBy(toPosition);
+    ObjectId blockId;
+    {
+        auto table = db->OpenForWrite<BlockTable>(db->BlockTableId());
+        if (!table)
+            return table.status();
+        auto added = table->Add(std::make_unique<BlockRecord>(L"*T"));
+        if (!added)
+            return added.status();
+        blockId = *added;
+    }
+    {
+        auto block = db->OpenForWrite<BlockRecord>(blockId);
+        if (!block)
+            return block.status();
+        for (auto& part : parts) {
+            if (auto appended = block->AppendEntity(std::move(part)); !appended)
+                return appended.status();
+        }
+    }
+    const ObjectId old = std::exchange(m_blockId, blockId);
+    if (!old.IsNull()) {
+        if (auto previous = db->OpenForWrite<BlockRecord>(old); previous && previous->IsAnonymous())
+            (void)previous->Erase();
     }
     return Status::Ok;
 }
@@ -370,7 +420,15 @@ struct DxfFields<Table> {
 
     // The insertion point sits in the block reference's section, as for INSERT.
     static constexpr auto kReferenceTable = dxf_fields::Table<Table>(
-        L"AcDbBlockReference", dxf_fields::Point(10, &Table::m_position));
+        L"AcDbBlockReference",
+        // Blocks are read before entities; a name not found leaves the table without a block.
+        dxf_fields::Text(
+            2, [](const Table& t) { return records::NameOf(t.m_blockId); },
+            [](Table& t, const std::wstring& name) {
+                t.m_blockId = records::IdOf(t.GetDatabase(), DatabaseRoot::BlockTable, name);
+                return true;
+            }),
+        dxf_fields::Point(10, &Table::m_position));
 
     static constexpr auto kTable = dxf_fields::Table<Table>(
         L"AcDbTable", dxf_fields::Fixed16(280, 0), dxf_fields::Id(342, &Table::m_styleId),

@@ -72,11 +72,18 @@ public:
     Result<Extents3d> GeomExtents() const override;
     // NotApplicable unless uniform.
     Status TransformBy(const Matrix3d& m) override;
+    // The anonymous "*T" block that shows the table as its exploded parts, relative to its
+    // position, to readers without tables of their own (group 2); null until RecomputeBlock.
+    ObjectId BlockId() const { return m_blockId; }
+    // Draws the parts into a new "*T" block of the drawing, the previous one erased. Needs write
+    // and a drawing (InvalidInput without one).
+    Status RecomputeBlock();
+
     // The grid as lines, none inside a merged range, and each non-empty cell as a MText
     // centred in its cell or merged range.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
-    // "AcDbBlockReference" (10 position), then "AcDbTable": 342 style, 11 direction, 91 rows,
+    // "AcDbBlockReference" (2 block name, 10 position), then "AcDbTable": 342 style, 11 direction, 91 rows,
     // 92 columns,
     // 141 row heights, 142 column widths, and per cell 171 ... 1 text, row by row: a merged
     // range's top-left cell spans its columns (175) and rows (176), its other cells are marked
@@ -101,6 +108,7 @@ private:
     std::vector<CellRange> m_merged;
     double m_textHeight = 2.5;
     ObjectId m_styleId;
+    ObjectId m_blockId;
 };
 
 }  // namespace host

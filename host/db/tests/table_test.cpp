@@ -1,7 +1,11 @@
 // Tables: size, cells, merged cells, explosion into a grid and texts, and the ACAD_TABLE fields.
 #include "host/db/entities/table.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/record_names.h"
+#include "host/db/open.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
@@ -145,6 +149,38 @@ TEST(Table, KeepsMergedRangesThroughDxf)
     EXPECT_EQ(merged[0], 0);  // the top-left cell carries the spans
     EXPECT_EQ(merged[1], 1);
     EXPECT_EQ(merged[3 * 2 + 2], 1);  // row 2 of the column range
+}
+
+TEST(Table, ShowsItselfInAnAnonymousBlockNamedInItsFields)
+{
+    Database db = Database::CreateDefault();
+    auto owned = std::make_unique<Table>(Point3d(0, 0, 0), 2, 2, 5.0, 10.0);
+    ASSERT_EQ(owned->SetTextString(1, 1, L"N1"), Status::Ok);
+    ObjectId id;
+    {
+        auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        id = *space->AppendEntity(std::move(owned));
+    }
+    auto table = OpenForWrite<Table>(id);
+    EXPECT_EQ(Table().RecomputeBlock(), Status::InvalidInput);  // in no drawing
+    ASSERT_EQ(table->RecomputeBlock(), Status::Ok);
+    const ObjectId first = table->BlockId();
+    auto block = OpenForRead<BlockRecord>(first);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->IsAnonymous());
+    EXPECT_TRUE(block->Name().starts_with(L"*T"));
+    EXPECT_EQ(block->EntityIds().size(), 3u + 3u + 1u);
+    block.Close();
+    CodedList groups;
+    table->AppendDxfFields(groups);
+    bool named = false;
+    for (const CodedValue& g : groups)
+        named = named || (g.code == 2 && TextOf(g.value) == records::NameOf(first));
+    EXPECT_TRUE(named);
+    // Moved, it shows itself in a new block; the old one goes.
+    ASSERT_EQ(table->TransformBy(Matrix3d::Translation({5, 0, 0})), Status::Ok);
+    EXPECT_NE(table->BlockId(), first);
+    EXPECT_TRUE(OpenForRead<BlockRecord>(first, true)->IsErased());
 }
 
 }  // namespace
