@@ -130,5 +130,7 @@ using PerpendicularFn = int (*)(host::Point3d start, host::Point3d end, host::Po
 // KXAddinMakeKXGroup: a block's outline as a group list the caller frees with KXFreeGroupAll.
 using MakeKXGroupFn = KXGroup* (*)(host::ObjectId reference, const wchar_t* layerName,
                                    host::ObjectIdList* notTaken) noexcept;
+// 1 when pipe annotations write B sizes.
+using IsAnnoInfoPipeSiDrawFn = int (*)() noexcept;
 
 }  // namespace kxaddin::exports

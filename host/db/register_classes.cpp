@@ -41,6 +41,7 @@
 #include "host/db/linetype_record.h"
 #include "host/db/material.h"
 #include "host/db/regapp_record.h"
+#include "host/db/table_style.h"
 #include "host/db/text_style_record.h"
 #include "host/db/view_records.h"
 
@@ -65,7 +66,7 @@ void EnsureHostClasses()
         // Objects.
         &Dictionary::Type(), &XRecord::Type(), &Group::Type(), &Layout::Type(),
         &AnnotationScale::Type(), &Material::Type(), &AecDictRecord::Type(),
-        &AecMemberStyle::Type(),
+        &AecMemberStyle::Type(), &TableStyle::Type(),
         // Entity kinds.
         &Line::Type(), &Circle::Type(), &PointEntity::Type(), &Arc::Type(), &Ellipse::Type(),
         &Xline::Type(), &Ray::Type(), &Polyline::Type(), &Polyline2d::Type(), &Text::Type(),

@@ -5,9 +5,13 @@ The parts (folder 配管/ノズル below the route parts index): NZ-<size>x<size
 from the side, a pipe stub along +X from the seat (the origin) ending in a flange 100 out, and
 NZ-<size>x<size>-05.dxf, the same nozzle seen along its axis (pipe and flange face as circles),
 for the sizes 15, 20, 50 and 100.
-The drawing data/Drawings/nozzle_vessel.dxf holds one vessel block VESSEL placed at 0,0: its
-plan is a circle of radius 500 (the seat the nozzles sit on) and, beside it at 2000,0, a side
-outline 1000 wide and 1500 high made of lines only, a side without a seat.
+The drawing data/Drawings/nozzle_vessel.dxf holds the vessel block VESSEL placed at 0,0 as
+equipment (KX_LINK kind 0): its plan is a circle of radius 500 (the seat the nozzles sit on) and,
+beside it at 2000,0, a side outline 1000 wide and 1500 high made of lines only, a side without a
+seat. A second vessel at 0,-4000 is paired with its section figure at 2000,-4000 (block
+VESSEL_SECTION, the side outline with its centre circle), as the main plug-in's section code
+leaves them: each carries KX_NZL_PLANE naming the other's handle first, the figure also its base
+height S401 1000.
 
 Run: /usr/bin/python3 tools/testing/make_nozzle_parts.py data
 """
@@ -45,15 +49,37 @@ def axis_part(path, size):
     doc.saveas(path)
 
 
+def side_outline(block, left, layer):
+    right = left + 1000
+    for start, end in (((left, -750), (right, -750)), ((right, -750), (right, 750)),
+                       ((right, 750), (left, 750)), ((left, 750), (left, -750))):
+        block.add_line(start, end, dxfattribs={"layer": layer})
+
+
+def equipment(msp, name, at):
+    reference = msp.add_blockref(name, at, dxfattribs={"layer": "2"})
+    reference.set_xdata("KX_LINK", [(1000, "0|")])
+    return reference
+
+
 def vessel_drawing(path):
     doc = ezdxf.new("R2000")
     doc.layers.add("2")
+    for app in ("KX_LINK", "KX_NZL_PLANE", "KX_ATTR"):
+        doc.appids.new(app)
     block = doc.blocks.new("VESSEL")
     block.add_circle((0, 0), 500, dxfattribs={"layer": "2"})
-    for start, end in (((1500, -750), (2500, -750)), ((2500, -750), (2500, 750)),
-                       ((2500, 750), (1500, 750)), ((1500, 750), (1500, -750))):
-        block.add_line(start, end, dxfattribs={"layer": "2"})
-    doc.modelspace().add_blockref("VESSEL", (0, 0), dxfattribs={"layer": "2"})
+    side_outline(block, 1500, "2")
+    section = doc.blocks.new("VESSEL_SECTION")
+    side_outline(section, -500, "2")
+    section.add_circle((0, 0), 100, dxfattribs={"layer": "2"})
+    msp = doc.modelspace()
+    equipment(msp, "VESSEL", (0, 0))
+    paired = equipment(msp, "VESSEL", (0, -4000))
+    figure = equipment(msp, "VESSEL_SECTION", (2000, -4000))
+    paired.set_xdata("KX_NZL_PLANE", [(1000, figure.dxf.handle), (1000, "0")])
+    figure.set_xdata("KX_NZL_PLANE", [(1000, paired.dxf.handle), (1000, "0")])
+    figure.set_xdata("KX_ATTR", [(1000, "S401|1000|")])
     doc.saveas(path)
 
 

@@ -1,16 +1,14 @@
 // KxArgNozzle.arx's record on the add-in frame: it loads with or without Tarvo.arx, reads its
 // settings at the load when the main plug-in names its settings file, and registers its commands
-// in table order: KX_ARG_NOZZLE, KX_ARG_NOZZLELIST (standing in until built, app/stand_ins.cpp),
-// ARRANGE_NOZZLE and the section commands.
+// in table order: KX_ARG_NOZZLE, KX_ARG_NOZZLELIST, ARRANGE_NOZZLE and the section commands.
 #include "AddIn/KxArgNozzle/app/nozzle_palette.h"
 #include "AddIn/KxArgNozzle/app/nozzle_settings.h"
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
-#include "AddIn/KxArgNozzle/app/stand_ins.h"
 #include "AddIn/KxArgNozzle/arrange/arrange_command.h"
 #include "AddIn/KxArgNozzle/arrange/section_steps.h"
+#include "AddIn/KxArgNozzle/list/nozzle_list_command.h"
 #include "AddIn/shared/frame_policy.h"
 
-#include <iterator>
 #include <vector>
 
 namespace kxaddin {
@@ -30,13 +28,10 @@ constexpr AddInHooks kHooks = {.load = &kxnozzle::ReadSettingsAtLoad, .unload = 
 
 std::vector<FrameCommand> Commands()
 {
-    std::vector<FrameCommand> rows = {
+    return {
         {L"KX", L"KX_ARG_NOZZLE", kTransparent, &kxnozzle::ArgNozzleCommand, nullptr, 0, nullptr},
-    };
-    // KX_ARG_NOZZLELIST keeps its place, second.
-    for (const FrameCommand& row : kxnozzle::StandInCommands())
-        rows.push_back(row);
-    const FrameCommand built[] = {
+        {L"KX", L"KX_ARG_NOZZLELIST", kTransparent, &kxnozzle::NozzleListCommand, nullptr, 0,
+         nullptr},
         {L"KX", L"ARRANGE_NOZZLE", kTransparent, &kxnozzle::ArrangeNozzleCommand, nullptr, 0,
          nullptr},
         {L"KX", L"SECTION_KIKIFORNOZZLE", kTransparent, &kxnozzle::SectionCommand, nullptr, 0,
@@ -46,8 +41,6 @@ std::vector<FrameCommand> Commands()
         {L"KX", L"DELETE_SECTION_FIGURE", kTransparent, &kxnozzle::DeleteSectionFigureCommand,
          nullptr, 0, nullptr},
     };
-    rows.insert(rows.end(), std::begin(built), std::end(built));
-    return rows;
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ const AddInPolicy& ThisAddInPolicy()
         .lookUp = MainLookUp::AttachHandle,
         .keepsSettingsPath = true,
         .commands = commands,
-        .commandFile = kxnozzle::kStandInFile,
+        .commandFile = "AddIn/KxArgNozzle/app/command_table.cpp",
         .hooks = &kHooks,
     };
     return policy;

@@ -25,7 +25,6 @@ constexpr unsigned kPaletteStyle = 14;  // auto roll-up, properties menu and clo
 constexpr int kPaletteId = 203;
 constexpr wchar_t kPaletteTitle[] = L"ノズル一括配置";
 constexpr wchar_t kNoNozzleFolder[] = L"\nノズル部品ディレクトリが見つかりません。\n";
-constexpr wchar_t kNoBSizes[] = L"\nＢサイズ.csvからデータを読み込めませんでした。\n";
 
 struct PaletteState {
     std::unique_ptr<CArgNozzleDlg> dialog;
@@ -89,7 +88,7 @@ void ArgNozzleCommand()
     work.routeLayers = ReadRouteLayers(settings.routeLayerFile, settings.standardParts);
     std::optional<BSizeTable> bSizes = ReadBSizeTable(settings.bSizeFile);
     if (!bSizes) {
-        host::Print(kNoBSizes);
+        host::Print(kBSizesUnread);
         return;
     }
     work.bSizes = std::move(*bSizes);

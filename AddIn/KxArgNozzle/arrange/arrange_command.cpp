@@ -25,7 +25,6 @@ namespace kxnozzle {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / 3.141592653589793;
 constexpr wchar_t kPickPrompt[] = L"\nオブジェクトを選択:";
 constexpr wchar_t kRoutePiece[] = L"\nブロック経路種別の取得に失敗しました。\n";
 constexpr wchar_t kNoObjectId[] = L"\nオブジェクトIDの取得に失敗しました。\n";
@@ -35,9 +34,7 @@ constexpr wchar_t kMakingSection[] = L"\n断面図を作成します。\n";
 struct PickedBlock {
     host::ObjectId outer;
     bool inEquipment = false;
-    host::Point3d insertion;
-    double xScale = 1.0;
-    double rotationDeg = 0.0;
+    host::Matrix3d blockToWorld;  // of the picked entity's block coordinates
 };
 
 std::wstring HandleText(host::ObjectId id)
@@ -57,6 +54,7 @@ host::StringList PlaneRecordOf(host::ObjectId id)
 std::optional<PickedBlock> BlockOfPick(const host::NestedPick& pick)
 {
     PickedBlock block;
+    block.blockToWorld = pick.xform;
     if (pick.containers.empty())
         return block;
     block.outer = pick.containers.back();
@@ -70,9 +68,6 @@ std::optional<PickedBlock> BlockOfPick(const host::NestedPick& pick)
         return std::nullopt;
     }
     block.inEquipment = kind == 0;
-    block.insertion = reference->Position();
-    block.xScale = reference->ScaleFactors().sx;
-    block.rotationDeg = reference->RotationRad() * kDegPerRad;
     return block;
 }
 
@@ -80,8 +75,7 @@ std::optional<PickedBlock> BlockOfPick(const host::NestedPick& pick)
 std::optional<Seat> SeatOfPick(host::ObjectId entity, const PickedBlock& block)
 {
     const auto seatOf = [&](const host::CircularCurve& curve) {
-        return SeatOfCircle(curve.Center(), curve.Radius(), block.inEquipment, block.insertion,
-                            block.rotationDeg, block.xScale);
+        return SeatOfCircle(curve.Center(), curve.Radius(), block.inEquipment, block.blockToWorld);
     };
     // Opened by their own kinds: the shared base has no kind of its own to test for.
     if (auto circle = host::OpenForRead<host::Circle>(entity))

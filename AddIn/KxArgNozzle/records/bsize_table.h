@@ -10,6 +10,8 @@
 namespace kxnozzle {
 
 inline constexpr wchar_t kBSizeFile[] = L"Ｂサイズ.csv";
+// Said when the file cannot be read where a command needs it.
+inline constexpr wchar_t kBSizesUnread[] = L"\nＢサイズ.csvからデータを読み込めませんでした。\n";
 
 using BSizeTable = std::vector<std::pair<std::wstring, std::wstring>>;
 

@@ -2,7 +2,6 @@
 
 #include "AddIn/KxArgNozzle/dialog/nozzle_checks.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 
 #include "host/base/numbers.h"
 
@@ -19,14 +18,12 @@ constexpr wchar_t kSectionSideCode[] = L"05";
 }  // namespace
 
 Seat SeatOfCircle(const host::Point3d& centre, double radius, bool inEquipment,
-                  const host::Point3d& insertion, double rotationDeg, double xScale)
+                  const host::Matrix3d& blockToWorld)
 {
-    if (!inEquipment)
-        return {centre, radius, 1.0};
-    // The definition's centre is added as it is, then turned with the block about its insertion.
-    host::Point3d world{insertion.x + centre.x, insertion.y + centre.y, insertion.z + centre.z};
-    (void)RootComn_2PointRotation(insertion, world, rotationDeg);
-    return {world, radius * xScale, xScale};
+    // Centre and radius go through the same transform, so that a scaled block's circle keeps
+    // its place on the drawn equipment.
+    const double xScale = (blockToWorld * host::Vector3d::kXAxis).Length();
+    return {blockToWorld * centre, radius * xScale, inEquipment ? xScale : 1.0};
 }
 
 std::wstring PartCodeOf(int viewCode)

@@ -5,6 +5,7 @@
 
 #include "AddIn/KxArgNozzle/records/nozzle_row.h"
 
+#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
 #include <optional>
@@ -20,11 +21,12 @@ struct Seat {
     double scale = 1.0;
 };
 
-// The seat of a circle or arc (centre and radius in its own coordinates). In equipment: the
-// centre added to the block's insertion point and turned about it by the rotation, the radius
-// times the X scale, that scale; outside equipment the circle as it is, scale 1.
+// The seat of a circle or arc (centre and radius in its block's coordinates), taken to world by
+// the full transform of the blocks it lies in (identity when it lies in none): the centre moved,
+// turned and scaled with them, the radius times their X scale. The parts scale with equipment:
+// the seat's scale is that X scale in equipment, 1 otherwise.
 Seat SeatOfCircle(const host::Point3d& centre, double radius, bool inEquipment,
-                  const host::Point3d& insertion, double rotationDeg, double xScale);
+                  const host::Matrix3d& blockToWorld);
 
 // The part code of a view code: "03" on top, "04" at the bottom, "01" on the side.
 std::wstring PartCodeOf(int viewCode);

@@ -106,12 +106,12 @@ protected:
         auto id = space->AppendEntity(std::move(entity));
         return id ? *id : host::ObjectId{};
     }
-    // A vessel block turned 90 degrees at (1000, 0), linked as equipment: a seat circle of radius
-    // 100 at (200, 0) of its definition, and a line, no seat.
+    // A vessel block turned 90 degrees at (1000, 0) and scaled, linked as equipment: a seat
+    // circle of radius 100 at (200, 0) of its definition, and a line, no seat.
     struct Vessel {
         host::ObjectId reference, circle, line;
     };
-    Vessel AppendVessel()
+    Vessel AppendVessel(double scale = 1.0)
     {
         host::Database& db = m_doc->GetDatabase();
         host::ObjectId block;
@@ -130,6 +130,7 @@ protected:
         EXPECT_EQ(host::RegisterApp(db, L"KX_LINK"), host::Status::Ok);
         auto reference = std::make_unique<host::BlockReference>(host::Point3d{1000, 0, 0}, block);
         (void)reference->SetRotationRad(3.141592653589793 / 2);
+        (void)reference->SetScaleFactors({scale, scale, scale});
         EXPECT_EQ(
             reference->SetXData({{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"0|")}}),
             host::Status::Ok);
@@ -231,6 +232,21 @@ TEST_F(NozzleArrangement, ACircleInTurnedEquipmentIsTheSeatAndTheEquipmentTheTar
     host::StringList record;
     ASSERT_TRUE(kxaddin::ReadXDataStrings(kxnozzle::Work().placedNozzles[0], L"KX_NOZZLE", record));
     EXPECT_EQ(record, (host::StringList{HandleOf(vessel.reference), L""}));
+}
+
+TEST_F(NozzleArrangement, ACircleInScaledEquipmentScalesItsCentreOffsetAndRadius)
+{
+    const Vessel vessel = AppendVessel(2.0);
+    kxnozzle::Work().pendingRows = {Row(L"N1", L"50", L"0")};
+    host::InputQueue::Get().Push(
+        host::PickByHandle{{HandleOf(vessel.reference), HandleOf(vessel.circle)}});
+    kxnozzle::ArrangeNozzleCommand();
+    ASSERT_EQ(kxnozzle::Work().placedNozzles.size(), 1u);
+    // The seat (1000, 400) of radius 200, where the drawn circle is.
+    auto reference = host::OpenForRead<host::BlockReference>(kxnozzle::Work().placedNozzles[0]);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->Position().x, 1300, 1e-6);
+    EXPECT_NEAR(reference->Position().y, 400, 1e-6);
 }
 
 TEST_F(NozzleArrangement, EquipmentWithoutASeatAsksForASectionAndEndsWithoutTarvo)

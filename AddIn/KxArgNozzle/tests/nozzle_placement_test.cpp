@@ -1,5 +1,5 @@
 // Where nozzles go around their seat and how their ports read: side and vertical nozzles,
-// parallel offsets, folded angles, a circle inside a turned equipment block, the SPP1 port with
+// parallel offsets, folded angles, a circle inside a turned and scaled block, the SPP1 port with
 // and without a usable VERT_PIPE_H, and the codes of a section figure.
 #include "AddIn/KxArgNozzle/records/nozzle_placement.h"
 
@@ -54,20 +54,39 @@ TEST(NozzlePosition, StandsOffTheRimOrTheCentreAlongItsAngle)
     }
 }
 
-TEST(SeatOfCircle, InEquipmentTheCircleTurnsAndScalesWithItsBlock)
+// A block inserted at (1000, 0), turned 90 degrees and scaled uniformly.
+host::Matrix3d BlockAt1000Turned90(double scale)
 {
-    const kxnozzle::Seat turned =
-        kxnozzle::SeatOfCircle({200, 0, 0}, 100, true, {1000, 0, 0}, 90, 2);
-    EXPECT_NEAR(turned.centre.x, 1000, 1e-9);
-    EXPECT_NEAR(turned.centre.y, 200, 1e-9);
-    EXPECT_EQ(turned.radius, 200);
-    EXPECT_EQ(turned.scale, 2);
+    return host::Matrix3d::Translation({1000, 0, 0}) *
+           host::Matrix3d::Rotation(3.141592653589793 / 2, host::Vector3d::kZAxis) *
+           host::Matrix3d::Scaling(scale);
+}
 
-    const kxnozzle::Seat outside =
-        kxnozzle::SeatOfCircle({200, 0, 0}, 100, false, {1000, 0, 0}, 90, 2);
-    EXPECT_EQ(outside.centre.x, 200);
-    EXPECT_EQ(outside.radius, 100);
-    EXPECT_EQ(outside.scale, 1);
+TEST(SeatOfCircle, TheCentreAndRadiusGoThroughTheBlocksFullTransform)
+{
+    struct Case {
+        const char* what;
+        bool inEquipment;
+        host::Matrix3d blockToWorld;
+        double x, y, radius, scale;
+    };
+    const Case cases[] = {
+        {"turned equipment", true, BlockAt1000Turned90(1), 1000, 200, 100, 1},
+        {"scaled equipment: the centre offset scales too", true, BlockAt1000Turned90(2), 1000,
+         400, 200, 2},
+        {"a scaled block that is no equipment: parts unscaled", false, BlockAt1000Turned90(2),
+         1000, 400, 200, 1},
+        {"no block", false, host::Matrix3d(), 200, 0, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const kxnozzle::Seat seat =
+            kxnozzle::SeatOfCircle({200, 0, 0}, 100, c.inEquipment, c.blockToWorld);
+        EXPECT_NEAR(seat.centre.x, c.x, 1e-9);
+        EXPECT_NEAR(seat.centre.y, c.y, 1e-9);
+        EXPECT_NEAR(seat.radius, c.radius, 1e-9);
+        EXPECT_NEAR(seat.scale, c.scale, 1e-9);
+    }
 }
 
 TEST(NozzlePort, TheVerticalOffsetFollowsTheViewAndAUsableHeight)

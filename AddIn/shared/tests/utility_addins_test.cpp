@@ -29,7 +29,7 @@ const std::vector<UtilityTable>& UtilityTables()
         {"KxArgNozzle",
          {"KX:KX_ARG_NOZZLE:1", "KX:KX_ARG_NOZZLELIST:1", "KX:ARRANGE_NOZZLE:1",
           "KX:SECTION_KIKIFORNOZZLE:1", "KX:REFLECT_PLANE_NOZZLE:1", "KX:DELETE_SECTION_FIGURE:1"},
-         "KX_ARG_NOZZLELIST"},
+         nullptr},
         {"KxLinkFile",
          {"KX:KX_LINK_FILE:3", "KX:KX_LOAD_FILE:11", "KX:KX_LOAD_FILE_TEXT:11", "KX:KX_DEF_FILE:9",
           "KX:KX_SAVE_FILE:9", "KX:OPEN_DWG:72"},

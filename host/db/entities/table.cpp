@@ -1,13 +1,19 @@
 // Table: grid, cell texts, explosion and the ACAD_TABLE groups the host writes.
 #include "host/db/entities/table.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/record_names.h"
+#include "host/db/symbol_table.h"
 #include "host/geom/matrix.h"
 
+#include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace host {
 
@@ -77,7 +83,41 @@ Status Table::SetSize(int rows, int columns)
     m_rowHeights.resize(static_cast<std::size_t>(rows), m_rowHeights.back());
     m_columnWidths.resize(static_cast<std::size_t>(columns), m_columnWidths.back());
     m_cells = std::move(cells);
+    std::erase_if(m_merged, [&](const CellRange& range) {
+        return range.bottomRow >= rows || range.rightColumn >= columns;
+    });
     return Status::Ok;
+}
+
+bool Table::CanMerge(const CellRange& range) const
+{
+    if (!IsCell(range.topRow, range.leftColumn) || !IsCell(range.bottomRow, range.rightColumn) ||
+        range.bottomRow < range.topRow || range.rightColumn < range.leftColumn ||
+        (range.bottomRow == range.topRow && range.rightColumn == range.leftColumn))
+        return false;
+    return std::none_of(m_merged.begin(), m_merged.end(), [&](const CellRange& other) {
+        return range.topRow <= other.bottomRow && other.topRow <= range.bottomRow &&
+               range.leftColumn <= other.rightColumn && other.leftColumn <= range.rightColumn;
+    });
+}
+
+Status Table::MergeCells(const CellRange& range)
+{
+    if (!CanMerge(range))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_merged.push_back(range);
+    return Status::Ok;
+}
+
+CellRange Table::CellRangeOf(int row, int column) const
+{
+    for (const CellRange& range : m_merged) {
+        if (range.Holds(row, column))
+            return range;
+    }
+    return {row, column, row, column};
 }
 
 double Table::RowHeight(int row) const
@@ -146,6 +186,14 @@ Status Table::SetTextHeight(double height)
     return Status::Ok;
 }
 
+Status Table::SetTableStyle(ObjectId style)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_styleId = style;
+    return Status::Ok;
+}
+
 Result<Extents3d> Table::GeomExtents() const
 {
     const Vector3d down = m_normal.CrossProduct(m_direction) * -1.0;
@@ -173,49 +221,117 @@ Status Table::TransformBy(const Matrix3d& m)
     for (double& w : m_columnWidths)
         w *= scale;
     m_textHeight *= scale;
+    // The block shows the table where it was: drawn again.
+    if (!m_blockId.IsNull() && IsDatabaseResident())
+        return RecomputeBlock();
     return Status::Ok;
 }
 
 Status Table::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
 {
     const Vector3d down = m_normal.CrossProduct(m_direction) * -1.0;
+    std::vector<double> tops{0.0}, lefts{0.0};
+    for (double h : m_rowHeights)
+        tops.push_back(tops.back() + h);
+    for (double w : m_columnWidths)
+        lefts.push_back(lefts.back() + w);
+    const auto at = [&](double x, double y) { return m_position + m_direction * x + down * y; };
     std::vector<std::unique_ptr<Entity>> pieces;
-    double y = 0.0;
+    // A border between two cells is drawn unless both lie in one merged range; the segments
+    // drawn next to each other make one line.
+    const auto sameCell = [&](int r1, int c1, int r2, int c2) {
+        return CellRangeOf(r1, c1).Holds(r2, c2);
+    };
     for (int r = 0; r <= NumRows(); ++r) {
-        pieces.push_back(std::make_unique<Line>(m_position + down * y,
-                                                m_position + down * y + m_direction * Width()));
-        if (r < NumRows())
-            y += RowHeight(r);
-    }
-    double x = 0.0;
-    for (int c = 0; c <= NumColumns(); ++c) {
-        pieces.push_back(std::make_unique<Line>(m_position + m_direction * x,
-                                                m_position + m_direction * x + down * Height()));
-        if (c < NumColumns())
-            x += ColumnWidth(c);
-    }
-    y = 0.0;
-    for (int r = 0; r < NumRows(); ++r) {
-        x = 0.0;
-        for (int c = 0; c < NumColumns(); ++c) {
-            const std::wstring& text = m_cells[CellIndex(r, c)];
-            if (!text.empty()) {
-                const Point3d middle = m_position + m_direction * (x + ColumnWidth(c) / 2.0) +
-                                       down * (y + RowHeight(r) / 2.0);
-                auto cell = std::make_unique<MText>(middle, text, m_textHeight);
-                (void)cell->SetNormal(m_normal);
-                (void)cell->SetDirection(m_direction);
-                (void)cell->SetAttachment(MTextAttachment::MiddleCenter);
-                pieces.push_back(std::move(cell));
+        int from = -1;
+        for (int c = 0; c <= NumColumns(); ++c) {
+            const bool drawn =
+                c < NumColumns() && (r == 0 || r == NumRows() || !sameCell(r - 1, c, r, c));
+            if (drawn && from < 0)
+                from = c;
+            if (!drawn && from >= 0) {
+                pieces.push_back(std::make_unique<Line>(at(lefts[from], tops[r]),
+                                                        at(lefts[c], tops[r])));
+                from = -1;
             }
-            x += ColumnWidth(c);
         }
-        y += RowHeight(r);
+    }
+    for (int c = 0; c <= NumColumns(); ++c) {
+        int from = -1;
+        for (int r = 0; r <= NumRows(); ++r) {
+            const bool drawn =
+                r < NumRows() && (c == 0 || c == NumColumns() || !sameCell(r, c - 1, r, c));
+            if (drawn && from < 0)
+                from = r;
+            if (!drawn && from >= 0) {
+                pieces.push_back(std::make_unique<Line>(at(lefts[c], tops[from]),
+                                                        at(lefts[c], tops[r])));
+                from = -1;
+            }
+        }
+    }
+    for (int r = 0; r < NumRows(); ++r) {
+        for (int c = 0; c < NumColumns(); ++c) {
+            const CellRange range = CellRangeOf(r, c);
+            const std::wstring& text = m_cells[CellIndex(r, c)];
+            if (text.empty() || range.topRow != r || range.leftColumn != c)
+                continue;
+            const Point3d middle =
+                at((lefts[range.leftColumn] + lefts[range.rightColumn + 1]) / 2.0,
+                   (tops[range.topRow] + tops[range.bottomRow + 1]) / 2.0);
+            auto cell = std::make_unique<MText>(middle, text, m_textHeight);
+            (void)cell->SetNormal(m_normal);
+            (void)cell->SetDirection(m_direction);
+            (void)cell->SetAttachment(MTextAttachment::MiddleCenter);
+            pieces.push_back(std::move(cell));
+        }
     }
     for (auto& piece : pieces) {
         (void)piece->SetLayer(Layer());
         (void)piece->SetColor(GetColor());
         parts.push_back(std::move(piece));
+    }
+    return Status::Ok;
+}
+
+Status Table::RecomputeBlock()
+{
+    Database* db = GetDatabase();
+    if (db == nullptr)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    // Readers insert the block at the table's position, as a block reference's.
+    std::vector<std::unique_ptr<Entity>> parts;
+    if (Status s = Explode(parts); s != Status::Ok)
+        return s;
+    const Matrix3d toPosition =
+        Matrix3d::Translation({-m_position.x, -m_position.y, -m_position.z});
+    for (auto& part : parts)
+        (void)part->TransformBy(toPosition);
+    ObjectId blockId;
+    {
+        auto table = db->OpenForWrite<BlockTable>(db->BlockTableId());
+        if (!table)
+            return table.status();
+        auto added = table->Add(std::make_unique<BlockRecord>(L"*T"));
+        if (!added)
+            return added.status();
+        blockId = *added;
+    }
+    {
+        auto block = db->OpenForWrite<BlockRecord>(blockId);
+        if (!block)
+            return block.status();
+        for (auto& part : parts) {
+            if (auto appended = block->AppendEntity(std::move(part)); !appended)
+                return appended.status();
+        }
+    }
+    const ObjectId old = std::exchange(m_blockId, blockId);
+    if (!old.IsNull()) {
+        if (auto previous = db->OpenForWrite<BlockRecord>(old); previous && previous->IsAnonymous())
+            (void)previous->Erase();
     }
     return Status::Ok;
 }
@@ -236,18 +352,23 @@ struct DxfFields<Table> {
             out.push_back({141, h});
         for (double w : t.m_columnWidths)
             out.push_back({142, w});
-        for (const std::wstring& text : t.m_cells) {
-            out.push_back({171, std::int16_t{1}});  // a text cell
-            out.push_back({172, std::int16_t{0}});
-            out.push_back({173, std::int16_t{0}});
-            out.push_back({174, std::int16_t{0}});
-            out.push_back({175, std::int16_t{1}});
-            out.push_back({176, std::int16_t{1}});
-            out.push_back({91, std::int32_t{0}});
-            out.push_back({178, std::int16_t{0}});
-            out.push_back({145, 0.0});
-            out.push_back({140, t.m_textHeight});
-            out.push_back({1, text});
+        for (int r = 0; r < t.NumRows(); ++r) {
+            for (int c = 0; c < t.NumColumns(); ++c) {
+                const std::wstring& text = t.m_cells[t.CellIndex(r, c)];
+                const CellRange range = t.CellRangeOf(r, c);
+                const bool topLeft = range.topRow == r && range.leftColumn == c;
+                out.push_back({171, std::int16_t{1}});  // a text cell
+                out.push_back({172, std::int16_t{0}});
+                out.push_back({173, std::int16_t(topLeft ? 0 : 1)});
+                out.push_back({174, std::int16_t{0}});
+                out.push_back({175, std::int16_t(topLeft ? range.rightColumn - c + 1 : 1)});
+                out.push_back({176, std::int16_t(topLeft ? range.bottomRow - r + 1 : 1)});
+                out.push_back({91, std::int32_t{0}});
+                out.push_back({178, std::int16_t{0}});
+                out.push_back({145, 0.0});
+                out.push_back({140, t.m_textHeight});
+                out.push_back({1, text});
+            }
         }
     }
 
@@ -259,6 +380,7 @@ struct DxfFields<Table> {
             return Status::InvalidInput;
         std::vector<double> heights, widths;
         std::vector<std::wstring> cells;
+        std::vector<std::pair<int, int>> spans;  // columns and rows of each cell
         bool inCell = false;
         for (const CodedValue& g : section) {
             if (g.code == 141 && !inCell)
@@ -268,7 +390,12 @@ struct DxfFields<Table> {
             else if (g.code == 171) {
                 inCell = true;
                 cells.emplace_back();
-            } else if (g.code == 140 && inCell)
+                spans.emplace_back(1, 1);
+            } else if (g.code == 175 && inCell)
+                spans.back().first = IntOf(g.value).value_or(1);
+            else if (g.code == 176 && inCell)
+                spans.back().second = IntOf(g.value).value_or(1);
+            else if (g.code == 140 && inCell)
                 t.m_textHeight = RealOf(g.value).value_or(t.m_textHeight);
             else if (g.code == 1 && inCell)
                 cells.back() = TextOf(g.value).value_or(L"");
@@ -280,15 +407,31 @@ struct DxfFields<Table> {
         t.m_rowHeights = std::move(heights);
         t.m_columnWidths = std::move(widths);
         t.m_cells = std::move(cells);
+        // Spans that do not fit the grid or cross another are left unmerged.
+        t.m_merged.clear();
+        for (std::size_t i = 0; i < spans.size() && i < t.m_cells.size(); ++i) {
+            const int r = static_cast<int>(i) / columns, c = static_cast<int>(i) % columns;
+            const CellRange range{r, c, r + spans[i].second - 1, c + spans[i].first - 1};
+            if (t.CanMerge(range))
+                t.m_merged.push_back(range);
+        }
         return Status::Ok;
     }
 
     // The insertion point sits in the block reference's section, as for INSERT.
     static constexpr auto kReferenceTable = dxf_fields::Table<Table>(
-        L"AcDbBlockReference", dxf_fields::Point(10, &Table::m_position));
+        L"AcDbBlockReference",
+        // Blocks are read before entities; a name not found leaves the table without a block.
+        dxf_fields::Text(
+            2, [](const Table& t) { return records::NameOf(t.m_blockId); },
+            [](Table& t, const std::wstring& name) {
+                t.m_blockId = records::IdOf(t.GetDatabase(), DatabaseRoot::BlockTable, name);
+                return true;
+            }),
+        dxf_fields::Point(10, &Table::m_position));
 
     static constexpr auto kTable = dxf_fields::Table<Table>(
-        L"AcDbTable", dxf_fields::Fixed16(280, 0),
+        L"AcDbTable", dxf_fields::Fixed16(280, 0), dxf_fields::Id(342, &Table::m_styleId),
         // A zero direction is ignored; others are kept as unit vectors.
         dxf_fields::Vector(
             11, [](const Table& t) { return t.m_direction; },

@@ -1,4 +1,5 @@
-// Tables: a grid of rows and columns with a text in each cell, placed by its top-left corner.
+// Tables: a grid of rows and columns with a text in each cell, placed by its top-left corner;
+// blocks of cells may be merged into one.
 #pragma once
 
 #include "host/db/entity.h"
@@ -10,6 +11,19 @@
 #include <vector>
 
 namespace host {
+
+// A block of cells, its corners included.
+struct CellRange {
+    int topRow = 0;
+    int leftColumn = 0;
+    int bottomRow = 0;
+    int rightColumn = 0;
+    bool Holds(int row, int column) const
+    {
+        return row >= topRow && row <= bottomRow && column >= leftColumn && column <= rightColumn;
+    }
+    bool operator==(const CellRange&) const = default;
+};
 
 class HOST_API Table final : public Entity {
 public:
@@ -29,8 +43,8 @@ public:
 
     int NumRows() const { return static_cast<int>(m_rowHeights.size()); }
     int NumColumns() const { return static_cast<int>(m_columnWidths.size()); }
-    // Keeps the cells that remain; new ones are empty with the last row's height and column's
-    // width. At least one row and column (InvalidInput otherwise).
+    // Keeps the cells and merged ranges that remain whole; new cells are empty with the last
+    // row's height and column's width. At least one row and column (InvalidInput otherwise).
     Status SetSize(int rows, int columns);
     // Out-of-range indexes give 0 / InvalidInput; sizes must be greater than 0.
     double RowHeight(int row) const;
@@ -44,15 +58,36 @@ public:
     Status SetTextString(int row, int column, std::wstring_view text);
     double TextHeight() const { return m_textHeight; }
     Status SetTextHeight(double height);
+    // The table style it names (342); null for none.
+    ObjectId TableStyleId() const { return m_styleId; }
+    Status SetTableStyle(ObjectId style);
+
+    // Merges the range into one cell that shows the text of its top-left cell. InvalidInput for
+    // a range outside the grid, of one cell, reversed or overlapping a merged range.
+    Status MergeCells(const CellRange& range);
+    const std::vector<CellRange>& MergedRanges() const { return m_merged; }
+    // The merged range holding the cell, else the cell alone.
+    CellRange CellRangeOf(int row, int column) const;
 
     Result<Extents3d> GeomExtents() const override;
     // NotApplicable unless uniform.
     Status TransformBy(const Matrix3d& m) override;
-    // The grid as lines, each non-empty cell as a middle-centred MText.
+    // The anonymous "*T" block that shows the table as its exploded parts, relative to its
+    // position, to readers without tables of their own (group 2); null until RecomputeBlock.
+    ObjectId BlockId() const { return m_blockId; }
+    // Draws the parts into a new "*T" block of the drawing, the previous one erased. Needs write
+    // and a drawing (InvalidInput without one).
+    Status RecomputeBlock();
+
+    // The grid as lines, none inside a merged range, and each non-empty cell as a MText
+    // centred in its cell or merged range.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
-    // "AcDbBlockReference" (10 position), then "AcDbTable": 11 direction, 91 rows, 92 columns,
-    // 141 row heights, 142 column widths, and per cell 171 ... 1 text, row by row.
+    // "AcDbBlockReference" (2 block name, 10 position), then "AcDbTable": 342 style, 11 direction, 91 rows,
+    // 92 columns,
+    // 141 row heights, 142 column widths, and per cell 171 ... 1 text, row by row: a merged
+    // range's top-left cell spans its columns (175) and rows (176), its other cells are marked
+    // merged (173).
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
 
@@ -61,6 +96,7 @@ private:
     friend struct DxfFields;
     Table(const Table&) = default;
     bool IsCell(int row, int column) const;
+    bool CanMerge(const CellRange& range) const;
     std::size_t CellIndex(int row, int column) const;
 
     Point3d m_position;
@@ -69,7 +105,10 @@ private:
     std::vector<double> m_rowHeights{10.0};
     std::vector<double> m_columnWidths{30.0};
     std::vector<std::wstring> m_cells{std::wstring()};  // row by row
+    std::vector<CellRange> m_merged;
     double m_textHeight = 2.5;
+    ObjectId m_styleId;
+    ObjectId m_blockId;
 };
 
 }  // namespace host

@@ -1,7 +1,11 @@
-// Tables: size, cells, explosion into a grid and texts, and the ACAD_TABLE fields.
+// Tables: size, cells, merged cells, explosion into a grid and texts, and the ACAD_TABLE fields.
 #include "host/db/entities/table.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/record_names.h"
+#include "host/db/open.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
@@ -77,6 +81,106 @@ TEST(Table, KeepsItsGridThroughDxf)
     }
     Table refused;
     EXPECT_EQ(refused.ReadDxfFields(DxfRecord(groups)), Status::InvalidInput);
+}
+
+TEST(Table, MergesOnlyWholeFreeRangesOfTheGrid)
+{
+    Table table(Point3d(0, 0, 0), 4, 3, 5.0, 10.0);
+    ASSERT_EQ(table.MergeCells({0, 0, 0, 1}), Status::Ok);
+    const CellRange refused[] = {
+        {1, 1, 1, 1},  // one cell
+        {0, 1, 1, 1},  // overlaps the first
+        {2, 0, 4, 0},  // past the last row
+        {3, 0, 2, 0},  // reversed
+    };
+    for (const CellRange& range : refused)
+        EXPECT_EQ(table.MergeCells(range), Status::InvalidInput) << range.topRow;
+    EXPECT_EQ(table.CellRangeOf(0, 1), (CellRange{0, 0, 0, 1}));
+    EXPECT_EQ(table.CellRangeOf(2, 2), (CellRange{2, 2, 2, 2}));
+    // A range the grid loses goes with it.
+    ASSERT_EQ(table.MergeCells({1, 2, 3, 2}), Status::Ok);
+    ASSERT_EQ(table.SetSize(3, 3), Status::Ok);
+    EXPECT_EQ(table.MergedRanges(), (std::vector<CellRange>{{0, 0, 0, 1}}));
+}
+
+TEST(Table, ExplodesAMergedRangeAsOneCell)
+{
+    // Two rows of two columns 10 wide and 5 high, the top row merged.
+    Table table(Point3d(0, 10, 0), 2, 2, 5.0, 10.0);
+    ASSERT_EQ(table.MergeCells({0, 0, 0, 1}), Status::Ok);
+    ASSERT_EQ(table.SetTextString(0, 0, L"NOZZLE"), Status::Ok);
+    ASSERT_EQ(table.SetTextString(0, 1, L"hidden"), Status::Ok);
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(table.Explode(parts), Status::Ok);
+    std::vector<const Line*> lines;
+    std::vector<const MText*> texts;
+    for (const auto& part : parts) {
+        if (const auto* line = Cast<Line>(part.get()))
+            lines.push_back(line);
+        if (const auto* text = Cast<MText>(part.get()))
+            texts.push_back(text);
+    }
+    // Three whole rules across; the outer sides and, in row 1 only, the middle one.
+    ASSERT_EQ(lines.size(), 3u + 3u);
+    const Line* middle = lines[4];
+    ExpectPointNear(middle->Start(), Point3d(10, 5, 0));
+    ExpectPointNear(middle->End(), Point3d(10, 0, 0));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Contents(), L"NOZZLE");
+    ExpectPointNear(texts[0]->Location(), Point3d(10, 7.5, 0));
+}
+
+TEST(Table, KeepsMergedRangesThroughDxf)
+{
+    Table table(Point3d(0, 0, 0), 5, 3, 5.0, 10.0);
+    ASSERT_EQ(table.MergeCells({0, 0, 0, 1}), Status::Ok);
+    ASSERT_EQ(table.MergeCells({1, 2, 4, 2}), Status::Ok);
+    auto back = test::RoundTrip(table);
+    EXPECT_EQ(back->MergedRanges(), table.MergedRanges());
+
+    CodedList groups;
+    table.AppendDxfFields(groups);
+    std::vector<int> merged;  // 173 of each cell
+    for (const CodedValue& g : groups) {
+        if (g.code == 173)
+            merged.push_back(*IntOf(g.value));
+    }
+    ASSERT_EQ(merged.size(), 15u);
+    EXPECT_EQ(merged[0], 0);  // the top-left cell carries the spans
+    EXPECT_EQ(merged[1], 1);
+    EXPECT_EQ(merged[3 * 2 + 2], 1);  // row 2 of the column range
+}
+
+TEST(Table, ShowsItselfInAnAnonymousBlockNamedInItsFields)
+{
+    Database db = Database::CreateDefault();
+    auto owned = std::make_unique<Table>(Point3d(0, 0, 0), 2, 2, 5.0, 10.0);
+    ASSERT_EQ(owned->SetTextString(1, 1, L"N1"), Status::Ok);
+    ObjectId id;
+    {
+        auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        id = *space->AppendEntity(std::move(owned));
+    }
+    auto table = OpenForWrite<Table>(id);
+    EXPECT_EQ(Table().RecomputeBlock(), Status::InvalidInput);  // in no drawing
+    ASSERT_EQ(table->RecomputeBlock(), Status::Ok);
+    const ObjectId first = table->BlockId();
+    auto block = OpenForRead<BlockRecord>(first);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->IsAnonymous());
+    EXPECT_TRUE(block->Name().starts_with(L"*T"));
+    EXPECT_EQ(block->EntityIds().size(), 3u + 3u + 1u);
+    block.Close();
+    CodedList groups;
+    table->AppendDxfFields(groups);
+    bool named = false;
+    for (const CodedValue& g : groups)
+        named = named || (g.code == 2 && TextOf(g.value) == records::NameOf(first));
+    EXPECT_TRUE(named);
+    // Moved, it shows itself in a new block; the old one goes.
+    ASSERT_EQ(table->TransformBy(Matrix3d::Translation({5, 0, 0})), Status::Ok);
+    EXPECT_NE(table->BlockId(), first);
+    EXPECT_TRUE(OpenForRead<BlockRecord>(first, true)->IsErased());
 }
 
 }  // namespace

@@ -83,5 +83,6 @@ static_assert(std::is_same_v<ex::SectionWithForNozzleFn, decltype(&KXAddinSectio
 static_assert(std::is_same_v<ex::ReflectPlaneNozzleFn, decltype(&KXAddinReflectPlaneNozzle)>);
 static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
 static_assert(std::is_same_v<ex::PerpendicularFn, decltype(&KXAddin_perpendicular)>);
+static_assert(std::is_same_v<ex::IsAnnoInfoPipeSiDrawFn, decltype(&IsAnnoInfoPipeSiDraw)>);
 
 }  // namespace
