@@ -13,6 +13,7 @@
 #include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/KXIsoPipe/sheet/balloon_command.h"
+#include "AddIn/KXIsoPipe/sheet/parts_list_command.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -29,7 +30,6 @@ constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
 constexpr char kSigns[] = "45-degree signs";
-constexpr char kPartsList[] = "Parts list table";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
 
 constexpr wchar_t kGroup[] = L"TESSAL";
@@ -48,7 +48,7 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
     {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
     {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_BUHIN", kPickSet, nullptr, kPartsList, 0, nullptr,
+    {kGroup, L"KX_ISO_BUHIN", kPickSet, &kxisopipe::PartsListCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},
     {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
