@@ -14,6 +14,7 @@
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/KXIsoPipe/sheet/balloon_command.h"
 #include "AddIn/KXIsoPipe/sheet/parts_list_command.h"
+#include "AddIn/KXIsoPipe/sheet/sign_45.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -29,7 +30,6 @@ constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
 constexpr char kReversal[] = "Pipe notes and part symbol reversal";
-constexpr char kSigns[] = "45-degree signs";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
 
 constexpr wchar_t kGroup[] = L"TESSAL";
@@ -45,7 +45,7 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, &kxisopipe::AutoDimensionCommand, nullptr, 0},
     {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, &kxisopipe::HideCommand, nullptr, 0},
     {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, &kxisopipe::RecoverCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
+    {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, &kxisopipe::Sign45Command, nullptr, 0},
     {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
     {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr, 0},
     {kGroup, L"KX_ISO_BUHIN", kPickSet, &kxisopipe::PartsListCommand, nullptr, 0, nullptr,

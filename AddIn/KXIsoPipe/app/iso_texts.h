@@ -31,9 +31,11 @@ inline constexpr unsigned kHideWidthPrompt = 127;  // "\n隠線幅: <%.1f>"
 inline constexpr unsigned kPickObject = 128;       // "\nｵﾌﾞｼﾞｪｸﾄを選択:"
 inline constexpr unsigned kViewAndAngle =
     129;  // "視方向=%d/配置角度=%f\n"   // "画層 %s がﾛｯｸされています、確認してください。"
-inline constexpr unsigned kNotIsometric = 130;  // "ｱｲﾒｿの図面ではありません。"
-inline constexpr unsigned kNoTableRows = 131;  // "表作成に必要な水平線の取得できません。"
-inline constexpr unsigned kNoTableColumns = 132;  // "表作成に必要な垂直線の取得できません。"
+inline constexpr unsigned kHorizontal45 = 130;  // "HOR45°"
+inline constexpr unsigned kVertical45 = 131;    // "VER45°"
+inline constexpr unsigned kNotIsometric = 170;  // "ｱｲﾒｿの図面ではありません。"
+inline constexpr unsigned kNoTableRows = 171;  // "表作成に必要な水平線の取得できません。"
+inline constexpr unsigned kNoTableColumns = 172;  // "表作成に必要な垂直線の取得できません。"
 }  // namespace text
 
 // The add-in's texts in id order.
