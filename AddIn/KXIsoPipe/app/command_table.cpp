@@ -15,6 +15,7 @@
 #include "AddIn/KXIsoPipe/sheet/balloon_command.h"
 #include "AddIn/KXIsoPipe/sheet/parts_list_command.h"
 #include "AddIn/KXIsoPipe/sheet/sign_45.h"
+#include "AddIn/KXIsoPipe/sheet/symbol_reversal.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -29,7 +30,6 @@ constexpr unsigned kSession = 0x200000;
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
-constexpr char kReversal[] = "Pipe notes and part symbol reversal";
 constexpr char kStretch[] = "Stretch and edit of isometric regions";
 
 constexpr wchar_t kGroup[] = L"TESSAL";
@@ -41,12 +41,13 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_PIPE_CONT", kModal, &kxisopipe::PipeContCommand, nullptr, 0},
     {kGroup, L"KX_ISO_DIM", kTransparentPickSet, &kxisopipe::InteractiveDimensionCommand, nullptr,
      0},
-    {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
+    {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, &kxisopipe::PartsReverseCommand, nullptr,
+     0},
     {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, &kxisopipe::AutoDimensionCommand, nullptr, 0},
     {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, &kxisopipe::HideCommand, nullptr, 0},
     {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, &kxisopipe::RecoverCommand, nullptr, 0},
     {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, &kxisopipe::Sign45Command, nullptr, 0},
-    {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
+    {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, &kxisopipe::PipeNoteCommand, nullptr, 0},
     {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr, 0},
     {kGroup, L"KX_ISO_BUHIN", kPickSet, &kxisopipe::PartsListCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},

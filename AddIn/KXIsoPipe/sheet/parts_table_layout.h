@@ -59,7 +59,6 @@ private:
     double m_textHeight = 0;
     double m_z = 0;
     host::Point3d m_at;
-    bool m_first = true;
 };
 
 }  // namespace kxisopipe

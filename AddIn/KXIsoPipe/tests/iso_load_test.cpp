@@ -117,9 +117,11 @@ TEST_F(IsoLoad, TheUnloadWithdrawsTheNineteenCommandsAndKeepsTheMainPlugInsGroup
 
 TEST_F(IsoLoad, AStandInCommandSaysItIsNotAvailableYet)
 {
+    SetIso(L"STRETCH");
     LoadTarvo();
     ASSERT_TRUE(LoadAddIn(AddInModule("KXIsoPipe")));
-    EXPECT_NE(Run(L"KX_ISO_ANNO").find("KX_ISO_ANNO is not available yet"), std::string::npos);
+    EXPECT_NE(Run(L"KX_ISO_STRETCH").find("KX_ISO_STRETCH is not available yet"),
+              std::string::npos);
 }
 
 TEST_F(IsoLoad, TheLanguageIdDecidesWhetherAModuleIsLookedFor)
