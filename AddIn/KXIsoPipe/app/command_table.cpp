@@ -10,6 +10,7 @@
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
 #include "AddIn/KXIsoPipe/dims/dim_text_position.h"
 #include "AddIn/KXIsoPipe/dims/interactive_dimension.h"
+#include "AddIn/KXIsoPipe/edit/region_edit.h"
 #include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/KXIsoPipe/sheet/balloon_command.h"
@@ -29,8 +30,6 @@ constexpr unsigned kSession = 0x200000;
 // No command history: a bit the host has no flag for, dropped when registered.
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
-
-constexpr char kStretch[] = "Stretch and edit of isometric regions";
 
 constexpr wchar_t kGroup[] = L"TESSAL";
 
@@ -53,12 +52,12 @@ constexpr FrameCommand kCommands[] = {
      &kxisopipe::WantsPartsListCommand},
     {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
-    {kGroup, L"KX_ISO_STRETCH", kPickSet, nullptr, kStretch, 0, nullptr,
+    {kGroup, L"KX_ISO_STRETCH", kPickSet, &kxisopipe::StretchCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
-    {kGroup, L"KX_ISO_EDIT", kPickSetNoHistory, nullptr, kStretch, 0, nullptr,
+    {kGroup, L"KX_ISO_EDIT", kPickSetNoHistory, &kxisopipe::EditCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
-    {kGroup, L"KX_ISO_EDIT_DONE", kPickSetNoHistory, nullptr, kStretch, 0, nullptr,
-     &kxisopipe::WantsStretchCommands},
+    {kGroup, L"KX_ISO_EDIT_DONE", kPickSetNoHistory, &kxisopipe::EditDoneCommand, nullptr, 0,
+     nullptr, &kxisopipe::WantsStretchCommands},
     {kGroup, L"KX_ISO_BALLOON", kPickSet, &kxisopipe::BalloonCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsBalloonCommand},
     {kGroup, L"KX_ISO_DIMTAD", kPickSet, &kxisopipe::DimTextPositionCommand, nullptr, 0},

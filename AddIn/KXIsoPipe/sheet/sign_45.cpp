@@ -29,6 +29,8 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
 #include "host/geom/extents.h"
 #include "host/geom/matrix.h"
@@ -185,7 +187,10 @@ void Sign45Command()
 {
     host::ObjectIdList chosen;
     if (RunState().automatic) {
-        chosen = SelectIsoPieces();
+        if (host::Document* doc = host::DocumentManager::Get().Current())
+            chosen = doc->PickFirst();
+        if (chosen.empty())
+            chosen = SelectIsoPieces();
     } else {
         host::SelectionSetName set{};
         const host::Status status =

@@ -115,13 +115,22 @@ TEST_F(IsoLoad, TheUnloadWithdrawsTheNineteenCommandsAndKeepsTheMainPlugInsGroup
         EXPECT_TRUE(Known(name)) << host::ToUtf8(name);
 }
 
-TEST_F(IsoLoad, AStandInCommandSaysItIsNotAvailableYet)
+TEST_F(IsoLoad, EveryCommandIsBuiltAndTheModuleListsNoStandIn)
 {
-    SetIso(L"STRETCH");
+    using StandInListingFn = int (*)(void (*)(const char*, void*), void*);
+    SetIso(L"BUHIN,STRETCH,MBALLOON");
     LoadTarvo();
     ASSERT_TRUE(LoadAddIn(AddInModule("KXIsoPipe")));
-    EXPECT_NE(Run(L"KX_ISO_STRETCH").find("KX_ISO_STRETCH is not available yet"),
-              std::string::npos);
+    const auto listing = host::FindExportAs<StandInListingFn>(host::FindPlugIn(L"KXIsoPipe.arx"),
+                                                              "KxStandInListing");
+    ASSERT_NE(listing, nullptr);
+    std::vector<std::string> lines;
+    EXPECT_EQ(
+        listing([](const char* line,
+                   void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); },
+                &lines),
+        0);
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(IsoLoad, TheLanguageIdDecidesWhetherAModuleIsLookedFor)
