@@ -197,7 +197,8 @@ std::wstring PointText(const host::Point3d& p)
     return host::Format(L"%lf,%lf,%lf", p.x, p.y, p.z);
 }
 
-// The pending edit after its STRETCH: rebuilt on a normal end, abandoned otherwise.
+}  // namespace
+
 void FinishPendingEdit(bool rebuild)
 {
     std::unique_ptr<CIsoSSGetFilter> record = std::move(Iso().pendingEdit);
@@ -213,6 +214,8 @@ void FinishPendingEdit(bool rebuild)
     RestoreModes(
         {record->savedOsmodeBits, record->savedAutosnapBits, record->savedOrthomode ? 1 : 0});
 }
+
+namespace {
 
 void OnStretchEnded()
 {

@@ -26,6 +26,10 @@ void Abandon(CIsoSSGetFilter& record);
 // The automatic dimensions and signs for the parts whose ones were hidden.
 void Reannotate(const CIsoSSGetFilter& record);
 
+// Ends the pending edit after its STRETCH: rebuilt and re-annotated on a normal end, abandoned
+// after a cancel or a failure; the length layer frozen and the modes restored either way.
+void FinishPendingEdit(bool rebuild);
+
 void StretchCommand();
 void EditCommand();
 void EditDoneCommand();
