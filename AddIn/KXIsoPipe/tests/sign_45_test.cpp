@@ -7,6 +7,7 @@
 
 #include "AddIn/KXIsoPipe/app/iso_state.h"
 #include "AddIn/KXIsoPipe/app/iso_texts.h"
+#include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/shared/handle_text.h"
 #include "AddIn/KXIsoPipe/sheet/sign_45_geometry.h"
 #include "AddIn/shared/frame_state.h"
@@ -154,6 +155,20 @@ TEST_F(Iso45SignDrawing, AStepOfFiveIsHorizontalAndASecondSignTakesTheLink)
                 label = text->TextString();
     }
     EXPECT_EQ(label, L"HOR45°");
+}
+
+TEST_F(Iso45SignDrawing, TheAutomaticChainSignsEveryIsometricFittingWithoutAPrompt)
+{
+    const ObjectId bend = m_builder->PartAt(L"RBL-01", {0, 0, 0}, {{-100, 0, 0}, {70.71, 70.71, 0}},
+                                            1, {{L"SSCL", L"1/2/3"}, {L"$ISO", L"1"}});
+    const ObjectId plain = m_builder->PartAt(L"RBL-02", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, 1,
+                                             {{L"SSCL", L"1/2/1"}, {L"$ISO", L"1"}});
+    kxisopipe::RunState().automatic = true;
+    kxisopipe::Sign45Command();
+    kxisopipe::RunState().automatic = false;
+    EXPECT_FALSE(Link(bend).empty());
+    EXPECT_TRUE(Link(plain).empty());
+    EXPECT_EQ(Printed().find("Pick objects"), std::string::npos) << Printed();
 }
 
 TEST_F(Iso45SignDrawing, NoClassNoSign)
