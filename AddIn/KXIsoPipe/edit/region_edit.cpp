@@ -371,14 +371,14 @@ void StretchCommand()
     SetLengthLayerFrozen(false);
     std::array<host::Point3d, 4> c{};
     if (std::unique_ptr<CIsoSSGetFilter> record = Prepared(modes, c)) {
-        host::CodedList tokens{{0, std::wstring(L"_STRETCH")}, {0, std::wstring(L"CP")}};
+        // The polygon and the end of the choice are answered here; the base and second points
+        // are the user's, asked by STRETCH itself once these answers are used up.
+        std::vector<std::wstring> tokens{L"_STRETCH", L"CP"};
         for (const host::Point3d& p : c)
-            tokens.push_back({0, PointText(p)});
-        tokens.push_back({0, std::wstring()});
-        tokens.push_back({0, std::wstring()});
-        tokens.push_back({0, std::wstring(L"\\")});
-        tokens.push_back({0, std::wstring(L"\\")});
-        if (host::RunCommandTokens(tokens) == host::Status::Normal) {
+            tokens.push_back(PointText(p));
+        tokens.push_back(L"");
+        tokens.push_back(L"");
+        if (host::Succeeded(host::RunCommandTokens(tokens))) {
             RebuildBlocks(*record);
             Reannotate(*record);
         } else {
