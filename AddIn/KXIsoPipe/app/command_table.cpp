@@ -10,9 +10,13 @@
 #include "AddIn/KXIsoPipe/dims/auto_dimension.h"
 #include "AddIn/KXIsoPipe/dims/dim_text_position.h"
 #include "AddIn/KXIsoPipe/dims/interactive_dimension.h"
+#include "AddIn/KXIsoPipe/edit/region_edit.h"
 #include "AddIn/KXIsoPipe/hide/hide_commands.h"
 #include "AddIn/KXIsoPipe/palette/palette_command.h"
 #include "AddIn/KXIsoPipe/sheet/balloon_command.h"
+#include "AddIn/KXIsoPipe/sheet/parts_list_command.h"
+#include "AddIn/KXIsoPipe/sheet/sign_45.h"
+#include "AddIn/KXIsoPipe/sheet/symbol_reversal.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -27,11 +31,6 @@ constexpr unsigned kSession = 0x200000;
 constexpr unsigned kPickSetNoHistory = 0x800002;
 constexpr char kFile[] = "AddIn/KXIsoPipe/app/command_table.cpp";
 
-constexpr char kReversal[] = "Pipe notes and part symbol reversal";
-constexpr char kSigns[] = "45-degree signs";
-constexpr char kPartsList[] = "Parts list table";
-constexpr char kStretch[] = "Stretch and edit of isometric regions";
-
 constexpr wchar_t kGroup[] = L"TESSAL";
 
 constexpr FrameCommand kCommands[] = {
@@ -41,23 +40,24 @@ constexpr FrameCommand kCommands[] = {
     {kGroup, L"KX_ISO_PIPE_CONT", kModal, &kxisopipe::PipeContCommand, nullptr, 0},
     {kGroup, L"KX_ISO_DIM", kTransparentPickSet, &kxisopipe::InteractiveDimensionCommand, nullptr,
      0},
-    {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, nullptr, kReversal, 0},
+    {kGroup, L"KX_ISO_PARTS_REVERSE", kTransparentPickSet, &kxisopipe::PartsReverseCommand, nullptr,
+     0},
     {kGroup, L"KX_ISO_AUTO_DIM", kTransparentPickSet, &kxisopipe::AutoDimensionCommand, nullptr, 0},
     {kGroup, L"KX_ISO_HIDE", kTransparentPickSet, &kxisopipe::HideCommand, nullptr, 0},
     {kGroup, L"KX_ISO_RECOVER", kTransparentPickSet, &kxisopipe::RecoverCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, nullptr, kSigns, 0},
-    {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, nullptr, kReversal, 0},
+    {kGroup, L"KX_ISO_45SIGN", kTransparentPickSet, &kxisopipe::Sign45Command, nullptr, 0},
+    {kGroup, L"KX_ISO_ANNO", kTransparentPickSet, &kxisopipe::PipeNoteCommand, nullptr, 0},
     {kGroup, L"KX_ISO_PIPE_TEST_ATT", kTransparentPickSet, &kxisopipe::TestAttCommand, nullptr, 0},
-    {kGroup, L"KX_ISO_BUHIN", kPickSet, nullptr, kPartsList, 0, nullptr,
+    {kGroup, L"KX_ISO_BUHIN", kPickSet, &kxisopipe::PartsListCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsPartsListCommand},
     {kGroup, L"KX_ISO_W", kPickSet, &kxisopipe::ViewCheckCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
-    {kGroup, L"KX_ISO_STRETCH", kPickSet, nullptr, kStretch, 0, nullptr,
+    {kGroup, L"KX_ISO_STRETCH", kPickSet, &kxisopipe::StretchCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
-    {kGroup, L"KX_ISO_EDIT", kPickSetNoHistory, nullptr, kStretch, 0, nullptr,
+    {kGroup, L"KX_ISO_EDIT", kPickSetNoHistory, &kxisopipe::EditCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsStretchCommands},
-    {kGroup, L"KX_ISO_EDIT_DONE", kPickSetNoHistory, nullptr, kStretch, 0, nullptr,
-     &kxisopipe::WantsStretchCommands},
+    {kGroup, L"KX_ISO_EDIT_DONE", kPickSetNoHistory, &kxisopipe::EditDoneCommand, nullptr, 0,
+     nullptr, &kxisopipe::WantsStretchCommands},
     {kGroup, L"KX_ISO_BALLOON", kPickSet, &kxisopipe::BalloonCommand, nullptr, 0, nullptr,
      &kxisopipe::WantsBalloonCommand},
     {kGroup, L"KX_ISO_DIMTAD", kPickSet, &kxisopipe::DimTextPositionCommand, nullptr, 0},

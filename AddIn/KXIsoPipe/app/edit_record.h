@@ -42,4 +42,6 @@ public:
     host::CodedList savedOsmode;            // KX_ISO_EDIT only
     host::CodedList savedAutosnap;          // KX_ISO_EDIT only
     bool savedOrthomode = false;            // KX_ISO_EDIT only
+    int savedOsmodeBits = 0;                // what the region edit restores
+    int savedAutosnapBits = 0;
 };

@@ -26,6 +26,11 @@ constexpr host::StringEntry kTexts[] = {
     {text::kHideWidthPrompt, L"\n隠線幅: <%.1f>"},
     {text::kPickObject, L"\nｵﾌﾞｼﾞｪｸﾄを選択:"},
     {text::kViewAndAngle, L"視方向=%d/配置角度=%f\n"},
+    {text::kHorizontal45, L"HOR45°"},
+    {text::kVertical45, L"VER45°"},
+    {text::kNotIsometric, L"ｱｲﾒｿの図面ではありません。"},
+    {text::kNoTableRows, L"表作成に必要な水平線の取得できません。"},
+    {text::kNoTableColumns, L"表作成に必要な垂直線の取得できません。"},
 };
 
 }  // namespace

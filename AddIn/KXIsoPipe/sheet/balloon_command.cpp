@@ -30,7 +30,8 @@ BalloonLayers ReadBalloonLayers()
 }
 
 void DrawGroups(const std::vector<std::unique_ptr<CBuhinData>>& groups, double angleRad,
-                double length, const ViewAxes& axes, const BalloonLayers& layers)
+                double length, const ViewAxes& axes, const BalloonLayers& layers,
+                bool numberingMode)
 {
     for (const auto& group : groups)
         for (std::size_t i = 0; i < group->members.size(); ++i) {
@@ -44,7 +45,7 @@ void DrawGroups(const std::vector<std::unique_ptr<CBuhinData>>& groups, double a
             place.view = host::Matrix3d::AlignCoordSys(
                 place.partPoint, host::Vector3d::kXAxis, host::Vector3d::kYAxis,
                 host::Vector3d::kZAxis, place.partPoint, axes.x, axes.y, axes.z);
-            DrawBalloon(place, layers, false);
+            DrawBalloon(place, layers, numberingMode);
         }
 }
 
@@ -63,15 +64,20 @@ void BalloonCommand()
     CBuhinList list;
     for (host::ObjectId id : ids)
         AddBuhinEntity(list, id, true);
+    DrawGroupBalloons(list, false);
+}
+
+void DrawGroupBalloons(const CBuhinList& list, bool numberingMode)
+{
     const BalloonLeaders leaders = ReadBalloonLeaders();
     const BalloonLayers layers = ReadBalloonLayers();
     const ViewAxes axes = CurrentViewAxes();
     const auto angle = [&](int category) {
         return ApiComn_ConvToRadian(leaders.anglesDegrees[category]);
     };
-    DrawGroups(list.routes, angle(0), leaders.lengths[0], axes, layers);
-    DrawGroups(list.parts, angle(1), leaders.lengths[1], axes, layers);
-    DrawGroups(list.equipment, angle(2), leaders.lengths[2], axes, layers);
+    DrawGroups(list.routes, angle(0), leaders.lengths[0], axes, layers, numberingMode);
+    DrawGroups(list.parts, angle(1), leaders.lengths[1], axes, layers, numberingMode);
+    DrawGroups(list.equipment, angle(2), leaders.lengths[2], axes, layers, numberingMode);
 }
 
 }  // namespace kxisopipe

@@ -12,9 +12,9 @@ using kxaddin_test::CommandsOfModule;
 namespace fs = std::filesystem;
 
 const std::vector<std::wstring> kAlwaysRows = {
-    L"KX_ISO_PIPE",   L"KX_ISO_PIPE_GO",       L"KX_ISO_PIPE_RUN", L"KX_ISO_PIPE_CONT",
-    L"KX_ISO_DIM",    L"KX_ISO_PARTS_REVERSE", L"KX_ISO_AUTO_DIM", L"KX_ISO_HIDE",
-    L"KX_ISO_RECOVER", L"KX_ISO_45SIGN",       L"KX_ISO_ANNO",     L"KX_ISO_PIPE_TEST_ATT"};
+    L"KX_ISO_PIPE",    L"KX_ISO_PIPE_GO",       L"KX_ISO_PIPE_RUN", L"KX_ISO_PIPE_CONT",
+    L"KX_ISO_DIM",     L"KX_ISO_PARTS_REVERSE", L"KX_ISO_AUTO_DIM", L"KX_ISO_HIDE",
+    L"KX_ISO_RECOVER", L"KX_ISO_45SIGN",        L"KX_ISO_ANNO",     L"KX_ISO_PIPE_TEST_ATT"};
 const std::vector<std::wstring> kStretchRows = {L"KX_ISO_W", L"KX_ISO_STRETCH", L"KX_ISO_EDIT",
                                                 L"KX_ISO_EDIT_DONE"};
 
@@ -61,12 +61,15 @@ TEST_F(IsoLoad, TheWordsOfKeyIsoChooseTheOptionalRowsInTableOrder)
     };
     const Case cases[] = {
         {L"", Rows({kAlwaysRows, {L"KX_ISO_DIMTAD"}})},
-        {L"BUHIN,MBALLOON", Rows({kAlwaysRows, {L"KX_ISO_BUHIN", L"KX_ISO_BALLOON"},
-                                  {L"KX_ISO_DIMTAD"}})},
+        {L"BUHIN,MBALLOON",
+         Rows({kAlwaysRows, {L"KX_ISO_BUHIN", L"KX_ISO_BALLOON"}, {L"KX_ISO_DIMTAD"}})},
         {L",AUTO,STRETCHED", Rows({kAlwaysRows, kStretchRows, {L"KX_ISO_DIMTAD"}})},
         {L"buhin,stretch", Rows({kAlwaysRows, {L"KX_ISO_DIMTAD"}})},
         {L",AUTO,BUHIN,MBALLOON,STRETCH,LEADER,DIMEX,KK3D,VSC=Conceptual",
-         Rows({kAlwaysRows, {L"KX_ISO_BUHIN"}, kStretchRows, {L"KX_ISO_BALLOON"},
+         Rows({kAlwaysRows,
+               {L"KX_ISO_BUHIN"},
+               kStretchRows,
+               {L"KX_ISO_BALLOON"},
                {L"KX_ISO_DIMTAD"}})},
     };
     LoadTarvo();
@@ -104,19 +107,30 @@ TEST_F(IsoLoad, TheUnloadWithdrawsTheNineteenCommandsAndKeepsTheMainPlugInsGroup
     ASSERT_TRUE(LoadAddIn(AddInModule("KXIsoPipe")));
     EXPECT_EQ(CommandsOfModule("KXIsoPipe").size(), 19u);
     ASSERT_EQ(host::UnloadPlugIn(L"KXIsoPipe.arx"), host::Status::Ok);
-    for (const auto& name : Rows({kAlwaysRows, kStretchRows,
-                                  {L"KX_ISO_BUHIN", L"KX_ISO_BALLOON", L"KX_ISO_DIMTAD"}}))
+    for (const auto& name :
+         Rows({kAlwaysRows, kStretchRows, {L"KX_ISO_BUHIN", L"KX_ISO_BALLOON", L"KX_ISO_DIMTAD"}}))
         EXPECT_FALSE(Known(name)) << host::ToUtf8(name);
     EXPECT_EQ(host::CommandStack::Get().CommandsOwnedBy(tarvo), tarvoCommands);
     for (const auto& name : tarvoCommands)
         EXPECT_TRUE(Known(name)) << host::ToUtf8(name);
 }
 
-TEST_F(IsoLoad, AStandInCommandSaysItIsNotAvailableYet)
+TEST_F(IsoLoad, EveryCommandIsBuiltAndTheModuleListsNoStandIn)
 {
+    using StandInListingFn = int (*)(void (*)(const char*, void*), void*);
+    SetIso(L"BUHIN,STRETCH,MBALLOON");
     LoadTarvo();
     ASSERT_TRUE(LoadAddIn(AddInModule("KXIsoPipe")));
-    EXPECT_NE(Run(L"KX_ISO_45SIGN").find("KX_ISO_45SIGN is not available yet"), std::string::npos);
+    const auto listing = host::FindExportAs<StandInListingFn>(host::FindPlugIn(L"KXIsoPipe.arx"),
+                                                              "KxStandInListing");
+    ASSERT_NE(listing, nullptr);
+    std::vector<std::string> lines;
+    EXPECT_EQ(
+        listing([](const char* line,
+                   void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); },
+                &lines),
+        0);
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(IsoLoad, TheLanguageIdDecidesWhetherAModuleIsLookedFor)

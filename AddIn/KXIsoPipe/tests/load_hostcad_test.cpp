@@ -29,9 +29,9 @@ protected:
     host::test::HostcadRun Run(const std::string& script)
     {
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
-                                               KX_TARVO_MODULE_PATH, "--script",
-                                               (m_root / "job.scr").string()};
+        const std::vector<std::string> args = {"--root",   (m_root / "data").string(),
+                                               "--load",   KX_TARVO_MODULE_PATH,
+                                               "--script", (m_root / "job.scr").string()};
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
@@ -47,7 +47,8 @@ TEST_F(IsoHostcad, TheMainPlugInLoadsItFromItsAddInList)
     fs::copy_file(KX_ISOPIPE_MODULE_PATH, m_root / "data" / "System" / "Addin" / "KXIsoPipe.arx");
     const auto run = Run("KX_ISO_45SIGN\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_ISO_45SIGN is not available yet"), std::string::npos) << run.out;
+    // The command runs: it asks for the objects to mark.
+    EXPECT_NE(run.out.find("Pick objects"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ((run.out + run.err).find("refused to load"), std::string::npos) << run.out << run.err;
 }
