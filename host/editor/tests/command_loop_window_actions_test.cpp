@@ -5,6 +5,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/button.h"
+#include "host/ui/control_bar.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
@@ -258,6 +259,89 @@ TEST_F(CommandLoopWindowActionTest, APlugInsWindowWithoutTheControlOrNotShownIsA
     EXPECT_TRUE(viewer.commands.empty());
     EXPECT_TRUE(loose.commands.empty());
     EXPECT_TRUE(hidden.commands.empty());
+}
+
+// A status bar docked at the bottom of the main frame, with a switch whose clicks it notes.
+class SwitchBar : public ControlBar {
+public:
+    static constexpr int kBarId = 0xE801;
+    static constexpr int kSwitch = 3000;
+    std::vector<int> commands;
+
+    bool Open(const wchar_t* title)
+    {
+        if (!CreateBar(MainFrame(), title, style::kVisible, {0, 0, 300, 22}, kBarId))
+            return false;
+        MainFrame().AllowDocking(MainFrame().DockingSides() | dock_side::kBottom);
+        if (!MainFrame().DockBar(*this, DockSide::Bottom))
+            return false;
+        ShowBar(true);
+        return !NewWindow({.className = L"Button",
+                           .text = L"Single click",
+                           .style = style::kChild | style::kVisible | style::kButtonAutoCheckBox,
+                           .rect = {0, 0, 80, 22},
+                           .parent = Handle(),
+                           .id = kSwitch})
+                    .IsNull();
+    }
+    WindowHandle Switch() const { return Handle().Child(kSwitch); }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand)
+            commands.push_back(static_cast<int>(LowWord(m.wParam)));
+        return ControlBar::OnMessage(m);
+    }
+};
+
+TEST_F(CommandLoopWindowActionTest, AnActionReachesAControlOfAShownControlBarByItsIdOrTitle)
+{
+    SwitchBar bar;
+    ASSERT_TRUE(bar.Open(L"Tools bar"));
+    ASSERT_TRUE(bar.IsShown());
+    std::vector<int> seenByNext;
+    AddCommand(L"KXAFTER", [&] { seenByNext = bar.commands; });
+    Push(UiAction{.windowId = SwitchBar::kBarId, .controlId = SwitchBar::kSwitch,
+                  .verb = UiVerb::Check, .value = kChecked},
+         1);
+    Push(TypedText{L"KXAFTER"}, 2);
+    auto problems = RunCommandPromptUntilIdle();
+    EXPECT_TRUE(problems.empty()) << ToUtf8(problems.empty() ? L"" : problems[0].problem);
+    EXPECT_EQ(seenByNext, (std::vector<int>{SwitchBar::kSwitch}));
+    EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kChecked);
+
+    Push(UiAction{.windowCaption = L"TOOLS BAR", .controlText = L"Single click",
+                  .verb = UiVerb::Click},
+         3);
+    problems = RunCommandPromptUntilIdle();
+    EXPECT_TRUE(problems.empty()) << ToUtf8(problems.empty() ? L"" : problems[0].problem);
+    EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kUnchecked);
+
+    const struct {
+        UiAction action;
+        const wchar_t* problem;
+    } cases[] = {
+        {UiAction{.windowId = SwitchBar::kBarId, .controlId = 1999, .verb = UiVerb::Click},
+         L"window #59393: no control 1999"},
+        {UiAction{.windowId = 0xE802, .controlId = SwitchBar::kSwitch, .verb = UiVerb::Click},
+         L"no prompt waits for a window action"},
+    };
+    int line = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.problem));
+        Push(c.action, ++line);
+        problems = RunCommandPromptUntilIdle();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].problem, c.problem);
+        EXPECT_EQ(problems[0].where.line, line);
+    }
+    bar.ShowBar(false);  // a hidden bar takes no action
+    Push(UiAction{.windowId = SwitchBar::kBarId, .controlId = SwitchBar::kSwitch,
+                  .verb = UiVerb::Click},
+         9);
+    problems = RunCommandPromptUntilIdle();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].problem, L"no prompt waits for a window action");
+    EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kUnchecked);
 }
 
 TEST_F(CommandLoopWindowActionTest, AKeyAtThePromptReachesTheFocusedWindowBeforeTheNextInput)
