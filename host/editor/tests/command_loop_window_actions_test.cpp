@@ -1,6 +1,7 @@
 // Window actions at the command prompt: with no modal dialog waiting they reach the modeless
-// dialog or palette they name, or a plug-in's own window over the main frame by its caption, whose button may queue a command that then runs before the input
-// after the action; one that no shown window takes, or whose control is missing, is a problem.
+// dialog or palette they name, or a plug-in's own window over the main frame by its caption, whose
+// button may queue a command that then runs before the input after the action; one that no shown
+// window takes, or whose control is missing, is a problem.
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
@@ -222,7 +223,8 @@ TEST_F(CommandLoopWindowActionTest, AClickReachesAButtonOfAPlugInsOwnWindowBefor
     EXPECT_EQ(Send(viewer.Button(Viewer::kOrbit), msg::kButtonGetCheck), kChecked)
         << "a check button clicked is down";
 
-    Push(UiAction{.windowCaption = L"3d On -- plan.dxf", .verb = UiVerb::Close, .value = kIdCancel}, 4);
+    Push(UiAction{.windowCaption = L"3d On -- plan.dxf", .verb = UiVerb::Close, .value = kIdCancel},
+         4);
     EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
     EXPECT_TRUE(viewer.closed);
 }
@@ -242,10 +244,12 @@ TEST_F(CommandLoopWindowActionTest, APlugInsWindowWithoutTheControlOrNotShownIsA
         const wchar_t* problem;
     } cases[] = {
         {Click(L"Viewer", 1999), L"window \"Viewer\": no control 1999"},
-        {UiAction{.windowCaption = L"Viewer", .controlText = L"Zoom"}, L"window \"Viewer\": no control \"Zoom\""},
+        {UiAction{.windowCaption = L"Viewer", .controlText = L"Zoom"},
+         L"window \"Viewer\": no control \"Zoom\""},
         {Click(L"Loose", Viewer::kExtents), L"no prompt waits for a window action"},
         {Click(L"Hidden viewer", Viewer::kExtents), L"no prompt waits for a window action"},
-        {UiAction{.windowId = 300, .controlId = Viewer::kExtents}, L"no prompt waits for a window action"},
+        {UiAction{.windowId = 300, .controlId = Viewer::kExtents},
+         L"no prompt waits for a window action"},
     };
     int line = 0;
     for (const auto& c : cases) {
@@ -300,8 +304,10 @@ TEST_F(CommandLoopWindowActionTest, AnActionReachesAControlOfAShownControlBarByI
     ASSERT_TRUE(bar.IsShown());
     std::vector<int> seenByNext;
     AddCommand(L"KXAFTER", [&] { seenByNext = bar.commands; });
-    Push(UiAction{.windowId = SwitchBar::kBarId, .controlId = SwitchBar::kSwitch,
-                  .verb = UiVerb::Check, .value = kChecked},
+    Push(UiAction{.windowId = SwitchBar::kBarId,
+                  .controlId = SwitchBar::kSwitch,
+                  .verb = UiVerb::Check,
+                  .value = kChecked},
          1);
     Push(TypedText{L"KXAFTER"}, 2);
     auto problems = RunCommandPromptUntilIdle();
@@ -309,9 +315,10 @@ TEST_F(CommandLoopWindowActionTest, AnActionReachesAControlOfAShownControlBarByI
     EXPECT_EQ(seenByNext, (std::vector<int>{SwitchBar::kSwitch}));
     EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kChecked);
 
-    Push(UiAction{.windowCaption = L"TOOLS BAR", .controlText = L"Single click",
-                  .verb = UiVerb::Click},
-         3);
+    Push(
+        UiAction{
+            .windowCaption = L"TOOLS BAR", .controlText = L"Single click", .verb = UiVerb::Click},
+        3);
     problems = RunCommandPromptUntilIdle();
     EXPECT_TRUE(problems.empty()) << ToUtf8(problems.empty() ? L"" : problems[0].problem);
     EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kUnchecked);
@@ -335,9 +342,10 @@ TEST_F(CommandLoopWindowActionTest, AnActionReachesAControlOfAShownControlBarByI
         EXPECT_EQ(problems[0].where.line, line);
     }
     bar.ShowBar(false);  // a hidden bar takes no action
-    Push(UiAction{.windowId = SwitchBar::kBarId, .controlId = SwitchBar::kSwitch,
-                  .verb = UiVerb::Click},
-         9);
+    Push(
+        UiAction{
+            .windowId = SwitchBar::kBarId, .controlId = SwitchBar::kSwitch, .verb = UiVerb::Click},
+        9);
     problems = RunCommandPromptUntilIdle();
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].problem, L"no prompt waits for a window action");
