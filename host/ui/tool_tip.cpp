@@ -8,6 +8,7 @@
 #include "host/ui/detail/control_state.h"
 #include "host/ui/font_object.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,10 +52,14 @@ struct ToolTipState {
                                (maxWidth > 0 ? text_flag::kWordBreak : text_flag::kSingleLine));
         const int width = box.Width() + margin.left + margin.right + 8;
         const int height = box.Height() + margin.top + margin.bottom + 4;
+        // A tracked tip following the mouse is noted once, not at every move.
+        const bool seenAlready = w.IsVisible() && w.Text() == tool.text;
         detail::StoreText(w, tool.text);
         w.Place(MakeRectPx(topLeft, {width, height}));
         if (!w.IsVisible())
             w.Show(ShowCommand::NoActivate);
+        if (!seenAlready && !tool.text.empty())
+            RecordShownTip(tool.text);
     }
 
     void Hide(WindowHandle w)
@@ -251,6 +256,18 @@ struct ToolTipState {
 };
 
 }  // namespace
+
+void RecordShownTip(std::wstring_view text)
+{
+    std::wstring line = L"tooltip: ";
+    for (const wchar_t c : text) {
+        if (c == L'\n')
+            line += L"\\n";
+        else if (c != L'\r')
+            line += c;
+    }
+    Transcript::Get().AddLine(std::move(line));
+}
 
 LResult ToolTipProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {

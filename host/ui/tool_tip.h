@@ -59,6 +59,11 @@ struct ToolInfo {
     std::wstring text{};
 };
 
+// Notes a tip a user now sees in the transcript, as one line "tooltip: TEXT" with its line
+// breaks shown as "\n": a tip window does on showing or changing its text, and a plug-in that
+// draws its tip on the view itself does when it draws one.
+HOST_API void RecordShownTip(std::wstring_view text);
+
 // The procedure of the "ToolTip" class.
 HOST_API LResult ToolTipProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam);
 

@@ -17,13 +17,18 @@ namespace host {
 // newest on top first; null when none is. Dialogs count too, but are reached as dialogs first.
 HOST_API WindowHandle FindShownOwnedWindow(std::wstring_view caption);
 
+// The shown control bar (docked on the main frame or floating over it) with the id, or when id
+// is 0 with the text (caseless); null when none is.
+HOST_API WindowHandle FindShownControlBar(int id, std::wstring_view caption);
+
 // Carries out the action on a control anywhere inside the window FindShownOwnedWindow names by
-// the action's caption (a button on its toolbar, a list in its pane): click, check, set, select
-// as on a dialog's control, the control's notification going to its parent, which hands it on
-// as the window's own code does; close sends the window its close message. Then the messages
-// that posted are delivered. KeyNotFound when no such window is shown (or the action names a
-// window by id, which only dialogs have); Refused, with problem set ("window \"Caption\": no
-// control 1001"), when the control is missing or refuses.
+// the action's caption (a button on its toolbar, a list in its pane), else inside the control
+// bar FindShownControlBar names by the action's id or caption (a switch on a status bar): click,
+// check, set, select as on a dialog's control, the control's notification going to its parent,
+// which hands it on as the window's own code does; close sends the window its close message.
+// Then the messages that posted are delivered. KeyNotFound when no such window or bar is shown;
+// Refused, with problem set ("window \"Caption\": no control 1001", "window #59393: ..."),
+// when the control is missing or refuses.
 HOST_API Status ActOnShownWindow(const UiAction& action, std::wstring* problem = nullptr);
 
 }  // namespace host

@@ -16,7 +16,9 @@
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/common/records/current_project.h"
 
+#include "host/base/modules.h"
 #include "host/base/numbers.h"
+#include "host/ui/control_bar.h"
 #include "host/ui/palette_set.h"
 
 #include "host/ui/dialog.h"
@@ -247,6 +249,18 @@ constexpr wchar_t kDesignManagerTitle[] = L"機器配置";
 constexpr wchar_t kDesignManagerName[] = L"Tarvo Design Manager";
 constexpr int kDockedHeightPx = 800;
 
+// The editing-tools add-in's status bar, when that add-in is loaded, docked at the bottom of the
+// frame: the bar docks and shows itself on its message 0x1400 with wParam 1.
+void ShowToolStatusBar()
+{
+    constexpr host::MessageId kShowBarMessage = 0x1400;
+    const auto statusBar =
+        host::FindLoadedExportAs<void* (*)()>(L"KXToolAddIn.arx", "KXgetStatusBar");
+    const auto* bar = statusBar != nullptr ? static_cast<host::ControlBar*>(statusBar()) : nullptr;
+    if (bar != nullptr)
+        (void)host::Post(bar->Handle(), kShowBarMessage, 1, 0);
+}
+
 bool MakeDesignManager()
 {
     PreviewPaneStartValues() = {0, false};
@@ -284,6 +298,8 @@ bool MakeDesignManager()
         frame->SetTreeRowHeights();
         frame->SetPlacementCommand(L"KX_KIKI_DESIGN");
     }
+    if (Contains(options, L",SB=ON"))
+        ShowToolStatusBar();
     return true;
 }
 

@@ -20,11 +20,13 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/drawing_view.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
+#include "host/ui/transcript.h"
 
 #include <memory>
 #include <vector>
@@ -156,6 +158,36 @@ TEST_F(HoverTipTest, ANewTargetIsOutlinedAndTippedOnceAndErasingForgetsIt)
     EXPECT_TRUE(kxtool::HoverTarget().IsNull());
     EXPECT_EQ(InkedPixels(), blank) << "the repaint takes the tip away";
     EXPECT_TRUE(kxtool::ShowHoverTip({pump, {400, 400, 0}}, false)) << "drawn again once forgotten";
+}
+
+TEST_F(HoverTipTest, AShownTipIsNotedInTheTranscriptOncePerTarget)
+{
+    const host::ObjectId pump = AddPump();
+    host::Transcript::Get().Clear();
+    ASSERT_TRUE(kxtool::ShowHoverTip({pump, {400, 400, 0}}, false));
+    (void)kxtool::ShowHoverTip({pump, {410, 400, 0}}, false);
+    std::wstring expected = L"tooltip: " + kxtool::HoverTipFor(pump);
+    for (std::size_t at = 0; (at = expected.find(L'\n', at)) != std::wstring::npos; at += 2)
+        expected.replace(at, 1, L"\\n");
+    EXPECT_EQ(host::Transcript::Get().Lines(), (std::vector<std::wstring>{expected}));
+    host::Transcript::Get().Clear();
+}
+
+TEST_F(HoverTipTest, WhileDocumentActivationIsDisabledErasingLeavesTheViewAndForgetsTheTarget)
+{
+    const host::ObjectId pump = AddPump();
+    ASSERT_TRUE(host::RepaintDrawingView());
+    const int blank = InkedPixels();
+    ASSERT_TRUE(kxtool::ShowHoverTip({pump, {400, 400, 0}}, false));
+    const int tipped = InkedPixels();
+    ASSERT_EQ(host::DocumentManager::Get().DisableActivation(), host::Status::Ok);
+    kxtool::EraseHoverTip();
+    EXPECT_EQ(InkedPixels(), tipped) << "no repaint while activation is disabled";
+    EXPECT_TRUE(kxtool::HoverTarget().IsNull());
+    ASSERT_EQ(host::DocumentManager::Get().EnableActivation(), host::Status::Ok);
+    ASSERT_TRUE(kxtool::ShowHoverTip({pump, {400, 400, 0}}, false));
+    kxtool::EraseHoverTip();
+    EXPECT_EQ(InkedPixels(), blank);
 }
 
 TEST_F(HoverTipTest, AnObjectWithoutHoverTipTextDrawsNothing)

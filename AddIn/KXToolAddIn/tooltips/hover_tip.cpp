@@ -15,10 +15,12 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/document_view.h"
 #include "host/editor/drawing_view.h"
 #include "host/geom/matrix.h"
 #include "host/ui/pump.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
 
 #include <cstdlib>
@@ -184,6 +186,7 @@ bool ShowHoverTip(const ClickTarget& target, bool withRoute)
     if (canvas == nullptr)
         return false;
     DrawTip(*canvas, target.id, *tip, withRoute);
+    host::RecordShownTip(tip->text);
     state.drawn = true;
     return true;
 }
@@ -191,7 +194,9 @@ bool ShowHoverTip(const ClickTarget& target, bool withRoute)
 void EraseHoverTip()
 {
     HoverState& state = ShownTip();
-    if (state.drawn)
+    // While document activation is disabled (a document switch under way) the view is left
+    // as it is; the target is forgotten all the same.
+    if (state.drawn && host::DocumentManager::Get().IsActivationEnabled())
         (void)host::RepaintDrawingView();
     state = {};
 }

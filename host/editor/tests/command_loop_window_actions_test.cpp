@@ -1,10 +1,12 @@
 // Window actions at the command prompt: with no modal dialog waiting they reach the modeless
-// dialog or palette they name, or a plug-in's own window over the main frame by its caption, whose button may queue a command that then runs before the input
-// after the action; one that no shown window takes, or whose control is missing, is a problem.
+// dialog or palette they name, or a plug-in's own window over the main frame by its caption, whose
+// button may queue a command that then runs before the input after the action; one that no shown
+// window takes, or whose control is missing, is a problem.
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/button.h"
+#include "host/ui/control_bar.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
@@ -221,7 +223,8 @@ TEST_F(CommandLoopWindowActionTest, AClickReachesAButtonOfAPlugInsOwnWindowBefor
     EXPECT_EQ(Send(viewer.Button(Viewer::kOrbit), msg::kButtonGetCheck), kChecked)
         << "a check button clicked is down";
 
-    Push(UiAction{.windowCaption = L"3d On -- plan.dxf", .verb = UiVerb::Close, .value = kIdCancel}, 4);
+    Push(UiAction{.windowCaption = L"3d On -- plan.dxf", .verb = UiVerb::Close, .value = kIdCancel},
+         4);
     EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
     EXPECT_TRUE(viewer.closed);
 }
@@ -241,10 +244,12 @@ TEST_F(CommandLoopWindowActionTest, APlugInsWindowWithoutTheControlOrNotShownIsA
         const wchar_t* problem;
     } cases[] = {
         {Click(L"Viewer", 1999), L"window \"Viewer\": no control 1999"},
-        {UiAction{.windowCaption = L"Viewer", .controlText = L"Zoom"}, L"window \"Viewer\": no control \"Zoom\""},
+        {UiAction{.windowCaption = L"Viewer", .controlText = L"Zoom"},
+         L"window \"Viewer\": no control \"Zoom\""},
         {Click(L"Loose", Viewer::kExtents), L"no prompt waits for a window action"},
         {Click(L"Hidden viewer", Viewer::kExtents), L"no prompt waits for a window action"},
-        {UiAction{.windowId = 300, .controlId = Viewer::kExtents}, L"no prompt waits for a window action"},
+        {UiAction{.windowId = 300, .controlId = Viewer::kExtents},
+         L"no prompt waits for a window action"},
     };
     int line = 0;
     for (const auto& c : cases) {
@@ -258,6 +263,93 @@ TEST_F(CommandLoopWindowActionTest, APlugInsWindowWithoutTheControlOrNotShownIsA
     EXPECT_TRUE(viewer.commands.empty());
     EXPECT_TRUE(loose.commands.empty());
     EXPECT_TRUE(hidden.commands.empty());
+}
+
+// A status bar docked at the bottom of the main frame, with a switch whose clicks it notes.
+class SwitchBar : public ControlBar {
+public:
+    static constexpr int kBarId = 0xE801;
+    static constexpr int kSwitch = 3000;
+    std::vector<int> commands;
+
+    bool Open(const wchar_t* title)
+    {
+        if (!CreateBar(MainFrame(), title, style::kVisible, {0, 0, 300, 22}, kBarId))
+            return false;
+        MainFrame().AllowDocking(MainFrame().DockingSides() | dock_side::kBottom);
+        if (!MainFrame().DockBar(*this, DockSide::Bottom))
+            return false;
+        ShowBar(true);
+        return !NewWindow({.className = L"Button",
+                           .text = L"Single click",
+                           .style = style::kChild | style::kVisible | style::kButtonAutoCheckBox,
+                           .rect = {0, 0, 80, 22},
+                           .parent = Handle(),
+                           .id = kSwitch})
+                    .IsNull();
+    }
+    WindowHandle Switch() const { return Handle().Child(kSwitch); }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand)
+            commands.push_back(static_cast<int>(LowWord(m.wParam)));
+        return ControlBar::OnMessage(m);
+    }
+};
+
+TEST_F(CommandLoopWindowActionTest, AnActionReachesAControlOfAShownControlBarByItsIdOrTitle)
+{
+    SwitchBar bar;
+    ASSERT_TRUE(bar.Open(L"Tools bar"));
+    ASSERT_TRUE(bar.IsShown());
+    std::vector<int> seenByNext;
+    AddCommand(L"KXAFTER", [&] { seenByNext = bar.commands; });
+    Push(UiAction{.windowId = SwitchBar::kBarId,
+                  .controlId = SwitchBar::kSwitch,
+                  .verb = UiVerb::Check,
+                  .value = kChecked},
+         1);
+    Push(TypedText{L"KXAFTER"}, 2);
+    auto problems = RunCommandPromptUntilIdle();
+    EXPECT_TRUE(problems.empty()) << ToUtf8(problems.empty() ? L"" : problems[0].problem);
+    EXPECT_EQ(seenByNext, (std::vector<int>{SwitchBar::kSwitch}));
+    EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kChecked);
+
+    Push(
+        UiAction{
+            .windowCaption = L"TOOLS BAR", .controlText = L"Single click", .verb = UiVerb::Click},
+        3);
+    problems = RunCommandPromptUntilIdle();
+    EXPECT_TRUE(problems.empty()) << ToUtf8(problems.empty() ? L"" : problems[0].problem);
+    EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kUnchecked);
+
+    const struct {
+        UiAction action;
+        const wchar_t* problem;
+    } cases[] = {
+        {UiAction{.windowId = SwitchBar::kBarId, .controlId = 1999, .verb = UiVerb::Click},
+         L"window #59393: no control 1999"},
+        {UiAction{.windowId = 0xE802, .controlId = SwitchBar::kSwitch, .verb = UiVerb::Click},
+         L"no prompt waits for a window action"},
+    };
+    int line = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.problem));
+        Push(c.action, ++line);
+        problems = RunCommandPromptUntilIdle();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].problem, c.problem);
+        EXPECT_EQ(problems[0].where.line, line);
+    }
+    bar.ShowBar(false);  // a hidden bar takes no action
+    Push(
+        UiAction{
+            .windowId = SwitchBar::kBarId, .controlId = SwitchBar::kSwitch, .verb = UiVerb::Click},
+        9);
+    problems = RunCommandPromptUntilIdle();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].problem, L"no prompt waits for a window action");
+    EXPECT_EQ(Send(bar.Switch(), msg::kButtonGetCheck), kUnchecked);
 }
 
 TEST_F(CommandLoopWindowActionTest, AKeyAtThePromptReachesTheFocusedWindowBeforeTheNextInput)

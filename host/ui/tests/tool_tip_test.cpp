@@ -2,6 +2,7 @@
 
 #include "host/ui/clock.h"
 #include "host/ui/tests/controls_test_support.h"
+#include "host/ui/transcript.h"
 
 namespace host::test {
 namespace {
@@ -50,6 +51,24 @@ TEST_F(ToolTipTest, TrackingShowsTheTextWhereItIsPut)
     EXPECT_EQ(tip.Handle().ScreenRect().TopLeft(), (PointPx{320, 210}));
     tip.TrackActivate(false, m_parent, 1);
     EXPECT_FALSE(tip.Handle().IsVisible());
+}
+
+TEST_F(ToolTipTest, TheTranscriptNotesEachTipShownOnceWithItsLineBreaks)
+{
+    Transcript::Get().Clear();
+    tip.UpdateTipText(m_parent, 1, L"配管\n\n呼び径：50");
+    tip.TrackActivate(true, m_parent, 1);
+    tip.TrackPosition({320, 210});  // following the mouse: the same tip
+    tip.UpdateTipText(m_parent, 1, L"配管\r\n\r\n呼び径：65");
+    tip.TrackActivate(false, m_parent, 1);
+    tip.UpdateTipText(m_parent, 1, L"");
+    tip.TrackActivate(true, m_parent, 1);  // an empty tip shows nothing to read
+    RecordShownTip(L"drawn on the view\nline 2");
+    EXPECT_EQ(Transcript::Get().Lines(),
+              (std::vector<std::wstring>{L"tooltip: 配管\\n\\n呼び径：50",
+                                         L"tooltip: 配管\\n\\n呼び径：65",
+                                         L"tooltip: drawn on the view\\nline 2"}));
+    Transcript::Get().Clear();
 }
 
 TEST_F(ToolTipTest, MaxWidthWrapsLongText)

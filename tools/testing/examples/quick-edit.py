@@ -6,10 +6,15 @@ Usage: quick-edit.py OUT_DIR
 In quick-edit.dxf (audited clean) the duct piece of data/Drawings/tools_route.dxf (handle 178),
 400 by 300 in the source, is 500 by 300 (its KX_ATTR S121 500 and S122 300), and its block's size
 note on the route-size layer _KX_経路サイズ reads 500X300; the pictures of the editor and of the
-drawing are written. One line per problem; exit 0 when there
+drawing are written. The job run again on a copy of the data: its transcript notes the pipe's
+hover tip (its bore and length) and no refused action.
+One line per problem; exit 0 when there
 is none, 1 otherwise.
 """
+import os
+import shutil
 import sys
+import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -24,6 +29,7 @@ except ImportError:
     sys.exit(1)
 
 import audit_dxf  # noqa: E402
+import run_example  # noqa: E402
 from job_settings import set_option  # noqa: E402
 
 NAME = "quick-edit"
@@ -31,11 +37,17 @@ DUCT = "178"
 SIZE_LAYER = "_KX_経路サイズ"
 WANTED = {"S121": "500", "S122": "300"}
 NOTE = "500X300"
+SCRIPT = HERE.parents[2] / "examples" / f"{NAME}.scr"
+TIP = "tooltip: "
+PIPE_TIP = "口径15  長さ5000"  # the 15 mm, 5000 long 給水 pipe under the cursor
+FAILURES = ("refused the action", "no prompt waits", "no control", "Unknown command")
 
 
 def prepare_data(root: Path) -> None:
     """Hover tips drawn on the view in place of the host's dynamic tooltips."""
     set_option(root, "DYNAMIC_TOOLTIP", "OFF")
+    # The design manager shows the editing-tools add-in's status bar at the frame's bottom.
+    set_option(root, "DRAWING_MANAGER", ",TAB=3,SB=ON")
 
 
 def attribute(entity, wanted: str) -> str | None:
@@ -63,6 +75,36 @@ def drawing_problems(doc) -> list:
     return problems
 
 
+def tip_problems(lines: list) -> list:
+    """The hover step's lines of a transcript: one tip, the pipe's bore and length."""
+    tips = [line.strip()[len(TIP):] for line in lines if line.strip().startswith(TIP)]
+    if tips != [PIPE_TIP]:
+        return [f"the transcript notes the tips {tips}; expected the pipe's [{PIPE_TIP!r}]"]
+    return []
+
+
+def transcript_problems() -> list:
+    keys = ("KX_JOB_HOSTCAD", "KX_JOB_DATA", "KX_JOB_LOADER_LIST", "KX_JOB_BUILD_DIR")
+    hostcad, data, loader_list, build_dir = (os.environ.get(key) for key in keys)
+    if not hostcad or not data:
+        return ["the job's hostcad is not known (run this check through run_example.py)"]
+    with tempfile.TemporaryDirectory(prefix=f"kx-{NAME}-check-") as scratch:
+        root, out = Path(scratch) / "data", Path(scratch) / "out"
+        out.mkdir()
+        shutil.copytree(data, root)
+        prepare_data(root)
+        with open(Path(scratch) / "transcript.txt", "wb") as transcript:
+            code = run_example.run_job(hostcad, root, str(SCRIPT), out, out / f"{NAME}.dxf",
+                                       out / f"{NAME}.png", loader_list, build_dir,
+                                       stdout=transcript)
+        text = (Path(scratch) / "transcript.txt").read_text(encoding="utf-8", errors="replace")
+    problems = [] if code == 0 else [f"the run again: hostcad exited {code}"]
+    lines = text.splitlines()
+    for word in FAILURES:
+        problems += [f"the run says {line.strip()!r}" for line in lines if word in line]
+    return problems + tip_problems(lines)
+
+
 def main(out_dir) -> list:
     drawing = Path(out_dir) / f"{NAME}.dxf"
     problems = [f"{drawing}: {p}" for p in audit_dxf.audit(drawing)]
@@ -71,7 +113,7 @@ def main(out_dir) -> list:
     for picture in ("editor.png", f"{NAME}.png"):
         if not (Path(out_dir) / picture).is_file():
             problems.append(f"{picture}: not written")
-    return problems
+    return problems + transcript_problems()
 
 
 if __name__ == "__main__":
