@@ -11,9 +11,9 @@ namespace kxnotemodify {
 
 // A note handed over by KXAddinNoteModify, taken by the next individual change.
 struct NoteRequest {
-    host::Point3d point;  // the double-click point, kept with the request; nothing uses it
-    host::ObjectId equipmentId;
-    host::ObjectId noteId;
+    host::Point3d point{};  // the double-click point, kept with the request; nothing uses it
+    host::ObjectId equipmentId{};
+    host::ObjectId noteId{};
 };
 
 struct NoteEditState {

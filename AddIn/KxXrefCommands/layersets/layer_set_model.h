@@ -14,13 +14,13 @@ struct XrefLayerSet {
 };
 
 struct XrefLayerGroup {
-    std::wstring setList;  // the sets' names joined with "/"
-    std::wstring name;
-    std::wstring colorName;  // "red" ... "white" for indexes 1 to 7, else the decimal index
+    std::wstring setList{};  // the sets' names joined with "/"
+    std::wstring name{};
+    std::wstring colorName{};  // "red" ... "white" for indexes 1 to 7, else the decimal index
     std::int32_t red = 0;
     std::int32_t green = 0;
     std::int32_t blue = 0;
-    std::wstring plotStyleName;  // empty: none set
+    std::wstring plotStyleName{};  // empty: none set
     bool operator==(const XrefLayerGroup&) const = default;
 };
 
