@@ -1,5 +1,6 @@
 #include "AddIn/KXJWTrans/app/stand_ins.h"
 
+#include "AddIn/KXJWTrans/app/centre_command.h"
 #include "AddIn/KXJWTrans/app/option_command.h"
 
 namespace kxjwtrans {
@@ -14,7 +15,7 @@ constexpr char kOwner[] =
     "converter's command file and settings, the prepared export drawing and the batch conversions";
 
 constexpr kxaddin::FrameCommand kCommands[] = {
-    {L"KXJWTRANS", L"KX_JWTRANS", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KX_JWTRANS", kTransparent, OpenConversionCentreCommand, nullptr, 0, nullptr},
     {L"KXJWTRANS", L"KX2JW", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KX2JWF", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"JW2KXF", kTransparent, nullptr, kOwner, 0, nullptr},
