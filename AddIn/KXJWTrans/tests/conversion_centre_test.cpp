@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace cid = kxjwtrans::centre_ids;
+namespace centre_id = kxjwtrans::centre_ids;
 using kxjwtrans::ConversionCentre;
 using kxjwtrans::Overwrite;
 
@@ -103,7 +103,7 @@ TEST_F(CentreTest, TheOptionButtonHidesTheCentreAndSendsTheOptionRunThenKX_JWTRA
     ASSERT_TRUE(kxjwtrans::OpenConversionCentre(m_module));
     ConversionCentre& centre = *kxjwtrans::OpenCentre();
     (void)TakeSent();
-    Click(centre, cid::kOptions);
+    Click(centre, centre_id::kOptions);
     EXPECT_FALSE(centre.Handle().IsVisible());
     EXPECT_EQ(TakeSent(), (std::vector<std::wstring>{L"KX2JWP ", L"KX_JWTRANS "}));
 }
@@ -114,10 +114,10 @@ TEST_F(CentreTest, EachConversionButtonSendsItsCommand)
     ASSERT_TRUE(kxjwtrans::OpenConversionCentre(m_module));
     ConversionCentre& centre = *kxjwtrans::OpenCentre();
     const std::pair<int, const wchar_t*> buttons[] = {
-        {cid::kImport, L"JW2KX "},
-        {cid::kBatchImport, L"JW2KXF "},
-        {cid::kExport, L"KX2JW "},
-        {cid::kBatchExport, L"KX2JWF "},
+        {centre_id::kImport, L"JW2KX "},
+        {centre_id::kBatchImport, L"JW2KXF "},
+        {centre_id::kExport, L"KX2JW "},
+        {centre_id::kBatchExport, L"KX2JWF "},
     };
     for (const auto& [id, command] : buttons) {
         (void)TakeSent();

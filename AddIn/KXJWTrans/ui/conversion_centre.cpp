@@ -10,7 +10,7 @@ namespace kxjwtrans {
 
 namespace {
 
-namespace cid = centre_ids;
+namespace centre_id = centre_ids;
 
 // As the add-ins send their commands: no cancelling, no activation, wrapped up.
 void Send(const wchar_t* command)
@@ -25,13 +25,13 @@ ConversionCentre::ConversionCentre(host::Window* parent) : host::Dialog(CentreTe
 const wchar_t* ConversionCentre::CommandOf(int buttonId)
 {
     switch (buttonId) {
-        case cid::kImport:
+        case centre_id::kImport:
             return L"JW2KX";
-        case cid::kBatchImport:
+        case centre_id::kBatchImport:
             return L"JW2KXF";
-        case cid::kExport:
+        case centre_id::kExport:
             return L"KX2JW";
-        case cid::kBatchExport:
+        case centre_id::kBatchExport:
             return L"KX2JWF";
         default:
             return L"";
@@ -52,7 +52,7 @@ host::LResult ConversionCentre::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         static_cast<int>(host::HighWord(m.wParam)) == host::notify::kButtonClicked) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
-        if (id == cid::kOptions) {
+        if (id == centre_id::kOptions) {
             OnOptions();
             return 0;
         }
