@@ -4,6 +4,7 @@
 #include "AddIn/KXJWTrans/app/converter_run.h"
 #include "AddIn/KXJWTrans/app/import_resave.h"
 #include "AddIn/KXJWTrans/app/side_preparation.h"
+#include "AddIn/KXJWTrans/app/work_files.h"
 
 #include "host/base/paths.h"
 #include "host/dxf/dxf_file.h"
@@ -30,19 +31,6 @@ bool TargetExists(const fs::path& target)
     return fs::exists(target, error) || host::dxf::DrawingFileToRead(target).has_value();
 }
 
-void Remove(const fs::path& file)
-{
-    std::error_code error;
-    fs::remove(file, error);
-}
-
-// A drawing name and the ".dxf" that stands for it.
-void RemoveDrawing(fs::path file)
-{
-    Remove(file);
-    Remove(file.replace_extension(L".dxf"));
-}
-
 // Whether the entry goes on after the overwrite question; cancelled is set by Cancel.
 bool MayWrite(const fs::path& target, Overwrite& decision, const BatchCallbacks& callbacks,
               bool& cancelled)
@@ -64,18 +52,12 @@ bool MayWrite(const fs::path& target, Overwrite& decision, const BatchCallbacks&
 std::optional<fs::path> PreparedCopyOf(const fs::path& entry,
                                        const std::vector<std::wstring>& purgeLayers)
 {
-    const auto file = host::dxf::DrawingFileToRead(entry);
-    if (!file)
-        return std::nullopt;
     const fs::path work = entry.parent_path() / kWorkFileName;
-    fs::path workFile = work;
-    workFile.replace_extension(file->extension());
-    std::error_code error;
-    if (!fs::copy_file(*file, workFile, fs::copy_options::overwrite_existing, error))
+    if (!CopyToWorkFile(entry, work))
         return std::nullopt;
     auto copy = PrepareInSideDatabase(work, purgeLayers);
     if (!copy) {
-        Remove(workFile);
+        RemoveDrawingFiles(work);
         return std::nullopt;
     }
     return *copy;
@@ -138,9 +120,9 @@ BatchOutcome RunBatchExport(const ConverterSetup& setup, const fs::path& logFile
             Warn(callbacks, run.message);
             log.Failed(host::PathToText(entry), host::PathToText(target));
         }
-        RemoveDrawing(*copy);
+        RemoveDrawingFiles(*copy);
         fs::path backup = *copy;
-        Remove(backup.replace_extension(L".bak"));
+        RemoveFile(backup.replace_extension(L".bak"));
     }
     log.Close();
     outcome.summary = SummaryOf(outcome);

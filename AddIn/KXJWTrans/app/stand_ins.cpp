@@ -2,6 +2,7 @@
 
 #include "AddIn/KXJWTrans/app/centre_command.h"
 #include "AddIn/KXJWTrans/app/option_command.h"
+#include "AddIn/KXJWTrans/app/single_export.h"
 
 namespace kxjwtrans {
 
@@ -16,7 +17,7 @@ constexpr char kOwner[] =
 
 constexpr kxaddin::FrameCommand kCommands[] = {
     {L"KXJWTRANS", L"KX_JWTRANS", kTransparent, OpenConversionCentreCommand, nullptr, 0, nullptr},
-    {L"KXJWTRANS", L"KX2JW", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KX2JW", kTransparent, SingleExportCommand, nullptr, 0, nullptr},
     {L"KXJWTRANS", L"KX2JWF", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"JW2KXF", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KX2JWP", kTransparent, RunConverterOptionsCommand, nullptr, 0, nullptr},
