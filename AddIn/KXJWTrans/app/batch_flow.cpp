@@ -24,18 +24,11 @@ fs::path OutputBeside(const fs::path& source, const std::optional<fs::path>& sav
     return target.replace_extension(extension);
 }
 
-// A drawing target also exists as the ".dxf" the host keeps for a ".dwg" name.
-bool TargetExists(const fs::path& target)
-{
-    std::error_code error;
-    return fs::exists(target, error) || host::dxf::DrawingFileToRead(target).has_value();
-}
-
 // Whether the entry goes on after the overwrite question; cancelled is set by Cancel.
 bool MayWrite(const fs::path& target, Overwrite& decision, const BatchCallbacks& callbacks,
               bool& cancelled)
 {
-    if (decision == Overwrite::All || !TargetExists(target))
+    if (decision == Overwrite::All || !DrawingExists(target))
         return true;
     const std::optional<Overwrite> answer =
         callbacks.askOverwrite ? callbacks.askOverwrite(target) : std::optional<Overwrite>();
@@ -63,7 +56,7 @@ std::optional<fs::path> PreparedCopyOf(const fs::path& entry,
     return *copy;
 }
 
-void Warn(const BatchCallbacks& callbacks, const std::wstring& message)
+void WarnThrough(const BatchCallbacks& callbacks, const std::wstring& message)
 {
     if (callbacks.warn && !message.empty())
         callbacks.warn(message);
@@ -117,7 +110,7 @@ BatchOutcome RunBatchExport(const ConverterSetup& setup, const fs::path& logFile
             ++outcome.converted;
             log.Converted(host::PathToText(entry), host::PathToText(target));
         } else {
-            Warn(callbacks, run.message);
+            WarnThrough(callbacks, run.message);
             log.Failed(host::PathToText(entry), host::PathToText(target));
         }
         RemoveDrawingFiles(*copy);
@@ -147,7 +140,7 @@ BatchOutcome RunBatchImport(const ConverterSetup& setup, const fs::path& logFile
         }
         const RunResult run = RunConversion(setup, Direction::BatchImport, entry, target);
         if (!run.succeeded) {
-            Warn(callbacks, run.message);
+            WarnThrough(callbacks, run.message);
             log.Failed(host::PathToText(entry), host::PathToText(target));
             ++outcome.errors;
             continue;

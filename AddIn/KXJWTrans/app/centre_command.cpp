@@ -2,11 +2,11 @@
 
 #include "AddIn/KXJWTrans/app/jw_settings.h"
 #include "AddIn/KXJWTrans/app/jw_state.h"
+#include "AddIn/KXJWTrans/app/user_messages.h"
 #include "AddIn/KXJWTrans/ui/conversion_centre.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/modules.h"
-#include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
 
@@ -54,8 +54,7 @@ bool OpenConversionCentre(const std::filesystem::path& moduleFolder)
     State().moduleFolder = moduleFolder;
     std::error_code error;
     if (!std::filesystem::is_regular_file(moduleFolder / kConverterFileName, error)) {
-        (void)host::ShowMessageBox({}, L"ＪＷＣＡＤ変換エンジン ( Convert.EXE ) がありません。 ", L"",
-                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
+        Warn(L"ＪＷＣＡＤ変換エンジン ( Convert.EXE ) がありません。 ");
         return false;
     }
     State().decision = Overwrite::Skip;

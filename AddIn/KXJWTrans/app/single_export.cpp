@@ -7,6 +7,7 @@
 #include "AddIn/KXJWTrans/app/jw_state.h"
 #include "AddIn/KXJWTrans/app/purge_layers.h"
 #include "AddIn/KXJWTrans/app/side_preparation.h"
+#include "AddIn/KXJWTrans/app/user_messages.h"
 #include "AddIn/KXJWTrans/app/work_files.h"
 #include "AddIn/KXJWTrans/ui/confirm_dialogs.h"
 
@@ -18,8 +19,6 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
-#include "host/ui/dialogs.h"
-#include "host/ui/messages.h"
 
 #include <system_error>
 
@@ -30,11 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using host::DocumentManager;
 
-void Tell(const std::wstring& text, host::MessageBoxIcon icon = host::MessageBoxIcon::Warning)
-{
-    (void)host::ShowMessageBox({}, text, L"", host::MessageBoxButtons::Ok, icon);
-}
-
 // Steps on the work drawing, open and locked: prepared in place, saved as the converter's copy
 // and over itself, then converted. False where the user has been told why (or, for a layer
 // table that cannot be opened, silently).
@@ -43,7 +37,7 @@ bool PrepareAndConvert(host::Document& work, const fs::path& workPath, const fs:
 {
     host::Database& db = work.GetDatabase();
     if (ExplodeReferencesInPlace(db, purgeLayers) == BlockStep::Failed) {
-        Tell(L"ＫＸ→ＪＷＣＡＤ変換前処理に失敗しました。");
+        Warn(L"ＫＸ→ＪＷＣＡＤ変換前処理に失敗しました。");
         host::Print(L"ＫＸ→ＪＷＣＡＤ変換前処理に失敗しました。\n");
         return false;
     }
@@ -54,16 +48,16 @@ bool PrepareAndConvert(host::Document& work, const fs::path& workPath, const fs:
     copyFile.replace_extension(L".dxf");
     const bool copySaved = host::dxf::Write(db, copyFile, {.version = PreparedCopyVersion(db)}).HasValue();
     if (!copySaved || !DocumentManager::Get().Save(work)) {
-        Tell(L"図面保存に失敗しました。 ");
+        Warn(L"図面保存に失敗しました。 ");
         return false;
     }
     const RunResult run =
         RunConversion(ReadConverterSetup(moduleFolder), Direction::SingleExport, PreparedCopyPath(workPath), target);
     if (!run.succeeded) {
-        Tell(run.message);
+        Warn(run.message);
         return false;
     }
-    Tell(L"ＫＸ→ＪＷＣＡＤ変換処理が正常終了しました。  ", host::MessageBoxIcon::Information);
+    Inform(L"ＫＸ→ＪＷＣＡＤ変換処理が正常終了しました。  ");
     CloseCentreWindow();
     return true;
 }
@@ -81,7 +75,7 @@ void RunSingleExport(const fs::path& moduleFolder)
     {
         host::DocumentLock lock(*doc);
         if (host::GetVarInt(L"DWGTITLED") == 0) {
-            Tell(L"図面を保存してから実行して下さい。 ");
+            Warn(L"図面を保存してから実行して下さい。 ");
             return;
         }
         const fs::path drawing = host::ToPath(doc->FileName());
@@ -91,20 +85,18 @@ void RunSingleExport(const fs::path& moduleFolder)
         target = ExportTarget(drawing, std::nullopt, *type);
         std::error_code error;
         if (fs::exists(target, error) &&
-            host::ShowMessageBox({}, host::Format(L"ＪＷＣＡＤファイル ( %s ) が存在します。上書きしますか？ ",
-                                                  host::PathToText(target)),
-                                 L"", host::MessageBoxButtons::YesNo,
-                                 host::MessageBoxIcon::Question) != host::kIdYes)
+            !AskYes(host::Format(L"ＪＷＣＡＤファイル ( %s ) が存在します。上書きしますか？ ",
+                                 host::PathToText(target))))
             return;
         if (!documents.Save(*doc)) {
-            Tell(L"図面保存に失敗しました。 ");
+            Warn(L"図面保存に失敗しました。 ");
             return;
         }
     }
     const fs::path drawing = host::ToPath(doc->FileName());
     const fs::path workPath = drawing.parent_path() / kWorkFileName;
     if (!CopyToWorkFile(drawing, workPath)) {
-        Tell(host::Format(L"ＫＸ→ＪＷＣＡＤ変換用作業ファイル(%s)を作成できませんでした。　\n"
+        Warn(host::Format(L"ＫＸ→ＪＷＣＡＤ変換用作業ファイル(%s)を作成できませんでした。　\n"
                           L"図面がオープンされていないか確認して下さい。",
                           host::PathToText(workPath)));
         return;
@@ -112,7 +104,7 @@ void RunSingleExport(const fs::path& moduleFolder)
     (void)documents.EnableActivation();
     const auto opened = documents.Open(workPath);
     if (!opened) {
-        Tell(L"ＫＸ→ＪＷＣＡＤ変換用作業ファイルをオープンできませんでした。　");
+        Warn(L"ＫＸ→ＪＷＣＡＤ変換用作業ファイルをオープンできませんでした。　");
         RemoveDrawingFiles(workPath);
         return;
     }

@@ -3,6 +3,7 @@
 #include "AddIn/KXJWTrans/app/centre_command.h"
 #include "AddIn/KXJWTrans/app/option_command.h"
 #include "AddIn/KXJWTrans/app/single_export.h"
+#include "AddIn/KXJWTrans/app/single_import.h"
 
 namespace kxjwtrans {
 
@@ -23,7 +24,7 @@ constexpr kxaddin::FrameCommand kCommands[] = {
     {L"KXJWTRANS", L"KX2JWP", kTransparent, RunConverterOptionsCommand, nullptr, 0, nullptr},
     {L"KXJWTRANS", L"KXJWTRANS_SAVE", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KXJWTRANS_CLOSE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"JW2KX", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"JW2KX", kTransparent, SingleImportCommand, nullptr, 0, nullptr},
     {L"KXJWTRANS", L"KXJWTRANS_OPEN", kSession, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KXJWTRANS_OPENSAVE", kSession, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KXJWTRANS_ONLYCLOSE", kSession, nullptr, kOwner, 0, nullptr},

@@ -19,6 +19,12 @@ bool CopyToWorkFile(const fs::path& drawing, const fs::path& work)
     return fs::copy_file(*file, workFile, fs::copy_options::overwrite_existing, error);
 }
 
+bool DrawingExists(const fs::path& drawing)
+{
+    std::error_code error;
+    return fs::exists(drawing, error) || host::dxf::DrawingFileToRead(drawing).has_value();
+}
+
 void RemoveFile(const fs::path& file)
 {
     std::error_code error;

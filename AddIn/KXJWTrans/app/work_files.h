@@ -13,6 +13,9 @@ bool CopyToWorkFile(const std::filesystem::path& drawing, const std::filesystem:
 // Removes file, and the ".dxf" of the same base name, where they exist.
 void RemoveDrawingFiles(std::filesystem::path file);
 
+// Whether the drawing exists, as itself or as the ".dxf" the host keeps for a ".dwg" name.
+bool DrawingExists(const std::filesystem::path& drawing);
+
 // Removes file where it exists.
 void RemoveFile(const std::filesystem::path& file);
 
