@@ -1,5 +1,6 @@
 #include "AddIn/KXJWTrans/app/stand_ins.h"
 
+#include "AddIn/KXJWTrans/app/adjustment_chain.h"
 #include "AddIn/KXJWTrans/app/centre_command.h"
 #include "AddIn/KXJWTrans/app/option_command.h"
 #include "AddIn/KXJWTrans/app/single_export.h"
@@ -22,12 +23,12 @@ constexpr kxaddin::FrameCommand kCommands[] = {
     {L"KXJWTRANS", L"KX2JWF", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"JW2KXF", kTransparent, nullptr, kOwner, 0, nullptr},
     {L"KXJWTRANS", L"KX2JWP", kTransparent, RunConverterOptionsCommand, nullptr, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_SAVE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_CLOSE", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_SAVE", kTransparent, ChainSaveCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_CLOSE", kTransparent, ChainCloseCommand, nullptr, 0, nullptr},
     {L"KXJWTRANS", L"JW2KX", kTransparent, SingleImportCommand, nullptr, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_OPEN", kSession, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_OPENSAVE", kSession, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_ONLYCLOSE", kSession, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_OPEN", kSession, ChainOpenCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_OPENSAVE", kSession, ChainOpenSaveCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_ONLYCLOSE", kSession, ChainOnlyCloseCommand, nullptr, 0, nullptr},
 };
 
 }  // namespace
