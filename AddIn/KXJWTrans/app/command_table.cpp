@@ -1,5 +1,5 @@
 // KXJWTrans.arx's record on the add-in frame: it loads with or without Tarvo.arx and registers
-// its commands in table order; those without a body stand in until it is built (app/stand_ins.cpp).
+// its commands in table order (app/stand_ins.cpp).
 #include "AddIn/KXJWTrans/app/centre_command.h"
 #include "AddIn/KXJWTrans/app/stand_ins.h"
 #include "AddIn/shared/frame_policy.h"
