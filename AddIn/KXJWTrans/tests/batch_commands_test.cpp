@@ -75,6 +75,25 @@ TEST_F(BatchCommands, ABatchExportSearchesTheFolderAndConvertsWhatItFound)
     EXPECT_TRUE(fs::exists(m_module / "KXJWTRANS.LOG"));
 }
 
+TEST_F(BatchCommands, ChoosingASaveFolderTicksItAndTheBatchWritesThere)
+{
+    const fs::path saves = m_drawings.parent_path() / "saves";
+    fs::create_directories(saves);
+    fs::rename(m_drawings / "sub" / "a.dwg", m_drawings / "sub" / "a.dxf");
+    host::test::WriteBytes(m_drawings / "sub" / "a.dwg", "");
+    SetSearchFolder(host::PathToText(m_drawings));
+    Click(ids::kResource, ids::kSearch);
+    Click(ids::kResource, ids::kBrowseSave);
+    Queue(host::FileDialogAnswer{{host::PathToText(saves)}});
+    Click(ids::kResource, ids::kConvertAll);
+    Click(kxjwtrans::confirm_ids::kExportResource, kxjwtrans::confirm_ids::kJwc);
+    Click(kxjwtrans::confirm_ids::kExportResource, host::kIdOk);
+    kxjwtrans::RunBatchExportCommand(m_module);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"ＫＸ→ＪＷＣＡＤ一括変換処理が正常終了しました。  "});
+    EXPECT_TRUE(fs::exists(saves / "a.JWC"));
+    EXPECT_FALSE(fs::exists(m_drawings / "sub" / "a.JWC"));
+}
+
 TEST_F(BatchCommands, TheFileListTellsAMissingSearchFolderAndAnEmptyList)
 {
     Click(ids::kResource, ids::kSearch);
