@@ -52,6 +52,7 @@ using GetFLHeightFromELHeightFn = double (*)(double height) noexcept;
 // The settings hand-over of the configuration add-in.
 using SetConfigFn = void (*)(const wchar_t* const* items, int count) noexcept;
 using SetPlusMinusFn = void (*)(int mode) noexcept;
+using AddinDwgLoadFn = void (*)(int enabled) noexcept;
 using ConfigKeitouFn = void (*)() noexcept;
 // The dialog bar's menu control, for the status-bar tool.
 using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;

@@ -1,9 +1,17 @@
 // KXJWTrans.arx's record on the add-in frame: it loads with or without Tarvo.arx and registers
-// its commands in table order; each stands in until its body is built (app/stand_ins.cpp).
+// its commands in table order (app/stand_ins.cpp).
+#include "AddIn/KXJWTrans/app/centre_command.h"
 #include "AddIn/KXJWTrans/app/stand_ins.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
+
+namespace {
+
+// The centre's window goes with the module.
+const AddInHooks kHooks = {.unload = &kxjwtrans::FreeCentre};
+
+}  // namespace
 
 const AddInPolicy& ThisAddInPolicy()
 {
@@ -15,6 +23,7 @@ const AddInPolicy& ThisAddInPolicy()
         .keepsSettingsPath = false,
         .commands = kxjwtrans::StandInCommands(),
         .commandFile = kxjwtrans::kStandInFile,
+        .hooks = &kHooks,
     };
     return policy;
 }

@@ -2,23 +2,13 @@
 
 #include "AddIn/KXJWTrans/app/converter_run.h"
 #include "AddIn/KXJWTrans/app/jw_settings.h"
+#include "AddIn/KXJWTrans/app/user_messages.h"
 
 #include "host/base/modules.h"
-#include "host/ui/dialogs.h"
 
 #include <system_error>
 
 namespace kxjwtrans {
-
-namespace {
-
-void Warn(const std::wstring& text)
-{
-    (void)host::ShowMessageBox({}, text, L"", host::MessageBoxButtons::Ok,
-                               host::MessageBoxIcon::Warning);
-}
-
-}  // namespace
 
 void RunConverterOptions(const std::filesystem::path& moduleFolder)
 {

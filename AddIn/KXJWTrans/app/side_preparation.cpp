@@ -53,6 +53,11 @@ std::wstring VersionOf(const Database& db)
 
 }  // namespace
 
+std::wstring PreparedCopyVersion(const Database& db)
+{
+    return VersionOf(db) <= L"AC1018" ? L"AC1015" : L"AC1018";
+}
+
 fs::path PreparedCopyPath(const fs::path& workFile)
 {
     // The native bytes, so that no locale decides how the name converts.
@@ -95,8 +100,7 @@ host::Result<fs::path> PrepareInSideDatabase(const fs::path& workFile,
     const fs::path copy = PreparedCopyPath(workFile);
     fs::path copyFile = copy;
     copyFile.replace_extension(L".dxf");
-    const std::wstring version = VersionOf(db) <= L"AC1018" ? L"AC1015" : L"AC1018";
-    auto written = host::dxf::Write(db, copyFile, {.version = version});
+    auto written = host::dxf::Write(db, copyFile, {.version = PreparedCopyVersion(db)});
     if (!written)
         return written.error();
     std::error_code error;

@@ -16,6 +16,9 @@ namespace kxjwtrans {
 // The prepared copy of a work file: its path up to the last point followed by "T.dwg".
 std::filesystem::path PreparedCopyPath(const std::filesystem::path& workFile);
 
+// The format a prepared copy of db is saved in: 2000 for a drawing of 2004 or older, else 2004.
+std::wstring PreparedCopyVersion(const host::Database& db);
+
 // Explodes model space's references in db as described above.
 void FlattenModelSpace(host::Database& db, const std::vector<std::wstring>& purgeLayers);
 

@@ -1,6 +1,11 @@
 #include "AddIn/KXJWTrans/app/stand_ins.h"
 
+#include "AddIn/KXJWTrans/app/adjustment_chain.h"
+#include "AddIn/KXJWTrans/app/batch_commands.h"
+#include "AddIn/KXJWTrans/app/centre_command.h"
 #include "AddIn/KXJWTrans/app/option_command.h"
+#include "AddIn/KXJWTrans/app/single_export.h"
+#include "AddIn/KXJWTrans/app/single_import.h"
 
 namespace kxjwtrans {
 
@@ -9,22 +14,18 @@ namespace {
 constexpr unsigned kSession = 0x200000;
 constexpr unsigned kTransparent = 0x1;
 
-constexpr char kOwner[] =
-    "A user converts drawings to and from JW files with KX_JWTRANS: the conversion centre, the "
-    "converter's command file and settings, the prepared export drawing and the batch conversions";
-
 constexpr kxaddin::FrameCommand kCommands[] = {
-    {L"KXJWTRANS", L"KX_JWTRANS", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KX2JW", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KX2JWF", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"JW2KXF", kTransparent, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KX_JWTRANS", kTransparent, OpenConversionCentreCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KX2JW", kTransparent, SingleExportCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KX2JWF", kTransparent, BatchExportCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"JW2KXF", kTransparent, BatchImportCommand, nullptr, 0, nullptr},
     {L"KXJWTRANS", L"KX2JWP", kTransparent, RunConverterOptionsCommand, nullptr, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_SAVE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_CLOSE", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"JW2KX", kTransparent, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_OPEN", kSession, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_OPENSAVE", kSession, nullptr, kOwner, 0, nullptr},
-    {L"KXJWTRANS", L"KXJWTRANS_ONLYCLOSE", kSession, nullptr, kOwner, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_SAVE", kTransparent, ChainSaveCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_CLOSE", kTransparent, ChainCloseCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"JW2KX", kTransparent, SingleImportCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_OPEN", kSession, ChainOpenCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_OPENSAVE", kSession, ChainOpenSaveCommand, nullptr, 0, nullptr},
+    {L"KXJWTRANS", L"KXJWTRANS_ONLYCLOSE", kSession, ChainOnlyCloseCommand, nullptr, 0, nullptr},
 };
 
 }  // namespace

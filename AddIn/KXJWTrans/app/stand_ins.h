@@ -1,5 +1,5 @@
-// KXJWTrans.arx's command rows: the built ones with their bodies, the ones that stand in, one line
-// each, until their bodies are built, naming the work that builds them.
+// KXJWTrans.arx's command rows, each with its body (the frame lists any row without one as a
+// stand-in).
 #pragma once
 
 #include "AddIn/shared/frame_policy.h"

@@ -39,7 +39,7 @@ const std::vector<UtilityTable>& UtilityTables()
           "KXJWTRANS:JW2KXF:1", "KXJWTRANS:KX2JWP:1", "KXJWTRANS:KXJWTRANS_SAVE:1",
           "KXJWTRANS:KXJWTRANS_CLOSE:1", "KXJWTRANS:JW2KX:1", "KXJWTRANS:KXJWTRANS_OPEN:64",
           "KXJWTRANS:KXJWTRANS_OPENSAVE:64", "KXJWTRANS:KXJWTRANS_ONLYCLOSE:64"},
-         "KX_JWTRANS"},
+         nullptr},
         {"KXConfig", {"KX:_KX_Config:1"}, nullptr},
         {"1KXBlockRepair", {"KX:KXREPAIR:0"}, nullptr},
         {"KXInterFace", {"KXInterFace:KX_INTERFACE:1"}, nullptr},

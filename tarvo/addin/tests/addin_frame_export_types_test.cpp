@@ -4,6 +4,7 @@
 #include "AddIn/shared/main_plugin_exports.h"
 #include "tarvo/addin/addin_interface.h"
 #include "tarvo/addin/couple_exports.h"
+#include "tarvo/addin/drawing_load_switch.h"
 #include "tarvo/addin/duct_rework_exports.h"
 #include "tarvo/addin/hide_exports.h"
 #include "tarvo/addin/linked_parts_exports.h"
@@ -29,6 +30,7 @@ namespace {
 namespace ex = kxaddin::exports;
 
 static_assert(std::is_same_v<ex::GetIniFileFn, decltype(&KXAddinGetIniFile)>);
+static_assert(std::is_same_v<ex::AddinDwgLoadFn, decltype(&KXAddinDwgLoad)>);
 static_assert(std::is_same_v<ex::GetConfigDataFn, decltype(&KXAddinGetConfigData)>);
 static_assert(std::is_same_v<ex::AddMenuFn, decltype(&KXAddinAddMenu)>);
 static_assert(std::is_same_v<ex::GetFontFn, decltype(&KXAddinGetFont)>);
