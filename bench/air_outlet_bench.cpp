@@ -33,7 +33,7 @@ std::vector<seikilist::OutletValues> Outlets()
                            .remarks = kind % 7 == 0 ? L"天井" : L"",
                            .kindCode = kind % 2 == 0 ? L"1" : L"2",
                            .designation = host::Format(L"VHS-%d", static_cast<int>(kind % 25)),
-                           .specification = L"ユニバーサル"});
+                           .grade = L"ユニバーサル"});
     }
     return outlets;
 }

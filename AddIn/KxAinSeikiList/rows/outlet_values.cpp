@@ -40,7 +40,7 @@ OutletValues ReadOutletValues(host::ObjectId outlet)
             .remarks = value(L"S315"),
             .kindCode = value(L"S060"),
             .designation = value(L"S001"),
-            .specification = value(L"S002")};
+            .grade = value(L"S002")};
 }
 
 }  // namespace seikilist

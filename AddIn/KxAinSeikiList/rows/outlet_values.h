@@ -17,7 +17,7 @@ struct OutletValues {
     std::wstring remarks;        // S315
     std::wstring kindCode;       // S060: supply or return
     std::wstring designation;    // S001
-    std::wstring specification;  // S002
+    std::wstring grade;  // S002
 };
 
 // Empty, "-" or the full-width "－".

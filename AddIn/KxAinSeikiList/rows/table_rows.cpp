@@ -75,7 +75,7 @@ bool ListRowBefore(const ListRow& a, const ListRow& b)
         Ascending(a.room, b.room),
         Ascending(a.kindCode, b.kindCode),
         Ascending(a.designation, b.designation),
-        Descending(a.specification, b.specification),
+        Descending(a.grade, b.grade),
         Descending(SizeFirst(a.size), SizeFirst(b.size)),
         Descending(SizeSecond(a.size), SizeSecond(b.size)),
         Descending(Number(a.airflow), Number(b.airflow)),
@@ -109,11 +109,11 @@ std::vector<ListRow> BuildListRows(const std::vector<OutletValues>& outlets)
         ListRow row{.room = o.room,
                     .kindCode = o.kindCode,
                     .designation = o.designation,
-                    .specification = o.specification,
+                    .grade = o.grade,
                     .size = SizeText(o.width, o.depth),
                     .airflow = AirflowOrZero(o.airflow),
                     .remarks = o.remarks};
-        const std::wstring key = row.room + row.kindCode + row.designation + row.specification +
+        const std::wstring key = row.room + row.kindCode + row.designation + row.grade +
                                  row.size + row.airflow + row.remarks;
         Merge(rows, index, key, std::move(row));
     }

@@ -15,7 +15,7 @@ namespace seikilist {
 // A row of the list table (一覧記入). airflow is "%d" of one outlet's airflow, or for n outlets
 // the total with the single airflow in parentheses ("600(200)"); size is "(300x150)" or empty.
 struct ListRow {
-    std::wstring room, kindCode, designation, specification, size;
+    std::wstring room, kindCode, designation, grade, size;
     unsigned count = 0;
     std::wstring airflow, remarks;
 };
@@ -28,14 +28,14 @@ struct RoomRow {
 };
 
 // Whether row a comes before row b in the list table (room, kind, designation ascending; then
-// specification, the size's two numbers, airflow and remarks descending) and in the room table
+// grade, the size's two numbers, airflow and remarks descending) and in the room table
 // (designation ascending; then airflow and the size's two numbers descending). Sizes and airflows
 // are compared as the rows hold them before their texts are formatted.
 bool ListRowBefore(const ListRow& a, const ListRow& b);
 bool RoomRowBefore(const RoomRow& a, const RoomRow& b);
 
 // The list rows of outlets in collection order: merged on every text, sorted by room, kind,
-// designation ascending, then specification, the size's two numbers, airflow and remarks
+// designation ascending, then grade, the size's two numbers, airflow and remarks
 // descending. An unset airflow counts as "0".
 std::vector<ListRow> BuildListRows(const std::vector<OutletValues>& outlets);
 

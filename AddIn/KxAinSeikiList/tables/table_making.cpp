@@ -133,7 +133,7 @@ std::unique_ptr<host::BlockReference> MakeListTable(const std::vector<ListRow>& 
             measure(row.room, b, r),
             measure(InKindColumn(row, supplyCode), b, r),
             measure(InKindColumn(row, returnCode), b, r),
-            measure(row.specification, b, r) + measure(row.size, b, r),
+            measure(row.grade, b, r) + measure(row.size, b, r),
             measure(CountText(row.count), b, r),
             measure(row.airflow, b, r),
             measure(row.remarks, b, r),
@@ -167,7 +167,7 @@ std::unique_ptr<host::BlockReference> MakeListTable(const std::vector<ListRow>& 
         block.Text(row.room, c, y, Mode::Left, r);
         block.Text(InKindColumn(row, supplyCode), x[0] + c, y, Mode::Left, r);
         block.Text(InKindColumn(row, returnCode), x[1] + c, y, Mode::Left, r);
-        block.Text(Joined(row.specification, row.size), x[2] + c, y, Mode::Left, r);
+        block.Text(Joined(row.grade, row.size), x[2] + c, y, Mode::Left, r);
         block.Text(CountText(row.count), x[4] - c, y, Mode::Right, r);
         block.Text(row.airflow, x[4] + c, y, Mode::Left, r);
         block.Text(row.remarks, x[5] + c, y, Mode::Left, r);

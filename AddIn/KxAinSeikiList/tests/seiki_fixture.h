@@ -31,7 +31,7 @@ struct Outlet {
     std::wstring remarks = L"";
     std::wstring kindCode = L"1";
     std::wstring designation = L"VHS-1";
-    std::wstring specification = L"ユニバーサル";
+    std::wstring grade = L"ユニバーサル";
     host::Point3d at{};
 };
 
@@ -64,7 +64,7 @@ protected:
                            {L"S303", outlet.use},         {L"S100", outlet.airflow},
                            {L"SSL0", outlet.width},       {L"SSW0", outlet.depth},
                            {L"S315", outlet.remarks},     {L"S060", outlet.kindCode},
-                           {L"S001", outlet.designation}, {L"S002", outlet.specification}};
+                           {L"S001", outlet.designation}, {L"S002", outlet.grade}};
         return m_builder->Place(spec);
     }
     static void Queue(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }

@@ -59,7 +59,7 @@ ListRow OneRow()
     return {.room = L"101",
             .kindCode = L"1",
             .designation = L"VHS",
-            .specification = L"U",
+            .grade = L"U",
             .size = L"(300)",
             .count = 1,
             .airflow = L"200",
@@ -87,7 +87,7 @@ TEST_F(TableMaking, AListTableOfOneOutletIsTwoRowsHighAndAHundredCharactersWide)
     EXPECT_DOUBLE_EQ(m.texts.at(L"吹出口").second, 1.3 * 0.8);
     EXPECT_DOUBLE_EQ(m.texts.at(L"風量m3／h").second, 1.3 * 0.8);
     EXPECT_DOUBLE_EQ(m.texts.at(L"VHS").second, 0.8);
-    EXPECT_EQ(m.texts.count(L"U  (300)"), 1u) << "specification, two blanks, size";
+    EXPECT_EQ(m.texts.count(L"U  (300)"), 1u) << "grade, two blanks, size";
     EXPECT_DOUBLE_EQ(m.texts.at(L"1").first.x, (14 + 12 + 12 + 24 + 8) * 120 - 120)
         << "the count right-aligned one c inside its column";
 }

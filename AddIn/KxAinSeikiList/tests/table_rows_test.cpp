@@ -25,7 +25,7 @@ OutletValues Outlet(const wchar_t* designation, const wchar_t* airflow = L"200",
             .remarks = L"",
             .kindCode = L"1",
             .designation = designation,
-            .specification = L"VHS"};
+            .grade = L"VHS"};
 }
 
 std::vector<std::wstring> Designations(const std::vector<seikilist::ListRow>& rows)
@@ -116,7 +116,7 @@ TEST(ListRows, FollowTheAdjacentSwapOrder)
         const seikilist::ListRow row{.room = o.room,
                                      .kindCode = o.kindCode,
                                      .designation = o.designation,
-                                     .specification = o.specification,
+                                     .grade = o.grade,
                                      .size = L"",
                                      .count = 1,
                                      .airflow = o.airflow,
