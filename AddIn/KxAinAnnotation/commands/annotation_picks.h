@@ -25,7 +25,7 @@ bool LayerUsable(host::ObjectId entity);
 
 struct RoutePick {
     host::Status status = host::Status::Cancel;  // Normal, None (nothing picked) or Cancel
-    host::ObjectId route;
+    host::ObjectId route{};
     bool noFiller = false;
 };
 // Repeats the question until a route that can be annotated is picked, Enter or Esc.
@@ -33,8 +33,8 @@ RoutePick PickAnnotationRoute();
 
 struct TextPick {
     host::Status status = host::Status::Cancel;
-    host::ObjectId text;
-    host::ObjectId route;  // the outermost reference holding the text; null for a free text
+    host::ObjectId text{};
+    host::ObjectId route{};  // the outermost reference holding the text; null for a free text
 };
 TextPick PickAnnotationText();
 

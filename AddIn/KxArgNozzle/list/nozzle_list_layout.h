@@ -35,7 +35,7 @@ std::array<double, kListColumns> ListColumnWidths(double boxWidth);
 // a nozzle's row with its eight cell texts (empty where nothing is written).
 struct ListTableRow {
     bool group = false;
-    std::array<std::wstring, kListColumns> cells;
+    std::array<std::wstring, kListColumns> cells{};
 };
 
 // The rows of the sorted list. The class and facing stand in the first and last row, at a change
