@@ -2,6 +2,8 @@
 
 #include "AddIn/KxArgNozzle/list/nozzle_list_layout.h"
 
+#include "host/geom/angles.h"
+
 #include <cmath>
 
 namespace kxnozzle {
@@ -11,14 +13,17 @@ namespace {
 struct HeaderText {
     int row, column;
     const wchar_t* text;
+    double turnRad = 0.0;
 };
 
 constexpr HeaderText kHeaderTexts[] = {
     {0, 0, L"NOZZLE"},   {0, 2, L"FLANGE"},          {0, 5, L"DIMENSION"},
     {0, 7, L"ORIENT."},  {1, 0, L"NO."},             {1, 1, L"SIZE"},
-    {1, 2, L"CLASS"},    {1, 3, L"FACING"},          {1, 4, L"COMP'N"},
+    {1, 2, L"CLASS"},    {1, 3, L"FACING", host::kHalfPi}, {1, 4, L"COMP'N", host::kHalfPi},
     {1, 5, L"ELEV.\\P(PL+)"}, {1, 6, L"CL TO\\PFACE"},
 };
+
+// FACING and COMP'N read upwards: their columns are narrower than the words.
 
 // The header: the three groups of row 0, ORIENT. down rows 0-4 and rows 1-4 of each other
 // column.
@@ -47,8 +52,10 @@ NozzleListEntities MakeNozzleList(const std::vector<NozzleListRow>& rows, double
     (void)table.SetTextHeight(heights.text);
     for (const host::CellRange& range : kHeaderMerges)
         (void)table.MergeCells(range);
-    for (const HeaderText& header : kHeaderTexts)
+    for (const HeaderText& header : kHeaderTexts) {
         (void)table.SetTextString(header.row, header.column, header.text);
+        (void)table.SetCellTextRotation(header.row, header.column, header.turnRad);
+    }
     for (std::size_t i = 0; i < body.size(); ++i) {
         const int r = kListHeaderRows + static_cast<int>(i);
         if (body[i].group)

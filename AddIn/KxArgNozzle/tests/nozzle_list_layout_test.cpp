@@ -3,6 +3,9 @@
 // written only at the ends of a run and the one double arrow over it.
 #include "AddIn/KxArgNozzle/list/nozzle_list_layout.h"
 #include "AddIn/KxArgNozzle/list/nozzle_list_rows.h"
+#include "AddIn/KxArgNozzle/list/nozzle_list_table.h"
+
+#include "host/geom/angles.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,27 @@ TEST(NozzleListLayout, FourEqualClassesStandAtTheEndsWithOneArrowBetween)
         EXPECT_NEAR(std::hypot(dx, dy), 100, 1e-9);
         EXPECT_NEAR(std::abs(dx), 100 * std::sin(0.4363323129985824), 1e-9);
     }
+}
+
+TEST(NozzleListLayout, TheNarrowHeaderWordsReadUpwards)
+{
+    const auto list = kxnozzle::MakeNozzleList({Nozzle(L"E-1", L"N1")}, 100,
+                                               host::Point3d(0, 0, 0), host::Point3d(9000, 5000, 0));
+    ASSERT_NE(list.table, nullptr);
+    const host::Table& table = *list.table;
+    struct Case {
+        int column;
+        const wchar_t* text;
+        double turn;
+    };
+    const Case cases[] = {{2, L"CLASS", 0.0}, {3, L"FACING", host::kHalfPi},
+                          {4, L"COMP'N", host::kHalfPi}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(table.TextString(1, c.column), c.text);
+        EXPECT_DOUBLE_EQ(table.CellTextRotation(1, c.column), c.turn) << c.column;
+    }
+    // The body's cells stay level.
+    EXPECT_DOUBLE_EQ(table.CellTextRotation(6, 3), 0.0);
 }
 
 TEST(NozzleListLayout, ColumnWidthsFollowTheBoxWidth)

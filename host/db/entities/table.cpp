@@ -12,6 +12,7 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -22,7 +23,8 @@ Table::Table(const Point3d& position, int rows, int columns, double rowHeight, d
       m_rowHeights(static_cast<std::size_t>(std::max(rows, 1)), rowHeight > 0.0 ? rowHeight : 10.0),
       m_columnWidths(static_cast<std::size_t>(std::max(columns, 1)),
                      columnWidth > 0.0 ? columnWidth : 30.0),
-      m_cells(m_rowHeights.size() * m_columnWidths.size())
+      m_cells(m_rowHeights.size() * m_columnWidths.size()),
+      m_rotations(m_cells.size(), 0.0)
 {
 }
 
@@ -76,13 +78,17 @@ Status Table::SetSize(int rows, int columns)
         return s;
     std::vector<std::wstring> cells(static_cast<std::size_t>(rows) *
                                     static_cast<std::size_t>(columns));
+    std::vector<double> rotations(cells.size(), 0.0);
     for (int r = 0; r < std::min(rows, NumRows()); ++r) {
-        for (int c = 0; c < std::min(columns, NumColumns()); ++c)
+        for (int c = 0; c < std::min(columns, NumColumns()); ++c) {
             cells[static_cast<std::size_t>(r * columns + c)] = m_cells[CellIndex(r, c)];
+            rotations[static_cast<std::size_t>(r * columns + c)] = m_rotations[CellIndex(r, c)];
+        }
     }
     m_rowHeights.resize(static_cast<std::size_t>(rows), m_rowHeights.back());
     m_columnWidths.resize(static_cast<std::size_t>(columns), m_columnWidths.back());
     m_cells = std::move(cells);
+    m_rotations = std::move(rotations);
     std::erase_if(m_merged, [&](const CellRange& range) {
         return range.bottomRow >= rows || range.rightColumn >= columns;
     });
@@ -173,6 +179,21 @@ Status Table::SetTextString(int row, int column, std::wstring_view text)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_cells[CellIndex(row, column)] = text;
+    return Status::Ok;
+}
+
+double Table::CellTextRotation(int row, int column) const
+{
+    return IsCell(row, column) ? m_rotations[CellIndex(row, column)] : 0.0;
+}
+
+Status Table::SetCellTextRotation(int row, int column, double angleRad)
+{
+    if (!IsCell(row, column) || !std::isfinite(angleRad))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_rotations[CellIndex(row, column)] = angleRad;
     return Status::Ok;
 }
 
@@ -281,7 +302,9 @@ Status Table::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
                    (tops[range.topRow] + tops[range.bottomRow + 1]) / 2.0);
             auto cell = std::make_unique<MText>(middle, text, m_textHeight);
             (void)cell->SetNormal(m_normal);
-            (void)cell->SetDirection(m_direction);
+            const double turn = m_rotations[CellIndex(r, c)];
+            (void)cell->SetDirection(m_direction * std::cos(turn) +
+                                     m_normal.CrossProduct(m_direction) * std::sin(turn));
             (void)cell->SetAttachment(MTextAttachment::MiddleCenter);
             pieces.push_back(std::move(cell));
         }
@@ -365,7 +388,7 @@ struct DxfFields<Table> {
                 out.push_back({176, std::int16_t(topLeft ? range.bottomRow - r + 1 : 1)});
                 out.push_back({91, std::int32_t{0}});
                 out.push_back({178, std::int16_t{0}});
-                out.push_back({145, 0.0});
+                out.push_back({145, t.m_rotations[t.CellIndex(r, c)]});
                 out.push_back({140, t.m_textHeight});
                 out.push_back({1, text});
             }
@@ -380,6 +403,7 @@ struct DxfFields<Table> {
             return Status::InvalidInput;
         std::vector<double> heights, widths;
         std::vector<std::wstring> cells;
+        std::vector<double> rotations;
         std::vector<std::pair<int, int>> spans;  // columns and rows of each cell
         bool inCell = false;
         for (const CodedValue& g : section) {
@@ -390,6 +414,7 @@ struct DxfFields<Table> {
             else if (g.code == 171) {
                 inCell = true;
                 cells.emplace_back();
+                rotations.push_back(0.0);
                 spans.emplace_back(1, 1);
             } else if (g.code == 175 && inCell)
                 spans.back().first = IntOf(g.value).value_or(1);
@@ -397,7 +422,10 @@ struct DxfFields<Table> {
                 spans.back().second = IntOf(g.value).value_or(1);
             else if (g.code == 140 && inCell)
                 t.m_textHeight = RealOf(g.value).value_or(t.m_textHeight);
-            else if (g.code == 1 && inCell)
+            else if (g.code == 145 && inCell) {
+                const double turn = RealOf(g.value).value_or(0.0);
+                rotations.back() = std::isfinite(turn) ? turn : 0.0;
+            } else if (g.code == 1 && inCell)
                 cells.back() = TextOf(g.value).value_or(L"");
         }
         if (heights.size() != static_cast<std::size_t>(rows) ||
@@ -407,6 +435,8 @@ struct DxfFields<Table> {
         t.m_rowHeights = std::move(heights);
         t.m_columnWidths = std::move(widths);
         t.m_cells = std::move(cells);
+        rotations.resize(t.m_cells.size(), 0.0);
+        t.m_rotations = std::move(rotations);
         // Spans that do not fit the grid or cross another are left unmerged.
         t.m_merged.clear();
         for (std::size_t i = 0; i < spans.size() && i < t.m_cells.size(); ++i) {

@@ -56,6 +56,10 @@ public:
     // Cell texts, formatting codes kept; an empty string for an index out of range.
     std::wstring TextString(int row, int column) const;
     Status SetTextString(int row, int column, std::wstring_view text);
+    // The turn of a cell's text from the table's direction, radians; 0 out of range. A merged
+    // range shows the turn of its top-left cell.
+    double CellTextRotation(int row, int column) const;
+    Status SetCellTextRotation(int row, int column, double angleRad);
     double TextHeight() const { return m_textHeight; }
     Status SetTextHeight(double height);
     // The table style it names (342); null for none.
@@ -85,7 +89,7 @@ public:
 
     // "AcDbBlockReference" (2 block name, 10 position), then "AcDbTable": 342 style, 11 direction, 91 rows,
     // 92 columns,
-    // 141 row heights, 142 column widths, and per cell 171 ... 1 text, row by row: a merged
+    // 141 row heights, 142 column widths, and per cell 171 ... 145 text turn, 1 text, row by row: a merged
     // range's top-left cell spans its columns (175) and rows (176), its other cells are marked
     // merged (173).
     void AppendDxfFields(CodedList& out) const override;
@@ -105,6 +109,7 @@ private:
     std::vector<double> m_rowHeights{10.0};
     std::vector<double> m_columnWidths{30.0};
     std::vector<std::wstring> m_cells{std::wstring()};  // row by row
+    std::vector<double> m_rotations{0.0};                // alongside m_cells
     std::vector<CellRange> m_merged;
     double m_textHeight = 2.5;
     ObjectId m_styleId;

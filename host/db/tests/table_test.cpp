@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace host {
 namespace {
 
@@ -181,6 +183,35 @@ TEST(Table, ShowsItselfInAnAnonymousBlockNamedInItsFields)
     ASSERT_EQ(table->TransformBy(Matrix3d::Translation({5, 0, 0})), Status::Ok);
     EXPECT_NE(table->BlockId(), first);
     EXPECT_TRUE(OpenForRead<BlockRecord>(first, true)->IsErased());
+}
+
+TEST(Table, TurnsACellTextAndKeepsTheTurnThroughDxfAndResizing)
+{
+    Table table(Point3d(0, 10, 0), 2, 2, 5.0, 10.0);
+    ASSERT_EQ(table.SetTextString(1, 1, L"CLASS"), Status::Ok);
+    ASSERT_EQ(table.SetCellTextRotation(1, 1, kHalfPi), Status::Ok);
+    EXPECT_EQ(table.SetCellTextRotation(2, 0, kHalfPi), Status::InvalidInput);
+    EXPECT_EQ(table.SetCellTextRotation(0, 0, std::nan("")), Status::InvalidInput);
+    EXPECT_DOUBLE_EQ(table.CellTextRotation(5, 5), 0.0);
+
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(table.Explode(parts), Status::Ok);
+    const MText* text = nullptr;
+    for (const auto& part : parts) {
+        if (const auto* t = Cast<MText>(part.get()))
+            text = t;
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_NEAR(text->Direction().x, 0.0, 1e-12);
+    EXPECT_NEAR(text->Direction().y, 1.0, 1e-12);
+    ExpectPointNear(text->Location(), Point3d(15, 2.5, 0));
+
+    auto back = test::RoundTrip(table);
+    EXPECT_DOUBLE_EQ(back->CellTextRotation(1, 1), kHalfPi);
+    EXPECT_DOUBLE_EQ(back->CellTextRotation(0, 1), 0.0);
+    ASSERT_EQ(table.SetSize(3, 3), Status::Ok);
+    EXPECT_DOUBLE_EQ(table.CellTextRotation(1, 1), kHalfPi);
+    EXPECT_DOUBLE_EQ(table.CellTextRotation(2, 2), 0.0);
 }
 
 }  // namespace
