@@ -65,6 +65,7 @@ UNCHANGED_IS_THE_WORK = {
     "stage_handrail": "turns the view to the stage's deck and handrail and changes nothing",
     "pickup_wiring": "writes the wiring pick-up list beside the drawing and leaves the drawing as it was",
     "ifc_export": "writes the IFC file beside the job and leaves the drawing as it was",
+    "jw_export": "writes the JW file beside the drawing and leaves the drawing as it was",
 }
 
 
