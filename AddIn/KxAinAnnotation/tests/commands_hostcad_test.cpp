@@ -223,6 +223,42 @@ TEST_F(AnnotationCommands, LeaderOverThreeParallelPipesJoinsTheirTextsInOneGroup
               saved.groupSizes.end()) << out;
 }
 
+TEST_F(AnnotationCommands, ThreePointLeaderStacksALeaderForEachFurtherPipe)
+{
+    Setting(L"引出注記", L"1");
+    Setting(L"補正角度", L"0.0");
+    const Saved saved = Run("KX_AIN_ANNOTATION_ENTRY\n@pick " + pipe + "\n@pick " + second +
+                            "\n@pick " + third + "\n\n100,5\n100,40\n160,40\n\n");
+    ASSERT_EQ(saved.leaderStarts.size(), 3u) << out;
+    std::vector<std::wstring> texts;
+    for (const SavedNote& note : saved.free)
+        texts.push_back(note.text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"32A-SGP", L"40A-SGP", L"50A-SGP"})) << out;
+    // Three leaders, their three texts and the marks on the two further pipes, grouped.
+    EXPECT_NE(std::find(saved.groupSizes.begin(), saved.groupSizes.end(), 8u),
+              saved.groupSizes.end()) << out;
+}
+
+TEST_F(AnnotationCommands, ALeaderOverOneHundredAndOnePipesKeepsOneHundred)
+{
+    Setting(L"引出注記", L"1");
+    Setting(L"補正角度", L"0.0");
+    kxcomn_test::RouteDrawingBuilder drawing;
+    std::string picks;
+    for (int i = 0; i < 101; ++i) {
+        const host::ObjectId piece = drawing.Piece(
+            L"RT-001", {0, 10.0 * i, 0}, {200, 10.0 * i, 0}, 1,
+            {{L"S120", L"50"}, {L"S403", L"SGP"}, {L"$P02", L"1"}});
+        picks += "@pick " + Handle(piece) + "\n";
+    }
+    ASSERT_TRUE(host::dxf::Write(drawing.Db(), root / "in.dxf"));
+    const Saved saved = Run("KX_AIN_ANNOTATION_ENTRY\n" + picks + "\n100,0\n110,1010\n\n");
+    ASSERT_EQ(saved.free.size(), 1u) << out;
+    EXPECT_EQ(std::count(saved.free[0].text.begin(), saved.free[0].text.end(), L','), 99) << out;
+    EXPECT_EQ(saved.marks.size(), 99u) << out;
+}
+
 TEST_F(AnnotationCommands, ALeaderHoldsThirtyPointsAndSaysSoOnce)
 {
     Setting(L"引出注記", L"1");
