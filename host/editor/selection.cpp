@@ -374,6 +374,67 @@ Status SelectWithoutInput(const Database& db, const Mode& mode, const Point3d* p
     return Status::Normal;
 }
 
+// What a crossing polygon touches, or a window polygon holds; the polygon's box narrows the
+// candidates through the space's grid.
+std::vector<SelectionItem> PolygonItems(const Database& db, bool crossing,
+                                        const std::vector<Point3d>& points)
+{
+    ObjectIdList candidates;
+    if (SpatialIndex* index = SpatialIndexOf(db.CurrentSpaceId())) {
+        Extents2d box;
+        for (const Point3d& p : points)
+            box.AddPoint({p.x, p.y});
+        candidates = index->Query(box, kAreaSlack);
+    } else {
+        candidates = EntitiesIn(db.CurrentSpaceId());
+    }
+    ObjectIdList ids;
+    for (ObjectId id : candidates) {
+        auto entity = db.OpenForRead<Entity>(id);
+        if (entity && (crossing ? TouchesPolygon(*entity, points) : IsInsidePolygon(*entity, points)))
+            ids.push_back(id);
+    }
+    return Items(ids, crossing ? pick_method::kCrossing : pick_method::kWindow, points);
+}
+
+// The polygon's points typed or picked after CP or WP, up to Enter; none on Esc.
+std::optional<std::vector<Point3d>> PolygonFromQueue()
+{
+    std::vector<Point3d> points;
+    for (;;) {
+        const std::wstring prompt = points.empty() ? L"First polygon point: " : L"Next polygon point: ";
+        auto in = detail::PeekPromptInput();
+        if (!in || in->kind == Kind::Foreign || in->kind == Kind::Escape) {
+            if (in && in->kind == Kind::Escape)
+                detail::TakePromptInput();
+            detail::EchoAnswer(prompt, L"*Cancel*");
+            return std::nullopt;
+        }
+        detail::TakePromptInput();
+        if (in->kind == Kind::Move) {
+            ProcessCursorMove(in->move);
+            continue;
+        }
+        if (in->kind == Kind::Enter) {
+            detail::EchoAnswer(prompt, L"");
+            return points;
+        }
+        std::optional<Point3d> point;
+        if (in->kind == Kind::Point)
+            point = in->point;
+        else if (in->kind == Kind::Text)
+            if (auto typed = ParsePointText(in->text, detail::InputVarPoint(L"LASTPOINT", {})))
+                point = *typed;
+        if (!point) {
+            detail::EchoAnswer(prompt, in->kind == Kind::Text ? in->text : L"");
+            Print(L"A polygon point is asked.");
+            continue;
+        }
+        detail::EchoAnswer(prompt, detail::PointText(*point));
+        points.push_back(*point);
+    }
+}
+
 // The user drags a window from its first corner for ms: the clock moves on and the timers that
 // come due fire while IsSelectionWindowDragging says so.
 void DragWindow(std::uint32_t ms)
@@ -402,7 +463,7 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
         prompts != nullptr && !prompts->select.empty() ? prompts->select : L"Pick objects: ";
     const std::wstring removePrompt =
         prompts != nullptr && !prompts->remove.empty() ? prompts->remove : L"Pick objects to leave out: ";
-    const KeywordList words = KeywordList::Parse(L"ALL Last Previous Remove Add");
+    const KeywordList words = KeywordList::Parse(L"ALL Last Previous Remove Add CPolygon WPolygon");
     const KeywordList callerWords = prompts != nullptr && !prompts->keywords.empty()
                                         ? KeywordList::Parse(prompts->keywords)
                                         : KeywordList{};
@@ -450,7 +511,19 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
                 removing = *word == L"Remove";
                 continue;
             }
-            if (word == L"ALL")
+            if (word == L"CPolygon" || word == L"WPolygon") {
+                const std::optional<std::vector<Point3d>> polygon = PolygonFromQueue();
+                if (!polygon) {
+                    detail::EchoAnswer(prompt, L"*Cancel*");
+                    return Status::Cancel;
+                }
+                if (polygon->size() < 3) {
+                    Print(L"A polygon takes three points or more.");
+                    continue;
+                }
+                points = *polygon;
+                batch = PolygonItems(db, *word == L"CPolygon", points);
+            } else if (word == L"ALL")
                 batch = Items(AllEntities(db), pick_method::kNonSpecific);
             else if (word == L"Last")
                 batch = Items(LastEntity(db), pick_method::kNonSpecific);
@@ -564,25 +637,8 @@ Status SelectionGetPolygon(bool crossing, const std::vector<Point3d>& points,
     Database* db = detail::InputDatabase();
     if (points.size() < 3 || db == nullptr)
         return Status::Error;
-    // The polygon's box narrows the candidates through the space's grid.
-    ObjectIdList candidates;
-    if (SpatialIndex* index = SpatialIndexOf(db->CurrentSpaceId())) {
-        Extents2d box;
-        for (const Point3d& p : points)
-            box.AddPoint({p.x, p.y});
-        candidates = index->Query(box, kAreaSlack);
-    } else {
-        candidates = EntitiesIn(db->CurrentSpaceId());
-    }
-    ObjectIdList ids;
-    for (ObjectId id : candidates) {
-        auto entity = db->OpenForRead<Entity>(id);
-        if (entity && (crossing ? TouchesPolygon(*entity, points) : IsInsidePolygon(*entity, points)))
-            ids.push_back(id);
-    }
     Builder builder(*db, crossing ? L"CP" : L"WP", 0, filter);
-    builder.Apply(Items(ids, crossing ? pick_method::kCrossing : pick_method::kWindow, points),
-                  points, false);
+    builder.Apply(PolygonItems(*db, crossing, points), points, false);
     return builder.Finish(Status::Normal, out);
 }
 

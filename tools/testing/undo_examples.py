@@ -36,6 +36,7 @@ LEFT_OUT = {
     "ifc_export": "takes its own part layers back with UNDO at its end: nothing is left to undo",
     "ifc_import": "goes on in the drawing the host's IFC import writes and opens, a document of its own",
     "iso_pipe": "makes its isometric drawing as a document of its own and saves that one",
+    "iso_sheet": "makes its isometric drawing as a document of its own and saves that one",
     "kxf_batch": "converts figure files, opening each as a drawing of its own",
     "pipe-sections": "makes its section in a second drawing and saves that one",
     "rack-section": "makes its section in a second drawing and saves that one",

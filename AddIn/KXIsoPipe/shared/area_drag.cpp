@@ -81,6 +81,8 @@ bool TakePick(AreaDrag& area, const host::Point3d& cursor)
         area.points.push_back(cursor);
         return true;
     }
+    // The rectangle through the pick itself: a typed point comes without a cursor move before it.
+    FollowCursor(area, cursor);
     area.points.assign(area.preview.begin(), area.preview.begin() + 4);
     return false;
 }

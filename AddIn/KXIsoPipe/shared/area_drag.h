@@ -32,7 +32,7 @@ std::optional<std::array<host::Point3d, 5>> AreaRectangle(const host::Point3d& f
 void FollowCursor(AreaDrag& area, const host::Point3d& cursor);
 
 // On a pick: with fewer than two points the cursor is appended and the drag goes on (true);
-// with two, the points become the preview's four corners and the drag ends (false).
+// with two, the rectangle through the pick becomes the four corners and the drag ends (false).
 bool TakePick(AreaDrag& area, const host::Point3d& cursor);
 
 // A step back removes the last point, when there is one.

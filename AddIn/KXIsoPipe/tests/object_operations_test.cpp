@@ -123,6 +123,17 @@ TEST(IsoAreaDrag, ThePreviewFollowsThePicksAndTheThirdPickGivesTheRectangle)
     ExpectNear(area.points[3], {0, 5, 0});
 }
 
+TEST(IsoAreaDrag, ATypedThirdPointGivesTheRectangleThroughIt)
+{
+    kxisopipe::AreaDrag area;
+    EXPECT_TRUE(kxisopipe::TakePick(area, {0, 0, 0}));
+    EXPECT_TRUE(kxisopipe::TakePick(area, {10, 0, 0}));
+    EXPECT_FALSE(kxisopipe::TakePick(area, {4, 6, 0})) << "no cursor move before the pick";
+    ASSERT_EQ(area.points.size(), 4u);
+    ExpectNear(area.points[2], {10, 6, 0});
+    ExpectNear(area.points[3], {0, 6, 0});
+}
+
 TEST(IsoAreaDrag, ASlantedEdgeGivesItsOwnRectangle)
 {
     const auto rectangle = kxisopipe::AreaRectangle({0, 0, 0}, {10, 10, 0}, {0, 10, 0});

@@ -4,6 +4,7 @@
 
 #include "prompts_test_fixture.h"
 
+#include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
@@ -527,6 +528,38 @@ TEST_F(SelectionTest, WindowAndCrossingPolygonsFollowAConcaveOutline)
     EXPECT_EQ(SelectionGetPolygon(false, {{30, 30, 0}, {40, 30, 0}, {40, 40, 0}}, nullptr, set),
               Status::Error)
         << "nothing inside";
+}
+
+TEST_F(SelectionTest, TypedPolygonsAtThePromptPickAsThePolygonCallsDo)
+{
+    const std::vector<Point3d> polygon = {{0, 0, 0}, {10, 0, 0}, {10, 2, 0},
+                                          {2, 2, 0}, {2, 10, 0}, {0, 10, 0}};
+    for (const bool crossing : {true, false}) {
+        SCOPED_TRACE(crossing ? "CP" : "WP");
+        SelectionSetName expected;
+        ASSERT_EQ(SelectionGetPolygon(crossing, polygon, nullptr, expected), Status::Normal);
+        Type(crossing ? L"CP" : L"WP");
+        for (const Point3d& p : polygon)
+            Type(Format(L"%g,%g", p.x, p.y).c_str());
+        Push(EnterKey{});  // the polygon ends
+        Push(EnterKey{});  // the choice ends
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
+        EXPECT_EQ(Members(set), Members(expected));
+        (void)SelectionFree(set);
+        (void)SelectionFree(expected);
+    }
+    // Too few points pick nothing and the prompt goes on; Esc in a polygon cancels the choice.
+    Type(L"CP");
+    Type(L"0,0");
+    Type(L"10,0");
+    Push(EnterKey{});
+    Type(L"CP");
+    Type(L"0,0");
+    Push(EscapeKey{});
+    SelectionSetName set;
+    EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Cancel);
+    EXPECT_NE(TranscriptText().find(L"A polygon takes three points or more."), std::wstring::npos);
 }
 
 TEST_F(SelectionTest, RegistryAddRemoveAndRaii)
