@@ -9,6 +9,7 @@
 #include "AddIn/KxAinAnnotation/text/route_geometry.h"
 #include "AddIn/KxAinAnnotation/text/text_composition.h"
 #include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_text.h"
 #include "hostutil/annotation.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
@@ -149,12 +150,10 @@ int SelectLeaderRoutes(const PaletteValues& values)
 // The width a text takes: that of a single-line text in the current style, one character more.
 double LeaderWidth(const std::wstring& text, double height, double widthFactor)
 {
-    const auto create = kxaddin::MainExportAs<kxaddin::exports::CreateTextFn>(L"KXAddinCreateText");
-    if (create == nullptr || text.empty())
+    if (text.empty())
         return 0;
-    host::Entity* made = nullptr;
-    create(&made, host::Point3d{}, (text + L"A").c_str(), 0, 7, height, widthFactor, true);
-    const std::unique_ptr<host::Entity> scratch(made);
+    const std::unique_ptr<host::Entity> scratch =
+        kxaddin::MainPlugInText(host::Point3d{}, text + L"A", 0, 7, height, widthFactor);
     if (!scratch)
         return 0;
     const auto extents = scratch->GeomExtents();
@@ -198,8 +197,7 @@ void MakeLeaderWithText(const std::vector<host::Point3d>& points, int arrowCode,
         AddKept(entity, kept);
     if (text.empty())
         return;
-    const auto create = kxaddin::MainExportAs<kxaddin::exports::CreateTextFn>(L"KXAddinCreateText");
-    if (create == nullptr)
+    if (!kxaddin::MainPlugInMakesTexts())
         return;
     const std::size_t m = points.size();
     const host::Point3d& r = m == 2 ? points[1] : points[m - 2];
@@ -219,10 +217,10 @@ void MakeLeaderWithText(const std::vector<host::Point3d>& points, int arrowCode,
     const double side = phi + ((m == 2) == right ? 1.0 : -1.0) * std::numbers::pi / 2;
     const host::Point3d anchor{base.x + g * std::cos(side), base.y + g * std::sin(side), base.z};
     const double height = sizes.height * s;
-    host::Entity* entity = nullptr;
-    create(&entity, anchor, text.c_str(), deg * std::numbers::pi / 180.0, right ? 9 : 7, height,
-           height > 0 ? wd / height : 0.8, true);
-    AddKept(entity, kept);
+    AddKept(kxaddin::MainPlugInText(anchor, text, deg * std::numbers::pi / 180.0, right ? 9 : 7,
+                                    height, height > 0 ? wd / height : 0.8)
+                .release(),
+            kept);
 }
 
 void BuildLeaders(const PaletteValues& values)

@@ -2,6 +2,7 @@
 
 #include "AddIn/KxAinAnnotation/text/annotation_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_text.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/attribute_data.h"
 
@@ -60,9 +61,7 @@ std::wstring ComposeString(const std::vector<ChosenAttribute>& chosen, const Att
 
 std::unique_ptr<host::Entity> ComposeAnnotationText(const PaletteValues& values, std::wstring& text)
 {
-    const auto create =
-        kxaddin::MainExportAs<kxaddin::exports::CreateTextFn>(L"KXAddinCreateText");
-    if (create == nullptr)
+    if (!kxaddin::MainPlugInMakesTexts())
         return nullptr;
     const AnnotationState& state = State();
     CAttributeData data;
@@ -70,11 +69,9 @@ std::unique_ptr<host::Entity> ComposeAnnotationText(const PaletteValues& values,
         ChosenAttributes(values.settings, values.choices),
         [&](const std::wstring& id) { return data.GetValueAttID(state.route, id); },
         values.settings.sizeSuffix, state.noFiller != 0);
-    host::Entity* made = nullptr;
-    create(&made, host::Point3d{}, text.c_str(), ApiComn_ConvToRadian(state.direction),
-           state.justification, values.settings.textHeight * state.drawingScale,
-           values.settings.widthFactor, true);
-    std::unique_ptr<host::Entity> entity(made);
+    std::unique_ptr<host::Entity> entity = kxaddin::MainPlugInText(
+        host::Point3d{}, text, ApiComn_ConvToRadian(state.direction), state.justification,
+        values.settings.textHeight * state.drawingScale, values.settings.widthFactor);
     if (!entity)
         return nullptr;
     (void)entity->SetLinetype(L"CONTINUOUS");

@@ -4,6 +4,7 @@
 #include "AddIn/KxAinKikiNo/palette/kikino_palette.h"
 #include "AddIn/KxAinKikiNo/symbols/symbol_texts.h"
 #include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_text.h"
 #include "AddIn/shared/main_plugin_exports.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/commands.h"
@@ -85,17 +86,16 @@ std::unique_ptr<host::BlockReference> MakeSymbolReference(const CAinKikiNo& pale
 void WriteSymbolTexts(CAinKikiNo& palette, host::BlockRecord& block, const host::StringList& row)
 {
     (void)palette.TransferData(true);
-    const auto create = kxaddin::MainExportAs<kxaddin::exports::CreateTextFn>(L"KXAddinCreateText");
-    if (create == nullptr)
+    if (!kxaddin::MainPlugInMakesTexts())
         return;
     std::vector<std::unique_ptr<host::Entity>> texts;
     for (const SymbolText& text : SymbolTexts(row, palette.m_symbol, palette.m_number)) {
-        host::Entity* made = nullptr;
-        create(&made, host::Point3d(text.x, text.y, 0.0), text.text.c_str(), 0.0,
-               text.justification, text.height, text.widthFactor, true);
-        if (made == nullptr)
+        std::unique_ptr<host::Entity> made =
+            kxaddin::MainPlugInText(host::Point3d(text.x, text.y, 0.0), text.text, 0.0,
+                                    text.justification, text.height, text.widthFactor);
+        if (!made)
             return;
-        texts.emplace_back(made);
+        texts.push_back(std::move(made));
         OnSymbolLayer(*texts.back());
     }
     for (auto& text : texts)

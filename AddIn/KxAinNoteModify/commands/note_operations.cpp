@@ -10,6 +10,7 @@
 #include "AddIn/KxAinNoteModify/rules/note_list.h"
 #include "AddIn/KxAinNoteModify/rules/note_list_item.h"
 #include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_text.h"
 #include "AddIn/shared/main_plugin_exports.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/commands.h"
@@ -85,12 +86,8 @@ bool CaptureNoteText(host::ObjectId note, Operation& op)
 std::unique_ptr<host::Text> CreateNoteText(const std::wstring& line, double y,
                                            const NoteSettings& palette, double height)
 {
-    const auto create = kxaddin::MainExportAs<kxaddin::exports::CreateTextFn>(L"KXAddinCreateText");
-    if (create == nullptr)
-        return nullptr;
-    host::Entity* made = nullptr;
-    create(&made, host::Point3d(0.0, y, 0.0), line.c_str(), 0.0, 1, height, palette.aspect, true);
-    std::unique_ptr<host::Entity> owned(made);
+    std::unique_ptr<host::Entity> owned =
+        kxaddin::MainPlugInText(host::Point3d(0.0, y, 0.0), line, 0.0, 1, height, palette.aspect);
     auto* text = dynamic_cast<host::Text*>(owned.get());
     if (text == nullptr)
         return nullptr;
