@@ -37,13 +37,6 @@ namespace kxisopipe {
 
 namespace {
 
-std::wstring PartNameOfEntity(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    (void)KxComn_GetIDByBlockName(id, name);
-    return name;
-}
-
 bool IsTurnedCode(int code)
 {
     return (code >= 3 && code <= 6) || (code >= 13 && code <= 16);
@@ -118,7 +111,7 @@ int GetLinkLastField(host::ObjectId id)
     const host::StringList fields = LinkFields(id);
     if (!fields.empty())
         return host::WtoI(fields.back());
-    const std::wstring name = PartNameOfEntity(id);
+    const std::wstring name = PartNameOf(id);
     if (name.starts_with(L"RTM"))
         return 1;
     return name.starts_with(L"RT") ? 0 : -1;
@@ -172,7 +165,7 @@ bool ConvertToIsometric()
     CAttributeData attributes;
     for (host::ObjectId id : members) {
         const double height = host::WtoF(attributes.GetValueAttID(id, L"S401"));
-        switch (const int kind = PartKindOfName(PartNameOfEntity(id))) {
+        switch (const int kind = PartKindOfName(PartNameOf(id))) {
             case 0:
             case 1:
             case 7:

@@ -69,13 +69,6 @@ double Attribute(host::ObjectId id, const wchar_t* key)
     return host::WtoF(AttributeValue(AsVector(AttributesOf(id)), key));
 }
 
-std::wstring PartNameOfId(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    (void)KxComn_GetIDByBlockName(id, name);
-    return name;
-}
-
 // The source's line properties on the new block, then its records and its text.
 void FinishLine(host::ObjectId line, host::ObjectId source, bool routePiece)
 {
@@ -97,7 +90,7 @@ void FinishLine(host::ObjectId line, host::ObjectId source, bool routePiece)
     }
     KxComn_ExChangeProperties(line, layer.c_str(), linetype.c_str(), weight, colour,
                               routePiece ? 1 : 0, 0);
-    SetElementRecord(line, PartNameOfId(source));
+    SetElementRecord(line, PartNameOf(source));
     Conversion().isoObjIds.push_back(line);
     CopyIsoRecords(source, line);
     DrawSizeHeightText(line);
@@ -300,7 +293,7 @@ void DrawVerticalRun(host::ObjectId riser, const PartIndexes& indexes)
         if (record.empty())
             return;
         double farLevel = change == L"+" ? kTopDefault : kBottomDefault;
-        if (!symbols.empty() && PartKindOfName(PartNameOfId(symbols[0])) == 5) {
+        if (!symbols.empty() && PartKindOfName(PartNameOf(symbols[0])) == 5) {
             int code = 0;
             (void)GetPartViewCode(symbols[0], code);
             farLevel = code == 3 ? kBottomDefault : kTopDefault;

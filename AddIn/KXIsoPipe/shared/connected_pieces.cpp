@@ -1,4 +1,5 @@
 #include "AddIn/KXIsoPipe/shared/connected_pieces.h"
+#include "AddIn/KXIsoPipe/shared/part_kind.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
@@ -38,13 +39,6 @@ bool NameOfClass(std::wstring_view name, PartNameClass nameClass)
         return !host::StartsWithCaseless(name, L"KK");
     }
     return false;
-}
-
-std::wstring PartName(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    (void)KxComn_GetIDByBlockName(id, name);
-    return name;
 }
 
 double Distance(const host::Point3d& a, const host::Point3d& b)
@@ -123,7 +117,7 @@ ConnectionIndex::ConnectionIndex(const std::vector<host::ObjectId>& candidates)
 {
     m_impl->candidates.reserve(candidates.size());
     for (host::ObjectId id : candidates) {
-        Impl::Candidate candidate{id, PartName(id), -1, LayerPoints(id, KXCONECT_LAYER)};
+        Impl::Candidate candidate{id, PartNameOf(id), -1, LayerPoints(id, KXCONECT_LAYER)};
         (void)RootComn_GetBlockRootKind(id, candidate.linkKind);
         const std::size_t index = m_impl->candidates.size();
         for (const host::Point3d& p : candidate.points) {
