@@ -44,26 +44,4 @@ host::ObjectId CircuitBlockJig::Place(host::ObjectId block)
     return placed;
 }
 
-host::DragStatus CircuitBlockJig::Sample()
-{
-    host::Point3d point;
-    const host::DragStatus status = ReadPoint(point);
-    if (status != host::DragStatus::Normal)
-        return status;
-    if (point.IsEqualTo(m_reference->Position()))
-        return host::DragStatus::NoChange;
-    (void)m_reference->SetPosition(point);
-    return host::DragStatus::Normal;
-}
-
-bool CircuitBlockJig::UpdatePreview()
-{
-    return true;
-}
-
-host::Entity* CircuitBlockJig::PreviewEntity()
-{
-    return m_reference.get();
-}
-
 }  // namespace kxec

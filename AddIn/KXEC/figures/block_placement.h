@@ -2,18 +2,12 @@
 // the anonymous block follows the cursor and goes into model space where the user picks.
 #pragma once
 
+#include "AddIn/shared/block_reference_jig.h"
+
 #include "host/db/ids.h"
-#include "host/editor/jig.h"
-
-#include <memory>
-
-namespace host {
-class BlockReference;
-}
-
 namespace kxec {
 
-class CircuitBlockJig : public host::Jig {
+class CircuitBlockJig : public kxaddin::BlockReferenceJig {
 public:
     CircuitBlockJig();
     ~CircuitBlockJig() override;
@@ -21,14 +15,6 @@ public:
     // The placed reference's id; null when the drag ended any other way or model space could
     // not be opened. Then the block definition is erased too, so no unreferenced block stays.
     host::ObjectId Place(host::ObjectId block);
-
-protected:
-    host::DragStatus Sample() override;
-    bool UpdatePreview() override;
-    host::Entity* PreviewEntity() override;
-
-private:
-    std::unique_ptr<host::BlockReference> m_reference;  // the jig's until appended
 };
 
 }  // namespace kxec

@@ -30,19 +30,3 @@ void cKXTA_BlockJig::DragBlock(const host::Point3d& position, host::ObjectId blo
     m_reference.reset();
 }
 
-host::DragStatus cKXTA_BlockJig::Sample()
-{
-    host::Point3d point;
-    const host::DragStatus status = ReadPoint(point);
-    if (status != host::DragStatus::Normal)
-        return status;
-    const host::Point3d& at = m_reference->Position();
-    if (point.x == at.x && point.y == at.y && point.z == at.z)
-        return host::DragStatus::NoChange;  // the preview is not redrawn
-    (void)m_reference->SetPosition(point);
-    return status;
-}
-
-bool cKXTA_BlockJig::UpdatePreview() { return true; }
-
-host::Entity* cKXTA_BlockJig::PreviewEntity() { return m_reference.get(); }

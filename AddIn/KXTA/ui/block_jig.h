@@ -2,17 +2,12 @@
 // "_KX_SleeveTag" until the user places it, then appends it to model space.
 #pragma once
 
+#include "AddIn/shared/block_reference_jig.h"
+
 #include "host/db/ids.h"
-#include "host/editor/jig.h"
 #include "host/geom/point_vector.h"
 
-#include <memory>
-
-namespace host {
-class BlockReference;
-}
-
-class cKXTA_BlockJig : public host::Jig {
+class cKXTA_BlockJig : public kxaddin::BlockReferenceJig {
 public:
     cKXTA_BlockJig();
     ~cKXTA_BlockJig() override;
@@ -21,12 +16,4 @@ public:
     // prints nothing.
     void DragBlock(const host::Point3d& position, host::ObjectId block, double rotation,
                    host::ObjectId& placed);
-
-protected:
-    host::DragStatus Sample() override;
-    bool UpdatePreview() override;
-    host::Entity* PreviewEntity() override;
-
-private:
-    std::unique_ptr<host::BlockReference> m_reference;  // the jig's until appended
 };

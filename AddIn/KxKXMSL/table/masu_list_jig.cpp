@@ -52,24 +52,3 @@ bool cKXMSL_CreateHyou::DragTable(host::ObjectId block, const std::wstring& laye
     return placed;
 }
 
-host::DragStatus cKXMSL_CreateHyou::Sample()
-{
-    host::Point3d point;
-    const host::DragStatus status = ReadPoint(point);
-    if (status != host::DragStatus::Normal)
-        return status;
-    if (point.IsEqualTo(m_reference->Position()))
-        return host::DragStatus::NoChange;
-    (void)m_reference->SetPosition(point);
-    return host::DragStatus::Normal;
-}
-
-bool cKXMSL_CreateHyou::UpdatePreview()
-{
-    return true;
-}
-
-host::Entity* cKXMSL_CreateHyou::PreviewEntity()
-{
-    return m_reference.get();
-}

@@ -2,17 +2,13 @@
 // follows the cursor and goes into model space where the user picks. Main thread only.
 #pragma once
 
-#include "host/db/ids.h"
-#include "host/editor/jig.h"
+#include "AddIn/shared/block_reference_jig.h"
 
-#include <memory>
+#include "host/db/ids.h"
+
 #include <string>
 
-namespace host {
-class BlockReference;
-}
-
-class cKXMSL_CreateHyou : public host::Jig {
+class cKXMSL_CreateHyou : public kxaddin::BlockReferenceJig {
 public:
     cKXMSL_CreateHyou();
     ~cKXMSL_CreateHyou() override;
@@ -21,12 +17,4 @@ public:
     // rotation; true when it was placed, after which KX_BOX_TOOL is sent. Cancelled: the
     // reference is discarded and the block stays without one.
     virtual bool DragTable(host::ObjectId block, const std::wstring& layer, double rotationRad);
-
-protected:
-    host::DragStatus Sample() override;
-    bool UpdatePreview() override;
-    host::Entity* PreviewEntity() override;
-
-private:
-    std::unique_ptr<host::BlockReference> m_reference;
 };
