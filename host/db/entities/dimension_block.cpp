@@ -2,6 +2,7 @@
 // block that holds them.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/detail/anonymous_blocks.h"
 #include "host/db/entities/arrowhead.h"
 #include "host/db/entities/dimension.h"
 #include "host/db/entities/line.h"
@@ -130,32 +131,13 @@ Status Dimension::RecomputeBlock()
         (void)point->SetLayer(kDefpointsLayer);
         parts.push_back(std::move(point));
     }
-    ObjectId blockId;
-    {
-        auto table = db->OpenForWrite<BlockTable>(db->BlockTableId());
-        if (!table)
-            return table.status();
-        auto added = table->Add(std::make_unique<BlockRecord>(L"*D"));
-        if (!added)
-            return added.status();
-        blockId = *added;
-    }
-    {
-        auto block = db->OpenForWrite<BlockRecord>(blockId);
-        if (!block)
-            return block.status();
-        for (auto& part : parts) {
-            if (auto appended = block->AppendEntity(std::move(part)); !appended)
-                return appended.status();
-        }
-    }
+    const Result<ObjectId> blockId = detail::NewAnonymousBlock(*db, L"*D", parts);
+    if (!blockId)
+        return blockId.status();
     const ObjectId old = m_dimBlockId;
-    m_dimBlockId = blockId;
+    m_dimBlockId = *blockId;
     m_dimBlockName.clear();
-    if (!old.IsNull()) {
-        if (auto previous = db->OpenForWrite<BlockRecord>(old); previous && previous->IsAnonymous())
-            (void)previous->Erase();
-    }
+    detail::EraseAnonymousBlock(*db, old);
     return Status::Ok;
 }
 

@@ -1,6 +1,8 @@
 // Table: grid, cell texts, explosion and the ACAD_TABLE groups the host writes.
 #include "host/db/entities/table.h"
 
+#include "host/db/detail/anonymous_blocks.h"
+
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dxf_fields.h"
@@ -332,30 +334,10 @@ Status Table::RecomputeBlock()
         Matrix3d::Translation({-m_position.x, -m_position.y, -m_position.z});
     for (auto& part : parts)
         (void)part->TransformBy(toPosition);
-    ObjectId blockId;
-    {
-        auto table = db->OpenForWrite<BlockTable>(db->BlockTableId());
-        if (!table)
-            return table.status();
-        auto added = table->Add(std::make_unique<BlockRecord>(L"*T"));
-        if (!added)
-            return added.status();
-        blockId = *added;
-    }
-    {
-        auto block = db->OpenForWrite<BlockRecord>(blockId);
-        if (!block)
-            return block.status();
-        for (auto& part : parts) {
-            if (auto appended = block->AppendEntity(std::move(part)); !appended)
-                return appended.status();
-        }
-    }
-    const ObjectId old = std::exchange(m_blockId, blockId);
-    if (!old.IsNull()) {
-        if (auto previous = db->OpenForWrite<BlockRecord>(old); previous && previous->IsAnonymous())
-            (void)previous->Erase();
-    }
+    const Result<ObjectId> blockId = detail::NewAnonymousBlock(*db, L"*T", parts);
+    if (!blockId)
+        return blockId.status();
+    detail::EraseAnonymousBlock(*db, std::exchange(m_blockId, *blockId));
     return Status::Ok;
 }
 
