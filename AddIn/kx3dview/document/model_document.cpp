@@ -32,21 +32,27 @@ bool& CreatingFlag()
     return creating;
 }
 
+// The drawing read for a template name: a ".dwt" is read from the ".dxf" beside it.
+std::filesystem::path TemplateDrawing(const std::wstring& name)
+{
+    std::filesystem::path drawing = host::NormalizePath(name);
+    if (host::EqualCaseless(host::PathToText(drawing.extension()), L".dwt"))
+        drawing.replace_extension(".dxf");
+    return drawing;
+}
+
 // The template drawing: a name below the host root, taken from its Template folder when it is
-// a bare name; a ".dwt" is read from the ".dxf" beside it. Nullopt when there is none.
+// a bare name (TemplateDrawing). Nullopt when there is none.
 std::optional<std::filesystem::path> TemplateFile(const std::wstring& name)
 {
     if (name.empty() || !host::StaysBelowRoot(name))
         return std::nullopt;
-    std::filesystem::path path = host::NormalizePath(name);
+    std::filesystem::path path = TemplateDrawing(name);
     if (path.is_relative() && !path.has_parent_path())
         path = host::HostRoot() / "Template" / path;
     else if (path.is_relative())
         path = host::HostRoot() / path;
-    std::filesystem::path drawing = path;
-    if (host::EqualCaseless(host::PathToText(path.extension()), L".dwt"))
-        drawing.replace_extension(".dxf");
-    return host::FindCaseless(host::PathToText(drawing));
+    return host::FindCaseless(host::PathToText(path));
 }
 
 }  // namespace
@@ -68,10 +74,9 @@ bool Create3dDocument(const std::wstring& templateName)
     host::Document* previous = documents.Current();
     const auto file = TemplateFile(templateName);
     if (!file) {
-        // The drawing read beside a ".dwt" is its ".dxf": name that file as well.
-        std::filesystem::path read = host::NormalizePath(templateName);
-        const bool beside = host::EqualCaseless(host::PathToText(read.extension()), L".dwt");
-        read.replace_extension(".dxf");
+        // The drawing read in place of a ".dwt" is named as well.
+        const std::filesystem::path read = TemplateDrawing(templateName);
+        const bool beside = read != host::NormalizePath(templateName);
         host::Print(L"\n3dビュー: テンプレートがありません: " + templateName +
                     (beside ? L" (" + host::PathToText(read.filename()) + L")" : L"") + L"\n");
         return false;
