@@ -25,8 +25,7 @@ using kxrvmnf::ExportLink;
 
 bool FreeEnd(int element, int end)
 {
-    NfNeighbourList found;
-    return NfDuct_FindEndNeighbours(element, end, found, true) == 0;
+    return !NfDuct_HasEndNeighbour(element, end, true);
 }
 
 // A branch tee (LJD141): a start when it stands on no element; else, for orientation 5 or 6,

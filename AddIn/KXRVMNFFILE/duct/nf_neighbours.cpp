@@ -144,11 +144,28 @@ int NfDuct_FindEndNeighbours(int index, int end, NfNeighbourList& neighbours, bo
         return 0;
     // Only the elements with an end in the cells around p can touch it in plan (and so in 3D).
     std::vector<int> candidates;
-    kxrvmnf::DuctEndGrid().Candidates(p, kSamePointTolerance, candidates);
+    kxrvmnf::DuctEndGrid().Candidates(p, kSamePointTolerance, candidates,
+                                      kxrvmnf::DuctEndSkippedGroup(Link(index).kind));
     for (int j : candidates)
         if (j != index)
             TestEndCandidate(index, p, j, in3d, neighbours);
     return static_cast<int>(neighbours.size());
+}
+
+bool NfDuct_HasEndNeighbour(int index, int end, bool in3d)
+{
+    using namespace nf_neighbours_detail;
+    host::Point3d p;
+    if (!kxrvmnf::IsExportElement(index) || !EndPoint(index, end, p))
+        return false;
+    // Any neighbour will do, so the candidates need no order.
+    NfNeighbourList found;
+    return kxrvmnf::DuctEndGrid().AnyCandidate(
+        p, kSamePointTolerance, kxrvmnf::DuctEndSkippedGroup(Link(index).kind), [&](int j) {
+            if (j != index)
+                TestEndCandidate(index, p, j, in3d, found);
+            return !found.empty();
+        });
 }
 
 int NfDuct_FindMidNeighbours(int index, NfNeighbourList& neighbours)

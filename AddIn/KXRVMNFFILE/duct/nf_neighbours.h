@@ -19,6 +19,9 @@ using NfNeighbourList = std::vector<NfDuctLink>;
 // The elements whose start (or end, unless an LJD140 or LJD150) touches the start (end 0) or end
 // (end 1) of element index; in 3D when asked and both carry heights. Returns their number.
 int NfDuct_FindEndNeighbours(int index, int end, NfNeighbourList& neighbours, bool in3d);
+// Whether NfDuct_FindEndNeighbours would find any: the search ends at the first, so a point
+// where many copies of a part lie one upon another is answered without testing them all.
+bool NfDuct_HasEndNeighbour(int index, int end, bool in3d);
 // The elements with an end on the element's middle point in plan. Returns their number.
 int NfDuct_FindMidNeighbours(int index, NfNeighbourList& neighbours);
 // Flags 0-3: b's start with c's start, b's start with c's end, b's end with c's start, b's end

@@ -25,6 +25,8 @@ protected:
                     NfNeighbourList grid, scan;
                     const int n = NfDuct_FindEndNeighbours(i, end, grid, in3d);
                     EXPECT_EQ(n, kxrvmnf::FindEndNeighboursByScan(i, end, scan, in3d));
+                    EXPECT_EQ(NfDuct_HasEndNeighbour(i, end, in3d), n > 0)
+                        << "element " << i << " end " << end;
                     ASSERT_EQ(grid.size(), scan.size()) << "element " << i << " end " << end;
                     for (std::size_t k = 0; k < grid.size(); ++k) {
                         EXPECT_EQ(grid[k].index, scan[k].index);
@@ -73,6 +75,22 @@ TEST_F(NfNeighbours, WhichElementsMeetAtAnEnd)
     Link(riser).used = 0;
     Element(riser).attached = 1;
     EXPECT_TRUE(Found(duct1, 1).empty());
+    ExpectGridAgreesWithScan();
+}
+
+// Copies of a run lying one upon another (a drawing pasted onto itself): straight ducts never
+// join straight ducts, so an end is free until a fitting lies there too, wherever it comes.
+TEST_F(NfNeighbours, AnEndAmongStackedCopiesIsFreeUntilAFittingLiesThere)
+{
+    std::vector<int> ducts;
+    for (int copy = 0; copy < 200; ++copy)
+        ducts.push_back(AddElement(4, {0, 0, 0}, {1000, 0, 0}));
+    EXPECT_FALSE(NfDuct_HasEndNeighbour(ducts.front(), 1, false));
+    EXPECT_FALSE(NfDuct_HasEndNeighbour(ducts.back(), 0, false));
+    const int elbow = AddElement(6, {1000, 0, 0}, {1200, 200, 0}, false, L"LJD120");
+    EXPECT_TRUE(NfDuct_HasEndNeighbour(ducts.front(), 1, false));
+    EXPECT_FALSE(NfDuct_HasEndNeighbour(ducts.front(), 0, false));
+    EXPECT_EQ(Found(ducts[100], 1), (std::vector<int>{elbow}));
     ExpectGridAgreesWithScan();
 }
 
