@@ -82,8 +82,8 @@ TEST_F(ConverterRun, HandsTheConverterFullPathsForPathsGivenFromTheHostsFolder)
     const fs::path drawings = fs::absolute(m_drawings);
     EXPECT_TRUE(fs::exists(m_drawings / "plan.jww"));
     EXPECT_EQ(host::test::ReadBytes(m_module / "Convert.command"),
-              (drawings / "plan.dwg").string() + "\r\n" + (drawings / "plan.jww").string() + "\r\n" +
-                  (m_module / "KXJWTRANS_SETUP.INI").string() + "\r\n");
+              (drawings / "plan.dwg").string() + "\r\n" + (drawings / "plan.jww").string() +
+                  "\r\n" + (m_module / "KXJWTRANS_SETUP.INI").string() + "\r\n");
     EXPECT_EQ(Recorded("arg"),
               (std::vector<std::string>{"CMDFILE", (drawings / "Command.txt").string()}));
     EXPECT_FALSE(fs::exists(m_drawings / "Command.txt"));

@@ -100,9 +100,10 @@ host::DialogTemplate ImportConfirmTemplate()
     return Make(confirm::kImportResource, L"JWCAD→KX 一括変換", 205, 56,
                 {
                     {confirm::kMessage, host::kStaticClass,
-                     L"ＪＷＣＡＤファイルをＤＷＧファイルに一括変換します。 \n宜しいですか？", 7, 7, 191,
-                     24, 0},
-                    {host::kIdOk, host::kButtonClass, L"OK", 100, 35, 46, 14, kButtonDefaultPush | kTabStop},
+                     L"ＪＷＣＡＤファイルをＤＷＧファイルに一括変換します。 \n宜しいですか？", 7, 7,
+                     191, 24, 0},
+                    {host::kIdOk, host::kButtonClass, L"OK", 100, 35, 46, 14,
+                     kButtonDefaultPush | kTabStop},
                     {host::kIdCancel, host::kButtonClass, L"キャンセル", 152, 35, 46, 14, kTabStop},
                 });
 }
