@@ -60,16 +60,20 @@ bool RunConverter(const ConverterSetup& setup, const wchar_t* request, const fs:
 
 }  // namespace
 
-RunResult RunConversion(const ConverterSetup& setup, Direction direction, const fs::path& source,
-                        const fs::path& target)
+RunResult RunConversion(const ConverterSetup& setup, Direction direction,
+                        const fs::path& sourceGiven, const fs::path& targetGiven)
 {
     const bool exporting = IsExport(direction);
+    // The converter runs in our run folder, where a path relative to the host's folder (a
+    // search folder typed so) names nothing: it is handed full paths.
+    std::error_code error;
+    const fs::path source = fs::absolute(sourceGiven, error);
+    const fs::path target = fs::absolute(targetGiven, error);
     const fs::path commandFile = target.parent_path() / kCommandFileName;
     if (!WriteCommandFile(commandFile, source, target, setup.optionsFile))
         return Failed(exporting ? L"ＫＸ→ＪＷＣＡＤ変換前処理に失敗しました。"
                                 : L"ＪＷＣＡＤ→ＫＸ変換前処理に失敗しました。");
     const bool ran = RunConverter(setup, L"CMDFILE", commandFile);
-    std::error_code error;
     const bool succeeded =
         ran && fs::exists(target, error) && !fs::exists(setup.runFolder / L"error", error);
     fs::remove(commandFile, error);

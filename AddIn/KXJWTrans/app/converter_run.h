@@ -24,10 +24,11 @@ struct RunResult {
 
 inline constexpr wchar_t kCommandFileName[] = L"Command.txt";
 
-// Writes the command file (source, target, options file; CR LF; UTF-8, the code of the process's locale), runs the
-// converter with " CMDFILE <command file>" and deletes the command file afterwards. A stale
-// "error" in the run folder is removed first; a converter that outlives the time limit is ended
-// and the run fails.
+// Writes the command file (source, target, options file; CR LF; UTF-8, the code of the process's
+// locale), runs the converter with " CMDFILE <command file>" and deletes the command file
+// afterwards. A stale "error" in the run folder is removed first; a converter that outlives the
+// time limit is ended and the run fails. Relative paths are made full from the host's current
+// folder.
 RunResult RunConversion(const ConverterSetup& setup, Direction direction,
                         const std::filesystem::path& source, const std::filesystem::path& target);
 

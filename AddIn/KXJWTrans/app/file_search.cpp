@@ -13,12 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each folder's entries by name, so the list (and the batch's order) is the same on every run
+// whatever order the file system lists them in.
 void Walk(const fs::path& root, const std::vector<std::wstring>& types, bool subfolders,
           std::vector<fs::path>& found)
 {
     std::error_code error;
-    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        const fs::directory_entry& entry = *it;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        entries.push_back(*it);
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::directory_entry& a, const fs::directory_entry& b) {
+                  return a.path().filename() < b.path().filename();
+              });
+    for (const fs::directory_entry& entry : entries) {
         if (entry.is_directory(error)) {
             if (subfolders)
                 Walk(entry.path(), types, subfolders, found);

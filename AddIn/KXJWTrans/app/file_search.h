@@ -14,7 +14,7 @@ enum class SearchEnd { Found, NoFolderGiven, FolderMissing, NoTypeWanted };
 
 struct SearchResult {
     SearchEnd end = SearchEnd::Found;
-    std::vector<std::filesystem::path> files;  // in the order the folders list them
+    std::vector<std::filesystem::path> files;  // each folder's entries by name
 };
 
 // The message for a search that could not run; empty for Found.

@@ -71,6 +71,24 @@ TEST_F(ConverterRun, WritesTheThreeLineCommandFileAndStartsTheConverterInItsRunF
               std::vector<std::string>{fs::canonical(m_module / "KXJWTRANS.RUN").string()});
 }
 
+TEST_F(ConverterRun, HandsTheConverterFullPathsForPathsGivenFromTheHostsFolder)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(m_root);
+    const auto result = RunConversion(Converter(), Direction::BatchImport, "drawings/plan.dwg",
+                                      "drawings/plan.jww");
+    fs::current_path(before);
+    ASSERT_TRUE(result.succeeded) << host::ToUtf8(result.message);
+    const fs::path drawings = fs::absolute(m_drawings);
+    EXPECT_TRUE(fs::exists(m_drawings / "plan.jww"));
+    EXPECT_EQ(host::test::ReadBytes(m_module / "Convert.command"),
+              (drawings / "plan.dwg").string() + "\r\n" + (drawings / "plan.jww").string() +
+                  "\r\n" + (m_module / "KXJWTRANS_SETUP.INI").string() + "\r\n");
+    EXPECT_EQ(Recorded("arg"),
+              (std::vector<std::string>{"CMDFILE", (drawings / "Command.txt").string()}));
+    EXPECT_FALSE(fs::exists(m_drawings / "Command.txt"));
+}
+
 TEST_F(ConverterRun, FailsWithTheDirectionsMessageWhenTheConverterGivesNoOutputOrAnError)
 {
     struct Case {

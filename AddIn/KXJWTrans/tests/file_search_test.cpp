@@ -36,6 +36,20 @@ TEST(FileSearch, FindsTheWantedTypesInAnyCaseAndANameThatIsTheTypeItself)
     EXPECT_EQ(Names(jw), std::set<std::string>{"e.jww"});
 }
 
+TEST(FileSearch, ListsEachFoldersFilesByNameWithASubfolderInItsPlace)
+{
+    const fs::path folder = host::test::FreshFolder();
+    for (const char* name : {"c.jww", "a.jww", "m/b.jww", "m/a.jww", "z.jww"}) {
+        fs::create_directories((folder / name).parent_path());
+        host::test::WriteBytes(folder / name, "x");
+    }
+    const auto found = kxjwtrans::SearchFiles(host::PathToText(folder), {L"JWW"}, true);
+    std::vector<fs::path> relative;
+    for (const fs::path& file : found.files)
+        relative.push_back(file.lexically_relative(folder));
+    EXPECT_EQ(relative, (std::vector<fs::path>{"a.jww", "c.jww", "m/a.jww", "m/b.jww", "z.jww"}));
+}
+
 TEST(FileSearch, TakesAFolderWithATrailingSeparatorAndTellsWhatIsMissing)
 {
     const fs::path folder = host::test::FreshFolder();

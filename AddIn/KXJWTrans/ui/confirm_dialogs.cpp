@@ -96,13 +96,15 @@ host::DialogTemplate ExportConfirmTemplate(bool batch)
 host::DialogTemplate ImportConfirmTemplate()
 {
     using namespace host::style;
-    return Make(confirm::kImportResource, L"JWCAD→KX 一括変換", 189, 50,
+    // As wide as the batch export's confirmation, whose question is as long.
+    return Make(confirm::kImportResource, L"JWCAD→KX 一括変換", 205, 56,
                 {
                     {confirm::kMessage, host::kStaticClass,
-                     L"ＪＷＣＡＤファイルをＤＷＧファイルに一括変換します。 \n宜しいですか？", 7, 7, 175,
-                     20, 0},
-                    {host::kIdOk, host::kButtonClass, L"OK", 84, 30, 46, 14, kButtonDefaultPush | kTabStop},
-                    {host::kIdCancel, host::kButtonClass, L"キャンセル", 136, 30, 46, 14, kTabStop},
+                     L"ＪＷＣＡＤファイルをＤＷＧファイルに一括変換します。 \n宜しいですか？", 7, 7,
+                     191, 24, 0},
+                    {host::kIdOk, host::kButtonClass, L"OK", 100, 35, 46, 14,
+                     kButtonDefaultPush | kTabStop},
+                    {host::kIdCancel, host::kButtonClass, L"キャンセル", 152, 35, 46, 14, kTabStop},
                 });
 }
 

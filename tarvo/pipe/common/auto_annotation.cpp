@@ -31,8 +31,8 @@ host::ModuleHandle& AddInModule()
 
 bool tarvo::pipe::RouteAttributeNotationOn()
 {
-    const auto value = AutoAnno_FileValue(AutoAnno_Settings(), L"配管注記", L"経路属性表記");
-    return value && (*value == L"1" || host::CompareCaseless(*value, L"ON") == 0);
+    // The dialog's check box 経路属性表記, kept in the settings file as ATTRIBUTE.
+    return AutoAnno_Settings().pipe.routeAttributes;
 }
 
 int tarvo::pipe::KeepRouteMarks()

@@ -5,16 +5,18 @@
 
 #include "host/db/ids.h"
 
-// With the automatic route-attribute notation on ([配管注記] 経路属性表記 of the annotation
-// settings files 1 or ON) and the part a route fitting (KX_LINK kind 1), calls the add-in's
-// AinAnnoMake with the part and the keep-route-marks setting (1 keeps the old note positions).
-// Nothing when the add-in is not loaded or lacks the export; its module is kept once found.
+// With the automatic route-attribute notation on ([配管注記] ATTRIBUTE of the annotation
+// settings, the dialog's 経路属性表記) and the part a route fitting (KX_LINK kind 1), calls the
+// add-in's AinAnnoMake with the part and the keep-route-marks setting (1 keeps the old note
+// positions). Nothing when the add-in is not loaded or lacks the export; its module is kept once
+// found.
 void PipeComn_CallAutoAnnotation(host::ObjectId part);
 
 namespace tarvo::pipe {
 
-// The automatic route-attribute notation: [配管注記] 経路属性表記 of the annotation settings files
-// 1 or ON. Pipe piece notes then go to the other side of the line.
+// The automatic route-attribute notation: [配管注記] ATTRIBUTE of the annotation settings, the
+// automatic annotation dialog's check box 経路属性表記. Pipe piece notes then go to the other side
+// of the line.
 bool RouteAttributeNotationOn();
 // The keep-route-marks setting: set by an add-in, or 経路記号強制保持 ON; 1 or 0.
 int KeepRouteMarks();

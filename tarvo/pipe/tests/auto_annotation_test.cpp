@@ -33,9 +33,9 @@ std::vector<std::wstring> AddInLines(const std::vector<std::wstring>& lines)
     return made;
 }
 
-void SetNotation(const wchar_t* value)
+void SetNotation(bool on)
 {
-    AutoAnno_Settings().fileValues[L"配管注記"][L"経路属性表記"] = value;
+    AutoAnno_Settings().pipe.routeAttributes = on;
 }
 
 class AutoAnnotationTest : public RouteDrawingTest {
@@ -64,7 +64,7 @@ TEST_F(AutoAnnotationTest, ARouteFittingReachesTheAddInOnceWhenTheNotationIsOn)
     const host::ObjectId duct = builder->Piece(L"RT-D", {0, 500, 0}, {1000, 500, 0}, 2);
     const std::wstring handle = pipe.GetHandle().ToText();
     UseSettingsText("");
-    SetNotation(L"1");
+    SetNotation(true);
     EXPECT_TRUE(Terminated(pipe).empty()) << "the add-in is not loaded";
 
     auto addIn = host::LoadModule(KX_ANNOTATION_ADDIN_PATH);
@@ -72,16 +72,16 @@ TEST_F(AutoAnnotationTest, ARouteFittingReachesTheAddInOnceWhenTheNotationIsOn)
     m_addIn = *addIn;
     EXPECT_EQ(Terminated(pipe), std::vector<std::wstring>{L"AinAnnoMake " + handle + L" 0"});
     EXPECT_TRUE(Terminated(duct).empty()) << "KX_LINK kind 2";
-    SetNotation(L"0");
+    SetNotation(false);
     EXPECT_TRUE(Terminated(pipe).empty()) << "the notation is off";
-    AutoAnno_Settings().fileValues.clear();
-    EXPECT_TRUE(Terminated(pipe).empty()) << "no setting";
+    AutoAnno_Settings().fileValues[L"配管注記"][L"経路属性表記"] = L"1";
+    EXPECT_TRUE(Terminated(pipe).empty()) << "only ATTRIBUTE switches it on";
 
     // With the route marks kept the add-in keeps the old note positions.
     UseSettingsText("", "LEAVE_ACCESSORIES_ROUTE=ON");
     const std::wstring settingsFile = KXCE_INIFILE;
     KXCE_INIFILE = Settings().settingsFile;
-    SetNotation(L"1");
+    SetNotation(true);
     EXPECT_EQ(Terminated(pipe), std::vector<std::wstring>{L"AinAnnoMake " + handle + L" 1"});
     KXCE_INIFILE = settingsFile;
 }
@@ -96,7 +96,7 @@ protected:
         UseSettingsText("");
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         WriteBytes(SystemDir() / "KxConfig.ini",
-                   std::string("[配管注記]\nｻｲｽﾞ記入=ON\n経路属性表記=") + notation + "\n");
+                   std::string("[配管注記]\nｻｲｽﾞ記入=ON\nATTRIBUTE=") + notation + "\n");
         {
             PipeRouteBuilder pipes;
             pipeHandle = pipes.Pipe({100, 0, 0}, {200, 0, 0}, L"1000").GetHandle().ToText();
@@ -135,7 +135,7 @@ protected:
 
 TEST_F(AutoAnnotationRunTest, ThePluginsReplaceReactorCallsTheAddInOnce)
 {
-    const auto run = Run(true, "1");
+    const auto run = Run(true, "ON");
     ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
     EXPECT_EQ(MadeLines(run.out),
               std::vector<std::string>{"AinAnnoMake " + host::ToUtf8(pipeHandle) + " 0"})
@@ -144,7 +144,7 @@ TEST_F(AutoAnnotationRunTest, ThePluginsReplaceReactorCallsTheAddInOnce)
 
 TEST_F(AutoAnnotationRunTest, NothingWithoutTheAddInOrWithTheNotationOff)
 {
-    for (const auto& [withAddIn, notation] : {std::pair{false, "1"}, std::pair{true, "0"}}) {
+    for (const auto& [withAddIn, notation] : {std::pair{false, "ON"}, std::pair{true, "OFF"}}) {
         SCOPED_TRACE(notation);
         const auto run = Run(withAddIn, notation);
         ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");

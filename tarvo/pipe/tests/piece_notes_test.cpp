@@ -198,7 +198,7 @@ TEST_F(PieceNotesTest, APieceDrawnRightToLeftReadsLeftToRightAboveIt)
 
 TEST_F(PieceNotesTest, NotesGoToTheOtherSideWithRouteAttributeNotation)
 {
-    AutoAnno_Settings().fileValues[L"配管注記"][L"経路属性表記"] = L"1";
+    AutoAnno_Settings().pipe.routeAttributes = true;
     const std::vector<NoteSeen> notes = NotesFor(L"1000", -1);
     ASSERT_FALSE(notes.empty());
     EXPECT_NEAR(notes[0].alignment.y, -(0.5 + 3.0), 1e-9);
