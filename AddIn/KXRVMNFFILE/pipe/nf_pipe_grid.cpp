@@ -15,7 +15,7 @@ NfPipeCandidates::NfPipeCandidates(const std::vector<CNfPipe>& pipes) : m_useGri
     for (std::size_t i = 0; i < pipes.size(); ++i) {
         pipes[i].GetEndPoints(ends);
         for (const host::Point3d& p : ends)
-            m_grid.Add(static_cast<int>(i), p);
+            m_grid.Add(static_cast<int>(i), p, pipes[i].IsPipe() ? kPipeGroup : kPartGroup);
     }
 }
 

@@ -45,22 +45,23 @@ std::optional<double> CrossingLevel(const std::vector<host::Point3d>& fitting, d
 namespace kxrvmnf {
 
 int CountTouching(const std::vector<CNfPipe>& pipes, const NfPipeCandidates& candidates,
-                  int index)
+                  int index, int limit)
 {
     const CNfPipe& pipe = pipes[static_cast<std::size_t>(index)];
     const std::vector<host::Point3d> own = pipe.EndPoints();
-    int count = 0;
-    std::vector<int> near;
-    candidates.Near(pipes.size(), own, near);
-    for (const int candidate : near) {
+    // The candidates come in no order and maybe more than once: the counted ones are kept.
+    std::vector<int> counted;
+    (void)candidates.AnyNear(pipes.size(), own, pipe.IsPipe(), [&](int candidate) {
         const auto j = static_cast<std::size_t>(candidate);
-        if (static_cast<int>(j) == index || (pipe.IsPipe() && pipes[j].IsPipe()))
-            continue;
+        if (candidate == index || (pipe.IsPipe() && pipes[j].IsPipe()) ||
+            std::find(counted.begin(), counted.end(), candidate) != counted.end())
+            return false;
         const std::vector<host::Point3d> other = pipes[j].EndPoints();
         if (other.size() > 1 && NfGeo_SharedEnd3d(own, other, nullptr, nullptr))
-            ++count;
-    }
-    return count;
+            counted.push_back(candidate);
+        return static_cast<int>(counted.size()) >= limit;
+    });
+    return static_cast<int>(counted.size());
 }
 
 int SnapToCrossing(std::vector<CNfPipe>& pipes, const NfPipeCandidates& candidates, int mode,
@@ -108,13 +109,13 @@ int SetPipeJoinCounts(std::vector<CNfPipe>& pipes, const NfPipeCandidates& candi
         CNfPipe& pipe = pipes[i];
         if (!pipe.IsPipe() || (!IsSloped(pipe) && pipe.GetKind() != kRiserSymbol))
             continue;
-        pipe.SetConnectionCount(std::min(CountTouching(pipes, candidates, static_cast<int>(i)), 2));
+        pipe.SetConnectionCount(CountTouching(pipes, candidates, static_cast<int>(i)));
         if (pipe.GetConnectionCount() == 0)
             SnapToCrossing(pipes, candidates, IsSloped(pipe) ? 1 : 2, static_cast<int>(i));
     }
     for (std::size_t i = 0; i < pipes.size(); ++i)
         if (!IsSlopedPipe(pipes[i]))
-            pipes[i].SetConnectionCount(std::min(CountTouching(pipes, candidates, static_cast<int>(i)), 2));
+            pipes[i].SetConnectionCount(CountTouching(pipes, candidates, static_cast<int>(i)));
     return 0;
 }
 

@@ -17,9 +17,9 @@ namespace kxrvmnf {
 // at the candidates given (the plain scan and the grid give the same answers).
 int SetPipeJoinCounts(std::vector<CNfPipe>& pipes, const NfPipeCandidates& candidates);
 // The number of other elements sharing a point with pipes[index] in 3D, pairs of two "PIPE"
-// elements left out.
+// elements left out, counted up to limit (a join count needs no more than 2).
 int CountTouching(const std::vector<CNfPipe>& pipes, const NfPipeCandidates& candidates,
-                  int index);
+                  int index, int limit = 2);
 // Moves the nearer end of pipes[index] (mode 1 sloped: both ends by the same height) to the
 // height of a fitting it meets in plan; the number of ends moved.
 int SnapToCrossing(std::vector<CNfPipe>& pipes, const NfPipeCandidates& candidates, int mode,

@@ -483,6 +483,27 @@ TEST_F(NfPipeConversion, SingleVerticalPipeSpansItsRange)
     }
 }
 
+// Copies lying one upon another: pipes never count for pipes, and the count stops at its limit
+// however many fittings lie on the point.
+TEST_F(NfPipeConversion, TouchingCountsStopAtTheirLimitAmongStackedCopies)
+{
+    std::vector<PieceSpec> specs;
+    for (int copy = 0; copy < 50; ++copy)
+        specs.push_back(PipeFrom({0, 0, 0}, {1000, 0, 0}));
+    for (int copy = 0; copy < 3; ++copy)
+        specs.push_back(Fitting(L"ELL ", {{1000, 0, 0}, {1000, 500, 0}}));
+    auto pipes = Pieces(specs);
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "grid" : "scan");
+        const kxrvmnf::NfPipeCandidates candidates =
+            grid ? kxrvmnf::NfPipeCandidates(pipes) : kxrvmnf::NfPipeCandidates();
+        EXPECT_EQ(kxrvmnf::CountTouching(pipes, candidates, 0), 2);
+        EXPECT_EQ(kxrvmnf::CountTouching(pipes, candidates, 0, 10), 3);
+        // A fitting counts the 50 pipes and the two other fittings.
+        EXPECT_EQ(kxrvmnf::CountTouching(pipes, candidates, 50, 100), 52);
+    }
+}
+
 TEST_F(NfPipeConversion, GridAndScanAgreeOnEveryFixture)
 {
     const std::vector<std::vector<PieceSpec>> fixtures = {
