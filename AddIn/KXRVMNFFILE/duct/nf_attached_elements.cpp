@@ -2,6 +2,7 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
 
 #include "AddIn/KXRVMNFFILE/duct/nf_fitting_table.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_tee_candidates.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
 #include "AddIn/KXRVMNFFILE/services/nf_geometry.h"
@@ -203,13 +204,15 @@ void NfLine_FindTeeNeighbours()
         else
             list[0] = duct;
     };
-    // The branch tees once, so every element is tested against the tees only.
+    // The branch tees once, ascending.
     std::vector<int> tees;
     for (int c = 0; c < ExportElementCount(); ++c)
         if (ExportElement(c).shapeProgram == kBranchTee)
             tees.push_back(c);
+    // Each element against the tees that can touch it, in the order of a test of every pair.
+    const std::vector<std::vector<int>> candidates = kxrvmnf::TeeCandidatesPerElement(tees);
     for (int i = 0; i < ExportElementCount(); ++i)
-        for (const int c : tees) {
+        for (const int c : candidates[static_cast<std::size_t>(i)]) {
             if (c == i)
                 continue;
             if (NfDuct_TeeOnDuct(c, i) == 1) {

@@ -9,6 +9,7 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_plan_grid.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
+#include "AddIn/KXRVMNFFILE/services/nf_geometry.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_duct_fixture.h"
 
 #include "host/ui/transcript.h"
@@ -190,6 +191,68 @@ TEST_F(NfDuctLines, ABranchTeeBetweenTwoPiecesOnNoDuctIsAMemberOfTheRun)
         EXPECT_EQ(Element(tee).start.z, 3000) << "the run's height";
         EXPECT_EQ(Build(), (Lines{{before, tee, after}, {branch}}));
     }
+}
+
+// The tee search tests only the pairs that can touch; its lists equal those of a test of every
+// element against every tee, for tees on a duct's axis, at its start, inside and outside its
+// hidden-line outline, ending at other elements, and on a duct that is no block reference.
+TEST_F(NfDuctLines, TeeListsEqualThoseOfTestingEveryPair)
+{
+    const int axis = Duct({0, 0, 3000}, {4000, 0, 3000});
+    Element(axis).entity = Straight({0, 0, 0}, {4000, 0, 0});
+    const int outlined = Duct({10000, 0, 3000}, {10000, 0, 3000});
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KX-BOX";
+    spec.at = {10000, 0, 0};
+    spec.linkKind = 0;
+    spec.attributes = {{L"S122", L"300"}};
+    spec.hiddenOutline = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
+    Element(outlined).entity = Builder().Place(spec);
+    const int bare = Duct({20000, 0, 3000}, {21000, 0, 3000});  // its entity cannot be opened
+    const int next = Duct({0, 300, 3000}, {0, 2000, 3000});
+    std::vector<int> tees = {Tee({1000, 0, 3000}, 1),   Tee({1000, 900, 3000}, 2),
+                             Tee({0, 0, 3000}, 3),      Tee({10200, 100, 3000}, 5),
+                             Tee({10900, 900, 3000}, 6), Tee({20500, 0, 3000}, 5),
+                             Tee({30000, 0, 3000}, 1)};
+    Element(tees[2]).elevation = 3000;  // standing on the duct's start at its height
+    // The tee at the duct's start ends at the next duct's start.
+    ASSERT_EQ(Element(tees[2]).end.y, 300);
+    struct Lists {
+        std::vector<int> side, end;
+    };
+    std::vector<Lists> expected(kxrvmnf::ExportData().elements.size());
+    const auto setFirst = [](std::vector<int>& list, int element) {
+        if (list.empty())
+            list.push_back(element);
+        else
+            list[0] = element;
+    };
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i)
+        for (const int c : tees) {
+            if (c == i)
+                continue;
+            if (NfDuct_TeeOnDuct(c, i) == 1) {
+                expected[i].side.push_back(c);
+                setFirst(expected[c].side, i);
+            }
+            const Point3d& end = Element(c).end;
+            if (NfGeo_SamePlanPoint(end, Element(i).start, 0.5) ||
+                NfGeo_SamePlanPoint(end, Element(i).end, 0.5)) {
+                expected[i].end.push_back(c);
+                setFirst(expected[c].end, i);
+            }
+        }
+    NfLine_FindTeeNeighbours();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Link(static_cast<int>(i)).sideTees, expected[i].side);
+        EXPECT_EQ(Link(static_cast<int>(i)).endTees, expected[i].end);
+    }
+    // The cases the table is for: each kind of standing found, and an end met.
+    EXPECT_EQ(expected[axis].side, (std::vector<int>{tees[0], tees[2]}));
+    EXPECT_EQ(expected[outlined].side, (std::vector<int>{tees[3]}));
+    EXPECT_TRUE(expected[bare].side.empty());
+    EXPECT_EQ(expected[next].end, (std::vector<int>{tees[2]}));
 }
 
 TEST_F(NfDuctLines, TwelveTeesOnOneDuctAreAllListedInOrder)
