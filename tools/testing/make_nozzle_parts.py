@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Writes the sample nozzle parts and the nozzle test drawing.
 
-The parts (folder 配管/ノズル below the route parts index): NZ-<size>x<size>-01.dxf, a nozzle seen
-from the side, a pipe stub along +X from the seat (the origin) ending in a flange 100 out, and
-NZ-<size>x<size>-05.dxf, the same nozzle seen along its axis (pipe and flange face as circles),
-for the sizes 15, 20, 50 and 100.
+The parts (folder 配管/ノズル below the route parts index), for the sizes 15, 20, 50 and 100:
+NZ-<size>x<size>-01.dxf, a nozzle seen from the side, its flange face at the origin (where the
+placement puts the end of the projection) and a pipe stub 100 long behind it along -X, back to
+the seat; NZ-<size>x<size>-05.dxf, the same nozzle seen along its axis (pipe and flange face as
+circles); NZ-<size>x<size>-03.dxf and -04.dxf, a nozzle pointing up and one pointing down seen
+from above (the flange a circle, the pipe a circle on top or a cross under the flange).
 The drawing data/Drawings/nozzle_vessel.dxf holds the vessel block VESSEL placed at 0,0 as
 equipment (KX_LINK kind 0): its plan is a circle of radius 500 (the seat the nozzles sit on) and,
 beside it at 2000,0, a side outline 1000 wide and 1500 high made of lines only, a side without a
@@ -34,10 +36,9 @@ def side_part(path, size):
     pipe = size / 2.0
     flange = size * 0.2 + 10
     outer = flange_radius(size)
-    msp.add_line((0, -pipe), (PROJECTION - flange, -pipe))
-    msp.add_line((0, pipe), (PROJECTION - flange, pipe))
-    msp.add_lwpolyline([(PROJECTION - flange, -outer), (PROJECTION, -outer), (PROJECTION, outer),
-                        (PROJECTION - flange, outer)], close=True)
+    msp.add_line((-PROJECTION, -pipe), (-flange, -pipe))
+    msp.add_line((-PROJECTION, pipe), (-flange, pipe))
+    msp.add_lwpolyline([(-flange, -outer), (0, -outer), (0, outer), (-flange, outer)], close=True)
     doc.saveas(path)
 
 
@@ -46,6 +47,19 @@ def axis_part(path, size):
     msp = doc.modelspace()
     msp.add_circle((0, 0), size / 2.0)
     msp.add_circle((0, 0), flange_radius(size))
+    doc.saveas(path)
+
+
+def vertical_part(path, size, up):
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_circle((0, 0), flange_radius(size))
+    pipe = size / 2.0
+    if up:
+        msp.add_circle((0, 0), pipe)
+    else:
+        msp.add_line((-pipe, 0), (pipe, 0))
+        msp.add_line((0, -pipe), (0, pipe))
     doc.saveas(path)
 
 
@@ -89,6 +103,8 @@ def main(data):
     for size in SIZES:
         side_part(os.path.join(parts, f"NZ-{size}x{size}-01.dxf"), size)
         axis_part(os.path.join(parts, f"NZ-{size}x{size}-05.dxf"), size)
+        vertical_part(os.path.join(parts, f"NZ-{size}x{size}-03.dxf"), size, True)
+        vertical_part(os.path.join(parts, f"NZ-{size}x{size}-04.dxf"), size, False)
     vessel_drawing(os.path.join(data, "Drawings", "nozzle_vessel.dxf"))
 
 
