@@ -2,11 +2,12 @@
 """Checks what examples/iso_sheet.scr leaves in its output folder: the finished isometric drawing
 audits clean; it keeps the automatic dimensions; every numbered member has its balloon; the parts
 list texts stand in the layout's table, one row per group, top down, each route group's quantity
-in metres with one decimal and every unit as the pick-up file gives it; the layout's viewport
-looks along the palette's isometric direction; the pictures show ink.
+in metres with one decimal and every unit as the pick-up file gives it; the 45-degree bend has
+its 45-degree sign, the two linked to each other; the layout's viewport looks along the palette's
+isometric direction; the pictures show ink.
 
-The job's copy of the plan gives its parts the part names (SNAM) and the pick-up code (S502) the
-parts list reads (prepare_data).
+The plan's parts carry the part names (SNAM) and the pick-up code (S502) the parts list reads,
+and the bend its class 3 (SSCL "P/3"), as tools/testing/make_iso_plan.py writes them.
 
 Usage: iso_sheet.py OUT_DIR
 One line per problem; exit 0 when there is none, 1 otherwise.
@@ -29,32 +30,11 @@ iso_pipe = example_checks.load_example_check("iso_pipe")
 route = example_checks.load_example_check("duct-route")
 
 NAME = "iso_sheet"
-PICK_UP = "P510"
-# Part name in the plan -> the name the parts list shows and its pick-up file matches (SNAM).
-PART_NAMES = {"RT-P": "配管", "RBL-E": "エルボ", "RBL-45": "エルボ４５゜", "RBC-V": "仕切弁",
-              "RBS-01": "立管", "KK-P": "ポンプ"}
-
-
-def add_attributes(ref, values) -> None:
-    record = [value for _, value in ref.get_xdata("KX_ATTR")]
-    count, rest = record[0].split("|", 1)
-    record[0] = f"{int(count) + len(values)}|{rest}"
-    record += [f"{key}|{value}|1|0|99|1|" for key, value in values.items()]
-    ref.set_xdata("KX_ATTR", [(1000, value) for value in record])
 
 
 def prepare_data(root: Path) -> None:
-    """iso_pipe's settings, and the plan's parts named and coded for the parts list."""
+    """iso_pipe's settings: dimension texts that read in the pictures."""
     iso_pipe.prepare_data(root)
-    plan_path = root / "Drawings" / "iso_plan.dxf"
-    doc = ezdxf.readfile(plan_path)
-    for ref in doc.modelspace().query("INSERT"):
-        if not ref.has_xdata("KX_ATTR"):
-            continue
-        name = ref.get_xdata("KX_ATTR")[0][1].split("|")[1]
-        if name in PART_NAMES:
-            add_attributes(ref, {"S502": PICK_UP, "SNAM": PART_NAMES[name]})
-    doc.saveas(plan_path)
 
 
 # The layout's table rows, top down: number, size, name, quantity. The riser is a route piece;
@@ -64,6 +44,8 @@ ROWS = [["1", "50A", "配管", "6.5m"], ["2", "50A", "立管", "1.5箇所"], ["3
 DIMENSIONS = 4
 BALLOONS = 8  # one per numbered member: three route lines, the riser, four fittings
 VIEW_DIRECTION = (1.0, -1.0, 1.0)  # the palette's second direction
+BEND = "RBL-45"
+SIGN_LAYER = "_KX_経路サイズ"
 
 
 def table_rows(layout) -> list:
@@ -75,7 +57,27 @@ def table_rows(layout) -> list:
     return [[t for _, t in sorted(row)] for _, row in sorted(by_row.items(), reverse=True)]
 
 
+def check_signs(doc, problems) -> None:
+    """One 45-degree sign, on the size layer, linked to the bend and the bend to it."""
+    msp = doc.modelspace()
+    signs = [e for e in msp.query("INSERT")
+             if e.has_xdata("KX_ISO_45SIGN") and not e.has_xdata("KX_LINK")]
+    if len(signs) != 1:
+        problems.append(f"{len(signs)} 45-degree signs, expected 1")
+        return
+    sign = signs[0]
+    if sign.dxf.layer != SIGN_LAYER:
+        problems.append(f"the 45-degree sign on layer {sign.dxf.layer}, expected {SIGN_LAYER}")
+    linked = route.xdata(sign, "KX_ISO_45SIGN") or []
+    bend = doc.entitydb.get(linked[0]) if linked else None
+    if bend is None or iso_pipe.part_name(doc, bend) != BEND:
+        problems.append(f"the 45-degree sign links {linked}, expected the {BEND} bend")
+    elif sign.dxf.handle not in (route.xdata(bend, "KX_ISO_45SIGN") or []):
+        problems.append("the bend does not link its 45-degree sign")
+
+
 def check(doc, problems) -> None:
+    check_signs(doc, problems)
     msp = doc.modelspace()
     dims = len(msp.query("DIMENSION"))
     if dims != DIMENSIONS:
