@@ -3,8 +3,10 @@
 audits clean; it keeps the automatic dimensions; every numbered member has its balloon; the parts
 list texts stand in the layout's table, one row per group, top down, each route group's quantity
 in metres with one decimal and every unit as the pick-up file gives it; the 45-degree bend has
-its 45-degree sign, the two linked to each other; the layout's viewport looks along the palette's
-isometric direction; the pictures show ink.
+its 45-degree sign, the two linked to each other; the stretched region moved the bend 300 along x,
+the run into it ends 300 further with its dimension drawn to its new ends, still telling its true
+length; the layout's viewport looks along the palette's isometric direction; the pictures show
+ink.
 
 The plan's parts carry the part names (SNAM) and the pick-up code (S502) the parts list reads,
 and the bend its class 3 (SSCL "P/3"), as tools/testing/make_iso_plan.py writes them.
@@ -46,6 +48,11 @@ BALLOONS = 8  # one per numbered member: three route lines, the riser, four fitt
 VIEW_DIRECTION = (1.0, -1.0, 1.0)  # the palette's second direction
 BEND = "RBL-45"
 SIGN_LAYER = "_KX_経路サイズ"
+# The stretch: the bend from (4000, 3000) to here, the run into it from x 2080 to 4243 (the
+# line ends short of the bend's centre), its dimension from the elbow at x 2000 to the bend.
+BEND_AT = (4300.0, 3000.0, 2500.0)
+STRETCHED_RUN_END_X = 4243.431457505076
+STRETCHED_DIMENSION = ((2000.0, 3000.0), (4300.0, 3000.0), "1800")
 
 
 def table_rows(layout) -> list:
@@ -76,8 +83,32 @@ def check_signs(doc, problems) -> None:
         problems.append("the bend does not link its 45-degree sign")
 
 
+def check_stretch(doc, problems) -> None:
+    msp = doc.modelspace()
+    bends = [e for e in msp.query("INSERT")
+             if e.has_xdata("KX_LINK") and iso_pipe.part_name(doc, e) == BEND]
+    if len(bends) != 1:
+        problems.append(f"{len(bends)} bends {BEND}, expected 1")
+        return
+    at = bends[0].ocs().to_wcs(bends[0].dxf.insert)
+    if not ezdxf.math.Vec3(at).isclose(BEND_AT, abs_tol=iso_pipe.NEAR):
+        problems.append(f"the stretched bend at {at}, expected {BEND_AT}")
+    ends = [max(a.x, b.x) for e in msp.query("INSERT")
+            if e.has_xdata("KX_LINK") and iso_pipe.part_name(doc, e) == "RT-P"
+            for a, b in iso_pipe.route_lines(doc, e) if abs(a.y - BEND_AT[1]) < iso_pipe.NEAR]
+    if not any(abs(x - STRETCHED_RUN_END_X) < iso_pipe.NEAR for x in ends):
+        problems.append(f"the run into the bend ends at x {ends}, expected {STRETCHED_RUN_END_X}")
+    (x1, y1), (x2, y2), text = STRETCHED_DIMENSION
+    found = [d for d in msp.query("DIMENSION")
+             if {(round(d.dxf.defpoint2.x), round(d.dxf.defpoint2.y)),
+                 (round(d.dxf.defpoint3.x), round(d.dxf.defpoint3.y))} == {(x1, y1), (x2, y2)}]
+    if len(found) != 1 or found[0].dxf.get("text") != text:
+        problems.append(f"no dimension {text!r} from ({x1:g}, {y1:g}) to ({x2:g}, {y2:g})")
+
+
 def check(doc, problems) -> None:
     check_signs(doc, problems)
+    check_stretch(doc, problems)
     msp = doc.modelspace()
     dims = len(msp.query("DIMENSION"))
     if dims != DIMENSIONS:
