@@ -35,16 +35,24 @@ NAME = "iso_sheet"
 
 
 def prepare_data(root: Path) -> None:
-    """iso_pipe's settings: dimension texts that read in the pictures."""
+    """iso_pipe's settings (dimension texts that read in the pictures), and the conversion
+    without the main plug-in's 3D models of equipment (",KK3D" off): the pump stands as a box
+    body, its plan symbol kept with its attributes, so that it has its row in the parts list."""
     iso_pipe.prepare_data(root)
+    settings = root / "Windows" / "QZMEAEEEE2017.ini"
+    text = settings.read_bytes().decode("cp932")
+    settings.write_bytes(text.replace(",KK3D", "").encode("cp932"))
 
 
 # The layout's table rows, top down: number, size, name, quantity. The riser is a route piece;
-# the routes' quantities are lengths in metres with one decimal (ISO_PL_DECIMALPLACE=1).
-ROWS = [["1", "50A", "配管", "6.5m"], ["2", "50A", "立管", "1.5箇所"], ["3", "", "エルボ", "2個"],
+# the routes' quantities are lengths in metres with one decimal (ISO_PL_DECIMALPLACE=1). The
+# template's table has five rows: the pump's, the sixth, stands above its top line, its size the
+# height of its box (SSH0 800).
+ROWS = [["6", "800H", "ポンプ", "1台"],
+        ["1", "50A", "配管", "6.5m"], ["2", "50A", "立管", "1.5箇所"], ["3", "", "エルボ", "2個"],
         ["4", "", "エルボ４５゜", "1個"], ["5", "", "仕切弁", "1個"]]
 DIMENSIONS = 4
-BALLOONS = 8  # one per numbered member: three route lines, the riser, four fittings
+BALLOONS = 9  # one per numbered member: three route lines, the riser, four fittings, the pump
 VIEW_DIRECTION = (1.0, -1.0, 1.0)  # the palette's second direction
 BEND = "RBL-45"
 SIGN_LAYER = "_KX_経路サイズ"
