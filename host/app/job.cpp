@@ -190,8 +190,11 @@ bool WriteResults(const HostCommandLine& line, bool scriptsWrotePicture)
         const bool planView = ViewTurn(picture.viewDirection).IsEqualTo(Matrix3d::Identity());
         if (const auto zoomed = ZoomedWorldWindow(*doc); zoomed && planView)
             picture.window = FitWindow(*zoomed);
-        // A split screen as it is split, as the scripts' pictures show it.
+        // A split screen as it is split, a current layout as its sheet, as the scripts'
+        // pictures show them.
         picture.panes = ModelViewportPanes();
+        if (PictureCurrentLayout(db, picture))
+            picture.window.reset();
         auto rendered = WriteNotedDrawingPicture(db, picture, *line.render);
         if (!rendered) {
             Complain(About(*line.render, L"cannot render the drawing", rendered.error().message));

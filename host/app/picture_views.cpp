@@ -3,10 +3,14 @@
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/viewport.h"
 #include "host/db/open.h"
 #include "host/db/view_records.h"
 #include "host/editor/model_viewports.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
 
 #include <cstdio>
@@ -72,6 +76,38 @@ std::vector<PicturePane> ModelViewportPanes()
                          record->FrozenLayers(), PaneView{ViewPictureCentre(*view), view->height}});
     }
     return panes;
+}
+
+bool PictureCurrentLayout(const Database& db, DrawingPicture& picture)
+{
+    if (GetVarInt(L"TILEMODE") != 0)
+        return false;
+    auto paper = OpenForRead<BlockRecord>(db.PaperSpaceId());
+    if (!paper)
+        return false;
+    picture.block = db.PaperSpaceId();
+    picture.viewDirection = Vector3d(0, 0, 1);
+    picture.frozenLayers.clear();
+    picture.panes.clear();
+    picture.sheetViewports.clear();
+    for (ObjectId id : paper->EntityIds()) {
+        auto viewport = OpenForRead<Viewport>(id);
+        if (!viewport || viewport->Number() == 1 || !viewport->IsOn())
+            continue;
+        const Point3d& c = viewport->CenterPoint();
+        const double halfWidth = viewport->Width() / 2, halfHeight = viewport->Height() / 2;
+        ViewParams view;
+        view.center = viewport->ViewCenter();
+        view.height = viewport->ViewHeight();
+        view.direction = viewport->ViewDirection();
+        view.target = viewport->ViewTarget();
+        view.twistRad = viewport->TwistRad();
+        picture.sheetViewports.push_back(
+            {Extents2d({c.x - halfWidth, c.y - halfHeight}, {c.x + halfWidth, c.y + halfHeight}),
+             view.direction, viewport->FrozenLayers(),
+             PaneView{ViewPictureCentre(view), view.height}});
+    }
+    return true;
 }
 
 void NoteWindowPicture(const std::filesystem::path& file)

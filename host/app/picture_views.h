@@ -19,6 +19,12 @@ Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPi
 // the one current view).
 std::vector<PicturePane> ModelViewportPanes();
 
+// While a layout is current (TILEMODE 0): the picture made one of the layout, as a sheet shows it:
+// paper space seen in plan, each of its viewports that is on (but the paper view itself, number
+// 1) showing model space on its own view. False, the picture untouched, while model space is
+// current.
+bool PictureCurrentLayout(const Database& db, DrawingPicture& picture);
+
 // Notes a picture of a window or palette written to file (a later note of the same file wins).
 void NoteWindowPicture(const std::filesystem::path& file);
 

@@ -312,6 +312,11 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         }
         if (request.region == DrawingRegion::Pages)
             return PicturePages(doc->GetDatabase(), request, picture, file, where);
+        // With a layout current the picture is the sheet, fitted on it unless a window of the
+        // paper is asked for.
+        if (PictureCurrentLayout(doc->GetDatabase(), picture) &&
+            request.region != DrawingRegion::Window)
+            picture.window.reset();
         // A split model-space screen is pictured as the screen shows it: each viewport in its
         // place with its own direction and freezes.
         if (request.region == DrawingRegion::None)

@@ -454,6 +454,62 @@ void PaintPanes(const Database& db, const DrawingPicture& picture, ObjectId bloc
     }
 }
 
+// Each viewport of the layout painted with model space over its window on the paper the picture
+// showed through window.
+void PaintSheetViewports(const Database& db, const DrawingPicture& picture, const Extents2d& window,
+                         Canvas& canvas)
+{
+    if (!window.IsValid())
+        return;
+    const Matrix3d toPixel = WindowToPixel(window, picture.size);
+    auto model = OpenForRead<BlockRecord>(db.ModelSpaceId());
+    if (!model)
+        return;
+    const ObjectIdList ids = model->EntityIds();
+    model.Close();
+    for (const SheetViewport& viewport : picture.sheetViewports) {
+        if (!viewport.paper.IsValid())
+            continue;
+        const Point3d a = toPixel * Point3d(viewport.paper.Min().x, viewport.paper.Min().y, 0);
+        const Point3d b = toPixel * Point3d(viewport.paper.Max().x, viewport.paper.Max().y, 0);
+        const int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
+        const int right = static_cast<int>(std::lround(std::max(a.x, b.x)));
+        const int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
+        const int bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
+        // The part on the canvas: a viewport reaching past the picture's edge is cut there.
+        const RectPx place{std::max(left, 0), std::max(top, 0), std::min(right, picture.size.cx),
+                           std::min(bottom, picture.size.cy)};
+        if (right - left < 1 || bottom - top < 1 || place.right <= place.left ||
+            place.bottom <= place.top)
+            continue;
+        DrawingPicture one = picture;
+        one.block = db.ModelSpaceId();
+        one.sheetViewports.clear();
+        one.panes.clear();
+        one.overlay = nullptr;
+        one.viewDirection = viewport.viewDirection;
+        one.frozenLayers = viewport.frozenLayers;
+        // Only the part on the canvas is drawn, through the part of the view's window it shows.
+        const std::optional<Extents2d> whole = PaneWindow(
+            {{0, 0}, {1, 1}, viewport.viewDirection, {}, viewport.view}, {right - left, bottom - top});
+        one.size = place.Size();
+        if (whole) {
+            const double perPx = (whole->Max().x - whole->Min().x) / (right - left);
+            one.window = Extents2d(
+                {whole->Min().x + (place.left - left) * perPx,
+                 whole->Max().y - (place.bottom - top) * perPx},
+                {whole->Min().x + (place.right - left) * perPx,
+                 whole->Max().y - (place.top - top) * perPx});
+        } else {
+            one.window.reset();
+        }
+        Canvas viewCanvas(one.size.cx, one.size.cy, picture.background);
+        (void)PaintPicture(db, one, db.ModelSpaceId(), ids, viewCanvas);
+        (void)canvas.Blit(place, viewCanvas, {0, 0});
+        canvas.FrameBox(place, SolidBrush(kPaneFrame));
+    }
+}
+
 enum class PictureFormat { Png, Svg };
 
 Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& picture,
@@ -477,9 +533,19 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
 
     Extents2d window;
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
-    if (picture.panes.empty())
+    if (picture.panes.empty() && !picture.sheetViewports.empty() && !picture.window) {
+        // A sheet is fitted on its viewports' windows too, which draw nothing on paper.
+        DrawingPicture sheet = picture;
+        Extents2d shown = FittedWindow(db, ids, picture.overlay, picture.viewDirection);
+        for (const SheetViewport& viewport : picture.sheetViewports)
+            shown.AddExtents(FitWindow(viewport.paper));
+        sheet.window = shown;
+        window = PaintPicture(db, sheet, blockId, std::move(ids), canvas);
+        PaintSheetViewports(db, sheet, window, canvas);
+    } else if (picture.panes.empty()) {
         window = PaintPicture(db, picture, blockId, std::move(ids), canvas);
-    else
+        PaintSheetViewports(db, picture, window, canvas);
+    } else
         PaintPanes(db, picture, blockId, ids, canvas);
     auto written = format == PictureFormat::Svg ? canvas.WriteSvg(name) : canvas.WritePng(name);
     // Whatever stopped the file (a missing folder among the reasons), the picture was not written.

@@ -51,6 +51,15 @@ struct PicturePane {
     std::optional<PaneView> view{};
 };
 
+// A viewport of a layout in a picture of it: its window on paper (in the coordinates of the
+// picture's block) showing model space on its own view, with its own freezes.
+struct SheetViewport {
+    Extents2d paper;
+    Vector3d viewDirection{0, 0, 1};
+    ObjectIdList frozenLayers{};
+    std::optional<PaneView> view{};
+};
+
 struct DrawingPicture {
     ObjectId block;                   // null: model space
     SizePx size{800, 600};            // pixels
@@ -75,6 +84,9 @@ struct DrawingPicture {
     // grey line, instead of the one view above (window, viewDirection and frozenLayers then
     // unused; the overlay shows in every pane, seen along its direction). Empty: one view.
     std::vector<PicturePane> panes{};
+    // A layout's viewports: after the block's entities, each painted with model space on its
+    // view over its window on paper, framed by a thin grey line. Used with one view only.
+    std::vector<SheetViewport> sheetViewports{};
 };
 
 // The turn a picture along viewDirection draws through: the direction becomes Z, world Z shows

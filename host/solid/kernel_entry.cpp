@@ -40,6 +40,7 @@ const solid_detail::KernelCalls kCalls{
     .planarFaceRegions = &PlanarFaceRegions,
     .sweepRegionAlong = &SweepRegionAlong,
     .solidFromFacets = &SolidFromFacets,
+    .cylinderOf = &CylinderOf,
 };
 
 }  // namespace

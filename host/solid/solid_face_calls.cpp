@@ -18,6 +18,11 @@ std::vector<SolidRegion> PlanarFaceRegions(const SolidModel& model)
     return Kernel().planarFaceRegions(model);
 }
 
+std::optional<SolidCylinder> CylinderOf(const SolidModel& model)
+{
+    return Kernel().cylinderOf(model);
+}
+
 std::vector<std::unique_ptr<Entity>> RegionCurves(const SolidRegion& region)
 {
     return Kernel().regionCurves(region);

@@ -16,7 +16,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Wire.hxx>
 #include <cmath>
+#include <algorithm>
 #include <gp_Circ.hxx>
+#include <gp_Cylinder.hxx>
 #include <numbers>
 #include <optional>
 
@@ -151,6 +153,50 @@ std::vector<SolidRegion> PlanarFaceRegions(const SolidModel& model)
         // A face the kernel cannot walk ends the list where it stands.
     }
     return regions;
+}
+
+std::optional<SolidCylinder> CylinderOf(const SolidModel& model)
+{
+    constexpr double kTolerance = 1e-7;
+    try {
+        std::optional<gp_Cylinder> side;
+        int faces = 0, planes = 0;
+        for (TopExp_Explorer it(model.Internals().shape, TopAbs_FACE); it.More(); it.Next()) {
+            const BRepAdaptor_Surface surface(TopoDS::Face(it.Current()));
+            ++faces;
+            if (surface.GetType() == GeomAbs_Plane)
+                ++planes;
+            else if (surface.GetType() == GeomAbs_Cylinder && !side)
+                side = surface.Cylinder();
+        }
+        if (!side || faces != 3 || planes != 2)
+            return std::nullopt;
+        // The ends must be whole circles of the side's radius, square to its axis: a slanted or
+        // notched end makes another solid.
+        std::vector<gp_Circ> ends;
+        for (TopExp_Explorer it(model.Internals().shape, TopAbs_EDGE); it.More(); it.Next()) {
+            const BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
+            if (curve.GetType() == GeomAbs_Line)
+                continue;  // the seam of the side
+            if (curve.GetType() != GeomAbs_Circle || !solid_face_steps::IsFullTurn(curve))
+                return std::nullopt;
+            const gp_Circ circle = curve.Circle();
+            if (std::abs(circle.Radius() - side->Radius()) > kTolerance ||
+                !circle.Axis().IsParallel(side->Axis(), kTolerance))
+                return std::nullopt;
+            if (std::none_of(ends.begin(), ends.end(), [&](const gp_Circ& c) {
+                    return c.Location().Distance(circle.Location()) < kTolerance;
+                }))
+                ends.push_back(circle);
+        }
+        if (ends.size() != 2)
+            return std::nullopt;
+        const Point3d first = solid_face_steps::FromKernel(ends[0].Location());
+        const Point3d second = solid_face_steps::FromKernel(ends[1].Location());
+        return SolidCylinder{first, (second - first).Normal(), side->Radius()};
+    } catch (const Standard_Failure&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::unique_ptr<Entity>> RegionCurves(const SolidRegion& region)

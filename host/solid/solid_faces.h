@@ -8,6 +8,7 @@
 #include "host/solid/solid_model.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -19,6 +20,18 @@ class Matrix3d;
 // give none. An outline of one full circle stays a disc; any other is followed through its
 // points (curved edges by chords). An empty list for a solid without planar faces (a sphere).
 HOST_API std::vector<SolidRegion> PlanarFaceRegions(const SolidModel& model);
+
+// A solid that is one right circular cylinder: the centre of one of its end circles, the unit
+// axis from there into the solid and the radius.
+struct SolidCylinder {
+    Point3d capCentre;
+    Vector3d axis;
+    double radius = 0.0;
+};
+
+// The cylinder the solid is: exactly one cylindrical face between two planar ends bounded by
+// full circles of its radius; nullopt for any other solid (a box, a cone, a cut cylinder).
+HOST_API std::optional<SolidCylinder> CylinderOf(const SolidModel& model);
 
 // The boundary of the region as new curves outside any database: a straight edge a line, a full
 // circular edge a circle, any other edge chords of it.

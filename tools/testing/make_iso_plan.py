@@ -6,7 +6,9 @@ one 給水 route at FL 2500 laid out as the main plug-in lays out its parts (eac
 its own block with connection marks, KX_ELEMENT, KX_LINK and KX_ATTR records, a route piece's
 length in S304): a level run, an elbow, a run along y, a second elbow, a run along x ending at a
 45-degree bend (view code 13), a vertical valve (view code 3) standing at 1500, a riser symbol
-rising 1500, and a pump at the level run's start mounted at 500, 800 high.
+rising 1500, and a pump at the level run's start mounted at 500, 800 high. Every part carries its
+name for the parts list (SNAM) and the pick-up code P510 (S502); the bend's class 3 (SSCL "P/3")
+makes it a 45-degree fitting that gets a 45-degree sign.
 
 Usage: make_iso_plan.py [CHECKOUT]   (the checkout defaults to the folder two above this file)
 """
@@ -23,6 +25,11 @@ PARTS = TOP / "data" / "Parts" / "経路部品" / "配管部品"
 CONNECT = "_KX_CONNECT"
 LENGTH = "_KX_LENGTH"
 HEIGHT = "2500"
+# The parts list reads each part's name (SNAM) and its pick-up code (S502): the sample pick-up
+# file 拾い\P510.csv gives the unit of each name.
+PICK_UP = "P510"
+PART_NAMES = {"RT-P": "配管", "RBL-E": "エルボ", "RBL-45": "エルボ４５゜", "RBC-V": "仕切弁",
+              "RBS-01": "立管", "KK-P": "ポンプ"}
 
 
 def save(doc, path: Path) -> None:
@@ -67,6 +74,7 @@ class Plan:
         block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
         ref = self.doc.modelspace().add_blockref(block.name, at, dxfattribs={"rotation": rotation})
         ref.set_xdata("KX_LINK", [(1000, link), (1000, "link")])
+        attributes = list(attributes) + [("S502", PICK_UP), ("SNAM", PART_NAMES[name])]
         record = [(1000, f"{len(attributes)}|{name}|1|")]
         record += [(1000, f"{key}|{value}|1|0|99|1|") for key, value in attributes]
         ref.set_xdata("KX_ATTR", record)
@@ -105,7 +113,7 @@ def main() -> int:
               "1|P|0|0|0|01|0|1|", elbow)
     plan.piece((2100, 3000), (3900, 3000))
     plan.part("RBL-45", (4000, 3000), 0, [((-100, 0), (0, 0)), ((0, 0), (71, 0))],
-              [(-100, 0), (71, 0)], "1|P|0|0|0|13|0|0|", [("S401", HEIGHT), ("SSNM", "ISO45")])
+              [(-100, 0), (71, 0)], "1|P|0|0|0|13|0|0|", [("S401", HEIGHT), ("SSNM", "ISO45"), ("SSCL", "P/3")])
     plan.part("RBC-V", (3000, 1500), 0, [((-100, -60), (100, 60)), ((-100, 60), (100, -60))],
               [(-100, 0), (100, 0)], "1|P|0|0|0|03|0|0|", [("S401", "1500"), ("SSNM", "ISOVLV")])
     plan.part("RBS-01", (4800, 1500), 0, [((-50, -50), (50, 50)), ((-50, 50), (50, -50))],

@@ -13,11 +13,13 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
+#include "host/solid/solid_faces.h"
 
 #include <optional>
 
@@ -71,7 +73,8 @@ std::optional<PickedBlock> BlockOfPick(const host::NestedPick& pick)
     return block;
 }
 
-// The seat a circle or an arc gives; nullopt for anything else.
+// The seat a circle, an arc or a cylinder solid gives; nullopt for anything else. A cylinder
+// seats by its end circle, taken to world as the circles are.
 std::optional<Seat> SeatOfPick(host::ObjectId entity, const PickedBlock& block)
 {
     const auto seatOf = [&](const host::CircularCurve& curve) {
@@ -82,6 +85,14 @@ std::optional<Seat> SeatOfPick(host::ObjectId entity, const PickedBlock& block)
         return seatOf(*circle);
     if (auto arc = host::OpenForRead<host::Arc>(entity))
         return seatOf(*arc);
+    if (auto solid = host::OpenForRead<host::Solid3d>(entity)) {
+        const host::SolidModel* model = solid->Model();
+        if (model == nullptr)
+            return std::nullopt;
+        if (const std::optional<host::SolidCylinder> cylinder = host::CylinderOf(*model))
+            return SeatOfCircle(cylinder->capCentre, cylinder->radius, block.inEquipment,
+                                block.blockToWorld);
+    }
     return std::nullopt;
 }
 

@@ -56,12 +56,18 @@ NozzleListEntities MakeNozzleList(const std::vector<NozzleListRow>& rows, double
         (void)table.SetTextString(header.row, header.column, header.text);
         (void)table.SetCellTextRotation(header.row, header.column, header.turnRad);
     }
+    // Body texts stand at the left, a margin of S in, except the group's equipment number and
+    // the dash of a vertical nozzle, which are centred.
+    (void)table.SetHorizontalCellMargin(scale);
     for (std::size_t i = 0; i < body.size(); ++i) {
         const int r = kListHeaderRows + static_cast<int>(i);
         if (body[i].group)
             (void)table.MergeCells({r, 0, r, kListColumns - 1});
-        for (int c = 0; c < kListColumns; ++c)
+        for (int c = 0; c < kListColumns; ++c) {
             (void)table.SetTextString(r, c, body[i].cells[c]);
+            if (!body[i].group && body[i].cells[c] != kNotApplicable)
+                (void)table.SetCellAlignment(r, c, host::MTextAttachment::MiddleLeft);
+        }
     }
     for (const ListLine& line : RepeatArrowLines(
              RepeatRuns(body, widths, topLeft.x, topLeft.y, heights.row)))

@@ -19,10 +19,13 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/geom/matrix.h"
+#include "host/solid/solid_model.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
@@ -107,9 +110,10 @@ protected:
         return id ? *id : host::ObjectId{};
     }
     // A vessel block turned 90 degrees at (1000, 0) and scaled, linked as equipment: a seat
-    // circle of radius 100 at (200, 0) of its definition, and a line, no seat.
+    // circle of radius 100 at (200, 0) of its definition, a cylinder of that radius standing on
+    // it 300 high, and a line, no seat.
     struct Vessel {
-        host::ObjectId reference, circle, line;
+        host::ObjectId reference, circle, line, cylinder;
     };
     Vessel AppendVessel(double scale = 1.0)
     {
@@ -126,6 +130,12 @@ protected:
                 host::Point3d{200, 0, 0}, host::Vector3d{0, 0, 1}, 100));
             vessel.line = *definition->AppendEntity(
                 std::make_unique<host::Line>(host::Point3d{0, 500, 0}, host::Point3d{500, 500, 0}));
+            auto cylinder = host::SolidModel::Frustum(300, 100, 100);
+            EXPECT_TRUE(cylinder);
+            auto standing = cylinder->Transformed(host::Matrix3d::Translation({200, 0, 150}));
+            EXPECT_TRUE(standing);
+            vessel.cylinder = *definition->AppendEntity(
+                std::make_unique<host::Solid3d>(std::move(*standing)));
         }
         EXPECT_EQ(host::RegisterApp(db, L"KX_LINK"), host::Status::Ok);
         auto reference = std::make_unique<host::BlockReference>(host::Point3d{1000, 0, 0}, block);
@@ -247,6 +257,23 @@ TEST_F(NozzleArrangement, ACircleInScaledEquipmentScalesItsCentreOffsetAndRadius
     ASSERT_TRUE(reference);
     EXPECT_NEAR(reference->Position().x, 1300, 1e-6);
     EXPECT_NEAR(reference->Position().y, 400, 1e-6);
+}
+
+TEST_F(NozzleArrangement, ACylinderInScaledEquipmentSeatsAsItsEndCircle)
+{
+    const Vessel vessel = AppendVessel(2.0);
+    kxnozzle::Work().pendingRows = {Row(L"N1", L"50", L"0")};
+    host::InputQueue::Get().Push(
+        host::PickByHandle{{HandleOf(vessel.reference), HandleOf(vessel.cylinder)}});
+    kxnozzle::ArrangeNozzleCommand();
+    ASSERT_EQ(kxnozzle::Work().placedNozzles.size(), 1u)
+        << host::ToUtf8(host::Transcript::Get().Text());
+    // As the circle it stands on: the seat (1000, 400) of radius 200.
+    auto reference = host::OpenForRead<host::BlockReference>(kxnozzle::Work().placedNozzles[0]);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->Position().x, 1300, 1e-6);
+    EXPECT_NEAR(reference->Position().y, 400, 1e-6);
+    EXPECT_EQ(kxnozzle::Work().currentTarget, vessel.reference);
 }
 
 TEST_F(NozzleArrangement, EquipmentWithoutASeatAsksForASectionAndEndsWithoutTarvo)

@@ -136,6 +136,34 @@ TEST(NozzleListLayout, TheNarrowHeaderWordsReadUpwards)
     EXPECT_DOUBLE_EQ(table.CellTextRotation(6, 3), 0.0);
 }
 
+TEST(NozzleListLayout, BodyTextsStandLeftInsideAMarginOfTheScaleButTheDashAndGroupCentred)
+{
+    NozzleListRow vertical = Nozzle(L"E-1", L"N1");
+    vertical.size = L"50";
+    vertical.centreToFace = kxnozzle::kNotApplicable;
+    vertical.orientation = kxnozzle::kNotApplicable;
+    const auto list = kxnozzle::MakeNozzleList({vertical}, 100, host::Point3d(0, 0, 0),
+                                               host::Point3d(9000, 5000, 0));
+    ASSERT_NE(list.table, nullptr);
+    const host::Table& table = *list.table;
+    EXPECT_DOUBLE_EQ(table.HorizontalCellMargin(), 100);
+    using host::MTextAttachment;
+    struct Case {
+        int row, column;
+        MTextAttachment alignment;
+    };
+    const Case cases[] = {
+        {1, 0, MTextAttachment::MiddleCenter},  // header
+        {5, 0, MTextAttachment::MiddleCenter},  // the group's equipment number
+        {6, 0, MTextAttachment::MiddleLeft},    {6, 1, MTextAttachment::MiddleLeft},
+        {6, 2, MTextAttachment::MiddleLeft},    {6, 3, MTextAttachment::MiddleLeft},
+        {6, 5, MTextAttachment::MiddleLeft},    {6, 6, MTextAttachment::MiddleCenter},
+        {6, 7, MTextAttachment::MiddleCenter},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.CellAlignment(c.row, c.column), c.alignment) << c.row << "," << c.column;
+}
+
 TEST(NozzleListLayout, ColumnWidthsFollowTheBoxWidth)
 {
     const std::array<double, 8> fixed{1500, 2000, 2000, 500, 500, 1000, 1000, 1000};

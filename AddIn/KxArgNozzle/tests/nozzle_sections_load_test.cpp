@@ -6,6 +6,7 @@
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/coded_value.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
@@ -67,6 +68,26 @@ protected:
         }
         return records;
     }
+    // The owner handle each nozzle's KX_NOZZLE names, by the nozzle's handle.
+    std::map<std::wstring, std::wstring> NozzleOwners() const
+    {
+        std::map<std::wstring, std::wstring> owners;
+        auto read = host::dxf::Read(Saved());
+        EXPECT_TRUE(read);
+        if (!read)
+            return owners;
+        auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            const auto record = entity->XData(L"KX_NOZZLE");
+            for (const auto& [code, value] : record)
+                if (code == 1000) {
+                    owners[entity->GetHandle().ToText()] = host::TextOf(value).value_or(L"");
+                    break;
+                }
+        }
+        return owners;
+    }
     fs::path m_root;
 };
 
@@ -89,6 +110,30 @@ TEST_F(NozzleSectionsLoad, EndingThePickInTheFigureTakesTheFigureAndItsRecordsOf
     EXPECT_NE(run.out.find("オブジェクトを選択", making), std::string::npos) << run.out;
     // No figure left, and the vessel without section records.
     EXPECT_EQ(SectionRecords(), opened);
+}
+
+// The palette's three rows placed on the circle of the figure made at 6000,0 (its seat at
+// 6000,1000, the vessel's height): the carry-over draws them in plan, and the figure goes with
+// the nozzles placed in it.
+TEST_F(NozzleSectionsLoad, APlacementInTheFigureLeavesOnlyThePlanNozzles)
+{
+    const host::test::HostcadRun opening = Run("");
+    ASSERT_EQ(opening.exitCode, 0) << opening.out << opening.err;
+    const std::map<std::wstring, std::wstring> opened = SectionRecords();
+    const host::test::HostcadRun run =
+        Run("KX_ARG_NOZZLE\n@ui \"ノズル一括配置\" 2 click\n@pick 43/37\n6000,0\n@pick 6100,1000\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_NE(run.out.find("断面図を作成します。"), std::string::npos) << run.out;
+    const std::map<std::wstring, std::wstring> owners = NozzleOwners();
+    ASSERT_EQ(owners.size(), 3u) << run.out;
+    for (const auto& [nozzle, owner] : owners)
+        EXPECT_EQ(owner, L"43") << host::ToUtf8(nozzle);
+    // Besides the plan nozzles, the drawing holds what it opened with, the vessel without
+    // section records: neither the figure nor the nozzles placed in it are left.
+    std::map<std::wstring, std::wstring> left = SectionRecords();
+    for (const auto& [nozzle, owner] : owners)
+        left.erase(nozzle);
+    EXPECT_EQ(left, opened);
 }
 
 TEST_F(NozzleSectionsLoad, DeletingWithoutAFigureOfThisCommandChangesNothing)

@@ -1,7 +1,7 @@
 // The section figure's steps without Tarvo.arx: no figure is made, nothing is carried over, and
 // the deletion erases the figure and its links (in section mode from the equipment, after the
 // carry-over from the figure with the nozzles placed in it), or changes nothing when the links
-// do not resolve.
+// do not resolve; each step gives the document's lock back.
 #include "AddIn/KxArgNozzle/arrange/section_steps.h"
 
 #include "AddIn/KxArgNozzle/app/nozzle_work.h"
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -114,6 +115,32 @@ TEST_F(SectionSteps, WithoutResolvingLinksTheDeletionChangesNothing)
     EXPECT_EQ(kxnozzle::DeletionStep(), 0);
     EXPECT_TRUE(Exists(m_figure));
     EXPECT_TRUE(Exists(m_nozzle));
+}
+
+TEST_F(SectionSteps, EveryStepLeavesTheDocumentAsLockedAsItFoundIt)
+{
+    const host::LockMode before = m_doc->CurrentLock();
+    struct Case {
+        const char* what;
+        host::ObjectId target;
+        bool sectionMode;
+        std::function<void()> step;
+    };
+    const Case cases[] = {
+        {"section without Tarvo", m_equipment, false, [] { (void)kxnozzle::SectionStep(); }},
+        {"reflection without Tarvo", m_figure, false, [] { kxnozzle::ReflectionStep(); }},
+        {"deletion without links", m_nozzle, false, [] { (void)kxnozzle::DeletionStep(); }},
+        {"deletion in section mode", m_equipment, true, [] { (void)kxnozzle::DeletionStep(); }},
+        {"deletion after the carry-over", m_figure, false,
+         [] { (void)kxnozzle::DeletionStep(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxnozzle::Work().currentTarget = c.target;
+        kxnozzle::Work().sectionMode = c.sectionMode;
+        c.step();
+        EXPECT_EQ(m_doc->CurrentLock(), before);
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ Table::Table(const Point3d& position, int rows, int columns, double rowHeight, d
       m_columnWidths(static_cast<std::size_t>(std::max(columns, 1)),
                      columnWidth > 0.0 ? columnWidth : 30.0),
       m_cells(m_rowHeights.size() * m_columnWidths.size()),
-      m_rotations(m_cells.size(), 0.0)
+      m_rotations(m_cells.size(), 0.0),
+      m_alignments(m_cells.size(), MTextAttachment::MiddleCenter)
 {
 }
 
@@ -81,16 +82,19 @@ Status Table::SetSize(int rows, int columns)
     std::vector<std::wstring> cells(static_cast<std::size_t>(rows) *
                                     static_cast<std::size_t>(columns));
     std::vector<double> rotations(cells.size(), 0.0);
+    std::vector<MTextAttachment> alignments(cells.size(), MTextAttachment::MiddleCenter);
     for (int r = 0; r < std::min(rows, NumRows()); ++r) {
         for (int c = 0; c < std::min(columns, NumColumns()); ++c) {
             cells[static_cast<std::size_t>(r * columns + c)] = m_cells[CellIndex(r, c)];
             rotations[static_cast<std::size_t>(r * columns + c)] = m_rotations[CellIndex(r, c)];
+            alignments[static_cast<std::size_t>(r * columns + c)] = m_alignments[CellIndex(r, c)];
         }
     }
     m_rowHeights.resize(static_cast<std::size_t>(rows), m_rowHeights.back());
     m_columnWidths.resize(static_cast<std::size_t>(columns), m_columnWidths.back());
     m_cells = std::move(cells);
     m_rotations = std::move(rotations);
+    m_alignments = std::move(alignments);
     std::erase_if(m_merged, [&](const CellRange& range) {
         return range.bottomRow >= rows || range.rightColumn >= columns;
     });
@@ -199,6 +203,43 @@ Status Table::SetCellTextRotation(int row, int column, double angleRad)
     return Status::Ok;
 }
 
+namespace {
+
+bool IsAttachment(MTextAttachment a)
+{
+    const int value = static_cast<int>(a);
+    return value >= static_cast<int>(MTextAttachment::TopLeft) &&
+           value <= static_cast<int>(MTextAttachment::BottomRight);
+}
+
+}  // namespace
+
+MTextAttachment Table::CellAlignment(int row, int column) const
+{
+    return IsCell(row, column) ? m_alignments[CellIndex(row, column)]
+                               : MTextAttachment::MiddleCenter;
+}
+
+Status Table::SetCellAlignment(int row, int column, MTextAttachment alignment)
+{
+    if (!IsCell(row, column) || !IsAttachment(alignment))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_alignments[CellIndex(row, column)] = alignment;
+    return Status::Ok;
+}
+
+Status Table::SetHorizontalCellMargin(double margin)
+{
+    if (!std::isfinite(margin) || margin < 0.0)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_horizontalMargin = margin;
+    return Status::Ok;
+}
+
 Status Table::SetTextHeight(double height)
 {
     if (!(height > 0.0))
@@ -244,6 +285,7 @@ Status Table::TransformBy(const Matrix3d& m)
     for (double& w : m_columnWidths)
         w *= scale;
     m_textHeight *= scale;
+    m_horizontalMargin *= scale;
     // The block shows the table where it was: drawn again.
     if (!m_blockId.IsNull() && IsDatabaseResident())
         return RecomputeBlock();
@@ -299,15 +341,22 @@ Status Table::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
             const std::wstring& text = m_cells[CellIndex(r, c)];
             if (text.empty() || range.topRow != r || range.leftColumn != c)
                 continue;
-            const Point3d middle =
-                at((lefts[range.leftColumn] + lefts[range.rightColumn + 1]) / 2.0,
-                   (tops[range.topRow] + tops[range.bottomRow + 1]) / 2.0);
-            auto cell = std::make_unique<MText>(middle, text, m_textHeight);
+            // Attachments run left to right, then top to bottom, three of each.
+            const MTextAttachment alignment = m_alignments[CellIndex(r, c)];
+            const int across = (static_cast<int>(alignment) - 1) % 3;
+            const int down = (static_cast<int>(alignment) - 1) / 3;
+            const double left = lefts[range.leftColumn], right = lefts[range.rightColumn + 1];
+            const double top = tops[range.topRow], bottom = tops[range.bottomRow + 1];
+            const double x = across == 0   ? left + m_horizontalMargin
+                             : across == 2 ? right - m_horizontalMargin
+                                           : (left + right) / 2.0;
+            const double y = down == 0 ? top : down == 2 ? bottom : (top + bottom) / 2.0;
+            auto cell = std::make_unique<MText>(at(x, y), text, m_textHeight);
             (void)cell->SetNormal(m_normal);
             const double turn = m_rotations[CellIndex(r, c)];
             (void)cell->SetDirection(m_direction * std::cos(turn) +
                                      m_normal.CrossProduct(m_direction) * std::sin(turn));
-            (void)cell->SetAttachment(MTextAttachment::MiddleCenter);
+            (void)cell->SetAttachment(alignment);
             pieces.push_back(std::move(cell));
         }
     }
@@ -353,6 +402,7 @@ struct DxfFields<Table> {
         out.push_back({94, std::int32_t{0}});
         out.push_back({95, std::int32_t{0}});
         out.push_back({96, std::int32_t{0}});
+        out.push_back({40, t.m_horizontalMargin});
         for (double h : t.m_rowHeights)
             out.push_back({141, h});
         for (double w : t.m_columnWidths)
@@ -370,6 +420,7 @@ struct DxfFields<Table> {
                 out.push_back({176, std::int16_t(topLeft ? range.bottomRow - r + 1 : 1)});
                 out.push_back({91, std::int32_t{0}});
                 out.push_back({178, std::int16_t{0}});
+                out.push_back({170, std::int16_t(t.m_alignments[t.CellIndex(r, c)])});
                 out.push_back({145, t.m_rotations[t.CellIndex(r, c)]});
                 out.push_back({140, t.m_textHeight});
                 out.push_back({1, text});
@@ -386,6 +437,8 @@ struct DxfFields<Table> {
         std::vector<double> heights, widths;
         std::vector<std::wstring> cells;
         std::vector<double> rotations;
+        std::vector<MTextAttachment> alignments;
+        double margin = 0.0;
         std::vector<std::pair<int, int>> spans;  // columns and rows of each cell
         bool inCell = false;
         for (const CodedValue& g : section) {
@@ -397,12 +450,19 @@ struct DxfFields<Table> {
                 inCell = true;
                 cells.emplace_back();
                 rotations.push_back(0.0);
+                alignments.push_back(MTextAttachment::MiddleCenter);
                 spans.emplace_back(1, 1);
             } else if (g.code == 175 && inCell)
                 spans.back().first = IntOf(g.value).value_or(1);
             else if (g.code == 176 && inCell)
                 spans.back().second = IntOf(g.value).value_or(1);
-            else if (g.code == 140 && inCell)
+            else if (g.code == 40 && !inCell) {
+                const double value = RealOf(g.value).value_or(0.0);
+                margin = std::isfinite(value) && value > 0.0 ? value : 0.0;
+            } else if (g.code == 170 && inCell) {
+                const auto alignment = static_cast<MTextAttachment>(IntOf(g.value).value_or(0));
+                alignments.back() = IsAttachment(alignment) ? alignment : MTextAttachment::MiddleCenter;
+            } else if (g.code == 140 && inCell)
                 t.m_textHeight = RealOf(g.value).value_or(t.m_textHeight);
             else if (g.code == 145 && inCell) {
                 const double turn = RealOf(g.value).value_or(0.0);
@@ -419,6 +479,9 @@ struct DxfFields<Table> {
         t.m_cells = std::move(cells);
         rotations.resize(t.m_cells.size(), 0.0);
         t.m_rotations = std::move(rotations);
+        alignments.resize(t.m_cells.size(), MTextAttachment::MiddleCenter);
+        t.m_alignments = std::move(alignments);
+        t.m_horizontalMargin = margin;
         // Spans that do not fit the grid or cross another are left unmerged.
         t.m_merged.clear();
         for (std::size_t i = 0; i < spans.size() && i < t.m_cells.size(); ++i) {

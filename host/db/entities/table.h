@@ -2,6 +2,7 @@
 // blocks of cells may be merged into one.
 #pragma once
 
+#include "host/db/entities/mtext.h"
 #include "host/db/entity.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
@@ -60,6 +61,15 @@ public:
     // range shows the turn of its top-left cell.
     double CellTextRotation(int row, int column) const;
     Status SetCellTextRotation(int row, int column, double angleRad);
+    // Where a cell's text sits in its cell or merged range; MiddleCenter unless set, and out of
+    // range. A merged range shows the alignment of its top-left cell.
+    MTextAttachment CellAlignment(int row, int column) const;
+    // InvalidInput for a cell outside the grid or a value that is no attachment.
+    Status SetCellAlignment(int row, int column, MTextAttachment alignment);
+    // The gap between a left- or right-aligned text and its cell's side; 0 unless set, and it
+    // must be finite and not negative.
+    double HorizontalCellMargin() const { return m_horizontalMargin; }
+    Status SetHorizontalCellMargin(double margin);
     double TextHeight() const { return m_textHeight; }
     Status SetTextHeight(double height);
     // The table style it names (342); null for none.
@@ -83,13 +93,14 @@ public:
     // and a drawing (InvalidInput without one).
     Status RecomputeBlock();
 
-    // The grid as lines, none inside a merged range, and each non-empty cell as a MText
-    // centred in its cell or merged range.
+    // The grid as lines, none inside a merged range, and each non-empty cell as a MText at its
+    // alignment's point of its cell or merged range, left and right ones inside the margin.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     // "AcDbBlockReference" (2 block name, 10 position), then "AcDbTable": 342 style, 11 direction, 91 rows,
-    // 92 columns,
-    // 141 row heights, 142 column widths, and per cell 171 ... 145 text turn, 1 text, row by row: a merged
+    // 92 columns, 40 horizontal cell margin,
+    // 141 row heights, 142 column widths, and per cell 171 ... 170 alignment, 145 text turn, 1 text,
+    // row by row: a merged
     // range's top-left cell spans its columns (175) and rows (176), its other cells are marked
     // merged (173).
     void AppendDxfFields(CodedList& out) const override;
@@ -110,6 +121,8 @@ private:
     std::vector<double> m_columnWidths{30.0};
     std::vector<std::wstring> m_cells{std::wstring()};  // row by row
     std::vector<double> m_rotations{0.0};                // alongside m_cells
+    std::vector<MTextAttachment> m_alignments{MTextAttachment::MiddleCenter};  // alongside m_cells
+    double m_horizontalMargin = 0.0;
     std::vector<CellRange> m_merged;
     double m_textHeight = 2.5;
     ObjectId m_styleId;

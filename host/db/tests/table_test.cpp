@@ -214,5 +214,53 @@ TEST(Table, TurnsACellTextAndKeepsTheTurnThroughDxfAndResizing)
     EXPECT_DOUBLE_EQ(table.CellTextRotation(2, 2), 0.0);
 }
 
+TEST(Table, PlacesACellTextByItsAlignmentInsideTheMarginAndKeepsItThroughDxf)
+{
+    Table table(Point3d(0, 10, 0), 2, 2, 5.0, 10.0);
+    ASSERT_EQ(table.SetHorizontalCellMargin(1.5), Status::Ok);
+    EXPECT_EQ(table.SetHorizontalCellMargin(-1.0), Status::InvalidInput);
+    EXPECT_EQ(table.SetHorizontalCellMargin(std::nan("")), Status::InvalidInput);
+    EXPECT_EQ(table.SetCellAlignment(2, 0, MTextAttachment::MiddleLeft), Status::InvalidInput);
+    EXPECT_EQ(table.SetCellAlignment(0, 0, static_cast<MTextAttachment>(10)), Status::InvalidInput);
+    EXPECT_EQ(table.CellAlignment(5, 5), MTextAttachment::MiddleCenter);
+    ASSERT_EQ(table.MergeCells({0, 0, 0, 1}), Status::Ok);
+    struct Case {
+        int row, column;
+        MTextAttachment alignment;
+        Point3d at;
+    };
+    const Case cases[] = {
+        {0, 0, MTextAttachment::MiddleLeft, {1.5, 7.5, 0}},  // the merged range's left side
+        {1, 0, MTextAttachment::TopRight, {8.5, 5, 0}},
+        {1, 1, MTextAttachment::BottomCenter, {15, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(table.SetTextString(c.row, c.column, L"RF"), Status::Ok);
+        ASSERT_EQ(table.SetCellAlignment(c.row, c.column, c.alignment), Status::Ok);
+    }
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(table.Explode(parts), Status::Ok);
+    std::vector<const MText*> texts;
+    for (const auto& part : parts) {
+        if (const auto* t = Cast<MText>(part.get()))
+            texts.push_back(t);
+    }
+    ASSERT_EQ(texts.size(), std::size(cases));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(texts[i]->Attachment(), cases[i].alignment);
+        ExpectPointNear(texts[i]->Location(), cases[i].at);
+    }
+
+    auto back = test::RoundTrip(table);
+    EXPECT_DOUBLE_EQ(back->HorizontalCellMargin(), 1.5);
+    for (const Case& c : cases)
+        EXPECT_EQ(back->CellAlignment(c.row, c.column), c.alignment);
+    EXPECT_EQ(back->CellAlignment(0, 1), MTextAttachment::MiddleCenter);
+    ASSERT_EQ(table.SetSize(3, 3), Status::Ok);
+    EXPECT_EQ(table.CellAlignment(1, 0), MTextAttachment::TopRight);
+    EXPECT_EQ(table.CellAlignment(2, 2), MTextAttachment::MiddleCenter);
+}
+
 }  // namespace
 }  // namespace host

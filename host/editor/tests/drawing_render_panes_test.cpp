@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace host {
 namespace {
@@ -207,6 +208,57 @@ TEST_F(PanesPictureTest, EachViewportShowsItsOwnViewAndOnlyOneWithoutAViewIsFitt
             ColumnsWith(*image, half + 1, c.size.cx - 1, Rgb{255, 0, 0});
         EXPECT_GT(runLast - runFirst, half * 8 / 10) << "the other viewport is fitted on the run";
     }
+}
+
+TEST_F(PanesPictureTest, ALayoutShowsModelSpaceInItsViewportOnThePaper)
+{
+    (void)AddLayer(L"RED", 1);
+    (void)AddLayer(L"BLUE", 5);
+    AddLine({0, 0, 0}, {1000, 0, 0}, L"RED");  // model space
+    // The sheet: a blue border 400 x 200 and a viewport over its right half, which shows the
+    // model's line from x 500 to 1500 at half the height of its window.
+    {
+        auto paper = OpenForWrite<BlockRecord>(m_db.PaperSpaceId());
+        for (const auto& [from, to] : {std::pair<Point3d, Point3d>{{0, 0, 0}, {400, 0, 0}},
+                                       {{400, 0, 0}, {400, 200, 0}},
+                                       {{400, 200, 0}, {0, 200, 0}},
+                                       {{0, 200, 0}, {0, 0, 0}}}) {
+            auto line = std::make_unique<Line>(from, to);
+            (void)line->SetLayer(L"BLUE");
+            ASSERT_TRUE(paper->AppendEntity(std::move(line)));
+        }
+    }
+    DrawingPicture picture;
+    picture.size = {400, 200};
+    picture.block = m_db.PaperSpaceId();
+    picture.window = Extents2d({0, 0}, {400, 200});
+    picture.sheetViewports = {{Extents2d({200, 0}, {400, 200}), {0, 0, 1}, {},
+                               PaneView{{1000, 0}, 1000}}};
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "drawing_render_panes";
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "layout.png";
+    ASSERT_EQ(RenderDrawing(m_db, picture, path), Status::Ok);
+    auto image = ReadImageFile(PathToText(path));
+    ASSERT_TRUE(image);
+    const Rgb redInk{255, 0, 0}, blueInk{0, 0, 255};
+    EXPECT_EQ(CountIn(*image, 0, 199, redInk), 0) << "model space only inside the viewport";
+    // The line ends at x 1000 in the middle of the viewport's window, which shows 1000 by 1000
+    // units in 200 pixels.
+    EXPECT_GT(CountIn(*image, 201, 299, redInk), 50);
+    EXPECT_EQ(CountIn(*image, 301, 399, redInk), 0);
+    EXPECT_GT(CountIn(*image, 0, 199, blueInk), 100) << "the paper's own entities";
+    EXPECT_EQ(image->ColorAt(200, 150), (Rgb{128, 128, 128})) << "the viewport is framed";
+
+    // A window on the paper's left three quarters cuts the viewport at the picture's edge, from
+    // pixel 267 on: what it shows there keeps the viewport's scale (the line's end at x 1000
+    // falls in the middle of the whole viewport, beyond the edge).
+    picture.window = Extents2d({0, 0}, {300, 150});
+    const auto cut = dir / "layout_cut.png";
+    ASSERT_EQ(RenderDrawing(m_db, picture, cut), Status::Ok);
+    auto cutImage = ReadImageFile(PathToText(cut));
+    ASSERT_TRUE(cutImage);
+    EXPECT_EQ(CountIn(*cutImage, 0, 266, redInk), 0);
+    EXPECT_GT(CountIn(*cutImage, 268, 400, redInk), 100);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // a solid never loads it. Only host/solid includes this.
 #pragma once
 
+#include "host/solid/solid_faces.h"
 #include "host/solid/solid_model.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,7 @@ struct KernelCalls {
     std::vector<SolidRegion> (*planarFaceRegions)(const SolidModel& model);
     Result<SolidModel> (*sweepRegionAlong)(const SolidRegion& region, const Vector3d& along);
     Result<SolidModel> (*solidFromFacets)(const std::vector<std::vector<Point3d>>& faces);
+    std::optional<SolidCylinder> (*cylinderOf)(const SolidModel& model);
 };
 
 // The name of the module's one export, a function answering its table.

@@ -2,6 +2,7 @@
 // behind them; only the kernel module's files include this.
 #pragma once
 
+#include "host/solid/solid_faces.h"
 #include "host/solid/solid_model.h"
 
 #include <TopoDS_Face.hxx>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +168,7 @@ std::string ToText(const SolidModel& self);
 
 // Faces, sweeps and faceted solids (solid_faces.h, swept_solids.h, faceted_solids.h).
 std::vector<SolidRegion> PlanarFaceRegions(const SolidModel& model);
+std::optional<SolidCylinder> CylinderOf(const SolidModel& model);
 std::vector<std::unique_ptr<Entity>> RegionCurves(const SolidRegion& region);
 Result<SolidRegion> TransformedRegion(const SolidRegion& region, const Matrix3d& m);
 Result<SolidModel> SweepRegionAlong(const SolidRegion& region, const Vector3d& along);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <optional>
 
 namespace host {
 namespace {
@@ -49,6 +50,43 @@ TEST(RegionExplode, SolidsGiveTheirPlanarFacesOnly)
         if (c.firstArea > 0)
             for (const SolidRegion& face : faces)
                 EXPECT_NEAR(face.Area(), c.firstArea, 1e-6) << c.what;
+    }
+}
+
+TEST(RegionExplode, OnlyAWholeRightCylinderTellsItsEndCentreAxisAndRadius)
+{
+    const Matrix3d placed = Matrix3d::Translation({1000, 200, 50}) *
+                            Matrix3d::Rotation(std::numbers::pi / 2, Vector3d::kXAxis, Point3d());
+    auto cylinder = SolidModel::Frustum(300, 25, 25);
+    ASSERT_TRUE(cylinder);
+    auto moved = cylinder->Transformed(placed);
+    ASSERT_TRUE(moved);
+    const std::optional<SolidCylinder> found = CylinderOf(*moved);
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->radius, 25, 1e-9);
+    // The axis turned from z onto -y, the ends 150 either side of (1000, 200, 50).
+    EXPECT_NEAR(std::abs(found->axis.y), 1.0, 1e-9);
+    EXPECT_NEAR(found->capCentre.x, 1000, 1e-9);
+    EXPECT_NEAR(std::abs(found->capCentre.y - 200), 150, 1e-9);
+    EXPECT_NEAR(found->capCentre.z, 50, 1e-9);
+
+    struct Case {
+        const char* what;
+        Result<SolidModel> solid;
+    };
+    auto box = SolidModel::Box(100, 100, 100);
+    ASSERT_TRUE(box);
+    Case others[] = {
+        {"a box", SolidModel::Box(100, 50, 20)},
+        {"a cone", SolidModel::Frustum(300, 25, 0)},
+        {"a frustum", SolidModel::Frustum(300, 25, 10)},
+        {"a sphere", SolidModel::Sphere(50)},
+        {"a cylinder cut in two by a box", cylinder->Combined(SolidBoolean::Subtract, *box)},
+    };
+    for (const Case& c : others) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.solid);
+        EXPECT_FALSE(CylinderOf(*c.solid));
     }
 }
 
