@@ -105,6 +105,8 @@ int CMainDlg::Message(const wchar_t* text, host::MessageBoxIcon icon, bool okCan
 bool CMainDlg::OnInit()
 {
     (void)host::Dialog::OnInit();
+    // ｷｬﾝｾﾙ is there for Escape only.
+    (void)Item(host::kIdCancel).Show(host::ShowCommand::Hide);
     (void)m_heightCheck.Bind(Item(ids::kEquipmentHeight));
     (void)m_attributeCheck.Bind(Item(ids::kAttributes));
     m_heightCheck.Attach(ids::kEquipmentHeightBox, false);

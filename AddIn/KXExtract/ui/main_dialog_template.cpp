@@ -51,15 +51,14 @@ host::DialogTemplate ExtractDialogTemplate()
         {-1, label, L"", at(7, 62, 261, 1), kLine},
 
         {ids::kRoutes, button, L"経路", at(7, 68, 40, 10), kCheck},
-        {-1, button, L"高さ範囲指定", at(14, 80, 254, 30), kFrame},
         {ids::kRoute1, button, L"高さ①", at(20, 92, 36, 10), kCheck | kDisabled},
-        {ids::kRoute1From, edit, L"", at(58, 91, 36, 12), kField | kDisabled},
-        {-1, label, L"～", at(96, 93, 10, 8), kVisible},
-        {ids::kRoute1To, edit, L"", at(106, 91, 36, 12), kField | kDisabled},
-        {ids::kRoute2, button, L"高さ②", at(148, 92, 36, 10), kCheck | kDisabled},
-        {ids::kRoute2From, edit, L"", at(186, 91, 36, 12), kField | kDisabled},
-        {-1, label, L"～", at(224, 93, 10, 8), kVisible},
-        {ids::kRoute2To, edit, L"", at(232, 91, 32, 12), kField | kDisabled},
+        {ids::kRoute1From, edit, L"", at(58, 91, 32, 12), kField | kDisabled},
+        {-1, label, L"～", at(92, 93, 10, 8), kVisible},
+        {ids::kRoute1To, edit, L"", at(102, 91, 32, 12), kField | kDisabled},
+        {ids::kRoute2, button, L"高さ②", at(144, 92, 36, 10), kCheck | kDisabled},
+        {ids::kRoute2From, edit, L"", at(182, 91, 32, 12), kField | kDisabled},
+        {-1, label, L"～", at(216, 93, 10, 8), kVisible},
+        {ids::kRoute2To, edit, L"", at(226, 91, 32, 12), kField | kDisabled},
 
         {ids::kPipe, button, L"配管", at(14, 116, 40, 10), kCheck | kDisabled},
         {ids::kPipeHeight, button, L"高さ範囲有効", at(14, 128, 60, 10), kCheck | kDisabled},
@@ -100,10 +99,11 @@ host::DialogTemplate ExtractDialogTemplate()
          kVisible | kTabStop | kVScroll | kComboDropList | kComboSort},
         {ids::kBrowse, button, L"参照", at(216, 403, 52, 14), kPush},
         {ids::kExtract, button, L"抽出", at(216, 422, 52, 14), kPush},
-        {host::kIdCancel, button, L"ｷｬﾝｾﾙ", at(160, 422, 52, 14), kTabStop},
+        {host::kIdCancel, button, L"ｷｬﾝｾﾙ", at(160, 422, 52, 14), kTabStop},  // hidden at init
         // The frames come last, so that they are painted around the controls, not over them.
         {ids::kEquipmentHeightBox, button, L"", at(14, 18, 120, 38), kFrame},
         {ids::kAttributesBox, button, L"", at(140, 18, 82, 38), kFrame},
+        {-1, button, L"高さ範囲指定", at(14, 80, 254, 30), kFrame},
     };
     return t;
 }
