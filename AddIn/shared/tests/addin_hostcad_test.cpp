@@ -37,7 +37,7 @@ const std::vector<LoadCase>& LoadCases()
     static const std::vector<LoadCase> cases = {
         {"KXEC", true, {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}, false},
         {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}, false},
-        {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}},
+        {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}, false},
         {"KxKXDSR",
          true,
          {"KX_DSR_LINK", "KX_DSR_LINKALLSET", "KX_DSR_LINKSET", "KX_DSR_LINKERASE"}},
@@ -189,8 +189,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_EXTRACT\tAddIn/KXExtract/app/command_table.cpp\t"
-                           "Extraction commands and run\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_DSR_LINK\tAddIn/KxKXDSR/app/command_table.cpp\t"
+                           "Load-symbol list window and commands\tabsent\t-"),
               std::string::npos)
         << listing;
 }
