@@ -142,6 +142,24 @@ TEST_F(ExtractionRun, TakesOneOriginMarkOnlyThroughTheOriginBox)
               std::wstring::npos);
 }
 
+TEST_F(ExtractionRun, CopiesNothingWithRoutesAndLayersButNoKindOrRowChecked)
+{
+    const host::Database own = ReadHost();
+    ExtractionInput input = Input(own);
+    input.settings = {};
+    input.settings.routes = true;
+    input.settings.layers = true;
+    input.settings.layerRows = JobSettings().layerRows;
+    for (LayerRow& row : input.settings.layerRows)
+        row.checked = false;
+    host::Database target = host::Database::CreateDefault();
+    EXPECT_EQ(ExtractInto(target, input), 0);
+    EXPECT_TRUE(CopiedInto(target).byLayer.empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(
+                  L"[自図面]を処理しています...抽出された要素はありません。"),
+              std::wstring::npos);
+}
+
 TEST_F(ExtractionRun, ReportsAMissingOwnDrawingAndGoesOn)
 {
     const host::Database own = ReadHost();

@@ -1,12 +1,18 @@
 // The sources of an extraction and the layer list over them: the reference graph with nested and
 // missing references, transforms composed along the graph, the listable layers, the rows the
 // list's pick and 見たままｵﾝ check, and the kind folders of the add-in's table.
+#include "AddIn/KXExtract/filter/list_lookups.h"
 #include "AddIn/KXExtract/sources/kind_folders.h"
+#include "AddIn/KXExtract/sources/layer_pick.h"
 #include "AddIn/KXExtract/sources/layer_rows.h"
 #include "AddIn/KXExtract/sources/xref_sources.h"
 #include "AddIn/KXExtract/tests/extraction_fixture.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
 #include "host/db/layer_record.h"
+#include "host/editor/xref_content.h"
 #include "host/db/symbol_table.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
@@ -111,6 +117,54 @@ TEST(ExtractLayerRows, APickOnAReferenceChecksItsRowsNotTheOwnDrawingsLayerOfTha
     EXPECT_TRUE(rows[1].checked);
     EXPECT_FALSE(rows[3].checked);
     EXPECT_EQ(CheckRowsOfPickedLayer(rows, L"a|plan|A-LINE"), 0);  // three fields: no row
+}
+
+TEST(ExtractLayerRows, SameNamedSourcesAreToldApartByTheirKey)
+{
+    ExtractSettings settings;
+    settings.layers = true;
+    settings.layerRows = SameNameRows();
+    settings.layerRows[2].checked = true;  // plan A-LINE of /one only
+    EXPECT_TRUE(IsLayerChecked(settings, L"/one/plan.dxf", L"A-LINE"));
+    EXPECT_FALSE(IsLayerChecked(settings, L"/two/plan.dxf", L"A-LINE"));
+    EXPECT_FALSE(IsLayerChecked(settings, L"自図面", L"A-LINE"));
+    EXPECT_TRUE(HasCheckedLayer(settings.layerRows, L"/one/plan.dxf"));
+    EXPECT_FALSE(HasCheckedLayer(settings.layerRows, L"/two/plan.dxf"));
+}
+
+TEST(ExtractLayerPick, NamesALayerInsideAReferenceByTheReferenceAndChecksThatSourcesRow)
+{
+    const host::Database own = ReadHost();
+    host::NestedPick pick;
+    host::ObjectId block;
+    {
+        auto space = own.OpenForRead<host::BlockRecord>(own.ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds()) {
+            auto reference = own.OpenForRead<host::BlockReference>(id);
+            if (!reference)
+                continue;
+            auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            if (record && record->Name() == L"extract_xref_a") {
+                pick.containers = {id};
+                block = reference->BlockRecordId();
+            }
+        }
+    }
+    ASSERT_FALSE(block.IsNull());
+    for (host::ObjectId id : host::XrefContents(block))
+        if (auto entity = host::OpenForRead<host::Entity>(id); entity && entity->Layer() == L"A-LINE")
+            pick.entity = id;
+    ASSERT_FALSE(pick.entity.IsNull());
+    EXPECT_EQ(PickedLayerName(pick), L"extract_xref_a|A-LINE");
+
+    std::vector<LayerRow> rows = BuildLayerRows(own, BuildSourceList(own));
+    rows.push_back({L"自図面", L"A-LINE", L"自図面", false});  // the own drawing's layer of that name
+    EXPECT_EQ(CheckRowsOfPickedLayer(rows, PickedLayerName(pick)), 1);
+    for (const LayerRow& row : rows)
+        EXPECT_EQ(row.checked, row.fileName == L"extract_xref_a" && row.layer == L"A-LINE")
+            << host::ToUtf8(row.fileName + L" " + row.layer);
+    pick.containers.clear();  // an entity of the own drawing: its layer's own name
+    EXPECT_EQ(PickedLayerName(pick), L"A-LINE");
 }
 
 TEST(ExtractLayerRows, TakeTheShownStateOfTheDrawingsLayersAFrozenLayerThatIsOnCounting)

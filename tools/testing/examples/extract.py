@@ -9,7 +9,9 @@ of the plan, EQ-A1 of extract_xref_a.dxf, EQ-C1 of extract_xref_c.dxf nested in 
 pipes (P-1 of the plan, P-A1 of extract_xref_a.dxf), the line of A-LINE and one origin mark; no
 reference insert, nothing of the missing extract_xref_b.dxf. The copies of the references lie
 where the plan shows them, within 1e-6: each reference's insert transform composed along the
-graph, the rotated, scaled one included. The pictures (extract.png framed on the content,
+graph, the rotated, scaled one included. The command line of the job run again shows each
+source's progress and result lines in order, the missing reference's read error, and the closing
+line. The pictures (extract.png framed on the content,
 extract_palette.png the palette) are written and large enough to be read.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -18,6 +20,9 @@ from collections import Counter
 from pathlib import Path
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import job_transcript  # noqa: E402
 
 try:
     import ezdxf
@@ -30,6 +35,13 @@ except ImportError as missing:
 DRAWINGS = Path(__file__).resolve().parents[3] / "data" / "Drawings"
 TOLERANCE = 1e-6
 # (type, layer): count of the copies the job's choice takes.
+# The run's lines on the command line, in this order: each source's progress line, then its
+# result, the closing line last.
+PROGRESS = ["[自図面]を処理しています...", "[自図面]を処理しています...4個の要素が抽出されました。",
+            "[extract_xref_a.dxf]を処理しています...3個の要素が抽出されました。",
+            "[extract_xref_c.dxf]を処理しています...1個の要素が抽出されました。",
+            "[extract_xref_b.dxf]を処理しています...読込みエラーが発生しました。",
+            "ﾃﾞｰﾀの抽出が終了しました。"]
 EXPECTED = {("INSERT", "機器"): 4, ("INSERT", "配管"): 2, ("LINE", "A-LINE"): 1,
             ("INSERT", "_KX_XREFORG"): 1}
 
@@ -109,6 +121,17 @@ def extracted_problems(doc) -> list:
     return problems
 
 
+def progress_problems() -> list:
+    problems, text = job_transcript.transcript("extract")
+    lines = text.splitlines()
+    at = 0
+    for wanted in PROGRESS:
+        if wanted not in lines[at:]:
+            return problems + [f"command line: {wanted!r} missing after line {at}"]
+        at += lines[at:].index(wanted) + 1
+    return problems
+
+
 def picture_problems(out: Path) -> list:
     problems = []
     for name, least in (("extract.png", (400, 200)), ("extract_palette.png", (300, 600))):
@@ -132,6 +155,7 @@ def main(argv: list) -> int:
     if doc is not None:
         problems += extracted_problems(doc)
     problems += picture_problems(out)
+    problems += progress_problems()
     for problem in problems:
         print(f"extract: {problem}")
     return 1 if problems else 0
