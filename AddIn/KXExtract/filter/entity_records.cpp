@@ -1,7 +1,5 @@
 #include "AddIn/KXExtract/filter/entity_records.h"
 
-#include "hostutil/xdata_core.h"
-
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -15,14 +13,15 @@ namespace {
 
 constexpr int kStringGroup = 1000;
 
+// The application's string elements in order; its 1001 group is not one of them.
 host::StringList StringElements(const host::DbObject& object, std::wstring_view app)
 {
     host::StringList strings;
-    if (const auto values = hostutil::XDataValues(object, app))
-        for (const host::CodedValue& value : *values)
-            if (value.code == kStringGroup)
-                if (const auto* text = std::get_if<std::wstring>(&value.value))
-                    strings.push_back(*text);
+    host::CodedList values = object.XData(app);
+    for (host::CodedValue& value : values)
+        if (value.code == kStringGroup)
+            if (auto* text = std::get_if<std::wstring>(&value.value))
+                strings.push_back(std::move(*text));
     return strings;
 }
 
