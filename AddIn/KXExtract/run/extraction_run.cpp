@@ -102,6 +102,11 @@ void ExtractSourceInto(host::Database& target, const host::Database& source,
 {
     const std::wstring label = Label(entry.path);
     const std::wstring key = entry.path.empty() ? std::wstring(kOwnDrawingKey) : entry.path;
+    // The own drawing belongs to another document than the destination: locked while its
+    // dictionaries are marked and its entities copied.
+    std::optional<host::DocumentLock> ownLock;
+    if (entry.path.empty() && input.ownDocument != nullptr)
+        ownLock.emplace(*input.ownDocument);
     int error = 0;
     const auto ids = ChosenEntities(source, input, key, run, error);
     if (!ids) {
@@ -112,11 +117,8 @@ void ExtractSourceInto(host::Database& target, const host::Database& source,
         PrintResult(label, L"抽出された要素はありません。");
         return;
     }
-    std::optional<host::DocumentLock> lock;
-    if (entry.path.empty() && input.ownDocument != nullptr)
-        lock.emplace(*input.ownDocument);
     auto copy = source.Wblock(*ids, host::Point3d{0, 0, 0});
-    lock.reset();
+    ownLock.reset();
     if (!copy) {
         PrintResult(label, L"エラーが発生しました。(4)");
         return;
