@@ -48,8 +48,8 @@ host::Database MakeDrawing(int count, unsigned seed)
         const std::wstring division = divisions[random() % 4];
         const host::CodedList xdata = {
             {1001, std::wstring(L"KX_LINK")},
-            {1000, host::Format(L"%d|%s|%s|%s|", static_cast<int>(kind), division, division,
-                                division)},
+            {1000,
+             host::Format(L"%d|%s|%s|%s|", static_cast<int>(kind), division, division, division)},
             {1000, std::wstring(L"link")},
             {1001, std::wstring(L"KX_ATTR")},
             {1000, host::Format(L"4|P-%d|1.0|", i)},
@@ -106,8 +106,8 @@ void BM_ExtractCopy(benchmark::State& state)
 {
     const host::Database own = MakeDrawing(static_cast<int>(state.range(0)), 11);
     const host::ObjectIdList ids = ModelSpace(own);
-    const host::Matrix3d shown = host::Matrix3d::Rotation(0.5, {0, 0, 1}) *
-                                 host::Matrix3d::Scaling(2.0);
+    const host::Matrix3d shown =
+        host::Matrix3d::Rotation(0.5, {0, 0, 1}) * host::Matrix3d::Scaling(2.0);
     for (auto _ : state) {
         state.PauseTiming();
         host::Database target = host::Database::CreateDefault();

@@ -12,11 +12,11 @@ namespace kxextract {
 
 struct EntityRecords {
     std::wstring layer;
-    std::wstring blockName;   // the referenced block's name; empty for other entities
-    bool hasLink = false;     // a KX_LINK record with at least one element
-    host::StringList link;    // its element 0 split at "|"
-    bool hasAttr = false;     // a KX_ATTR record with at least one element
-    host::StringList attr;    // its elements, in order
+    std::wstring blockName;  // the referenced block's name; empty for other entities
+    bool hasLink = false;    // a KX_LINK record with at least one element
+    host::StringList link;   // its element 0 split at "|"
+    bool hasAttr = false;    // a KX_ATTR record with at least one element
+    host::StringList attr;   // its elements, in order
 };
 
 // Nothing when the entity cannot be opened for read.

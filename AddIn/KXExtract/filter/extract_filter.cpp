@@ -55,28 +55,28 @@ int IsTargetByKind(const ExtractSettings& settings, const EntityRecords& entity)
         return kSkip;
     bool taken = false;
     switch (ReadWholeNumber(entity.link.front())) {
-    case 0:
-        taken = IsEquipmentTarget(settings, entity.attr);
-        break;
-    case 1:
-        taken = IsPipeTarget(settings, entity.link, entity.attr);
-        break;
-    case 2:
-        taken = IsDuctTarget(settings, entity.link, entity.attr);
-        break;
-    case 3:
-        taken = IsWireTarget(settings, entity.link, entity.attr);
-        break;
-    case 4: {
-        // A cable rack is looked up under the rack list's own first row.
-        host::StringList link = entity.link;
-        link.resize(std::max<std::size_t>(link.size(), 2));
-        link[1] = kRackDivision;
-        taken = IsRackTarget(settings, link, entity.attr);
-        break;
-    }
-    default:
-        break;
+        case 0:
+            taken = IsEquipmentTarget(settings, entity.attr);
+            break;
+        case 1:
+            taken = IsPipeTarget(settings, entity.link, entity.attr);
+            break;
+        case 2:
+            taken = IsDuctTarget(settings, entity.link, entity.attr);
+            break;
+        case 3:
+            taken = IsWireTarget(settings, entity.link, entity.attr);
+            break;
+        case 4: {
+            // A cable rack is looked up under the rack list's own first row.
+            host::StringList link = entity.link;
+            link.resize(std::max<std::size_t>(link.size(), 2));
+            link[1] = kRackDivision;
+            taken = IsRackTarget(settings, link, entity.attr);
+            break;
+        }
+        default:
+            break;
     }
     return taken ? kTake : kSkip;
 }
@@ -134,8 +134,7 @@ bool IsOtherRouteTarget(const ExtractSettings& settings, const host::StringList&
 
 bool IsEquipmentInRange(const ExtractSettings& settings, int height, std::wstring_view position)
 {
-    const bool heightPart =
-        settings.equipmentRange.on && InRange(settings.equipmentRange, height);
+    const bool heightPart = settings.equipmentRange.on && InRange(settings.equipmentRange, height);
     if (!settings.attributes)
         return heightPart;
     bool positionPart = false;

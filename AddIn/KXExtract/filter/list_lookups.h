@@ -18,6 +18,7 @@ bool HasCheckedLayer(const std::vector<LayerRow>& rows, std::wstring_view key);
 
 // False when その他 (228) is off; else the check state of the source's row whose layer equals
 // layer exactly, false when it has none.
-bool IsLayerChecked(const ExtractSettings& settings, std::wstring_view key, std::wstring_view layer);
+bool IsLayerChecked(const ExtractSettings& settings, std::wstring_view key,
+                    std::wstring_view layer);
 
 }  // namespace kxextract

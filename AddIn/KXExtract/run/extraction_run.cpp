@@ -53,8 +53,7 @@ struct RunTally {
 // that the copy carries their entries. nullopt with the error number when the drawing fails.
 std::optional<host::ObjectIdList> ChosenEntities(const host::Database& db,
                                                  const ExtractionInput& input,
-                                                 const std::wstring& key, RunTally& run,
-                                                 int& error)
+                                                 const std::wstring& key, RunTally& run, int& error)
 {
     if (!db.OpenForRead<host::SymbolTable>(db.BlockTableId())) {
         error = 1;
@@ -134,7 +133,8 @@ void ExtractSourceInto(host::Database& target, const host::Database& source,
     if (target.Insert(host::Matrix3d::Identity(), *copy) != host::Status::Ok)
         return;
     run.inserted += static_cast<int>(ids->size());
-    PrintResult(label, host::Format(L"%d個の要素が抽出されました。", static_cast<int>(ids->size())));
+    PrintResult(label,
+                host::Format(L"%d個の要素が抽出されました。", static_cast<int>(ids->size())));
 }
 
 }  // namespace

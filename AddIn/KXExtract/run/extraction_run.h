@@ -18,9 +18,9 @@ class Document;
 namespace kxextract {
 
 struct ExtractionInput {
-    const host::Database* own = nullptr;  // the drawing recorded at 抽出; null: its error line
+    const host::Database* own = nullptr;    // the drawing recorded at 抽出; null: its error line
     host::Document* ownDocument = nullptr;  // locked for write around the own drawing's copy
-    std::vector<ExtractSource> sources;   // entry 0 the own drawing
+    std::vector<ExtractSource> sources;     // entry 0 the own drawing
     ExtractSettings settings;
     std::wstring framePath;  // the frame's KX_XREF path; empty when there is none
 };

@@ -1,5 +1,6 @@
 // What 抽出 hands to the two run commands: the own drawing's document, recorded when the user
-// confirms, and the frame's reference path read by KX_EXTRACT_RUN. One per module, main thread only.
+// confirms, and the frame's reference path read by KX_EXTRACT_RUN. One per module, main thread
+// only.
 #pragma once
 
 #include <string>

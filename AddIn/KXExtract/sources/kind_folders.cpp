@@ -78,17 +78,17 @@ bool Extract_IsKindFolderPresent(const KindFolders& folders, int kind)
 {
     const std::wstring* folder = nullptr;
     switch (kind) {
-    case 1:
-        folder = &folders.pipe;
-        break;
-    case 2:
-        folder = &folders.duct;
-        break;
-    case 3:
-        folder = &folders.wire;
-        break;
-    default:
-        return false;
+        case 1:
+            folder = &folders.pipe;
+            break;
+        case 2:
+            folder = &folders.duct;
+            break;
+        case 3:
+            folder = &folders.wire;
+            break;
+        default:
+            return false;
     }
     if (folders.parts.empty() || folder->empty())
         return false;
@@ -99,29 +99,29 @@ bool Extract_IsKindFolderPresent(const KindFolders& folders, int kind)
 host::StringList KindListRows(const KindFolders& folders, RouteKindFolder kind)
 {
     switch (kind) {
-    case RouteKindFolder::Pipe:
-        return Extract_IsKindFolderPresent(folders, 1) ? Divisions(folders.pipe)
-                                                       : host::StringList{};
-    case RouteKindFolder::Duct:
-        return Extract_IsKindFolderPresent(folders, 2) ? Divisions(folders.duct)
-                                                       : host::StringList{};
-    case RouteKindFolder::Wire: {
-        if (!Extract_IsKindFolderPresent(folders, 3))
-            return {};
-        host::StringList names = Divisions(folders.wire);
-        DropWiringRack(names);
-        return names;
-    }
-    case RouteKindFolder::Rack: {
-        if (!Extract_IsKindFolderPresent(folders, 3) || folders.rack.empty())
-            return {};
-        host::StringList names = Divisions(folders.rack);
-        if (names.empty())
-            return {};
-        DropWiringRack(names);
-        names.insert(names.begin(), kRackDivision);
-        return names;
-    }
+        case RouteKindFolder::Pipe:
+            return Extract_IsKindFolderPresent(folders, 1) ? Divisions(folders.pipe)
+                                                           : host::StringList{};
+        case RouteKindFolder::Duct:
+            return Extract_IsKindFolderPresent(folders, 2) ? Divisions(folders.duct)
+                                                           : host::StringList{};
+        case RouteKindFolder::Wire: {
+            if (!Extract_IsKindFolderPresent(folders, 3))
+                return {};
+            host::StringList names = Divisions(folders.wire);
+            DropWiringRack(names);
+            return names;
+        }
+        case RouteKindFolder::Rack: {
+            if (!Extract_IsKindFolderPresent(folders, 3) || folders.rack.empty())
+                return {};
+            host::StringList names = Divisions(folders.rack);
+            if (names.empty())
+                return {};
+            DropWiringRack(names);
+            names.insert(names.begin(), kRackDivision);
+            return names;
+        }
     }
     return {};
 }

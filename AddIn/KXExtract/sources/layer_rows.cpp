@@ -12,8 +12,7 @@ namespace kxextract {
 
 namespace {
 
-void AppendRows(const std::wstring& key, const host::StringList& names,
-                std::vector<LayerRow>& rows)
+void AppendRows(const std::wstring& key, const host::StringList& names, std::vector<LayerRow>& rows)
 {
     const std::wstring fileName = SourceFileName(key == kOwnDrawingKey ? L"" : key);
     for (const std::wstring& name : names)
@@ -45,10 +44,10 @@ int CheckRowsOfPickedLayer(std::vector<LayerRow>& rows, const std::wstring& laye
     const host::StringList fields = host::Split(layerName, L"|");
     int checked = 0;
     for (LayerRow& row : rows) {
-        const bool hit = row.key == kOwnDrawingKey
-                             ? row.layer == layerName
-                             : fields.size() == 2 && fields[0] == row.fileName &&
-                                   fields[1] == row.layer;
+        const bool hit =
+            row.key == kOwnDrawingKey
+                ? row.layer == layerName
+                : fields.size() == 2 && fields[0] == row.fileName && fields[1] == row.layer;
         if (hit && !row.checked) {
             row.checked = true;
             ++checked;

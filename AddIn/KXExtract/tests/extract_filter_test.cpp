@@ -1,7 +1,8 @@
 // The extraction filter over entities built in code: one table of settings, entity and expected
 // answer, each row a sentence.
-#include "AddIn/KXExtract/filter/att_value.h"
 #include "AddIn/KXExtract/filter/extract_filter.h"
+
+#include "AddIn/KXExtract/filter/att_value.h"
 
 #include "host/base/text.h"
 
@@ -198,7 +199,9 @@ TEST(ExtractFilter, DecidesEachEntityAsTheDialogSays)
          },
          Plain(L"LINE-A"), kSkip},
         {"a checked layer with その他 (228) off: not taken",
-         [](ExtractSettings& s) { s.layerRows = {{L"自図面", L"LINE-A", L"自図面", true}}; },
+         [](ExtractSettings& s) {
+             s.layerRows = {{L"自図面", L"LINE-A", L"自図面", true}};
+         },
          Plain(L"LINE-A"), kSkip},
         {"kind 5 is never taken",
          [](ExtractSettings& s) {

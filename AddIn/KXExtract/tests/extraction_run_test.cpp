@@ -2,14 +2,15 @@
 // where (a rotated, scaled reference and one nested in it), one origin mark for the whole run,
 // references never copied, the gate of the frame's reference, and the source left unchanged.
 #include "AddIn/KXExtract/run/extraction_run.h"
+
 #include "AddIn/KXExtract/tests/extraction_fixture.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/ui/transcript.h"
-#include "hostutil/xdata_core.h"
 
 #include <cmath>
 #include <map>
@@ -18,10 +19,10 @@ namespace kxextract {
 namespace {
 
 using kxextract_test::JobSettings;
+using kxextract_test::kPi;
 using kxextract_test::ReadHost;
 using kxextract_test::SamplePath;
 using kxextract_test::ShownFromA;
-using kxextract_test::kPi;
 
 struct Copied {
     std::map<std::wstring, int> byLayer;

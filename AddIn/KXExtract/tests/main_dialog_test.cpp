@@ -2,11 +2,12 @@
 // checks (texts whole, the palette left as it was), 部材抽出, destinations of one name from two
 // folders, the own drawing refused as destination, the run into a new drawing from the template
 // also after a run into a chosen drawing, and its picture.
+#include "AddIn/KXExtract/ui/main_dialog.h"
+
 #include "AddIn/KXExtract/run/extract_commands.h"
 #include "AddIn/KXExtract/run/run_state.h"
 #include "AddIn/KXExtract/tests/extraction_fixture.h"
 #include "AddIn/KXExtract/ui/extract_palette.h"
-#include "AddIn/KXExtract/ui/main_dialog.h"
 #include "AddIn/shared/frame_state.h"
 #include "kxcomn/data/settings.h"
 
@@ -45,8 +46,8 @@ protected:
         // The main settings file names the sample data's system and standard-parts folders.
         const fs::path data(kx::testing::TestPath("KX_SAMPLE_DATA_DIR"));
         const fs::path ini = m_folder / "main.ini";
-        std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << (data / "System").string() << "\n標準部品="
-                           << (data / "Parts").string() << "\n";
+        std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << (data / "System").string()
+                           << "\n標準部品=" << (data / "Parts").string() << "\n";
         kxaddin::State().settingsFile = host::PathToText(ini);
         KxComn_SetIniFile(kxaddin::State().settingsFile.c_str());
         // The template of a new destination, in the host root's Template folder.
@@ -71,8 +72,8 @@ protected:
     CMainDlg& Dialog() { return *ExtractDialog(); }
     bool Act(int id, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
     {
-        return Dialog().ApplyAction(
-            host::UiAction{.windowId = ids::kResource, .controlId = id, .verb = verb, .value = value});
+        return Dialog().ApplyAction(host::UiAction{
+            .windowId = ids::kResource, .controlId = id, .verb = verb, .value = value});
     }
     void Click(int id) { ASSERT_TRUE(Act(id, host::UiVerb::Click)) << "control " << id; }
     void Type(int id, const wchar_t* text) { ASSERT_TRUE(Act(id, host::UiVerb::Set, text)); }
@@ -134,10 +135,16 @@ TEST_F(ExtractDialogTest, RefusesMissingConditionsAndReversedRangesLeavingThePal
         const wchar_t* message;  // null: the confirmation comes
     };
     const Case cases[] = {
-        {"経路 without a kind and その他 off", {ids::kRoutes}, {}, {},
+        {"経路 without a kind and その他 off",
+         {ids::kRoutes},
+         {},
+         {},
          L"抽出条件が設定されていません。"},
         {"nothing chosen", {}, {}, {}, L"抽出条件が設定されていません。"},
-        {"その他 alone without a checked layer", {ids::kLayers}, {}, {},
+        {"その他 alone without a checked layer",
+         {ids::kLayers},
+         {},
+         {},
          L"抽出条件が設定されていません。"},
         {"機器 with the range 3000 to 2000",
          {ids::kEquipment, ids::kEquipmentHeight},
@@ -149,7 +156,10 @@ TEST_F(ExtractDialogTest, RefusesMissingConditionsAndReversedRangesLeavingThePal
          {{ids::kRoute1From, L"3000"}, {ids::kRoute1To, L"2000"}},
          {ids::kRoutes, ids::kEquipment},
          L"高さ範囲が不正です。"},
-        {"経路 and その他 with no kind and no layer checked", {ids::kRoutes, ids::kLayers}, {}, {},
+        {"経路 and その他 with no kind and no layer checked",
+         {ids::kRoutes, ids::kLayers},
+         {},
+         {},
          nullptr},
         {"図面基準点 alone", {ids::kOriginMark}, {}, {}, nullptr},
     };
@@ -170,7 +180,8 @@ TEST_F(ExtractDialogTest, RefusesMissingConditionsAndReversedRangesLeavingThePal
         Click(ids::kExtract);
         const host::StringList boxes = Boxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes.front(), c.message != nullptr ? c.message : L"この設定で実行してよろしいですか？");
+        EXPECT_EQ(boxes.front(),
+                  c.message != nullptr ? c.message : L"この設定で実行してよろしいですか？");
         ASSERT_NE(ExtractDialog(), nullptr);
         const kxextract::ExtractSettings after = Dialog().Settings();
         EXPECT_EQ(after.equipment, before.equipment);
@@ -217,8 +228,9 @@ TEST_F(ExtractDialogTest, KeepsEachBrowsedDestinationsOwnFileThoughTheirNamesRep
         chosen.push_back(path);
     }
     std::sort(chosen.begin(), chosen.end());
-    EXPECT_EQ(chosen, (std::vector<std::wstring>{L"", host::PathToText(m_folder / "one" / "plan.dxf"),
-                                                 host::PathToText(m_folder / "two" / "plan.dxf")}));
+    EXPECT_EQ(chosen,
+              (std::vector<std::wstring>{L"", host::PathToText(m_folder / "one" / "plan.dxf"),
+                                         host::PathToText(m_folder / "two" / "plan.dxf")}));
 }
 
 TEST_F(ExtractDialogTest, RefusesTheOwnDrawingAsDestination)

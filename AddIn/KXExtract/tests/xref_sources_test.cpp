@@ -1,19 +1,20 @@
 // The sources of an extraction and the layer list over them: the reference graph with nested and
 // missing references, transforms composed along the graph, the listable layers, the rows the
 // list's pick and 見たままｵﾝ check, and the kind folders of the add-in's table.
+#include "AddIn/KXExtract/sources/xref_sources.h"
+
 #include "AddIn/KXExtract/filter/list_lookups.h"
 #include "AddIn/KXExtract/sources/kind_folders.h"
 #include "AddIn/KXExtract/sources/layer_pick.h"
 #include "AddIn/KXExtract/sources/layer_rows.h"
-#include "AddIn/KXExtract/sources/xref_sources.h"
 #include "AddIn/KXExtract/tests/extraction_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
-#include "host/editor/xref_content.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/xref_content.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
@@ -22,10 +23,10 @@
 namespace kxextract {
 namespace {
 
+using kxextract_test::kPi;
 using kxextract_test::ReadHost;
 using kxextract_test::SamplePath;
 using kxextract_test::ShownFromA;
-using kxextract_test::kPi;
 
 void ExpectNear(const host::Point3d& got, const host::Point3d& expected)
 {
@@ -41,7 +42,7 @@ TEST(ExtractSources, ListsEveryReferenceNestedOnesTheirOwnAndMissingOnesByTheirP
     EXPECT_TRUE(sources[0].path.empty());
     EXPECT_EQ(sources[1].path, SamplePath("extract_xref_a.dxf"));
     EXPECT_EQ(sources[2].path, SamplePath("extract_xref_c.dxf"));  // nested in extract_xref_a
-    EXPECT_EQ(sources[3].path, L"extract_xref_b.dxf");               // missing: as recorded
+    EXPECT_EQ(sources[3].path, L"extract_xref_b.dxf");             // missing: as recorded
     EXPECT_EQ(SourceFileName(sources[0].path), L"自図面");
     EXPECT_EQ(SourceFileName(sources[2].path), L"extract_xref_c");
     // A direct reference: its insert. The nested one: its insert in extract_xref_a (5000,0
@@ -67,7 +68,8 @@ TEST(ExtractSources, LeavesReferenceAndProgramLayersOutOfTheList)
     };
     EXPECT_TRUE(has(L"A-LINE"));
     EXPECT_TRUE(has(L"配管"));
-    for (const wchar_t* left : {L"OLD|X", L"_KX_XREFORG", L"_KX_CONNECT", L"図面領域", L"Defpoints"}) {
+    for (const wchar_t* left :
+         {L"OLD|X", L"_KX_XREFORG", L"_KX_CONNECT", L"図面領域", L"Defpoints"}) {
         SCOPED_TRACE(host::ToUtf8(left));
         EXPECT_FALSE(has(left));
     }
@@ -152,13 +154,15 @@ TEST(ExtractLayerPick, NamesALayerInsideAReferenceByTheReferenceAndChecksThatSou
     }
     ASSERT_FALSE(block.IsNull());
     for (host::ObjectId id : host::XrefContents(block))
-        if (auto entity = host::OpenForRead<host::Entity>(id); entity && entity->Layer() == L"A-LINE")
+        if (auto entity = host::OpenForRead<host::Entity>(id);
+            entity && entity->Layer() == L"A-LINE")
             pick.entity = id;
     ASSERT_FALSE(pick.entity.IsNull());
     EXPECT_EQ(PickedLayerName(pick), L"extract_xref_a|A-LINE");
 
     std::vector<LayerRow> rows = BuildLayerRows(own, BuildSourceList(own));
-    rows.push_back({L"自図面", L"A-LINE", L"自図面", false});  // the own drawing's layer of that name
+    rows.push_back(
+        {L"自図面", L"A-LINE", L"自図面", false});  // the own drawing's layer of that name
     EXPECT_EQ(CheckRowsOfPickedLayer(rows, PickedLayerName(pick)), 1);
     for (const LayerRow& row : rows)
         EXPECT_EQ(row.checked, row.fileName == L"extract_xref_a" && row.layer == L"A-LINE")
@@ -173,7 +177,7 @@ TEST(ExtractLayerRows, TakeTheShownStateOfTheDrawingsLayersAFrozenLayerThatIsOnC
     std::vector<LayerRow> rows = {
         {L"extract_xref_a", L"A-LINE", L"a", false},  // on and frozen
         {L"extract_xref_a", L"A-TEXT", L"a", true},   // off
-        {L"extract_xref_a", L"配管", L"a", true},      // not in the drawing: kept
+        {L"extract_xref_a", L"配管", L"a", true},     // not in the drawing: kept
         {L"自図面", L"PLAIN-A", L"自図面", false},
     };
     ApplyLayersAsShown(rows, LayerOnStates(own));
@@ -202,7 +206,8 @@ TEST(ExtractKindFolders, TakeTheLastRowOfAKindAndTheWiringFolderFromAnEmptyKind)
 TEST(ExtractKindFolders, LeaveWiringAndRackListsEmptyWithoutTheWiringFolder)
 {
     KindFolders folders;
-    folders.parts = host::PathToText(std::filesystem::path(kx::testing::TestPath("KX_SAMPLE_DATA_DIR")) / "Parts");
+    folders.parts = host::PathToText(
+        std::filesystem::path(kx::testing::TestPath("KX_SAMPLE_DATA_DIR")) / "Parts");
     folders.pipe = L"\\経路\\配管";
     folders.wire = L"\\経路\\無い";
     folders.rack = L"\\経路\\電路";  // there, but the rack list goes by the wiring folder

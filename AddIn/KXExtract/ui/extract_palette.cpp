@@ -49,8 +49,8 @@ bool MakePalette(PaletteState& state)
         }
     }
     state.palette = std::make_unique<CPaletteDialog>(state.dialog.get(), true);
-    if (!state.palette->Create(L"データ抽出", host::style::kVisible | host::style::kDialogFrame |
-                                                  kPaletteStyle,
+    if (!state.palette->Create(L"データ抽出",
+                               host::style::kVisible | host::style::kDialogFrame | kPaletteStyle,
                                {}, host::MainFrame(), kPaletteId)) {
         (void)state.dialog->Handle().Destroy();
         state.dialog.reset();

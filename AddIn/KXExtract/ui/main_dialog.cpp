@@ -32,13 +32,13 @@ constexpr wchar_t kDialogCaption[] = L"データ抽出";
 constexpr wchar_t kLayerColumns[] = L"ﾌｧｲﾙ名, 190;画層名, 136;, 0";
 constexpr wchar_t kKindColumns[] = L" , 130";
 constexpr wchar_t kNoConditions[] = L"抽出条件が設定されていません。";  // 104
-constexpr wchar_t kBadRange[] = L"高さ範囲が不正です。";              // 103
-constexpr wchar_t kConfirm[] = L"この設定で実行してよろしいですか？";  // 101
+constexpr wchar_t kBadRange[] = L"高さ範囲が不正です。";                // 103
+constexpr wchar_t kConfirm[] = L"この設定で実行してよろしいですか？";   // 101
 constexpr wchar_t kOwnDestination[] = L"抽出先に自図面は指定できません。";
 constexpr wchar_t kBrowseFilter[] = L"DWG file (*.dwg)|*.dwg|All files (*.*)|*.*||";
 
 // The boxes 部材抽出 sets: 機器, 経路 and the five route kinds.
-constexpr int kMemberBoxes[] = {ids::kEquipment, ids::kRoutes, ids::kDuct, ids::kPipe,
+constexpr int kMemberBoxes[] = {ids::kEquipment, ids::kRoutes, ids::kDuct,       ids::kPipe,
                                 ids::kRack,      ids::kWire,   ids::kOtherRoutes};
 // The layer-list buttons, which leave the enable rules alone.
 constexpr int kListButtons[] = {ids::kCheckSelected, ids::kUncheckSelected, ids::kCheckAll,
@@ -96,10 +96,9 @@ int CMainDlg::Number(int id) const
 int CMainDlg::Message(const wchar_t* text, host::MessageBoxIcon icon, bool okCancel) const
 {
     host::ScopedResourceModule resources(kxaddin::ResourceModule());
-    return host::ShowMessageBox(Handle(), text, kDialogCaption,
-                                okCancel ? host::MessageBoxButtons::OkCancel
-                                         : host::MessageBoxButtons::Ok,
-                                icon);
+    return host::ShowMessageBox(
+        Handle(), text, kDialogCaption,
+        okCancel ? host::MessageBoxButtons::OkCancel : host::MessageBoxButtons::Ok, icon);
 }
 
 bool CMainDlg::OnInit()
@@ -415,34 +414,34 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (std::find(std::begin(kListButtons), std::end(kListButtons), id) == std::end(kListButtons))
         UpdateControls();
     switch (id) {
-    case ids::kExtract:
-        OnExtract();
-        return 0;
-    case ids::kMemberExtract:
-        OnMemberExtract();
-        return 0;
-    case ids::kBrowse:
-        OnBrowse();
-        return 0;
-    case ids::kCheckSelected:
-        OnCheckSelected();
-        return 0;
-    case ids::kUncheckSelected:
-        OnUncheckSelected();
-        return 0;
-    case ids::kCheckAll:
-        OnCheckAll();
-        return 0;
-    case ids::kUncheckAll:
-        OnUncheckAll();
-        return 0;
-    case ids::kLayerPick:
-        OnLayerPick();
-        return 0;
-    case ids::kLayersAsShown:
-        OnLayersAsShown();
-        return 0;
-    default:
-        return host::Dialog::OnMessage(m);
+        case ids::kExtract:
+            OnExtract();
+            return 0;
+        case ids::kMemberExtract:
+            OnMemberExtract();
+            return 0;
+        case ids::kBrowse:
+            OnBrowse();
+            return 0;
+        case ids::kCheckSelected:
+            OnCheckSelected();
+            return 0;
+        case ids::kUncheckSelected:
+            OnUncheckSelected();
+            return 0;
+        case ids::kCheckAll:
+            OnCheckAll();
+            return 0;
+        case ids::kUncheckAll:
+            OnUncheckAll();
+            return 0;
+        case ids::kLayerPick:
+            OnLayerPick();
+            return 0;
+        case ids::kLayersAsShown:
+            OnLayersAsShown();
+            return 0;
+        default:
+            return host::Dialog::OnMessage(m);
     }
 }

@@ -1,7 +1,7 @@
-// CMainDlg, dialog 200 "データ抽出": the modeless extraction dialog the palette hosts. It holds every
-// setting of an extraction (kinds, heights, positions, division lists, the layer list of every
-// source, the destination), checks them, asks for confirmation, records the own drawing and sends
-// KX_EXTRACT_RUN; the run asks it for the destination, the settings and the sources.
+// CMainDlg, dialog 200 "データ抽出": the modeless extraction dialog the palette hosts. It holds
+// every setting of an extraction (kinds, heights, positions, division lists, the layer list of
+// every source, the destination), checks them, asks for confirmation, records the own drawing and
+// sends KX_EXTRACT_RUN; the run asks it for the destination, the settings and the sources.
 #pragma once
 
 #include "AddIn/KXExtract/filter/extract_settings.h"
