@@ -1,5 +1,6 @@
 #include "AddIn/KXExtract/filter/entity_records.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -11,18 +12,25 @@ namespace kxextract {
 
 namespace {
 
+constexpr int kAppGroup = 1001;
 constexpr int kStringGroup = 1000;
 
-// The application's string elements in order; its 1001 group is not one of them.
-host::StringList StringElements(const host::DbObject& object, std::wstring_view app)
+// The string elements of KX_LINK and KX_ATTR, in order, from one read of the extended data.
+void ReadRecords(const host::DbObject& object, host::StringList& link, host::StringList& attr)
 {
-    host::StringList strings;
-    host::CodedList values = object.XData(app);
-    for (host::CodedValue& value : values)
-        if (value.code == kStringGroup)
-            if (auto* text = std::get_if<std::wstring>(&value.value))
-                strings.push_back(std::move(*text));
-    return strings;
+    host::CodedList values = object.XData();
+    host::StringList* into = nullptr;
+    for (host::CodedValue& value : values) {
+        auto* text = std::get_if<std::wstring>(&value.value);
+        if (value.code == kAppGroup) {
+            into = text == nullptr                          ? nullptr
+                   : host::EqualCaseless(*text, L"KX_LINK") ? &link
+                   : host::EqualCaseless(*text, L"KX_ATTR") ? &attr
+                                                            : nullptr;
+        } else if (value.code == kStringGroup && into != nullptr && text != nullptr) {
+            into->push_back(std::move(*text));
+        }
+    }
 }
 
 }  // namespace
@@ -37,11 +45,11 @@ std::optional<EntityRecords> ReadEntityRecords(host::ObjectId entity)
     if (const auto* reference = host::Cast<host::BlockReference>(opened.get()))
         if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
             records.blockName = block->Name();
-    const host::StringList link = StringElements(*opened, L"KX_LINK");
+    host::StringList link;
+    ReadRecords(*opened, link, records.attr);
     records.hasLink = !link.empty();
     if (records.hasLink)
         records.link = host::Split(link.front(), L"|");
-    records.attr = StringElements(*opened, L"KX_ATTR");
     records.hasAttr = !records.attr.empty();
     return records;
 }
