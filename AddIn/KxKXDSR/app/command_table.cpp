@@ -1,5 +1,7 @@
 // KxKXDSR.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
-// KXAddinGetIniFile; its commands in registration order, each standing in until its body is built.
+// KXAddinGetIniFile; its commands in registration order (the writing and note commands standing
+// in until their bodies are built), its menu entry, and its list windows let go at unload.
+#include "AddIn/KxKXDSR/ui/link_window.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -8,19 +10,29 @@ namespace {
 
 constexpr unsigned kTransparentPickSet = 3;
 constexpr char kFile[] = "AddIn/KxKXDSR/app/command_table.cpp";
+constexpr char kWriting[] = "Writing load data into equipment and linked routes";
+constexpr char kNotes[] = "Load-symbol notes in equipment blocks";
 
 constexpr FrameCommand kCommands[] = {
-    {L"KXDSR", L"KX_DSR_LINK", kTransparentPickSet, nullptr, "Load-symbol list window and commands",
-     0},
-    {L"KXDSR", L"KX_DSR_LINKALLSET", kTransparentPickSet, nullptr,
-     "Load-symbol list window and commands", 0},
-    {L"KXDSR", L"KX_DSR_LINKSET", kTransparentPickSet, nullptr,
-     "Load-symbol list window and commands", 0},
-    {L"KXDSR", L"KX_DSR_LINKERASE", kTransparentPickSet, nullptr,
-     "Load-symbol list window and commands", 0},
+    {L"KXDSR", L"KX_DSR_LINK", kTransparentPickSet, kxdsr::LinkCommand, nullptr, 0},
+    {L"KXDSR", L"KX_DSR_LINKALLSET", kTransparentPickSet, nullptr, kWriting, 0},
+    {L"KXDSR", L"KX_DSR_LINKSET", kTransparentPickSet, nullptr, kWriting, 0},
+    {L"KXDSR", L"KX_DSR_LINKERASE", kTransparentPickSet, nullptr, kNotes, 0},
+};
+
+constexpr FrameStandIn kStandIns[] = {
+    {"routine", "cKXDSR_LinkDlg::LoadFromWorkbook", "AddIn/KxKXDSR/ui/link_dialog.cpp",
+     "Control-panel list from an Excel workbook"},
 };
 
 constexpr FrameMenu kMenu = {L"負荷記号付加", L"KX_DSR_LINK", 5001};
+
+void Unload()
+{
+    kxdsr::DestroyLinkWindows();
+}
+
+constexpr AddInHooks kHooks = {.unload = Unload};
 
 constexpr AddInPolicy kPolicy = {
     .moduleName = L"KxKXDSR.arx",
@@ -32,6 +44,8 @@ constexpr AddInPolicy kPolicy = {
     .menu = &kMenu,
     .commandFile = kFile,
     .texts = {},
+    .hooks = &kHooks,
+    .standIns = kStandIns,
 };
 
 }  // namespace

@@ -40,7 +40,9 @@ const std::vector<LoadCase>& LoadCases()
         {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}, false},
         {"KxKXDSR",
          true,
-         {"KX_DSR_LINK", "KX_DSR_LINKALLSET", "KX_DSR_LINKSET", "KX_DSR_LINKERASE"}},
+         {"KX_DSR_LINK", "KX_DSR_LINKALLSET", "KX_DSR_LINKSET", "KX_DSR_LINKERASE"},
+         true,
+         {"KX_DSR_LINK"}},
         {"KXOKikiNo",
          true,
          {"KX_OKIKINO", "KX_OKIKINO_WRITE", "KX_OKIKINO_GET", "KX_OKIKINO_SETATT"}},
@@ -189,8 +191,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_DSR_LINK\tAddIn/KxKXDSR/app/command_table.cpp\t"
-                           "Load-symbol list window and commands\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_DSR_LINKALLSET\tAddIn/KxKXDSR/app/command_table.cpp\t"
+                           "Writing load data into equipment and linked routes\tabsent\t-"),
               std::string::npos)
         << listing;
 }
