@@ -1,6 +1,7 @@
 // KxKXDSR.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
-// KXAddinGetIniFile; its commands in registration order (the writing and note commands standing
-// in until their bodies are built), its menu entry, and its list windows let go at unload.
+// KXAddinGetIniFile; its commands in registration order, its menu entry, the workbook reading
+// that stands in until it is built, and its list windows let go at unload.
+#include "AddIn/KxKXDSR/ui/link_commands.h"
 #include "AddIn/KxKXDSR/ui/link_window.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -10,14 +11,12 @@ namespace {
 
 constexpr unsigned kTransparentPickSet = 3;
 constexpr char kFile[] = "AddIn/KxKXDSR/app/command_table.cpp";
-constexpr char kWriting[] = "Writing load data into equipment and linked routes";
-constexpr char kNotes[] = "Load-symbol notes in equipment blocks";
 
 constexpr FrameCommand kCommands[] = {
     {L"KXDSR", L"KX_DSR_LINK", kTransparentPickSet, kxdsr::LinkCommand, nullptr, 0},
-    {L"KXDSR", L"KX_DSR_LINKALLSET", kTransparentPickSet, nullptr, kWriting, 0},
-    {L"KXDSR", L"KX_DSR_LINKSET", kTransparentPickSet, nullptr, kWriting, 0},
-    {L"KXDSR", L"KX_DSR_LINKERASE", kTransparentPickSet, nullptr, kNotes, 0},
+    {L"KXDSR", L"KX_DSR_LINKALLSET", kTransparentPickSet, kxdsr::LinkAllSetCommand, nullptr, 0},
+    {L"KXDSR", L"KX_DSR_LINKSET", kTransparentPickSet, kxdsr::LinkSetCommand, nullptr, 0},
+    {L"KXDSR", L"KX_DSR_LINKERASE", kTransparentPickSet, kxdsr::LinkEraseCommand, nullptr, 0},
 };
 
 constexpr FrameStandIn kStandIns[] = {

@@ -41,8 +41,7 @@ const std::vector<LoadCase>& LoadCases()
         {"KxKXDSR",
          true,
          {"KX_DSR_LINK", "KX_DSR_LINKALLSET", "KX_DSR_LINKSET", "KX_DSR_LINKERASE"},
-         true,
-         {"KX_DSR_LINK"}},
+         false},
         {"KXOKikiNo",
          true,
          {"KX_OKIKINO", "KX_OKIKINO_WRITE", "KX_OKIKINO_GET", "KX_OKIKINO_SETATT"}},
@@ -191,8 +190,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_DSR_LINKALLSET\tAddIn/KxKXDSR/app/command_table.cpp\t"
-                           "Writing load data into equipment and linked routes\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_OKIKINO\tAddIn/KXOKikiNo/app/command_table.cpp\t"
+                           "Panel-number commands and numbering flow\tabsent\t-"),
               std::string::npos)
         << listing;
 }
