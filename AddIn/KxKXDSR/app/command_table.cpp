@@ -1,6 +1,6 @@
 // KxKXDSR.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
-// KXAddinGetIniFile; its commands in registration order, its menu entry, the workbook reading
-// that stands in until it is built, and its list windows let go at unload.
+// KXAddinGetIniFile; its commands in registration order, its menu entry, and its list windows
+// let go at unload.
 #include "AddIn/KxKXDSR/ui/link_commands.h"
 #include "AddIn/KxKXDSR/ui/link_window.h"
 #include "AddIn/shared/frame_policy.h"
@@ -17,11 +17,6 @@ constexpr FrameCommand kCommands[] = {
     {L"KXDSR", L"KX_DSR_LINKALLSET", kTransparentPickSet, kxdsr::LinkAllSetCommand, nullptr, 0},
     {L"KXDSR", L"KX_DSR_LINKSET", kTransparentPickSet, kxdsr::LinkSetCommand, nullptr, 0},
     {L"KXDSR", L"KX_DSR_LINKERASE", kTransparentPickSet, kxdsr::LinkEraseCommand, nullptr, 0},
-};
-
-constexpr FrameStandIn kStandIns[] = {
-    {"routine", "cKXDSR_LinkDlg::LoadFromWorkbook", "AddIn/KxKXDSR/ui/link_dialog.cpp",
-     "Control-panel list from an Excel workbook"},
 };
 
 constexpr FrameMenu kMenu = {L"負荷記号付加", L"KX_DSR_LINK", 5001};
@@ -44,7 +39,6 @@ constexpr AddInPolicy kPolicy = {
     .commandFile = kFile,
     .texts = {},
     .hooks = &kHooks,
-    .standIns = kStandIns,
 };
 
 }  // namespace

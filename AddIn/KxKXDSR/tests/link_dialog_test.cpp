@@ -91,7 +91,7 @@ protected:
     cKXDSR_LinkDlg& Open(std::wstring folder, std::wstring project = L"P1")
     {
         m_dialog = std::make_unique<cKXDSR_LinkDlg>(
-            nullptr, ProjectPlace{[folder] { return folder; }, [project] { return project; }});
+            nullptr, ListSettings{[folder] { return folder; }, [project] { return project; }});
         EXPECT_TRUE(m_dialog->CreateModeless());
         return *m_dialog;
     }

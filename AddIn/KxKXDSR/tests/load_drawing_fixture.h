@@ -57,8 +57,8 @@ protected:
         table.Close();
         auto block = Db().OpenForWrite<host::BlockRecord>(*added);
         if (drawable)
-            (void)block->AppendEntity(
-                std::make_unique<host::Circle>(host::Point3d{0, 0, 0}, host::Vector3d{0, 0, 1}, 300));
+            (void)block->AppendEntity(std::make_unique<host::Circle>(host::Point3d{0, 0, 0},
+                                                                     host::Vector3d{0, 0, 1}, 300));
         if (arc)
             (void)block->AppendEntity(std::make_unique<host::Arc>(
                 host::Point3d{0, 0, 0}, host::Vector3d{0, 0, 1}, 400, 350 * std::numbers::pi / 180,
@@ -76,7 +76,8 @@ protected:
         auto id = space->AppendEntity(std::move(reference));
         EXPECT_TRUE(id);
         space.Close();
-        EXPECT_TRUE(kxaddin::WriteXDataStrings(*id, {std::to_wstring(kind) + L"|X|0|"}, L"KX_LINK"));
+        EXPECT_TRUE(
+            kxaddin::WriteXDataStrings(*id, {std::to_wstring(kind) + L"|X|0|"}, L"KX_LINK"));
         if (!items.empty())
             EXPECT_TRUE(kxaddin::WriteXDataStrings(*id, items, L"KX_ATTR"));
         return *id;

@@ -3,6 +3,7 @@
 // layer of another case not taken for the note, the 350..10 degree arc's middle point, a
 // definition without drawing, the scale when the settings give none, and the erase command.
 #include "AddIn/KxKXDSR/notes/load_notes.h"
+
 #include "AddIn/KxKXDSR/tests/load_drawing_fixture.h"
 #include "kxcomn/data/part_blocks.h"
 
@@ -28,8 +29,8 @@ protected:
         auto text = host::OpenForRead<host::Text>(FindNote(equipment));
         if (!text)
             return std::nullopt;
-        return Note{text->TextString(), text->Position(), text->Height(), text->WidthFactor(),
-                    text->ColorIndex(), text->Layer()};
+        return Note{text->TextString(),  text->Position(),   text->Height(),
+                    text->WidthFactor(), text->ColorIndex(), text->Layer()};
     }
     int LayersNamedLikeTheNoteLayer()
     {

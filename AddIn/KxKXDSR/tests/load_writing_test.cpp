@@ -2,6 +2,7 @@
 // byte, the walk round a ring of route pieces, the rows matched by symbol, the selected row into
 // all equipment when nothing is picked, and nothing written without the kind query.
 #include "AddIn/KxKXDSR/records/load_writing.h"
+
 #include "AddIn/KxKXDSR/tests/load_drawing_fixture.h"
 
 namespace kxdsr::testing {
@@ -33,8 +34,8 @@ TEST_F(LoadDrawingTest, WalksARingOfRoutePiecesOnceAround)
     Link(equipment, ring[0]);
     Link(ring[0], ring[1]);
     Link(ring[1], ring[2]);
-    Link(ring[2], ring[0]);    // the ring closes
-    Link(ring[2], other);      // equipment at the far end is not walked into
+    Link(ring[2], ring[0]);  // the ring closes
+    Link(ring[2], other);    // equipment at the far end is not walked into
     cKXDSR_ComFunc walk(Queries());
     ASSERT_TRUE(walk.WalkFrom(equipment));
     host::ObjectIdList collected = walk.Collected();
@@ -48,9 +49,8 @@ TEST_F(LoadDrawingTest, AllSetWritesTheLowerOfTwoRowsOfOneSymbolCaseSensitively)
 {
     const host::ObjectId block = Definition(L"EQ");
     const host::ObjectId pump = Part(block, 0, kEquipmentItems);
-    const host::ObjectId twin = Part(block, 0,
-                                     {L"4|EQ|1.0|", L"S001|m-1|0|1|1|1|", L"SNAM|旧|0|1|2|1|",
-                                      L"S206|0|0|1|3|1|"});
+    const host::ObjectId twin = Part(
+        block, 0, {L"4|EQ|1.0|", L"S001|m-1|0|1|1|1|", L"SNAM|旧|0|1|2|1|", L"S206|0|0|1|3|1|"});
     const host::ObjectId wire = Part(block, 3, kRouteItems);
     Link(pump, wire);
     const std::vector<LoadRow> rows = {{L" M-1 ", L"ポンプ", L"3.7", L"CV5.5-3C"},
@@ -83,7 +83,7 @@ TEST_F(LoadDrawingTest, SetWithNothingPickedWritesTheRowIntoAllEquipment)
     EXPECT_EQ(Value(route, L"S002"), L"CV2-3C");
     // ... but its note shows the symbol all the same.
     EXPECT_EQ(notes, (std::vector<std::pair<host::ObjectId, std::wstring>>{{first, L"F-1"},
-                                                                          {noSymbol, L"F-1"}}));
+                                                                           {noSymbol, L"F-1"}}));
 }
 
 TEST_F(LoadDrawingTest, WritesNothingWithoutTheKindQuery)

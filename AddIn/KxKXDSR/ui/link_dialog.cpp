@@ -4,6 +4,7 @@
 
 #include "AddIn/KxKXDSR/ui/link_window.h"
 #include "AddIn/KxKXDSR/ui/saved_list.h"
+#include "AddIn/KxKXDSR/workbook/panel_workbook.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "AddIn/shared/view_corner.h"
@@ -44,25 +45,29 @@ kxdsr::LoadRow RowOf(const host::StringList& cells)
 
 namespace kxdsr {
 
-ProjectPlace MainPlugInProjectPlace()
+ListSettings MainPlugInListSettings()
 {
-    return {[] {
-                std::wstring folder;
-                return kxaddin::MainConfigData(L"ﾌﾟﾛｼﾞｪｸﾄ管理", L"保管場所", folder)
-                           ? folder
-                           : std::wstring();
-            },
-            [] {
-                std::wstring project;
-                const auto get =
-                    kxaddin::MainExportAs<kxaddin::exports::GetProjectFn>(L"KXAddinGetProject");
-                return get != nullptr && get(&project) == 0 ? project : std::wstring();
-            }};
+    return {
+        [] {
+            std::wstring folder;
+            return kxaddin::MainConfigData(L"ﾌﾟﾛｼﾞｪｸﾄ管理", L"保管場所", folder) ? folder
+                                                                                 : std::wstring();
+        },
+        [] {
+            std::wstring project;
+            const auto get =
+                kxaddin::MainExportAs<kxaddin::exports::GetProjectFn>(L"KXAddinGetProject");
+            return get != nullptr && get(&project) == 0 ? project : std::wstring();
+        },
+        [] {
+            std::wstring folder;
+            return kxaddin::MainConfigData(L"環境設定", L"ｼｽﾃﾑ", folder) ? folder : std::wstring();
+        }};
 }
 
 }  // namespace kxdsr
 
-cKXDSR_LinkDlg::cKXDSR_LinkDlg(host::Window* parent, kxdsr::ProjectPlace place)
+cKXDSR_LinkDlg::cKXDSR_LinkDlg(host::Window* parent, kxdsr::ListSettings place)
     : host::Dialog(LinkDialogTemplate(), parent), m_place(std::move(place))
 {
 }
@@ -186,10 +191,41 @@ void cKXDSR_LinkDlg::TakeSelectedRow(int row)
     m_hasSelected = true;
 }
 
-// Stands in until the workbook reading is built: the list stays as it is.
 int cKXDSR_LinkDlg::LoadFromWorkbook()
 {
-    return -1;
+    kxdsr::PanelDefinition definition;
+    const kxdsr::DefinitionRead read =
+        kxdsr::ReadDefinitionFile(m_place.systemFolder ? m_place.systemFolder() : L"", definition);
+    if (read == kxdsr::DefinitionRead::Unreadable)
+        (void)Message(L"定義ファイルを読み込めません。", host::MessageBoxIcon::Error);
+    if (read != kxdsr::DefinitionRead::Valid) {
+        (void)Message(L"定義ファイルが無効です。", host::MessageBoxIcon::Error);
+        return -1;
+    }
+    host::FileDialogSpec spec;
+    spec.extension = L".xls";
+    spec.filter = kxdsr::kPanelBookFilter;
+    spec.multiSelect = true;
+    const auto chosen = host::RunFileDialog(spec);
+    if (!chosen)
+        return -1;
+    const std::wstring path = chosen->empty() ? std::wstring() : chosen->front();
+    std::vector<host::StringList> rows;
+    const kxdsr::WorkbookFailure failure = kxdsr::ReadPanelRows(path, definition, rows);
+    const bool replaced = failure == kxdsr::WorkbookFailure::None ||
+                          failure == kxdsr::WorkbookFailure::CloseSheet ||
+                          failure == kxdsr::WorkbookFailure::Close;
+    if (replaced) {
+        (void)m_list.DeleteAllItems();
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t k = 0; k < rows[row].size(); ++k)
+                SetCell(static_cast<int>(row), static_cast<int>(k), rows[row][k]);
+    }
+    if (failure != kxdsr::WorkbookFailure::None) {
+        (void)Message(kxdsr::FailureText(failure), host::MessageBoxIcon::Error);
+        return -1;
+    }
+    return 0;
 }
 
 void cKXDSR_LinkDlg::OnButton(int id)

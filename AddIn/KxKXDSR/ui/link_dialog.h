@@ -19,22 +19,25 @@ host::DialogTemplate LinkDialogTemplate();
 
 namespace kxdsr {
 
-// Where the saved list lives: the project store folder (保管場所 of ﾌﾟﾛｼﾞｪｸﾄ管理) and the current
-// drawing's project; each empty when unknown.
-struct ProjectPlace {
+// What the window reads from the main settings and the drawing: the project store folder
+// (保管場所 of ﾌﾟﾛｼﾞｪｸﾄ管理) and the current drawing's project, where the saved list lives, and the
+// system folder (ｼｽﾃﾑ of 環境設定), below which the workbook's definition lies; each empty when
+// unknown.
+struct ListSettings {
     std::function<std::wstring()> storeFolder;
     std::function<std::wstring()> project;
+    std::function<std::wstring()> systemFolder;
 };
 
-// Both read through Tarvo.arx's exports.
-ProjectPlace MainPlugInProjectPlace();
+// All read through Tarvo.arx's exports.
+ListSettings MainPlugInListSettings();
 
 }  // namespace kxdsr
 
 class cKXDSR_LinkDlg : public host::Dialog {
 public:
     explicit cKXDSR_LinkDlg(host::Window* parent = nullptr,
-                            kxdsr::ProjectPlace place = kxdsr::MainPlugInProjectPlace());
+                            kxdsr::ListSettings place = kxdsr::MainPlugInListSettings());
     ~cKXDSR_LinkDlg() override;
 
     void InitColumns();
@@ -46,7 +49,8 @@ public:
     void CollectRows();
     // The four cells of the row (trimmed) into the selected-row values; -1: four empty texts.
     void TakeSelectedRow(int row);
-    // The list from a workbook; 0 when it was replaced, -1 otherwise.
+    // The list from the control-panel workbook the user picks, as its definition file says; 0
+    // when it was replaced (and the book closed), -1 otherwise, with a message for each failure.
     int LoadFromWorkbook();
     // Column 0 inserts a row at that index; a higher column sets that cell. At most 255
     // characters of the text are shown.
@@ -68,7 +72,7 @@ private:
     int Message(const wchar_t* text, host::MessageBoxIcon icon,
                 host::MessageBoxButtons buttons = host::MessageBoxButtons::Ok) const;
 
-    kxdsr::ProjectPlace m_place;
+    kxdsr::ListSettings m_place;
     host::ListView m_list;
     std::vector<kxdsr::LoadRow> m_rows;
     kxdsr::LoadRow m_selected;
