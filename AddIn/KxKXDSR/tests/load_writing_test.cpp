@@ -4,6 +4,8 @@
 #include "AddIn/KxKXDSR/records/load_writing.h"
 
 #include "AddIn/KxKXDSR/tests/load_drawing_fixture.h"
+#include "AddIn/KxKXDSR/ui/link_commands.h"
+#include "AddIn/KxKXDSR/ui/link_window.h"
 
 namespace kxdsr::testing {
 namespace {
@@ -95,6 +97,17 @@ TEST_F(LoadDrawingTest, WritesNothingWithoutTheKindQuery)
     EXPECT_FALSE(FindEquipment(false, queries, equipment));
     EXPECT_EQ(ApplyRowsToAll({{L"M-1", L"x", L"y", L"z"}}, queries), 0);
     EXPECT_EQ(Value(piece, L"SNAM"), L"旧");
+}
+
+TEST_F(LoadDrawingTest, TheSetCommandsChangeNothingWithoutAListWindow)
+{
+    const host::ObjectId piece = Part(Definition(L"EQ"), 0, kEquipmentItems);
+    DestroyLinkWindows();
+    LinkAllSetCommand();
+    host::InputQueue::Get().Push(host::EnterKey{});
+    LinkSetCommand();
+    EXPECT_EQ(Items(piece), kEquipmentItems);
+    EXPECT_FALSE(host::InputQueue::Get().IsEmpty());  // no selection was asked for
 }
 
 }  // namespace
