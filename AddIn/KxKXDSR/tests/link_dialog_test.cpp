@@ -4,6 +4,7 @@
 // the selected row the buttons take, and its picture.
 #include "AddIn/KxKXDSR/ui/link_dialog.h"
 
+#include "AddIn/KxKXDSR/ui/link_window.h"
 #include "AddIn/KxKXDSR/ui/saved_list.h"
 
 #include "host/base/encoding.h"
@@ -226,6 +227,21 @@ TEST_F(LinkDialogTest, TheButtonsTakeTheRowsTrimmedAndTheSelectedRow)
     ASSERT_NE(dialog.SelectedValues(), nullptr);
     EXPECT_EQ(dialog.SelectedValues()->symbol, L"");
     EXPECT_EQ(dialog.SelectedValues()->wiring, L"");
+}
+
+TEST_F(LinkDialogTest, ASecondLinkCommandLeavesTwoWindowsAndTheCommandsUseTheSecond)
+{
+    LinkCommand();
+    cKXDSR_LinkDlg* first = LinkWindow();
+    ASSERT_NE(first, nullptr);
+    LinkCommand();
+    cKXDSR_LinkDlg* second = LinkWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->Handle().Exists());
+    (void)host::Send(second->Handle(), host::msg::kClose);  // its close box
+    EXPECT_EQ(LinkWindow(), nullptr);                       // the first is not remembered again
+    DestroyLinkWindows();
 }
 
 TEST_F(LinkDialogTest, ThePictureShowsTheListAndItsButtons)
