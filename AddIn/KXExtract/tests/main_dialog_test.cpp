@@ -278,6 +278,19 @@ TEST_F(ExtractDialogTest, RunsIntoANewDrawingFromTheTemplateAlsoAfterARunIntoACh
     EXPECT_EQ(ModelSpaceCount(m_own->GetDatabase()), ownCount);
 }
 
+TEST_F(ExtractDialogTest, AnotherExtractShowsTheSamePaletteWithItsSettings)
+{
+    Click(ids::kEquipment);
+    CMainDlg* shown = ExtractDialog();
+    ExtractShowDialog();
+    EXPECT_EQ(ExtractDialog(), shown);
+    EXPECT_TRUE(Checked(ids::kEquipment));
+    DestroyExtractPalette();  // closed: the next one is fresh
+    ExtractShowDialog();
+    ASSERT_NE(ExtractDialog(), nullptr);
+    EXPECT_FALSE(Checked(ids::kEquipment));
+}
+
 TEST_F(ExtractDialogTest, ThePicturesTextsAreWhole)
 {
     const fs::path png = m_folder / "extract_palette.png";
