@@ -32,6 +32,7 @@ LEFT_OUT = {
     "ceq_import": "opens the drawing the import wrote, a document of its own",
     "dialog_bar": "closes the drawing it starts in and opens the sample plan",
     "diagnosis": "runs on data its check prepares, and its set-up run forgets the undo history",
+    "extract": "extracts into a new drawing of its own from the template and saves that one",
     "facility_search": "its search runs as the add-in loads, among its opening lines",
     "ifc_export": "takes its own part layers back with UNDO at its end: nothing is left to undo",
     "ifc_import": "goes on in the drawing the host's IFC import writes and opens, a document of its own",

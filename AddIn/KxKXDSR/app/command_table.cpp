@@ -1,5 +1,8 @@
 // KxKXDSR.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
-// KXAddinGetIniFile; its commands in registration order, each standing in until its body is built.
+// KXAddinGetIniFile; its commands in registration order, its menu entry, and its list windows
+// let go at unload.
+#include "AddIn/KxKXDSR/ui/link_commands.h"
+#include "AddIn/KxKXDSR/ui/link_window.h"
 #include "AddIn/shared/frame_policy.h"
 
 namespace kxaddin {
@@ -10,17 +13,20 @@ constexpr unsigned kTransparentPickSet = 3;
 constexpr char kFile[] = "AddIn/KxKXDSR/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {L"KXDSR", L"KX_DSR_LINK", kTransparentPickSet, nullptr, "Load-symbol list window and commands",
-     0},
-    {L"KXDSR", L"KX_DSR_LINKALLSET", kTransparentPickSet, nullptr,
-     "Load-symbol list window and commands", 0},
-    {L"KXDSR", L"KX_DSR_LINKSET", kTransparentPickSet, nullptr,
-     "Load-symbol list window and commands", 0},
-    {L"KXDSR", L"KX_DSR_LINKERASE", kTransparentPickSet, nullptr,
-     "Load-symbol list window and commands", 0},
+    {L"KXDSR", L"KX_DSR_LINK", kTransparentPickSet, kxdsr::LinkCommand, nullptr, 0},
+    {L"KXDSR", L"KX_DSR_LINKALLSET", kTransparentPickSet, kxdsr::LinkAllSetCommand, nullptr, 0},
+    {L"KXDSR", L"KX_DSR_LINKSET", kTransparentPickSet, kxdsr::LinkSetCommand, nullptr, 0},
+    {L"KXDSR", L"KX_DSR_LINKERASE", kTransparentPickSet, kxdsr::LinkEraseCommand, nullptr, 0},
 };
 
 constexpr FrameMenu kMenu = {L"負荷記号付加", L"KX_DSR_LINK", 5001};
+
+void Unload()
+{
+    kxdsr::DestroyLinkWindows();
+}
+
+constexpr AddInHooks kHooks = {.unload = Unload};
 
 constexpr AddInPolicy kPolicy = {
     .moduleName = L"KxKXDSR.arx",
@@ -32,6 +38,7 @@ constexpr AddInPolicy kPolicy = {
     .menu = &kMenu,
     .commandFile = kFile,
     .texts = {},
+    .hooks = &kHooks,
 };
 
 }  // namespace

@@ -37,10 +37,11 @@ const std::vector<LoadCase>& LoadCases()
     static const std::vector<LoadCase> cases = {
         {"KXEC", true, {"KX_EC_ECAL", "KX_EC_CHECK", "KX_EC_SET", "KX_EC_SUM"}, false},
         {"KxKXMSL", false, {"KX_MSL_MASU", "KX_MSL_CREATEMASULIST"}, false},
-        {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}},
+        {"KXExtract", true, {"KX_EXTRACT", "KX_EXTRACT_RUN", "KX_EXTRACT_CONT"}, false},
         {"KxKXDSR",
          true,
-         {"KX_DSR_LINK", "KX_DSR_LINKALLSET", "KX_DSR_LINKSET", "KX_DSR_LINKERASE"}},
+         {"KX_DSR_LINK", "KX_DSR_LINKALLSET", "KX_DSR_LINKSET", "KX_DSR_LINKERASE"},
+         false},
         {"KXOKikiNo",
          true,
          {"KX_OKIKINO", "KX_OKIKINO_WRITE", "KX_OKIKINO_GET", "KX_OKIKINO_SETATT"}},
@@ -189,8 +190,8 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_EXTRACT\tAddIn/KXExtract/app/command_table.cpp\t"
-                           "Extraction commands and run\tabsent\t-"),
+    EXPECT_NE(listing.find("\tcommand\tKX_OKIKINO\tAddIn/KXOKikiNo/app/command_table.cpp\t"
+                           "Panel-number commands and numbering flow\tabsent\t-"),
               std::string::npos)
         << listing;
 }
