@@ -75,16 +75,21 @@ int PidOnPlaceCancelled(dragdata* data)
     return 0;
 }
 
+void PidMoveSymbolPreview(dragdata& data, double angleDeg)
+{
+    if (data.entities.empty())
+        return;
+    if (auto* reference = host::Cast<host::BlockReference>(data.entities.front())) {
+        (void)reference->SetPosition(data.point);
+        (void)reference->SetRotationRad(angleDeg * std::numbers::pi / 180.0);
+    }
+}
+
 void PidOnPlaceUpdate(dragdata* data)
 {
-    CPidDialog* dialog = PidDialog();
-    if (data->entities.empty() || dialog == nullptr)
-        return;
     // The angle is read at every move, so the palette's turn buttons turn the preview.
-    if (auto* reference = host::Cast<host::BlockReference>(data->entities.front())) {
-        (void)reference->SetPosition(data->point);
-        (void)reference->SetRotationRad(AngleRad(*dialog));
-    }
+    if (const CPidDialog* dialog = PidDialog())
+        PidMoveSymbolPreview(*data, dialog->Angle());
 }
 
 void PidOnPlaceUndo(dragdata* /*data*/)

@@ -15,6 +15,9 @@ namespace kxpid {
 // palette's angle: 1 added; 0 without the block or a reference.
 int PidAddSymbolPreview(CDrag& drag, const host::Point3d& point);
 
+// Moves the drag's preview reference to the drag's point, turned by angleDeg.
+void PidMoveSymbolPreview(dragdata& data, double angleDeg);
+
 // The drag's callbacks.
 int PidOnPlaceAccepted(dragdata* data);
 int PidOnPlaceCancelled(dragdata* data);

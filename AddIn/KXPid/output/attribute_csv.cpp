@@ -16,6 +16,8 @@
 #include "host/db/open.h"
 #include "host/editor/selection.h"
 
+#include <cwchar>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -68,9 +70,9 @@ bool Extract(const host::Entity& entity, const wchar_t* app, host::StringList& l
 // The value of an attribute of the list (field 1 of its item); empty when missing.
 std::wstring ValueOf(const host::StringList& attributes, const wchar_t* id)
 {
-    const CAttributeData data;
+    static const CAttributeData finder;
     std::wstring item;
-    if (data.GetAtAtt(&attributes, id, item) != 0)
+    if (finder.GetAtAtt(&attributes, id, item) != 0)
         return {};
     const host::StringList fields = host::Split(item, L"|");
     return fields.size() < 2 ? std::wstring() : fields[1];
@@ -82,9 +84,15 @@ std::wstring SymbolHead(const host::StringList& attributes)
            CsvField(ValueOf(attributes, L"SBNM")) + L"," + CsvField(ValueOf(attributes, L"S001"));
 }
 
+// One ",x,y" pair; the C formatter into a buffer, as a file of many thousand pairs asks.
 void AppendPair(std::wstring& line, const host::Point3d& p)
 {
-    line += host::Format(L",%.2lf,%.2lf", p.x, p.y);
+    wchar_t pair[96];
+    const int length = std::swprintf(pair, std::size(pair), L",%.2f,%.2f", p.x, p.y);
+    if (length > 0)
+        line.append(pair, static_cast<std::size_t>(length));
+    else
+        line += host::Format(L",%.2lf,%.2lf", p.x, p.y);  // too long for the buffer
 }
 
 std::wstring RouteLine(const Outline& outline)

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace host {
+class BlockReference;
+}  // namespace host
+
 namespace kxpid {
 
 inline constexpr wchar_t kSymbolBlockName[] = L"PIDSYM_SW";
