@@ -11,12 +11,12 @@ namespace kxlinkfile {
 
 namespace {
 
-constexpr wchar_t kSection[] = L"環境設定";
+constexpr wchar_t kSettingsSection[] = L"環境設定";
 
 std::wstring Setting(const wchar_t* key, const wchar_t* fallback)
 {
     std::wstring value;
-    (void)KxComn_GetEnv(value, LinkFileState::Get().settingsFile.c_str(), kSection, key);
+    (void)KxComn_GetEnv(value, LinkFileState::Get().settingsFile.c_str(), kSettingsSection, key);
     return value.empty() ? std::wstring(fallback) : value;
 }
 
