@@ -1,7 +1,5 @@
 #include "AddIn/KxLinkFile/preview/preview_dialog.h"
 
-#include "AddIn/KxLinkFile/links/link_record.h"
-
 #include "host/base/format.h"
 #include "host/ui/controls.h"
 #include "host/ui/label.h"
@@ -59,7 +57,9 @@ bool CPreviewDlg::OnInit()
     (void)host::Dialog::OnInit();
     if (!m_path.empty())
         (void)m_picture.Load(m_path, false);
-    (void)Handle().SetText(host::Format(L"プレビュー － [%s]", FileNameOf(m_path)));
+    const std::size_t slash = m_path.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? m_path : m_path.substr(slash + 1);
+    (void)Handle().SetText(host::Format(L"プレビュー － [%s]", name));
     return true;
 }
 
