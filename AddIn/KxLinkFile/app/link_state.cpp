@@ -1,5 +1,6 @@
 #include "AddIn/KxLinkFile/app/link_state.h"
 
+#include "AddIn/KxLinkFile/links/link_paths.h"
 #include "AddIn/shared/frame_state.h"
 #include "kxcomn/data/settings.h"
 
@@ -58,7 +59,7 @@ bool TakeDrawingPath()
     // A drawing never saved goes by its title ("Drawing1.dwg"), which holds no folder.
     state.drawingPath = doc == nullptr             ? std::wstring()
                         : doc->FileName().empty() ? doc->Title()
-                                                  : doc->FileName();
+                                                  : WindowsFormOf(doc->FileName());
     if (state.drawingPath.empty()) {
         host::Print(L"図面名の取得に失敗しました。\n");
         return false;

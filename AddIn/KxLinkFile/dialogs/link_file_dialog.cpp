@@ -108,7 +108,8 @@ void CLinkFileDlg::AddFiles()
                                              .multiSelect = true});
     if (chosen) {
         const std::wstring& drawing = LinkFileState::Get().drawingPath;
-        for (const std::wstring& file : *chosen) {
+        for (const std::wstring& chosenFile : *chosen) {
+            const std::wstring file = WindowsFormOf(chosenFile);
             const std::wstring relative = MakeRelativePath(folder, file).value_or(L"");
             bool taken = false;
             for (int row = 0; row < m_list.Count() && !taken; ++row)

@@ -1,6 +1,10 @@
 #include "AddIn/KxLinkFile/links/link_paths.h"
 
+#include "host/base/current_folder.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
+
+#include <filesystem>
 
 #include <vector>
 
@@ -39,6 +43,8 @@ SplitPath Split(std::wstring path)
             split.root += L"\\" + parts[i];
         split.folders.assign(parts.begin() + static_cast<std::ptrdiff_t>(shareParts), parts.end());
     } else {
+        if (!path.empty() && path.front() == L'\\')
+            split.root = L"\\";  // rooted without a drive: a real path of this machine
         split.folders = Components(path);
     }
     return split;
@@ -104,11 +110,11 @@ std::wstring MakeAbsolutePath(const std::wstring& folder, const std::wstring& re
     const SplitPath link = Split(relative);
     std::wstring root = base.root;
     std::vector<std::wstring> parts;
-    if (!link.root.empty()) {
-        root = link.root;
+    if (!link.root.empty() && link.root != L"\\") {
+        root = link.root;  // a full path of its own
         parts = link.folders;
-    } else if (!relative.empty() && (relative.front() == L'\\' || relative.front() == L'/')) {
-        parts = link.folders;
+    } else if (!link.root.empty() || (!relative.empty() && relative.front() == L'/')) {
+        parts = link.folders;  // from the folder's root
     } else {
         parts = base.folders;
         parts.insert(parts.end(), link.folders.begin(), link.folders.end());
@@ -116,10 +122,24 @@ std::wstring MakeAbsolutePath(const std::wstring& folder, const std::wstring& re
     const auto resolved = Resolved(parts);
     if (!resolved)
         return {};
-    std::wstring full = root;
+    std::wstring full = root == L"\\" ? std::wstring() : root;
     for (const std::wstring& part : *resolved)
         full += L"\\" + part;
     return resolved->empty() ? full + L"\\" : full;
+}
+
+std::wstring WindowsFormOf(const std::wstring& path)
+{
+    if (path.empty() || (path.size() >= 2 && path[1] == L':') || path.rfind(L"\\\\", 0) == 0)
+        return path;
+    const std::filesystem::path real = std::filesystem::absolute(host::PathArg(path).Resolve());
+    if (const auto drive = host::WindowsPathOf(real))
+        return *drive;
+    std::wstring text = host::PathToText(real.lexically_normal());
+    for (wchar_t& c : text)
+        if (c == L'/')
+            c = L'\\';
+    return text;
 }
 
 bool IsOnDrawingDrive(const std::wstring& file, const std::wstring& drawing)

@@ -20,6 +20,11 @@ std::optional<std::wstring> MakeRelativePath(const std::wstring& folder, const s
 // ".." climbs above the root.
 std::wstring MakeAbsolutePath(const std::wstring& folder, const std::wstring& relative);
 
+// The Windows form of a path as the host hands it over: a drive or share path as it is; another
+// path made full and given its drive path when it lies below a drive folder of the host root,
+// else its real path with "\" for "/" (rooted at "\", this machine's own drive).
+std::wstring WindowsFormOf(const std::wstring& path);
+
 // Whether file lies on the drive of drawing: their texts up to and including the first
 // backslash are equal (case counts).
 bool IsOnDrawingDrive(const std::wstring& file, const std::wstring& drawing);

@@ -82,7 +82,8 @@ TEST_F(LinkRecords, RelativePathsGoBothWaysWithoutTouchingTheCurrentFolder)
     const Case cases[] = {{L"C:\\P\\", L"C:\\P\\doc\\a.pdf", L".\\doc\\a.pdf"},
                           {L"C:\\P\\", L"C:\\P\\plan2.dwg", L".\\plan2.dwg"},
                           {L"C:\\P\\sub\\", L"C:\\p\\Q\\b.txt", L"..\\Q\\b.txt"},
-                          {L"C:\\", L"C:\\a.txt", L".\\a.txt"}};
+                          {L"C:\\", L"C:\\a.txt", L".\\a.txt"},
+                          {L"\\tmp\\P\\", L"\\tmp\\P\\doc\\a.pdf", L".\\doc\\a.pdf"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.file));
         const auto relative = MakeRelativePath(c.folder, c.file);
@@ -96,6 +97,11 @@ TEST_F(LinkRecords, RelativePathsGoBothWaysWithoutTouchingTheCurrentFolder)
     EXPECT_EQ(MakeAbsolutePath(L"C:", L".\\a.txt"), L"C:\\a.txt");
     EXPECT_EQ(MakeAbsolutePath(L"C:\\P", L"..\\..\\a.txt"), L"") << "above the root";
     EXPECT_EQ(MakeAbsolutePath(L"C:\\P", L"D:\\x\\y.txt"), L"D:\\x\\y.txt");
+    EXPECT_EQ(MakeAbsolutePath(L"C:\\P", L"\\a.txt"), L"C:\\a.txt") << "from the drive's root";
+    // A real path of the host root's drive folder takes its drive; another stays rooted at "\".
+    EXPECT_EQ(WindowsFormOf(host::PathToText(Folder() / "drive-c" / "P" / "plan.dxf")),
+              L"C:\\P\\plan.dxf");
+    EXPECT_EQ(WindowsFormOf(L"/elsewhere/plan.dxf"), L"\\elsewhere\\plan.dxf");
     EXPECT_EQ(host::CurrentFolder(), before);
 }
 
