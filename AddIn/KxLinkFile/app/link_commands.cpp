@@ -92,7 +92,9 @@ void RunReference(Reference mode)
         (void)launcher->Handle().Show(host::ShowCommand::Hide);
     const host::ScopedResourceModule resources(kxaddin::ResourceModule());
     CLinkFileDlg dialog(LinkDialogMode::Reference, entity);
-    if (dialog.RunModal() != host::kIdOk)
+    const int ended = dialog.RunModal();
+    (void)EraseLinkMarks();  // the dialog's end took them away; so does every other end
+    if (ended != host::kIdOk)
         return;
     state.closeFlag = dialog.CloseChoice() ? 1 : 0;
     if (dialog.ChosenFile().empty()) {

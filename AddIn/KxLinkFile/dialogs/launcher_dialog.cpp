@@ -70,6 +70,9 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
             case launcherIds::kLinkDefinition:
                 StartCommand(L"KX_DEF_FILE");
                 return 0;
+            case launcherIds::kLinkReference:
+                OnAccept();
+                return 0;
             default:
                 break;
         }

@@ -11,7 +11,7 @@ namespace kxlinkfile {
 namespace launcher_ids {
 inline constexpr int kResource = 207;
 inline constexpr int kDrawingReference = 7;
-inline constexpr int kLinkReference = 3;  // the OK button
+inline constexpr int kLinkReference = 3;  // the dialog's default, handled as its OK
 inline constexpr int kLinkDefinition = 4;
 }  // namespace launcher_ids
 

@@ -33,7 +33,7 @@ void Show(host::WindowHandle control, bool shown)
 }  // namespace
 
 CLinkFileDlg::CLinkFileDlg(LinkDialogMode mode, host::ObjectId linkedEntity)
-    : host::Dialog(LinkFileDialogTemplate(), nullptr), m_mode(mode), m_linkedEntity(linkedEntity)
+    : host::Dialog(LinkFileDialogTemplate(mode), nullptr), m_mode(mode), m_linkedEntity(linkedEntity)
 {
 }
 
@@ -41,7 +41,6 @@ bool CLinkFileDlg::OnInit()
 {
     (void)host::Dialog::OnInit();
     const bool reference = m_mode == LinkDialogMode::Reference;
-    (void)Handle().SetText(reference ? L"リンク参照" : L"リンク定義");
     (void)m_list.Bind(Item(dialogIds::kList));
     (void)m_list.SetExtendedStyle(host::style::kListViewExGridLines |
                                   host::style::kListViewExFullRowSelect);
@@ -252,12 +251,6 @@ host::LResult CLinkFileDlg::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kKeepFocus)
         return 1;
-    if (m.id == host::msg::kDestroy) {
-        // Every way the dialog ends brings the launcher back; a reference takes its marks away.
-        (void)ApiComn_sendCommand(L"KX_LINK_FILE", true, false, false);
-        if (m_mode == LinkDialogMode::Reference)
-            (void)EraseLinkMarks();
-    }
     if (m.id == host::msg::kNotify && m.lParam != 0) {
         const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
         if (header->id == static_cast<std::uintptr_t>(dialogIds::kList) &&
@@ -284,6 +277,9 @@ host::LResult CLinkFileDlg::OnMessage(host::Message& m)
             case dialogIds::kOpenFile:
                 OpenFile();
                 return 0;
+            case dialogIds::kRegister:
+                OnAccept();
+                return 0;
             default:
                 break;
         }
@@ -293,6 +289,10 @@ host::LResult CLinkFileDlg::OnMessage(host::Message& m)
 
 void CLinkFileDlg::OnFinalDestroy()
 {
+    // Every way the dialog ends brings the launcher back; a reference takes its marks away.
+    (void)ApiComn_sendCommand(L"KX_LINK_FILE", true, false, false);
+    if (m_mode == LinkDialogMode::Reference)
+        (void)EraseLinkMarks();
     if (m_freeWhenDestroyed)
         delete this;
 }

@@ -26,7 +26,7 @@ inline constexpr int kDelete = 222;
 inline constexpr int kUp = 219;
 inline constexpr int kDown = 220;
 inline constexpr int kUpdate = 223;
-inline constexpr int kRegister = 3;  // OK
+inline constexpr int kRegister = 3;  // the dialog's default, handled as its OK
 inline constexpr int kOpenFile = 4;
 inline constexpr int kCloseDrawing = 225;
 inline constexpr int kClose = 2;  // Cancel
@@ -74,7 +74,8 @@ private:
     CEditListCtrlEx m_list;
 };
 
-host::DialogTemplate LinkFileDialogTemplate();
+// The template 203 with the caption of the mode.
+host::DialogTemplate LinkFileDialogTemplate(LinkDialogMode mode);
 
 // KX_DEF_FILE's dialog: a new modeless definition dialog, registered and shown.
 void ShowDefinitionDialog();

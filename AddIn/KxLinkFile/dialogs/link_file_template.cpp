@@ -6,12 +6,12 @@
 
 namespace kxlinkfile {
 
-host::DialogTemplate LinkFileDialogTemplate()
+host::DialogTemplate LinkFileDialogTemplate(LinkDialogMode mode)
 {
     using namespace host::style;
     namespace dialogIds = link_dialog_ids;
     host::DialogTemplate t{.id = dialogIds::kResource,
-                           .caption = L"リンク定義",
+                           .caption = mode == LinkDialogMode::Reference ? L"リンク参照" : L"リンク定義",
                            .fontFace = L"MS Shell Dlg",
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,

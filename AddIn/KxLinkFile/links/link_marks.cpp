@@ -15,6 +15,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
 #include "host/geom/extents.h"
 
@@ -27,11 +28,18 @@ namespace {
 
 constexpr wchar_t kSolid[] = L"SOLID";
 
-host::ObjectIdList EntitiesWith(const wchar_t* app)
+// The marks of model space: read from the space itself, for a selection made while the
+// reference's pick runs does not see the marks appended in that command.
+host::ObjectIdList Marks(const host::Database& db)
 {
-    const host::CodedList filter{{-3, host::Value{}}, {1001, std::wstring(app)}};
-    auto selected = host::SelectionSet::Select(L"A", &filter);
-    return selected ? selected->Ids() : host::ObjectIdList{};
+    host::ObjectIdList marks;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return marks;
+    for (const host::ObjectId id : space->EntityIds())
+        if (ApiComn_extractAttributesArrayID(id, kMarkApp, nullptr, false) == 0)
+            marks.push_back(id);
+    return marks;
 }
 
 template <class T>
@@ -151,7 +159,12 @@ bool DrawLinkMarks(const MarkStyle& style)
 
 bool EraseLinkMarks()
 {
-    const host::ObjectIdList marks = EntitiesWith(kMarkApp);
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return false;
+    const host::ObjectIdList marks = Marks(doc->GetDatabase());
+    // The dialogs that end a reference erase outside a command's own lock.
+    const host::DocumentLock lock(*doc);
     for (const host::ObjectId mark : marks)
         if (auto entity = host::OpenForWrite<host::Entity>(mark))
             (void)entity->Erase();

@@ -27,14 +27,15 @@ host::DialogTemplate ConfirmTemplate()
                     unsigned style) {
         t.items.push_back({id, cls, text, {x, y, x + w, y + h}, style});
     };
-    add(-1, L"Button", L"", 7, 3, 184, 33, kButtonGroupBox);
-    add(confirmIds::kMessage, L"Static", L"図面をオープンします。", 13, 10, 148, 11, kLabelLeft);
-    add(confirmIds::kCloseDrawing, L"Button", L"現在の図面を閉じる", 13, 23, 81, 10,
+    add(confirmIds::kMessage, L"Static", L"図面をオープンします。", 13, 10, 172, 11, kLabelLeft);
+    add(confirmIds::kCloseDrawing, L"Button", L"現在の図面を閉じる", 13, 23, 140, 10,
         kButtonAutoCheckBox | kTabStop);
-    add(confirmIds::kNotAgain, L"Button", L"次回からこのダイアログを表示しない", 7, 45, 127, 10,
+    // Wider than 127 units, so that the whole text shows in this host's font.
+    add(confirmIds::kNotAgain, L"Button", L"次回からこのダイアログを表示しない", 7, 45, 184, 10,
         kButtonAutoCheckBox | kTabStop);
     add(host::kIdOk, L"Button", L"OK", 34, 60, 53, 14, kButtonDefaultPush | kTabStop);
     add(host::kIdCancel, L"Button", L"キャンセル", 109, 60, 53, 14, kTabStop);
+    add(-1, L"Button", L"", 7, 3, 184, 33, kButtonGroupBox);  // last: behind the two it frames
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "AddIn/KxLinkFile/links/link_record.h"
 #include "AddIn/KxLinkFile/tests/link_fixture.h"
 
+#include "host/db/symbol_table.h"
 #include "host/ui/window_render.h"
 #include "host/ui/windows.h"
 
@@ -162,8 +163,16 @@ TEST_F(LinkDialog, AReferenceOnAnEntityWithoutLinksSaysSoAndAsksAgainAndEscErase
     kxlinkfile::LoadFile_Command();
     EXPECT_NE(host::Transcript::Get().Text().find(L"\nリンクファイルがありません。\n"),
               std::wstring::npos);
-    EXPECT_FALSE(kxlinkfile::EraseLinkMarks()) << "Esc erased the marks";
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    // The mark was drawn (its block stays) and Esc erased its reference.
+    auto table = host::OpenForRead<host::BlockTable>(host::WorkingDatabase()->BlockTableId());
+    int markBlocks = 0;
+    for (const host::ObjectId id : table->Records())
+        if (auto block = host::OpenForRead<host::BlockRecord>(id))
+            markBlocks += block->Name().rfind(L"*U", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(markBlocks, 1);
+    auto space = host::OpenForRead<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
+    EXPECT_EQ(space->EntityIds().size(), 1u) << "only the line is left";
 }
 
 }  // namespace
