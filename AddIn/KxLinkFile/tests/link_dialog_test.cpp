@@ -7,6 +7,7 @@
 #include "AddIn/KxLinkFile/tests/link_fixture.h"
 
 #include "host/db/symbol_table.h"
+#include "host/ui/pump.h"
 #include "host/ui/window_render.h"
 #include "host/ui/windows.h"
 
@@ -97,6 +98,34 @@ TEST_F(LinkDialog, OpeningAPictureKeepsTheDialogAndADrawingWritesTheRowsFirst)
         << "the reordered rows are written first";
 }
 
+TEST_F(LinkDialog, AnEditedPathThatAnotherRowHoldsIsRefusedAndPutBack)
+{
+    LinkFileState::Get().links = {{L"a", L".\\a"}, {L"b", L".\\b"}};
+    CLinkFileDlg dialog(LinkDialogMode::Reference, line);
+    ASSERT_TRUE(dialog.CreateModeless());
+    auto& list = List(dialog);
+    EXPECT_EQ(list.ColumnWidth(kxlinkfile::kPathColumn), 0) << "hidden until widened";
+    ASSERT_TRUE(list.SetColumnWidth(kxlinkfile::kPathColumn, 120));
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* kept;
+        std::size_t boxes;
+    };
+    for (const Case c : {Case{L".\\a", L".\\b", 1}, Case{L".\\c", L".\\c", 0}}) {
+        host::Transcript::Get().Clear();
+        list.EditPath(1);
+        const host::WindowHandle editor = list.Handle().Child(2222);
+        ASSERT_FALSE(editor.IsNull());
+        (void)editor.SetText(c.typed);
+        host::Send(editor, host::msg::kChar, static_cast<host::WParam>(0x0D));
+        host::PumpUntilIdle();
+        EXPECT_EQ(list.ItemText(1, kxlinkfile::kPathColumn), c.kept);
+        EXPECT_EQ(host::Transcript::Get().MessageBoxes().size(), c.boxes);
+    }
+    EXPECT_EQ(Boxes().size(), 0u);
+    dialog.End(host::kIdCancel);
+}
+
 TEST_F(LinkDialog, UpdateWithEveryRowDeletedWritesAnEmptyRecord)
 {
     ASSERT_TRUE(kxlinkfile::WriteLinkRecord(line, {{L"a.pdf", L".\\doc\\a.pdf"}}));
@@ -124,6 +153,14 @@ TEST_F(LinkDialog, TheLauncherIsMadeOnceAndAnUnsavedDrawingOpensNoDialog)
     EXPECT_TRUE(launcher->Handle().IsVisible());
     launcher->End(host::kIdCancel);
     EXPECT_EQ(kxlinkfile::Launcher(), nullptr) << "closing it forgets it";
+
+    // A definition dialog lives on its own and frees itself when its window goes.
+    kxlinkfile::DefFile_Command();
+    const host::WindowHandle definition = host::FindTopWindow(L"", L"リンク定義");
+    ASSERT_FALSE(definition.IsNull());
+    EXPECT_TRUE(definition.IsVisible());
+    static_cast<host::Dialog*>(host::Window::FromHandle(definition))->End(host::kIdCancel);
+    EXPECT_TRUE(host::FindTopWindow(L"", L"リンク定義").IsNull());
 
     (void)host::DocumentManager::Get().New();
     host::Transcript::Get().Clear();
