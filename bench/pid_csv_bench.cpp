@@ -76,7 +76,7 @@ struct PidDrawing {
         {
             auto block = db.OpenForWrite<host::BlockRecord>(symbol);
             (void)block->AppendEntity(std::make_unique<host::Circle>(host::Point3d{0, 0, 0},
-                                                                    host::Vector3d{0, 0, 1}, 5.0));
+                                                                     host::Vector3d{0, 0, 1}, 5.0));
         }
         for (int i = 0; i < kRoutes; ++i)
             (void)Add(db, Square((i % 100) * 50.0, (i / 100) * 30.0, L"_kx_l"));
@@ -128,8 +128,7 @@ void BM_PidSymbolPreviewSample(benchmark::State& state)
     const PidDrawing drawing;
     CDrag drag;
     std::unique_ptr<host::BlockReference> preview;
-    (void)kxpid::PidCreateBlockRef(preview, kxpid::kSymbolBlockName, {0, 0, 0}, 0.0, 1.0, 1.0,
-                                   1.0);
+    (void)kxpid::PidCreateBlockRef(preview, kxpid::kSymbolBlockName, {0, 0, 0}, 0.0, 1.0, 1.0, 1.0);
     (void)drag.Append(preview.release(), nullptr, -1);
     double x = 0.0;
     for (auto _ : state) {

@@ -109,8 +109,8 @@ std::wstring OutlineSymbolLine(const host::StringList& attributes, const Outline
 {
     const host::Point3d& first = outline.vertices.front();
     const int pairs = static_cast<int>(outline.vertices.size()) + (outline.closed ? 1 : 0);
-    std::wstring line = SymbolHead(attributes) + host::Format(L",%.2lf,%.2lf,%d", first.x,
-                                                              first.y, pairs);
+    std::wstring line =
+        SymbolHead(attributes) + host::Format(L",%.2lf,%.2lf,%d", first.x, first.y, pairs);
     for (const host::Point3d& p : outline.vertices)
         AppendPair(line, p);
     if (outline.closed)
@@ -181,9 +181,8 @@ int PidWriteAttributeCsv(const std::wstring& path)
     CArxFile file;
     if (!file.fopen(path.c_str(), L"w"))
         return -1;
-    const host::CodedList filter = {
-        {0, std::wstring(L"INSERT,LWPOLYLINE")},
-        {8, host::Format(L"%s,%s", kLineLayer, kSymbolLayer)}};
+    const host::CodedList filter = {{0, std::wstring(L"INSERT,LWPOLYLINE")},
+                                    {8, host::Format(L"%s,%s", kLineLayer, kSymbolLayer)}};
     auto selected = host::SelectionSet::Select(L"A", &filter);
     if (!selected) {
         file.fclose();

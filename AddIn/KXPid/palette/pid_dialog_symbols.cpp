@@ -29,8 +29,8 @@ std::wstring ComboItemText(host::WindowHandle combo, int index)
 {
     if (index < 0)
         return {};
-    const auto length = host::Send(combo, host::msg::kComboGetItemTextLength,
-                                   static_cast<host::WParam>(index));
+    const auto length =
+        host::Send(combo, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(index));
     if (length <= 0)
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -56,10 +56,9 @@ SymbolValues CPidDialog::TakeSymbolValues()
     SymbolValues values;
     const host::WindowHandle numbers = Item(ids::kEquipNo);
     values.equipNo = numbers.Text();
-    const auto found =
-        static_cast<int>(host::Send(numbers, host::msg::kComboFindStringExact,
-                                    static_cast<host::WParam>(-1),
-                                    host::LParamFromPointer(values.equipNo.c_str())));
+    const auto found = static_cast<int>(
+        host::Send(numbers, host::msg::kComboFindStringExact, static_cast<host::WParam>(-1),
+                   host::LParamFromPointer(values.equipNo.c_str())));
     if (found >= 0) {
         const auto& rows = PidState::Get().equipmentRows;
         const auto i = static_cast<std::size_t>(found);

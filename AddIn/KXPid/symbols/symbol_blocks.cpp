@@ -59,8 +59,8 @@ void MakeEntitiesByBlock(host::ObjectId block)
 }
 
 std::unique_ptr<host::BlockReference> ReferenceTo(host::ObjectId block,
-                                                  const host::Point3d& position,
-                                                  double rotationRad, const host::Scale3d& scale)
+                                                  const host::Point3d& position, double rotationRad,
+                                                  const host::Scale3d& scale)
 {
     auto reference = std::make_unique<host::BlockReference>(position, block);
     (void)reference->SetNormal(host::Vector3d{0, 0, 1});

@@ -3,6 +3,7 @@
 // left out, the layer names matched ignoring case, a text with a comma quoted, and a drawing
 // with no element.
 #include "AddIn/KXPid/output/attribute_csv.h"
+
 #include "AddIn/KXPid/output/csv_field.h"
 #include "AddIn/KXPid/symbols/symbol_records.h"
 #include "AddIn/KXPid/tests/pid_drawing.h"
@@ -62,9 +63,8 @@ TEST_F(AttributeCsv, APolylineSymbolRepeatsItsFirstVertexAndEndsWithItsAngle)
 
 TEST_F(AttributeCsv, APointSymbolGivesItsPositionAndAngle)
 {
-    (void)AddBlockSymbol(L"PIDSYM_SW", L"_kx_s", {}, false, {10, 20, 0}, std::numbers::pi / 2,
-                         1.0, kxpid::kPointSymbolLink,
-                         SymbolAttributes(L"P1", L"ポンプ", L"P-101"));
+    (void)AddBlockSymbol(L"PIDSYM_SW", L"_kx_s", {}, false, {10, 20, 0}, std::numbers::pi / 2, 1.0,
+                         kxpid::kPointSymbolLink, SymbolAttributes(L"P1", L"ポンプ", L"P-101"));
     ExpectGolden("pid_point_symbol.csv");
 }
 
@@ -91,7 +91,7 @@ TEST_F(AttributeCsv, ElementsMissingTheirConditionsAreLeftOutAndCapitalLayersMat
     (void)AddPolyline(L"0", kSquare, false);                   // another layer
     (void)AddBlockSymbol(L"B1", L"_kx_s", {}, false, {0, 0, 0}, 0.0, 1.0, kxpid::kLineSymbolLink,
                          attributes);  // a line symbol whose block holds no polyline
-    (void)AddPolyline(L"_KX_L", {{1, 2}, {3, 4}}, false);      // written
+    (void)AddPolyline(L"_KX_L", {{1, 2}, {3, 4}}, false);  // written
     ExpectGolden("pid_capital_layer.csv");
 }
 
@@ -105,8 +105,10 @@ TEST_F(AttributeCsv, ATextWithACommaIsQuotedAndTheOthersStayAsTheyAre)
         const wchar_t* text;
         const wchar_t* field;
     };
-    const Case cases[] = {{L"P-101", L"P-101"},         {L"", L""},
-                          {L"a,b", L"\"a,b\""},         {L"say \"x\"", L"\"say \"\"x\"\"\""},
+    const Case cases[] = {{L"P-101", L"P-101"},
+                          {L"", L""},
+                          {L"a,b", L"\"a,b\""},
+                          {L"say \"x\"", L"\"say \"\"x\"\"\""},
                           {L"two\nlines", L"\"two\nlines\""}};
     for (const Case& c : cases)
         EXPECT_EQ(kxpid::CsvField(c.text), c.field) << host::ToUtf8(c.text);

@@ -43,8 +43,7 @@ protected:
 
 TEST_F(LineSymbol, APolylineBecomesABlockOfItsOwnAtItsFirstVertex)
 {
-    const host::ObjectId polyline =
-        AddPolyline(L"_kx_l", {{10, 20}, {60, 20}, {60, 45}}, false);
+    const host::ObjectId polyline = AddPolyline(L"_kx_l", {{10, 20}, {60, 20}, {60, 45}}, false);
     const host::ObjectId symbol = kxpid::MakeLineSymbol(polyline);
     ASSERT_FALSE(symbol.IsNull());
     auto reference = host::OpenForRead<host::BlockReference>(symbol);

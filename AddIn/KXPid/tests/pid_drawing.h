@@ -24,9 +24,12 @@ namespace kxpid_test {
 inline host::StringList SymbolAttributes(const std::wstring& classCode, const std::wstring& kind,
                                          const std::wstring& number)
 {
-    return {L"5|ＰＩＤ| 1.00|",          L"S001|" + number + L"|0|1|1|1|",
-            L"SBNM|" + kind + L"|0|1|2|1|", L"S002|" + classCode + L"|0|1|3|1|",
-            L"SLV4|0.0|0|1|4|0|",         L"$P01|1.0|6|0|99|0|"};
+    return {L"5|ＰＩＤ| 1.00|",
+            L"S001|" + number + L"|0|1|1|1|",
+            L"SBNM|" + kind + L"|0|1|2|1|",
+            L"S002|" + classCode + L"|0|1|3|1|",
+            L"SLV4|0.0|0|1|4|0|",
+            L"$P01|1.0|6|0|99|0|"};
 }
 
 inline std::unique_ptr<host::Polyline> MakePolyline(const std::wstring& layer,

@@ -57,7 +57,7 @@ bool TakeDrawingPath()
     LinkFileState& state = LinkFileState::Get();
     const host::Document* doc = host::DocumentManager::Get().Current();
     // A drawing never saved goes by its title ("Drawing1.dwg"), which holds no folder.
-    state.drawingPath = doc == nullptr             ? std::wstring()
+    state.drawingPath = doc == nullptr            ? std::wstring()
                         : doc->FileName().empty() ? doc->Title()
                                                   : WindowsFormOf(doc->FileName());
     if (state.drawingPath.empty()) {

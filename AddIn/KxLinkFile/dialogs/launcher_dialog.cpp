@@ -29,10 +29,12 @@ host::DialogTemplate LauncherTemplate()
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,
                            .rectDlu = {0, 0, 172, 20}};
-    t.items.push_back({launcherIds::kDrawingReference, L"Button", L"図面参照", {4, 3, 56, 17}, kTabStop});
-    t.items.push_back({launcherIds::kLinkReference, L"Button", L"リンク参照", {60, 3, 112, 17}, kTabStop});
-    t.items.push_back({launcherIds::kLinkDefinition, L"Button", L"リンク定義", {116, 3, 168, 17},
-                       kTabStop});
+    t.items.push_back(
+        {launcherIds::kDrawingReference, L"Button", L"図面参照", {4, 3, 56, 17}, kTabStop});
+    t.items.push_back(
+        {launcherIds::kLinkReference, L"Button", L"リンク参照", {60, 3, 112, 17}, kTabStop});
+    t.items.push_back(
+        {launcherIds::kLinkDefinition, L"Button", L"リンク定義", {116, 3, 168, 17}, kTabStop});
     return t;
 }
 

@@ -33,7 +33,9 @@ void Show(host::WindowHandle control, bool shown)
 }  // namespace
 
 CLinkFileDlg::CLinkFileDlg(LinkDialogMode mode, host::ObjectId linkedEntity)
-    : host::Dialog(LinkFileDialogTemplate(mode), nullptr), m_mode(mode), m_linkedEntity(linkedEntity)
+    : host::Dialog(LinkFileDialogTemplate(mode), nullptr),
+      m_mode(mode),
+      m_linkedEntity(linkedEntity)
 {
 }
 
@@ -146,7 +148,8 @@ void CLinkFileDlg::MoveRows(bool up)
         return;
     // The row beside the run goes to its other end; the run moves one place with its selection.
     const int passed = up ? rows.front() - 1 : rows.back() + 1;
-    const LinkEntry moved{m_list.ItemText(passed, kNameColumn), m_list.ItemText(passed, kPathColumn)};
+    const LinkEntry moved{m_list.ItemText(passed, kNameColumn),
+                          m_list.ItemText(passed, kPathColumn)};
     (void)m_list.DeleteItem(passed);
     const int at = up ? rows.back() : rows.front();
     const int row = m_list.InsertItem(at, moved.fileName);
@@ -184,7 +187,8 @@ void CLinkFileDlg::OpenFile()
 {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty() || rows.size() > 1) {
-        Warn(rows.empty() ? L"ファイルが選択されていません。" : L"複数のファイルが選択されています。");
+        Warn(rows.empty() ? L"ファイルが選択されていません。"
+                          : L"複数のファイルが選択されています。");
         return;
     }
     std::wstring folder = DrawingFolder();

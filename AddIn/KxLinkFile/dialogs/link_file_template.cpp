@@ -10,12 +10,13 @@ host::DialogTemplate LinkFileDialogTemplate(LinkDialogMode mode)
 {
     using namespace host::style;
     namespace dialogIds = link_dialog_ids;
-    host::DialogTemplate t{.id = dialogIds::kResource,
-                           .caption = mode == LinkDialogMode::Reference ? L"リンク参照" : L"リンク定義",
-                           .fontFace = L"MS Shell Dlg",
-                           .fontPt = 8,
-                           .style = kPopup | kCaption | kSysMenu | kDialogFrame,
-                           .rectDlu = {0, 0, 237, 177}};
+    host::DialogTemplate t{
+        .id = dialogIds::kResource,
+        .caption = mode == LinkDialogMode::Reference ? L"リンク参照" : L"リンク定義",
+        .fontFace = L"MS Shell Dlg",
+        .fontPt = 8,
+        .style = kPopup | kCaption | kSysMenu | kDialogFrame,
+        .rectDlu = {0, 0, 237, 177}};
     auto add = [&t](int id, const wchar_t* cls, const wchar_t* text, int x, int y, int w, int h,
                     unsigned style) {
         t.items.push_back({id, cls, text, {x, y, x + w, y + h}, style});

@@ -5,7 +5,6 @@
 #include "host/base/text.h"
 
 #include <filesystem>
-
 #include <vector>
 
 namespace kxlinkfile {

@@ -114,8 +114,8 @@ void OpenDrawingOfNumberText(host::ObjectId entity)
         return;
     }
     const std::wstring prefix = host::ToUpperWide(LinkFileState::Get().prefix);
-    const std::size_t at = prefix.empty() ? std::wstring::npos
-                                          : host::ToUpperWide(text).find(prefix);
+    const std::size_t at =
+        prefix.empty() ? std::wstring::npos : host::ToUpperWide(text).find(prefix);
     if (at == std::wstring::npos) {
         Warn(host::Format(L"選択したテキスト要素には、「%s」の文字が存在しません。", prefix));
         return;

@@ -25,7 +25,10 @@ host::DialogTemplate PreviewTemplate()
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu | kThickFrame,
                            .rectDlu = {0, 0, 345, 334}};
-    t.items.push_back({previewIds::kFrame, L"Static", L"", {3, 3, 342, 311},
+    t.items.push_back({previewIds::kFrame,
+                       L"Static",
+                       L"",
+                       {3, 3, 342, 311},
                        kLabelOwnerDraw | kLabelSunken | kBorder});
     t.items.push_back({host::kIdCancel, L"Button", L"閉じる", {266, 316, 342, 330}, kTabStop});
     return t;
@@ -48,7 +51,8 @@ host::RectPx PreviewRect(host::SizePx frame, host::SizePx picture)
     return {left, top, static_cast<int>(left + w), static_cast<int>(top + h)};
 }
 
-CPreviewDlg::CPreviewDlg(std::wstring path) : host::Dialog(PreviewTemplate()), m_path(std::move(path))
+CPreviewDlg::CPreviewDlg(std::wstring path)
+    : host::Dialog(PreviewTemplate()), m_path(std::move(path))
 {
 }
 
@@ -93,9 +97,9 @@ host::LResult CPreviewDlg::OnMessage(host::Message& m)
         if (record->controlId == previewIds::kFrame) {
             if (m_picture.HasPicture() && record->canvas != nullptr) {
                 const host::RectPx client = record->control.ClientRect();
-                (void)m_picture.Draw(record->canvas,
-                                     PreviewRect(client.Size(), {m_picture.Width(),
-                                                                 m_picture.Height()}));
+                (void)m_picture.Draw(
+                    record->canvas,
+                    PreviewRect(client.Size(), {m_picture.Width(), m_picture.Height()}));
             }
             return 1;
         }

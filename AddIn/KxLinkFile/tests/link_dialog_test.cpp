@@ -66,9 +66,9 @@ TEST_F(LinkDialog, OnlyAnUnbrokenRunOfRowsMovesAndTheFirstRowMovesNoHigher)
     Click(dialog, ids::kDown);
     EXPECT_EQ(Paths(dialog.Rows()), (std::vector<std::wstring>{L".\\a", L".\\b", L".\\c"}));
     EXPECT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(),
-                                      host::PathToText(Folder() / "link_reference.png")),
-              host::Status::Ok);
+    EXPECT_EQ(
+        host::RenderWindowToPng(dialog.Handle(), host::PathToText(Folder() / "link_reference.png")),
+        host::Status::Ok);
     dialog.End(host::kIdCancel);
 }
 
@@ -165,8 +165,9 @@ TEST_F(LinkDialog, TheLauncherIsMadeOnceAndAnUnsavedDrawingOpensNoDialog)
     (void)host::DocumentManager::Get().New();
     host::Transcript::Get().Clear();
     kxlinkfile::DefFile_Command();
-    EXPECT_EQ(host::Transcript::Get().Text().find(L"図面パスが取得できません。\n") == std::wstring::npos,
-              false);
+    EXPECT_EQ(
+        host::Transcript::Get().Text().find(L"図面パスが取得できません。\n") == std::wstring::npos,
+        false);
     EXPECT_TRUE(host::FindTopWindow(L"", L"リンク定義").IsNull());
 }
 

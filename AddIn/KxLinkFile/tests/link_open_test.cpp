@@ -4,11 +4,12 @@
 // confirmation that saves and closes the drawing left, an open drawing activated, a text file
 // handed to the shell and a picture previewed, and a link to the drawing itself.
 #include "AddIn/KxLinkFile/open/link_open.h"
+
 #include "AddIn/KxLinkFile/tests/link_fixture.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/db/entities/text.h"
 #include "host/editor/document.h"
-#include "kxcomn/data/settings.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ protected:
     {
         host::Database* db = host::WorkingDatabase();
         auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
-        return *space->AppendEntity(std::make_unique<host::Text>(host::Point3d{0, 0, 0}, text, 2.5));
+        return *space->AppendEntity(
+            std::make_unique<host::Text>(host::Point3d{0, 0, 0}, text, 2.5));
     }
     // Opens from the text and runs the OPEN_DWG it queues; the open documents' titles after.
     std::vector<std::wstring> OpenFromText(const std::wstring& text)
@@ -59,9 +61,9 @@ protected:
     static void SkipConfirmation(bool closeDrawing)
     {
         ASSERT_NE(KxComn_writeConfig(L"LINK_FILE", L"NOT_INDICATION", L"ON", nullptr), 0);
-        ASSERT_NE(KxComn_writeConfig(L"LINK_FILE", L"Z_CLOSING", closeDrawing ? L"ON" : L"OFF",
-                                     nullptr),
-                  0);
+        ASSERT_NE(
+            KxComn_writeConfig(L"LINK_FILE", L"Z_CLOSING", closeDrawing ? L"ON" : L"OFF", nullptr),
+            0);
     }
 };
 

@@ -35,8 +35,7 @@ protected:
     static std::vector<host::ObjectId> Marks()
     {
         std::vector<host::ObjectId> marks;
-        auto space =
-            host::OpenForRead<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
+        auto space = host::OpenForRead<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
         for (const host::ObjectId id : space->EntityIds()) {
             host::StringList texts;
             if (ApiComn_extractAttributesArrayID(id, kMarkApp, &texts, false) == 0)

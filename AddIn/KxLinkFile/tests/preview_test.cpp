@@ -24,10 +24,10 @@ TEST_F(Preview, APictureIsCentredAtItsSizeOrMadeSmallerToFit)
         host::RectPx drawn;
     };
     const Case cases[] = {
-        {{400, 300}, {80, 40}, {160, 130, 240, 170}},    // smaller: its own size, centred
-        {{400, 300}, {800, 300}, {0, 75, 400, 225}},     // twice as wide, as high: half size
-        {{400, 300}, {200, 600}, {150, 0, 250, 300}},    // too high: by the height
-        {{400, 300}, {400, 300}, {0, 0, 400, 300}},      // exactly the frame
+        {{400, 300}, {80, 40}, {160, 130, 240, 170}},  // smaller: its own size, centred
+        {{400, 300}, {800, 300}, {0, 75, 400, 225}},   // twice as wide, as high: half size
+        {{400, 300}, {200, 600}, {150, 0, 250, 300}},  // too high: by the height
+        {{400, 300}, {400, 300}, {0, 0, 400, 300}},    // exactly the frame
     };
     for (const Case& c : cases) {
         const host::RectPx drawn = PreviewRect(c.frame, c.picture);
@@ -45,8 +45,8 @@ TEST_F(Preview, TheFrameFollowsTheDialogKeepingItsMargins)
     EXPECT_TRUE(dialog.Picture().HasPicture());
     EXPECT_EQ(dialog.Picture().Width(), 80);
     const host::RectPx outer = dialog.Handle().ScreenRect();
-    ASSERT_TRUE(dialog.Handle().Place(
-        {outer.left, outer.top, outer.left + outer.Width() + 120, outer.top + outer.Height() + 60}));
+    ASSERT_TRUE(dialog.Handle().Place({outer.left, outer.top, outer.left + outer.Width() + 120,
+                                       outer.top + outer.Height() + 60}));
     const host::RectPx client = dialog.Handle().ClientRect();
     const host::RectPx frame = dialog.Item(kxlinkfile::preview_ids::kFrame).PlacedRect();
     EXPECT_EQ(frame.Width(), client.Width() - 10);
