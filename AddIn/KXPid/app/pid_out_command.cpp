@@ -1,5 +1,7 @@
 #include "AddIn/KXPid/app/pid_out_command.h"
 
+#include "AddIn/KXPid/output/attribute_csv.h"
+
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/dialogs.h"
@@ -18,12 +20,6 @@ std::wstring ProposedCsvName()
     const std::size_t dot = file.rfind(L'.');
     const std::size_t nameEnd = dot == std::wstring::npos || dot < nameStart ? file.size() : dot;
     return file.substr(0, nameStart) + file.substr(nameStart, nameEnd - nameStart) + L".csv";
-}
-
-// Stands in until the P&ID attribute file is built: nothing is written, so the command says so.
-int PidWriteAttributeCsv(const std::wstring& /*path*/)
-{
-    return -1;
 }
 
 void PidOut_Command()

@@ -10,9 +10,6 @@ namespace kxpid {
 // "C:\P\plan.csv"); empty without a current drawing or for one never saved.
 std::wstring ProposedCsvName();
 
-// Writes the P&ID attributes of the drawing into the file: 0 written, another value not.
-int PidWriteAttributeCsv(const std::wstring& path);
-
 void PidOut_Command();
 
 }  // namespace kxpid

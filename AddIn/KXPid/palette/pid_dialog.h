@@ -5,14 +5,18 @@
 #pragma once
 
 #include "AddIn/KXPid/equipment/equipment_query.h"
+#include "AddIn/KXPid/symbols/symbol_records.h"
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
 #include "host/ui/icon.h"
 #include "host/ui/tool_tip.h"
 
 #include <string>
 #include <vector>
+
+struct dragdata;
 
 namespace kxpid {
 
@@ -54,6 +58,19 @@ public:
     double Angle() const { return m_dAngle; }
     const PidLists& Lists() const { return m_lists; }
     host::ObjectIdList& PlacedIds() { return m_placedIds; }
+
+    // Symbols (pid_dialog_symbols.cpp). The equipment values of the palette for a new symbol; a
+    // number not in the number list becomes its last item, selected.
+    SymbolValues TakeSymbolValues();
+    // A reference of PIDSYM_SW at point, turned by the angle, on "_kx_s" with the point-symbol
+    // records; its id kept for the undo, which the drag (when given) then offers. 0 placed; -1
+    // no current drawing or no reference made; 1 the symbol block cannot be defined.
+    int PlacePointSymbol(dragdata* drag, const host::Point3d& point);
+    // The line-symbol records on the reference, "_kx_s" thawed and unlocked for them. 0.
+    int AttachLineSymbolRecords(host::ObjectId reference);
+    // Takes back the symbol placed last in this run: erased unless it is already, and dropped
+    // from the list. Nothing for an empty list.
+    void UndoLastSymbol();
 
 private:
     void OnCommandFrom(int id, int code);

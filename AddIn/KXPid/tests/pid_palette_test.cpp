@@ -2,12 +2,7 @@
 // last, asked while no rows are loaded, the sheet question that can stop it, the turn buttons and
 // the angle field, the route button's PLINE on "_kx_l" with the lock its end gives back, the key
 // lists filled from the workbook (pictured), and the module unloaded with its palette open.
-#include "AddIn/KXPid/palette/pid_palette.h"
-
-#include "AddIn/KXPid/app/pid_commands.h"
-#include "AddIn/KXPid/definitions/pid_definition.h"
-#include "AddIn/KXPid/palette/pid_dialog.h"
-#include "AddIn/shared/tests/frame_fixture.h"
+#include "AddIn/KXPid/tests/pid_fixture.h"
 #include "hostutil/palette_dialog.h"
 
 #include "host/db/block_record.h"
@@ -24,58 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace ids = kxpid::dialog_ids;
 
-const fs::path kSampleBook =
-    fs::path(KX_SOURCE_ROOT) / "AddIn" / "KXPid" / "tests" / "data" / "pid.xlsx";
 constexpr wchar_t kReload[] =
     L"前回読み込んだＥｘｃｅｌファイル（C:\\kx\\pid.xlsx）をロードしますか？　";
 
-class PidPalette : public kxaddin_test::FrameFixture {
-protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        kxpid::PidState::Reset();
-        const fs::path pid = Folder() / "drive-c" / "kx" / "System" / "PID";
-        fs::create_directories(pid);
-        for (const auto& entry :
-             fs::directory_iterator(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "PID"))
-            fs::copy_file(entry.path(), pid / entry.path().filename());
-        fs::copy_file(kSampleBook, Folder() / "drive-c" / "kx" / "pid.xlsx");
-        ASSERT_TRUE(
-            host::WriteProfileString(pid / "PIDSW.INI", L"PID", L"EXCEL", L"C:\\kx\\pid.xlsx"));
-        LoadTarvo();
-    }
-    void TearDown() override
-    {
-        kxpid::UnloadPid();
-        if (host::FindPlugIn(L"KXPid.arx"))
-            (void)host::UnloadPlugIn(L"KXPid.arx");
-        FrameFixture::TearDown();
-    }
-    // Runs kx_Pid with the answers queued; the texts of the message boxes it showed.
-    std::vector<std::wstring> RunPid(std::vector<int> answers = {})
-    {
-        host::Transcript::Get().Clear();
-        for (int answer : answers)
-            host::InputQueue::Get().Push(host::MessageBoxAnswer{answer});
-        kxpid::PidPalette_Command();
-        std::vector<std::wstring> texts;
-        for (const auto& box : host::Transcript::Get().MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
-    kxpid::CPidDialog& Dialog()
-    {
-        kxpid::CPidDialog* dialog = kxpid::PidDialog();
-        EXPECT_NE(dialog, nullptr);
-        return *dialog;
-    }
-    void Act(int id, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
-    {
-        EXPECT_TRUE(
-            Dialog().ApplyAction({.controlId = id, .verb = verb, .value = std::move(value)}));
-    }
-};
+using PidPalette = kxpid_test::PidFixture;
 
 TEST_F(PidPalette, TheLastWorkbookIsOfferedWhileNoRowsAreLoaded)
 {

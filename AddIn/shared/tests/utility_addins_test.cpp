@@ -33,7 +33,7 @@ const std::vector<UtilityTable>& UtilityTables()
         {"KxLinkFile",
          {"KX:KX_LINK_FILE:3", "KX:KX_LOAD_FILE:11", "KX:KX_LOAD_FILE_TEXT:11", "KX:KX_DEF_FILE:9",
           "KX:KX_SAVE_FILE:9", "KX:OPEN_DWG:72"},
-         "KX_LINK_FILE"},
+         nullptr},
         {"KXJWTrans",
          {"KXJWTRANS:KX_JWTRANS:1", "KXJWTRANS:KX2JW:1", "KXJWTRANS:KX2JWF:1",
           "KXJWTRANS:JW2KXF:1", "KXJWTRANS:KX2JWP:1", "KXJWTRANS:KXJWTRANS_SAVE:1",
