@@ -2,6 +2,7 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
 
 #include "AddIn/KXRVMNFFILE/duct/nf_fitting_table.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_reach_boxes.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_tee_candidates.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
@@ -158,6 +159,12 @@ bool OutletOnDuctMounted(const OutletMount& m, int outlet, int duct)
     return NearZ(o.start.z, level);
 }
 
+// The points the outlet tests judge an outlet by: its start and its end.
+std::vector<host::Point3d> OutletPoints(int outlet)
+{
+    return {ExportElement(outlet).start, ExportElement(outlet).end};
+}
+
 }  // namespace nf_attached_detail
 
 int NfDuct_TeeOnDuct(int tee, int duct)
@@ -309,7 +316,9 @@ bool NfDuct_OutletOnAnyOther(int outlet)
     if (!kxrvmnf::IsExportElement(outlet) || ExportElement(outlet).outlet == 0)
         return false;
     const OutletMount mount = MountOf(outlet);
-    for (int d = 0; d < ExportElementCount(); ++d)
+    std::vector<int> near;
+    kxrvmnf::ReachCandidates(OutletPoints(outlet), near);
+    for (const int d : near)
         if (d != outlet && OutletOnDuctMounted(mount, outlet, d))
             return true;
     return false;
@@ -318,29 +327,30 @@ bool NfDuct_OutletOnAnyOther(int outlet)
 void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)
 {
     using namespace nf_attached_detail;
-    std::vector<int> outlets, ducts, elbows;
-    for (int i = 0; i < ExportElementCount(); ++i) {
+    std::vector<int> outlets;
+    for (int i = 0; i < ExportElementCount(); ++i)
         if (ExportElement(i).outlet != 0)
             outlets.push_back(i);
-        if (IsDuct(i))
-            ducts.push_back(i);
-        if (NfDuct_IsElbowFamily(ExportElement(i).shapeProgram))
-            elbows.push_back(i);
-    }
-    // Each outlet's attributes are read once for all the ducts it is tested against.
+    // Each outlet's attributes are read once for all the ducts it is tested against, and its
+    // candidates found once; they come in element order, so the first duct found is the
+    // first a scan of every duct would find.
     std::vector<OutletMount> mounts;
-    for (const int o : outlets)
-        mounts.push_back(MountOf(o));
+    std::vector<std::vector<int>> near(outlets.size());
+    for (std::size_t n = 0; n < outlets.size(); ++n) {
+        mounts.push_back(MountOf(outlets[n]));
+        kxrvmnf::ReachCandidates(OutletPoints(outlets[n]), near[n]);
+    }
     for (std::size_t n = 0; n < outlets.size(); ++n)
-        for (const int d : ducts)
-            if (OutletOnDuctMounted(mounts[n], outlets[n], d)) {
+        for (const int d : near[n])
+            if (IsDuct(d) && OutletOnDuctMounted(mounts[n], outlets[n], d)) {
                 Attach(lines, d, outlets[n]);
                 break;
             }
     for (std::size_t n = 0; n < outlets.size(); ++n)
         if (ExportElement(outlets[n]).slopeBlock.present)
-            for (const int e : elbows)
-                if (OutletOnDuctMounted(mounts[n], outlets[n], e))
+            for (const int e : near[n])
+                if (NfDuct_IsElbowFamily(ExportElement(e).shapeProgram) &&
+                    OutletOnDuctMounted(mounts[n], outlets[n], e))
                     Attach(lines, e, outlets[n]);
 }
 
@@ -349,7 +359,12 @@ void NfDuct_JoinOutletToDuct(int outlet)
     using namespace nf_attached_detail;
     if (!kxrvmnf::IsExportElement(outlet))
         return;
-    for (int i = 0; i < ExportElementCount(); ++i) {
+    // The ducts whose reach holds one of the outlet's ends, in element order; found again
+    // (past the duct at hand) when a join has moved the outlet.
+    std::vector<int> ducts;
+    kxrvmnf::ReachCandidates(OutletPoints(outlet), ducts);
+    for (std::size_t k = 0; k < ducts.size(); ++k) {
+        const int i = ducts[k];
         if (i == outlet || ExportLink(i).kind != kStraightKind)
             continue;
         NfDuctElement& a = ExportElement(outlet);
@@ -388,6 +403,11 @@ void NfDuct_JoinOutletToDuct(int outlet)
         a.end = {e.x + v5 * std::cos(theta), e.y + v5 * std::sin(theta), e.z};
         a.branch = {s.x + v5 * std::cos(theta), s.y + v5 * std::sin(theta), s.z};
         a.middle = Halfway(a.start, a.end);
+        std::vector<int> after;
+        kxrvmnf::ReachCandidates(OutletPoints(outlet), after);
+        after.erase(after.begin(), std::upper_bound(after.begin(), after.end(), i));
+        ducts = std::move(after);
+        k = static_cast<std::size_t>(-1);  // the loop's step brings it to 0
     }
 }
 
@@ -396,7 +416,11 @@ void NfDuct_JoinOutletToVertical(int outlet)
     using namespace nf_attached_detail;
     if (!kxrvmnf::IsExportElement(outlet))
         return;
-    for (int i = 0; i < ExportElementCount(); ++i) {
+    // A join moves the outlet in height only: its plan start, where the risers are looked for,
+    // stays.
+    std::vector<int> near;
+    kxrvmnf::ReachCandidates(ExportElement(outlet).start, near);
+    for (const int i : near) {
         if (ExportLink(i).kind != kVerticalKind)
             continue;
         NfDuctElement& a = ExportElement(outlet);

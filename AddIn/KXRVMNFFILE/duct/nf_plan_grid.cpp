@@ -1,6 +1,7 @@
 // The plan grid of duct element ends.
 #include "AddIn/KXRVMNFFILE/duct/nf_plan_grid.h"
 
+#include "AddIn/KXRVMNFFILE/duct/nf_reach_boxes.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@ const NfPlanGrid& DuctEndGrid()
 void ResetNeighbourGrid()
 {
     nf_plan_grid_detail::EndGrid() = {};
+    ResetReachBoxes();
 }
 
 }  // namespace kxrvmnf

@@ -59,7 +59,7 @@ int DuctEndSkippedGroup(int linkKind);
 
 // The grid over the start and end points of the run's duct elements, built on first use and again
 // when the element count changes. Code that moves element points in plan after the lines have
-// begun to be built calls NfDuct_InvalidateNeighbourGrid.
+// begun to be built calls NfDuct_InvalidateNeighbourGrid, which forgets the reach boxes too.
 const NfPlanGrid& DuctEndGrid();
 void ResetNeighbourGrid();
 
