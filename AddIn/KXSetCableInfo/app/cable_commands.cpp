@@ -1,0 +1,25 @@
+#include "AddIn/KXSetCableInfo/app/cable_commands.h"
+
+#include "AddIn/KXSetCableInfo/app/cable_session.h"
+
+namespace cableinfo {
+
+namespace {
+
+void Unload()
+{
+    ResetSession();
+}
+
+}  // namespace
+
+void KX_SetCableInfo()
+{
+    CableSession& session = Session();
+    LoadCableInfoSettings(session.settings);
+    session.mainDialogOpen = true;
+}
+
+const kxaddin::AddInHooks kCableHooks = {.unload = Unload};
+
+}  // namespace cableinfo

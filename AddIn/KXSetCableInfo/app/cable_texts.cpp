@@ -1,0 +1,73 @@
+#include "AddIn/KXSetCableInfo/app/cable_texts.h"
+
+#include "host/ui/dialogs.h"
+
+namespace cableinfo {
+
+namespace {
+
+constexpr host::StringEntry kTexts[] = {
+    {text::kEnvSection, L"環境設定"},
+    {text::kSystemKey, L"ｼｽﾃﾑ"},
+    {text::kProjectFolder, L"プロジェクト"},
+    {text::kSection, L"SetCableInfo"},
+    {text::kNoSelection, L"記号・名称を選択してから、記号設定ボタンを押してください。"},
+    {text::kPickEquipment, L"\n機器を選択："},
+    {text::kNoEquipment,
+     L"図面内に機器がありません。\n機器を配置してから、記号設定ボタンを押してください。"},
+    {text::kAlreadyMarked, L"既に図面内に選択した記号・副番・名称の機器が存在しています。"},
+    {text::kOpenFailed, L"要素のオープンに失敗しました。"},
+    {text::kSetDone, L"ケーブル情報設定が完了しました。"},
+    {text::kPickMark, L"記号を選択：\n"},
+    {text::kSourceUnreadable,
+     L"もとのケーブルリストファイルの読み込みに失敗しました。\nもとのケーブルリストが存在して"
+     L"いるか確認してください。"},
+    {text::kNoProjectFolder,
+     L"プロジェクトの読み込みに失敗しました。\nプロジェクトフォルダが存在しているか確認してく"
+     L"ださい。"},
+    {text::kOutputFailed,
+     L"ケーブルリストファイルの作成に失敗しました。\n既にファイルを開いていないか確認してくだ"
+     L"さい。"},
+    {text::kSetting, L"ケーブル情報設定中・・・"},
+    {text::kOutputWritten, L"プロジェクトフォルダに、ケーブルリストを出力しました。"},
+    {text::kNoRowChosen, L"リストからケーブル情報を確認する行を選択してください。"},
+    {text::kRowOutOfRange, L"メモリの範囲外にアクセスしたためエラーが発生しました。"},
+    {text::kNoElements, L"図面内に対象の要素がありません。"},
+    {text::kDuplicateEquipment,
+     L"図面内に同一の記号・名称の機器が存在します。\n記号・名称は図面内でただ一つである必要が"
+     L"あります。"},
+    {text::kCheckPrompt, L"ケーブル情報確認中（終了:Enterキー)\n"},
+    {text::kNoFromEquipment,
+     L"from機器が図面内に存在していないか、\n現在の設備と一致する機器が見つかりません。"},
+    {text::kNoToEquipment,
+     L"to機器が図面内に存在していません。\n現在の設備と一致する機器が見つかりません。"},
+    {text::kCableDataRemoved, L"\n選択した要素のケーブル情報属性を削除しました。\n"},
+};
+
+}  // namespace
+
+std::span<const host::StringEntry> CableTexts()
+{
+    return kTexts;
+}
+
+std::wstring CableText(unsigned id)
+{
+    for (const host::StringEntry& entry : kTexts)
+        if (entry.id == id)
+            return entry.text;
+    return {};
+}
+
+}  // namespace cableinfo
+
+namespace cableinfo {
+
+void ShowCableMessage(unsigned id, bool information)
+{
+    (void)host::ShowMessageBox({}, CableText(id), L"KXSetCableInfo", host::MessageBoxButtons::Ok,
+                               information ? host::MessageBoxIcon::Information
+                                           : host::MessageBoxIcon::None);
+}
+
+}  // namespace cableinfo
