@@ -70,17 +70,12 @@ RowRoute FindRouteForSelectedRow()
     return found;
 }
 
-void KX_ConfirtCable()
+void ShowRouteWhile(const RowRoute& found, const std::function<void()>& wait)
 {
     CableSession& session = Session();
-    if (!session.mainDialogOpen)
-        return;
-    const RowRoute found = FindRouteForSelectedRow();
-    if (found.result < 0)
-        return;
     const host::ObjectIdList shown =
         found.result == 0 ? found.route : host::ObjectIdList{found.from, found.to};
-    // Restores every element on each way out of the wait, exceptions included.
+    // One guard for every way out of the wait: Enter, Esc, "戻す", an error or an exception.
     AppearanceGuard look;
     for (host::ObjectId element : shown)
         look.Highlight(element, session.settings.checkColor, session.settings.checkLineWeight);
@@ -90,11 +85,25 @@ void KX_ConfirtCable()
         explicit CheckingFlag(bool& f) : flag(f) { flag = true; }
         ~CheckingFlag() { flag = false; }
     } checking(session.checking);
+    wait();
+}
+
+void WaitForCheckEnd()
+{
     host::PromptOptions options;
     options.prompt = CableText(text::kCheckPrompt);
     options.windowActions = true;
     while (host::PromptPoint(options).status == host::Status::Normal) {
     }
+}
+
+void KX_ConfirtCable()
+{
+    if (!Session().mainDialogOpen)
+        return;
+    const RowRoute found = FindRouteForSelectedRow();
+    if (found.result >= 0)
+        ShowRouteWhile(found, WaitForCheckEnd);
 }
 
 void KX_BackCable()

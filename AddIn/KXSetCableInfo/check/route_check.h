@@ -5,6 +5,7 @@
 
 #include "host/db/ids.h"
 
+#include <functional>
 #include <vector>
 
 namespace cableinfo {
@@ -19,6 +20,13 @@ struct RowRoute {
 // The route of the session's chosen row; messages 143, 144, 147, 148 and 145 with a negative
 // result. Writes a route-log entry (when the log is on) with a cumulative time of 0.
 RowRoute FindRouteForSelectedRow();
+
+// Shows the route (result 0) or its two pieces of equipment (result 1) in the check colour and
+// line weight with the line weights displayed, runs wait, and puts every look back however wait
+// ends, an exception included (which goes on to the caller).
+void ShowRouteWhile(const RowRoute& found, const std::function<void()>& wait);
+// Asks for points until the answer is anything else (Enter, Esc, a cancellation).
+void WaitForCheckEnd();
 
 // The command bodies.
 void KX_ConfirtCable();
