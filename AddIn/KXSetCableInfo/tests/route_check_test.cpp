@@ -3,12 +3,15 @@
 #include "AddIn/KXSetCableInfo/check/appearance_guard.h"
 #include "AddIn/KXSetCableInfo/check/delete_cable_att.h"
 #include "AddIn/KXSetCableInfo/check/route_check.h"
+#include "AddIn/KXSetCableInfo/marks/mark_commands.h"
 #include "AddIn/KXSetCableInfo/routes/set_cable_dist.h"
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
 #include "AddIn/KXSetCableInfo/tests/cable_floor_builder.h"
+#include "AddIn/shared/xdata_strings.h"
 #include "hostutil/commands.h"
 
 #include "host/db/entity.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -215,6 +218,34 @@ TEST_F(RouteCheck, DeletingCableDataKeepsTheSubNumbers)
     EXPECT_EQ(Item(p1, L"CB10"), L"");
     EXPECT_EQ(Item(p2, L"CB08"), L"C1");  // not selected
     EXPECT_NE(Printed().find("ケーブル情報属性を削除しました"), std::string::npos);
+}
+
+TEST_F(RouteCheck, TheDrawingAfterARunIsSavedWholeAndReadsBack)
+{
+    cableinfo::Session().settings.subNumberSeparator = L"-";
+    const auto markText = cableinfo::MarkEquipment(c, {L"C", L"", L"N-C"});
+    ASSERT_TRUE(markText);
+    (void)cableinfo::SetCableDistances(cableinfo::Session().project, cableinfo::Session().settings);
+    Choose(0);
+    Queue(host::EnterKey{});
+    cableinfo::KX_ConfirtCable();
+    // Written into the run's output, which the ezdxf audit of the test run reads too.
+    const fs::path file = Folder() / "cable_run.dxf";
+    host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+    ASSERT_TRUE(host::dxf::Write(db, file));
+    auto read = host::dxf::Read(file);
+    ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
+    host::Database& back = read->db;
+    auto idOf = [&](host::ObjectId original) {
+        return *back.IdFromHandle(original.GetHandle());
+    };
+    EXPECT_EQ(Item(idOf(p2), L"CB08"), L"C1");
+    EXPECT_EQ(Item(idOf(b), L"CB06"), L"B");
+    EXPECT_EQ(Item(idOf(c), L"CB01"), L"C");
+    EXPECT_EQ(LookOf(idOf(p1)), (Look{5, host::LineWeight::W013}));
+    host::StringList link;
+    ASSERT_TRUE(kxaddin::ReadXDataStrings(idOf(*markText), cableinfo::kCableInfoApp, link));
+    EXPECT_EQ(link, (host::StringList{markText->GetHandle().ToText(), c.GetHandle().ToText()}));
 }
 
 }  // namespace
