@@ -1,6 +1,7 @@
 #include "AddIn/KXSetCableInfo/app/cable_commands.h"
 
 #include "AddIn/KXSetCableInfo/app/cable_session.h"
+#include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
 
 namespace cableinfo {
 
@@ -8,6 +9,7 @@ namespace {
 
 void Unload()
 {
+    CloseMarkDialog();
     ResetSession();
 }
 

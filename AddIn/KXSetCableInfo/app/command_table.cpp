@@ -38,8 +38,6 @@ constexpr FrameCommand kCommands[] = {
 constexpr FrameStandIn kStandIns[] = {
     {"dialog", "CableInfoMainDlg", "AddIn/KXSetCableInfo/app/cable_commands.cpp",
      "the cable information main dialog"},
-    {"dialog", "DrawMarkDlg", "AddIn/KXSetCableInfo/marks/mark_commands.cpp",
-     "the cable information mark dialog"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXSetCableInfo/app/cable_session.h"
 #include "AddIn/KXSetCableInfo/app/cable_texts.h"
+#include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
 #include "AddIn/KXSetCableInfo/routes/cable_entities.h"
 #include "AddIn/KXSetCableInfo/routes/cable_items.h"
 #include "AddIn/shared/xdata_strings.h"
@@ -165,9 +166,14 @@ void KX_DrawMark()
         return;
     int kind = -1;
     (void)RootComn_GetBlockRootKind(*picked, kind);
-    if (kind != 0 || !session.markChoice)
+    if (kind != 0)
         return;
-    (void)MarkEquipment(*picked, *session.markChoice);
+    // The dialog's selection of its current side now, else the one its button took.
+    const DrawMarkDlg* dialog = CurrentMarkDialog();
+    const std::optional<MarkItem> item =
+        dialog != nullptr ? dialog->ChosenItem(dialog->Side()) : session.markChoice;
+    if (item)
+        (void)MarkEquipment(*picked, *item);
 }
 
 void KX_DeleteMark()
