@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 
 namespace cableinfo_test {
@@ -148,6 +149,40 @@ TEST_F(CableSettings, SavingWritesTheDetailKeysInOrderAndNoOther)
         SCOPED_TRACE(host::ToUtf8(key));
         EXPECT_EQ(host::ReadProfileString(ConfigFile(), L"SetCableInfo", key, L"<missing>"), value);
     }
+}
+
+TEST_F(CableSettings, PythonsConfigParserReadsTheSavedKeys)
+{
+    CableInfoSettings s = Loaded();
+    s.markOffset = 0.75;
+    s.subNumberSeparator = L"_";
+    ASSERT_TRUE(cableinfo::SaveCableInfoSettings(s));
+    const fs::path script = Folder() / "read.py";
+    WriteBytes(script,
+               "import configparser,sys\n"
+               "raw=open(sys.argv[1],'rb').read()\n"
+               "try:\n  text=raw.decode('utf-8-sig')\n"
+               "except UnicodeDecodeError:\n  text=raw.decode('cp932')\n"
+               "c=configparser.ConfigParser(interpolation=None)\n"
+               "c.optionxform=str\n"
+               "c.read_string(text)\n"
+               "print(','.join(k+'='+v for k,v in c['SetCableInfo'].items()))\n");
+    const std::string command =
+        "/usr/bin/python3 '" + script.string() + "' '" + ConfigFile().string() + "'";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        out += buffer;
+    ASSERT_EQ(::pclose(pipe), 0) << out;
+    EXPECT_EQ(out,
+              "KIGO_HEIGHT=2,KIGO_WIDTHFACTOR=0.8,KIGO_OFFSET=0.75,KIGO_LAYER=_KX_KIGO,"
+              "KIGO_COLOR=256,CONFIRM_COLOR=1,CONFIRM_LINEWEIGHT=30,CINFO_TEXTHEIGHT=2,"
+              "CINFO_TEXTWIDTH=1.6,CINFO_TEXTROWINTERVAL=2.5,CINFO_TEXTSTARTOFFSET=4,"
+              "CINFO_TEXTLEADERREVISION=ON,CINFO_TEXTLEADERDEGREE=15,CINFO_TEXTARCMAJORAXIS=1,"
+              "CINFO_TEXTARCMINORAXIS=0.8,CINFO_TEXTFORMAT=C D A B,NO_DRAW=ON,"
+              "NO_DEVIDESTRING=_,NO_ANNO=OFF\n");
 }
 
 TEST(CableOutputName, OnlyAPlainFileNameIsAccepted)
