@@ -41,7 +41,7 @@ protected:
 // The six cables of the sample, as the reader must give them.
 const CableRow kSampleRows[] = {
     {L"C1", L"CV5.5sq-3C", L"KK-1", L"分電盤", L"KK-2", L"ポンプ", L"1", L"", false, 0},
-    {L"C2", L"CV5.5sq-3C", L"KK-1", L"分電盤", L"KK-3", L"ファン", L"2", L"", false, 0},
+    {L"C2", L"CV5.5sq-3C", L"KK-1", L"分電盤", L"KK-3", L"ファン", L"1", L"", false, 0},
     {L"C3", L"CVT22sq-3C", L"KK-2", L"ポンプ", L"KK-4", L"制御盤", L"", L"", true, 12.3},
     {L"C4", L"VVF2.0mm-3C", L"KK-4", L"制御盤", L"KK-5", L"照明盤", L"", L"", false, 0},
     {L"C5", L"VVF2.0mm-2C", L"KK-4", L"制御盤", L"KK-6", L"換気扇", L"", L"", false, 0},

@@ -84,9 +84,8 @@ TEST_F(MarkDialog, TheCombinedListHoldsEverySideOnceAndHidesTheToSide)
 {
     DrawMarkDlg& dialog = Open(true);
     EXPECT_EQ(Marks(dialog.FromList()),
-              (std::vector<std::wstring>{L"KK-1|1|分電盤", L"KK-1|2|分電盤", L"KK-2||ポンプ",
-                                         L"KK-4||制御盤", L"KK-5||照明盤", L"KK-3||ファン",
-                                         L"KK-6||換気扇"}));
+              (std::vector<std::wstring>{L"KK-1|1|分電盤", L"KK-2||ポンプ", L"KK-4||制御盤",
+                                         L"KK-5||照明盤", L"KK-3||ファン", L"KK-6||換気扇"}));
     EXPECT_EQ(dialog.FromList().Column(0)->text, L"記号");
     EXPECT_FALSE(dialog.ToList().Handle().IsVisible());
     EXPECT_FALSE(dialog.Item(ids::kToButton).IsVisible());
@@ -100,8 +99,8 @@ TEST_F(MarkDialog, TheSplitListsHoldTheFromAndTheToSides)
 {
     DrawMarkDlg& dialog = Open(false);
     EXPECT_EQ(Marks(dialog.FromList()),
-              (std::vector<std::wstring>{L"KK-1|1|分電盤", L"KK-1|2|分電盤", L"KK-2||ポンプ",
-                                         L"KK-4||制御盤", L"KK-5||照明盤"}));
+              (std::vector<std::wstring>{L"KK-1|1|分電盤", L"KK-2||ポンプ", L"KK-4||制御盤",
+                                         L"KK-5||照明盤"}));
     EXPECT_EQ(Marks(dialog.ToList()),
               (std::vector<std::wstring>{L"KK-2||ポンプ", L"KK-3||ファン", L"KK-4||制御盤",
                                          L"KK-5||照明盤", L"KK-6||換気扇"}));
