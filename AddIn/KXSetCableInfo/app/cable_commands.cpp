@@ -2,6 +2,7 @@
 
 #include "AddIn/KXSetCableInfo/app/cable_session.h"
 #include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
+#include "AddIn/KXSetCableInfo/notes/cable_note.h"
 
 namespace cableinfo {
 
@@ -10,6 +11,7 @@ namespace {
 void Unload()
 {
     CloseMarkDialog();
+    CloseNoteWindow();
     ResetSession();
 }
 

@@ -19,6 +19,8 @@ struct CableSession {
     bool checking = false;         // a route check waits for its end
     bool markDialogOpen = false;
     std::optional<MarkItem> markChoice;  // the mark dialog's chosen item of its current side
+    bool noteCableNo = true;             // the main dialog's "ケーブル番号記入"
+    bool noteFromTo = true;              // the main dialog's "From To 記入"
 };
 
 CableSession& Session();

@@ -41,6 +41,9 @@ constexpr host::StringEntry kTexts[] = {
      L"from機器が図面内に存在していないか、\n現在の設備と一致する機器が見つかりません。"},
     {text::kNoToEquipment,
      L"to機器が図面内に存在していません。\n現在の設備と一致する機器が見つかりません。"},
+    {text::kNotePrompt, L"ケーブル情報記入"},
+    {text::kPickPiece, L"\n配線を選択:"},
+    {text::kInconsistentItems, L"\n属性情報に不整合があるため、ケーブル情報を記入できません。"},
     {text::kCableDataRemoved, L"\n選択した要素のケーブル情報属性を削除しました。\n"},
 };
 

@@ -34,6 +34,9 @@ inline constexpr unsigned kDuplicateEquipment = 145;
 inline constexpr unsigned kCheckPrompt = 146;
 inline constexpr unsigned kNoFromEquipment = 147;
 inline constexpr unsigned kNoToEquipment = 148;
+inline constexpr unsigned kNotePrompt = 152;
+inline constexpr unsigned kPickPiece = 153;
+inline constexpr unsigned kInconsistentItems = 154;
 inline constexpr unsigned kCableDataRemoved = 156;
 }  // namespace text
 

@@ -6,6 +6,7 @@
 #include "AddIn/KXSetCableInfo/check/delete_cable_att.h"
 #include "AddIn/KXSetCableInfo/check/route_check.h"
 #include "AddIn/KXSetCableInfo/marks/mark_commands.h"
+#include "AddIn/KXSetCableInfo/notes/cable_note.h"
 #include "AddIn/KXSetCableInfo/routes/set_cable_dist.h"
 #include "AddIn/shared/frame_policy.h"
 
@@ -25,8 +26,8 @@ constexpr FrameCommand kCommands[] = {
      nullptr, kNoRepeat},
     {L"KXSetCableDist", L"KX_SetCableDist", kTransparent, cableinfo::KX_SetCableDist, "", 0,
      nullptr, nullptr, kNoRepeat},
-    {L"KXDrawCableInfo", L"KX_DrawCableInfo", kTransparent, nullptr,
-     "the cable information notes", 0, nullptr, nullptr, kNoRepeat},
+    {L"KXDrawCableInfo", L"KX_DrawCableInfo", kTransparent, cableinfo::KX_DrawCableInfo, "", 0,
+     nullptr, nullptr, kNoRepeat},
     {L"KXConfirtCable", L"KX_ConfirtCable", kTransparent, cableinfo::KX_ConfirtCable, "", 0,
      nullptr, nullptr, kNoRepeat},
     {L"KXBackCable", L"KX_BackCable", kTransparent, cableinfo::KX_BackCable, "", 0, nullptr,

@@ -41,7 +41,7 @@ host::DialogTemplate MarkDialogTemplate()
 }
 
 // The module's one mark dialog: owned here, reachable while open. Main thread only.
-std::unique_ptr<DrawMarkDlg>& Slot()
+std::unique_ptr<DrawMarkDlg>& MarkDialogSlot()
 {
     static std::unique_ptr<DrawMarkDlg> slot;
     return slot;
@@ -70,18 +70,18 @@ DrawMarkDlg* OpenMarkDialog()
     (void)dialog->Handle().Show(host::ShowCommand::Show);
     kxaddin::MoveToViewCorner(dialog->Handle());
     session.markDialogOpen = true;
-    Slot() = std::move(dialog);
-    return Slot().get();
+    MarkDialogSlot() = std::move(dialog);
+    return MarkDialogSlot().get();
 }
 
 DrawMarkDlg* CurrentMarkDialog()
 {
-    return Slot().get();
+    return MarkDialogSlot().get();
 }
 
 void CloseMarkDialog()
 {
-    std::unique_ptr<DrawMarkDlg> dialog = std::move(Slot());
+    std::unique_ptr<DrawMarkDlg> dialog = std::move(MarkDialogSlot());
     if (dialog && dialog->Handle().Exists())
         dialog->End(host::kIdCancel);
     Session().markDialogOpen = false;

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXSetCableInfo/routes/cable_items.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 
