@@ -3,6 +3,7 @@
 #include "AddIn/KXSetCableInfo/app/cable_session.h"
 #include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
 #include "AddIn/KXSetCableInfo/notes/cable_note.h"
+#include "AddIn/KXSetCableInfo/ui/main_dialog.h"
 
 namespace cableinfo {
 
@@ -12,6 +13,7 @@ void Unload()
 {
     CloseMarkDialog();
     CloseNoteWindow();
+    CloseMainDialog();
     ResetSession();
 }
 
@@ -21,7 +23,7 @@ void KX_SetCableInfo()
 {
     CableSession& session = Session();
     LoadCableInfoSettings(session.settings);
-    session.mainDialogOpen = true;
+    (void)ShowMainDialog();
 }
 
 const kxaddin::AddInHooks kCableHooks = {.unload = Unload};

@@ -6,8 +6,8 @@
 
 namespace cableinfo {
 
-// KX_SetCableInfo: reads the settings again (so edits of KxConfig.ini take effect) and opens the
-// main dialog's session.
+// KX_SetCableInfo: reads the settings again (so edits of KxConfig.ini take effect) and shows the
+// main dialog, made at the first run.
 void KX_SetCableInfo();
 
 extern const kxaddin::AddInHooks kCableHooks;

@@ -11,13 +11,18 @@ constexpr host::StringEntry kTexts[] = {
     {text::kSystemKey, L"ｼｽﾃﾑ"},
     {text::kProjectFolder, L"プロジェクト"},
     {text::kSection, L"SetCableInfo"},
+    {text::kMainCaption, L"ケーブル情報設定"},
     {text::kNoSelection, L"記号・名称を選択してから、記号設定ボタンを押してください。"},
     {text::kPickEquipment, L"\n機器を選択："},
     {text::kNoEquipment,
      L"図面内に機器がありません。\n機器を配置してから、記号設定ボタンを押してください。"},
     {text::kAlreadyMarked, L"既に図面内に選択した記号・副番・名称の機器が存在しています。"},
     {text::kOpenFailed, L"要素のオープンに失敗しました。"},
+    {text::kAskSet,
+     L"図面内のケーブルに情報を設定します。\n時間がかかることがありますが、処理を続行してよろしい"
+     L"ですか？"},
     {text::kSetDone, L"ケーブル情報設定が完了しました。"},
+    {text::kNoProjectLoaded, L"プロジェクトを読み込んでから、ボタンを押してください。"},
     {text::kPickMark, L"記号を選択：\n"},
     {text::kSourceUnreadable,
      L"もとのケーブルリストファイルの読み込みに失敗しました。\nもとのケーブルリストが存在して"
@@ -45,6 +50,7 @@ constexpr host::StringEntry kTexts[] = {
     {text::kPickPiece, L"\n配線を選択:"},
     {text::kInconsistentItems, L"\n属性情報に不整合があるため、ケーブル情報を記入できません。"},
     {text::kCableDataRemoved, L"\n選択した要素のケーブル情報属性を削除しました。\n"},
+    {text::kOrderSaved, L"列の並び順を保存しました。"},
 };
 
 }  // namespace

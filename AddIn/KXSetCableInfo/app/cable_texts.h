@@ -15,12 +15,15 @@ inline constexpr unsigned kEnvSection = 100;     // "環境設定": section of t
 inline constexpr unsigned kSystemKey = 101;      // "ｼｽﾃﾑ": its key naming the system folder
 inline constexpr unsigned kProjectFolder = 102;  // "プロジェクト": the default project root
 inline constexpr unsigned kSection = 103;        // "SetCableInfo": section of KxConfig.ini
+inline constexpr unsigned kMainCaption = 120;
 inline constexpr unsigned kNoSelection = 123;
 inline constexpr unsigned kPickEquipment = 125;
 inline constexpr unsigned kNoEquipment = 126;
 inline constexpr unsigned kAlreadyMarked = 127;
 inline constexpr unsigned kOpenFailed = 128;
+inline constexpr unsigned kAskSet = 129;
 inline constexpr unsigned kSetDone = 134;
+inline constexpr unsigned kNoProjectLoaded = 135;
 inline constexpr unsigned kPickMark = 136;
 inline constexpr unsigned kSourceUnreadable = 137;
 inline constexpr unsigned kNoProjectFolder = 138;
@@ -38,6 +41,7 @@ inline constexpr unsigned kNotePrompt = 152;
 inline constexpr unsigned kPickPiece = 153;
 inline constexpr unsigned kInconsistentItems = 154;
 inline constexpr unsigned kCableDataRemoved = 156;
+inline constexpr unsigned kOrderSaved = 164;
 }  // namespace text
 
 // The add-in's texts in id order.

@@ -37,8 +37,10 @@ constexpr FrameCommand kCommands[] = {
 };
 
 constexpr FrameStandIn kStandIns[] = {
-    {"dialog", "CableInfoMainDlg", "AddIn/KXSetCableInfo/app/cable_commands.cpp",
-     "the cable information main dialog"},
+    {"dialog", "CableProjectDlg", "AddIn/KXSetCableInfo/ui/main_dialog.cpp",
+     "the cable projects' project and start row dialogs"},
+    {"dialog", "CableDetailDlg", "AddIn/KXSetCableInfo/ui/main_dialog.cpp",
+     "the cable information detail settings dialog"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "AddIn/KXSetCableInfo/routes/cable_entities.h"
 #include "AddIn/KXSetCableInfo/routes/route_graph.h"
 #include "AddIn/KXSetCableInfo/routes/route_log.h"
+#include "AddIn/KXSetCableInfo/ui/main_dialog.h"
 
 #include "host/db/database.h"
 #include "host/editor/prompts.h"
@@ -80,10 +81,19 @@ void ShowRouteWhile(const RowRoute& found, const std::function<void()>& wait)
     for (host::ObjectId element : shown)
         look.Highlight(element, session.settings.checkColor, session.settings.checkLineWeight);
     look.ShowLineWeights();
+    // "確認" gives way to "戻す" for the wait, and comes back however it ends.
     struct CheckingFlag {
         bool& flag;
-        explicit CheckingFlag(bool& f) : flag(f) { flag = true; }
-        ~CheckingFlag() { flag = false; }
+        explicit CheckingFlag(bool& f) : flag(f)
+        {
+            flag = true;
+            ShowCheckRunning(true);
+        }
+        ~CheckingFlag()
+        {
+            flag = false;
+            ShowCheckRunning(false);
+        }
     } checking(session.checking);
     wait();
 }

@@ -3,6 +3,7 @@
 #include "AddIn/KXSetCableInfo/app/cable_session.h"
 #include "AddIn/KXSetCableInfo/app/cable_texts.h"
 #include "AddIn/KXSetCableInfo/marks/mark_commands.h"
+#include "AddIn/KXSetCableInfo/ui/main_dialog.h"
 #include "AddIn/shared/view_corner.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/palette_handover.h"
@@ -192,9 +193,11 @@ host::LResult DrawMarkDlg::OnMessage(host::Message& m)
             PressMarkButton(2);
             return 0;
         case ids::kCancel:
-            // The main dialog comes back with the stand-in's session; the window goes.
+            // The main dialog comes back; the window goes.
             cableinfo::Session().markDialogOpen = false;
             cableinfo::Session().markChoice.reset();
+            if (MainDlg* main = cableinfo::MainDialog(); main != nullptr && main->Handle().Exists())
+                (void)main->Handle().Show(host::ShowCommand::Show);
             End(host::kIdCancel);
             return 0;
         default:

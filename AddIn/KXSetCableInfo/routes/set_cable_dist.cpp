@@ -6,6 +6,7 @@
 #include "AddIn/KXSetCableInfo/routes/cable_items.h"
 #include "AddIn/KXSetCableInfo/routes/route_graph.h"
 #include "AddIn/KXSetCableInfo/routes/route_log.h"
+#include "AddIn/KXSetCableInfo/ui/main_dialog.h"
 
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -113,6 +114,8 @@ void KX_SetCableDist()
     if (!session.mainDialogOpen)
         return;
     (void)SetCableDistances(session.project, session.settings);
+    if (MainDlg* dialog = MainDialog(); dialog != nullptr && dialog->Handle().Exists())
+        dialog->FillRows();
     ShowCableMessage(text::kSetDone, true);
 }
 

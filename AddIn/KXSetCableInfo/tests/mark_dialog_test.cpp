@@ -19,7 +19,7 @@
 namespace cableinfo_test {
 namespace {
 
-namespace ids = cableinfo::mark_dialog;
+namespace markids = cableinfo::mark_dialog;
 
 class MarkDialog : public CableFixture {
 protected:
@@ -88,10 +88,10 @@ TEST_F(MarkDialog, TheCombinedListHoldsEverySideOnceAndHidesTheToSide)
                                          L"KK-5||照明盤", L"KK-3||ファン", L"KK-6||換気扇"}));
     EXPECT_EQ(dialog.FromList().Column(0)->text, L"記号");
     EXPECT_FALSE(dialog.ToList().Handle().IsVisible());
-    EXPECT_FALSE(dialog.Item(ids::kToButton).IsVisible());
-    EXPECT_EQ(dialog.Item(ids::kFromButton).Text(), L"記号設定");
-    EXPECT_EQ(dialog.Item(ids::kCancel).PlacedRect().left,
-              dialog.Item(ids::kFromButton).PlacedRect().left);
+    EXPECT_FALSE(dialog.Item(markids::kToButton).IsVisible());
+    EXPECT_EQ(dialog.Item(markids::kFromButton).Text(), L"記号設定");
+    EXPECT_EQ(dialog.Item(markids::kCancel).PlacedRect().left,
+              dialog.Item(markids::kFromButton).PlacedRect().left);
     ExpectPicture(dialog, "mark_dialog_combined.png");
 }
 
@@ -113,13 +113,13 @@ TEST_F(MarkDialog, TheSplitListsHoldTheFromAndTheToSides)
 TEST_F(MarkDialog, AButtonRefusesWithoutAChoiceOrEquipmentAndSendsTheMarkCommand)
 {
     DrawMarkDlg& dialog = Open(false);
-    Click(dialog, ids::kFromButton);
+    Click(dialog, markids::kFromButton);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{Msg(123)});
     Select(dialog.ToList(), 1);
-    Click(dialog, ids::kToButton);
+    Click(dialog, markids::kToButton);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{Msg(126)});  // nothing in the drawing
     const host::ObjectId kk = floor->Equipment(L"", {0, 0, 0}, L"", L"");
-    Click(dialog, ids::kToButton);
+    Click(dialog, markids::kToButton);
     EXPECT_TRUE(Boxes().empty());
     ASSERT_EQ(Pending().size(), 1u);
     EXPECT_EQ(Pending().front().text, L"KX_DrawMark ");
@@ -130,7 +130,7 @@ TEST_F(MarkDialog, AButtonRefusesWithoutAChoiceOrEquipmentAndSendsTheMarkCommand
     cableinfo::KX_DrawMark();
     EXPECT_EQ(Item(kk, L"CB01"), L"KK-3");
     EXPECT_EQ(Item(kk, L"CB02"), L"ファン");
-    Click(dialog, ids::kToButton);
+    Click(dialog, markids::kToButton);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{Msg(127)});
 }
 
@@ -138,7 +138,7 @@ TEST_F(MarkDialog, CancelClosesTheDialog)
 {
     DrawMarkDlg& dialog = Open(true);
     const host::WindowHandle window = dialog.Handle();
-    Click(dialog, ids::kCancel);
+    Click(dialog, markids::kCancel);
     EXPECT_FALSE(window.Exists());
     EXPECT_FALSE(cableinfo::Session().markDialogOpen);
 }
