@@ -52,8 +52,11 @@ CableFloor BuildFloor()
     const auto equipment = [&](int lane, bool start, double x) {
         const host::Point3d at{x, lane * 10.0, 0};
         (void)floor.builder->PartAt(L"KK-1", at, {at}, 0,
-                                    {{L"CB01", Mark(lane, start)}, {L"CB02", L"N"},
-                                     {L"CB00", L""}, {L"CB11", L"B棟"}, {L"S225", L"0"}});
+                                    {{L"CB01", Mark(lane, start)},
+                                     {L"CB02", L"N"},
+                                     {L"CB00", L""},
+                                     {L"CB11", L"B棟"},
+                                     {L"S225", L"0"}});
     };
     for (int lane = 0; lane < kLanes; ++lane) {
         const double y = lane * 10.0;
@@ -64,9 +67,8 @@ CableFloor BuildFloor()
         equipment(lane, false, kPiecesPerLane * 5.0);
     }
     const auto cable = [&](int n, int lane, bool forward) {
-        floor.project.rows.push_back({host::Format(L"C%d", n), L"CV2sq-3C",
-                                      Mark(lane, forward), L"N", Mark(lane, !forward), L"N", L"",
-                                      L"", false, 0.0});
+        floor.project.rows.push_back({host::Format(L"C%d", n), L"CV2sq-3C", Mark(lane, forward),
+                                      L"N", Mark(lane, !forward), L"N", L"", L"", false, 0.0});
     };
     for (int lane = 0; lane < kLanes; ++lane)
         cable(lane, lane, true);
@@ -102,9 +104,8 @@ void BM_OneRowSearch(benchmark::State& state)
     const std::vector<cableinfo::MarkedEntity> marks = cableinfo::ReadMarks(entities);
     cableinfo::CableRouteGraph graph(entities);
     const int lane = kLanes / 2;
-    const auto from = graph.IndexOf(cableinfo::FindEquipment(marks, Mark(lane, true), L"N", L"",
-                                                             L"B棟")
-                                        .front());
+    const auto from =
+        graph.IndexOf(cableinfo::FindEquipment(marks, Mark(lane, true), L"N", L"", L"B棟").front());
     const auto to = graph.IndexOf(
         cableinfo::FindEquipment(marks, Mark(lane, false), L"N", L"", L"B棟").front());
     int calls = 0;

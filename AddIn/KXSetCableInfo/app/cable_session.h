@@ -13,7 +13,7 @@ namespace cableinfo {
 
 struct CableSession {
     CableInfoSettings settings;
-    CableProject project;      // the main dialog's project
+    CableProject project;  // the main dialog's project
     bool mainDialogOpen = false;
     std::optional<int> chosenRow;  // the row "確認" checks
     bool checking = false;         // a route check waits for its end

@@ -134,7 +134,8 @@ bool SaveCableInfoSettings(const CableInfoSettings& s)
     const std::wstring section = CableText(text::kSection);
     bool allWritten = true;
     for (const auto& [key, value] : keys)
-        allWritten = KxComn_writeConfig(section.c_str(), key, value.c_str(), L"") != 0 && allWritten;
+        allWritten =
+            KxComn_writeConfig(section.c_str(), key, value.c_str(), L"") != 0 && allWritten;
     return allWritten;
 }
 

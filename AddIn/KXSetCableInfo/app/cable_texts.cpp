@@ -11,8 +11,26 @@ constexpr host::StringEntry kTexts[] = {
     {text::kSystemKey, L"ｼｽﾃﾑ"},
     {text::kProjectFolder, L"プロジェクト"},
     {text::kSection, L"SetCableInfo"},
+    {text::kLoadCaption, L"プロジェクト読込み"},
+    {text::kNewCaption, L"プロジェクト新規作成"},
+    {text::kDeleteCaption, L"プロジェクト削除"},
+    {text::kChooseProject, L"PLANT、設備、設備名称を選択してください。"},
+    {text::kNoDefinitionFile, L"CablelistDefine.iniが見つかりません。"},
+    {text::kBadDefinition, L"CablelistDefine.iniの内容が不正です。"},
+    {text::kNoCables, L"選択したファイルからケーブル情報を読み込めませんでした。"},
+    {text::kCablesRead, L"ケーブル情報を読み込みました。"},
+    {text::kCreateFailed,
+     L"プロジェクトの新規作成に失敗しました。\n既に存在している可能性があります。"},
+    {text::kCreated, L"プロジェクトの新規作成に成功しました。"},
+    {text::kAskDelete, L"本当に削除してよろしいですか？\n（元に戻すことはできません。）"},
+    {text::kBack, L"戻る"},
+    {text::kDeleteFailed, L"プロジェクトの削除に失敗しました。"},
+    {text::kDeleted, L"プロジェクトの削除に成功しました。"},
+    {text::kNewButton, L"新規作成"},
+    {text::kDeleteButton, L"削除"},
     {text::kMainCaption, L"ケーブル情報設定"},
     {text::kNoSelection, L"記号・名称を選択してから、記号設定ボタンを押してください。"},
+    {text::kReadFile, L"ファイル読込"},
     {text::kPickEquipment, L"\n機器を選択："},
     {text::kNoEquipment,
      L"図面内に機器がありません。\n機器を配置してから、記号設定ボタンを押してください。"},
@@ -50,6 +68,7 @@ constexpr host::StringEntry kTexts[] = {
     {text::kPickPiece, L"\n配線を選択:"},
     {text::kInconsistentItems, L"\n属性情報に不整合があるため、ケーブル情報を記入できません。"},
     {text::kCableDataRemoved, L"\n選択した要素のケーブル情報属性を削除しました。\n"},
+    {text::kStartRowRefused, L"１以上の整数を入力してください。"},
     {text::kOrderSaved, L"列の並び順を保存しました。"},
 };
 
@@ -74,9 +93,9 @@ namespace cableinfo {
 
 void ShowCableMessage(unsigned id, bool information)
 {
-    (void)host::ShowMessageBox({}, CableText(id), L"KXSetCableInfo", host::MessageBoxButtons::Ok,
-                               information ? host::MessageBoxIcon::Information
-                                           : host::MessageBoxIcon::None);
+    (void)host::ShowMessageBox(
+        {}, CableText(id), L"KXSetCableInfo", host::MessageBoxButtons::Ok,
+        information ? host::MessageBoxIcon::Information : host::MessageBoxIcon::None);
 }
 
 }  // namespace cableinfo

@@ -11,12 +11,29 @@
 namespace cableinfo {
 
 namespace text {
-inline constexpr unsigned kEnvSection = 100;     // "環境設定": section of the main settings file
-inline constexpr unsigned kSystemKey = 101;      // "ｼｽﾃﾑ": its key naming the system folder
+inline constexpr unsigned kEnvSection = 100;  // "環境設定": section of the main settings file
+inline constexpr unsigned kSystemKey = 101;   // "ｼｽﾃﾑ": its key naming the system folder
 inline constexpr unsigned kProjectFolder = 102;  // "プロジェクト": the default project root
 inline constexpr unsigned kSection = 103;        // "SetCableInfo": section of KxConfig.ini
+inline constexpr unsigned kLoadCaption = 104;
+inline constexpr unsigned kNewCaption = 105;
+inline constexpr unsigned kDeleteCaption = 106;
+inline constexpr unsigned kChooseProject = 107;
+inline constexpr unsigned kNoDefinitionFile = 108;
+inline constexpr unsigned kBadDefinition = 109;
+inline constexpr unsigned kNoCables = 110;
+inline constexpr unsigned kCablesRead = 111;
+inline constexpr unsigned kCreateFailed = 112;
+inline constexpr unsigned kCreated = 113;
+inline constexpr unsigned kAskDelete = 114;
+inline constexpr unsigned kBack = 115;
+inline constexpr unsigned kDeleteFailed = 116;
+inline constexpr unsigned kDeleted = 117;
+inline constexpr unsigned kNewButton = 118;
+inline constexpr unsigned kDeleteButton = 119;
 inline constexpr unsigned kMainCaption = 120;
 inline constexpr unsigned kNoSelection = 123;
+inline constexpr unsigned kReadFile = 124;
 inline constexpr unsigned kPickEquipment = 125;
 inline constexpr unsigned kNoEquipment = 126;
 inline constexpr unsigned kAlreadyMarked = 127;
@@ -41,6 +58,7 @@ inline constexpr unsigned kNotePrompt = 152;
 inline constexpr unsigned kPickPiece = 153;
 inline constexpr unsigned kInconsistentItems = 154;
 inline constexpr unsigned kCableDataRemoved = 156;
+inline constexpr unsigned kStartRowRefused = 163;
 inline constexpr unsigned kOrderSaved = 164;
 }  // namespace text
 

@@ -32,13 +32,11 @@ constexpr FrameCommand kCommands[] = {
      nullptr, nullptr, kNoRepeat},
     {L"KXBackCable", L"KX_BackCable", kTransparent, cableinfo::KX_BackCable, "", 0, nullptr,
      nullptr, kNoRepeat},
-    {L"KXDeleteCableAtt", L"KX_DeleteCableAtt", kTransparent, cableinfo::KX_DeleteCableAtt, "",
-     0, nullptr, nullptr, kNoRepeat},
+    {L"KXDeleteCableAtt", L"KX_DeleteCableAtt", kTransparent, cableinfo::KX_DeleteCableAtt, "", 0,
+     nullptr, nullptr, kNoRepeat},
 };
 
 constexpr FrameStandIn kStandIns[] = {
-    {"dialog", "CableProjectDlg", "AddIn/KXSetCableInfo/ui/main_dialog.cpp",
-     "the cable projects' project and start row dialogs"},
     {"dialog", "CableDetailDlg", "AddIn/KXSetCableInfo/ui/main_dialog.cpp",
      "the cable information detail settings dialog"},
 };

@@ -56,11 +56,11 @@ RowRoute FindRouteForSelectedRow()
     const std::uint32_t elapsed = host::TickCount() - started;
     if (session.settings.outLog) {
         const host::Database* db = host::WorkingDatabase();
-        (void)WriteCableLog(session.settings.projectRootFolder,
-                            {FormatRouteLogEntry(graph,
-                                                 {marks[fromIndex].mark, marks[toIndex].mark,
-                                                  path, elapsed, 0, calls},
-                                                 db != nullptr ? db->FileName() : L"")});
+        (void)WriteCableLog(
+            session.settings.projectRootFolder,
+            {FormatRouteLogEntry(
+                graph, {marks[fromIndex].mark, marks[toIndex].mark, path, elapsed, 0, calls},
+                db != nullptr ? db->FileName() : L"")});
     }
     RowRoute found;
     found.from = from.front();

@@ -75,7 +75,8 @@ ColumnOrder ReadListColumnOrder(const std::wstring& rootFolder, const CableProje
     if (!file)
         return order;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const std::wstring value = host::ReadProfileString(*file, kOrderSection, kOrderKeys[i], L"");
+        const std::wstring value =
+            host::ReadProfileString(*file, kOrderSection, kOrderKeys[i], L"");
         if (!value.empty())
             order[i] = host::WtoI(value);
     }

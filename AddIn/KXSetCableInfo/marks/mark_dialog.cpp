@@ -19,25 +19,27 @@ namespace cableinfo {
 namespace {
 
 using namespace host::style;
-namespace ids = mark_dialog;
+namespace markIds = mark_dialog;
 
 host::DialogTemplate MarkDialogTemplate()
 {
-    host::DialogTemplate t{.id = ids::kResource,
+    host::DialogTemplate t{.id = markIds::kResource,
                            .caption = L"記号設定画面",
                            .fontFace = L"MS UI Gothic",
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 330, 200}};
-    const unsigned listStyle = kListViewReport | kListViewShowSelAlways | kListViewSingleSel |
-                               kBorder | kTabStop;
-    t.items.push_back({ids::kFromList, L"ListView", L"", {7, 7, 161, 160}, listStyle,
-                       kExClientEdge});
-    t.items.push_back({ids::kToList, L"ListView", L"", {169, 7, 323, 160}, listStyle,
-                       kExClientEdge});
-    t.items.push_back({ids::kFromButton, L"Button", L"from記号設定", {7, 165, 87, 179}, kTabStop});
-    t.items.push_back({ids::kToButton, L"Button", L"to記号設定", {169, 165, 249, 179}, kTabStop});
-    t.items.push_back({ids::kCancel, L"Button", L"キャンセル", {243, 183, 323, 197}, kTabStop});
+    const unsigned listStyle =
+        kListViewReport | kListViewShowSelAlways | kListViewSingleSel | kBorder | kTabStop;
+    t.items.push_back(
+        {markIds::kFromList, L"ListView", L"", {7, 7, 161, 160}, listStyle, kExClientEdge});
+    t.items.push_back(
+        {markIds::kToList, L"ListView", L"", {169, 7, 323, 160}, listStyle, kExClientEdge});
+    t.items.push_back(
+        {markIds::kFromButton, L"Button", L"from記号設定", {7, 165, 87, 179}, kTabStop});
+    t.items.push_back(
+        {markIds::kToButton, L"Button", L"to記号設定", {169, 165, 249, 179}, kTabStop});
+    t.items.push_back({markIds::kCancel, L"Button", L"キャンセル", {243, 183, 323, 197}, kTabStop});
     return t;
 }
 
@@ -161,8 +163,7 @@ std::optional<cableinfo::MarkItem> DrawMarkDlg::ChosenItem(int side) const
     const int row = list.GetNextItem(-1, host::kListNextSelected);
     if (row < 0)
         return std::nullopt;
-    return cableinfo::MarkItem{list.ItemText(row, 0), list.ItemText(row, 1),
-                               list.ItemText(row, 2)};
+    return cableinfo::MarkItem{list.ItemText(row, 0), list.ItemText(row, 1), list.ItemText(row, 2)};
 }
 
 void DrawMarkDlg::PressMarkButton(int side)
@@ -186,22 +187,23 @@ host::LResult DrawMarkDlg::OnMessage(host::Message& m)
         return 1;
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case ids::kFromButton:
-            PressMarkButton(1);
-            return 0;
-        case ids::kToButton:
-            PressMarkButton(2);
-            return 0;
-        case ids::kCancel:
-            // The main dialog comes back; the window goes.
-            cableinfo::Session().markDialogOpen = false;
-            cableinfo::Session().markChoice.reset();
-            if (MainDlg* main = cableinfo::MainDialog(); main != nullptr && main->Handle().Exists())
-                (void)main->Handle().Show(host::ShowCommand::Show);
-            End(host::kIdCancel);
-            return 0;
-        default:
-            break;
+            case ids::kFromButton:
+                PressMarkButton(1);
+                return 0;
+            case ids::kToButton:
+                PressMarkButton(2);
+                return 0;
+            case ids::kCancel:
+                // The main dialog comes back; the window goes.
+                cableinfo::Session().markDialogOpen = false;
+                cableinfo::Session().markChoice.reset();
+                if (MainDlg* main = cableinfo::MainDialog();
+                    main != nullptr && main->Handle().Exists())
+                    (void)main->Handle().Show(host::ShowCommand::Show);
+                End(host::kIdCancel);
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

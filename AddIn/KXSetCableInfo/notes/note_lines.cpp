@@ -45,24 +45,24 @@ std::optional<host::StringList> NoteLines(const host::StringList& items, const N
             std::optional<std::wstring> field;
             bool letter = true;
             switch (c) {
-            case L'A':
-                if (f.cableNo)
-                    field = numbers[i];
-                break;
-            case L'B':
-                field = sizes[i];
-                break;
-            case L'C':
-                if (f.fromTo)
-                    field = mark(froms, fromSubs, i);
-                break;
-            case L'D':
-                if (f.fromTo)
-                    field = mark(tos, toSubs, i);
-                break;
-            default:
-                letter = false;
-                break;
+                case L'A':
+                    if (f.cableNo)
+                        field = numbers[i];
+                    break;
+                case L'B':
+                    field = sizes[i];
+                    break;
+                case L'C':
+                    if (f.fromTo)
+                        field = mark(froms, fromSubs, i);
+                    break;
+                case L'D':
+                    if (f.fromTo)
+                        field = mark(tos, toSubs, i);
+                    break;
+                default:
+                    letter = false;
+                    break;
             }
             if (!letter) {
                 if (!afterDropped)

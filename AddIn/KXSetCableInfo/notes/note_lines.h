@@ -12,9 +12,9 @@ namespace cableinfo {
 
 struct NoteFormat {
     std::wstring format = L"C D A B";
-    bool cableNo = true;   // "ケーブル番号記入": A is written
-    bool fromTo = true;    // "From To 記入": C and D are written
-    bool subNo = false;    // NO_ANNO: the sub-numbers follow the marks
+    bool cableNo = true;  // "ケーブル番号記入": A is written
+    bool fromTo = true;   // "From To 記入": C and D are written
+    bool subNo = false;   // NO_ANNO: the sub-numbers follow the marks
     std::wstring separator = L"-";
 };
 

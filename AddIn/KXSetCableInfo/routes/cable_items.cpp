@@ -37,8 +37,8 @@ std::optional<std::wstring> CableItemValue(const host::StringList& items, std::w
     const std::wstring& item = items[*index];
     const std::size_t first = item.find(L'|');
     const std::size_t second = item.find(L'|', first + 1);
-    return item.substr(first + 1, second == std::wstring::npos ? std::wstring::npos
-                                                                : second - first - 1);
+    return item.substr(first + 1,
+                       second == std::wstring::npos ? std::wstring::npos : second - first - 1);
 }
 
 void SetCableItem(host::StringList& items, std::wstring_view id, const std::wstring& value,

@@ -165,9 +165,8 @@ double CableRouteSearch::CurrentLength() const
     if (m_path.size() >= 2) {
         const auto endTerm = [&](std::size_t end, std::size_t next) {
             const RouteElement& element = m_graph.Element(m_path[end]);
-            return element.kind == 0
-                       ? std::abs(element.level - m_graph.Element(m_path[next]).level)
-                       : 0.0;
+            return element.kind == 0 ? std::abs(element.level - m_graph.Element(m_path[next]).level)
+                                     : 0.0;
         };
         length += endTerm(0, 1) + endTerm(m_path.size() - 1, m_path.size() - 2);
     }

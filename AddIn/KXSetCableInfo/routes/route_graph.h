@@ -25,10 +25,10 @@ struct RouteElement {
     std::vector<host::Point3d> points;  // on the connection layer, world positions
     int kind = -1;                      // field 0 of KX_LINK; -1 without
     std::wstring partName;
-    host::StringList items;             // the KX_ATTR list as read
-    double equipmentLengthM = 0.0;      // S225
-    int pieceLengthMm = 0;              // S304
-    double level = 0.0;                 // S401
+    host::StringList items;         // the KX_ATTR list as read
+    double equipmentLengthM = 0.0;  // S225
+    int pieceLengthMm = 0;          // S304
+    double level = 0.0;             // S401
 };
 
 class CableRouteGraph {

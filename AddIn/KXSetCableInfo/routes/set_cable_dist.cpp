@@ -26,7 +26,7 @@ using CableEntries = std::array<host::StringList, std::size(kRouteItemIds)>;
 // The values a cable puts on each element of its route, in item order.
 std::array<std::wstring, std::size(kRouteItemIds)> ValuesOf(const CableRow& row)
 {
-    return {row.wireSize, row.fromMark, row.fromName, row.toMark,
+    return {row.wireSize, row.fromMark, row.fromName,  row.toMark,
             row.toName,   row.cableNo,  row.fromSubNo, row.toSubNo};
 }
 
@@ -86,11 +86,10 @@ CableDistRun SetCableDistances(CableProject& project, const CableInfoSettings& s
         const std::uint32_t elapsed = host::TickCount() - started;
         cumulativeMs += elapsed;
         if (settings.outLog)
-            logEntries.push_back(FormatRouteLogEntry(
-                graph,
-                {marks[*fromIndex].mark, marks[*toIndex].mark, path, elapsed, cumulativeMs,
-                 run.calls},
-                DrawingPath()));
+            logEntries.push_back(FormatRouteLogEntry(graph,
+                                                     {marks[*fromIndex].mark, marks[*toIndex].mark,
+                                                      path, elapsed, cumulativeMs, run.calls},
+                                                     DrawingPath()));
         if (path.empty())
             continue;
         const auto values = ValuesOf(row);

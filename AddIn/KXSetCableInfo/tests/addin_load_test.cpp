@@ -25,7 +25,7 @@ TEST_F(CableAddIn, LoadsWithoutTarvoAndRegistersEachCommandInItsOwnGroup)
     auto loaded = LoadAddIn(kxaddin_test::AddInModule("KXSetCableInfo"));
     ASSERT_TRUE(loaded) << host::ToUtf8(loaded.error().message);
     const std::vector<std::wstring> names = {
-        L"KX_SetCableInfo", L"KX_DrawMark",      L"KX_DeleteMark", L"KX_SetCableDist",
+        L"KX_SetCableInfo",  L"KX_DrawMark",     L"KX_DeleteMark", L"KX_SetCableDist",
         L"KX_DrawCableInfo", L"KX_ConfirtCable", L"KX_BackCable",  L"KX_DeleteCableAtt"};
     EXPECT_EQ(kxaddin_test::CommandsOfModule("KXSetCableInfo"), names);
     for (const std::wstring& name : names) {

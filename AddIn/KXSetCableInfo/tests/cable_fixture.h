@@ -42,10 +42,7 @@ protected:
     // The default project root, as its Windows text and as a real folder.
     static std::wstring RootText() { return L"C:\\kx\\System\\プロジェクト\\"; }
     fs::path RootFolder() const { return SystemFolder() / fs::u8path("プロジェクト"); }
-    fs::path FacilityFolder() const
-    {
-        return RootFolder() / "PLANT1" / fs::u8path("B棟");
-    }
+    fs::path FacilityFolder() const { return RootFolder() / "PLANT1" / fs::u8path("B棟"); }
     // Copies the sample project PLANT1/B棟 (its definition file and the CP932 cable list).
     void CopySampleProject() const
     {

@@ -23,18 +23,18 @@ public:
 
     // Equipment "KK-..." with its connection point at `at`.
     host::ObjectId Equipment(const std::wstring& mark, host::Point3d at,
-                             const std::wstring& facility = L"B棟",
-                             const std::wstring& subNo = L"", Attributes more = {})
+                             const std::wstring& facility = L"B棟", const std::wstring& subNo = L"",
+                             Attributes more = {})
     {
         return Equipment(mark, std::vector<host::Point3d>{at}, facility, subNo, std::move(more));
     }
     // The same with several connection points, placed at the first.
     host::ObjectId Equipment(const std::wstring& mark, const std::vector<host::Point3d>& points,
-                             const std::wstring& facility = L"B棟",
-                             const std::wstring& subNo = L"", Attributes more = {})
+                             const std::wstring& facility = L"B棟", const std::wstring& subNo = L"",
+                             Attributes more = {})
     {
-        Attributes attributes = {{L"CB01", mark}, {L"CB02", L"N-" + mark},
-                                 {L"CB00", subNo}, {L"CB11", facility}};
+        Attributes attributes = {
+            {L"CB01", mark}, {L"CB02", L"N-" + mark}, {L"CB00", subNo}, {L"CB11", facility}};
         attributes.insert(attributes.end(), more.begin(), more.end());
         return m_builder.PartAt(L"KK-" + mark, points.front(), points, 0, std::move(attributes));
     }

@@ -96,8 +96,8 @@ TEST_F(CableList, TheDefinitionIsSearchedInTheFacilityThePlantThenTheRoot)
 TEST_F(CableList, ADefinitionWithoutARequiredColumnIsRefusedAndTheRowsKept)
 {
     ASSERT_EQ(Read(), cableinfo::kListRead);
-    for (const char* definition : {"FROM_MARK=5\nTO_MARK=8\n", "NO=1\nTO_MARK=8\n",
-                                   "NO=1\nFROM_MARK=5\nTO_MARK=0\n"}) {
+    for (const char* definition :
+         {"FROM_MARK=5\nTO_MARK=8\n", "NO=1\nTO_MARK=8\n", "NO=1\nFROM_MARK=5\nTO_MARK=0\n"}) {
         SCOPED_TRACE(definition);
         Define(FacilityFolder(), definition);
         EXPECT_EQ(Read(), cableinfo::kDefinitionIncomplete);
@@ -121,14 +121,15 @@ TEST_F(CableList, SizeEntriesThatNameNoColumnAreLeftOut)
         const wchar_t* wireSize;
     };
     const Case cases[] = {
-        {"2,3,4", L"CV5.5sq-3C"}, {"2,3", L"CV-5.5sq"}, {"3", L"5.5sq"},
+        {"2,3,4", L"CV5.5sq-3C"}, {"2,3", L"CV-5.5sq"},     {"3", L"5.5sq"},
         {"2,,3", L"CV-5.5sq"},    {"0,2,x,3", L"CV-5.5sq"}, {"", L""},
     };
     UseList("C1,CV,5.5sq,3C,KK-1,A,,KK-2,B,\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sizes);
         Define(FacilityFolder(), std::string("NO=1\nFROM_MARK=5\nFROM_NAME=6\nTO_MARK=8\n"
-                                             "TO_NAME=9\nSIZE=") + c.sizes + "\n");
+                                             "TO_NAME=9\nSIZE=") +
+                                     c.sizes + "\n");
         ASSERT_EQ(Read(), cableinfo::kListRead);
         EXPECT_EQ(Project().rows.front().wireSize, c.wireSize);
     }
@@ -136,12 +137,13 @@ TEST_F(CableList, SizeEntriesThatNameNoColumnAreLeftOut)
 
 TEST_F(CableList, DittoTakesTheNearestTextAboveAndSkipsShortLines)
 {
-    UseList("〃,CV,2,3,〃,N,,T,U,\n"     // nothing above: empty
-            "C2,CV,2,3,KK-1,N,,T,U,\n"
-            "C3,〃,〃,3,〃,N,,T,U,\n"    // from the line above
-            "short\n"                   // too short: a row of empty texts, passed over above
-            "C5,〃,2,3,〃,N,,〃,U,\n"
-            "C6,〃,2,3,〃,N,,T,U,\n");  // "〃" above is passed over too
+    UseList(
+        "〃,CV,2,3,〃,N,,T,U,\n"  // nothing above: empty
+        "C2,CV,2,3,KK-1,N,,T,U,\n"
+        "C3,〃,〃,3,〃,N,,T,U,\n"  // from the line above
+        "short\n"                  // too short: a row of empty texts, passed over above
+        "C5,〃,2,3,〃,N,,〃,U,\n"
+        "C6,〃,2,3,〃,N,,T,U,\n");  // "〃" above is passed over too
     ASSERT_EQ(Read(), cableinfo::kListRead);
     const auto& rows = Project().rows;
     ASSERT_EQ(rows.size(), 6u);
@@ -163,8 +165,8 @@ TEST_F(CableList, OnlyATrailingOneDecimalNumberIsALength)
         bool hasLength;
         double length;
     };
-    const Case cases[] = {{"12.3", true, 12.3}, {"0.5", true, 0.5},  {"12.30", false, 0},
-                          {"12", false, 0},     {".5", false, 0},    {"1.2.3", false, 0},
+    const Case cases[] = {{"12.3", true, 12.3}, {"0.5", true, 0.5}, {"12.30", false, 0},
+                          {"12", false, 0},     {".5", false, 0},   {"1.2.3", false, 0},
                           {"-1.5", false, 0},   {"12.a", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
@@ -203,7 +205,11 @@ TEST(OutputLines, PutEachLengthIntoItsDataLine)
         std::vector<std::wstring> expected;
     };
     const Case cases[] = {
-        {"appended after a trailing comma", {L"h", L"C1,a,b,"}, {1.24}, 2, 0,
+        {"appended after a trailing comma",
+         {L"h", L"C1,a,b,"},
+         {1.24},
+         2,
+         0,
          {L"h", L"C1,a,b,,1.2"}},
         {"appended", {L"C1,a,b"}, {3.0}, 1, 0, {L"C1,a,b,3.0"}},
         {"a trailing length replaced", {L"C1,a,12.3"}, {4.56}, 1, 0, {L"C1,a,4.6"}},
@@ -212,9 +218,16 @@ TEST(OutputLines, PutEachLengthIntoItsDataLine)
         {"DIST beyond a short line appends", {L"C1,a,b"}, {7.0}, 1, 5, {L"C1,a,b,7.0"}},
         {"a line without comma unchanged", {L"C1"}, {7.0}, 1, 0, {L"C1"}},
         {"comments, blanks and rows without length copied",
-         {L"C1,a", L"＃C9,b", L"#x,y", L"   ", L"C2,b", L"C3,c"}, {-1, 2.0}, 1, 0,
+         {L"C1,a", L"＃C9,b", L"#x,y", L"   ", L"C2,b", L"C3,c"},
+         {-1, 2.0},
+         1,
+         0,
          {L"C1,a", L"＃C9,b", L"#x,y", L"   ", L"C2,b,2.0", L"C3,c"}},
-        {"lines before the start row copied", {L"a,b", L"c,d", L"C1,e"}, {1.0}, 3, 0,
+        {"lines before the start row copied",
+         {L"a,b", L"c,d", L"C1,e"},
+         {1.0},
+         3,
+         0,
          {L"a,b", L"c,d", L"C1,e,1.0"}},
     };
     for (const Case& c : cases) {

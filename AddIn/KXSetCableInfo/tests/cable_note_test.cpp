@@ -2,6 +2,7 @@
 // line per cable, on either side of the leader, the refusals (locked layers, inconsistent items)
 // and the restart for the next piece.
 #include "AddIn/KXSetCableInfo/notes/cable_note.h"
+
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
 #include "AddIn/KXSetCableInfo/tests/cable_floor_builder.h"
 #include "AddIn/WireBundle/common/note/draw_note.h"
@@ -14,8 +15,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
 #include "host/geom/extents.h"
@@ -181,7 +182,8 @@ TEST_F(CableNote, ALockedLayerIsNamedAndTheProgramLayersAreUnlockedByAnAcceptedP
     QueuePick(piece, 30, 0);  // refused: the prompt asks again and the queue ends it
     host::Transcript::Get().Clear();
     cableinfo::KX_DrawCableInfo();
-    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"画層 PIECES がﾛｯｸされています、確認してください。"});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::wstring>{L"画層 PIECES がﾛｯｸされています、確認してください。"});
     EXPECT_TRUE(Notes().empty());
     SetLocked(L"PIECES", false);
     QueuePick(piece, 30, 0);

@@ -1,6 +1,7 @@
 // The settings record: the folders and the read rules of the keys of section SetCableInfo, and
 // what the detail settings write back (in order, and never the keys the program only reads).
 #include "AddIn/KXSetCableInfo/app/cable_settings.h"
+
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
 
 #include "host/base/profile.h"
@@ -130,20 +131,38 @@ TEST_F(CableSettings, SavingWritesTheDetailKeysInOrderAndNoOther)
     s.outCableListName = L"x";  // never written
     ASSERT_TRUE(cableinfo::SaveCableInfoSettings(s));
     const host::StringList keys = host::ReadProfileKeys(ConfigFile(), L"SetCableInfo");
-    const host::StringList expected = {
-        L"ProjectDir",  // stored before, left alone
-        L"KIGO_HEIGHT", L"KIGO_WIDTHFACTOR", L"KIGO_OFFSET", L"KIGO_LAYER", L"KIGO_COLOR",
-        L"CONFIRM_COLOR", L"CONFIRM_LINEWEIGHT", L"CINFO_TEXTHEIGHT", L"CINFO_TEXTWIDTH",
-        L"CINFO_TEXTROWINTERVAL", L"CINFO_TEXTSTARTOFFSET", L"CINFO_TEXTLEADERREVISION",
-        L"CINFO_TEXTLEADERDEGREE", L"CINFO_TEXTARCMAJORAXIS", L"CINFO_TEXTARCMINORAXIS",
-        L"CINFO_TEXTFORMAT", L"NO_DRAW", L"NO_DEVIDESTRING", L"NO_ANNO"};
+    const host::StringList expected = {L"ProjectDir",  // stored before, left alone
+                                       L"KIGO_HEIGHT",
+                                       L"KIGO_WIDTHFACTOR",
+                                       L"KIGO_OFFSET",
+                                       L"KIGO_LAYER",
+                                       L"KIGO_COLOR",
+                                       L"CONFIRM_COLOR",
+                                       L"CONFIRM_LINEWEIGHT",
+                                       L"CINFO_TEXTHEIGHT",
+                                       L"CINFO_TEXTWIDTH",
+                                       L"CINFO_TEXTROWINTERVAL",
+                                       L"CINFO_TEXTSTARTOFFSET",
+                                       L"CINFO_TEXTLEADERREVISION",
+                                       L"CINFO_TEXTLEADERDEGREE",
+                                       L"CINFO_TEXTARCMAJORAXIS",
+                                       L"CINFO_TEXTARCMINORAXIS",
+                                       L"CINFO_TEXTFORMAT",
+                                       L"NO_DRAW",
+                                       L"NO_DEVIDESTRING",
+                                       L"NO_ANNO"};
     EXPECT_EQ(keys, expected);
     const std::map<std::wstring, std::wstring> values = {
-        {L"KIGO_HEIGHT", L"2.5"},       {L"KIGO_WIDTHFACTOR", L"0.8"},
-        {L"KIGO_COLOR", L"7"},          {L"CONFIRM_LINEWEIGHT", L"30"},
-        {L"CINFO_TEXTLEADERDEGREE", L"15"}, {L"CINFO_TEXTLEADERREVISION", L"OFF"},
-        {L"NO_DRAW", L"ON"},            {L"NO_ANNO", L"OFF"},
-        {L"CINFO_TEXTFORMAT", L"C D A B"}, {L"ProjectDir", L"Keep\\"},
+        {L"KIGO_HEIGHT", L"2.5"},
+        {L"KIGO_WIDTHFACTOR", L"0.8"},
+        {L"KIGO_COLOR", L"7"},
+        {L"CONFIRM_LINEWEIGHT", L"30"},
+        {L"CINFO_TEXTLEADERDEGREE", L"15"},
+        {L"CINFO_TEXTLEADERREVISION", L"OFF"},
+        {L"NO_DRAW", L"ON"},
+        {L"NO_ANNO", L"OFF"},
+        {L"CINFO_TEXTFORMAT", L"C D A B"},
+        {L"ProjectDir", L"Keep\\"},
     };
     for (const auto& [key, value] : values) {
         SCOPED_TRACE(host::ToUtf8(key));
@@ -191,8 +210,8 @@ TEST(CableOutputName, OnlyAPlainFileNameIsAccepted)
         const wchar_t* name;
         bool plain;
     };
-    const Case cases[] = {{L"Cablelist.csv", true}, {L"out", true},     {L"", false},
-                          {L"..", false},           {L".", false},      {L"a\\b.csv", false},
+    const Case cases[] = {{L"Cablelist.csv", true}, {L"out", true},       {L"", false},
+                          {L"..", false},           {L".", false},        {L"a\\b.csv", false},
                           {L"../b.csv", false},     {L"..\\x.csv", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));

@@ -1,11 +1,12 @@
 // The main dialog: its caption and rows after a load, the column order of the definition file
 // and its saving, the red length column, the buttons the settings show, and the buttons that
 // ask first or send the add-in's commands.
+#include "AddIn/KXSetCableInfo/ui/main_dialog.h"
+
 #include "AddIn/KXSetCableInfo/lists/cable_list_reader.h"
 #include "AddIn/KXSetCableInfo/notes/cable_note.h"
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
 #include "AddIn/KXSetCableInfo/tests/cable_floor_builder.h"
-#include "AddIn/KXSetCableInfo/ui/main_dialog.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -99,8 +100,8 @@ TEST_F(MainDialog, ALoadSetsTheCaptionAndFillsTheRows)
 
 TEST_F(MainDialog, TheDefinitionsColumnOrderIsShownAndSavedAgain)
 {
-    for (const auto& [key, value] : {std::pair{L"NO", L"2"}, {L"SIZE", L"1"}, {L"DIST", L"3"},
-                                     {L"FROM_MARK", L"7"}})
+    for (const auto& [key, value] :
+         {std::pair{L"NO", L"2"}, {L"SIZE", L"1"}, {L"DIST", L"3"}, {L"FROM_MARK", L"7"}})
         ASSERT_TRUE(host::WriteProfileString(Definition(), L"ListColumnNumber", key, value));
     MainDlg& dialog = OpenLoaded();
     EXPECT_EQ(Titles(dialog.List()),
@@ -123,12 +124,12 @@ TEST_F(MainDialog, TheLengthColumnIsDrawnRed)
     MainDlg& dialog = OpenLoaded();
     for (int column : {0, 5, 6}) {
         SCOPED_TRACE(column);
-        host::NotifyCustomDraw draw{.header = {dialog.List().Handle(),
-                                               static_cast<std::uintptr_t>(mainids::kList),
-                                               host::notify::kCustomDraw},
-                                    .drawStage = host::custom_draw::kSubItemPrePaint,
-                                    .item = 2,
-                                    .subItem = column};
+        host::NotifyCustomDraw draw{
+            .header = {dialog.List().Handle(), static_cast<std::uintptr_t>(mainids::kList),
+                       host::notify::kCustomDraw},
+            .drawStage = host::custom_draw::kSubItemPrePaint,
+            .item = 2,
+            .subItem = column};
         (void)host::Send(dialog.Handle(), host::msg::kNotify, mainids::kList,
                          host::LParamFromPointer(&draw));
         EXPECT_EQ(draw.textRgb, column == 6 ? (host::Rgb{255, 0, 0}) : (host::Rgb{0, 0, 0}));
@@ -137,7 +138,8 @@ TEST_F(MainDialog, TheLengthColumnIsDrawnRed)
 
 TEST_F(MainDialog, TheOptionButtonsFollowTheSettings)
 {
-    ASSERT_TRUE(host::WriteProfileString(ConfigFile(), L"SetCableInfo", L"ShowOptionButton", L"ON"));
+    ASSERT_TRUE(
+        host::WriteProfileString(ConfigFile(), L"SetCableInfo", L"ShowOptionButton", L"ON"));
     ASSERT_TRUE(
         host::WriteProfileString(ConfigFile(), L"SetCableInfo", L"ShowInitLengthButton", L"on"));
     MainDlg& dialog = OpenLoaded();
@@ -182,8 +184,10 @@ TEST_F(MainDialog, NotesWithBothBoxesUntickedShowTheWireSizeAlone)
     MainDlg& dialog = OpenLoaded();
     CableFloorBuilder floor;
     const host::ObjectId piece = floor.Piece({0, 0, 0}, {100, 0, 0}, 100000);
-    for (const auto& [id, value] : {std::pair{L"CB03", L"CV2sq-3C"}, {L"CB04", L"KK-1"},
-                                    {L"CB06", L"KK-2"}, {L"CB08", L"C1"}})
+    for (const auto& [id, value] : {std::pair{L"CB03", L"CV2sq-3C"},
+                                    {L"CB04", L"KK-1"},
+                                    {L"CB06", L"KK-2"},
+                                    {L"CB08", L"C1"}})
         ASSERT_EQ(cableinfo::SetCableAttribute(piece, id, value, 1, 1, false), 0);
     Click(dialog, mainids::kNote);  // the check boxes start unticked
     ASSERT_EQ(Pending().size(), 1u);

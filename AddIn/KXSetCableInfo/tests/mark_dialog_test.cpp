@@ -1,8 +1,9 @@
 // The mark dialog: its lists in the combined and the split layout (and their pictures), the
 // refusals of its buttons, the KX_DrawMark it sends and its closing.
+#include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
+
 #include "AddIn/KXSetCableInfo/lists/cable_list_reader.h"
 #include "AddIn/KXSetCableInfo/marks/mark_commands.h"
-#include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
 #include "AddIn/KXSetCableInfo/tests/cable_floor_builder.h"
 
@@ -68,9 +69,9 @@ protected:
                   host::Status::Ok);
         auto actual = host::ReadImageFile(host::PathToText(picture));
         ASSERT_TRUE(actual);
-        const host::PngCompareResult compared = host::ComparePng(
-            *actual, host::PathToText(fs::path(KX_TEST_DATA_DIR) / name), 8, 200,
-            host::PathToText(Folder()));
+        const host::PngCompareResult compared =
+            host::ComparePng(*actual, host::PathToText(fs::path(KX_TEST_DATA_DIR) / name), 8, 200,
+                             host::PathToText(Folder()));
         EXPECT_TRUE(compared.matches) << host::ToUtf8(compared.message);
     }
     static std::deque<host::Document::PendingString>& Pending()

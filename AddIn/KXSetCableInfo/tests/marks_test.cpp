@@ -7,8 +7,8 @@
 #include "AddIn/shared/xdata_strings.h"
 
 #include "host/db/entities/text.h"
-#include "host/ui/input_queue.h"
 #include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,8 @@ TEST(MarkLists, ListEachSideOnceCombinedOrSplit)
         {L"C3", L"", L"B", L"b", L"A", L"a", L"", L"1"},
     };
     const auto combined = cableinfo::BuildMarkLists(rows, true);
-    EXPECT_EQ(combined.from, (std::vector<MarkItem>{{L"A", L"1", L"a"},
-                                                    {L"A", L"2", L"a"},
-                                                    {L"B", L"", L"b"}}));
+    EXPECT_EQ(combined.from,
+              (std::vector<MarkItem>{{L"A", L"1", L"a"}, {L"A", L"2", L"a"}, {L"B", L"", L"b"}}));
     EXPECT_TRUE(combined.to.empty());
     const auto split = cableinfo::BuildMarkLists(rows, false);
     EXPECT_EQ(split.from, combined.from);
@@ -68,10 +67,7 @@ protected:
         return strings;
     }
     // A piece of equipment without marks, its connection point at x.
-    host::ObjectId Unmarked(double x)
-    {
-        return floor->Equipment(L"", {x, 0, 0}, L"", L"");
-    }
+    host::ObjectId Unmarked(double x) { return floor->Equipment(L"", {x, 0, 0}, L"", L""); }
     std::unique_ptr<CableFloorBuilder> floor;
 };
 

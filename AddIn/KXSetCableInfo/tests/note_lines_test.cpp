@@ -52,7 +52,9 @@ TEST(NoteLines, FollowTheFormatAndTheTickedFields)
          {.cableNo = false, .fromTo = false},
          kTwoCables,
          {L"CV2sq", L"VVF2.0"}},
-        {"a format of its own", {.format = L"A:(B) C→D"}, kTwoCables,
+        {"a format of its own",
+         {.format = L"A:(B) C→D"},
+         kTwoCables,
          {L"C1:(CV2sq) KK-1→KK-2", L"C4:(VVF2.0) KK-4→KK-5"}},
         {"a piece without cable data: the format's own characters", {}, Items({}), {L"   "}},
     };

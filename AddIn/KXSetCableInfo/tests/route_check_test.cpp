@@ -1,8 +1,9 @@
 // The route check of one cable: what is shown, the refusals, the look put back on every way the
 // wait ends, and KX_DeleteCableAtt.
+#include "AddIn/KXSetCableInfo/check/route_check.h"
+
 #include "AddIn/KXSetCableInfo/check/appearance_guard.h"
 #include "AddIn/KXSetCableInfo/check/delete_cable_att.h"
-#include "AddIn/KXSetCableInfo/check/route_check.h"
 #include "AddIn/KXSetCableInfo/marks/mark_commands.h"
 #include "AddIn/KXSetCableInfo/routes/set_cable_dist.h"
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
@@ -117,7 +118,8 @@ TEST_F(RouteCheck, EveryWayTheWaitEndsPutsTheLookBack)
         std::function<void()> queue;
     };
     const Case cases[] = {
-        {"Enter after points", [] {
+        {"Enter after points",
+         [] {
              Queue(host::TypedText{L"1,1"});
              Queue(host::TypedText{L"2,2"});
              Queue(host::EnterKey{});
@@ -125,9 +127,8 @@ TEST_F(RouteCheck, EveryWayTheWaitEndsPutsTheLookBack)
         {"Esc", [] { Queue(host::EscapeKey{}); }},
         {"戻す: KX_BackCable sent with a cancellation",
          [] { ASSERT_TRUE(ApiComn_sendCommand(L"KX_BackCable", true, true, false)); }},
-        {"another drawing made current", [] {
-             Queue(host::DocumentAction{.verb = host::DocumentVerb::New});
-         }},
+        {"another drawing made current",
+         [] { Queue(host::DocumentAction{.verb = host::DocumentVerb::New}); }},
         {"nothing more to answer", [] {}},
     };
     const std::vector<Look> before = Looks();
@@ -168,18 +169,24 @@ TEST_F(RouteCheck, RefusesRowsItCannotCheckWithTheirMessages)
     const Case cases[] = {
         {"no row", [](RouteCheck&) { cableinfo::Session().chosenRow.reset(); }, 143},
         {"a row past the list", [](RouteCheck& t) { t.Choose(2); }, 143},
-        {"no From equipment", [](RouteCheck& t) {
+        {"no From equipment",
+         [](RouteCheck& t) {
              t.Choose(0);
              cableinfo::Session().project.rows[0].fromMark = L"X";
-         }, 147},
-        {"no To equipment", [](RouteCheck& t) {
+         },
+         147},
+        {"no To equipment",
+         [](RouteCheck& t) {
              t.Choose(0);
              cableinfo::Session().project.rows[0].toMark = L"X";
-         }, 148},
-        {"the From equipment twice in the facility", [](RouteCheck& t) {
+         },
+         148},
+        {"the From equipment twice in the facility",
+         [](RouteCheck& t) {
              t.Choose(0);
              t.floor->Equipment(L"A", {80, 0, 0});
-         }, 145},
+         },
+         145},
     };
     const std::vector<CableRow> rows = cableinfo::Session().project.rows;
     for (const Case& c : cases) {
@@ -236,9 +243,7 @@ TEST_F(RouteCheck, TheDrawingAfterARunIsSavedWholeAndReadsBack)
     auto read = host::dxf::Read(file);
     ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
     host::Database& back = read->db;
-    auto idOf = [&](host::ObjectId original) {
-        return *back.IdFromHandle(original.GetHandle());
-    };
+    auto idOf = [&](host::ObjectId original) { return *back.IdFromHandle(original.GetHandle()); };
     EXPECT_EQ(Item(idOf(p2), L"CB08"), L"C1");
     EXPECT_EQ(Item(idOf(b), L"CB06"), L"B");
     EXPECT_EQ(Item(idOf(c), L"CB01"), L"C");

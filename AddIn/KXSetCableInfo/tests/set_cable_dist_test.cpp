@@ -2,6 +2,7 @@
 // the first route, the lengths, the items of shared pieces, the facility of duplicated marks,
 // repeated runs, the closing message and the route log.
 #include "AddIn/KXSetCableInfo/routes/set_cable_dist.h"
+
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
 #include "AddIn/KXSetCableInfo/tests/cable_floor_builder.h"
 
@@ -165,9 +166,14 @@ TEST_F(SetCableDist, CablesSharingAPieceAreListedInOrderWithEmptyEntriesKept)
           Row(L"C2", L"D", L"B", L"VVF2.0-2C", L"", L"7")});
     RunCommand();
     const std::pair<const wchar_t*, const wchar_t*> expected[] = {
-        {L"CB03", L"CV2sq-3C,VVF2.0-2C"}, {L"CB04", L"A,D"},     {L"CB05", L"N-A,N-D"},
-        {L"CB06", L"B,B"},                {L"CB07", L"N-B,N-B"}, {L"CB08", L"C1,C2"},
-        {L"CB09", L"1,"},                 {L"CB10", L"7,7"},
+        {L"CB03", L"CV2sq-3C,VVF2.0-2C"},
+        {L"CB04", L"A,D"},
+        {L"CB05", L"N-A,N-D"},
+        {L"CB06", L"B,B"},
+        {L"CB07", L"N-B,N-B"},
+        {L"CB08", L"C1,C2"},
+        {L"CB09", L"1,"},
+        {L"CB10", L"7,7"},
     };
     for (const auto& [id, value] : expected) {
         SCOPED_TRACE(host::ToUtf8(id));

@@ -5,6 +5,7 @@
 #include "AddIn/KXSetCableInfo/lists/output_list.h"
 #include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
 #include "AddIn/KXSetCableInfo/notes/cable_note.h"
+#include "AddIn/KXSetCableInfo/ui/project_dialog.h"
 #include "hostutil/commands.h"
 
 #include "host/base/format.h"
@@ -23,19 +24,19 @@ namespace cableinfo {
 namespace {
 
 using namespace host::style;
-namespace ids = main_dialog;
+namespace mainIds = main_dialog;
 
 struct Column {
     const wchar_t* title;
     int widthPx;
 };
 constexpr Column kColumns[] = {{L"ｹｰﾌﾞﾙ番号", 70}, {L"配線サイズ", 165}, {L"From記号", 65},
-                               {L"From副番", 50},  {L"To記号", 65},     {L"To副番", 50},
+                               {L"From副番", 50},  {L"To記号", 65},      {L"To副番", 50},
                                {L"m", 45}};
 
 host::DialogTemplate MainDialogTemplate()
 {
-    host::DialogTemplate t{.id = ids::kResource,
+    host::DialogTemplate t{.id = mainIds::kResource,
                            .caption = L"ケーブル情報設定",
                            .fontFace = L"MS UI Gothic",
                            .fontPt = 9,
@@ -45,29 +46,38 @@ host::DialogTemplate MainDialogTemplate()
     const auto button = [&](int id, const wchar_t* text, host::RectPx rect) {
         t.items.push_back({id, L"Button", text, rect, kTabStop});
     };
-    button(ids::kLoad, L"読込み", {13, 12, 61, 25});
-    button(ids::kNew, L"新規作成", {65, 12, 113, 25});
-    button(ids::kDelete, L"削除", {117, 12, 165, 25});
-    button(ids::kMarks, L"記号設定", {175, 12, 223, 25});
-    button(ids::kDeleteMark, L"記号削除", {227, 12, 275, 25});
-    button(ids::kDeleteAtt, L"属性削除", {279, 12, 327, 25});
-    button(ids::kDetail, L"詳細設定", {175, 30, 223, 43});
-    button(ids::kInitLength, L"長さ初期化", {227, 30, 275, 43});
-    button(ids::kSaveOrder, L"列の順番を保存", {291, 30, 365, 43});
-    t.items.push_back({ids::kList, L"ListView", L"", {7, 48, 365, 214},
-                       kListViewReport | kListViewShowSelAlways | kListViewSingleSel | kBorder |
-                           kTabStop,
-                       kExClientEdge});
-    button(ids::kSet, L"設定", {13, 228, 61, 241});
-    button(ids::kOutput, L"ファイル出力", {65, 228, 113, 241});
-    button(ids::kNote, L"記入", {117, 228, 165, 241});
-    button(ids::kCheck, L"確認", {169, 228, 217, 241});
-    button(ids::kBack, L"戻す", {169, 228, 217, 241});
-    t.items.push_back({ids::kFromTo, L"Button", L"From To 記入", {237, 224, 317, 236},
+    button(mainIds::kLoad, L"読込み", {13, 12, 61, 25});
+    button(mainIds::kNew, L"新規作成", {65, 12, 113, 25});
+    button(mainIds::kDelete, L"削除", {117, 12, 165, 25});
+    button(mainIds::kMarks, L"記号設定", {175, 12, 223, 25});
+    button(mainIds::kDeleteMark, L"記号削除", {227, 12, 275, 25});
+    button(mainIds::kDeleteAtt, L"属性削除", {279, 12, 327, 25});
+    button(mainIds::kDetail, L"詳細設定", {175, 30, 223, 43});
+    button(mainIds::kInitLength, L"長さ初期化", {227, 30, 275, 43});
+    button(mainIds::kSaveOrder, L"列の順番を保存", {291, 30, 365, 43});
+    t.items.push_back(
+        {mainIds::kList,
+         L"ListView",
+         L"",
+         {7, 48, 365, 214},
+         kListViewReport | kListViewShowSelAlways | kListViewSingleSel | kBorder | kTabStop,
+         kExClientEdge});
+    button(mainIds::kSet, L"設定", {13, 228, 61, 241});
+    button(mainIds::kOutput, L"ファイル出力", {65, 228, 113, 241});
+    button(mainIds::kNote, L"記入", {117, 228, 165, 241});
+    button(mainIds::kCheck, L"確認", {169, 228, 217, 241});
+    button(mainIds::kBack, L"戻す", {169, 228, 217, 241});
+    t.items.push_back({mainIds::kFromTo,
+                       L"Button",
+                       L"From To 記入",
+                       {237, 224, 317, 236},
                        kButtonAutoCheckBox | kTabStop});
-    t.items.push_back({ids::kCableNo, L"Button", L"ケーブル番号記入", {237, 240, 317, 252},
+    t.items.push_back({mainIds::kCableNo,
+                       L"Button",
+                       L"ケーブル番号記入",
+                       {237, 240, 317, 252},
                        kButtonAutoCheckBox | kTabStop});
-    button(ids::kRecover, L"復帰", {321, 240, 365, 253});
+    button(mainIds::kRecover, L"復帰", {321, 240, 365, 253});
     // The frames last, so that the buttons inside them are drawn over them.
     t.items.push_back({-1, L"Button", L"ﾌﾟﾛｼﾞｪｸﾄ", {7, 3, 169, 29}, kButtonGroupBox});
     t.items.push_back({-1, L"Button", L"設定", {7, 218, 229, 256}, kButtonGroupBox});
@@ -125,10 +135,10 @@ void ShowCheckRunning(bool running)
     MainDlg* dialog = MainDialog();
     if (dialog == nullptr || !dialog->Handle().Exists())
         return;
-    (void)dialog->Item(ids::kCheck).Show(running ? host::ShowCommand::Hide
-                                                 : host::ShowCommand::Show);
-    (void)dialog->Item(ids::kBack).Show(running ? host::ShowCommand::Show
-                                                : host::ShowCommand::Hide);
+    (void)dialog->Item(mainIds::kCheck)
+        .Show(running ? host::ShowCommand::Hide : host::ShowCommand::Show);
+    (void)dialog->Item(mainIds::kBack)
+        .Show(running ? host::ShowCommand::Show : host::ShowCommand::Hide);
 }
 
 }  // namespace cableinfo
@@ -184,8 +194,12 @@ void MainDlg::FillRows()
 {
     (void)m_list.DeleteAllItems();
     for (const cableinfo::CableRow& row : cableinfo::Session().project.rows) {
-        const std::wstring cells[] = {row.cableNo, row.wireSize, row.fromMark, row.fromSubNo,
-                                      row.toMark,  row.toSubNo,
+        const std::wstring cells[] = {row.cableNo,
+                                      row.wireSize,
+                                      row.fromMark,
+                                      row.fromSubNo,
+                                      row.toMark,
+                                      row.toSubNo,
                                       row.hasLength ? host::Format(L"%.1lf", row.length) : L""};
         const int item = m_list.InsertItem(m_list.Count(), cells[m_order[0] - 1]);
         for (std::size_t k = 1; k < m_order.size(); ++k)
@@ -244,62 +258,70 @@ void MainDlg::OnButton(int id)
     namespace ids = cableinfo::main_dialog;
     cableinfo::CableSession& session = cableinfo::Session();
     switch (id) {
-    case ids::kLoad:
-    case ids::kNew:
-    case ids::kDelete:
-        cableinfo::NotAvailable(L"CableProjectDlg");
-        break;
-    case ids::kDetail:
-        cableinfo::NotAvailable(L"CableDetailDlg");
-        break;
-    case ids::kMarks:
-        if (HasList() && cableinfo::OpenMarkDialog() != nullptr)
-            (void)Handle().Show(host::ShowCommand::Hide);
-        break;
-    case ids::kDeleteMark:
-        cableinfo::Send(L"KX_DeleteMark");
-        break;
-    case ids::kDeleteAtt:
-        cableinfo::Send(L"KX_DeleteCableAtt");
-        break;
-    case ids::kBack:
-        cableinfo::Send(L"KX_BackCable");
-        break;
-    case ids::kInitLength:
-        for (cableinfo::CableRow& row : session.project.rows) {
-            row.hasLength = false;
-            row.length = 0.0;
+        case ids::kLoad: {
+            ProjectDlg dialog(cableinfo::ProjectMode::Load);
+            if (dialog.RunModal() == host::kIdOk)
+                TakeOverProject(dialog.Loaded());
+            break;
         }
-        FillRows();
-        break;
-    case ids::kSaveOrder:
-        SaveColumnOrder();
-        break;
-    case ids::kSet:
-        if (HasList() &&
-            host::ShowMessageBox(Handle(), cableinfo::CableText(cableinfo::text::kAskSet),
-                                 cableinfo::CableText(cableinfo::text::kMainCaption),
-                                 host::MessageBoxButtons::YesNo,
-                                 host::MessageBoxIcon::Question) == host::kIdYes)
-            cableinfo::Send(L"KX_SetCableDist");
-        break;
-    case ids::kOutput:
-        (void)cableinfo::WriteOutputList(session.settings.projectRootFolder,
-                                         session.settings.outCableListName, session.project);
-        break;
-    case ids::kNote:
-        session.noteFromTo =
-            host::Send(Item(ids::kFromTo), host::msg::kButtonGetCheck) == host::kChecked;
-        session.noteCableNo =
-            host::Send(Item(ids::kCableNo), host::msg::kButtonGetCheck) == host::kChecked;
-        if (cableinfo::OpenNoteWindow() != nullptr)
-            cableinfo::Send(L"KX_DrawCableInfo");
-        break;
-    case ids::kCheck:
-        StartCheck();
-        break;
-    default:
-        break;
+        case ids::kNew:
+        case ids::kDelete: {
+            ProjectDlg dialog(id == ids::kNew ? cableinfo::ProjectMode::New
+                                              : cableinfo::ProjectMode::Delete);
+            (void)dialog.RunModal();
+            break;
+        }
+        case ids::kDetail:
+            cableinfo::NotAvailable(L"CableDetailDlg");
+            break;
+        case ids::kMarks:
+            if (HasList() && cableinfo::OpenMarkDialog() != nullptr)
+                (void)Handle().Show(host::ShowCommand::Hide);
+            break;
+        case ids::kDeleteMark:
+            cableinfo::Send(L"KX_DeleteMark");
+            break;
+        case ids::kDeleteAtt:
+            cableinfo::Send(L"KX_DeleteCableAtt");
+            break;
+        case ids::kBack:
+            cableinfo::Send(L"KX_BackCable");
+            break;
+        case ids::kInitLength:
+            for (cableinfo::CableRow& row : session.project.rows) {
+                row.hasLength = false;
+                row.length = 0.0;
+            }
+            FillRows();
+            break;
+        case ids::kSaveOrder:
+            SaveColumnOrder();
+            break;
+        case ids::kSet:
+            if (HasList() &&
+                host::ShowMessageBox(Handle(), cableinfo::CableText(cableinfo::text::kAskSet),
+                                     cableinfo::CableText(cableinfo::text::kMainCaption),
+                                     host::MessageBoxButtons::YesNo,
+                                     host::MessageBoxIcon::Question) == host::kIdYes)
+                cableinfo::Send(L"KX_SetCableDist");
+            break;
+        case ids::kOutput:
+            (void)cableinfo::WriteOutputList(session.settings.projectRootFolder,
+                                             session.settings.outCableListName, session.project);
+            break;
+        case ids::kNote:
+            session.noteFromTo =
+                host::Send(Item(ids::kFromTo), host::msg::kButtonGetCheck) == host::kChecked;
+            session.noteCableNo =
+                host::Send(Item(ids::kCableNo), host::msg::kButtonGetCheck) == host::kChecked;
+            if (cableinfo::OpenNoteWindow() != nullptr)
+                cableinfo::Send(L"KX_DrawCableInfo");
+            break;
+        case ids::kCheck:
+            StartCheck();
+            break;
+        default:
+            break;
     }
 }
 
@@ -307,18 +329,18 @@ host::LResult MainDlg::OnListDraw(host::LParam record) const
 {
     auto* draw = host::PointerFromParam<host::NotifyCustomDraw>(record);
     switch (draw->drawStage) {
-    case host::custom_draw::kPrePaint:
-    case host::custom_draw::kItemPrePaint:
-        return host::custom_draw::kNotifySubItemDraw;
-    case host::custom_draw::kSubItemPrePaint: {
-        const bool length = draw->subItem >= 0 &&
-                            draw->subItem < static_cast<int>(m_order.size()) &&
-                            m_order[draw->subItem] - 1 == cableinfo::main_dialog::kLengthColumn;
-        draw->textRgb = length ? host::Rgb{255, 0, 0} : host::Rgb{0, 0, 0};
-        return host::custom_draw::kNewFont;
-    }
-    default:
-        return host::custom_draw::kDoDefault;
+        case host::custom_draw::kPrePaint:
+        case host::custom_draw::kItemPrePaint:
+            return host::custom_draw::kNotifySubItemDraw;
+        case host::custom_draw::kSubItemPrePaint: {
+            const bool length = draw->subItem >= 0 &&
+                                draw->subItem < static_cast<int>(m_order.size()) &&
+                                m_order[draw->subItem] - 1 == cableinfo::main_dialog::kLengthColumn;
+            draw->textRgb = length ? host::Rgb{255, 0, 0} : host::Rgb{0, 0, 0};
+            return host::custom_draw::kNewFont;
+        }
+        default:
+            return host::custom_draw::kDoDefault;
     }
 }
 
