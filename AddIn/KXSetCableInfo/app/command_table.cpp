@@ -36,11 +36,6 @@ constexpr FrameCommand kCommands[] = {
      nullptr, nullptr, kNoRepeat},
 };
 
-constexpr FrameStandIn kStandIns[] = {
-    {"dialog", "CableDetailDlg", "AddIn/KXSetCableInfo/ui/main_dialog.cpp",
-     "the cable information detail settings dialog"},
-};
-
 }  // namespace
 
 const AddInPolicy& ThisAddInPolicy()
@@ -58,7 +53,6 @@ const AddInPolicy& ThisAddInPolicy()
         .texts = cableinfo::CableTexts(),
         .refusalText = nullptr,
         .hooks = &cableinfo::kCableHooks,
-        .standIns = kStandIns,
     };
     return policy;
 }

@@ -5,6 +5,7 @@
 #include "AddIn/KXSetCableInfo/lists/output_list.h"
 #include "AddIn/KXSetCableInfo/marks/mark_dialog.h"
 #include "AddIn/KXSetCableInfo/notes/cable_note.h"
+#include "AddIn/KXSetCableInfo/ui/option_dialog.h"
 #include "AddIn/KXSetCableInfo/ui/project_dialog.h"
 #include "hostutil/commands.h"
 
@@ -93,12 +94,6 @@ std::unique_ptr<MainDlg>& MainDialogSlot()
 void Send(const wchar_t* command)
 {
     (void)ApiComn_sendCommand(command, true, true, false);
-}
-
-// A dialog that is still to come says so on the command line.
-void NotAvailable(const wchar_t* name)
-{
-    host::PrintF(L"\n%s is not available yet\n", name);
 }
 
 }  // namespace
@@ -271,9 +266,11 @@ void MainDlg::OnButton(int id)
             (void)dialog.RunModal();
             break;
         }
-        case ids::kDetail:
-            cableinfo::NotAvailable(L"CableDetailDlg");
+        case ids::kDetail: {
+            OptionDlg dialog;
+            (void)dialog.RunModal();
             break;
+        }
         case ids::kMarks:
             if (HasList() && cableinfo::OpenMarkDialog() != nullptr)
                 (void)Handle().Show(host::ShowCommand::Hide);
