@@ -6,6 +6,7 @@
 
 #include "AddIn/KXSetCableInfo/lists/cable_project.h"
 
+#include "host/base/text.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
 
