@@ -13,6 +13,7 @@
 #include "host/db/entities/text.h"
 #include "host/ui/button.h"
 #include "host/ui/custom_draw.h"
+#include "host/ui/header_bar.h"
 #include "host/ui/image.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -69,6 +70,14 @@ protected:
             titles.push_back(list.Column(i)->text);
         return titles;
     }
+    // The header's titles, left to right.
+    static std::vector<std::wstring> HeaderTitles(MainDlg& dialog)
+    {
+        std::vector<std::wstring> titles;
+        for (int column : dialog.List().ColumnOrder())
+            titles.push_back(dialog.List().Column(column)->text);
+        return titles;
+    }
     static std::deque<host::Document::PendingString>& Pending()
     {
         return host::DocumentManager::Get().Current()->PendingStrings();
@@ -104,19 +113,37 @@ TEST_F(MainDialog, TheDefinitionsColumnOrderIsShownAndSavedAgain)
          {std::pair{L"NO", L"2"}, {L"SIZE", L"1"}, {L"DIST", L"3"}, {L"FROM_MARK", L"7"}})
         ASSERT_TRUE(host::WriteProfileString(Definition(), L"ListColumnNumber", key, value));
     MainDlg& dialog = OpenLoaded();
-    EXPECT_EQ(Titles(dialog.List()),
+    EXPECT_EQ(dialog.List().ColumnOrder(), (std::vector<int>{1, 0, 6, 3, 4, 5, 2}));
+    EXPECT_EQ(HeaderTitles(dialog),
               (std::vector<std::wstring>{L"配線サイズ", L"ｹｰﾌﾞﾙ番号", L"m", L"From副番", L"To記号",
                                          L"To副番", L"From記号"}));
-    EXPECT_EQ(dialog.List().ItemText(2, 2), L"12.3");
-    EXPECT_EQ(dialog.List().ItemText(0, 1), L"C1");
+    EXPECT_EQ(dialog.List().ItemText(2, mainids::kLengthColumn), L"12.3");
+    // A title dragged to another place, then saved: the next load shows that order.
+    const host::WindowHandle header = dialog.List().Handle().Children().front();
+    const auto at = [&](int position) {
+        host::RectPx rect{};
+        (void)host::Send(header, host::msg::kHeaderGetItemRect, static_cast<host::WParam>(position),
+                         host::LParamFromPointer(&rect));
+        return static_cast<host::LParam>(
+            host::MakeWParam(static_cast<unsigned>((rect.left + rect.right) / 2), 5u));
+    };
+    const host::LParam from = at(6), to = at(0);
+    (void)host::Send(header, host::msg::kLeftButtonDown, 0, from);  // From記号 ...
+    (void)host::Send(header, host::msg::kLeftButtonUp, 0, to);      // ... to the left end
+    EXPECT_EQ(dialog.List().ColumnOrder(), (std::vector<int>{2, 1, 0, 6, 3, 4, 5}));
     Click(dialog, mainids::kSaveOrder);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{Msg(164)});
-    EXPECT_EQ(host::ReadProfileString(Definition(), L"ListColumnNumber", L"TO_NO", L""), L"6");
-    EXPECT_EQ(host::ReadProfileString(Definition(), L"ListColumnNumber", L"FROM_MARK", L""), L"7");
+    const std::pair<const wchar_t*, const wchar_t*> saved[] = {
+        {L"NO", L"3"},      {L"SIZE", L"2"},  {L"FROM_MARK", L"1"}, {L"FROM_NO", L"7"},
+        {L"TO_MARK", L"4"}, {L"TO_NO", L"5"}, {L"DIST", L"6"}};
+    for (const auto& [key, value] : saved)
+        EXPECT_EQ(host::ReadProfileString(Definition(), L"ListColumnNumber", key, L""), value);
+    dialog.BuildColumns();
+    EXPECT_EQ(dialog.List().ColumnOrder(), (std::vector<int>{2, 1, 0, 6, 3, 4, 5}));
     // Without any definition file the default order.
     fs::remove(Definition());
     dialog.BuildColumns();
-    EXPECT_EQ(Titles(dialog.List()).front(), L"ｹｰﾌﾞﾙ番号");
+    EXPECT_EQ(dialog.List().ColumnOrder(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(MainDialog, TheLengthColumnIsDrawnRed)

@@ -19,6 +19,7 @@
 #include "host/ui/messages.h"
 
 #include <memory>
+#include <vector>
 
 namespace cableinfo {
 
@@ -160,23 +161,18 @@ void MainDlg::BuildColumns()
     while (m_list.ColumnCount() > 0)
         (void)m_list.DeleteColumn(0);
     (void)m_list.SetExtendedStyle(host::style::kListViewExFullRowSelect |
+                                  host::style::kListViewExHeaderDragDrop |
                                   host::style::kListViewExGridLines);
-    // The definition's order: position k shows the column named by the k-th value. Without a
-    // host order array the columns are inserted in that order, so a column's index is its
-    // position; the row filling goes through the same order.
-    m_order = cableinfo::ReadListColumnOrder(session.settings.projectRootFolder, session.project);
-    for (std::size_t k = 0; k < m_order.size(); ++k) {
-        const int column = m_order[k] - 1;
-        const bool known = column >= 0 && column < static_cast<int>(std::size(cableinfo::kColumns));
-        if (!known) {
-            m_order = cableinfo::kDefaultColumnOrder;
-            return BuildColumns();
-        }
-    }
-    for (std::size_t k = 0; k < m_order.size(); ++k) {
-        const auto& column = cableinfo::kColumns[m_order[k] - 1];
-        (void)m_list.InsertColumn(static_cast<int>(k), column.title, column.widthPx);
-    }
+    for (std::size_t c = 0; c < std::size(cableinfo::kColumns); ++c)
+        (void)m_list.InsertColumn(static_cast<int>(c), cableinfo::kColumns[c].title,
+                                  cableinfo::kColumns[c].widthPx);
+    // Position k shows the column the k-th value names; an order that is not each column once
+    // is refused by the list, which keeps the default order.
+    std::vector<int> order;
+    for (const int number :
+         cableinfo::ReadListColumnOrder(session.settings.projectRootFolder, session.project))
+        order.push_back(number - 1);
+    (void)m_list.SetColumnOrder(order);
     const auto show = [&](int id, bool on) {
         (void)Item(id).Show(on ? host::ShowCommand::Show : host::ShowCommand::Hide);
     };
@@ -196,9 +192,9 @@ void MainDlg::FillRows()
                                       row.toMark,
                                       row.toSubNo,
                                       row.hasLength ? host::Format(L"%.1lf", row.length) : L""};
-        const int item = m_list.InsertItem(m_list.Count(), cells[m_order[0] - 1]);
-        for (std::size_t k = 1; k < m_order.size(); ++k)
-            (void)m_list.SetItemText(item, static_cast<int>(k), cells[m_order[k] - 1]);
+        const int item = m_list.InsertItem(m_list.Count(), cells[0]);
+        for (std::size_t c = 1; c < std::size(cells); ++c)
+            (void)m_list.SetItemText(item, static_cast<int>(c), cells[c]);
     }
 }
 
@@ -228,8 +224,13 @@ bool MainDlg::HasList() const
 void MainDlg::SaveColumnOrder()
 {
     const cableinfo::CableSession& session = cableinfo::Session();
+    // The header's order as it stands, the columns numbered from 1.
+    const std::vector<int> shown = m_list.ColumnOrder();
+    cableinfo::ColumnOrder order = cableinfo::kDefaultColumnOrder;
+    for (std::size_t k = 0; k < order.size() && k < shown.size(); ++k)
+        order[k] = shown[k] + 1;
     (void)cableinfo::SaveListColumnOrder(session.settings.projectRootFolder, session.project,
-                                         m_order);
+                                         order);
     cableinfo::ShowCableMessage(cableinfo::text::kOrderSaved);
 }
 
@@ -330,9 +331,7 @@ host::LResult MainDlg::OnListDraw(host::LParam record) const
         case host::custom_draw::kItemPrePaint:
             return host::custom_draw::kNotifySubItemDraw;
         case host::custom_draw::kSubItemPrePaint: {
-            const bool length = draw->subItem >= 0 &&
-                                draw->subItem < static_cast<int>(m_order.size()) &&
-                                m_order[draw->subItem] - 1 == cableinfo::main_dialog::kLengthColumn;
+            const bool length = draw->subItem == cableinfo::main_dialog::kLengthColumn;
             draw->textRgb = length ? host::Rgb{255, 0, 0} : host::Rgb{0, 0, 0};
             return host::custom_draw::kNewFont;
         }

@@ -55,7 +55,6 @@ private:
     void StartCheck();
 
     host::ListView m_list;
-    cableinfo::ColumnOrder m_order = cableinfo::kDefaultColumnOrder;  // column per position
 };
 
 namespace cableinfo {
