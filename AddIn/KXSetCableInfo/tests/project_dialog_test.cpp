@@ -5,12 +5,16 @@
 
 #include "AddIn/KXSetCableInfo/tests/cable_fixture.h"
 
+#include "host/ui/image.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/png_compare.h"
+#include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace cableinfo_test {
 namespace {
@@ -140,7 +144,8 @@ TEST_F(ProjectDialog, DeleteRemovesOnlyAListedFacilityFolder)
         const wchar_t* facility;
     };
     for (const Case c : {Case{L"PLANT1", L".."}, Case{L"PLANT1", L"."}, Case{L"..", L"PLANT1"},
-                         Case{L"PLANT1", L"C棟\\.."}, Case{L"PLANT1", L"D棟"}}) {
+                         Case{L"PLANT1", L"C棟\\.."}, Case{L"PLANT1", L"a\\b"},
+                         Case{L"PLANT1", L""}, Case{L"PLANT1", L"D棟"}}) {
         SCOPED_TRACE(host::ToUtf8(std::wstring(c.plant) + L"/" + c.facility));
         ProjectDlg dialog(ProjectMode::Delete);
         Act(kDeleteCaption, projectIds::kPlant, host::UiVerb::Set, std::wstring(c.plant));
@@ -163,6 +168,35 @@ TEST_F(ProjectDialog, DeleteRemovesOnlyAListedFacilityFolder)
     (void)dialog.RunModal();
     EXPECT_EQ(Boxes(), (std::vector<std::wstring>{Msg(114), Msg(117)}));
     EXPECT_EQ(Tree(), (std::vector<std::string>{"PLANT1", "PLANT1/B棟"}));
+}
+
+TEST_F(ProjectDialog, PicturesOfTheProjectAndStartRowDialogs)
+{
+    fs::create_directories(RootFolder() / "PLANT1" / fs::u8path("B棟"));
+    struct Shot {
+        std::function<std::unique_ptr<host::Dialog>()> make;
+        const char* name;
+    };
+    const Shot shots[] = {
+        {[] { return std::make_unique<ProjectDlg>(ProjectMode::Load); }, "project_load.png"},
+        {[] { return std::make_unique<ProjectDlg>(ProjectMode::Delete); }, "project_delete.png"},
+        {[] { return std::make_unique<StartRowDlg>(3); }, "start_row.png"},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        auto dialog = shot.make();
+        ASSERT_TRUE(dialog->CreateModeless());
+        const fs::path picture = Folder() / shot.name;
+        ASSERT_EQ(host::RenderWindowToPng(dialog->Handle(), host::PathToText(picture)),
+                  host::Status::Ok);
+        dialog->End(host::kIdCancel);
+        auto actual = host::ReadImageFile(host::PathToText(picture));
+        ASSERT_TRUE(actual);
+        const host::PngCompareResult compared = host::ComparePng(
+            *actual, host::PathToText(fs::path(KX_TEST_DATA_DIR) / shot.name), 8, 200,
+            host::PathToText(Folder()));
+        EXPECT_TRUE(compared.matches) << host::ToUtf8(compared.message);
+    }
 }
 
 }  // namespace

@@ -291,7 +291,9 @@ void ProjectDlg::Delete()
 {
     namespace text = cableinfo::text;
     const std::wstring plant = Chosen(m_plant), facility = Chosen(m_facility);
-    if (plant.empty() || facility.empty()) {
+    // Nothing chosen at all asks for a choice; a name left empty is refused after the question,
+    // like every name that is no listed folder.
+    if (plant.empty() && facility.empty()) {
         cableinfo::ShowCableMessage(text::kChooseProject);
         return;
     }
