@@ -73,6 +73,7 @@ FRAME_ADDINS = (
     "AddIn/KXProject",
     "AddIn/KXRVMAttrEdit",
     "AddIn/KXRVMNFFILE",
+    "AddIn/KXSetCableInfo",
     "AddIn/KXSetMlevel",
     "AddIn/KxSupport",
     "AddIn/KXTA",

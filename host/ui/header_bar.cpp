@@ -47,12 +47,29 @@ struct HeaderBarState {
         return -1;
     }
 
-    LResult Notify(WindowHandle w, int code, int item, const HeaderItem& value)
+    LResult Notify(WindowHandle w, int code, int item, const HeaderItem& value, int dropAt = -1)
     {
         HeaderNotify n;
         n.item = item;
         n.value = value;
+        n.dropAt = dropAt;
         return detail::NotifyParent(w, code, n);
+    }
+
+    // A drag-drop release over another item: the pressed item moves to its position unless the
+    // parent keeps the order. True when the release was such a drop.
+    bool Drop(WindowHandle w, int pressedItem, int item)
+    {
+        if ((w.Style() & style::kHeaderDragDrop) == 0 || !Has(pressedItem) || !Has(item) ||
+            item == pressedItem)
+            return false;
+        const HeaderItem moved = items[static_cast<std::size_t>(pressedItem)];
+        if (Notify(w, notify::kHeaderEndDrag, pressedItem, moved, item) == 0) {
+            items.erase(items.begin() + pressedItem);
+            items.insert(items.begin() + item, moved);
+            w.Invalidate();
+        }
+        return true;
     }
 
     void Press(WindowHandle w, int x)
@@ -98,6 +115,8 @@ struct HeaderBarState {
         }
         bool onDivider = false;
         const int item = ItemAt(w, x, &onDivider);
+        if (Drop(w, pressedItem, item))
+            return;
         if (pressedItem == item && !onDivider && Has(item))
             Notify(w, notify::kHeaderItemClick, item, items[static_cast<std::size_t>(item)]);
     }

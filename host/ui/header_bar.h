@@ -2,7 +2,9 @@
 // or on their own. Items have a text, a width and a format. A click on an item notifies the
 // parent with kNotify (notify::kHeaderItemClick); dragging an item's right divider tracks its
 // width: kHeaderBeginTrack (answer non-zero to refuse), kHeaderTrack for each move (answer
-// non-zero to keep the old width), kHeaderEndTrack with the final width.
+// non-zero to keep the old width), kHeaderEndTrack with the final width. With the drag-drop
+// style, pressing an item and letting go over another moves it there: kHeaderEndDrag names the
+// item and the position (answer non-zero to keep the order).
 #pragma once
 
 #include "host/export.h"
@@ -32,8 +34,13 @@ constexpr int kHeaderItemClick = -322;
 constexpr int kHeaderBeginTrack = -326;
 constexpr int kHeaderEndTrack = -327;
 constexpr int kHeaderTrack = -328;
+constexpr int kHeaderEndDrag = -311;
 constexpr int kListColumnClick = -108;  // a list view's header item was clicked
 }  // namespace notify
+
+namespace style {
+constexpr unsigned kHeaderDragDrop = 0x40;  // items can be dragged to another position
+}  // namespace style
 
 // HeaderItem::format: where the text sits, and a sort arrow at the item's right end (an
 // up-pointing one for an ascending sort, a down-pointing one for a descending sort).
@@ -63,6 +70,7 @@ struct HeaderNotify {
     int item = -1;
     int button = 0;
     HeaderItem value{};
+    int dropAt = -1;  // kHeaderEndDrag: the position the item moves to
 };
 
 // The procedure of the "HeaderBar" class.

@@ -30,10 +30,16 @@ void ListViewState::SyncHeader(WindowHandle w)
                             0});
     while (Send(header, msg::kHeaderGetItemCount) > 0)
         Send(header, msg::kHeaderDeleteItem, 0);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const ListViewColumn& column = columns[i];
+    // The header's items stand in display order; its positions map to columns through order.
+    const bool dragDrop = (exStyle & style::kListViewExHeaderDragDrop) != 0;
+    if (((header.Style() & style::kHeaderDragDrop) != 0) != dragDrop)
+        (void)header.ModifyStyle(dragDrop ? 0 : style::kHeaderDragDrop,
+                                 dragDrop ? style::kHeaderDragDrop : 0);
+    for (std::size_t position = 0; position < columns.size(); ++position) {
+        const int i = ColumnAt(static_cast<int>(position));
+        const ListViewColumn& column = columns[static_cast<std::size_t>(i)];
         int format = kHeaderFormatLeft;
-        if (static_cast<int>(i) == sortColumn && sortArrow != kListSortNone)
+        if (i == sortColumn && sortArrow != kListSortNone)
             format |= sortArrow == kListSortAscending ? kHeaderFormatSortUp : kHeaderFormatSortDown;
         const HeaderItem item{column.text, column.widthPx, format};
         Send(header, msg::kHeaderInsertItem, static_cast<WParam>(-1), LParamFromPointer(&item));
@@ -45,9 +51,10 @@ std::optional<LResult> ListViewState::FromHeader(WindowHandle w, LParam lParam)
     const auto* n = PointerFromParam<const HeaderNotify>(lParam);
     if (n == nullptr || n->header.from != header || header.IsNull())
         return std::nullopt;
+    const bool known = n->item >= 0 && n->item < static_cast<int>(columns.size());
     if (n->header.code == notify::kHeaderItemClick) {
         ListViewNotify click;
-        click.subItem = n->item;
+        click.subItem = known ? ColumnAt(n->item) : n->item;
         detail::NotifyParent(w, notify::kListColumnClick, click);
         return 0;
     }
@@ -56,11 +63,24 @@ std::optional<LResult> ListViewState::FromHeader(WindowHandle w, LParam lParam)
         parent.IsNull() ? 0 : Send(parent, msg::kNotify, static_cast<WParam>(w.Id()), lParam);
     const bool widthMoves =
         n->header.code == notify::kHeaderEndTrack || n->header.code == notify::kHeaderTrack;
-    if (widthMoves && answer == 0 && n->item >= 0 && n->item < static_cast<int>(columns.size())) {
-        columns[static_cast<std::size_t>(n->item)].widthPx = n->value.widthPx;
+    if (widthMoves && answer == 0 && known) {
+        columns[static_cast<std::size_t>(ColumnAt(n->item))].widthPx = n->value.widthPx;
+        w.Invalidate();
+    }
+    // The header moved its item already; the columns follow it.
+    if (n->header.code == notify::kHeaderEndDrag && answer == 0 && known && n->dropAt >= 0 &&
+        n->dropAt < static_cast<int>(columns.size())) {
+        MoveColumn(n->item, n->dropAt);
         w.Invalidate();
     }
     return answer;
+}
+
+void ListViewState::MoveColumn(int from, int to)
+{
+    const int column = ColumnAt(from);
+    order.erase(order.begin() + from);
+    order.insert(order.begin() + to, column);
 }
 
 RectPx ListViewState::ItemBox(WindowHandle w, int item) const
@@ -344,10 +364,10 @@ LResult ListViewState::HitTest(WindowHandle w, ListViewHitTest* hit) const
     if (!Has(item))
         return -1;
     int left = -scrollX;
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        left += columns[static_cast<std::size_t>(c)].widthPx;
+    for (int p = 0; p < static_cast<int>(columns.size()); ++p) {
+        left += columns[static_cast<std::size_t>(ColumnAt(p))].widthPx;
         if (hit->point.x < left) {
-            hit->subItem = c;
+            hit->subItem = ColumnAt(p);
             break;
         }
     }
@@ -617,6 +637,11 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
                 return kControlError;
             const int at = std::clamp(index, 0, static_cast<int>(columns.size()));
             columns.insert(columns.begin() + at, *column);
+            // The columns after it take the next numbers; the new one shows at its index.
+            for (int& shown : order)
+                if (shown >= at)
+                    ++shown;
+            order.insert(order.begin() + std::min(at, static_cast<int>(order.size())), at);
             if (sortColumn >= at)
                 ++sortColumn;
             SyncHeader(w);
@@ -633,6 +658,10 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             if (index < 0 || index >= static_cast<int>(columns.size()))
                 return 0;
             columns.erase(columns.begin() + index);
+            order.erase(std::find(order.begin(), order.end(), index));
+            for (int& shown : order)
+                if (shown > index)
+                    --shown;
             if (sortColumn == index)
                 sortColumn = -1;
             else if (sortColumn > index)
@@ -661,6 +690,28 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
         }
         case msg::kListViewGetSortArrow:
             return index >= 0 && index == sortColumn ? sortArrow : kListSortNone;
+        case msg::kListViewSetColumnOrderArray: {
+            const auto* wanted = PointerFromParam<const int>(lParam);
+            if (wanted == nullptr || wParam != columns.size())
+                return 0;
+            std::vector<int> next(wanted, wanted + columns.size());
+            std::vector<int> sorted = next;
+            std::sort(sorted.begin(), sorted.end());
+            for (std::size_t i = 0; i < sorted.size(); ++i)
+                if (sorted[i] != static_cast<int>(i))
+                    return 0;
+            order = std::move(next);
+            SyncHeader(w);
+            w.Invalidate();
+            return 1;
+        }
+        case msg::kListViewGetColumnOrderArray: {
+            auto* out = PointerFromParam<int>(lParam);
+            if (out == nullptr || wParam != columns.size())
+                return 0;
+            std::copy(order.begin(), order.end(), out);
+            return 1;
+        }
         case msg::kListViewGetColumnWidth:
             return index >= 0 && index < static_cast<int>(columns.size())
                        ? columns[static_cast<std::size_t>(index)].widthPx
@@ -702,6 +753,8 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
                         row.state |= ListStateImage(1);
                 }
             }
+            if (((old ^ exStyle) & style::kListViewExHeaderDragDrop) != 0)
+                SyncHeader(w);
             w.Invalidate();
             return old;
         }
@@ -1001,6 +1054,21 @@ unsigned ListView::ExtendedStyle() const
 unsigned ListView::SetExtendedStyle(unsigned bits)
 {
     return static_cast<unsigned>(Send(Handle(), msg::kListViewSetExtendedStyle, 0, bits));
+}
+
+std::vector<int> ListView::ColumnOrder() const
+{
+    std::vector<int> order(static_cast<std::size_t>(ColumnCount()));
+    if (order.empty() || Send(Handle(), msg::kListViewGetColumnOrderArray, order.size(),
+                              LParamFromPointer(order.data())) == 0)
+        return {};
+    return order;
+}
+
+bool ListView::SetColumnOrder(const std::vector<int>& order)
+{
+    return Send(Handle(), msg::kListViewSetColumnOrderArray, order.size(),
+                LParamFromPointer(order.data())) != 0;
 }
 
 int ListView::TopIndex() const

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -54,6 +55,11 @@ constexpr MessageId kListViewGetSelectedCount = 0x1032;
 // Icon view: the cell of each item, lParam MakeLParam(width, height) (0, 0: the default);
 // answers the previous cell packed alike.
 constexpr MessageId kListViewSetIconSpacing = 0x1035;
+// Report view: the column shown at each position, left to right (wParam: count, lParam: int*
+// with count entries). Set answers 1, or 0 (nothing changed) unless the entries are each column
+// once; get fills the entries when count is the column count and answers 1, else 0.
+constexpr MessageId kListViewSetColumnOrderArray = 0x103A;
+constexpr MessageId kListViewGetColumnOrderArray = 0x103B;
 constexpr MessageId kListViewSetExtendedStyle = 0x1036;  // wParam: mask (0 all), lParam: bits
 constexpr MessageId kListViewGetExtendedStyle = 0x1037;
 // The selection mark: the item a multiple selection extends from (-1 none); set answers the
@@ -94,6 +100,8 @@ constexpr unsigned kListViewNoColumnHeader = 0x4000;
 constexpr unsigned kListViewExGridLines = 0x1;
 constexpr unsigned kListViewExSubItemImages = 0x2;  // sub-items show their own images
 constexpr unsigned kListViewExCheckBoxes = 0x4;
+// The header's titles can be dragged to another position; the columns follow in the view.
+constexpr unsigned kListViewExHeaderDragDrop = 0x10;
 constexpr unsigned kListViewExFullRowSelect = 0x20;
 }  // namespace style
 
@@ -213,6 +221,10 @@ public:
     // other column; kListSortNone clears it. False for a missing column.
     bool SetSortArrow(int column, int arrow);
     int SortArrow(int column) const;  // kListSortNone for a missing column
+    // The column shown at each position, left to right (each column once; at first in index
+    // order). SetColumnOrder is false, with nothing changed, for anything but each column once.
+    std::vector<int> ColumnOrder() const;
+    bool SetColumnOrder(const std::vector<int>& order);
 
     int InsertItem(int index, std::wstring_view text, int image = -1, LParam data = 0);
     bool DeleteItem(int index);

@@ -54,7 +54,10 @@ void ListViewState::PaintReportRow(WindowHandle w, Canvas& canvas, int i, const 
     const bool selected = (r.state & kListStateSelected) != 0;
     const bool checkBoxes = (exStyle & style::kListViewExCheckBoxes) != 0;
     int left = -scrollX;
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    // The cells in display order; the label (column 0) keeps its check box and image wherever
+    // it stands.
+    for (int p = 0; p < static_cast<int>(columns.size()); ++p) {
+        const int c = ColumnAt(p);
         RectPx cell{left, row.top, left + columns[static_cast<std::size_t>(c)].widthPx, row.bottom};
         left = cell.right;
         Colours colours =

@@ -51,6 +51,7 @@ struct Row {
 
 struct ListViewState {
     std::vector<ListViewColumn> columns;
+    std::vector<int> order;  // report view: the column at each position, left to right
     int sortColumn = -1;  // the column whose header shows the sort arrow
     int sortArrow = 0;    // kListSortAscending or kListSortDescending
     std::vector<Row> rows;
@@ -100,6 +101,11 @@ struct ListViewState {
     int UserItem(const UserValue* value);
     // Selects and focuses only item, as a click does, and tells the parent of the click.
     void ClickItem(WindowHandle w, int item);
+
+    // The column shown at a position (order kept with the columns as they come and go).
+    int ColumnAt(int position) const { return order[static_cast<std::size_t>(position)]; }
+    // Moves the column at position from to position to.
+    void MoveColumn(int from, int to);
 
     std::wstring Text(int item, int sub);
     int Image(int item, int sub);

@@ -184,3 +184,26 @@ TEST_F(HeaderBarTest, ASortArrowPointsUpForAscendingAndDownForDescendingKeepingT
 
 }  // namespace
 }  // namespace host::test
+
+namespace host::test {
+namespace {
+
+TEST_F(HeaderBarTest, WithTheDragDropStyleAReleaseOverAnotherItemMovesTheItemThere)
+{
+    (void)bar.Handle().ModifyStyle(0, style::kHeaderDragDrop);
+    Send(bar.Handle(), msg::kLeftButtonDown, 0, At(50, 5));   // Name
+    Send(bar.Handle(), msg::kLeftButtonUp, 0, At(200, 5));    // over Size
+    ASSERT_EQ(bar.Count(), 3);
+    EXPECT_EQ(bar.Item(0)->text, L"Kind");
+    EXPECT_EQ(bar.Item(2)->text, L"Name");
+    ASSERT_FALSE(HeaderLog().empty());
+    EXPECT_EQ(HeaderLog().back(), (HeaderSeen{notify::kHeaderEndDrag, 0, 100}));
+    // The parent may keep the order.
+    Answers()[notify::kHeaderEndDrag] = 1;
+    Send(bar.Handle(), msg::kLeftButtonDown, 0, At(10, 5));
+    Send(bar.Handle(), msg::kLeftButtonUp, 0, At(200, 5));
+    EXPECT_EQ(bar.Item(0)->text, L"Kind");
+}
+
+}  // namespace
+}  // namespace host::test

@@ -357,3 +357,83 @@ TEST_F(ListViewTest, TheHeaderShowsTheSortArrowOfOneColumnAtATime)
 
 }  // namespace
 }  // namespace host::test
+
+namespace host::test {
+namespace {
+
+// The header item titles, left to right.
+std::vector<std::wstring> HeaderTitles(WindowHandle header)
+{
+    std::vector<std::wstring> titles;
+    const int count = static_cast<int>(Send(header, msg::kHeaderGetItemCount));
+    for (int i = 0; i < count; ++i) {
+        HeaderItem item;
+        (void)Send(header, msg::kHeaderGetItem, static_cast<WParam>(i), LParamFromPointer(&item));
+        titles.push_back(item.text);
+    }
+    return titles;
+}
+
+LParam PointParam(int x, int y)
+{
+    return static_cast<LParam>(MakeWParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+}
+
+TEST_F(ListViewTest, TheColumnOrderIsSetReadAndKeptAsColumnsComeAndGo)
+{
+    list.InsertColumn(2, L"Kind", 60);
+    EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{0, 1, 2}));
+    struct Case {
+        std::vector<int> order;
+        bool accepted;
+    };
+    const Case cases[] = {{{2, 0, 1}, true}, {{0, 0, 1}, false}, {{0, 1}, false},
+                          {{0, 1, 3}, false}, {{1, 2, 0}, true}};
+    std::vector<int> now = {0, 1, 2};
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.SetColumnOrder(c.order), c.accepted);
+        if (c.accepted)
+            now = c.order;
+        EXPECT_EQ(list.ColumnOrder(), now);
+    }
+    const WindowHandle header = list.Handle().Children().front();
+    EXPECT_EQ(HeaderTitles(header), (std::vector<std::wstring>{L"Size", L"Kind", L"Name"}));
+    // Hits and cells follow the order: Size (80) first, then Kind (60), then Name.
+    int subItem = -1;
+    EXPECT_EQ(list.HitTest({10, 20 + 2}, &subItem), 0);
+    EXPECT_EQ(subItem, 1);
+    EXPECT_EQ(list.HitTest({150, 20 + 2}, &subItem), 0);
+    EXPECT_EQ(subItem, 0);
+    // A column added at index 1 shows at position 1; deleting one renumbers the rest.
+    list.InsertColumn(1, L"New", 40);
+    EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{2, 1, 3, 0}));
+    EXPECT_TRUE(list.DeleteColumn(2));
+    EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(HeaderTitles(header), (std::vector<std::wstring>{L"New", L"Kind", L"Name"}));
+}
+
+TEST_F(ListViewTest, DraggingAHeaderTitleMovesItsColumnWithTheDragDropStyle)
+{
+    list.InsertColumn(2, L"Kind", 60);
+    const WindowHandle header = list.Handle().Children().front();
+    // Without the style a press on Name and a release on Kind is no drag.
+    Send(header, msg::kLeftButtonDown, 0, PointParam(50, 5));
+    Send(header, msg::kLeftButtonUp, 0, PointParam(230, 5));
+    EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{0, 1, 2}));
+    (void)list.SetExtendedStyle(style::kListViewExHeaderDragDrop);
+    Send(header, msg::kLeftButtonDown, 0, PointParam(50, 5));
+    Send(header, msg::kLeftButtonUp, 0, PointParam(230, 5));
+    EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(HeaderTitles(header), (std::vector<std::wstring>{L"Size", L"Kind", L"Name"}));
+    EXPECT_EQ(list.ItemText(0, 0), L"S-1");  // the texts stay with their columns
+    // A press and release on the same title is still a click, not a drag.
+    Seen().clear();
+    Send(header, msg::kLeftButtonDown, 0, PointParam(20, 5));
+    Send(header, msg::kLeftButtonUp, 0, PointParam(30, 5));
+    EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{1, 2, 0}));
+    ASSERT_FALSE(Seen().empty());
+    EXPECT_EQ(Seen().back().code, notify::kListColumnClick);
+}
+
+}  // namespace
+}  // namespace host::test

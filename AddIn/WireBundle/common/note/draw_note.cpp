@@ -99,7 +99,7 @@ bool CDrawNote::Start()
     m_placed = {};
     (void)KxComn_createLayer(KXANNO_LAYER.c_str(), nullptr);
     (void)KxComn_createLayer(KXTABLE_LAYER.c_str(), nullptr);
-    m_sizes = note::ReadNoteSizes(m_build, settingsFile);
+    m_sizes = sizes ? *sizes : note::ReadNoteSizes(m_build, settingsFile);
     m_equipment = IsNoteEquipment(m_build, target);
     CDrag drag(0);
     drag.Data().drag = &drag;
@@ -131,7 +131,8 @@ bool CDrawNote::Start()
     m_width = 0;
     m_side = 1;
     drag.DistEnabled(0, 15.0, 1, 10.0, 10.0, 1, nullptr, 1);
-    (void)drag.Dynamic(this, kNotePrompt, true, nullptr, 0.0, 1.0, 1.0, 1.0);
+    (void)drag.Dynamic(this, prompt.empty() ? kNotePrompt : prompt.c_str(), true, nullptr, 0.0,
+                       1.0, 1.0, 1.0);
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     host::StringList rows;                              // top row first
     double scale = 1.0;                                 // the drawing's global scale
     std::optional<std::filesystem::path> settingsFile;  // WireTool.ini; none: the defaults
+    // Sizes of a note of another kind (the cable notes), used instead of settingsFile's.
+    std::optional<wirebundle::note::NoteSizes> sizes;
+    std::wstring prompt;  // the drag's prompt; empty: the multi-wire note's own
 
     host::LResult OnMessage(host::Message& m) override;
 
