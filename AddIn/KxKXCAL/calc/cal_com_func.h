@@ -7,6 +7,7 @@
 
 #include "AddIn/KxKXCAL/calc/cal_element.h"
 #include "AddIn/KxKXCAL/calc/cal_tables.h"
+#include "AddIn/KxKXCAL/calc/refrigerant_records.h"
 
 #include "host/db/color.h"
 #include "host/db/ids.h"
@@ -46,6 +47,8 @@ public:
         return m_colours;
     }
     const CalTables& Tables() const { return m_tables; }
+    const std::vector<CalPipeListEntry>& PipeList() const { return m_pipeList; }
+    const std::vector<CalSymbolBlockEntry>& SymbolBlocks() const { return m_symbolBlocks; }
 
     // Building the element table from the drawing.
     // The start piece (the picked one, or the linked piece beyond it for a piece with a pipe
@@ -296,8 +299,51 @@ public:
                                     int& closetCount) const;
     virtual bool SizeDrainPipe(host::ObjectId id, double units, int fixtureCount, int closetCount);
 
+    // Duct air volume per element. Air volumes in m³/h.
+    // A route piece carries 0 of its own, an equipment block its share of S100; false when the
+    // element has no record or the block no S100.
+    virtual bool SetTerminalAirflow(host::ObjectId id);
+    virtual bool SumChildAirflow(host::ObjectId id, double& airVolume) const;
+    // Stores the air volume, sizes the element (SizeDuctElement, raised to its children) and
+    // stores the size and results; false without a record or size.
+    virtual bool SizeDuctForAirflow(host::ObjectId id, double airVolume,
+                                    const DuctSizingParams& params);
+    virtual void GetDefaultDuctParams(DuctSizingParams& params) const;
+    // The size of a duct element for the air volume: round from 50 mm until the limits hold, a
+    // rectangle under the height limit for a rectangular duct; round sizes are always raised to
+    // the children's, rectangles when raise is set. True, all 0, for a duct piece without a
+    // size; false for an element without record, no duct, or no size within the limits.
+    virtual bool SizeDuctElement(host::ObjectId id, double airVolume,
+                                 const DuctSizingParams& params, double& width, double& height,
+                                 DuctCheckValues& result, bool raise) const;
+
+    // Building-multi refrigerant capacity per element. Capacities in kW.
+    // An open pipe end carries 0 (and takes its size row), a unit its capacity of the unit kind
+    // and a count of 1; false when the element has no record or the unit no capacity.
+    virtual bool SetUnitCapacity(host::ObjectId id, const CalRefrigerantSettings& settings);
+    virtual bool SumChildCapacity(host::ObjectId id, const CalRefrigerantSettings& settings,
+                                  double& capacity, int& unitCount) const;
+    virtual bool SizeRefrigerantPipe(host::ObjectId id, const CalRefrigerantSettings& settings,
+                                     double capacity, int unitCount);
+    // The row of the largest capacity not above capacity; the largest row when none is (and it
+    // is above 0). False, row cleared, when the table does not load or offers neither.
+    virtual bool SelectRefrigerantSizeRow(int unitKind, std::wstring_view tableName,
+                                          double capacity, CalPipeSymbolRow& row);
+    // The pipe list of the sized route: one entry per symbol text, sorted by capacity and
+    // numbered. Entries whose symbol or text size cannot be found are left out with a message.
+    virtual bool BuildRefrigerantPipeList(const CalRefrigerantSettings& settings);
+    virtual bool SortPipeListEntries(const std::vector<CalPipeListEntry>& entries,
+                                     std::vector<CalPipeListEntry>& list) const;
+    // The block made for the symbol file and text (both trimmed); false, null, when none.
+    virtual bool FindSymbolBlock(std::wstring_view symbolFile, std::wstring_view text,
+                                 host::ObjectId& block) const;
+
 private:
     void Reindex();
+    // The refrigerant row's values stored in the record of a piece with a pipe kind, the table
+    // chosen by its branch flag.
+    bool StoreRefrigerantRow(host::ObjectId id, const CalRefrigerantSettings& settings,
+                             double capacity);
     // The prompt loop of the three value picks: asks until an entity is picked; false when the
     // user cancelled or typed the keyword E.
     bool PickWithEnd(unsigned promptId, host::ObjectId& picked) const;
@@ -312,4 +358,6 @@ private:
     std::vector<std::pair<host::ObjectId, host::Color>> m_colours;
     host::ObjectIdList m_keptBranchIds;
     CalTables m_tables;
+    std::vector<CalPipeListEntry> m_pipeList;
+    std::vector<CalSymbolBlockEntry> m_symbolBlocks;  // the symbol blocks made so far
 };
