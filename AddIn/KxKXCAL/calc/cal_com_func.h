@@ -338,6 +338,20 @@ public:
     virtual bool FindSymbolBlock(std::wstring_view symbolFile, std::wstring_view text,
                                  host::ObjectId& block) const;
 
+    // Branch marks of a refrigerant route: mark 2 (and the three-pipe flag) from the start up to
+    // a BS branch block, mark 1 where more than one unit lies behind, else 0.
+    // A block named "RB..." whose SBNM begins with "BS" (two characters at least).
+    virtual bool IsBranchKitBlock(host::ObjectId id) const;
+    // Whether the blocks connected to block at arrival lead to a BS block; marks those that do.
+    virtual bool MarkBranchKitsFrom(const host::ObjectIdList& candidates, host::ObjectId block,
+                                    const host::Point3d& arrival, host::ObjectIdList& visited);
+    // Adds the units reached from block at arrival to outlets; marks the route blocks behind
+    // which more than one lies.
+    virtual void CountBranchOutlets(const host::ObjectIdList& candidates, host::ObjectId block,
+                                    const host::Point3d& arrival, int& outlets);
+    // Both walks from the first element of the table; nothing for an empty table.
+    virtual void MarkBranchKits();
+
 private:
     void Reindex();
     // The refrigerant row's values stored in the record of a piece with a pipe kind, the table
