@@ -20,6 +20,9 @@
 #include <utility>
 #include <vector>
 
+// A straight stretch of a piece, from its first point to its second.
+using CalSegment = std::pair<host::Point3d, host::Point3d>;
+
 // The start piece of a run and the point that gives its processing direction.
 struct CalPickRecord {
     host::ObjectId entity{};
@@ -351,6 +354,41 @@ public:
                                     const host::Point3d& arrival, int& outlets);
     // Both walks from the first element of the table; nothing for an empty table.
     virtual void MarkBranchKits();
+
+    // Reducers at duct size changes and fitting geometry. Sizes in mm.
+    // A reducer on the smaller of the feeding and straight-on round pieces of every branching
+    // fitting whose sizes differ, then the width carried over end fittings; always 1.
+    virtual int InsertReducersAtBranchFittings();
+    // Reorders a fitting's connection points (by the first pair of parallel pieces): the first
+    // point on their line, then those off it, then the others on it. 1 when reordered or nothing
+    // to do, 0 when no order was found.
+    virtual int OrderConnectionPoints(host::ObjectId block, host::ObjectIdList& points,
+                                      const host::ObjectIdList& pieces) const;
+    // The point on the piece 500 past its crossing with the fitting's first crossing child,
+    // along the piece (from its end when fromEnd is set); with offset, also past half the
+    // child's width and the reducer's length. False, origin, when there is none.
+    virtual bool GetReducerPoint(host::ObjectId piece, host::ObjectId fitting, double width1,
+                                 double height1, double width2, double height2, int fromEnd,
+                                 host::Point3d& point, bool offset) const;
+    // The reducer's length between the two sizes: 225 for a rectangular piece, from the
+    // difference of the widths for a round one. 1, or 0 with length 0 for any other piece.
+    virtual int GetReducerLength(host::ObjectId piece, double width1, double height1,
+                                 double width2, double height2, double& length) const;
+    // Whether a double-line fitting among ids lies on the stretch of the piece through point.
+    virtual bool IsDoubleLineFittingOnRun(host::ObjectId piece, const host::ObjectIdList& ids,
+                                          int fromEnd, const host::Point3d& point) const;
+    // The piece cut at its crossings with ids (in list order) into segments; 0 when its end
+    // points cannot be read, else 1.
+    virtual int SplitPieceAtCrossings(host::ObjectId piece, const host::ObjectIdList& ids,
+                                      int fromEnd, std::vector<CalSegment>& segments) const;
+    // A reducer 500 from the fitting on the smaller of pieces a and b (through the main
+    // plug-in's reducer export), entered into the table. True when done or nothing is to be
+    // done (equal widths, a piece too short); false when a piece has no record, no point was
+    // found or the reducer could not be made.
+    virtual bool InsertReducer(host::ObjectId a, host::ObjectId b, host::ObjectId fitting);
+    // Round pieces under a branching fitting that feed an end fitting take the width of the
+    // fitting's parent; always 1.
+    virtual int CarryWidthOverEndFittings();
 
 private:
     void Reindex();
