@@ -125,8 +125,9 @@ public:
     virtual void ResetDuctCheckValues(DuctCheckValues& values, bool withTextSize) const;
     // The route from the picked piece towards the point; false when any part was not entered.
     virtual bool CollectRoute(host::ObjectId picked, const host::Point3d& point);
-    // Settles the flows of single-branch fittings once duct sizing is there; nothing to do yet.
-    virtual int SettleCommonChildFlows(int value);
+    // Sizes again, for their children's common air volume, the parts below single-branch fittings
+    // that carry another; always 1.
+    virtual int SettleCommonChildFlows(const DuctSizingParams& params);
     virtual int ClassifyByLinkKind(host::ObjectId id) const;  // 0 part, 1 pipe kind, 2 other
     virtual bool FindLinkAwayFromPoint(host::ObjectId id, const host::Point3d& point,
                                        host::ObjectId& away) const;
@@ -293,6 +294,22 @@ public:
     // for another branch.
     virtual bool WalkWaterSupplyBranch(host::ObjectId start, host::ObjectId& stopped);
     virtual bool WalkDrainageBranch(host::ObjectId start, host::ObjectId& stopped);
+    // Each duct element sized for the air volume of its children, then given reducers along it
+    // where the size grows.
+    virtual bool WalkDuctBranch(host::ObjectId start, const DuctSizingParams& params,
+                                host::ObjectId& stopped);
+    virtual bool WalkRefrigerantBranch(host::ObjectId start, const CalRefrigerantSettings& settings,
+                                       host::ObjectId& stopped);
+    // After a duct element was sized: reducers along it at the fittings it feeds where the size
+    // grows. True when none is needed or all were made (also without the main plug-in's reducer
+    // export); false, with a message, when the fittings cannot be ordered or a reducer failed.
+    virtual bool CheckDuctReducer(host::ObjectId id, const DuctSizingParams& params);
+    // The reducers along the piece of element at the ordered fittings, from the next element's
+    // size on (endFlag: the fittings are ordered from the piece's start when 1); the cut parts
+    // entered into the table. False when the size below cannot be found or a reducer failed.
+    virtual bool PlaceReducersAlongPiece(CalElement element, host::ObjectId next,
+                                         const host::ObjectIdList& ordered,
+                                         const DuctSizingParams& params, int endFlag);
 
     // Drainage sizing by fixture units; true on success.
     virtual bool GetDrainUnits(host::ObjectId block, double& units) const;
@@ -386,6 +403,13 @@ public:
     // done (equal widths, a piece too short); false when a piece has no record, no point was
     // found or the reducer could not be made.
     virtual bool InsertReducer(host::ObjectId a, host::ObjectId b, host::ObjectId fitting);
+    // The main plug-in's reducer on the piece at point, the piece cut into the part nearer its
+    // insertion point (first sizes: width, height, diameter) and the other; 0 when the main
+    // plug-in does not offer it, else 1 with the ids of the parts it made (null for none).
+    virtual int CreateReducer(host::ObjectId piece, const host::Point3d& point,
+                              const std::array<int, 3>& first, const std::array<int, 3>& second,
+                              host::ObjectId& startPart, host::ObjectId& reducer,
+                              host::ObjectId& endPart);
     // Round pieces under a branching fitting that feed an end fitting take the width of the
     // fitting's parent; always 1.
     virtual int CarryWidthOverEndFittings();

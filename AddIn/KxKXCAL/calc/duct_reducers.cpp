@@ -208,8 +208,7 @@ bool cKXCAL_ComFunc::InsertReducer(host::ObjectId a, host::ObjectId b, host::Obj
         return true;  // the piece is too short for a reducer
     const std::array<int, 3> startSizes = Thrice(startSize), endSizes = Thrice(endSize);
     host::ObjectId startPart, reducer, endPart;
-    if (kxcal::CalMain_DuctCreateHopper(smallPiece, point, 0, startSizes.data(), endSizes.data(),
-                                        startPart, reducer, endPart) == 0 ||
+    if (CreateReducer(smallPiece, point, startSizes, endSizes, startPart, reducer, endPart) == 0 ||
         startPart.IsNull() || reducer.IsNull() || endPart.IsNull())
         return false;
     const host::ObjectId nearPart = endFlag == 0 ? startPart : endPart;
@@ -226,6 +225,16 @@ bool cKXCAL_ComFunc::InsertReducer(host::ObjectId a, host::ObjectId b, host::Obj
     old.parent = {};
     old.children.clear();
     return true;
+}
+
+int cKXCAL_ComFunc::CreateReducer(host::ObjectId piece, const host::Point3d& point,
+                                  const std::array<int, 3>& first,
+                                  const std::array<int, 3>& second, host::ObjectId& startPart,
+                                  host::ObjectId& reducer, host::ObjectId& endPart)
+{
+    startPart = reducer = endPart = {};
+    return kxcal::CalMain_DuctCreateHopper(piece, point, 0, first.data(), second.data(), startPart,
+                                           reducer, endPart);
 }
 
 int cKXCAL_ComFunc::InsertReducersAtBranchFittings()

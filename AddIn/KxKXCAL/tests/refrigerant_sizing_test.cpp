@@ -111,6 +111,30 @@ TEST_F(RefrigerantSizingTest, APipeIsSizedForTheSumOfItsChildrenFromTheTableOfIt
     EXPECT_FALSE(calc.SumChildCapacity(RefrigerantPipe(9), m_settings, capacity, units));
 }
 
+TEST_F(RefrigerantSizingTest, TheWalkSizesAPipeOnceBothItsUnitsAreDone)
+{
+    cKXCAL_ComFunc calc(5);
+    const host::ObjectId trunk = RefrigerantPipe(1);
+    const host::ObjectId first = Equipment(1, {{L"SA01", L"5.6"}});
+    const host::ObjectId second = Equipment(2, {{L"SA01", L"5.6"}});
+    ASSERT_TRUE(calc.AddElement(trunk, {}));
+    ASSERT_TRUE(calc.AddElement(first, trunk));
+    ASSERT_TRUE(calc.AddElement(second, trunk));
+    host::ObjectId stopped;
+    ASSERT_TRUE(calc.WalkRefrigerantBranch(first, m_settings, stopped));
+    EXPECT_EQ(stopped, first);
+    EXPECT_EQ(calc.ElementOf(trunk)->text, L"") << "waits for the second unit";
+    ASSERT_TRUE(calc.WalkRefrigerantBranch(second, m_settings, stopped));
+    EXPECT_EQ(stopped, trunk);
+    EXPECT_EQ(calc.ElementOf(trunk)->capacity, 11.2);
+    EXPECT_EQ(calc.ElementOf(trunk)->counts[0], 2);
+    EXPECT_EQ(calc.ElementOf(trunk)->text, L"記号B");
+
+    CalRefrigerantSettings missing = m_settings;
+    missing.tableTexts[1] = L"無い表.csv";
+    EXPECT_FALSE(calc.WalkRefrigerantBranch(second, missing, stopped)) << "a table that is missing";
+}
+
 TEST_F(RefrigerantSizingTest, ThePipeListHoldsOneEntryPerSymbolTextSortedByCapacity)
 {
     cKXCAL_ComFunc calc(5);
