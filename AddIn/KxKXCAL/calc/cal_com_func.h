@@ -9,6 +9,7 @@
 #include "AddIn/KxKXCAL/calc/cal_tables.h"
 #include "AddIn/KxKXCAL/calc/refrigerant_records.h"
 
+#include "host/base/text.h"
 #include "host/db/color.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -22,6 +23,9 @@
 
 // A straight stretch of a piece, from its first point to its second.
 using CalSegment = std::pair<host::Point3d, host::Point3d>;
+
+// The (first, second) sizes of a duct fitting's ends: width and height, or a diameter and 0 [mm].
+using CalSizePairs = std::vector<std::pair<double, double>>;
 
 // The start piece of a run and the point that gives its processing direction.
 struct CalPickRecord {
@@ -413,6 +417,66 @@ public:
     // Round pieces under a branching fitting that feed an end fitting take the width of the
     // fitting's parent; always 1.
     virtual int CarryWidthOverEndFittings();
+
+    // Writing calculation results back to the drawing. Attribute entries of KX_ATTR are
+    // "key|value|...", parameters of KX_DUCTPARA "key:value".
+    // The application's text items, in order; false when the entity cannot be opened.
+    virtual bool ReadXDataStrings(host::ObjectId id, host::StringList& texts,
+                                  std::wstring_view app) const;
+    // Replaces the application's data by the texts; false when the entity cannot be opened for
+    // write.
+    virtual bool WriteXDataStrings(host::ObjectId id, const host::StringList& texts,
+                                   std::wstring_view app) const;
+    // The value of every entry whose key is key (further fields kept). False, the record left
+    // as it was, when no entry has the key or the entity cannot be read or written.
+    virtual bool SetXDataValue(host::ObjectId id, std::wstring_view key, std::wstring_view value,
+                               std::wstring_view app) const;
+    // S120 := the size text of the element ("%g", or the refrigerant texts joined with "x").
+    virtual bool WriteSizeAttribute(const CalElement& element) const;
+    virtual bool WriteRectDuctSize(const CalElement& element) const;   // S121, S122
+    virtual bool WriteRoundDuctSize(const CalElement& element) const;  // S120
+    virtual bool WriteFittingSizeText(const CalElement& element) const;  // SSP1
+    // The fitting's size text from its run and branch pieces (such as 50x40x50); empty when
+    // nothing can be composed.
+    virtual std::wstring ComposeFittingSizeText(host::ObjectId fitting) const;
+    // S100 (SA01 for unit kind 1, else SA02) := the value, only where the entity holds a value
+    // already; always true.
+    virtual bool SetAirflowAttribute(host::ObjectId id, double airVolume) const;
+    virtual bool SetCapacityAttribute(host::ObjectId id, int unitKind, double capacity) const;
+    // The same over the entities the user selects; false when nothing was selected.
+    virtual bool SetAirflowOfSelection(double airVolume) const;
+    virtual bool SetCapacityOfSelection(int unitKind, double capacity) const;
+    // The KX_DUCTPARA parameters ("%f") of the fitting's ends and, for a round fitting, its SSP1
+    // text. sectionClass: 1 rectangular, 2 round. False at the first write that fails.
+    virtual bool WriteDuctFittingParams(host::ObjectId fitting, int fittingCode, int sectionClass,
+                                        const CalSizePairs& sizes) const;
+    // The fitting's end sizes from the pieces at its connection points, written as its
+    // parameters; false, nothing written, for an unknown fitting or unreadable links.
+    virtual bool SizeDuctFitting(const CalElement& element) const;
+    // The write-back passes of the calculations; always true.
+    virtual bool WritePipeResults();
+    virtual bool WriteDuctResults();
+    virtual bool WriteRefrigerantResults(const CalRefrigerantSettings& settings);
+    // The suffix, height (by the drawing scale) and width factor of the size texts; always true.
+    virtual bool GetSizeTextParams(std::wstring& suffix, double& height,
+                                   double& widthFactor) const;
+
+    // Size labels, symbol blocks and pipe symbol stamps.
+    virtual bool WritePipeSizeLabel(const CalElement& element) const;
+    virtual bool WriteRectSizeLabel(const CalElement& element) const;
+    virtual bool WriteRoundSizeLabel(const CalElement& element) const;
+    virtual bool WriteS120Label(const CalElement& element) const;
+    // The symbol file of the calculation folder inserted into the drawing (scaled down by
+    // divisor); its entities into ids. False, with a message, when the file is not found.
+    virtual bool InsertSymbolDxf(std::wstring_view symbolFile, host::ObjectIdList& ids,
+                                 double divisor) const;
+    // The block of the symbol drawing with the text centred on it, made once per pair of symbol
+    // file and text while the object lives; false when it cannot be made.
+    virtual bool CreateSymbolBlock(std::wstring_view symbolFile, std::wstring_view text,
+                                   double textHeight, host::ObjectId& block);
+    // The piece's number (S480) and three-pipe flag ($P05) from its entry in the pipe list, and
+    // its symbol placed along it; false, with a message for most causes, when any step fails.
+    virtual bool StampPipeSymbol(const CalElement& element, const CalRefrigerantSettings& settings);
 
 private:
     void Reindex();

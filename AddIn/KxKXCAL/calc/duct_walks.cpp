@@ -1,5 +1,6 @@
 // The duct and refrigerant walks from a terminal towards the source, and the reducers a duct
 // walk puts along a piece where the size it needs grows at the fittings it feeds.
+#include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/calc/branch_walk.h"
 
 #include "host/editor/command_line.h"

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr wchar_t kSymbolNotFound[] = L"\n文字列情報の取得に失敗しました。";
+constexpr wchar_t kSymbolInfoNotFound[] = L"\n文字列情報の取得に失敗しました。";
 constexpr wchar_t kTextSizeNotFound[] = L"\n文字サイズの取得に失敗しました。";
 
 // The table name of the branch flag (mark 0, 1 or 2).
@@ -140,7 +140,7 @@ bool cKXCAL_ComFunc::BuildRefrigerantPipeList(const CalRefrigerantSettings& sett
         std::wstring symbolText;
         if (!FindPipeSymbol(element.id, element.branchFlag, settings.unitKind,
                             settings.tableTexts, symbolText, entry.symbolFile)) {
-            host::Print(kSymbolNotFound);
+            host::Print(kSymbolInfoNotFound);
             continue;
         }
         if (!GetSymbolTextSize(entry.symbolFile, entry.textSize)) {
