@@ -56,14 +56,17 @@ std::vector<std::pair<const wchar_t*, double>> KeysOfPair(int fittingCode, int s
     const auto [first, second] = sizes[index];
     if (sectionClass == kRectClass) {
         switch (index) {
-            case 0: return {{L"W1", first}, {L"H1", second}};
-            case 1: return {{L"W2", first}, {L"H2", second}};
+            case 0:
+                return {{L"W1", first}, {L"H1", second}};
+            case 1:
+                return {{L"W2", first}, {L"H2", second}};
             case 2:
                 // A fitting of code 3 takes its third end from the second, 150 wider.
                 if (fittingCode == 3)
                     return {{L"W4", sizes[1].first + 150.0}, {L"H4", sizes[1].second}};
                 return {{L"W3", first}, {L"H3", second}};
-            default: return {};
+            default:
+                return {};
         }
     }
     switch (index) {
@@ -73,13 +76,16 @@ std::vector<std::pair<const wchar_t*, double>> KeysOfPair(int fittingCode, int s
             if (fittingCode == 1 || fittingCode == 4 || fittingCode == 7)
                 return {{L"D1", first}, {L"R2", first}};
             return {{L"D1", first}};
-        case 1: return {{L"D2", first}};
-        case 2: return {{fittingCode == kEndFitting ? L"l1" : L"D3", first}};
+        case 1:
+            return {{L"D2", first}};
+        case 2:
+            return {{fittingCode == kEndFitting ? L"l1" : L"D3", first}};
         case 3:
             if (fittingCode == kEndFitting)
                 return {{L"L2", first}};
             return {};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -120,7 +126,8 @@ bool cKXCAL_ComFunc::SizeDuctFitting(const CalElement& element) const
         host::ObjectId parent;
         (void)GetParentElement(fitting, parent);
         host::ObjectId child;
-        const bool unlinked = sectionClass == kRectClass && GetUnlinkedChildOfFitting(fitting, child);
+        const bool unlinked =
+            sectionClass == kRectClass && GetUnlinkedChildOfFitting(fitting, child);
         const host::ObjectId from =
             unlinked && !element.children.empty() ? element.children.front() : parent;
         sizes.push_back(SizeOf(*this, from, sectionClass));

@@ -228,9 +228,9 @@ bool cKXCAL_ComFunc::InsertReducer(host::ObjectId a, host::ObjectId b, host::Obj
 }
 
 int cKXCAL_ComFunc::CreateReducer(host::ObjectId piece, const host::Point3d& point,
-                                  const std::array<int, 3>& first,
-                                  const std::array<int, 3>& second, host::ObjectId& startPart,
-                                  host::ObjectId& reducer, host::ObjectId& endPart)
+                                  const std::array<int, 3>& first, const std::array<int, 3>& second,
+                                  host::ObjectId& startPart, host::ObjectId& reducer,
+                                  host::ObjectId& endPart)
 {
     startPart = reducer = endPart = {};
     return kxcal::CalMain_DuctCreateHopper(piece, point, 0, first.data(), second.data(), startPart,
@@ -244,8 +244,8 @@ int cKXCAL_ComFunc::InsertReducersAtBranchFittings()
         const host::ObjectId fitting = element.id;
         host::ObjectIdList linked;
         if (kxcal::CalMain_GetRootKind(fitting) == 0 || GetDuctShapeKind(fitting) == kRectShape ||
-            GetRouteKindClass(fitting) != 2 || kxcal::CalMain_GetLinkRoot(0, fitting, linked) == 0 ||
-            linked.size() <= 2)
+            GetRouteKindClass(fitting) != 2 ||
+            kxcal::CalMain_GetLinkRoot(0, fitting, linked) == 0 || linked.size() <= 2)
             continue;
         const host::ObjectId parent = element.parent;
         host::Point3d parentStart, parentEnd;
@@ -281,9 +281,9 @@ int cKXCAL_ComFunc::CarryWidthOverEndFittings()
             GetDuctShapeKind(element.id) == kRectShape || element.parent.IsNull() ||
             GetRouteKindClass(element.parent) != 2)
             continue;
-        const bool feedsEndFitting =
-            std::any_of(element.children.begin(), element.children.end(),
-                        [&](host::ObjectId child) { return GetFittingCode(child) == kEndFittingCode; });
+        const bool feedsEndFitting = std::any_of(
+            element.children.begin(), element.children.end(),
+            [&](host::ObjectId child) { return GetFittingCode(child) == kEndFittingCode; });
         const CalElement* parent = ElementOf(element.parent);
         if (!feedsEndFitting || parent == nullptr)
             continue;

@@ -62,8 +62,8 @@ void cKXCAL_ComFunc::GetDefaultDuctParams(DuctSizingParams& params) const
 }
 
 bool cKXCAL_ComFunc::SizeDuctElement(host::ObjectId id, double airVolume,
-                                     const DuctSizingParams& params, double& width,
-                                     double& height, DuctCheckValues& result, bool raise) const
+                                     const DuctSizingParams& params, double& width, double& height,
+                                     DuctCheckValues& result, bool raise) const
 {
     width = height = 0.0;
     result = DuctCheckValues{};

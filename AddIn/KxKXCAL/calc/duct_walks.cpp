@@ -70,8 +70,7 @@ bool cKXCAL_ComFunc::CheckDuctReducer(host::ObjectId id, const DuctSizingParams&
     (void)FindChildDuctPiece(*element, linked, next);
     if (!next.IsNull()) {
         const CalElement* below = ElementOf(next);
-        if (below != nullptr && below->width == element->width &&
-            below->height == element->height)
+        if (below != nullptr && below->width == element->width && below->height == element->height)
             return true;
     } else {
         double airVolume = 0.0;
@@ -101,7 +100,9 @@ bool cKXCAL_ComFunc::PlaceReducersAlongPiece(CalElement element, host::ObjectId 
     SizedDuct running, minimum;
     const int nextShape = GetDuctShapeKind(next);
     if (below != nullptr && (nextShape == 1 || nextShape == 2)) {
-        running = {below->width, below->height, below->airVolume,
+        running = {below->width,
+                   below->height,
+                   below->airVolume,
                    {below->airVolume, below->velocity, below->unitLoss, below->pressureLoss}};
         host::ObjectId childPiece;
         if (!FindChildDuctPiece(element, ordered, childPiece) || childPiece.IsNull())

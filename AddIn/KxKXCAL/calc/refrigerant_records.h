@@ -23,7 +23,7 @@ struct CalRefrigerantSettings {
 struct CalPipeListEntry {
     int threePipe = 0;
     std::wstring symbolText;
-    int number = 0;  // the position in the sorted list, from 0
+    int number = 0;                       // the position in the sorted list, from 0
     std::array<std::wstring, 3> sizes{};  // liquid, gas (or discharge gas), suction gas
     double capacity = 0.0;                // [kW]
     double textSize = 0.0;

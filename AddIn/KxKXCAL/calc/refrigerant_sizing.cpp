@@ -138,8 +138,8 @@ bool cKXCAL_ComFunc::BuildRefrigerantPipeList(const CalRefrigerantSettings& sett
         entry.capacity = element.capacity;
         entry.sizes = {element.texts[0], element.texts[1], element.texts[2]};
         std::wstring symbolText;
-        if (!FindPipeSymbol(element.id, element.branchFlag, settings.unitKind,
-                            settings.tableTexts, symbolText, entry.symbolFile)) {
+        if (!FindPipeSymbol(element.id, element.branchFlag, settings.unitKind, settings.tableTexts,
+                            symbolText, entry.symbolFile)) {
             host::Print(kSymbolInfoNotFound);
             continue;
         }

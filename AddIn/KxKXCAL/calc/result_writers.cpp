@@ -1,8 +1,8 @@
 // The attribute writers of the write-back: one value of a record's entries set by key, the size
 // attributes of pipes and ducts, the size text of fittings, and the air volumes and capacities
 // set on what the user selects.
-#include "AddIn/KxKXCAL/calc/record_values.h"
 #include "AddIn/KxKXCAL/calc/part_values.h"
+#include "AddIn/KxKXCAL/calc/record_values.h"
 #include "AddIn/KxKXCAL/toolbox/text_lists.h"
 #include "AddIn/shared/xdata_strings.h"
 
@@ -96,8 +96,8 @@ bool cKXCAL_ComFunc::WriteXDataStrings(host::ObjectId id, const host::StringList
     return kxaddin::WriteXDataStrings(id, texts, app);
 }
 
-bool cKXCAL_ComFunc::SetXDataValue(host::ObjectId id, std::wstring_view key, std::wstring_view value,
-                                   std::wstring_view app) const
+bool cKXCAL_ComFunc::SetXDataValue(host::ObjectId id, std::wstring_view key,
+                                   std::wstring_view value, std::wstring_view app) const
 {
     return kxcal::SetRecordValue(*this, id, key, value, app) == kxcal::ValueWrite::Written;
 }
@@ -120,7 +120,8 @@ bool cKXCAL_ComFunc::WriteRoundDuctSize(const CalElement& element) const
 
 bool cKXCAL_ComFunc::WriteFittingSizeText(const CalElement& element) const
 {
-    return SetXDataValue(element.id, L"SSP1", ComposeFittingSizeText(element.id), kxcal::kAttributeApp);
+    return SetXDataValue(element.id, L"SSP1", ComposeFittingSizeText(element.id),
+                         kxcal::kAttributeApp);
 }
 
 std::wstring cKXCAL_ComFunc::ComposeFittingSizeText(host::ObjectId fitting) const

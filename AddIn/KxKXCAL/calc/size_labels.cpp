@@ -47,8 +47,7 @@ bool WriteLabel(const cKXCAL_ComFunc& calc, const CalElement& element, const std
 }
 
 // The text of the symbol block: at the origin, centred, on the table text layer.
-std::unique_ptr<host::Text> SymbolText(std::wstring_view text, double height,
-                                       host::ObjectId style)
+std::unique_ptr<host::Text> SymbolText(std::wstring_view text, double height, host::ObjectId style)
 {
     auto label = std::make_unique<host::Text>(host::Point3d{}, text, height);
     if (!style.IsNull())
@@ -65,8 +64,7 @@ std::unique_ptr<host::Text> SymbolText(std::wstring_view text, double height,
 
 bool cKXCAL_ComFunc::WriteRectSizeLabel(const CalElement& element) const
 {
-    return WriteLabel(*this, element,
-                      host::Format(L"%g×%g", element.width, element.height),
+    return WriteLabel(*this, element, host::Format(L"%g×%g", element.width, element.height),
                       kxcal::LoadText(kxcal::res::kSizeNoteLayer));
 }
 
@@ -81,8 +79,8 @@ bool cKXCAL_ComFunc::WritePipeSizeLabel(const CalElement& element) const
     std::wstring suffix;
     double height = 0.0, widthFactor = 0.0;
     (void)GetSizeTextParams(suffix, height, widthFactor);
-    return kxcal::CalComn_WriteSizeCheckText(element.id, host::Format(L"%g", element.width) + suffix,
-                                      height, widthFactor, L"");
+    return kxcal::CalComn_WriteSizeCheckText(
+        element.id, host::Format(L"%g", element.width) + suffix, height, widthFactor, L"");
 }
 
 bool cKXCAL_ComFunc::WriteS120Label(const CalElement& element) const
@@ -153,8 +151,9 @@ bool cKXCAL_ComFunc::StampPipeSymbol(const CalElement& element,
         host::Print(kNoSymbolForSize);
         return false;
     }
-    const auto entry = std::find_if(m_pipeList.begin(), m_pipeList.end(),
-                                    [&](const CalPipeListEntry& e) { return e.symbolText == symbolText; });
+    const auto entry =
+        std::find_if(m_pipeList.begin(), m_pipeList.end(),
+                     [&](const CalPipeListEntry& e) { return e.symbolText == symbolText; });
     if (entry == m_pipeList.end())
         return false;
     std::wstring number = settings.startSymbol;
@@ -163,7 +162,8 @@ bool cKXCAL_ComFunc::StampPipeSymbol(const CalElement& element,
 
     // The three-pipe flag: the value of "$P05" replaced, or the entry appended when missing.
     host::StringList attributes;
-    if (ApiComn_extractAttributesArrayID(element.id, kxcal::kAttributeApp, &attributes, false) == 0) {
+    if (ApiComn_extractAttributesArrayID(element.id, kxcal::kAttributeApp, &attributes, false) ==
+        0) {
         CAttributeData data;
         std::wstring existing;
         if (data.GetAtAtt(&attributes, kThreePipeKey, existing) != 0)
@@ -191,6 +191,6 @@ bool cKXCAL_ComFunc::StampPipeSymbol(const CalElement& element,
         return false;
     }
     host::ObjectId reference;
-    return CalComn_InsertBlock(block, angleRad, point, kxcal::LoadText(kxcal::res::kTableFrameLayer),
-                               reference);
+    return CalComn_InsertBlock(block, angleRad, point,
+                               kxcal::LoadText(kxcal::res::kTableFrameLayer), reference);
 }

@@ -76,9 +76,9 @@ TEST_F(BranchMarksTest, TheWayToABranchKitGetsMarkTwoAndTheThreePipeFlagWhichThe
     };
     const Case cases[] = {
         {L"RB-BS", L"BS-1", true},
-        {L"RB-BS", L"B", false},    // one character
-        {L"RB-BS", L"XBS", false},  // does not begin with BS
-        {L"TB-BS", L"BS-1", false}, // no RB block
+        {L"RB-BS", L"B", false},     // one character
+        {L"RB-BS", L"XBS", false},   // does not begin with BS
+        {L"TB-BS", L"BS-1", false},  // no RB block
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(std::wstring(c.blockName) + L" " + c.kitName));
@@ -86,9 +86,9 @@ TEST_F(BranchMarksTest, TheWayToABranchKitGetsMarkTwoAndTheThreePipeFlagWhichThe
         m_last = {};
         const double y = 1000.0 * m_count;
         const host::ObjectId start = Piece({0, y, 0}, {100, y, 0});
-        const host::ObjectId kit = Branch(
-            c.blockName, {{100, y, 0}, {120, y, 0}, {110, y + 10, 0}, {110, y - 10, 0}},
-            {{L"SBNM", c.kitName}});
+        const host::ObjectId kit =
+            Branch(c.blockName, {{100, y, 0}, {120, y, 0}, {110, y + 10, 0}, {110, y - 10, 0}},
+                   {{L"SBNM", c.kitName}});
         EXPECT_EQ(m_calc.IsBranchKitBlock(kit), c.kit);
         const host::ObjectId beyond = Piece({120, y, 0}, {200, y, 0});
         Unit({200, y, 0});
@@ -111,8 +111,8 @@ TEST_F(BranchMarksTest, AMarkNearTheArrivalPointIsNotFollowed)
     // The tee's marks: the arrival, one 0.3 from it (beyond the kit walk's 0.2, within the
     // count's 0.5) and one far off. The piece at the near mark leads to a unit.
     const host::ObjectId start = Piece({0, 0, 0}, {100, 0, 0});
-    const host::ObjectId tee = Branch(L"RB-BS", {{100, 0, 0}, {100.3, 0, 0}, {110, 10, 0}},
-                                      {{L"SBNM", L"XX"}});
+    const host::ObjectId tee =
+        Branch(L"RB-BS", {{100, 0, 0}, {100.3, 0, 0}, {110, 10, 0}}, {{L"SBNM", L"XX"}});
     Piece({100.3, 0, 0}, {200, 0, 0});
     Unit({200, 0, 0});
     Piece({110, 10, 0}, {110, 100, 0});

@@ -5,7 +5,6 @@
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
 #include "AddIn/KxKXCAL/toolbox/connect_points.h"
 
-
 namespace {
 
 using kxcal_test::Attributes;
@@ -15,7 +14,8 @@ protected:
     host::ObjectId RoundDuct(host::Point3d a, host::Point3d b, double diameter)
     {
         return Pipe(L"RD-" + std::to_wstring(++m_count), a, b, 2,
-                    {{L"S016", L"MARU"}, {L"S120", std::to_wstring(static_cast<int>(diameter))},
+                    {{L"S016", L"MARU"},
+                     {L"S120", std::to_wstring(static_cast<int>(diameter))},
                      {L"S304", L"1000"}});
     }
     host::ObjectId RectDuct(host::Point3d a, host::Point3d b)
@@ -74,8 +74,7 @@ TEST_F(DuctReducersTest, TheReducerLengthFollowsTheShapeAndTheWidths)
         {round, 200, 150, 1, 130.0},  // 0.5 × 1.4 × 50 + 95
         {round, 100, 125, 1, 92.5},   // 17.5 + 75
         {round, 400, 300, 1, 185.0},  // 70 + 115
-        {rect, 400, 300, 1, 225.0},   {rect, 100, 100, 1, 225.0},
-        {pipe, 200, 150, 0, 0.0},
+        {rect, 400, 300, 1, 225.0},  {rect, 100, 100, 1, 225.0}, {pipe, 200, 150, 0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w1) + " " + std::to_string(c.w2));

@@ -3,11 +3,10 @@
 // is saved (and audited with the test output), pictured, and read back.
 #include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/size_check_layer.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
 #include "host/db/group.h"
@@ -38,8 +37,8 @@ protected:
     {
         const host::ObjectId id = Builder().PartAt(L"RBT-" + std::to_wstring(++m_count), at, {at},
                                                    2, {{L"S016", L"MARU"}, {L"SSP1", L""}});
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_DUCTPARA",
-                                              {L"複線PG:LJD420", L"D1:0", L"D2:0", L"D3:0", L"R2:0"}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(
+                      id, L"KX_DUCTPARA", {L"複線PG:LJD420", L"D1:0", L"D2:0", L"D3:0", L"R2:0"}),
                   hostutil::XDataWrite::Written);
         return id;
     }
@@ -68,7 +67,8 @@ TEST_F(DuctRouteSizingTest, ARouteIsSizedFromItsOutletsWithReducersAndWrittenBac
     host::ObjectIdList takeoffs;
     for (const double x : {2000.0, 5000.0, 8000.0}) {
         const host::ObjectId takeoff = Takeoff({x, 0, 0});
-        ASSERT_EQ(host::OpenForWrite<host::Group>(groups.front())->Append(takeoff), host::Status::Ok);
+        ASSERT_EQ(host::OpenForWrite<host::Group>(groups.front())->Append(takeoff),
+                  host::Status::Ok);
         const host::ObjectId branch = RoundDuct({x, 0, 0}, {x, 1000, 0});
         ASSERT_TRUE(calc.AddElement(takeoff, trunk));
         ASSERT_TRUE(calc.AddElement(branch, takeoff));
@@ -109,18 +109,30 @@ TEST_F(DuctRouteSizingTest, ARouteIsSizedFromItsOutletsWithReducersAndWrittenBac
     std::vector<host::StringList> written;
     for (const host::ObjectId takeoff : takeoffs) {
         host::StringList texts;
-        ASSERT_EQ(hostutil::ReadXDataStrings(takeoff, L"KX_DUCTPARA", texts), hostutil::XDataRead::Found);
+        ASSERT_EQ(hostutil::ReadXDataStrings(takeoff, L"KX_DUCTPARA", texts),
+                  hostutil::XDataRead::Found);
         EXPECT_NE(Parameter(texts, L"D1"), L"0");
         EXPECT_EQ(Parameter(texts, L"D1").size() - Parameter(texts, L"D1").find(L'.'), 7u)
             << host::ToUtf8(Parameter(texts, L"D1"));
         written.push_back(texts);
+        // The main plug-in reads the fitting's parameters as written.
+        using GetParamFn = int (*)(host::ObjectId, const wchar_t*, std::wstring&) noexcept;
+        const auto get =
+            host::FindLoadedExportAs<GetParamFn>(L"Tarvo.arx", "KXAddinGetDuctProgParam");
+        ASSERT_NE(get, nullptr);
+        for (const wchar_t* key : {L"D1:", L"D2:", L"R2:"}) {
+            std::wstring value;
+            ASSERT_EQ(get(takeoff, key, value), 0) << host::ToUtf8(key);
+            EXPECT_EQ(value, Parameter(texts, std::wstring(key).substr(0, 2)));
+        }
     }
     const auto file = Folder() / "duct_route_sized.dxf";
     ASSERT_TRUE(host::dxf::Write(Db(), file));
     host::DrawingPicture picture;
     picture.size = {1600, 500};
     picture.window = host::Extents2d(host::Point2d{-1500, -400}, host::Point2d{10500, 1400});
-    EXPECT_EQ(host::RenderDrawing(Db(), picture, Folder() / "duct_route_sized.png"), host::Status::Ok);
+    EXPECT_EQ(host::RenderDrawing(Db(), picture, Folder() / "duct_route_sized.png"),
+              host::Status::Ok);
     auto read = host::dxf::Read(file);
     ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
     for (std::size_t i = 0; i < takeoffs.size(); ++i) {

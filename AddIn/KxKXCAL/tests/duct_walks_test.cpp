@@ -62,9 +62,9 @@ protected:
         calc.ElementOf(route.next)->width = 150;
         calc.ElementOf(route.next)->airVolume = 300;
         for (const double x : {2000.0, 5000.0, 8000.0}) {
-            const host::ObjectId takeoff = Builder().PartAt(
-                L"RBT-" + std::to_wstring(++m_count), {x, y, 0}, {{x, y, 0}}, 2,
-                {{L"S016", L"MARU"}});
+            const host::ObjectId takeoff =
+                Builder().PartAt(L"RBT-" + std::to_wstring(++m_count), {x, y, 0}, {{x, y, 0}}, 2,
+                                 {{L"S016", L"MARU"}});
             const host::ObjectId branch =
                 Pipe(L"RD-" + std::to_wstring(++m_count), {x, y, 0}, {x, y + 1000, 0}, 2,
                      {{L"S016", L"MARU"}, {L"S120", L"100"}, {L"S304", L"1000"}});

@@ -16,13 +16,15 @@ protected:
     {
         CalTablesFixture::SetUp();
         const auto folder = OwnSystemFolder() / "Addin" / "計算機能";
-        WriteTable(folder / host::ToUtf8(kThreePipeTable), L"3管式\n"
-                                             L"0|1|6.35|9.52|12.7|記号Z|A01.dxf\n"
-                                             L"5.6|1|9.52|15.88|19.05|記号A|A01.dxf\n"
-                                             L"11.2|1|12.7|19.05|22.22|記号B|A01.dxf\n");
-        WriteTable(folder / host::ToUtf8(kNoZeroRowTable), L"3管式\n"
-                                             L"5.6|1|9.52|15.88|19.05|記号A|A01.dxf\n"
-                                             L"11.2|1|12.7|19.05|22.22|記号B|A01.dxf\n");
+        WriteTable(folder / host::ToUtf8(kThreePipeTable),
+                   L"3管式\n"
+                   L"0|1|6.35|9.52|12.7|記号Z|A01.dxf\n"
+                   L"5.6|1|9.52|15.88|19.05|記号A|A01.dxf\n"
+                   L"11.2|1|12.7|19.05|22.22|記号B|A01.dxf\n");
+        WriteTable(folder / host::ToUtf8(kNoZeroRowTable),
+                   L"3管式\n"
+                   L"5.6|1|9.52|15.88|19.05|記号A|A01.dxf\n"
+                   L"11.2|1|12.7|19.05|22.22|記号B|A01.dxf\n");
         WriteTable(folder / "記号文字サイズ.csv", L"A01|2.5\n");
         m_settings.unitKind = 1;
         m_settings.tableTexts = {kThreePipeTable, kThreePipeTable, kThreePipeTable};
@@ -40,12 +42,13 @@ TEST_F(RefrigerantSizingTest, TheRowIsTheLargestCapacityNotAboveTheLoadElseTheLa
         double capacity;
         double chosen;
     };
-    const Case cases[] = {
-        {kThreePipeTable, 7.0, 5.6},   {kThreePipeTable, 11.2, 11.2},
-        {kThreePipeTable, 20.0, 11.2}, {kThreePipeTable, 0.0, 0.0},
-        {kNoZeroRowTable, 0.0, 11.2},  // no row at or below 0: the largest pipe
-        {kNoZeroRowTable, 5.6, 5.6},
-    };
+    const Case cases[] =
+        {
+            {kThreePipeTable, 7.0, 5.6},   {kThreePipeTable, 11.2, 11.2},
+            {kThreePipeTable, 20.0, 11.2}, {kThreePipeTable, 0.0, 0.0},
+            {kNoZeroRowTable, 0.0, 11.2},  // no row at or below 0: the largest pipe
+            {kNoZeroRowTable, 5.6, 5.6},
+        };
     cKXCAL_ComFunc calc(5);
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.table) + " " + std::to_string(c.capacity));

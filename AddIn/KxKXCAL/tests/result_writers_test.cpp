@@ -3,7 +3,6 @@
 // parameters of duct fittings.
 #include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
-
 #include "hostutil/xdata_core.h"
 
 namespace {
@@ -49,7 +48,8 @@ protected:
 TEST_F(ResultWritersTest, EveryEntryOfTheKeyTakesTheValueAndKeepsItsOtherFields)
 {
     const host::ObjectId part = Pipe(L"RT-1", {0, 0, 0}, {100, 0, 0}, 1);
-    SetRecord(part, L"KX_ATTR", {L"S120|40|mm", L"S121|3|", L"S120", L" S120 | 41 |x|y", L"S1200|7"});
+    SetRecord(part, L"KX_ATTR",
+              {L"S120|40|mm", L"S121|3|", L"S120", L" S120 | 41 |x|y", L"S1200|7"});
     cKXCAL_ComFunc calc(1);
     ASSERT_TRUE(calc.SetXDataValue(part, L" S120 ", L"50", L"KX_ATTR"));
     EXPECT_EQ(Record(part, L"KX_ATTR"),
@@ -73,14 +73,15 @@ TEST_F(ResultWritersTest, AMissingKeyLeavesTheRecordAsItWasAndIsReported)
     const auto values = hostutil::XDataValues(*host::OpenForRead<host::Entity>(part), L"KX_ATTR");
     ASSERT_TRUE(values);
     EXPECT_EQ(values->size(), 2u) << "the integer group is still there";
-    EXPECT_FALSE(calc.SetXDataValue(host::ObjectId{}, L"S120", L"50", L"KX_ATTR"))
-        << "no entity";
+    EXPECT_FALSE(calc.SetXDataValue(host::ObjectId{}, L"S120", L"50", L"KX_ATTR")) << "no entity";
 }
 
 TEST_F(ResultWritersTest, AirVolumesAndCapacitiesGoOnlyWhereAValueIsHeld)
 {
-    const host::ObjectId held = Fitting(L"KK-1", {0, 0, 0}, 1, 0, {{L"S100", L"300"}, {L"SA02", L"5"}});
-    const host::ObjectId empty = Fitting(L"KK-2", {0, 100, 0}, 1, 0, {{L"S100", L""}, {L"SA01", L""}});
+    const host::ObjectId held =
+        Fitting(L"KK-1", {0, 0, 0}, 1, 0, {{L"S100", L"300"}, {L"SA02", L"5"}});
+    const host::ObjectId empty =
+        Fitting(L"KK-2", {0, 100, 0}, 1, 0, {{L"S100", L""}, {L"SA01", L""}});
     cKXCAL_ComFunc calc(3);
     EXPECT_TRUE(calc.SetAirflowAttribute(held, 450));
     EXPECT_TRUE(calc.SetAirflowAttribute(empty, 450));
@@ -112,16 +113,18 @@ TEST_F(ResultWritersTest, AFittingsSizeTextComesFromItsRunAndBranch)
         SCOPED_TRACE(c.name);
         y += 1000;
         cKXCAL_ComFunc calc(1);
-        const host::ObjectId in = Pipe(L"RT-" + std::to_wstring(++m_count), {0, y, 0}, {100, y, 0}, 1, pipe);
-        const host::ObjectId fitting = Fitting(c.fittingName, {100, y, 0}, c.branch ? 3 : 2, 1,
-                                               {{L"SSP1", L""}});
-        const host::ObjectId out = Pipe(L"RT-" + std::to_wstring(++m_count), {100, y, 0},
-                                        c.branch ? host::Point3d{200, y, 0} : host::Point3d{100, y + 100, 0},
-                                        1, pipe);
+        const host::ObjectId in =
+            Pipe(L"RT-" + std::to_wstring(++m_count), {0, y, 0}, {100, y, 0}, 1, pipe);
+        const host::ObjectId fitting =
+            Fitting(c.fittingName, {100, y, 0}, c.branch ? 3 : 2, 1, {{L"SSP1", L""}});
+        const host::ObjectId out =
+            Pipe(L"RT-" + std::to_wstring(++m_count), {100, y, 0},
+                 c.branch ? host::Point3d{200, y, 0} : host::Point3d{100, y + 100, 0}, 1, pipe);
         host::ObjectIdList members{in, fitting, out};
         host::ObjectId side;
         if (c.branch) {
-            side = Pipe(L"RT-" + std::to_wstring(++m_count), {100, y, 0}, {100, y + 100, 0}, 1, pipe);
+            side =
+                Pipe(L"RT-" + std::to_wstring(++m_count), {100, y, 0}, {100, y + 100, 0}, 1, pipe);
             members.push_back(side);
         }
         RouteGroup(members);
@@ -190,7 +193,8 @@ TEST_F(ResultWritersTest, AnEndFittingGetsItsStraightLengthsFromItsTwoSizes)
 {
     cKXCAL_ComFunc calc(3);
     const host::ObjectId big = MadeRoundDuct({0, 0, 0}, {1000, 0, 0}, 300);
-    const host::ObjectId fitting = DuctFitting(L"LJD410", {1000, 0, 0}, {{1000, 0, 0}, {1200, 0, 0}});
+    const host::ObjectId fitting =
+        DuctFitting(L"LJD410", {1000, 0, 0}, {{1000, 0, 0}, {1200, 0, 0}});
     const host::ObjectId small = MadeRoundDuct({1200, 0, 0}, {2000, 0, 0}, 200);
     RouteGroup({big, fitting, small});
     ASSERT_TRUE(calc.AddElement(big, {}));

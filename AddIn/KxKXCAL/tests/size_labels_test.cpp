@@ -3,9 +3,8 @@
 // symbol stamp with its number and three-pipe flag.
 #include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/tests/cal_tables_fixture.h"
-#include "kxcomn/data/size_check_layer.h"
-
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/size_check_layer.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
@@ -29,16 +28,17 @@ protected:
         host::Database symbol = host::Database::CreateDefault();
         {
             auto space = host::OpenForWrite<host::BlockRecord>(symbol.ModelSpaceId());
-            (void)space->AppendEntity(std::make_unique<host::Circle>(
-                host::Point3d{}, host::Vector3d(0, 0, 1), 300.0));
+            (void)space->AppendEntity(
+                std::make_unique<host::Circle>(host::Point3d{}, host::Vector3d(0, 0, 1), 300.0));
         }
         ASSERT_TRUE(host::dxf::Write(symbol, folder / "A01.dxf"));
         WriteTable(folder / "記号文字サイズ.csv", L"A01|2.5\n");
-        WriteTable(folder / host::ToUtf8(kTable), L"2管式\n"
-                                                  L"1|1|L1|G1|記号1|A01.dxf\n"
-                                                  L"2|1|L2|G2|記号2|A01.dxf\n"
-                                                  L"3|1|L3|G3|記号3|A01.dxf\n"
-                                                  L"4|1|L4|G4|記号4|A01.dxf\n");
+        WriteTable(folder / host::ToUtf8(kTable),
+                   L"2管式\n"
+                   L"1|1|L1|G1|記号1|A01.dxf\n"
+                   L"2|1|L2|G2|記号2|A01.dxf\n"
+                   L"3|1|L3|G3|記号3|A01.dxf\n"
+                   L"4|1|L4|G4|記号4|A01.dxf\n");
         m_settings.unitKind = 1;
         m_settings.tableTexts = {kTable, kTable, kTable};
     }
@@ -46,11 +46,11 @@ protected:
     host::ObjectId SizedPipe(cKXCAL_ComFunc& calc, int n, Attributes more = {})
     {
         const std::wstring number = std::to_wstring(n);
-        Attributes attributes = {{L"S040", L"CU"}, {L"S120", L"G" + number + L"xL" + number},
-                                 {L"S480", L""}};
+        Attributes attributes = {
+            {L"S040", L"CU"}, {L"S120", L"G" + number + L"xL" + number}, {L"S480", L""}};
         attributes.insert(attributes.end(), more.begin(), more.end());
-        const host::ObjectId pipe = Pipe(L"RT-" + number, {0, 1000.0 * n, 0},
-                                         {1000, 1000.0 * n, 0}, 1, std::move(attributes));
+        const host::ObjectId pipe = Pipe(L"RT-" + number, {0, 1000.0 * n, 0}, {1000, 1000.0 * n, 0},
+                                         1, std::move(attributes));
         EXPECT_TRUE(calc.AddElement(pipe, {}));
         EXPECT_TRUE(calc.SizeRefrigerantPipe(pipe, m_settings, n, 1));
         return pipe;
