@@ -141,7 +141,8 @@ bool cKXCAL_ComFunc::GetRectSize(host::ObjectId id, double& width, double& heigh
 int cKXCAL_ComFunc::GetFittingCode(host::ObjectId id) const
 {
     std::wstring program;
-    if (!GetXDataItem(id, kxcal::kDuctParaApp, kxcal::LoadText(kxcal::res::kFittingProgramKey), program))
+    if (!GetXDataItem(id, kxcal::kDuctParaApp, kxcal::LoadText(kxcal::res::kFittingProgramKey),
+                      program))
         return 0;
     for (const FittingProgram& known : kFittingPrograms)
         if (program == known.name)

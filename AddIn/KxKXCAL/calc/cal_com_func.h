@@ -393,8 +393,8 @@ public:
                                  host::Point3d& point, bool offset) const;
     // The reducer's length between the two sizes: 225 for a rectangular piece, from the
     // difference of the widths for a round one. 1, or 0 with length 0 for any other piece.
-    virtual int GetReducerLength(host::ObjectId piece, double width1, double height1,
-                                 double width2, double height2, double& length) const;
+    virtual int GetReducerLength(host::ObjectId piece, double width1, double height1, double width2,
+                                 double height2, double& length) const;
     // Whether a double-line fitting among ids lies on the stretch of the piece through point.
     virtual bool IsDoubleLineFittingOnRun(host::ObjectId piece, const host::ObjectIdList& ids,
                                           int fromEnd, const host::Point3d& point) const;
@@ -433,8 +433,8 @@ public:
                                std::wstring_view app) const;
     // S120 := the size text of the element ("%g", or the refrigerant texts joined with "x").
     virtual bool WriteSizeAttribute(const CalElement& element) const;
-    virtual bool WriteRectDuctSize(const CalElement& element) const;   // S121, S122
-    virtual bool WriteRoundDuctSize(const CalElement& element) const;  // S120
+    virtual bool WriteRectDuctSize(const CalElement& element) const;     // S121, S122
+    virtual bool WriteRoundDuctSize(const CalElement& element) const;    // S120
     virtual bool WriteFittingSizeText(const CalElement& element) const;  // SSP1
     // The fitting's size text from its run and branch pieces (such as 50x40x50); empty when
     // nothing can be composed.
@@ -458,8 +458,7 @@ public:
     virtual bool WriteDuctResults();
     virtual bool WriteRefrigerantResults(const CalRefrigerantSettings& settings);
     // The suffix, height (by the drawing scale) and width factor of the size texts; always true.
-    virtual bool GetSizeTextParams(std::wstring& suffix, double& height,
-                                   double& widthFactor) const;
+    virtual bool GetSizeTextParams(std::wstring& suffix, double& height, double& widthFactor) const;
 
     // Size labels, symbol blocks and pipe symbol stamps.
     virtual bool WritePipeSizeLabel(const CalElement& element) const;

@@ -35,7 +35,8 @@ int cKXCAL_ComFunc::SettleCommonChildFlows(const DuctSizingParams& params)
         if (!GetUnlinkedChildOfFitting(m_elements[i].id, child) ||
             !GetCommonChildFlow(child, common))
             continue;
-        if (const CalElement* below = ElementOf(child); below != nullptr && below->airVolume != common)
+        if (const CalElement* below = ElementOf(child);
+            below != nullptr && below->airVolume != common)
             (void)SizeDuctForAirflow(child, common, params);
     }
     return 1;

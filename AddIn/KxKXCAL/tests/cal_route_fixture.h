@@ -6,9 +6,8 @@
 
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
 #include "AddIn/KxKXCAL/tests/cal_fixture.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/modules.h"
 
@@ -81,7 +80,8 @@ protected:
         (void)hostutil::ReadXDataStrings(id, L"KX_ATTR", texts);
         for (const auto& [key, value] : attributes)
             texts.push_back(key + L"|" + value + L"|1|0|99|1|");
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", texts), hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", texts),
+                  hostutil::XDataWrite::Written);
     }
     // A round duct piece of the main plug-in with its shape, diameter and length attributes.
     host::ObjectId MadeRoundDuct(host::Point3d a, host::Point3d b, int diameter)
