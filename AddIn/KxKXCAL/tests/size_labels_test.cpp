@@ -144,3 +144,35 @@ TEST_F(SizeLabelsTest, TheStampNumbersThePieceFromTheStartAndSetsItsThreePipeFla
 }
 
 }  // namespace
+
+namespace {
+
+// The sample data's refrigerant tables and their symbol, as the building-multi jobs use them.
+TEST_F(SizeLabelsTest, TheSampleDataOffersTheRefrigerantTablesAndTheirSymbol)
+{
+    UseSystemFolder(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "System");
+    cKXCAL_ComFunc calc(5);
+    std::vector<CalUnitPipeSizeRow> rows;
+    for (const int unitKind : {1, 2}) {
+        SCOPED_TRACE(unitKind);
+        ASSERT_TRUE(calc.GetRefrigerantRows(unitKind, rows));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front().tableNames[2], L"冷媒3管.csv");
+    }
+    for (const wchar_t* table : {L"冷媒2管.csv", L"冷媒3管.csv"}) {
+        SCOPED_TRACE(host::ToUtf8(table));
+        CalPipeSymbolRow row;
+        ASSERT_TRUE(calc.SelectRefrigerantSizeRow(1, table, 7.0, row));
+        EXPECT_EQ(row.capacity, 5.6);
+        ASSERT_TRUE(calc.SelectRefrigerantSizeRow(1, table, 0.0, row));
+        EXPECT_EQ(row.capacity, 0.0);
+        EXPECT_EQ(row.symbolFile, L"A01.dxf");
+    }
+    host::ObjectId block;
+    ASSERT_TRUE(calc.CreateSymbolBlock(L"A01.dxf", L"1", 2.5, block)) << Said();
+    auto record = host::OpenForRead<host::BlockRecord>(block);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->EntityIds().size(), 2u) << "the circle and the text";
+}
+
+}  // namespace
