@@ -2,6 +2,7 @@
 // volumes shared between the elements that list a terminal, the sums towards the fan, and the
 // size of a duct element within the sizing limits, never below the ducts it feeds.
 #include "AddIn/KxKXCAL/tests/cal_tables_fixture.h"
+#include "hostutil/xdata_core.h"
 
 namespace {
 
@@ -110,6 +111,32 @@ TEST_F(DuctSizingTest, ADuctIsSizedWithinTheLimitsAndNeverBelowWhatItFeeds)
     EXPECT_TRUE(calc.SizeDuctElement(unsized, 450, params, width, height, result, true))
         << "a duct piece without a size is left as it is";
     EXPECT_EQ(width, 0.0);
+}
+
+TEST_F(DuctSizingTest, APartBelowASingleBranchFittingIsSizedAgainForItsChildrensCommonFlow)
+{
+    cKXCAL_ComFunc calc(3);
+    const host::ObjectId fitting = Builder().PartAt(L"RBT-1", {0, 0, 0}, {{0, 0, 0}}, 2);
+    ASSERT_EQ(hostutil::WriteXDataStrings(fitting, L"KX_DUCTPARA", {L"複線PG:LJD141"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId below = Duct(1, true);
+    const host::ObjectId first = Duct(2, true);
+    const host::ObjectId second = Duct(3, true);
+    ASSERT_TRUE(calc.AddElement(fitting, {}));
+    ASSERT_TRUE(calc.AddElement(below, fitting));
+    ASSERT_TRUE(calc.AddElement(first, below));
+    ASSERT_TRUE(calc.AddElement(second, below));
+    calc.ElementOf(below)->airVolume = 1200;
+    calc.ElementOf(first)->airVolume = 450;
+    calc.ElementOf(second)->airVolume = 450;
+    EXPECT_EQ(calc.SettleCommonChildFlows(Defaults(calc)), 1);
+    EXPECT_EQ(calc.ElementOf(below)->airVolume, 450) << "its children's common air volume";
+    EXPECT_GT(calc.ElementOf(below)->width, 0);
+
+    calc.ElementOf(second)->airVolume = 300;
+    calc.ElementOf(below)->airVolume = 1200;
+    EXPECT_EQ(calc.SettleCommonChildFlows(Defaults(calc)), 1);
+    EXPECT_EQ(calc.ElementOf(below)->airVolume, 1200) << "no common air volume: left as it is";
 }
 
 TEST_F(DuctSizingTest, ARectangularDuctStaysUnderTheHeightLimit)
