@@ -5,6 +5,8 @@
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/base/modules.h"
+
 namespace {
 
 using kxcal_test::Attributes;
@@ -187,6 +189,28 @@ TEST_F(ResultWritersTest, DuctFittingParametersTakeTheirKeysByPositionAndClass)
     EXPECT_EQ(Parameter(round, L"R2"), L"200.000000");
     EXPECT_EQ(Parameter(round, L"D2"), L"150.000000");
     EXPECT_EQ(kxcal::PartAttribute(round, L"SSP1"), L"200x150");
+}
+
+TEST_F(ResultWritersTest, AMainPlugInFittingListKeepsItsOtherItemsAndTheMainPlugInReadsTheSizes)
+{
+    // A rectangular elbow's parameter list as the main plug-in writes it.
+    const host::ObjectId elbow =
+        Builder().PartAt(L"RBL-1", {0, 0, 0}, {{0, 0, 0}, {0, 0.03, 0}}, 2, {{L"S016", L"KAKU"}});
+    SetRecord(elbow, L"KX_DUCTPARA",
+              {L"角エルボ", L"VsNo:1", L"複線角度:0", L"複線PG:LJD120", L"複線倍率:", L"W1:400",
+               L"H1:300", L"W2:400", L"H2:300", L"R2:300", L"A2:90"});
+    cKXCAL_ComFunc calc(3);
+    ASSERT_TRUE(calc.WriteDuctFittingParams(elbow, 1, 1, {{500, 250}, {500, 250}}));
+    EXPECT_EQ(Record(elbow, L"KX_DUCTPARA"),
+              (host::StringList{L"角エルボ", L"VsNo:1", L"複線角度:0", L"複線PG:LJD120",
+                                L"複線倍率:", L"W1:500.000000", L"H1:250.000000", L"W2:500.000000",
+                                L"H2:250.000000", L"R2:300", L"A2:90"}));
+    using GetParamFn = int (*)(host::ObjectId, const wchar_t*, std::wstring&) noexcept;
+    const auto get = host::FindLoadedExportAs<GetParamFn>(L"Tarvo.arx", "KXAddinGetDuctProgParam");
+    ASSERT_NE(get, nullptr);
+    std::wstring width;
+    ASSERT_EQ(get(elbow, L"W1:", width), 0);
+    EXPECT_EQ(width, L"500.000000");
 }
 
 TEST_F(ResultWritersTest, AnEndFittingGetsItsStraightLengthsFromItsTwoSizes)
