@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr wchar_t kLinkApp[] = L"KX_LINK";
 
 struct FittingProgram {
@@ -82,7 +81,7 @@ bool cKXCAL_ComFunc::GetXDataItem(host::ObjectId id, std::wstring_view app, std:
     const std::optional<host::StringList> texts = RecordTexts(id, app);
     if (!texts)
         return false;
-    const std::wstring separator = app == kDuctParaApp ? L":" : L"|";
+    const std::wstring separator = app == kxcal::kDuctParaApp ? L":" : L"|";
     const std::wstring trimmedKey = host::Trim(key);
     std::vector<std::wstring> fields;
     for (const std::wstring& text : *texts) {
@@ -142,7 +141,8 @@ bool cKXCAL_ComFunc::GetRectSize(host::ObjectId id, double& width, double& heigh
 int cKXCAL_ComFunc::GetFittingCode(host::ObjectId id) const
 {
     std::wstring program;
-    if (!GetXDataItem(id, kDuctParaApp, kxcal::LoadText(kxcal::res::kFittingProgramKey), program))
+    if (!GetXDataItem(id, kxcal::kDuctParaApp, kxcal::LoadText(kxcal::res::kFittingProgramKey),
+                      program))
         return 0;
     for (const FittingProgram& known : kFittingPrograms)
         if (program == known.name)

@@ -37,6 +37,8 @@ void cKXCAL_ComFunc::ResetTables()
     m_elements.clear();
     m_index.clear();
     m_colours.clear();
+    m_pipeList.clear();
+    m_symbolBlocks.clear();
     const std::size_t fileReads = m_tables.fileReads;  // counts over the object's whole life
     m_tables = CalTables{};
     m_tables.fileReads = fileReads;

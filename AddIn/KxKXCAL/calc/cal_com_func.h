@@ -7,7 +7,9 @@
 
 #include "AddIn/KxKXCAL/calc/cal_element.h"
 #include "AddIn/KxKXCAL/calc/cal_tables.h"
+#include "AddIn/KxKXCAL/calc/refrigerant_records.h"
 
+#include "host/base/text.h"
 #include "host/db/color.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -18,6 +20,12 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+// A straight stretch of a piece, from its first point to its second.
+using CalSegment = std::pair<host::Point3d, host::Point3d>;
+
+// The (first, second) sizes of a duct fitting's ends: width and height, or a diameter and 0 [mm].
+using CalSizePairs = std::vector<std::pair<double, double>>;
 
 // The start piece of a run and the point that gives its processing direction.
 struct CalPickRecord {
@@ -46,6 +54,8 @@ public:
         return m_colours;
     }
     const CalTables& Tables() const { return m_tables; }
+    const std::vector<CalPipeListEntry>& PipeList() const { return m_pipeList; }
+    const std::vector<CalSymbolBlockEntry>& SymbolBlocks() const { return m_symbolBlocks; }
 
     // Building the element table from the drawing.
     // The start piece (the picked one, or the linked piece beyond it for a piece with a pipe
@@ -119,8 +129,9 @@ public:
     virtual void ResetDuctCheckValues(DuctCheckValues& values, bool withTextSize) const;
     // The route from the picked piece towards the point; false when any part was not entered.
     virtual bool CollectRoute(host::ObjectId picked, const host::Point3d& point);
-    // Settles the flows of single-branch fittings once duct sizing is there; nothing to do yet.
-    virtual int SettleCommonChildFlows(int value);
+    // Sizes again, for their children's common air volume, the parts below single-branch fittings
+    // that carry another; always 1.
+    virtual int SettleCommonChildFlows(const DuctSizingParams& params);
     virtual int ClassifyByLinkKind(host::ObjectId id) const;  // 0 part, 1 pipe kind, 2 other
     virtual bool FindLinkAwayFromPoint(host::ObjectId id, const host::Point3d& point,
                                        host::ObjectId& away) const;
@@ -287,6 +298,22 @@ public:
     // for another branch.
     virtual bool WalkWaterSupplyBranch(host::ObjectId start, host::ObjectId& stopped);
     virtual bool WalkDrainageBranch(host::ObjectId start, host::ObjectId& stopped);
+    // Each duct element sized for the air volume of its children, then given reducers along it
+    // where the size grows.
+    virtual bool WalkDuctBranch(host::ObjectId start, const DuctSizingParams& params,
+                                host::ObjectId& stopped);
+    virtual bool WalkRefrigerantBranch(host::ObjectId start, const CalRefrigerantSettings& settings,
+                                       host::ObjectId& stopped);
+    // After a duct element was sized: reducers along it at the fittings it feeds where the size
+    // grows. True when none is needed or all were made (also without the main plug-in's reducer
+    // export); false, with a message, when the fittings cannot be ordered or a reducer failed.
+    virtual bool CheckDuctReducer(host::ObjectId id, const DuctSizingParams& params);
+    // The reducers along the piece of element at the ordered fittings, from the next element's
+    // size on (endFlag: the fittings are ordered from the piece's start when 1); the cut parts
+    // entered into the table. False when the size below cannot be found or a reducer failed.
+    virtual bool PlaceReducersAlongPiece(CalElement element, host::ObjectId next,
+                                         const host::ObjectIdList& ordered,
+                                         const DuctSizingParams& params, int endFlag);
 
     // Drainage sizing by fixture units; true on success.
     virtual bool GetDrainUnits(host::ObjectId block, double& units) const;
@@ -296,8 +323,166 @@ public:
                                     int& closetCount) const;
     virtual bool SizeDrainPipe(host::ObjectId id, double units, int fixtureCount, int closetCount);
 
+    // Duct air volume per element. Air volumes in m³/h.
+    // A route piece carries 0 of its own, an equipment block its share of S100; false when the
+    // element has no record or the block no S100.
+    virtual bool SetTerminalAirflow(host::ObjectId id);
+    virtual bool SumChildAirflow(host::ObjectId id, double& airVolume) const;
+    // Stores the air volume, sizes the element (SizeDuctElement, raised to its children) and
+    // stores the size and results; false without a record or size.
+    virtual bool SizeDuctForAirflow(host::ObjectId id, double airVolume,
+                                    const DuctSizingParams& params);
+    virtual void GetDefaultDuctParams(DuctSizingParams& params) const;
+    // The size of a duct element for the air volume: round from 50 mm until the limits hold, a
+    // rectangle under the height limit for a rectangular duct; round sizes are always raised to
+    // the children's, rectangles when raise is set. True, all 0, for a duct piece without a
+    // size; false for an element without record, no duct, or no size within the limits.
+    virtual bool SizeDuctElement(host::ObjectId id, double airVolume,
+                                 const DuctSizingParams& params, double& width, double& height,
+                                 DuctCheckValues& result, bool raise) const;
+
+    // Building-multi refrigerant capacity per element. Capacities in kW.
+    // An open pipe end carries 0 (and takes its size row), a unit its capacity of the unit kind
+    // and a count of 1; false when the element has no record or the unit no capacity.
+    virtual bool SetUnitCapacity(host::ObjectId id, const CalRefrigerantSettings& settings);
+    virtual bool SumChildCapacity(host::ObjectId id, const CalRefrigerantSettings& settings,
+                                  double& capacity, int& unitCount) const;
+    virtual bool SizeRefrigerantPipe(host::ObjectId id, const CalRefrigerantSettings& settings,
+                                     double capacity, int unitCount);
+    // The row of the largest capacity not above capacity; the largest row when none is (and it
+    // is above 0). False, row cleared, when the table does not load or offers neither.
+    virtual bool SelectRefrigerantSizeRow(int unitKind, std::wstring_view tableName,
+                                          double capacity, CalPipeSymbolRow& row);
+    // The pipe list of the sized route: one entry per symbol text, sorted by capacity and
+    // numbered. Entries whose symbol or text size cannot be found are left out with a message.
+    virtual bool BuildRefrigerantPipeList(const CalRefrigerantSettings& settings);
+    virtual bool SortPipeListEntries(const std::vector<CalPipeListEntry>& entries,
+                                     std::vector<CalPipeListEntry>& list) const;
+    // The block made for the symbol file and text (both trimmed); false, null, when none.
+    virtual bool FindSymbolBlock(std::wstring_view symbolFile, std::wstring_view text,
+                                 host::ObjectId& block) const;
+
+    // Branch marks of a refrigerant route: mark 2 (and the three-pipe flag) from the start up to
+    // a BS branch block, mark 1 where more than one unit lies behind, else 0.
+    // A block named "RB..." whose SBNM begins with "BS" (two characters at least).
+    virtual bool IsBranchKitBlock(host::ObjectId id) const;
+    // Whether the blocks connected to block at arrival lead to a BS block; marks those that do.
+    virtual bool MarkBranchKitsFrom(const host::ObjectIdList& candidates, host::ObjectId block,
+                                    const host::Point3d& arrival, host::ObjectIdList& visited);
+    // Adds the units reached from block at arrival to outlets; marks the route blocks behind
+    // which more than one lies.
+    virtual void CountBranchOutlets(const host::ObjectIdList& candidates, host::ObjectId block,
+                                    const host::Point3d& arrival, int& outlets);
+    // Both walks from the first element of the table; nothing for an empty table.
+    virtual void MarkBranchKits();
+
+    // Reducers at duct size changes and fitting geometry. Sizes in mm.
+    // A reducer on the smaller of the feeding and straight-on round pieces of every branching
+    // fitting whose sizes differ, then the width carried over end fittings; always 1.
+    virtual int InsertReducersAtBranchFittings();
+    // Reorders a fitting's connection points (by the first pair of parallel pieces): the first
+    // point on their line, then those off it, then the others on it. 1 when reordered or nothing
+    // to do, 0 when no order was found.
+    virtual int OrderConnectionPoints(host::ObjectId block, host::ObjectIdList& points,
+                                      const host::ObjectIdList& pieces) const;
+    // The point on the piece 500 past its crossing with the fitting's first crossing child,
+    // along the piece (from its end when fromEnd is set); with offset, also past half the
+    // child's width and the reducer's length. False, origin, when there is none.
+    virtual bool GetReducerPoint(host::ObjectId piece, host::ObjectId fitting, double width1,
+                                 double height1, double width2, double height2, int fromEnd,
+                                 host::Point3d& point, bool offset) const;
+    // The reducer's length between the two sizes: 225 for a rectangular piece, from the
+    // difference of the widths for a round one. 1, or 0 with length 0 for any other piece.
+    virtual int GetReducerLength(host::ObjectId piece, double width1, double height1, double width2,
+                                 double height2, double& length) const;
+    // Whether a double-line fitting among ids lies on the stretch of the piece through point.
+    virtual bool IsDoubleLineFittingOnRun(host::ObjectId piece, const host::ObjectIdList& ids,
+                                          int fromEnd, const host::Point3d& point) const;
+    // The piece cut at its crossings with ids (in list order) into segments; 0 when its end
+    // points cannot be read, else 1.
+    virtual int SplitPieceAtCrossings(host::ObjectId piece, const host::ObjectIdList& ids,
+                                      int fromEnd, std::vector<CalSegment>& segments) const;
+    // A reducer 500 from the fitting on the smaller of pieces a and b (through the main
+    // plug-in's reducer export), entered into the table. True when done or nothing is to be
+    // done (equal widths, a piece too short); false when a piece has no record, no point was
+    // found or the reducer could not be made.
+    virtual bool InsertReducer(host::ObjectId a, host::ObjectId b, host::ObjectId fitting);
+    // The main plug-in's reducer on the piece at point, the piece cut into the part nearer its
+    // insertion point (first sizes: width, height, diameter) and the other; 0 when the main
+    // plug-in does not offer it, else 1 with the ids of the parts it made (null for none).
+    virtual int CreateReducer(host::ObjectId piece, const host::Point3d& point,
+                              const std::array<int, 3>& first, const std::array<int, 3>& second,
+                              host::ObjectId& startPart, host::ObjectId& reducer,
+                              host::ObjectId& endPart);
+    // Round pieces under a branching fitting that feed an end fitting take the width of the
+    // fitting's parent; always 1.
+    virtual int CarryWidthOverEndFittings();
+
+    // Writing calculation results back to the drawing. Attribute entries of KX_ATTR are
+    // "key|value|...", parameters of KX_DUCTPARA "key:value".
+    // The application's text items, in order; false when the entity cannot be opened.
+    virtual bool ReadXDataStrings(host::ObjectId id, host::StringList& texts,
+                                  std::wstring_view app) const;
+    // Replaces the application's data by the texts; false when the entity cannot be opened for
+    // write.
+    virtual bool WriteXDataStrings(host::ObjectId id, const host::StringList& texts,
+                                   std::wstring_view app) const;
+    // The value of every entry whose key is key (further fields kept). False, the record left
+    // as it was, when no entry has the key or the entity cannot be read or written.
+    virtual bool SetXDataValue(host::ObjectId id, std::wstring_view key, std::wstring_view value,
+                               std::wstring_view app) const;
+    // S120 := the size text of the element ("%g", or the refrigerant texts joined with "x").
+    virtual bool WriteSizeAttribute(const CalElement& element) const;
+    virtual bool WriteRectDuctSize(const CalElement& element) const;     // S121, S122
+    virtual bool WriteRoundDuctSize(const CalElement& element) const;    // S120
+    virtual bool WriteFittingSizeText(const CalElement& element) const;  // SSP1
+    // The fitting's size text from its run and branch pieces (such as 50x40x50); empty when
+    // nothing can be composed.
+    virtual std::wstring ComposeFittingSizeText(host::ObjectId fitting) const;
+    // S100 (SA01 for unit kind 1, else SA02) := the value, only where the entity holds a value
+    // already; always true.
+    virtual bool SetAirflowAttribute(host::ObjectId id, double airVolume) const;
+    virtual bool SetCapacityAttribute(host::ObjectId id, int unitKind, double capacity) const;
+    // The same over the entities the user selects; false when nothing was selected.
+    virtual bool SetAirflowOfSelection(double airVolume) const;
+    virtual bool SetCapacityOfSelection(int unitKind, double capacity) const;
+    // The KX_DUCTPARA parameters ("%f") of the fitting's ends and, for a round fitting, its SSP1
+    // text. sectionClass: 1 rectangular, 2 round. False at the first write that fails.
+    virtual bool WriteDuctFittingParams(host::ObjectId fitting, int fittingCode, int sectionClass,
+                                        const CalSizePairs& sizes) const;
+    // The fitting's end sizes from the pieces at its connection points, written as its
+    // parameters; false, nothing written, for an unknown fitting or unreadable links.
+    virtual bool SizeDuctFitting(const CalElement& element) const;
+    // The write-back passes of the calculations; always true.
+    virtual bool WritePipeResults();
+    virtual bool WriteDuctResults();
+    virtual bool WriteRefrigerantResults(const CalRefrigerantSettings& settings);
+    // The suffix, height (by the drawing scale) and width factor of the size texts; always true.
+    virtual bool GetSizeTextParams(std::wstring& suffix, double& height, double& widthFactor) const;
+
+    // Size labels, symbol blocks and pipe symbol stamps.
+    virtual bool WritePipeSizeLabel(const CalElement& element) const;
+    virtual bool WriteRectSizeLabel(const CalElement& element) const;
+    virtual bool WriteRoundSizeLabel(const CalElement& element) const;
+    virtual bool WriteS120Label(const CalElement& element) const;
+    // The symbol file of the calculation folder inserted into the drawing (scaled down by
+    // divisor); its entities into ids. False, with a message, when the file is not found.
+    virtual bool InsertSymbolDxf(std::wstring_view symbolFile, host::ObjectIdList& ids,
+                                 double divisor) const;
+    // The block of the symbol drawing with the text centred on it, made once per pair of symbol
+    // file and text while the object lives; false when it cannot be made.
+    virtual bool CreateSymbolBlock(std::wstring_view symbolFile, std::wstring_view text,
+                                   double textHeight, host::ObjectId& block);
+    // The piece's number (S480) and three-pipe flag ($P05) from its entry in the pipe list, and
+    // its symbol placed along it; false, with a message for most causes, when any step fails.
+    virtual bool StampPipeSymbol(const CalElement& element, const CalRefrigerantSettings& settings);
+
 private:
     void Reindex();
+    // The refrigerant row's values stored in the record of a piece with a pipe kind, the table
+    // chosen by its branch flag.
+    bool StoreRefrigerantRow(host::ObjectId id, const CalRefrigerantSettings& settings,
+                             double capacity);
     // The prompt loop of the three value picks: asks until an entity is picked; false when the
     // user cancelled or typed the keyword E.
     bool PickWithEnd(unsigned promptId, host::ObjectId& picked) const;
@@ -312,4 +497,6 @@ private:
     std::vector<std::pair<host::ObjectId, host::Color>> m_colours;
     host::ObjectIdList m_keptBranchIds;
     CalTables m_tables;
+    std::vector<CalPipeListEntry> m_pipeList;
+    std::vector<CalSymbolBlockEntry> m_symbolBlocks;  // the symbol blocks made so far
 };

@@ -26,8 +26,19 @@ bool cKXCAL_ComFunc::CollectRoute(host::ObjectId picked, const host::Point3d& po
     return true;
 }
 
-int cKXCAL_ComFunc::SettleCommonChildFlows(int /*value*/)
+int cKXCAL_ComFunc::SettleCommonChildFlows(const DuctSizingParams& params)
 {
+    // By index: sizing again adds no record, but a reference could still move.
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        host::ObjectId child;
+        double common = 0.0;
+        if (!GetUnlinkedChildOfFitting(m_elements[i].id, child) ||
+            !GetCommonChildFlow(child, common))
+            continue;
+        if (const CalElement* below = ElementOf(child);
+            below != nullptr && below->airVolume != common)
+            (void)SizeDuctForAirflow(child, common, params);
+    }
     return 1;
 }
 

@@ -12,6 +12,10 @@ namespace kxcal {
 
 // The calculation kind of the duct calculator, whose walks differ from the others'.
 inline constexpr short kDuctCalculatorKind = 3;
+// The duct fittings' shape parameters: entries "key:value".
+inline constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
+// The parts' attribute list: entries "key|value|...".
+inline constexpr wchar_t kAttributeApp[] = L"KX_ATTR";
 
 // The attribute's text with blanks trimmed; empty when the part or the main plug-in cannot give
 // it.

@@ -6,6 +6,7 @@
 
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
 #include "AddIn/KxKXCAL/tests/cal_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/modules.h"
@@ -53,6 +54,43 @@ protected:
         for (int i = 0; i < marks; ++i)
             points.push_back({at.x + 0.03 * i, at.y, 0});
         return m_builder->PartAt(name, at, points, kind, std::move(attributes));
+    }
+    // A straight duct piece of the main plug-in (with its KX_LINK, KX_ATTR and KX_DUCTPARA) from
+    // a to b: round of the diameter when height is 0, else width x height; null when the main
+    // plug-in made none.
+    host::ObjectId MadeDuct(host::Point3d a, host::Point3d b, int width, int height = 0)
+    {
+        using MakeDuctAttFn = int (*)(const wchar_t*, int, int, host::Point3d, host::Point3d,
+                                      double, const wchar_t*, const wchar_t*, const wchar_t*,
+                                      const void*, const wchar_t*, host::ObjectId*) noexcept;
+        const auto make = host::FindExportAs<MakeDuctAttFn>(m_tarvo, "KXAddinMakeDuctAtt");
+        EXPECT_NE(make, nullptr);
+        host::ObjectId id;
+        if (make == nullptr)
+            return id;
+        const std::wstring size = std::to_wstring(width), second = std::to_wstring(height);
+        (void)make(L"1", height != 0 ? 1 : 0, 1, a, b, 0.0, size.c_str(), second.c_str(),
+                   size.c_str(), nullptr, L"0", &id);
+        return id;
+    }
+    // Appends the attributes to the part's KX_ATTR entries, as the attribute dialogs store them.
+    void AddAttributes(host::ObjectId id, const Attributes& attributes)
+    {
+        host::StringList texts;
+        (void)hostutil::ReadXDataStrings(id, L"KX_ATTR", texts);
+        for (const auto& [key, value] : attributes)
+            texts.push_back(key + L"|" + value + L"|1|0|99|1|");
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", texts),
+                  hostutil::XDataWrite::Written);
+    }
+    // A round duct piece of the main plug-in with its shape, diameter and length attributes.
+    host::ObjectId MadeRoundDuct(host::Point3d a, host::Point3d b, int diameter)
+    {
+        const host::ObjectId id = MadeDuct(a, b, diameter);
+        AddAttributes(id, {{L"S016", L"MARU"},
+                           {L"S120", std::to_wstring(diameter)},
+                           {L"S304", std::to_wstring(static_cast<int>((b - a).Length()))}});
+        return id;
     }
     host::ObjectId RouteGroup(const host::ObjectIdList& members)
     {

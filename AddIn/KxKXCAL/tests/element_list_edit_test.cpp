@@ -57,7 +57,6 @@ TEST_F(ElementListEditTest, ACommonChildFlowNeedsTwoChildrenOfOneAirVolume)
         double flow = -1;
         EXPECT_EQ(calc.GetCommonChildFlow(parent, flow), c.common);
         EXPECT_EQ(flow, c.flow);
-        EXPECT_EQ(calc.SettleCommonChildFlows(0), 1);
     }
 }
 
