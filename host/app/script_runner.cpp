@@ -16,6 +16,7 @@
 #include "host/editor/document_view.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/model_viewports.h"
 #include "host/editor/page_frames.h"
 #include "host/editor/plugin.h"
@@ -28,6 +29,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/modeless_dialogs.h"
+#include "host/ui/canvas.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 #include "host/ui/windows.h"
@@ -312,6 +314,26 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         }
         if (request.region == DrawingRegion::Pages)
             return PicturePages(doc->GetDatabase(), request, picture, file, where);
+        if (request.region == DrawingRegion::Shown) {
+            // The view as its window shows it: the drawing in the view's own pixels, and over it
+            // what was drawn straight on the view (a view hint among it).
+            const Canvas* onView = DrawingViewCanvas();
+            if (!ViewPixelsFollowZoom())
+                return At(where, L"@picture shown: the view's pixels do not follow its zoom "
+                                 L"(@view zoom before what is to be pictured)");
+            if (!planView)
+                return At(where, L"@picture shown: the view does not look down on the plan");
+            if (onView == nullptr || onView->Size().cx < 1 || onView->Size().cy < 1)
+                return At(where, L"@picture shown: the drawing's view has no window to show");
+            picture.size = onView->Size();
+            picture.window = ViewWorldWindow(DocumentView(*doc));
+            picture.shownOver = onView;
+            picture.overlay = ShownDragPreview();
+            auto rendered = WriteNotedDrawingPicture(doc->GetDatabase(), picture, file);
+            if (!rendered)
+                return At(where, L"@picture shown: " + rendered.error().message);
+            return {};
+        }
         // A split model-space screen is pictured as the screen shows it: each viewport in its
         // place with its own direction and freezes.
         if (request.region == DrawingRegion::None)
@@ -410,6 +432,15 @@ std::wstring CarryOut(const ForeignWindowRequest& request, const SourceLine& whe
     return {};
 }
 
+// Sets whether the views' pixels follow their zoom; what was drawn straight on the view in the
+// pixels before goes with a repaint.
+std::wstring CarryOut(const ViewPixelsRequest& request, const SourceLine&)
+{
+    SetViewPixelsFollowZoom(request.followZoom);
+    (void)RepaintDrawingView();
+    return {};
+}
+
 // CMDACTIVE's script bit on the document the script starts in, while it runs.
 class ScriptActivity {
 public:
@@ -486,6 +517,10 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
             SetDragWaitHook({});
         }
     } hookRemoval;
+    // A script's @view zoom lasts as long as the script.
+    const struct ViewPixelsReset {
+        ~ViewPixelsReset() { SetViewPixelsFollowZoom(false); }
+    } viewPixelsReset;
     for (;;) {
         stop = PushScript(events, next);
         const bool last = stop == events.size();

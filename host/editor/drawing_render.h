@@ -75,6 +75,10 @@ struct DrawingPicture {
     // grey line, instead of the one view above (window, viewDirection and frozenLayers then
     // unused; the overlay shows in every pane, seen along its direction). Empty: one view.
     std::vector<PicturePane> panes{};
+    // Drawn over everything else, pixel for pixel: a canvas of the picture's size whose pixels
+    // other than the background's colour cover the drawing (what a view shows drawn straight on
+    // it, over the drawing in that view's pixels); null: none. Borrowed for the call.
+    const Canvas* shownOver = nullptr;
 };
 
 // The turn a picture along viewDirection draws through: the direction becomes Z, world Z shows
