@@ -22,6 +22,7 @@
 #include "host/editor/plugin.h"
 #include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
+#include "host/ui/canvas.h"
 #include "host/ui/control_bar.h"
 #include "host/ui/control_text_fit.h"
 #include "host/ui/dialog.h"
@@ -29,7 +30,6 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/modeless_dialogs.h"
-#include "host/ui/canvas.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 #include "host/ui/windows.h"
@@ -319,8 +319,9 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             // what was drawn straight on the view (a view hint among it).
             const Canvas* onView = DrawingViewCanvas();
             if (!ViewPixelsFollowZoom())
-                return At(where, L"@picture shown: the view's pixels do not follow its zoom "
-                                 L"(@view zoom before what is to be pictured)");
+                return At(where,
+                          L"@picture shown: the view's pixels do not follow its zoom "
+                          L"(@view zoom before what is to be pictured)");
             if (!planView)
                 return At(where, L"@picture shown: the view does not look down on the plan");
             if (onView == nullptr || onView->Size().cx < 1 || onView->Size().cy < 1)

@@ -7,8 +7,8 @@
 
 #include "host/db/world_draw.h"
 #include "host/export.h"
-#include "host/geom/point_vector.h"
 #include "host/geom/matrix.h"
+#include "host/geom/point_vector.h"
 #include "host/ui/geometry_px.h"
 
 namespace host {
