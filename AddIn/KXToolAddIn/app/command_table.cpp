@@ -1,6 +1,7 @@
 #include "AddIn/KXToolAddIn/app/command_table.h"
 
 #include "AddIn/KXToolAddIn/app/tool_commands.h"
+#include "AddIn/KXToolAddIn/gallery/gallery_commands.h"
 #include "AddIn/KXToolAddIn/quickedit/quick_edit_command.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 #include "AddIn/KXToolAddIn/statusbar/status_bar_commands.h"
@@ -9,6 +10,8 @@
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
+
+#include <functional>
 
 namespace kxtool {
 
@@ -41,9 +44,11 @@ constexpr FrameCommand kCommands[] = {
 
 struct GalleryCommand {
     const wchar_t* name;
+    void (*body)();  // null: a stand-in that says the command is not available yet
 };
-constexpr GalleryCommand kGallery[] = {
-    {L"TOOL_DxfDraw"}, {L"TOOL_DxfPitch"}, {L"TOOL_DxfContinue"}};
+constexpr GalleryCommand kGallery[] = {{L"TOOL_DxfDraw", nullptr},
+                                       {L"TOOL_DxfPitch", &DxfPitch_Command},
+                                       {L"TOOL_DxfContinue", &DxfContinue_Command}};
 constexpr char kGalleryOwner[] = "Part drawing gallery placement";
 
 }  // namespace
@@ -58,10 +63,12 @@ bool RegisterGalleryCommands()
     host::CommandStack& commands = host::CommandStack::Get();
     for (const GalleryCommand& row : kGallery) {
         const std::wstring name = row.name;
-        auto standIn = [name] { host::PrintF(L"\n%s is not available yet\n", name); };
+        std::function<void()> body = row.body;
+        if (row.body == nullptr)
+            body = [name] { host::PrintF(L"\n%s is not available yet\n", name); };
         if (commands.Add(kCommandGroup, row.name, row.name,
                          CommandFlags::Transparent | CommandFlags::NoHistory,
-                         standIn) != host::Status::Ok)
+                         std::move(body)) != host::Status::Ok)
             return false;
     }
     return true;
@@ -71,8 +78,9 @@ std::vector<std::string> GalleryStandInLines()
 {
     std::vector<std::string> lines;
     for (const GalleryCommand& row : kGallery)
-        lines.push_back(
-            hostutil::StandInLine("command", host::ToUtf8(row.name), kFile, kGalleryOwner));
+        if (row.body == nullptr)
+            lines.push_back(
+                hostutil::StandInLine("command", host::ToUtf8(row.name), kFile, kGalleryOwner));
     return lines;
 }
 
