@@ -5,13 +5,8 @@
 #include "AddIn/KXToolAddIn/quickedit/quick_edit_command.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 #include "AddIn/KXToolAddIn/statusbar/status_bar_commands.h"
-#include "hostutil/stand_in_line.h"
 
-#include "host/base/text.h"
-#include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
-
-#include <functional>
 
 namespace kxtool {
 
@@ -25,7 +20,6 @@ constexpr unsigned kPickSet = 2;
 constexpr unsigned kTransparentPickSet = 3;
 constexpr unsigned kTransparent = 1;
 constexpr CommandFlags kRedrawInterruptible = CommandFlags::Redraw | CommandFlags::Interruptible;
-constexpr char kFile[] = "AddIn/KXToolAddIn/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
     {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr,
@@ -44,12 +38,11 @@ constexpr FrameCommand kCommands[] = {
 
 struct GalleryCommand {
     const wchar_t* name;
-    void (*body)();  // null: a stand-in that says the command is not available yet
+    void (*body)();
 };
-constexpr GalleryCommand kGallery[] = {{L"TOOL_DxfDraw", nullptr},
+constexpr GalleryCommand kGallery[] = {{L"TOOL_DxfDraw", &DxfDraw_Command},
                                        {L"TOOL_DxfPitch", &DxfPitch_Command},
                                        {L"TOOL_DxfContinue", &DxfContinue_Command}};
-constexpr char kGalleryOwner[] = "Part drawing gallery placement";
 
 }  // namespace
 
@@ -62,26 +55,12 @@ bool RegisterGalleryCommands()
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const GalleryCommand& row : kGallery) {
-        const std::wstring name = row.name;
-        std::function<void()> body = row.body;
-        if (row.body == nullptr)
-            body = [name] { host::PrintF(L"\n%s is not available yet\n", name); };
         if (commands.Add(kCommandGroup, row.name, row.name,
                          CommandFlags::Transparent | CommandFlags::NoHistory,
-                         std::move(body)) != host::Status::Ok)
+                         row.body) != host::Status::Ok)
             return false;
     }
     return true;
-}
-
-std::vector<std::string> GalleryStandInLines()
-{
-    std::vector<std::string> lines;
-    for (const GalleryCommand& row : kGallery)
-        if (row.body == nullptr)
-            lines.push_back(
-                hostutil::StandInLine("command", host::ToUtf8(row.name), kFile, kGalleryOwner));
-    return lines;
 }
 
 }  // namespace kxtool

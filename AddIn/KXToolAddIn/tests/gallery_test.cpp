@@ -1,16 +1,29 @@
 // The part drawing gallery: its candidates in a folder tree (a hyphen and an attribute table
-// beside the drawing), rows of 30 at the pitch, the pitch prompt and the restart switch.
+// beside the drawing), rows of 30 at the pitch, the pitch prompt and the restart switch, and a run
+// placing the parts of a folder with their records, an unreadable drawing named and passed over.
+#include "AddIn/KXToolAddIn/app/tool_options.h"
 #include "AddIn/KXToolAddIn/gallery/gallery_candidates.h"
 #include "AddIn/KXToolAddIn/gallery/gallery_commands.h"
 #include "AddIn/KXToolAddIn/gallery/gallery_layout.h"
+#include "AddIn/KXToolAddIn/gallery/route_layer_table.h"
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/paths.h"
+#include "host/base/profile.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -123,6 +136,90 @@ TEST_F(GalleryTest, ThePitchPromptKeepsItsValueOnEnterAndOnCancel)
     kxtool::DxfPitch_Command();
     EXPECT_DOUBLE_EQ(kxtool::Gallery().pitch, 2000.0);
     EXPECT_NE(host::Transcript::Get().Text().find(L"ﾋﾟｯﾁ: <2000.0>:"), std::wstring::npos);
+}
+
+TEST_F(GalleryTest, APartTakesTheLayerOfTheLongestFolderTheTableNames)
+{
+    const fs::path table = m_root / "layers.txt";
+    std::ofstream(table) << "layer|colour|r|g|b|-|folder\n--\n"
+                            "EQ|3|0|255|0|x|C:\\Parts\n"
+                            "PUMP|5|0|0|255|x|c:\\parts\\pump\n"
+                            "SHORT|1|255|0|0\n";
+    const std::vector<kxtool::RouteLayerRow> rows =
+        kxtool::ReadRouteLayerTable(host::PathToText(table));
+    ASSERT_EQ(rows.size(), 2u) << "the headings and a short row are passed over";
+    EXPECT_EQ(rows[1].colorIndex, 5);
+    EXPECT_EQ(rows[1].blue, 255);
+    struct Case {
+        const wchar_t* folder;
+        const wchar_t* layer;  // null: no row
+    };
+    for (const Case& c : {Case{L"C:\\Parts\\Pump\\Big", L"PUMP"}, Case{L"C:\\Parts\\Fan", L"EQ"},
+                          Case{L"D:\\Other", nullptr}}) {
+        SCOPED_TRACE(host::ToUtf8(c.folder));
+        const kxtool::RouteLayerRow* row = kxtool::RouteLayerFor(rows, c.folder);
+        ASSERT_EQ(row != nullptr, c.layer != nullptr);
+        if (row != nullptr)
+            EXPECT_EQ(row->layer, c.layer);
+    }
+    EXPECT_TRUE(kxtool::ReadRouteLayerTable(host::PathToText(m_root / "missing.txt")).empty());
+}
+
+TEST_F(GalleryTest, ARunPlacesEachPartWithItsRecordsAndNamesAnUnreadableOne)
+{
+    const fs::path folder = m_root / host::ToPath(L"部品") / host::ToPath(L"ポンプ");
+    fs::create_directories(folder);
+    const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / host::ToPath(L"Parts/機器/ポンプ");
+    for (const char* name : {"P100-01.dxf", "P100-05.dxf", "P100.csv"})
+        fs::copy_file(sample / name, folder / name);
+    fs::copy_file(sample / "P100-01.dxf", folder / "P100.dxf");  // no view code: no candidate
+    fs::copy_file(sample / "P100.csv", folder / "BAD.csv");
+    std::ofstream(folder / "BAD-01.dxf") << "not a drawing\n";
+    kxtool::LoadedOptions().singleLineEquipment = L"単線;";
+    // Attribute tables are read under the standard-parts folder of the main settings.
+    ASSERT_TRUE(host::WriteProfileString(m_root / "main.ini", L"環境設定", L"標準部品",
+                                         host::PathToText(folder.parent_path())));
+    KxComn_SetIniFile(host::PathToText(m_root / "main.ini").c_str());
+    host::InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(folder.parent_path())}});
+    {
+        host::DocumentLock lock(*host::DocumentManager::Get().Current());
+        kxtool::DxfDraw_Command();
+    }
+    kxtool::LoadedOptions() = {};
+    KxComn_SetIniFile(L"");
+    const std::wstring printed = host::Transcript::Get().Text();
+    EXPECT_NE(printed.find(L"BAD-01.dxf]が読み込めません。"), std::wstring::npos)
+        << host::ToUtf8(printed);
+
+    host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+    std::vector<host::ObjectId> parts;
+    for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(db.ModelSpaceId())->EntityIds())
+        if (host::OpenForRead<host::BlockReference>(id))
+            parts.push_back(id);
+    ASSERT_EQ(parts.size(), 2u);
+    const std::wstring views[] = {L"01", L"05"};
+    double lastRight = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        host::StringList link, attributes;
+        ASSERT_EQ(hostutil::ReadXDataStrings(parts[i], L"KX_LINK", link),
+                  hostutil::XDataRead::Found);
+        EXPECT_EQ(link, (host::StringList{L"0|||" + views[i] + L"|" + host::PathToText(folder) +
+                                          L"|1|"}));
+        ASSERT_EQ(hostutil::ReadXDataStrings(parts[i], L"KX_ATTR", attributes),
+                  hostutil::XDataRead::Found);
+        const auto height = std::find_if(attributes.begin(), attributes.end(),
+                                         [](auto& a) { return a.starts_with(L"S401|"); });
+        ASSERT_NE(height, attributes.end());
+        EXPECT_TRUE(height->starts_with(L"S401|0|")) << host::ToUtf8(*height);
+        auto reference = host::OpenForRead<host::Entity>(parts[i]);
+        const auto box = reference->GeomExtents();
+        ASSERT_TRUE(box);
+        // The first part's lower left at the origin, the next the pitch right of it.
+        EXPECT_NEAR(box->Min().x, i == 0 ? 0.0 : lastRight + kxtool::kGalleryPitch, 1e-6);
+        EXPECT_NEAR(box->Min().y, 0.0, 1e-6);
+        lastRight = box->Max().x;
+    }
 }
 
 }  // namespace
