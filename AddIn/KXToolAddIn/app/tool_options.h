@@ -11,7 +11,7 @@ namespace kxtool {
 struct ToolOptions {
     bool dxfDraw = false;    // [環境設定] DXFDRAW is "ON"
     int dynamicTooltip = 0;  // 0 off, 2 on
-    std::wstring routeLayerFile;       // [環境設定] 経路画層: the gallery's route-layer table
+    std::wstring routeLayerFile;  // [環境設定] 経路画層: the gallery's route-layer table
     std::wstring singleLineEquipment;  // [環境設定] 単線機器: folder-name fragments split at ";"
 };
 
