@@ -15,6 +15,7 @@
 #include "host/db/open.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kxtool {
 
@@ -32,24 +33,9 @@ std::wstring AreaValue(host::ObjectId id, const std::wstring& conditionValue)
     return host::Format(L"%d", static_cast<int>(area));
 }
 
-}  // namespace
-
-double ObjectArea(host::ObjectId id)
-{
-    auto entity = host::OpenForRead<host::Entity>(id);
-    if (!entity)
-        return 0.0;
-    const auto* curve = host::Cast<host::Curve>(&*entity);
-    if (curve != nullptr && host::Cast<host::Line>(&*entity) == nullptr)
-        if (const auto area = curve->Area())
-            return std::fabs(*area);
-    const auto box = entity->GeomExtents();
-    if (!box)
-        return 0.0;
-    return (box->Max().x - box->Min().x) * (box->Max().y - box->Min().y);
-}
-
-std::wstring ObjectValue(host::ObjectId id, const FindCondition& condition, bool* marked)
+// ObjectValue over the object's KX_ATTR record read at most once for all its conditions.
+std::wstring ValueOf(host::ObjectId id, const FindCondition& condition, bool* marked,
+                     std::optional<host::StringList>& record)
 {
     if (condition.id == kAreaId)
         return AreaValue(id, condition.value);
@@ -75,10 +61,35 @@ std::wstring ObjectValue(host::ObjectId id, const FindCondition& condition, bool
         return condition.id == kColourId ? std::to_wstring(entity->ColorIndex())
                                          : entity->Linetype();
     }
-    host::StringList record;
-    if (hostutil::ReadXDataStrings(id, L"KX_ATTR", record) != hostutil::XDataRead::Found)
-        return {};
-    return kxcomn::AttributeValueInRecord(record, condition.id);
+    if (!record) {
+        record.emplace();
+        if (hostutil::ReadXDataStrings(id, L"KX_ATTR", *record) != hostutil::XDataRead::Found)
+            record->clear();
+    }
+    return kxcomn::AttributeValueInRecord(*record, condition.id);
+}
+
+}  // namespace
+
+double ObjectArea(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return 0.0;
+    const auto* curve = host::Cast<host::Curve>(&*entity);
+    if (curve != nullptr && host::Cast<host::Line>(&*entity) == nullptr)
+        if (const auto area = curve->Area())
+            return std::fabs(*area);
+    const auto box = entity->GeomExtents();
+    if (!box)
+        return 0.0;
+    return (box->Max().x - box->Min().x) * (box->Max().y - box->Min().y);
+}
+
+std::wstring ObjectValue(host::ObjectId id, const FindCondition& condition, bool* marked)
+{
+    std::optional<host::StringList> record;
+    return ValueOf(id, condition, marked, record);
 }
 
 bool ValueMatches(std::wstring objectValue, std::wstring conditionValue, std::wstring_view op)
@@ -106,8 +117,9 @@ bool ValueMatches(std::wstring objectValue, std::wstring conditionValue, std::ws
 bool MatchesConditions(host::ObjectId id, const std::vector<FindCondition>& conditions,
                        bool* marked)
 {
+    std::optional<host::StringList> record;
     for (const FindCondition& condition : conditions)
-        if (!ValueMatches(ObjectValue(id, condition, marked), condition.value, condition.op))
+        if (!ValueMatches(ValueOf(id, condition, marked, record), condition.value, condition.op))
             return false;
     return true;
 }

@@ -11,18 +11,26 @@
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace kxtool {
 
 namespace {
 
-bool Contains(const host::ObjectIdList& ids, host::ObjectId id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+// The found objects in order, and as a set for the look-ups of a large scan.
+struct Found {
+    host::ObjectIdList ids;
+    std::unordered_set<host::ObjectId> members;
+
+    bool Has(host::ObjectId id) const { return members.count(id) != 0; }
+    void Add(host::ObjectId id)
+    {
+        if (members.insert(id).second)
+            ids.push_back(id);
+    }
+};
 
 // The wire-count text a run's pieces must have: the compared one, upper case; none when no
 // wire-count text is compared.
@@ -36,14 +44,13 @@ std::optional<std::wstring> ComparedWireText(const std::vector<FindCondition>& c
 
 // The runs hanging on the wiring piece, appended to found when not there yet and, with a
 // compared text, when their wire-count text is empty or that text.
-void AppendRuns(host::ObjectId piece, const std::optional<std::wstring>& text,
-                host::ObjectIdList& found)
+void AppendRuns(host::ObjectId piece, const std::optional<std::wstring>& text, Found& found)
 {
     host::ObjectIdList runs;
     if (KxComn_GetWireRoots(piece, runs, 0) < 0)
         return;
     for (host::ObjectId id : runs) {
-        if (Contains(found, id))
+        if (found.Has(id))
             continue;
         if (text) {
             WireCountMark mark;
@@ -52,7 +59,7 @@ void AppendRuns(host::ObjectId piece, const std::optional<std::wstring>& text,
             if (!own.empty() && own != *text)
                 continue;
         }
-        found.push_back(id);
+        found.Add(id);
     }
 }
 
@@ -62,13 +69,14 @@ host::ObjectIdList FindByConditions(host::Database& db, host::ObjectId sample,
                                     const std::vector<FindCondition>& conditions,
                                     const host::ObjectIdList& excluded)
 {
-    host::ObjectIdList found;
+    Found found;
+    const std::unordered_set<host::ObjectId> left(excluded.begin(), excluded.end());
     const host::ClassInfo* sampleClass = nullptr;
     if (auto entity = host::OpenForRead<host::Entity>(sample))
         sampleClass = &entity->Class();
     auto model = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
     if (sampleClass == nullptr || !model)
-        return found;
+        return {};
     const host::ObjectIdList candidates = model->EntityIds();
     model.Close();
     const std::optional<std::wstring> wireText = ComparedWireText(conditions);
@@ -81,7 +89,7 @@ host::ObjectIdList FindByConditions(host::Database& db, host::ObjectId sample,
                 break;  // what was found so far stays
             progress.At(static_cast<int>(i));
         }
-        if (Contains(excluded, id) || Contains(found, id))
+        if (left.count(id) != 0 || found.Has(id))
             continue;
         auto entity = host::OpenForRead<host::Entity>(id);
         if (!entity || &entity->Class() != sampleClass)
@@ -91,11 +99,11 @@ host::ObjectIdList FindByConditions(host::Database& db, host::ObjectId sample,
         if (!MatchesConditions(id, conditions, &marked) || !layers.Accepts(*entity))
             continue;
         entity.Close();
-        found.push_back(id);
+        found.Add(id);
         if (marked)
             AppendRuns(id, wireText, found);
     }
-    return found;
+    return found.ids;
 }
 
 }  // namespace kxtool
