@@ -12,6 +12,8 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/geom/matrix.h"
 
 #include <memory>
@@ -20,14 +22,15 @@ namespace kxtool {
 
 namespace {
 
-// The part's layer made current in the working drawing, created when missing.
+// The part's layer made current in every open drawing, created where missing.
 void MakeCurrentLayer(const std::wstring& layer)
 {
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return;
-    if (const auto id = host::FindOrAddLayer(*db, layer))
-        (void)db->SetCurrentLayer(*id);
+    for (host::Document* doc : host::DocumentManager::Get().All()) {
+        const host::DocumentLock lock(*doc);
+        host::Database& db = doc->GetDatabase();
+        if (const auto id = host::FindOrAddLayer(db, layer))
+            (void)db.SetCurrentLayer(*id);
+    }
 }
 
 // The first record of the attribute table with its height cleared, as KX_ATTR, and the link.

@@ -15,6 +15,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -192,6 +193,8 @@ TEST_F(GalleryTest, ARunPlacesEachPartWithItsRecordsAndNamesAnUnreadableOne)
         << host::ToUtf8(printed);
 
     host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+    // Without a route-layer table the parts go on layer 0, made current.
+    EXPECT_EQ(host::OpenForRead<host::LayerRecord>(db.CurrentLayer())->Name(), L"0");
     std::vector<host::ObjectId> parts;
     for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(db.ModelSpaceId())->EntityIds())
         if (host::OpenForRead<host::BlockReference>(id))
