@@ -49,6 +49,45 @@ protected:
         fs::create_directories(file.parent_path());
         std::ofstream(file) << "0\nEOF\n";
     }
+    // 部品/ポンプ: P100-01 and P100-05 with their table, P100.dxf without a view code, and a
+    // drawing BAD-01.dxf that is none; the standard-parts folder of the main settings above it.
+    fs::path WritePumpFolder()
+    {
+        const fs::path folder = m_root / host::ToPath(L"部品") / host::ToPath(L"ポンプ");
+        fs::create_directories(folder);
+        const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / host::ToPath(L"Parts/機器/ポンプ");
+        for (const char* name : {"P100-01.dxf", "P100-05.dxf", "P100.csv"})
+            fs::copy_file(sample / name, folder / name);
+        fs::copy_file(sample / "P100-01.dxf", folder / "P100.dxf");
+        fs::copy_file(sample / "P100.csv", folder / "BAD.csv");
+        std::ofstream(folder / "BAD-01.dxf") << "not a drawing\n";
+        // Attribute tables are read under the standard-parts folder of the main settings.
+        EXPECT_TRUE(host::WriteProfileString(m_root / "main.ini", L"環境設定", L"標準部品",
+                                             host::PathToText(folder.parent_path())));
+        return folder;
+    }
+    // TOOL_DxfDraw on the folder, with the loaded options as the test set them.
+    void RunGallery(const fs::path& folder)
+    {
+        KxComn_SetIniFile(host::PathToText(m_root / "main.ini").c_str());
+        host::InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(folder)}});
+        {
+            host::DocumentLock lock(*host::DocumentManager::Get().Current());
+            kxtool::DxfDraw_Command();
+        }
+        kxtool::LoadedOptions() = {};
+        KxComn_SetIniFile(L"");
+    }
+    std::vector<host::ObjectId> PlacedParts()
+    {
+        host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+        std::vector<host::ObjectId> parts;
+        for (host::ObjectId id :
+             host::OpenForRead<host::BlockRecord>(db.ModelSpaceId())->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id))
+                parts.push_back(id);
+        return parts;
+    }
 };
 
 TEST_F(GalleryTest, APartDrawingWithAHyphenAndItsTableBesideItIsACandidate)
@@ -168,26 +207,9 @@ TEST_F(GalleryTest, APartTakesTheLayerOfTheLongestFolderTheTableNames)
 
 TEST_F(GalleryTest, ARunPlacesEachPartWithItsRecordsAndNamesAnUnreadableOne)
 {
-    const fs::path folder = m_root / host::ToPath(L"部品") / host::ToPath(L"ポンプ");
-    fs::create_directories(folder);
-    const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / host::ToPath(L"Parts/機器/ポンプ");
-    for (const char* name : {"P100-01.dxf", "P100-05.dxf", "P100.csv"})
-        fs::copy_file(sample / name, folder / name);
-    fs::copy_file(sample / "P100-01.dxf", folder / "P100.dxf");  // no view code: no candidate
-    fs::copy_file(sample / "P100.csv", folder / "BAD.csv");
-    std::ofstream(folder / "BAD-01.dxf") << "not a drawing\n";
+    const fs::path folder = WritePumpFolder();
     kxtool::LoadedOptions().singleLineEquipment = L"単線;";
-    // Attribute tables are read under the standard-parts folder of the main settings.
-    ASSERT_TRUE(host::WriteProfileString(m_root / "main.ini", L"環境設定", L"標準部品",
-                                         host::PathToText(folder.parent_path())));
-    KxComn_SetIniFile(host::PathToText(m_root / "main.ini").c_str());
-    host::InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(folder.parent_path())}});
-    {
-        host::DocumentLock lock(*host::DocumentManager::Get().Current());
-        kxtool::DxfDraw_Command();
-    }
-    kxtool::LoadedOptions() = {};
-    KxComn_SetIniFile(L"");
+    RunGallery(folder.parent_path());
     const std::wstring printed = host::Transcript::Get().Text();
     EXPECT_NE(printed.find(L"BAD-01.dxf]が読み込めません。"), std::wstring::npos)
         << host::ToUtf8(printed);
@@ -195,10 +217,7 @@ TEST_F(GalleryTest, ARunPlacesEachPartWithItsRecordsAndNamesAnUnreadableOne)
     host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
     // Without a route-layer table the parts go on layer 0, made current.
     EXPECT_EQ(host::OpenForRead<host::LayerRecord>(db.CurrentLayer())->Name(), L"0");
-    std::vector<host::ObjectId> parts;
-    for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(db.ModelSpaceId())->EntityIds())
-        if (host::OpenForRead<host::BlockReference>(id))
-            parts.push_back(id);
+    const std::vector<host::ObjectId> parts = PlacedParts();
     ASSERT_EQ(parts.size(), 2u);
     const std::wstring views[] = {L"01", L"05"};
     double lastRight = 0;
@@ -223,6 +242,31 @@ TEST_F(GalleryTest, ARunPlacesEachPartWithItsRecordsAndNamesAnUnreadableOne)
         EXPECT_NEAR(box->Min().y, 0.0, 1e-6);
         lastRight = box->Max().x;
     }
+}
+
+TEST_F(GalleryTest, ThePartsOfAFolderTakeItsRouteLayerAndColour)
+{
+    const fs::path folder = WritePumpFolder();
+    const fs::path table = m_root / "layers.txt";
+    std::ofstream(table) << "layer|colour|r|g|b|-|folder\n--\n"
+                         << "EQ|3|0|255|0|x|" << host::ToUtf8(host::PathToText(folder)) << "\n";
+    kxtool::LoadedOptions().routeLayerFile = host::PathToText(table);
+    // A fragment of the folder's name marks single-line equipment.
+    kxtool::LoadedOptions().singleLineEquipment = L"ポン";
+    RunGallery(folder.parent_path());
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 2u);
+    for (host::ObjectId id : parts) {
+        auto part = host::OpenForRead<host::Entity>(id);
+        EXPECT_EQ(part->Layer(), L"EQ");
+        EXPECT_EQ(part->ColorIndex(), 3);
+        host::StringList link;
+        (void)hostutil::ReadXDataStrings(id, L"KX_LINK", link);
+        ASSERT_EQ(link.size(), 1u);
+        EXPECT_TRUE(link[0].ends_with(L"|0|")) << host::ToUtf8(link[0]);
+    }
+    host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+    EXPECT_EQ(host::OpenForRead<host::LayerRecord>(db.CurrentLayer())->Name(), L"EQ");
 }
 
 }  // namespace
