@@ -525,6 +525,20 @@ Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
     return ScriptAction{std::move(request)};
 }
 
+// shown FILE: the current view as its window shows it, at the window's size.
+Result<ScriptAction> ParseShownPicture(Arguments& args)
+{
+    WindowPictureRequest request;
+    request.caption = L"drawing";
+    request.region = DrawingRegion::Shown;
+    if (args.AtEnd())
+        return args.Expected(L"a file name like \"tip.png\"");
+    request.file = args.Take().text;
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{std::move(request)};
+}
+
 // copy FROM FILE: an earlier picture under another name.
 Result<ScriptAction> ParsePictureCopy(Arguments& args)
 {
@@ -570,6 +584,8 @@ Result<ScriptAction> ParsePicture(Arguments& args)
         return ParseRegionPicture(args, DrawingRegion::Window);
     if (args.TakeKeyword(L"pages"))
         return ParseRegionPicture(args, DrawingRegion::Pages);
+    if (args.TakeKeyword(L"shown"))
+        return ParseShownPicture(args);
     if (args.TakeKeyword(L"copy"))
         return ParsePictureCopy(args);
     if (args.TakeKeyword(L"beside"))
@@ -696,6 +712,19 @@ Result<ScriptAction> ParseLoad(Arguments& args)
     if (auto error = args.Finish())
         return *error;
     return ScriptAction{std::move(request)};
+}
+
+// zoom or fixed: whether the views' pixels follow their zoom from here on.
+Result<ScriptAction> ParseViewPixels(Arguments& args)
+{
+    ViewPixelsRequest request;
+    if (args.TakeKeyword(L"zoom"))
+        request.followZoom = true;
+    else if (!args.TakeKeyword(L"fixed"))
+        return args.Expected(L"zoom (the view's pixels follow its zoom) or fixed (a unit a pixel)");
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{request};
 }
 
 // @foreign-window "Class" answer=N: a window class name and the answer to its copy-data messages.
@@ -872,6 +901,8 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
         return ParseWait(args);
     if (name == L"@foreign-window")
         return ParseForeignWindow(args);
+    if (name == L"@view")
+        return ParseViewPixels(args);
     if (name == L"@hold")
         return ParseHeldKey(args, true);
     if (name == L"@release")
@@ -887,7 +918,8 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
                                            L"@save, @close, @activate, @picture, @load, @wait, "
-                                           L"@hold, @release, @foreign-window or @fails)"};
+                                           L"@hold, @release, @foreign-window, @view or "
+                                           L"@fails)"};
 }
 
 }  // namespace host::script

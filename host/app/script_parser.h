@@ -6,7 +6,7 @@
 //                                                   separated by spaces or tabs
 //   @pick  @window  @crossing  @fence  @move  @click  @dblclick  @esc  @key  @ui  @menu
 //   @context  @msgbox  @file  @color  @open  @new  @save  @close  @activate  @picture  @load
-//   @wait  @hold  @release  @foreign-window          a directive: one per line, at its start
+//   @wait  @hold  @release  @foreign-window  @view   a directive: one per line, at its start
 // '@' and a letter start a directive; '@' and anything else is typed point input.
 // "@new" starts a default drawing; "@new "Template/kx.dxf"" starts one from a template under the
 // host root, named by a relative path that stays inside it (no "..", no absolute path or drive).
@@ -57,13 +57,17 @@ struct ContextMenuRequest {
 // sheet as the job's own picture), noted as its source is (picture_views.h); beside and two or
 // more earlier pictures, then the file, writes them side by side, left to right ("@picture beside
 // dialog.png plan.png job.png": a dialog as it was shown beside the drawing after its OK), stacked
-// top to bottom ("@picture stacked bar.png plan.png job.png": a bar above it). A picture of the
+// top to bottom ("@picture stacked bar.png plan.png job.png": a bar above it); shown pictures the
+// current drawing's view as its window shows it, while the views' pixels follow their zoom (@view
+// zoom): the drawing in the view's pixels at the window's size, under what plug-ins drew straight
+// on the view since its last repaint, whose background lets the drawing through ("@picture shown
+// tip.png": a hover tip on the pipe under it). A picture of the
 // drawing is drawn as on white paper: colours too light to read on white (yellow, cyan, light green, light true colours)
 // darker, keeping their hue, to a contrast of 3:1 at least; "style screen" after the file name
 // draws the drawing's own screen colours on a dark background instead ("@picture view plan.png
 // style screen"), "style paper" the default. A relative file name is taken in the folder
 // KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
-enum class DrawingRegion { None, View, Window, Pages };
+enum class DrawingRegion { None, View, Window, Pages, Shown };
 
 struct WindowPictureRequest {
     std::wstring caption{};
@@ -82,6 +86,14 @@ struct WindowPictureRequest {
     std::wstring copyOf{};  // "copy FROM FILE": the earlier picture FILE repeats
     std::vector<std::wstring> besideOf{};  // "beside A B FILE": the earlier pictures FILE joins
     bool stacked = false;                  // "stacked A B FILE": top to bottom, not left to right
+};
+
+// "@view zoom": from here on the views' pixels follow their zoom as a screen's do, so that what
+// plug-ins draw straight on a view lands where "@picture shown" pictures the drawing under it;
+// "@view fixed" goes back to one drawing unit a pixel, the default (editor/drawing_view.h).
+// What was drawn straight on the view goes with the change. Done by the script runner.
+struct ViewPixelsRequest {
+    bool followZoom = false;
 };
 
 // "@load Tarvo.arx": load a plug-in module found by its bare file name in the module folders
@@ -108,8 +120,9 @@ struct ExpectedFailure {};
 
 // What one script token or directive asks for: an input event for the queue, or something the
 // runner does itself.
-using ScriptAction = std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest,
-                                  ModuleLoadRequest, ForeignWindowRequest, ExpectedFailure>;
+using ScriptAction =
+    std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest, ModuleLoadRequest,
+                 ForeignWindowRequest, ViewPixelsRequest, ExpectedFailure>;
 
 struct ScriptEvent {
     ScriptAction action{};

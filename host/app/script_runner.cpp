@@ -16,11 +16,13 @@
 #include "host/editor/document_view.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/model_viewports.h"
 #include "host/editor/page_frames.h"
 #include "host/editor/plugin.h"
 #include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
+#include "host/ui/canvas.h"
 #include "host/ui/control_bar.h"
 #include "host/ui/control_text_fit.h"
 #include "host/ui/dialog.h"
@@ -317,6 +319,27 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         if (PictureCurrentLayout(doc->GetDatabase(), picture) &&
             request.region != DrawingRegion::Window)
             picture.window.reset();
+        if (request.region == DrawingRegion::Shown) {
+            // The view as its window shows it: the drawing in the view's own pixels, and over it
+            // what was drawn straight on the view (a view hint among it).
+            const Canvas* onView = DrawingViewCanvas();
+            if (!ViewPixelsFollowZoom())
+                return At(where,
+                          L"@picture shown: the view's pixels do not follow its zoom "
+                          L"(@view zoom before what is to be pictured)");
+            if (!planView)
+                return At(where, L"@picture shown: the view does not look down on the plan");
+            if (onView == nullptr || onView->Size().cx < 1 || onView->Size().cy < 1)
+                return At(where, L"@picture shown: the drawing's view has no window to show");
+            picture.size = onView->Size();
+            picture.window = ViewWorldWindow(DocumentView(*doc));
+            picture.shownOver = onView;
+            picture.overlay = ShownDragPreview();
+            auto rendered = WriteNotedDrawingPicture(doc->GetDatabase(), picture, file);
+            if (!rendered)
+                return At(where, L"@picture shown: " + rendered.error().message);
+            return {};
+        }
         // A split model-space screen is pictured as the screen shows it: each viewport in its
         // place with its own direction and freezes.
         if (request.region == DrawingRegion::None)
@@ -415,6 +438,15 @@ std::wstring CarryOut(const ForeignWindowRequest& request, const SourceLine& whe
     return {};
 }
 
+// Sets whether the views' pixels follow their zoom; what was drawn straight on the view in the
+// pixels before goes with a repaint.
+std::wstring CarryOut(const ViewPixelsRequest& request, const SourceLine&)
+{
+    SetViewPixelsFollowZoom(request.followZoom);
+    (void)RepaintDrawingView();
+    return {};
+}
+
 // CMDACTIVE's script bit on the document the script starts in, while it runs.
 class ScriptActivity {
 public:
@@ -491,6 +523,10 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
             SetDragWaitHook({});
         }
     } hookRemoval;
+    // A script's @view zoom lasts as long as the script.
+    const struct ViewPixelsReset {
+        ~ViewPixelsReset() { SetViewPixelsFollowZoom(false); }
+    } viewPixelsReset;
     for (;;) {
         stop = PushScript(events, next);
         const bool last = stop == events.size();

@@ -1,4 +1,4 @@
-// Document view windows and the fixed drawing-to-pixel mapping.
+// Document view windows and the mapping of drawing points to their pixels.
 #include "host/editor/document_view.h"
 
 #include "host/db/color.h"
@@ -47,7 +47,7 @@ LResult DrawingViewProcedure(WindowHandle window, MessageId id, WParam wParam, L
         // The drawing's double-click editing: the window-message filters have seen the message
         // on its way out of the queue, and the held keys stay readable through KeyState.
         const PointPx client = PointFromLParam(lParam);
-        (void)InvokeDoubleClickAt(Point3d(client.x, client.y, 0));
+        (void)InvokeDoubleClickAt(PixelToWorld(0, client));
         return 0;
     }
     return DefaultProcedure(window, id, wParam, lParam);
@@ -163,8 +163,12 @@ int TileMdiChildren()
 
 PointPx DrawingToScreenPixels(WindowHandle view, const Point3d& point)
 {
-    const PointPx client{static_cast<int>(std::lround(point.x)),
-                         static_cast<int>(std::lround(point.y))};
+    Matrix3d toPixel = Matrix3d::Identity();
+    for (Document* doc : DocumentManager::Get().All())
+        if (doc->ViewHandle() == view)
+            toPixel = DocumentViewToPixel(*doc);
+    const Point3d p = toPixel * Point3d(point.x, point.y, 0.0);
+    const PointPx client{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
     return view.ToScreen(client);
 }
 

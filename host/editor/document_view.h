@@ -1,6 +1,7 @@
-// The window each open drawing is shown in, and the one fixed mapping between drawing points and
-// its pixels: one drawing unit is one pixel, x to the right and y downwards from the view's
-// top-left corner (no zoom, no pan, no flip), so queued points and mouse messages agree.
+// The window each open drawing is shown in, and the one mapping between drawing points and its
+// pixels, so queued points and mouse messages agree: one drawing unit is one pixel, x to the right
+// and y downwards from the view's top-left corner (no zoom, no pan, no flip), unless the views'
+// pixels follow their zoom (drawing_view.h).
 #pragma once
 
 #include "host/db/fwd.h"
@@ -44,7 +45,8 @@ HOST_API void ShowViewHint(const std::vector<PointPx>& polygon, Rgb color);
 // the view's owner); null when none is shown.
 HOST_API const Entity* ShownViewHint();
 
-// The screen pixel of point in the view window (x and y rounded; z ignored).
+// The screen pixel of point in the view window through its document's mapping (x and y rounded;
+// z ignored); one unit a pixel for a window that is no document's view.
 HOST_API PointPx DrawingToScreenPixels(WindowHandle view, const Point3d& point);
 
 // The window mouse input at screen goes to: the window under it, except that the drawing area

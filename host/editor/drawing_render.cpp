@@ -547,6 +547,9 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
         PaintSheetViewports(db, picture, window, canvas);
     } else
         PaintPanes(db, picture, blockId, ids, canvas);
+    if (picture.shownOver != nullptr)
+        (void)canvas.BlitKeyed(canvas.Bounds(), *picture.shownOver, picture.shownOver->Bounds(),
+                               picture.background);
     auto written = format == PictureFormat::Svg ? canvas.WriteSvg(name) : canvas.WritePng(name);
     // Whatever stopped the file (a missing folder among the reasons), the picture was not written.
     if (!written)

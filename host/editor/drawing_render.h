@@ -87,6 +87,10 @@ struct DrawingPicture {
     // A layout's viewports: after the block's entities, each painted with model space on its
     // view over its window on paper, framed by a thin grey line. Used with one view only.
     std::vector<SheetViewport> sheetViewports{};
+    // Drawn over everything else, pixel for pixel: a canvas of the picture's size whose pixels
+    // other than the background's colour cover the drawing (what a view shows drawn straight on
+    // it, over the drawing in that view's pixels); null: none. Borrowed for the call.
+    const Canvas* shownOver = nullptr;
 };
 
 // The turn a picture along viewDirection draws through: the direction becomes Z, world Z shows

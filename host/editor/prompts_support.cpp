@@ -5,6 +5,7 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/sysvars.h"
 
 #include <map>
@@ -84,7 +85,9 @@ void EchoAnswer(const std::wstring& prompt, const std::wstring& answer)
 
 double DefaultAperture()
 {
-    return InputVarInt(L"PICKBOX", 3);
+    // PICKBOX counts pixels: in drawing units as many as the view's pixels cover.
+    const double pixels = InputVarInt(L"PICKBOX", 3);
+    return ViewPixelsFollowZoom() ? pixels * CurrentViewport().pixelSize : pixels;
 }
 
 }  // namespace host::detail

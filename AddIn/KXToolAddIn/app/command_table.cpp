@@ -1,13 +1,11 @@
 #include "AddIn/KXToolAddIn/app/command_table.h"
 
 #include "AddIn/KXToolAddIn/app/tool_commands.h"
+#include "AddIn/KXToolAddIn/gallery/gallery_commands.h"
 #include "AddIn/KXToolAddIn/quickedit/quick_edit_command.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 #include "AddIn/KXToolAddIn/statusbar/status_bar_commands.h"
-#include "hostutil/stand_in_line.h"
 
-#include "host/base/text.h"
-#include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
 
 namespace kxtool {
@@ -22,7 +20,6 @@ constexpr unsigned kPickSet = 2;
 constexpr unsigned kTransparentPickSet = 3;
 constexpr unsigned kTransparent = 1;
 constexpr CommandFlags kRedrawInterruptible = CommandFlags::Redraw | CommandFlags::Interruptible;
-constexpr char kFile[] = "AddIn/KXToolAddIn/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
     {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr,
@@ -41,10 +38,11 @@ constexpr FrameCommand kCommands[] = {
 
 struct GalleryCommand {
     const wchar_t* name;
+    void (*body)();
 };
-constexpr GalleryCommand kGallery[] = {
-    {L"TOOL_DxfDraw"}, {L"TOOL_DxfPitch"}, {L"TOOL_DxfContinue"}};
-constexpr char kGalleryOwner[] = "Part drawing gallery placement";
+constexpr GalleryCommand kGallery[] = {{L"TOOL_DxfDraw", &DxfDraw_Command},
+                                       {L"TOOL_DxfPitch", &DxfPitch_Command},
+                                       {L"TOOL_DxfContinue", &DxfContinue_Command}};
 
 }  // namespace
 
@@ -57,23 +55,12 @@ bool RegisterGalleryCommands()
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const GalleryCommand& row : kGallery) {
-        const std::wstring name = row.name;
-        auto standIn = [name] { host::PrintF(L"\n%s is not available yet\n", name); };
         if (commands.Add(kCommandGroup, row.name, row.name,
                          CommandFlags::Transparent | CommandFlags::NoHistory,
-                         standIn) != host::Status::Ok)
+                         row.body) != host::Status::Ok)
             return false;
     }
     return true;
-}
-
-std::vector<std::string> GalleryStandInLines()
-{
-    std::vector<std::string> lines;
-    for (const GalleryCommand& row : kGallery)
-        lines.push_back(
-            hostutil::StandInLine("command", host::ToUtf8(row.name), kFile, kGalleryOwner));
-    return lines;
 }
 
 }  // namespace kxtool

@@ -5,8 +5,6 @@
 #include "AddIn/shared/frame_policy.h"
 
 #include <span>
-#include <string>
-#include <vector>
 
 namespace kxtool {
 
@@ -18,8 +16,5 @@ std::span<const kxaddin::FrameCommand> ToolCommands();
 // TOOL_DxfDraw, TOOL_DxfPitch and TOOL_DxfContinue; false when the host refuses one (those
 // before it stay, and go with the group at unload).
 bool RegisterGalleryCommands();
-
-// The stand-in listing's lines of the gallery commands (listed whether or not DXFDRAW is on).
-std::vector<std::string> GalleryStandInLines();
 
 }  // namespace kxtool

@@ -98,10 +98,7 @@ host::PlugInApp& ThisAddInApp()
 
 std::vector<std::string> ThisAddInStandInLines()
 {
-    std::vector<std::string> lines = StandInLines(ThisAddInPolicy());
-    for (std::string& line : kxtool::GalleryStandInLines())
-        lines.push_back(std::move(line));
-    return lines;
+    return StandInLines(ThisAddInPolicy());
 }
 
 }  // namespace kxaddin

@@ -16,6 +16,9 @@ ToolOptions ReadToolOptions(const std::wstring& settingsFile)
         return options;
     }
     options.dxfDraw = host::ReadProfileString(settingsFile, L"環境設定", L"DXFDRAW", L"") == L"ON";
+    options.routeLayerFile = host::ReadProfileString(settingsFile, L"環境設定", L"経路画層", L"");
+    options.singleLineEquipment =
+        host::ReadProfileString(settingsFile, L"環境設定", L"単線機器", L"");
     // Only an explicit "OFF" switches them off.
     options.dynamicTooltip =
         host::ReadProfileString(settingsFile, L"ｵﾌﾟｼｮﾝ", L"DYNAMIC_TOOLTIP", L"") == L"OFF"

@@ -15,9 +15,6 @@
 
 namespace kxtool {
 
-namespace {
-
-// The leading number of the first KX_LINK element; -1 when it has none.
 int RouteKind(host::ObjectId id)
 {
     host::StringList link;
@@ -26,8 +23,6 @@ int RouteKind(host::ObjectId id)
         return -1;
     return static_cast<int>(std::wcstol(link.front().c_str(), nullptr, 10));
 }
-
-}  // namespace
 
 std::optional<ClickTarget> TargetAt(const host::Message& message, host::Document& doc)
 {

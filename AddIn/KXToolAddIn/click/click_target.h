@@ -22,6 +22,10 @@ struct ClickTarget {
 // (KX_LINK or KX_ATTR), when it has a KX_LINK element; nullopt otherwise.
 std::optional<ClickTarget> TargetAt(const host::Message& message, host::Document& doc);
 
+// The leading number of the object's first KX_LINK element (its route kind: 3 wiring); -1 when it
+// has none.
+int RouteKind(host::ObjectId id);
+
 // The target's route kind, attributes, nearest connection point and drawing.
 ClickedBlock DescribeTarget(const ClickTarget& target, const host::Document& doc);
 

@@ -128,8 +128,7 @@ TEST_F(ToolLoadTest, CommandsWhoseWorkIsNotBuiltSayWhichTheyAre)
 {
     WriteSetting(L"環境設定", L"DXFDRAW", L"ON");
     LoadTool();
-    for (const wchar_t* name :
-         {L"TOOL_PLACE_ATT", L"TOOL_DxfDraw", L"TOOL_DxfPitch", L"TOOL_DxfContinue"}) {
+    for (const wchar_t* name : {L"TOOL_PLACE_ATT"}) {
         SCOPED_TRACE(host::ToUtf8(name));
         host::Transcript::Get().Clear();
         (void)host::RunCommand(name);
@@ -184,9 +183,8 @@ TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
                 text.find('\t') + 1, text.find('\t', text.find('\t') + 1) - text.find('\t') - 1));
         },
         &names);
-    EXPECT_EQ(count, 4);
-    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_PLACE_ATT", "TOOL_DxfDraw", "TOOL_DxfPitch",
-                                               "TOOL_DxfContinue"}));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_PLACE_ATT"}));
 }
 
 }  // namespace

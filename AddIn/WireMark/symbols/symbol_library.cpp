@@ -1,8 +1,7 @@
 #include "AddIn/WireMark/symbols/symbol_library.h"
 
 #include "AddIn/WireMark/app/strings.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/tables.h"
+#include "AddIn/shared/wire_count_symbols.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
@@ -38,12 +37,12 @@ std::optional<host::StringList> FileLines(const std::wstring& path)
 
 std::wstring SymbolFolder()
 {
-    return kxcomn::ReadSystemFolder() + L"\\" + LoadText(res::kSymbolFolder);
+    return kxaddin::WireCountSymbolFolder();
 }
 
 std::wstring SortOrderFilePath()
 {
-    return SymbolFolder() + L"\\" + LoadText(res::kSortOrderFile);
+    return kxaddin::WireCountSortFilePath();
 }
 
 bool ReadSortOrderLines(const std::wstring& path, host::StringList& lines)
@@ -88,24 +87,7 @@ int SplitSortOrderLine(const std::wstring& line, const std::wstring& separator,
 
 void ListSymbolDrawings(bool shownOnly, host::StringList& paths)
 {
-    const std::wstring folder = SymbolFolder();
-    std::vector<host::StringList*> records;
-    const std::wstring sortFile = SortOrderFilePath();
-    (void)KxComn_ReadConfigFile(sortFile.c_str(), records, 0, nullptr, L"|", 0);
-    for (const host::StringList* record : records) {
-        if (record == nullptr || record->empty())
-            continue;
-        if (shownOnly && record->size() >= 2 && (*record)[1] == L"0")
-            continue;
-        paths.push_back(folder + L"\\" + record->front() + L".dxf");
-    }
-    const bool anyRecord = !records.empty();
-    KxComn_RemoveAllFree(records);
-    if (anyRecord)
-        return;
-    // The host lists a folder sorted by name, as the platform's file search gives it.
-    for (const std::wstring& name : host::ListFiles(folder, L"*.dxf"))
-        paths.push_back(folder + L"\\" + name);
+    kxaddin::ListWireCountSymbols(shownOnly, paths);
 }
 
 int SplitQuotedFields(const std::wstring& line, const std::wstring& separator,

@@ -154,8 +154,12 @@ struct Describe {
             region = L"view ";
         else if (e.region == DrawingRegion::Window)
             region = L"window " + Pt(e.corner1) + L" " + Pt(e.corner2) + L" ";
+        else if (e.region == DrawingRegion::Shown)
+            region = L"shown ";
         const std::wstring margin =
-            e.region != DrawingRegion::None ? L" margin " + Num(e.marginPercent) : L"";
+            e.region != DrawingRegion::None && e.region != DrawingRegion::Shown
+                ? L" margin " + Num(e.marginPercent)
+                : L"";
         if (!e.copyOf.empty())
             region = L"copy " + Quote(e.copyOf) + L" ";
         for (const std::wstring& source : e.besideOf)
@@ -173,6 +177,10 @@ struct Describe {
     std::wstring operator()(const ForeignWindowRequest& e) const
     {
         return L"foreign window " + Quote(e.className) + L" answer " + std::to_wstring(e.answer);
+    }
+    std::wstring operator()(const ViewPixelsRequest& e) const
+    {
+        return e.followZoom ? L"view pixels follow the zoom" : L"view pixels fixed";
     }
     std::wstring operator()(const ExpectedFailure&) const { return L"expect a failure"; }
     std::wstring operator()(const KeyTransition& e) const
@@ -362,6 +370,9 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
          L"picture stacked \"bar.png\" \"plan.png\" \"\" \"job.png\""},
         {L"@picture drawing plan.png style screen size 400x300",
          L"picture \"drawing\" \"plan.png\" 400x300 screen"},
+        {L"@picture shown tip.png", L"picture shown \"drawing\" \"tip.png\""},
+        {L"@view zoom", L"view pixels follow the zoom"},
+        {L"@VIEW Fixed", L"view pixels fixed"},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},
@@ -416,7 +427,14 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
          L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
          L"@new, @save, @close, @activate, @picture, @load, @wait, @hold, @release, "
-         L"@foreign-window or @fails)"},
+         L"@foreign-window, @view or @fails)"},
+        {L"@view", L"a.scr:1: @view: missing argument: expected zoom (the view's pixels follow "
+                   L"its zoom) or fixed (a unit a pixel)"},
+        {L"@view zoom 2", L"a.scr:1: @view: expected nothing more, got \"2\""},
+        {L"@picture shown",
+         L"a.scr:1: @picture: missing argument: expected a file name like \"tip.png\""},
+        {L"@picture shown tip.png size 400x300",
+         L"a.scr:1: @picture: expected nothing more, got \"size\""},
         {L"@foreign-window",
          L"a.scr:1: @foreign-window: missing argument: expected a window class like "
          L"\"KXAManager32Class\""},

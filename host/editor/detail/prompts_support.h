@@ -26,7 +26,8 @@ HOST_API AngleConvention CurrentAngles();
 // One command-line line: the prompt followed by what answered it.
 HOST_API void EchoAnswer(const std::wstring& prompt, const std::wstring& answer);
 
-// The pick box as an aperture: PICKBOX, taken as drawing units (views have no pixel size).
+// The pick box as an aperture in drawing units: PICKBOX, one unit a pixel, or the units its pixels
+// cover while the views' pixels follow their zoom.
 HOST_API double DefaultAperture();
 
 }  // namespace host::detail

@@ -5,6 +5,8 @@
 #include "prompts_test_fixture.h"
 
 #include "host/editor/canvas_world_draw.h"
+#include "host/editor/detail/prompts_support.h"
+#include "host/editor/document_view.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/canvas.h"
 
@@ -15,6 +17,8 @@
 #include "host/ui/key_state.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace host {
 namespace {
@@ -126,6 +130,56 @@ TEST_F(DrawingViewWindowTest, DrawsStraightOnTheViewUntilItRepaints)
     DocumentManager::Get().CloseAll();
     EXPECT_EQ(DrawingViewCanvas(), nullptr);
     EXPECT_FALSE(RepaintDrawingView());
+}
+
+// Asked to, the view shows its world window fitted in its client area with world Y up, as a
+// screen does: the conversions both ways, the viewport, the screen pixel of a queued point and the
+// pick aperture follow it. Switched back, one drawing unit is one pixel again.
+TEST_F(DrawingViewWindowTest, ThePixelsFollowTheZoomWhileAsked)
+{
+    const struct Reset {
+        ~Reset() { SetViewPixelsFollowZoom(false); }
+    } reset;
+    const WindowHandle window = Doc().ViewHandle();
+    const SizePx client = window.ClientRect().Size();
+    ASSERT_GT(client.cx, 100);
+    ViewParams view = CurrentView();
+    view.center = {500, 250};
+    view.height = client.cy * 2.0;  // two drawing units a pixel
+    view.width = client.cx * 2.0;
+    ASSERT_EQ(SetCurrentView(view), Status::Ok);
+    ASSERT_EQ(SetVarInt(L"PICKBOX", 3), Status::Normal);
+    EXPECT_FALSE(ViewPixelsFollowZoom());
+    SetViewPixelsFollowZoom(true);
+    EXPECT_TRUE(ViewPixelsFollowZoom());
+
+    const double midX = client.cx / 2.0, midY = client.cy / 2.0;
+    const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    struct Case {
+        Point3d world;
+        PointPx pixel;
+    };
+    for (const Case& c : {Case{{500, 250, 7}, {px(midX), px(midY)}},
+                          Case{{520, 270, 0}, {px(midX + 10), px(midY - 10)}},
+                          Case{{500.0 - client.cx, 250.0 + client.cy, 0}, {0, 0}}}) {
+        SCOPED_TRACE(c.world.x);
+        EXPECT_EQ(WorldToPixel(0, c.world), c.pixel);
+        EXPECT_EQ(DrawingToScreenPixels(window, c.world), window.ToScreen(c.pixel));
+    }
+    const Point3d back = PixelToWorld(0, {0, 0});
+    EXPECT_NEAR(back.x, 500 - client.cx, 1e-6);
+    EXPECT_NEAR(back.y, 250 + client.cy, 1e-6);
+    EXPECT_DOUBLE_EQ(CurrentViewport().pixelSize, 2.0);
+    const Point3d mapped = CurrentViewport().worldToPixel * Point3d(520, 270, 0);
+    EXPECT_NEAR(mapped.x, midX + 10, 1e-9);
+    EXPECT_NEAR(mapped.y, midY - 10, 1e-9);
+    EXPECT_DOUBLE_EQ(detail::DefaultAperture(), 6.0);
+
+    SetViewPixelsFollowZoom(false);
+    EXPECT_EQ(WorldToPixel(0, {520, 270, 0}), (PointPx{520, 270}));
+    EXPECT_EQ(DrawingToScreenPixels(window, {520, 270, 0}), window.ToScreen({520, 270}));
+    EXPECT_DOUBLE_EQ(CurrentViewport().pixelSize, 1.0);
+    EXPECT_DOUBLE_EQ(detail::DefaultAperture(), 3.0);
 }
 
 }  // namespace

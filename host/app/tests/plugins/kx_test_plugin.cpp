@@ -7,7 +7,7 @@
 // and Cancel paths print what they got; KXTESTRENAME renames the set. KXTESTSIZES runs a modal
 // dialog "Modal sizes" and prints how it ended.
 // KXTESTBADDATA reports a problem with product data it could not read; KXTESTEXPORT an export
-// that failed.
+// that failed. KXTESTMARK draws a red square straight on the view, centred on a picked point.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -19,10 +19,12 @@
 #include "host/editor/data_problems.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/expressions.h"
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
+#include "host/ui/canvas.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/framework.h"
@@ -38,6 +40,17 @@ using namespace host;
 
 constexpr wchar_t kApp[] = L"KX_TEST";
 constexpr wchar_t kGroup[] = L"KXTEST";
+
+// A square 21 pixels wide on the view around the point's pixel, until the view repaints.
+void MarkOnView()
+{
+    const Answer<Point3d> at = PromptPoint({L"Mark at: "});
+    Canvas* canvas = DrawingViewCanvas();
+    if (at.status != Status::Normal || canvas == nullptr)
+        return;
+    const PointPx pixel = WorldToPixel(0, at.value);
+    canvas->FillSolid({pixel.x - 10, pixel.y - 10, pixel.x + 11, pixel.y + 11}, Rgb{255, 0, 0});
+}
 
 void DrawTestLine()
 {
@@ -254,6 +267,8 @@ public:
                                         Print(L"KX_TEST: out.ifc not written");
                                         ReportExchangeFailed(L"out.ifc", L"the export failed");
                                     }) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTMARK", L"", CommandFlags::Modal,
+                                    MarkOnView) != Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTSTARTUP", L"", CommandFlags::Modal,
                                     [] { Print(L"KX_TEST: start-up of " + CurrentTitle()); }) !=
                 Status::Ok)
