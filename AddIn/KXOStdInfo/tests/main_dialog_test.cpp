@@ -94,9 +94,8 @@ TEST_F(MainDialogTest, TheSheetNameShowsTheLastOneFoundBySettingsAndNotByInfoChe
     QueuePoint(L"500,500");
     Click(mainIds::kInfoCheck);
     EXPECT_EQ(SheetName(), L"A-2");
-    EXPECT_EQ(
-        Boxes(),
-        (std::vector<std::string>{"属性情報の確認・編集 (CAttrInfJob) is not available yet"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"情報が設定されていません。"}))
+        << "A-1 carries no information group";
     Click(mainIds::kSizeSettings);  // cancelled at once: the queue is empty
     EXPECT_EQ(SheetName(), L"A-2");
     EXPECT_TRUE(Boxes().empty());

@@ -6,6 +6,7 @@
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
 #include "AddIn/KXOStdInfo/ui/dialog_items.h"
+#include "AddIn/KXOStdInfo/ui/info_dialog.h"
 #include "AddIn/KXOStdInfo/ui/pending_dialogs.h"
 #include "AddIn/KXOStdInfo/ui/takeoff_check_dialog.h"
 #include "AddIn/shared/view_corner.h"
@@ -167,7 +168,8 @@ void CMainDlg::OnInfoCheck()
     PickedDrawing picked;
     if (!PickStandardDrawing(picked))
         return;
-    ShowPendingDialog(PendingDialog::Information, Handle());
+    CAttrInfJob information;
+    (void)information.DoModal(picked.sheetNoText);
     host::PrintF(L"\n");
 }
 

@@ -20,8 +20,6 @@ struct PendingRow {
 constexpr PendingRow kRows[] = {
     {PendingDialog::SizeSettings, L"サイズ設定", "CSizeDlg",
      "the size settings dialog of KXOStdInfo.arx"},
-    {PendingDialog::Information, L"属性情報の確認・編集", "CAttrInfJob",
-     "the information dialog of KXOStdInfo.arx"},
 };
 
 constexpr char kWhere[] = "AddIn/KXOStdInfo/ui/main_dialog.cpp";

@@ -1,4 +1,4 @@
-// The dialogs the main dialog opens that are built later: until each exists, its button
+// The dialog the main dialog opens that is built later: until it exists, its button
 // says so in a message box, and the module's stand-in listing names it with its owner.
 #pragma once
 
@@ -11,7 +11,6 @@ namespace kxostd {
 
 enum class PendingDialog {
     SizeSettings,  // dialog 201 サイズ設定, CSizeDlg
-    Information,   // dialog 1000 属性情報の確認・編集, CAttrInfJob
 };
 
 // "<caption> (<class>) is not available yet", in an information box.
