@@ -43,7 +43,8 @@ host::DialogTemplate InfoDialogTemplate()
         Item(ids::kMember, L"ComboBox", L"", 333, 351, 69, 138, combo),
         label(1023, L"備考", 405, 354, 15, 8),
         Item(ids::kRemark, L"ComboBox", L"", 421, 351, 91, 138, combo),
-        label(1016, L"寸法１", 18, 369, 19, 8),
+        // Two units wider than its neighbours: the full-width digit needs the room to show whole.
+        label(1016, L"寸法１", 18, 369, 21, 8),
         Item(ids::kDimension1, L"ComboBox", L"", 39, 366, 38, 138, combo),
         Item(ids::kAfterDimension1, L"Edit", L"", 77, 366, 17, 14, edit),
         label(1017, L"寸法2", 97, 369, 18, 8),
