@@ -20,7 +20,7 @@ namespace kxostd {
 struct InfoFolders {
     std::wstring addinFolder;  // "<ｼｽﾃﾑ>\Addin\標準図": the text lists, 標準図用B材設定.csv
     std::wstring partsFolder;  // 標準部品: 属性IDパラメータ.csv
-    std::wstring dataFolder;   // 標準図ﾃﾞｰﾀ of section Custom: 記号サイズデータ.dat
+    std::wstring dataFolder;  // 標準図ﾃﾞｰﾀ of section Custom: 記号サイズデータ.dat
 };
 InfoFolders InfoFoldersOf(const std::wstring& mainSettingsFile);
 

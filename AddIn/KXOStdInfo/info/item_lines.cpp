@@ -70,16 +70,17 @@ bool ItemHasLine(const InfoGroup& group, int line)
 
 InfoGroupSet ReadInfoGroupSet(host::ObjectId carrier, const AttributeLists& lists)
 {
-    return ReadInfoGroups(carrier, [&](InfoRecord& record, const std::wstring& text,
-                                       std::size_t index) {
-        // A stored piece 20 wins over the derived code, even an empty one.
-        if (record[kConstructionLookupField].empty() || ItemPieceCount(text) > kItemPieceOfConstruction)
-            return;
-        if (auto name = FindConstructionName(lists, record[kConstructionLookupField]))
-            record[kConstructionField] = *name;
-        else if (index >= kHeaderRecordCount)
-            record[kConstructionField] = L"-";
-    });
+    return ReadInfoGroups(
+        carrier, [&](InfoRecord& record, const std::wstring& text, std::size_t index) {
+            // A stored piece 20 wins over the derived code, even an empty one.
+            if (record[kConstructionLookupField].empty() ||
+                ItemPieceCount(text) > kItemPieceOfConstruction)
+                return;
+            if (auto name = FindConstructionName(lists, record[kConstructionLookupField]))
+                record[kConstructionField] = *name;
+            else if (index >= kHeaderRecordCount)
+                record[kConstructionField] = L"-";
+        });
 }
 
 InfoListLine ListLineOf(const InfoRecord& record)
@@ -160,7 +161,8 @@ bool MoveItemUp(InfoGroup& group, int line)
 {
     if (line < 1 || !ItemHasLine(group, line))
         return false;
-    ItemSwapDetails(group.records[ItemRecordOfLine(line - 1)], group.records[ItemRecordOfLine(line)]);
+    ItemSwapDetails(group.records[ItemRecordOfLine(line - 1)],
+                    group.records[ItemRecordOfLine(line)]);
     return true;
 }
 
@@ -168,7 +170,8 @@ bool MoveItemDown(InfoGroup& group, int line)
 {
     if (line < 0 || !ItemHasLine(group, line + 1))
         return false;
-    ItemSwapDetails(group.records[ItemRecordOfLine(line)], group.records[ItemRecordOfLine(line + 1)]);
+    ItemSwapDetails(group.records[ItemRecordOfLine(line)],
+                    group.records[ItemRecordOfLine(line + 1)]);
     return true;
 }
 

@@ -33,7 +33,7 @@ TEST_F(ChoiceListsTest, TheAMaterialValueChoosesTheListFiles)
     const struct {
         std::wstring value;
         bool aMaterial;
-    } cases[] = {{L"a", true}, {L"1", true}, {L"A", true},
+    } cases[] = {{L"a", true},  {L"1", true},     {L"A", true},
                  {L"B", false}, {L"別途", false}, {L"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.value));
@@ -68,8 +68,8 @@ TEST_F(ChoiceListsTest, TemplatesExpandWithTheDimensionFields)
 
 TEST_F(ChoiceListsTest, TheBMaterialCodeFollowsMemberAndMaterialOfAnUnmarkedCodedLine)
 {
-    const kxostd::CodeTable settings = kxostd::ReadCodeTable(
-        host::PathToText(System() / "Addin" / fs::u8path("標準図") / fs::u8path("標準図用B材設定.csv")));
+    const kxostd::CodeTable settings = kxostd::ReadCodeTable(host::PathToText(
+        System() / "Addin" / fs::u8path("標準図") / fs::u8path("標準図用B材設定.csv")));
     const std::array<std::wstring, 3> sizes = {L"50", L"", L""};
     EXPECT_EQ(kxostd::BMaterialTemplate(settings, L"鋼管", L"sgp"), L"1234567890ABCD&XSSL0,\"A\"");
     EXPECT_EQ(kxostd::BMaterialTemplate(settings, L"鋼管", L"SUS"), kxostd::kNoCinetCode);

@@ -1,7 +1,7 @@
 #include "AddIn/KXOStdInfo/ui/info_dialog.h"
 
-#include "AddIn/KXOStdInfo/ui/takeoff_check_dialog.h"
 #include "AddIn/KXOStdInfo/tests/stdinfo_fixture.h"
+#include "AddIn/KXOStdInfo/ui/takeoff_check_dialog.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/dxf/dxf_file.h"
@@ -37,8 +37,7 @@ protected:
         const fs::path system = fs::path(KX_TEST_DATA_DIR) / "stdinfo";
         SetMain(L"環境設定", L"ｼｽﾃﾑ", host::PathToText(system));
         SetMain(L"環境設定", L"標準部品", host::PathToText(system / "Parts"));
-        std::ofstream(DataFolder() / fs::u8path("記号サイズデータ.dat"))
-            << "[サイズ]\n25\n50*\n";
+        std::ofstream(DataFolder() / fs::u8path("記号サイズデータ.dat")) << "[サイズ]\n25\n50*\n";
         text = AddText(100, 100, L"A-1");
     }
     void Store(const host::StringList& items, int group = 1)
@@ -83,13 +82,15 @@ protected:
     static void Answer(int answer) { host::InputQueue::Get().Push(host::MessageBoxAnswer{answer}); }
     static void Close(int id)
     {
-        host::InputQueue::Get().Push(host::UiAction{.windowId = infoIds::kResource, .controlId = id});
+        host::InputQueue::Get().Push(
+            host::UiAction{.windowId = infoIds::kResource, .controlId = id});
         if (id == host::kIdCancel)
             Answer(host::kIdOk);
     }
     static host::ListView& List(host::Dialog& dialog)
     {
-        return *dynamic_cast<host::ListView*>(host::Window::FromHandle(dialog.Item(infoIds::kList)));
+        return *dynamic_cast<host::ListView*>(
+            host::Window::FromHandle(dialog.Item(infoIds::kList)));
     }
     static void Select(host::Dialog& dialog, int line)
     {
@@ -153,10 +154,12 @@ TEST_F(InfoDialogTest, EachRefusalAndQuestionShowsOnceAndChangesNothing)
         host::MessageBoxIcon icon;
         host::MessageBoxButtons buttons;
     } expected[] = {
-        {kxostd::kSelectLineToDeleteMessage, host::MessageBoxIcon::None, host::MessageBoxButtons::Ok},
+        {kxostd::kSelectLineToDeleteMessage, host::MessageBoxIcon::None,
+         host::MessageBoxButtons::Ok},
         {kxostd::kCannotMoveUpMessage, host::MessageBoxIcon::None, host::MessageBoxButtons::Ok},
         {kxostd::kCannotMoveDownMessage, host::MessageBoxIcon::None, host::MessageBoxButtons::Ok},
-        {kxostd::kDeleteLineQuestion, host::MessageBoxIcon::None, host::MessageBoxButtons::OkCancel},
+        {kxostd::kDeleteLineQuestion, host::MessageBoxIcon::None,
+         host::MessageBoxButtons::OkCancel},
         {kxostd::kWorkItemMissingMessage, host::MessageBoxIcon::Error, host::MessageBoxButtons::Ok},
         {kxostd::kDiscardQuestion, host::MessageBoxIcon::None, host::MessageBoxButtons::OkCancel},
         {kxostd::kDiscardQuestion, host::MessageBoxIcon::None, host::MessageBoxButtons::OkCancel},
@@ -276,8 +279,9 @@ TEST_F(InfoDialogTest, DeletingTheLastOfFiveLinesSelectsByWhetherItHadLabels)
                  {"a labelled line stays with empty details", L"P-5", 5, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Store({ItemText(L"P-1", L"ポンプ", L"a"), ItemText(L"", L"", L"b"), ItemText(L"", L"", L"c"),
-               ItemText(L"", L"", L"d"), ItemText(c.lastSymbol, L"", L"e")});
+        Store({ItemText(L"P-1", L"ポンプ", L"a"), ItemText(L"", L"", L"b"),
+               ItemText(L"", L"", L"c"), ItemText(L"", L"", L"d"),
+               ItemText(c.lastSymbol, L"", L"e")});
         int lines = 0, selected = -1;
         std::wstring lastWorkItem = L"?";
         EXPECT_EQ(Run([&](host::Dialog& dialog) {

@@ -24,8 +24,9 @@ InfoRecord Line(const std::wstring& symbol, const std::wstring& name, const std:
 // [A X] d1, [ ] d2, [B Y] d3 after the two header records.
 InfoGroup Sample()
 {
-    InfoGroup group{1, {InfoRecord{}, InfoRecord{}, Line(L"A", L"X", L"d1"), Line(L"", L"", L"d2"),
-                        Line(L"B", L"Y", L"d3")},
+    InfoGroup group{1,
+                    {InfoRecord{}, InfoRecord{}, Line(L"A", L"X", L"d1"), Line(L"", L"", L"d2"),
+                     Line(L"B", L"Y", L"d3")},
                     {L"h1", L"h2"}};
     group.records[0][0] = L"h1";
     group.records[1][0] = L"h2";
@@ -70,24 +71,32 @@ TEST(ItemLines, InsertDeleteAndMoveKeepTheLabelsOnTheirLines)
         Edit edit;
         std::vector<std::wstring> lines;
     } cases[] = {
-        {"inserting above the first line", insert(0, false),
+        {"inserting above the first line",
+         insert(0, false),
          {L"[A X] n", L"[ ] d1", L"[ ] d2", L"[B Y] d3"}},
-        {"inserting above the second line", insert(1, false),
+        {"inserting above the second line",
+         insert(1, false),
          {L"[A X] d1", L"[ ] n", L"[ ] d2", L"[B Y] d3"}},
-        {"inserting below the second line", insert(1, true),
+        {"inserting below the second line",
+         insert(1, true),
          {L"[A X] d1", L"[ ] d2", L"[B Y] n", L"[ ] d3"}},
-        {"inserting below the last line", insert(2, true),
+        {"inserting below the last line",
+         insert(2, true),
          {L"[A X] d1", L"[ ] d2", L"[B Y] d3", L"[ ] n"}},
-        {"deleting the first line", [](InfoGroup& g) { return kxostd::DeleteItemLine(g, 0); },
+        {"deleting the first line",
+         [](InfoGroup& g) { return kxostd::DeleteItemLine(g, 0); },
          {L"[A X] d2", L"[B Y] d3"}},
-        {"deleting the second line", [](InfoGroup& g) { return kxostd::DeleteItemLine(g, 1); },
+        {"deleting the second line",
+         [](InfoGroup& g) { return kxostd::DeleteItemLine(g, 1); },
          {L"[A X] d1", L"[B Y] d3"}},
         {"deleting the last line keeps it without details",
          [](InfoGroup& g) { return kxostd::DeleteItemLine(g, 2); },
          {L"[A X] d1", L"[ ] d2", L"[B Y]"}},
-        {"moving the third line up", [](InfoGroup& g) { return kxostd::MoveItemUp(g, 2); },
+        {"moving the third line up",
+         [](InfoGroup& g) { return kxostd::MoveItemUp(g, 2); },
          {L"[A X] d1", L"[ ] d3", L"[B Y] d2"}},
-        {"moving the first line down", [](InfoGroup& g) { return kxostd::MoveItemDown(g, 0); },
+        {"moving the first line down",
+         [](InfoGroup& g) { return kxostd::MoveItemDown(g, 0); },
          {L"[A X] d2", L"[ ] d1", L"[B Y] d3"}},
     };
     for (const auto& c : cases) {

@@ -20,11 +20,11 @@ namespace {
 namespace iids = info_ids;
 
 constexpr std::array<int, 11> kInfoComboIds = {
-    iids::kWorkItem,   iids::kAMaterial, iids::kMember,   iids::kDimension1,
-    iids::kDimension2, iids::kDimension3, iids::kMaterial, iids::kQuantity,
-    iids::kDesignation, iids::kRemark,   iids::kSpecification};
+    iids::kWorkItem,    iids::kAMaterial,  iids::kMember,       iids::kDimension1,
+    iids::kDimension2,  iids::kDimension3, iids::kMaterial,     iids::kQuantity,
+    iids::kDesignation, iids::kRemark,     iids::kSpecification};
 constexpr std::array<int, 4> kInfoEditIds = {iids::kDrawingSymbol, iids::kAfterDimension1,
-                                         iids::kAfterDimension2, iids::kAfterDimension3};
+                                             iids::kAfterDimension2, iids::kAfterDimension3};
 // The fields an edit opens, each with its label; an addition opens the three texts after the
 // dimensions too.
 struct InfoFieldLabel {
@@ -37,9 +37,9 @@ constexpr InfoFieldLabel kInfoEditedFields[] = {
     {iids::kDimension2, 1017},    {iids::kDimension3, 1018}, {iids::kMaterial, 1019},
     {iids::kSpecification, 1020}, {iids::kQuantity, 1021},   {iids::kDesignation, 1022}};
 constexpr int kInfoAddedOnly[] = {iids::kAfterDimension1, iids::kAfterDimension2,
-                              iids::kAfterDimension3};
-constexpr int kInfoViewingButtons[] = {iids::kSymbol, iids::kEdit, iids::kAdd,       iids::kDelete,
-                                   iids::kUp,     iids::kDown, host::kIdOk};
+                                  iids::kAfterDimension3};
+constexpr int kInfoViewingButtons[] = {iids::kSymbol, iids::kEdit, iids::kAdd, iids::kDelete,
+                                       iids::kUp,     iids::kDown, host::kIdOk};
 
 constexpr int kInfoWorkItemColumn = 2;
 constexpr int kInfoAMaterialColumn = 3;
@@ -100,7 +100,8 @@ bool CAttrInfJob::OnInit()
 
     m_mode = Mode::Viewing;
     m_folders = InfoFoldersOf(kxaddin::State().settingsFile);
-    m_bMaterialSettings = ReadCodeTable(InInfoFolder(m_folders.addinFolder, L"標準図用B材設定.csv"));
+    m_bMaterialSettings =
+        ReadCodeTable(InInfoFolder(m_folders.addinFolder, L"標準図用B材設定.csv"));
     m_attributes = ReadAttributeLists(m_folders.partsFolder);
     (void)m_list.SetExtendedStyle(host::style::kListViewExGridLines |
                                   host::style::kListViewExFullRowSelect);
@@ -121,8 +122,8 @@ bool CAttrInfJob::OnInit()
     ShowInfoGroup(0);
     SelectLine(0);
     for (const InfoGroup& group : m_groups) {
-        const bool named =
-            group.records.size() > kHeaderRecordCount && !group.records[kHeaderRecordCount][0].empty();
+        const bool named = group.records.size() > kHeaderRecordCount &&
+                           !group.records[kHeaderRecordCount][0].empty();
         (void)m_symbols.AddString(named ? group.records[kHeaderRecordCount][0] : L" ");
     }
     (void)m_symbols.SetSelection(0);
@@ -296,10 +297,11 @@ void CAttrInfJob::UpdateBMaterialCode(int changedId, const std::wstring& changed
     const std::wstring member = changedId == iids::kMember ? changedText : FieldText(iids::kMember);
     const std::wstring material =
         changedId == iids::kMaterial ? changedText : FieldText(iids::kMaterial);
-    if (auto code = UpdatedBMaterialCode(
-            m_bMaterialSettings, FieldText(iids::kAMaterial), group.records[r][kCinetField], member,
-            material,
-            {FieldText(iids::kDimension1), FieldText(iids::kDimension2), FieldText(iids::kDimension3)}))
+    if (auto code =
+            UpdatedBMaterialCode(m_bMaterialSettings, FieldText(iids::kAMaterial),
+                                 group.records[r][kCinetField], member, material,
+                                 {FieldText(iids::kDimension1), FieldText(iids::kDimension2),
+                                  FieldText(iids::kDimension3)}))
         group.records[r][kCinetField] = *code;
 }
 
@@ -486,7 +488,8 @@ host::LResult CAttrInfJob::OnMessage(host::Message& m)
     if (m.id == host::msg::kNotify) {
         const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
         if (header != nullptr && header->id == iids::kList &&
-            (header->code == host::notify::kClick || header->code == host::notify::kListItemChanged))
+            (header->code == host::notify::kClick ||
+             header->code == host::notify::kListItemChanged))
             OnListSelection(header->code == host::notify::kClick);
     }
     if (m.id == host::msg::kCommand) {
