@@ -4,8 +4,8 @@
 #include "AddIn/KXOStdInfo/tests/stdinfo_fixture.h"
 
 #include "host/db/entities/point_entity.h"
-#include "host/dxf/dxf_file.h"
 #include "host/db/layer_record.h"
+#include "host/dxf/dxf_file.h"
 
 #include <cmath>
 #include <numbers>
@@ -48,9 +48,10 @@ public:
     {
         AddPoint(left, kTop);
         const double bottom = kTop - rowGap * static_cast<double>(rows.size());
-        for (int c = 0; c < kColumnLines; ++c)
-            columns.push_back(
-                AddLine(left + c * kCell, kTop + 800, left + c * kCell, bottom, layer));
+        // Right to left, so that the look-up has to order them.
+        for (int c = kColumnLines - 1; c >= 0; --c)
+            columns.insert(columns.begin(),
+                           AddLine(left + c * kCell, kTop + 800, left + c * kCell, bottom, layer));
         for (std::size_t i = 0; i <= rows.size(); ++i) {
             const double y = kTop - rowGap * static_cast<double>(i);
             rowLines.push_back(AddLine(left, y, left + (kColumnLines - 1) * kCell, y, layer));
