@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Writes the size-workbook fixtures of the standard-drawing tests with an independent writer
+(openpyxl): one book per layout case. Run it here after a change: /usr/bin/python3 make_books.py
+
+Every book has a data block headed by "番号" in A1 (two header rows, its first value in B3) and
+an input header row at row 30, the default header row, with the input cells two rows below,
+each with a right border, unless the case says otherwise."""
+import openpyxl
+from openpyxl.styles import Border, Side
+
+RIGHT = Border(right=Side(style="thin"))
+
+
+def book(name, block, headers, header_row=30, bordered=True, extra=()):
+    """block: rows from row 3 on (columns B, C, ...); headers: texts from column A of the header
+    row; extra: (cell, text) pairs."""
+    wb = openpyxl.Workbook()
+    sheet = wb.active
+    sheet["A1"] = "番号"
+    sheet["B1"] = "名称"
+    sheet["B2"] = "単位"
+    for i, row in enumerate(block):
+        for j, value in enumerate(row):
+            if value is not None:
+                sheet.cell(row=3 + i, column=2 + j, value=value)
+    for j, text in enumerate(headers):
+        sheet.cell(row=header_row, column=1 + j, value=text)
+        if bordered:
+            sheet.cell(row=header_row + 2, column=1 + j).border = RIGHT
+    for cell, text in extra:
+        sheet[cell] = text
+    wb.save(name)
+
+
+PLAIN = [["ポンプ", 1], ["配管", 2], ["弁", 3]]
+HEADERS = ["記号", "①", "②", "台数"]
+
+book("A-1 basic.xlsx", PLAIN, HEADERS)
+book("no_number.xlsx", PLAIN, HEADERS, extra=[("A1", "No")])
+book("no_borders.xlsx", PLAIN, HEADERS, bordered=False)
+book("repeated_first.xlsx", [["ポンプ"], ["配管"], ["ポンプ"], ["弁"]], HEADERS)
+book("second_empty.xlsx", [[None, "a"], [None, "b"], ["弁", "c"], [None, "d"]], HEADERS)
+book("blank_row.xlsx", [["ポンプ"], ["配管"], [], ["弁"]], HEADERS)
+book("count_above.xlsx", PLAIN, HEADERS, extra=[("F4", "台数")])  # inside the block
+book("symbol_after_count.xlsx", PLAIN, ["台数"], extra=[("B31", "記号")])
+book("letters.xlsx", PLAIN, ["記号", "Ａ", "a", "⑯", "AB", "台数"])
+book("A-12 説明.xlsx", PLAIN, HEADERS)
