@@ -3,6 +3,7 @@
 #include "sheetlink/sheet_link.h"
 
 #include "sheetlink/book/entered_value.h"
+#include "sheetlink/book/recalculation.h"
 #include "sheetlink/book/worksheet.h"
 #include "sheetlink/border_codes.h"
 #include "sheetlink/cell_names.h"
@@ -34,6 +35,8 @@ bool CSheetLink::PutData(std::wstring_view reference, std::wstring_view text)
             SetLastError(8);
             return false;
         }
+        // The cells that depend on the new value show what it gives them, as in the application.
+        (void)sheetlink::book::RecalculateSheet(*m_impl->LiveSheet());
         return true;
     });
 }
@@ -63,6 +66,7 @@ bool CSheetLink::PutRowData(std::wstring_view startLetters, int row, const std::
             }
             MakeNextCell(letters);
         }
+        (void)sheetlink::book::RecalculateSheet(*m_impl->LiveSheet());
         return true;
     });
 }
