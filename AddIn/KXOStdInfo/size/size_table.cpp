@@ -1,5 +1,6 @@
 #include "AddIn/KXOStdInfo/size/size_table.h"
 
+#include "AddIn/KXOStdInfo/size/step_lock.h"
 #include "AddIn/KXOStdInfo/size/table_lines.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -20,19 +21,6 @@ namespace kxostd {
 namespace {
 
 constexpr double kCellMargin = 5.0;
-
-// The current document's write lock for one step, when there is a document.
-class StepLock {
-public:
-    StepLock()
-    {
-        if (host::Document* doc = host::DocumentManager::Get().Current())
-            m_lock.emplace(*doc);
-    }
-
-private:
-    std::optional<host::DocumentLock> m_lock;
-};
 
 std::optional<double> StartX(const SizeTableGeometry& geometry, int column)
 {

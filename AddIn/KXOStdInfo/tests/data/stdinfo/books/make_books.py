@@ -45,3 +45,29 @@ book("count_above.xlsx", PLAIN, HEADERS, extra=[("F4", "台数")])  # inside the
 book("symbol_after_count.xlsx", PLAIN, ["台数"], extra=[("B31", "記号")])
 book("letters.xlsx", PLAIN, ["記号", "Ａ", "a", "⑯", "AB", "台数"])
 book("A-12 説明.xlsx", PLAIN, HEADERS)
+
+
+def register_book():
+    """A block from row 3 (not row 1) whose cells are formulas over the input cells A32 to D32,
+    with the quantities in column G (the tests set 数量計算セル to G): rows 6 and 7 show theirs
+    in column D, and E and F hold a half, a tenth, a minus sign and a thousands comma."""
+    wb = openpyxl.Workbook()
+    sheet = wb.active
+    rows = {
+        3: ["番号", "名称", "寸法", "数量"],
+        4: [None, None, "mm"],
+        5: [1, "=A32", "=B32*2", "=D32"],
+        6: [2, "配管", "=C32", "=G6", 1.5, "-3", 4],
+        7: [3, "弁", "=C32+0.5", "=G7", 2.4, "1,000", 2],
+    }
+    for r, values in rows.items():
+        for c, value in enumerate(values):
+            if value is not None:
+                sheet.cell(row=r, column=1 + c, value=value)
+    for c, text in enumerate(HEADERS):
+        sheet.cell(row=30, column=1 + c, value=text)
+        sheet.cell(row=32, column=1 + c).border = RIGHT
+    wb.save("register.xlsx")
+
+
+register_book()
