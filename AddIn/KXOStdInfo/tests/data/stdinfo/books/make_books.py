@@ -6,6 +6,7 @@ Every book has a data block headed by "番号" in A1 (two header rows, its first
 an input header row at row 30, the default header row, with the input cells two rows below,
 each with a right border, unless the case says otherwise."""
 import openpyxl
+import xlwt
 from openpyxl.styles import Border, Side
 
 RIGHT = Border(right=Side(style="thin"))
@@ -35,18 +36,6 @@ def book(name, block, headers, header_row=30, bordered=True, extra=()):
 PLAIN = [["ポンプ", 1], ["配管", 2], ["弁", 3]]
 HEADERS = ["記号", "①", "②", "台数"]
 
-book("A-1 basic.xlsx", PLAIN, HEADERS)
-book("no_number.xlsx", PLAIN, HEADERS, extra=[("A1", "No")])
-book("no_borders.xlsx", PLAIN, HEADERS, bordered=False)
-book("repeated_first.xlsx", [["ポンプ"], ["配管"], ["ポンプ"], ["弁"]], HEADERS)
-book("second_empty.xlsx", [[None, "a"], [None, "b"], ["弁", "c"], [None, "d"]], HEADERS)
-book("blank_row.xlsx", [["ポンプ"], ["配管"], [], ["弁"]], HEADERS)
-book("count_above.xlsx", PLAIN, HEADERS, extra=[("F4", "台数")])  # inside the block
-book("symbol_after_count.xlsx", PLAIN, ["台数"], extra=[("B31", "記号")])
-book("letters.xlsx", PLAIN, ["記号", "Ａ", "a", "⑯", "AB", "台数"])
-book("A-12 説明.xlsx", PLAIN, HEADERS)
-
-
 def register_book():
     """A block from row 3 (not row 1) whose cells are formulas over the input cells A32 to D32,
     with the quantities in column G (the tests set 数量計算セル to G): rows 6 and 7 show theirs
@@ -70,4 +59,34 @@ def register_book():
     wb.save("register.xlsx")
 
 
-register_book()
+def legacy_book():
+    """A legacy .xls book (xlwt): a "番号" block whose C3 doubles the input B32."""
+    wb = xlwt.Workbook()
+    sheet = wb.add_sheet("Sheet1")
+    sheet.write(0, 0, "番号")
+    sheet.write(0, 1, "名称")
+    sheet.write(1, 2, "mm")
+    sheet.write(2, 0, 1)
+    sheet.write(2, 1, "ポンプ")
+    sheet.write(2, 2, xlwt.Formula("B32*2"))
+    wb.save("legacy.xls")
+
+
+def layout_books():
+    """One book per case of the layout analysis."""
+    book("A-1 basic.xlsx", PLAIN, HEADERS)
+    book("no_number.xlsx", PLAIN, HEADERS, extra=[("A1", "No")])
+    book("no_borders.xlsx", PLAIN, HEADERS, bordered=False)
+    book("repeated_first.xlsx", [["ポンプ"], ["配管"], ["ポンプ"], ["弁"]], HEADERS)
+    book("second_empty.xlsx", [[None, "a"], [None, "b"], ["弁", "c"], [None, "d"]], HEADERS)
+    book("blank_row.xlsx", [["ポンプ"], ["配管"], [], ["弁"]], HEADERS)
+    book("count_above.xlsx", PLAIN, HEADERS, extra=[("F4", "台数")])  # inside the block
+    book("symbol_after_count.xlsx", PLAIN, ["台数"], extra=[("B31", "記号")])
+    book("letters.xlsx", PLAIN, ["記号", "Ａ", "a", "⑯", "AB", "台数"])
+    book("A-12 説明.xlsx", PLAIN, HEADERS)
+
+
+if __name__ == "__main__":
+    layout_books()
+    register_book()
+    legacy_book()
