@@ -81,7 +81,8 @@ TEST_F(MainDialogTest, APointOutsideTheFramesOrInAFrameWithoutSheetNumberIsAsked
     ASSERT_NE(noNumber, std::string::npos) << printed;
     EXPECT_LT(outside, noNumber);
     EXPECT_EQ(SheetName(), L"A-1");
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"サイズ設定 (CSizeDlg) is not available yet"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Excelﾌｧｲﾙが見つかりません."}))
+        << "A-1 has no size workbook, so the set-up fails and the next point is asked for";
 }
 
 TEST_F(MainDialogTest, TheSheetNameShowsTheLastOneFoundBySettingsAndNotByInfoCheck)
