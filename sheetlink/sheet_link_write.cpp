@@ -3,7 +3,6 @@
 #include "sheetlink/sheet_link.h"
 
 #include "sheetlink/book/entered_value.h"
-#include "sheetlink/book/recalculation.h"
 #include "sheetlink/book/worksheet.h"
 #include "sheetlink/border_codes.h"
 #include "sheetlink/cell_names.h"
@@ -36,7 +35,7 @@ bool CSheetLink::PutData(std::wstring_view reference, std::wstring_view text)
             return false;
         }
         // The cells that depend on the new value show what it gives them, as in the application.
-        (void)sheetlink::book::RecalculateSheet(*m_impl->LiveSheet());
+        m_impl->Recalculate(*area);
         return true;
     });
 }
@@ -64,9 +63,9 @@ bool CSheetLink::PutRowData(std::wstring_view startLetters, int row, const std::
                 SetLastError(8);
                 return false;  // the cells before stay written
             }
+            m_impl->Recalculate(*area);
             MakeNextCell(letters);
         }
-        (void)sheetlink::book::RecalculateSheet(*m_impl->LiveSheet());
         return true;
     });
 }
@@ -87,6 +86,7 @@ bool CSheetLink::PutRowData(std::wstring_view startLetters, int row, std::vector
                 SetLastError(8);
                 return false;
             }
+            m_impl->Recalculate(*area);
             MakeNextCell(letters);
         }
         return true;

@@ -10,9 +10,9 @@
 #include <ixion/formula_tokens.hpp>
 #include <ixion/model_context.hpp>
 #include <map>
-#include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,25 +45,6 @@ ixion::abs_address_t AddressOf(int row, int column)
     return ixion::abs_address_t(0, row - 1, column - 1);
 }
 
-void SetValueCell(ixion::model_context& model, const ixion::abs_address_t& at,
-                  const CellValue& value)
-{
-    switch (value.kind) {
-        case ValueKind::Number:
-            model.set_numeric_cell(at, value.number);
-            break;
-        case ValueKind::Boolean:
-            model.set_boolean_cell(at, value.number != 0.0);
-            break;
-        case ValueKind::Text:
-            model.set_string_cell(at, host::ToUtf8(value.text));
-            break;
-        case ValueKind::Empty:
-        case ValueKind::Error:
-            break;
-    }
-}
-
 std::optional<CellValue> ResultOf(const ixion::model_context& model, const ixion::abs_address_t& at)
 {
     const ixion::cell_access cell = model.get_cell_access(at);
@@ -87,33 +68,78 @@ std::optional<CellValue> ResultOf(const ixion::model_context& model, const ixion
 
 }  // namespace
 
-bool RecalculateSheet(Worksheet& sheet)
+struct SheetRecalculation::Model {
+    ixion::model_context context;
+    std::unique_ptr<ixion::formula_name_resolver> resolver;
+    std::weak_ptr<Worksheet> sheet;
+    std::set<std::pair<int, int>> formulas;  // (row, column), 1-based, of registered formulas
+
+    void SetValue(const ixion::abs_address_t& at, const CellValue& value)
+    {
+        switch (value.kind) {
+            case ValueKind::Number:
+                context.set_numeric_cell(at, value.number);
+                break;
+            case ValueKind::Boolean:
+                context.set_boolean_cell(at, value.number != 0.0);
+                break;
+            case ValueKind::Text:
+                context.set_string_cell(at, host::ToUtf8(value.text));
+                break;
+            case ValueKind::Empty:
+            case ValueKind::Error:
+                context.empty_cell(at);
+                break;
+        }
+    }
+
+    // The calculated values of the formula cells among the ranges, into the sheet.
+    void WriteBack(Worksheet& target, const std::vector<ixion::abs_range_t>& ranges)
+    {
+        auto& rows = target.Rows();
+        for (const ixion::abs_range_t& range : ranges)
+            for (ixion::row_t r = range.first.row; r <= range.last.row; ++r)
+                for (ixion::col_t c = range.first.column; c <= range.last.column; ++c) {
+                    if (formulas.count({r + 1, c + 1}) == 0)
+                        continue;
+                    const auto row = rows.find(r + 1);
+                    if (row == rows.end())
+                        continue;
+                    const auto cell = row->second.cells.find(c + 1);
+                    if (cell == row->second.cells.end())
+                        continue;
+                    if (auto value = ResultOf(context, ixion::abs_address_t(0, r, c)))
+                        cell->second.value = std::move(*value);
+                }
+    }
+};
+
+SheetRecalculation::SheetRecalculation(const std::shared_ptr<Worksheet>& sheet)
+    : m_model(std::make_unique<Model>())
 {
-    ixion::model_context model;
-    model.append_sheet("sheet");
-    const auto resolver =
-        ixion::formula_name_resolver::get(ixion::formula_name_resolver_t::excel_a1, &model);
+    Model& m = *m_model;
+    m.sheet = sheet;
+    m.context.append_sheet("sheet");
+    m.resolver =
+        ixion::formula_name_resolver::get(ixion::formula_name_resolver_t::excel_a1, &m.context);
     struct Pending {
-        Cell* cell;
-        ixion::abs_address_t at;
+        int row, column;
         FormulaElement formula;
     };
-    std::vector<Pending> formulas;
-    for (auto& [rowNumber, row] : sheet.Rows())
+    std::vector<Pending> pending;
+    for (auto& [rowNumber, row] : sheet->Rows())
         for (auto& [column, cell] : row.cells) {
-            const ixion::abs_address_t at = AddressOf(rowNumber, column);
             if (cell.formula.empty())
-                SetValueCell(model, at, cell.value);
+                m.SetValue(AddressOf(rowNumber, column), cell.value);
             else
-                formulas.push_back({&cell, at, ParseElement(cell.formula)});
+                pending.push_back({rowNumber, column, ParseElement(cell.formula)});
         }
-    if (formulas.empty())
-        return true;
     // A shared formula's text stands in its first cell; the others share its tokens, whose
     // references are relative, so each cell reads its own neighbours.
     std::map<int, ixion::formula_tokens_store_ptr_t> groups;
     ixion::abs_range_set_t registered;
-    for (const Pending& p : formulas) {
+    for (const Pending& p : pending) {
+        const ixion::abs_address_t at = AddressOf(p.row, p.column);
         try {
             ixion::formula_tokens_store_ptr_t tokens;
             if (p.formula.shared && p.formula.text.empty()) {
@@ -123,30 +149,69 @@ bool RecalculateSheet(Worksheet& sheet)
                 tokens = group->second;
             } else {
                 tokens = ixion::formula_tokens_store::create();
-                tokens->get() = ixion::parse_formula_string(model, p.at, *resolver, p.formula.text);
+                tokens->get() =
+                    ixion::parse_formula_string(m.context, at, *m.resolver, p.formula.text);
                 if (p.formula.shared)
                     groups[p.formula.group] = tokens;
             }
-            model.set_formula_cell(p.at, tokens);
-            ixion::register_formula_cell(model, p.at);
-            registered.insert(ixion::abs_range_t(p.at));
+            m.context.set_formula_cell(at, tokens);
+            ixion::register_formula_cell(m.context, at);
+            registered.insert(ixion::abs_range_t(at));
+            m.formulas.insert({p.row, p.column});
         } catch (const std::exception&) {
             continue;  // keeps its cached value
         }
     }
     if (registered.empty())
-        return false;
+        return;
     try {
-        const auto sorted = ixion::query_and_sort_dirty_cells(model, {}, &registered);
-        ixion::calculate_sorted_cells(model, sorted, 0);
+        const auto sorted = ixion::query_and_sort_dirty_cells(m.context, {}, &registered);
+        ixion::calculate_sorted_cells(m.context, sorted, 0);
+        m.WriteBack(*sheet, sorted);
     } catch (const std::exception&) {
-        return false;
+        m.formulas.clear();  // nothing calculated: the cached values stay
     }
-    for (const Pending& p : formulas)
-        if (registered.count(ixion::abs_range_t(p.at)) != 0)
-            if (auto value = ResultOf(model, p.at))
-                p.cell->value = std::move(*value);
-    return true;
+}
+
+SheetRecalculation::~SheetRecalculation() = default;
+
+bool SheetRecalculation::IsFor(const std::shared_ptr<Worksheet>& sheet) const
+{
+    return !m_model->sheet.expired() && m_model->sheet.lock() == sheet;
+}
+
+void SheetRecalculation::CellsChanged(const CellArea& area)
+{
+    Model& m = *m_model;
+    const std::shared_ptr<Worksheet> sheet = m.sheet.lock();
+    if (!sheet)
+        return;
+    ixion::abs_range_set_t modified;
+    auto& rows = sheet->Rows();
+    for (int r = area.first.row; r <= area.last.row; ++r)
+        for (int c = area.first.column; c <= area.last.column; ++c) {
+            const ixion::abs_address_t at = AddressOf(r, c);
+            if (m.formulas.erase({r, c}) != 0)
+                ixion::unregister_formula_cell(m.context, at);
+            const auto row = rows.find(r);
+            const Cell* cell = nullptr;
+            if (row != rows.end()) {
+                const auto found = row->second.cells.find(c);
+                if (found != row->second.cells.end())
+                    cell = &found->second;
+            }
+            m.SetValue(at, cell != nullptr ? cell->value : CellValue{});
+            modified.insert(ixion::abs_range_t(at));
+        }
+    if (m.formulas.empty())
+        return;
+    try {
+        const auto sorted = ixion::query_and_sort_dirty_cells(m.context, modified);
+        ixion::calculate_sorted_cells(m.context, sorted, 0);
+        m.WriteBack(*sheet, sorted);
+    } catch (const std::exception&) {
+        // The dependents keep the values they had.
+    }
 }
 
 }  // namespace sheetlink::book
