@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/text_metrics.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
@@ -55,15 +56,11 @@ std::optional<std::vector<host::Point3d>> CellOf(const SizeTableGeometry& geomet
                                  rowTop - depth);
 }
 
-// Width of the text as it will be drawn: the extents of a text of that height and width factor.
+// Width of the text as it will be drawn, by the host's glyph widths of its height and width
+// factor (a text outside the drawing has no extents to ask).
 double TextWidthOf(const std::wstring& value, const SizeTableText& text)
 {
-    host::Text probe(host::Point3d(0, 0, 0), value, text.heightMm);
-    (void)probe.SetWidthFactor(text.widthFactor);
-    if (host::Database* db = host::WorkingDatabase())
-        (void)probe.SetTextStyleId(db->CurrentTextStyle());
-    const auto extents = probe.GeomExtents();
-    return extents ? extents->Max().x - extents->Min().x : 0.0;
+    return host::textmetrics::ApproxWidth(value, text.heightMm, text.widthFactor);
 }
 
 void AddEntity(std::unique_ptr<host::Entity> entity)

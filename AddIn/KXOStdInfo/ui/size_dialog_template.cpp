@@ -77,12 +77,13 @@ host::DialogTemplate SizeDialogTemplate()
                                    y, kSizeWidth, 100, combo));
         t.items.push_back(Item(kRowFields[r][14], L"ComboBox", L"", 364, y, 30, 100, combo));
     }
+    // Narrow enough that 登録, right-aligned under the count field, clears them with one size.
     t.items.push_back(Item(szids::kUp, L"Button", L"↑", 4, 128, 14, 14, push));
     t.items.push_back(Item(szids::kDown, L"Button", L"↓", 20, 128, 14, 14, push));
-    t.items.push_back(Item(szids::kAddRow, L"Button", L"行追加", 40, 128, 40, 14, push));
-    t.items.push_back(Item(szids::kDeleteRow, L"Button", L"行削除", 84, 128, 40, 14, push));
-    t.items.push_back(Item(szids::kTextSettings, L"Button", L"注記設定", 128, 128, 44, 14, push));
-    t.items.push_back(Item(szids::kRegister, L"Button", L"登録", 350, 128, 50, 14, push));
+    t.items.push_back(Item(szids::kAddRow, L"Button", L"行追加", 38, 128, 36, 14, push));
+    t.items.push_back(Item(szids::kDeleteRow, L"Button", L"行削除", 76, 128, 36, 14, push));
+    t.items.push_back(Item(szids::kTextSettings, L"Button", L"注記設定", 114, 128, 40, 14, push));
+    t.items.push_back(Item(szids::kRegister, L"Button", L"登録", 364, 128, 30, 14, push));
     t.items.push_back(Item(host::kIdOk, L"Button", L"OK", 0, 0, 1, 1, kButtonPush));
     t.items.push_back(Item(host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", 0, 0, 1, 1, kButtonPush));
     return t;

@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""Prepares the data of examples/std-takeoff.scr and checks what it leaves in its output folder.
+
+Usage: std-takeoff.py OUT_DIR
+run_example.py calls prepare_data on the job's copy of the sample data before the run: the main
+settings file names the customer variant オルムンド and the standard-drawing data folder (as for
+std-info.scr). After the run, std-takeoff.dxf holds A-1's size table redrawn with the registered
+rows (P-1 with the size 25 typed, P-2 with its drawn 40, each with its count 1; three row lines
+1500 apart) and A-1's information groups KX_STDINF01 and KX_STDINF02 read back from the
+recalculated workbook (the item line's size 25 and 40, the quantity 12 per unit); takeoff.txt is
+CP932 with CR LF line ends and equals the golden file std-takeoff/takeoff.txt row by row through
+the csv module; the size workbooks the job kept are byte-equal to the sample's; every picture
+shows ink. One line per problem; exit 0 when there is none, 1 otherwise.
+"""
+import csv
+import hashlib
+import importlib
+import io
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.path.insert(0, str(HERE))
+TOP = HERE.parent.parent.parent
+
+try:
+    import ezdxf
+except ImportError:
+    print("std-takeoff: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+import png_ink  # noqa: E402
+
+std_info = importlib.import_module("std-info")
+
+NAME = "std-takeoff"
+BOOKS = ("A-1 ポンプ架台.xlsx", "A-2.xls")
+KEPT_FILES = tuple(f"System/標準図/{book}" for book in BOOKS)
+PICTURES = ("std-takeoff.png", "std-takeoff-check.png", "std-takeoff-output.png",
+            "std-takeoff-table.png")
+TABLE = {"P-1", "25", "1", "P-2", "40"}  # the registered rows' texts in the table
+ITEMS = {"KX_STDINF01": "25", "KX_STDINF02": "40"}  # each group's item line's size (field 6)
+
+
+def prepare_data(root: Path) -> None:
+    """The customer variant and the data folder, as for std-info.scr."""
+    std_info.prepare_data(root)
+
+
+def rows_of(path: Path) -> list:
+    data = path.read_bytes()
+    if b"\n" in data.replace(b"\r\n", b""):
+        raise ValueError("a line ends without CR LF")
+    return list(csv.reader(io.StringIO(data.decode("cp932"), newline=""), delimiter="\t"))
+
+
+def table_problems(msp) -> list:
+    problems = []
+    texts = {e.dxf.text for e in msp if e.dxftype() == "TEXT" and e.dxf.layer == "0"
+             and 13500 <= e.dxf.insert.x <= 26500 and 11000 <= e.dxf.insert.y <= 14000}
+    if not TABLE <= texts:
+        problems.append(f"{NAME}.dxf: the size table shows {sorted(texts)}, not {sorted(TABLE)}")
+    rows = sorted(round(e.dxf.start.y) for e in msp if e.dxftype() == "LINE"
+                  and e.dxf.start.y == e.dxf.end.y and e.dxf.start.x == 13500)
+    if rows != [11000, 12500, 14000]:
+        problems.append(f"{NAME}.dxf: the table's row lines lie at {rows}, not 11000, 12500, 14000")
+    return problems
+
+
+def group_problems(msp) -> list:
+    numbers = {e.dxf.text: e for e in msp if e.dxftype() == "TEXT" and e.dxf.layer == "5"}
+    informed = numbers.get("A-1")
+    if informed is None:
+        return [f"{NAME}.dxf: no A-1"]
+    problems = []
+    for app, size in ITEMS.items():
+        if not informed.has_xdata(app):
+            problems.append(f"{NAME}.dxf: A-1 has no {app}")
+            continue
+        records = [value for code, value in informed.get_xdata(app) if code == 1000]
+        item = records[3].split(",") if len(records) > 3 else []
+        if item[6:7] != [size] or item[14:15] != ["12"]:
+            problems.append(f"{NAME}.dxf: {app}'s item line is {item[:16]}, not size {size} "
+                            "and quantity 12")
+    return problems
+
+
+def check(out: Path) -> list:
+    drawing = out / f"{NAME}.dxf"
+    if not drawing.exists():
+        return [f"{NAME}: no {NAME}.dxf"]
+    msp = ezdxf.readfile(drawing).modelspace()
+    problems = table_problems(msp) + group_problems(msp)
+    try:
+        if rows_of(out / "takeoff.txt") != rows_of(HERE / NAME / "takeoff.txt"):
+            problems.append(f"{NAME}: takeoff.txt differs from {NAME}/takeoff.txt")
+    except (OSError, ValueError) as error:
+        problems.append(f"{NAME}: takeoff.txt: {error}")
+    for book in BOOKS:
+        kept, sample = out / book, TOP / "data" / "System" / "標準図" / book
+        if not kept.exists() or (hashlib.sha256(kept.read_bytes()).digest() !=
+                                 hashlib.sha256(sample.read_bytes()).digest()):
+            problems.append(f"{NAME}: the job changed or lost {book}")
+    for picture in PICTURES:
+        path = out / picture
+        if not path.exists():
+            problems.append(f"{NAME}: no {picture}")
+        elif png_ink.ink_box(path) is None:
+            problems.append(f"{NAME}: {picture} is blank")
+    return problems
+
+
+def main(argv) -> int:
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    problems = check(Path(argv[1]))
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
