@@ -10,13 +10,18 @@ rows (P-1 with the size 25 typed, P-2 with its drawn 40, each with its count 1; 
 recalculated workbook (the item line's size 25 and 40, the quantity 12 per unit); takeoff.txt is
 CP932 with CR LF line ends and equals the golden file std-takeoff/takeoff.txt row by row through
 the csv module; the size workbooks the job kept are byte-equal to the sample's; every picture
-shows ink. One line per problem; exit 0 when there is none, 1 otherwise.
+shows ink. Independently of our workbook engine, LibreOffice headless recalculates a copy of the
+A-1 book with the first row's inputs written by openpyxl, and the CSV it writes of the data block
+equals the records of KX_STDINF01. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import csv
 import hashlib
 import importlib
 import io
+import os
+import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -87,12 +92,55 @@ def group_problems(msp) -> list:
     return problems
 
 
+# The first registered row's inputs as the size dialog wrote them: 記号-番号, ①, 台数.
+FIRST_ROW_INPUTS = {"A32": "P-1", "C32": 25, "D32": 1}
+BLOCK_COLUMNS = 18
+
+
+def recalculated_block(book: Path, rows: int) -> list:
+    """The first rows of the book's first sheet as LibreOffice shows them after the inputs."""
+    import openpyxl
+    with tempfile.TemporaryDirectory() as folder:
+        copy = Path(folder) / "inputs.xlsx"
+        workbook = openpyxl.load_workbook(book)
+        for cell, value in FIRST_ROW_INPUTS.items():
+            workbook.active[cell] = value
+        workbook.save(copy)
+        profile = Path(folder) / "profile"
+        subprocess.run(["/usr/bin/soffice", f"-env:UserInstallation={profile.as_uri()}",
+                        "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
+                        "--outdir", folder, str(copy)],
+                       check=True, capture_output=True, timeout=120,
+                       env={"HOME": str(profile), "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"})
+        text = (Path(folder) / "inputs.csv").read_text(encoding="utf-8")
+    return [",".join(row) for row in csv.reader(io.StringIO(text))][:rows]
+
+
+def independent_problems(out: Path, msp) -> list:
+    informed = {e.dxf.text: e for e in msp if e.dxftype() == "TEXT" and e.dxf.layer == "5"}
+    if "A-1" not in informed or not informed["A-1"].has_xdata("KX_STDINF01"):
+        return []
+    stored = [v for code, v in informed["A-1"].get_xdata("KX_STDINF01") if code == 1000]
+    try:
+        shown = recalculated_block(out / BOOKS[0], len(stored))
+    except (OSError, subprocess.SubprocessError, ImportError) as error:
+        return [f"{NAME}: LibreOffice did not recalculate the book: {error}"]
+    # The block's own columns A to R (the take-off's 登録 has added its codes after them); a cell
+    # of blanks only is read as empty by our engine.
+    stored = [[field.strip() for field in record.split(",")[:BLOCK_COLUMNS]] for record in stored]
+    shown = [[field.strip() for field in (row.split(",") + [""] * BLOCK_COLUMNS)[:BLOCK_COLUMNS]]
+             for row in shown]
+    if shown != stored:
+        return [f"{NAME}: LibreOffice shows the block as {shown}, the group holds {stored}"]
+    return []
+
+
 def check(out: Path) -> list:
     drawing = out / f"{NAME}.dxf"
     if not drawing.exists():
         return [f"{NAME}: no {NAME}.dxf"]
     msp = ezdxf.readfile(drawing).modelspace()
-    problems = table_problems(msp) + group_problems(msp)
+    problems = table_problems(msp) + group_problems(msp) + independent_problems(out, msp)
     try:
         if rows_of(out / "takeoff.txt") != rows_of(HERE / NAME / "takeoff.txt"):
             problems.append(f"{NAME}: takeoff.txt differs from {NAME}/takeoff.txt")
