@@ -49,8 +49,8 @@ protected:
         for (std::size_t i = 0; i < rows.size(); ++i)
             for (std::size_t k = 0; k < rows[i].size(); ++k)
                 if (!rows[i][k].empty())
-                    AddText(kTableLeft + (k + 1) * 1000 + 300, kTableTop - 500.0 * (i + 1) + 75, rows[i][k],
-                            L"0");
+                    AddText(kTableLeft + (k + 1) * 1000 + 300, kTableTop - 500.0 * (i + 1) + 75,
+                            rows[i][k], L"0");
     }
     bool Open()
     {
