@@ -44,7 +44,7 @@ NAME = "std-takeoff"
 BOOKS = ("A-1 ポンプ架台.xlsx", "A-2.xls")
 KEPT_FILES = tuple(f"System/標準図/{book}" for book in BOOKS)
 PICTURES = ("std-takeoff.png", "std-takeoff-check.png", "std-takeoff-output.png",
-            "std-takeoff-table.png")
+            "std-takeoff-before.png", "std-takeoff-table.png")
 TABLE = {"P-1", "25", "1", "P-2", "40"}  # the registered rows' texts in the table
 ITEMS = {"KX_STDINF01": "25", "KX_STDINF02": "40"}  # each group's item line's size (field 6)
 
