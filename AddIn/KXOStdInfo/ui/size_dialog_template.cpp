@@ -28,7 +28,7 @@ constexpr const wchar_t* kCircled[szids::kSizes] = {L"①", L"②", L"③", L"�
                                                     L"⑦", L"⑧", L"⑨", L"⑩", L"⑪", L"⑫"};
 
 // Dialog units of the grid.
-constexpr int kFirstRowY = 16, kRowStep = 16, kSizeX = 74, kSizeStep = 24, kSizeWidth = 22;
+constexpr int kFirstRowY = 16, kRowStep = 16, kSizeX = 74, kSizeStep = 28, kSizeWidth = 27;
 
 }  // namespace
 
