@@ -4,16 +4,21 @@
 // (budget: under 50 ms). And the take-off list of 36,000 rows (1,200 sheet numbers with a group
 // of 30 items each, half of them B-material rows whose codes are worked out from the tables)
 // filled into a report list (budget: under 500 ms). The take-off file of those rows built and
-// written in CP932 (under 200 ms), and the summary merge of 36,000 rows (under 100 ms).
+// written in CP932 (under 200 ms), and the summary merge of 36,000 rows (under 100 ms). And a
+// registration of six size rows through a workbook whose data block has 100 rows of formulas
+// over the input cells, each row recalculated as it is read (under 1 s).
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
 #include "AddIn/KXOStdInfo/info/info_groups.h"
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
+#include "AddIn/KXOStdInfo/size/sheet_layout.h"
+#include "AddIn/KXOStdInfo/size/size_registration.h"
 #include "AddIn/KXOStdInfo/takeoff/code_assignment.h"
 #include "AddIn/KXOStdInfo/takeoff/output.h"
 #include "AddIn/KXOStdInfo/takeoff/takeoff_rows.h"
 #include "AddIn/KXOStdInfo/ui/list_ctrl2.h"
 #include "bench_targets.h"
 #include "hostutil/xdata_core.h"
+#include "sheetlink/sheet_link.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -30,6 +35,7 @@
 #include "host/ui/messages.h"
 
 #include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
 
 #include <filesystem>
 #include <memory>
@@ -219,9 +225,89 @@ void BM_MergeSummaryRows(benchmark::State& state)
 }
 BENCHMARK(BM_MergeSummaryRows)->Unit(benchmark::kMillisecond);
 
+constexpr int kBlockRows = 100;
+
+// A size workbook: "番号" in A1, a block of kBlockRows rows whose cells are formulas over the
+// input cells A122 to D122 (the header row 120 holds 記号, ①, ② and 台数, the inputs below are
+// bordered) and the quantities in column G.
+bool WriteBenchBook(const std::string& path)
+{
+    lxw_workbook* book = workbook_new(path.c_str());
+    if (book == nullptr)
+        return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* border = workbook_add_format(book);
+    format_set_right(border, LXW_BORDER_THIN);
+    worksheet_write_string(sheet, 0, 0, "番号", nullptr);
+    worksheet_write_string(sheet, 0, 1, "名称", nullptr);
+    worksheet_write_string(sheet, 1, 2, "mm", nullptr);
+    for (int i = 0; i < kBlockRows; ++i) {
+        const int row = 2 + i;
+        const std::string r = std::to_string(row + 1);
+        worksheet_write_number(sheet, row, 0, i + 1, nullptr);
+        worksheet_write_string(sheet, row, 1, ("item" + r).c_str(), nullptr);
+        worksheet_write_formula(sheet, row, 5, "=A122", nullptr);
+        worksheet_write_formula(sheet, row, 2, ("=B122*" + std::to_string(i % 7 + 1)).c_str(),
+                                nullptr);
+        worksheet_write_formula(sheet, row, 3, ("=C122+A" + r).c_str(), nullptr);
+        worksheet_write_formula(sheet, row, 4, ("=G" + r + "*D122").c_str(), nullptr);
+        worksheet_write_number(sheet, row, 6, i % 5 + 1, nullptr);
+    }
+    const char* headers[] = {"記号", "①", "②", "台数"};
+    for (int c = 0; c < 4; ++c) {
+        worksheet_write_string(sheet, 119, c, headers[c], nullptr);
+        worksheet_write_blank(sheet, 121, c, border);
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+void BM_RegisterSizeRows(benchmark::State& state)
+{
+    host::DocumentManager::Get().CloseAll();
+    host::Document* doc = host::DocumentManager::Get().New().value();
+    host::ObjectId text;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        text = *space->AppendEntity(
+            std::make_unique<host::Text>(host::Point3d(100, 100, 0), L"A-1", 350.0));
+    }
+    const std::filesystem::path book =
+        std::filesystem::temp_directory_path() / "kxostdinfo_bench_sizes.xlsx";
+    if (!WriteBenchBook(book.string())) {
+        state.SkipWithError("the workbook could not be written");
+        return;
+    }
+    kxostd::ExcelSettings settings;
+    settings.headerRow = 100;
+    settings.quantityColumn = L"G";
+    std::vector<std::vector<std::wstring>> rows;
+    for (int i = 1; i <= 6; ++i)
+        rows.push_back({L"P-" + std::to_wstring(i), std::to_wstring(20 + 5 * i), L"", L"2"});
+    for (auto _ : state) {
+        CSheetLink link;
+        if (!link.Init() || !link.Open(host::PathToText(book)) || !link.OpenSheet(0)) {
+            state.SkipWithError("the workbook could not be opened");
+            break;
+        }
+        std::vector<std::wstring> messages;
+        const kxostd::ColumnDefinition definition =
+            kxostd::ReadSheetLayout(link, settings, messages);
+        if (!messages.empty() ||
+            kxostd::RegisterSizeRows(link, definition, settings, rows, text)) {
+            state.SkipWithError("the rows were not registered");
+            break;
+        }
+        (void)link.Quit();
+    }
+    std::filesystem::remove(book);
+    host::DocumentManager::Get().CloseAll();
+}
+BENCHMARK(BM_RegisterSizeRows)->Unit(benchmark::kMillisecond);
+
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 50.0),
                                  kx_bench::AtMostMs("BM_FillTakeoffList", 500.0),
                                  kx_bench::AtMostMs("BM_WriteTakeoffFile", 200.0),
-                                 kx_bench::AtMostMs("BM_MergeSummaryRows", 100.0)};
+                                 kx_bench::AtMostMs("BM_MergeSummaryRows", 100.0),
+                                 kx_bench::AtMostMs("BM_RegisterSizeRows", 1000.0)};
 
 }  // namespace

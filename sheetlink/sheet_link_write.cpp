@@ -34,6 +34,8 @@ bool CSheetLink::PutData(std::wstring_view reference, std::wstring_view text)
             SetLastError(8);
             return false;
         }
+        // The cells that depend on the new value show what it gives them, as in the application.
+        m_impl->Recalculate(*area);
         return true;
     });
 }
@@ -61,6 +63,7 @@ bool CSheetLink::PutRowData(std::wstring_view startLetters, int row, const std::
                 SetLastError(8);
                 return false;  // the cells before stay written
             }
+            m_impl->Recalculate(*area);
             MakeNextCell(letters);
         }
         return true;
@@ -83,6 +86,7 @@ bool CSheetLink::PutRowData(std::wstring_view startLetters, int row, std::vector
                 SetLastError(8);
                 return false;
             }
+            m_impl->Recalculate(*area);
             MakeNextCell(letters);
         }
         return true;

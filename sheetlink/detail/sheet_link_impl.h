@@ -4,6 +4,7 @@
 #include "sheetlink/book/cell_area.h"
 #include "sheetlink/book/cell_value.h"
 #include "sheetlink/book/engine.h"
+#include "sheetlink/book/recalculation.h"
 #include "sheetlink/book/workbook.h"
 #include "sheetlink/book/worksheet.h"
 #include "sheetlink/sheet_link.h"
@@ -18,6 +19,8 @@ struct CSheetLink::Impl {
     std::unique_ptr<sheetlink::book::Engine> application;
     std::unique_ptr<sheetlink::book::Workbook> workbook;
     std::shared_ptr<sheetlink::book::Worksheet> worksheet;  // null when none is selected
+    // The formula model of the sheet written into last; made again for another sheet.
+    std::unique_ptr<sheetlink::book::SheetRecalculation> recalculation;
 
     // The selected sheet when it still answers (its book not closed); null otherwise.
     sheetlink::book::Worksheet* LiveSheet() const
@@ -48,6 +51,16 @@ struct CSheetLink::Impl {
         int count = 0;
     };
     std::optional<RowValues> ReadRow(int startColumn, int row, int count, int& error) const;
+    // Values were written into the area of the live sheet: its formulas follow them.
+    void Recalculate(const sheetlink::book::CellArea& area)
+    {
+        if (LiveSheet() == nullptr)
+            return;
+        if (!recalculation || !recalculation->IsFor(worksheet))
+            recalculation = std::make_unique<sheetlink::book::SheetRecalculation>(worksheet);
+        else
+            recalculation->CellsChanged(area);
+    }
     // The used range's row and column counts; nullopt without a live sheet.
     std::optional<sheetlink::book::CellArea> UsedRange() const
     {

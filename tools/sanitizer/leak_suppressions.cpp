@@ -1,11 +1,13 @@
 // Fontconfig (under cairo's text drawing) keeps allocations it never frees, reachable only from its
 // own state. The host releases them at exit (host/ui/detail/font_caches_at_exit.cpp), so that the
 // leak checker has none to match here, which would cost it a symbolizer in every process; should
-// any be left, the sanitizer build's leak checker ignores them and nothing else. Linked into every
-// test program and into hostcad.
+// any be left, the sanitizer build's leak checker ignores them and nothing else. The formula
+// evaluator libixion keeps one small allocation of its own state (made at the first calculation)
+// to the end of the process. Linked into every test program and into hostcad.
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libixion-0.17.so\n";
 }
 
 // The checker lists the suppressions it used at every exit; that list is noise to whoever runs the

@@ -4,8 +4,8 @@ KXOStdInfo.arx: the default grid of its settings (3 x 3 frames of 28000 x 19800 
 bottom row holds three standard drawings, each framed by a rectangle on WAKU with a title and a
 pump symbol, and named by its sheet-number text on layer 5: "A-1" carries two information groups
 (KX_STDINF01 and KX_STDINF02, two header records and item records each, 25 fields) and a size
-table of two rows with its placement point on layer 4; "Ａ－２" (full-width) carries no
-information; "A-3" neither. The texts are 1000 high, readable in a picture of one frame.
+table of two rows (symbol, name, size, unit count) with its placement point on layer 4;
+"Ａ－２" (full-width) carries no information; "A-3" neither. The texts are 1000 high, readable in a picture of one frame.
 
 Usage: make_std_sheet.py [ROOT]   (ROOT: the repository, default the current folder)
 """
@@ -26,7 +26,8 @@ GROUPS = [
      ["1", "", "配管", "", "", "鋼管", "50", "A", "", "", "", "", "SGP", "白", "6", "m"]],
     [["P-2/1", "排水ポンプ", "機器据付", "1", "P", "ポンプ", "", "", "", "", "", "", "", "", "1", "台"]],
 ]
-SIZE_ROWS = [("P-1", "給水ポンプ", "50A"), ("P-2", "排水ポンプ", "40A")]
+TABLE_X = 13500.0  # the placement point: the size table's top-left corner
+SIZE_ROWS = [("P-1", "給水ポンプ", "50", "1"), ("P-2", "排水ポンプ", "40", "1")]
 
 
 def record(fields):
@@ -48,18 +49,18 @@ def add_frame(space, column, sheet_no, title):
 
 
 def add_size_table(space, left):
-    space.add_point((left + 16000, 14000), dxfattribs={"layer": "4"})
-    top, row_height, widths = 14000.0, 1500.0, (3000.0, 5000.0, 3000.0)
-    right = left + 16000 + sum(widths)
+    space.add_point((left + TABLE_X, 14000), dxfattribs={"layer": "4"})
+    top, row_height, widths = 14000.0, 1500.0, (2500.0, 7500.0, 1500.0, 1500.0)
+    right = left + TABLE_X + sum(widths)
     for row in range(len(SIZE_ROWS) + 1):
         y = top - row * row_height
-        space.add_line((left + 16000, y), (right, y), dxfattribs={"layer": "0"})
-    x = left + 16000
+        space.add_line((left + TABLE_X, y), (right, y), dxfattribs={"layer": "0"})
+    x = left + TABLE_X
     for width in (0.0,) + widths:
         x += width
         space.add_line((x, top), (x, top - len(SIZE_ROWS) * row_height), dxfattribs={"layer": "0"})
     for row, cells in enumerate(SIZE_ROWS):
-        x = left + 16000
+        x = left + TABLE_X
         for cell, width in zip(cells, widths):
             space.add_text(cell, height=1000, dxfattribs={
                 "layer": "0", "insert": (x + 200, top - (row + 1) * row_height + 250)})

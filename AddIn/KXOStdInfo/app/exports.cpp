@@ -1,7 +1,5 @@
 // KXOStdInfo.arx's exports: the host's entry and API version over the frame's application object,
-// the suite's add-in marker and the stand-in listing, which names the dialogs the main dialog
-// opens that are built later.
-#include "AddIn/KXOStdInfo/ui/pending_dialogs.h"
+// the suite's add-in marker and the stand-in listing.
 #include "AddIn/shared/frame_app.h"
 #include "AddIn/shared/frame_commands.h"
 #include "AddIn/shared/module_entry.h"
@@ -14,8 +12,5 @@ host::PlugInApp& kxaddin::ThisAddInApp()
 
 std::vector<std::string> kxaddin::ThisAddInStandInLines()
 {
-    std::vector<std::string> lines = StandInLines(ThisAddInPolicy());
-    for (std::string& line : kxostd::PendingDialogLines())
-        lines.push_back(std::move(line));
-    return lines;
+    return StandInLines(ThisAddInPolicy());
 }

@@ -57,7 +57,7 @@ std::wstring JoinInfoRecord(const InfoRecord& record)
     return text;
 }
 
-std::vector<InfoGroup> ReadInfoGroups(host::ObjectId carrier)
+std::vector<InfoGroup> ReadInfoGroups(host::ObjectId carrier, const InfoRecordHook& hook)
 {
     std::vector<InfoGroup> groups;
     for (int number = 1;; ++number) {
@@ -71,6 +71,8 @@ std::vector<InfoGroup> ReadInfoGroups(host::ObjectId carrier)
             if (group.headerTexts.size() < kHeaderRecordCount)
                 group.headerTexts.push_back(text);
             group.records.push_back(SplitInfoRecord(text));
+            if (hook)
+                hook(group.records.back(), text, group.records.size() - 1);
         }
         groups.push_back(std::move(group));
     }

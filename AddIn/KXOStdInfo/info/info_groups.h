@@ -8,6 +8,7 @@
 #include "host/db/ids.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +36,13 @@ InfoRecord SplitInfoRecord(const std::wstring& text);
 // All 25 fields joined by ",", empty ones included.
 std::wstring JoinInfoRecord(const InfoRecord& record);
 
+// Called for each record as read: the record, its stored text and its index in its group.
+using InfoRecordHook =
+    std::function<void(InfoRecord& record, const std::wstring& text, std::size_t index)>;
+
 // Groups 1, 2, ... of the carrier up to the first number it lacks (a group after a gap is never
-// read); empty for a carrier that cannot be opened.
-std::vector<InfoGroup> ReadInfoGroups(host::ObjectId carrier);
+// read); empty for a carrier that cannot be opened. The hook, when given, sees every record.
+std::vector<InfoGroup> ReadInfoGroups(host::ObjectId carrier, const InfoRecordHook& hook = {});
 
 // Replaces group.number's data on the carrier with its records (the header records from
 // headerTexts where it holds them), under the current document's write lock, refreshing the

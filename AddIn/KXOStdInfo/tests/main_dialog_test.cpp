@@ -81,7 +81,8 @@ TEST_F(MainDialogTest, APointOutsideTheFramesOrInAFrameWithoutSheetNumberIsAsked
     ASSERT_NE(noNumber, std::string::npos) << printed;
     EXPECT_LT(outside, noNumber);
     EXPECT_EQ(SheetName(), L"A-1");
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"サイズ設定 (CSizeDlg) is not available yet"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Excelﾌｧｲﾙが見つかりません."}))
+        << "A-1 has no size workbook, so the set-up fails and the next point is asked for";
 }
 
 TEST_F(MainDialogTest, TheSheetNameShowsTheLastOneFoundBySettingsAndNotByInfoCheck)
@@ -94,9 +95,8 @@ TEST_F(MainDialogTest, TheSheetNameShowsTheLastOneFoundBySettingsAndNotByInfoChe
     QueuePoint(L"500,500");
     Click(mainIds::kInfoCheck);
     EXPECT_EQ(SheetName(), L"A-2");
-    EXPECT_EQ(
-        Boxes(),
-        (std::vector<std::string>{"属性情報の確認・編集 (CAttrInfJob) is not available yet"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"情報が設定されていません。"}))
+        << "A-1 carries no information group";
     Click(mainIds::kSizeSettings);  // cancelled at once: the queue is empty
     EXPECT_EQ(SheetName(), L"A-2");
     EXPECT_TRUE(Boxes().empty());

@@ -6,7 +6,8 @@
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
 #include "AddIn/KXOStdInfo/ui/dialog_items.h"
-#include "AddIn/KXOStdInfo/ui/pending_dialogs.h"
+#include "AddIn/KXOStdInfo/ui/info_dialog.h"
+#include "AddIn/KXOStdInfo/ui/size_dialog.h"
 #include "AddIn/KXOStdInfo/ui/takeoff_check_dialog.h"
 #include "AddIn/shared/view_corner.h"
 
@@ -145,18 +146,31 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
 void CMainDlg::OnSizeSettings()
 {
     using namespace kxostd;
+    if (CSizeDlg::Open() != nullptr)
+        return;
     if (!SettingsInPlace(*this))
         return;
-    PickedDrawing picked;
-    if (!PickStandardDrawing(picked))
-        return;
-    std::wstring sheetNo;
-    if (StdDwg_GetSheetNo(picked.sheetNoText, sheetNo)) {
-        const host::WindowHandle edit = Item(main_ids::kSheetName);
-        (void)edit.SetText(sheetNo);
-        edit.PaintNow();
+    for (;;) {
+        PickedDrawing picked;
+        if (!PickStandardDrawing(picked))
+            return;
+        std::wstring sheetNo;
+        if (StdDwg_GetSheetNo(picked.sheetNoText, sheetNo)) {
+            const host::WindowHandle edit = Item(main_ids::kSheetName);
+            (void)edit.SetText(sheetNo);
+            edit.PaintNow();
+        }
+        // The dialog deletes itself when its window goes.
+        auto* dialog = new CSizeDlg(picked.sheetNoText, picked.outline, this);
+        if (!dialog->CreateModeless())
+            return;  // a refused window has gone with its object
+        if (dialog->InitSizeData()) {
+            (void)dialog->Handle().Show(host::ShowCommand::Show);
+            return;
+        }
+        dialog->End(host::kIdCancel);
+        host::PrintF(L"\n");
     }
-    ShowPendingDialog(PendingDialog::SizeSettings, Handle());
 }
 
 void CMainDlg::OnInfoCheck()
@@ -167,7 +181,8 @@ void CMainDlg::OnInfoCheck()
     PickedDrawing picked;
     if (!PickStandardDrawing(picked))
         return;
-    ShowPendingDialog(PendingDialog::Information, Handle());
+    CAttrInfJob information;
+    (void)information.DoModal(picked.sheetNoText);
     host::PrintF(L"\n");
 }
 

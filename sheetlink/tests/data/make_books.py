@@ -79,6 +79,20 @@ def legacy_book():
     book.save("list.xls")
 
 
+def formulas_book():
+    """Formulas without cached values (openpyxl writes none), over inputs in column B."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "Calc"
+    sheet["B1"] = 2
+    sheet["B2"] = 3
+    sheet["C1"] = "=B1*2"
+    sheet["C2"] = "=SUM(B1:B2)+C1"
+    sheet["C3"] = '=IF(B1>10,"big","small")'
+    sheet["C4"] = "=B1/B3"
+    book.save("formulas.xlsx")
+
+
 def damaged_books():
     with open("list.xlsx", "rb") as f:
         whole = f.read()
@@ -97,4 +111,5 @@ if __name__ == "__main__":
     list_book()
     sizes_book()
     legacy_book()
+    formulas_book()
     damaged_books()
