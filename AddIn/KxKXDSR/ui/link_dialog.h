@@ -24,9 +24,9 @@ namespace kxdsr {
 // system folder (ｼｽﾃﾑ of 環境設定), below which the workbook's definition lies; each empty when
 // unknown.
 struct ListSettings {
-    std::function<std::wstring()> storeFolder;
-    std::function<std::wstring()> project;
-    std::function<std::wstring()> systemFolder;
+    std::function<std::wstring()> storeFolder{};
+    std::function<std::wstring()> project{};
+    std::function<std::wstring()> systemFolder{};
 };
 
 // All read through Tarvo.arx's exports.
