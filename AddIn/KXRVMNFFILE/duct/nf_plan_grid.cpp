@@ -114,8 +114,13 @@ const NfPlanGrid& DuctEndGrid()
 
 void ResetNeighbourGrid()
 {
-    nf_plan_grid_detail::EndGrid() = {};
+    ResetEndGrid();
     ResetReachBoxes();
+}
+
+void ResetEndGrid()
+{
+    nf_plan_grid_detail::EndGrid() = {};
 }
 
 }  // namespace kxrvmnf

@@ -62,6 +62,9 @@ int DuctEndSkippedGroup(int linkKind);
 // begun to be built calls NfDuct_InvalidateNeighbourGrid, which forgets the reach boxes too.
 const NfPlanGrid& DuctEndGrid();
 void ResetNeighbourGrid();
+// Forgets the end grid only, for a step that moved elements which no reach box is measured for
+// (branch tees placed in their runs).
+void ResetEndGrid();
 
 }  // namespace kxrvmnf
 
