@@ -234,5 +234,25 @@ TEST_F(SizeDialogTest, RegisterWritesTheGroupsAndRedrawsTheTable)
     EXPECT_EQ(dialog->Rows(), 2);
 }
 
+TEST_F(SizeDialogTest, AFailedWriteLeavesTheDrawnTableAsItWas)
+{
+    Book("no_symbol.xlsx");  // no "記号" header, so the symbol has no input cell
+    Table({{L"P-1", L"25", L"40", L"2"}});
+    const auto entities = [] {
+        return host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId())->EntityIds();
+    };
+    const host::ObjectIdList drawn = entities();
+    ASSERT_TRUE(Open());
+    Type(0, 0, L"P-1");
+    host::Transcript::Get().Clear();
+    ASSERT_TRUE(Click(sids::kRegister));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{"ﾃﾞｰﾀの書込みに失敗しました。(7)\nCell=[], Value=[P-1]"}));
+    EXPECT_EQ(entities(), drawn) << "no text or line of the table erased or drawn";
+    host::StringList group;
+    EXPECT_EQ(hostutil::ReadXDataStrings(text, kxostd::InfoAppName(1), group),
+              hostutil::XDataRead::None);
+}
+
 }  // namespace
 }  // namespace kxostd_test

@@ -5,8 +5,22 @@
 #include "hostutil/xdata_core.h"
 #include "sheetlink/sheet_link.h"
 
+#include "host/db/object.h"
+#include "host/db/reactors.h"
+
 namespace kxostd_test {
 namespace {
+
+// Closes the link's worksheet as soon as the watched text's extended data changes: the
+// registration's next cell write then fails, after the first group has been stored.
+class SheetCloser : public host::ObjectReactor {
+public:
+    explicit SheetCloser(CSheetLink& link) : m_link(link) {}
+    void OnModifiedXData(const host::DbObject&) override { (void)m_link.CloseSheet(); }
+
+private:
+    CSheetLink& m_link;
+};
 
 std::string Bytes(const fs::path& path)
 {
@@ -78,6 +92,22 @@ TEST_F(SizeRegistrationTest, AFailedWriteEndsTheRegistrationWithItsMessage)
     ASSERT_TRUE(failure);
     EXPECT_EQ(*failure, L"ﾃﾞｰﾀの書込みに失敗しました。(7)\nCell=[], Value=[25]");
     EXPECT_TRUE(Group(1).empty());
+}
+
+TEST_F(SizeRegistrationTest, AWriteFailingAfterAGroupKeepsTheGroupsStoredBeforeIt)
+{
+    SheetCloser closer(link);
+    host::OpenForRead(text)->AddReactor(&closer);
+    const auto failure = kxostd::RegisterSizeRows(
+        link, definition, settings, {{L"P-1", L"25", L"40", L"3"}, {L"P-3", L"32", L"50", L"1"}},
+        text);
+    host::OpenForRead(text)->RemoveReactor(&closer);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, L"ﾃﾞｰﾀの書込みに失敗しました。(7)\nCell=[A32], Value=[P-3]")
+        << "the second row's first cell, written after the sheet was closed";
+    EXPECT_EQ(Group(1), (host::StringList{L"番号,名称,寸法,数量,,,", L",,mm,,,,", L"1,P-1,50,3,,,",
+                                          L"2,配管,40,12,2,-3,12", L"3,弁,41,6,2,1,000,6"}));
+    EXPECT_TRUE(Group(2).empty());
 }
 
 }  // namespace

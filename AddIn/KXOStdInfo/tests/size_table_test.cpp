@@ -6,6 +6,8 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/layer_record.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/drawing_render.h"
+#include "host/geom/extents.h"
 
 #include <cmath>
 #include <numbers>
@@ -86,6 +88,14 @@ public:
         const double rad = angleDeg * std::numbers::pi / 180.0;
         return AddLine(x - std::cos(rad) * length / 2, y - std::sin(rad) * length / 2,
                        x + std::cos(rad) * length / 2, y + std::sin(rad) * length / 2);
+    }
+    // A picture of the table drawn at left x 10000, for a look at the rewrite.
+    void Picture(const char* name) const
+    {
+        host::DrawingPicture picture;
+        host::ApplyPictureStyle(picture, host::PictureStyle::Paper);
+        picture.window = host::Extents2d{{9000, kTop - 2500}, {15000, kTop + 1200}};
+        EXPECT_EQ(host::RenderDrawing(Db(), picture, Folder() / name), host::Status::Ok);
     }
     host::ObjectIdList columns;
     host::ObjectIdList rowLines;
@@ -199,15 +209,17 @@ TEST_F(SizeTableTest, LinesCountByTheirFoldedDirection)
 
 TEST_F(SizeTableTest, ARewriteErasesByTheDrawnRowsAndDrawsTheSizeRowsApart)
 {
-    Draw(10000, 480, {{L"OLD1", L"25", L"50", L"2"}, {L"OLD2", L"32", L"40", L"1"}});
+    Draw(10000, 480, {{L"F-1", L"25", L"50", L"2"}, {L"F-2", L"32", L"40", L"1"}});
     const std::vector<SizeRowValues> rows = {
         {L"P-1", L"65", L"", L"3"}, {L"", L"", L"", L""}, {L"P-3", L"80", L"100", L"4"}};
     const kxostd::SizeTableText text;  // H 350, W 0.8, S 500
     kxostd::SizeTableGeometry geometry;
     // Both drawings are audited by an independent reader after the run.
     ASSERT_TRUE(host::dxf::Write(Db(), Folder() / "before.dxf"));
+    Picture("before.png");
     ASSERT_EQ(kxostd::DrawSizeTable(Frame(), L"4", kColumns, rows, text, geometry), std::nullopt);
     ASSERT_TRUE(host::dxf::Write(Db(), Folder() / "after.dxf"));
+    Picture("after.png");
 
     std::vector<std::wstring> strings;
     for (const auto& [string, at] : Texts()) {

@@ -84,6 +84,7 @@ def layout_books():
     book("symbol_after_count.xlsx", PLAIN, ["台数"], extra=[("B31", "記号")])
     book("letters.xlsx", PLAIN, ["記号", "Ａ", "a", "⑯", "AB", "台数"])
     book("A-12 説明.xlsx", PLAIN, HEADERS)
+    book("no_symbol.xlsx", PLAIN, ["符号", "①", "②", "台数"])  # no input cell for the symbol
 
 
 if __name__ == "__main__":
