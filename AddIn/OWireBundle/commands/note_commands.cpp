@@ -17,7 +17,7 @@ namespace owirebundle {
 
 namespace {
 
-constexpr auto kBuild = wirebundle::BuildKind::Customer;
+constexpr auto kNoteBuild = wirebundle::BuildKind::Customer;
 constexpr wchar_t kNoWindow[] = L"\n設定画面が表示されていません。\n";
 constexpr wchar_t kNoRecords[] = L"\n複数配線情報が設定されていません。\n";
 constexpr wchar_t kNoListData[] = L"\nERROR:設定ﾃﾞｰﾀが取得出来ません。";
@@ -30,7 +30,7 @@ std::unique_ptr<CDrawNote>& Note()
 
 std::unique_ptr<CDrawNote> MakeNote(wirebundle::note::NoteMode mode)
 {
-    auto note = std::make_unique<CDrawNote>(kBuild, nullptr);
+    auto note = std::make_unique<CDrawNote>(kNoteBuild, nullptr);
     if (!note->Create())
         return nullptr;
     note->mode = mode;
@@ -41,10 +41,10 @@ std::unique_ptr<CDrawNote> MakeNote(wirebundle::note::NoteMode mode)
 // Equipment or a route piece that carries wiring takes a note; fittings and symbols do not.
 bool TakesNote(host::ObjectId piece)
 {
-    const int partClass = wirebundle::GetPartClass(kBuild, piece);
+    const int partClass = wirebundle::GetPartClass(kNoteBuild, piece);
     if (partClass != wirebundle::kEquipmentClass && partClass != wirebundle::kRoutePieceClass)
         return false;
-    return wirebundle::IsWiringPiece(kBuild, wirebundle::RouteKindOf(piece),
+    return wirebundle::IsWiringPiece(kNoteBuild, wirebundle::RouteKindOf(piece),
                                      wirebundle::AttributeItemsOf(piece));
 }
 
@@ -98,7 +98,7 @@ void LocateCommand()
         const wirebundle::ScopedDocumentLock lock(true);
         if (!lock.Locked())
             return;
-        const wirebundle::PiecePick pick = wirebundle::PickWiringPiece(kBuild);
+        const wirebundle::PiecePick pick = wirebundle::PickWiringPiece(kNoteBuild);
         if (pick.status != host::Status::Normal)
             return;  // Enter or Esc ends the loop; the lock goes with the scope
         if (TakesNote(pick.piece) && !NotePiece(*Note(), *editor, pick))

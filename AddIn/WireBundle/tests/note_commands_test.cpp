@@ -6,6 +6,7 @@
 
 #include "AddIn/OWireBundle/commands/editor_link.h"
 #include "AddIn/WireBundle/common/note/draw_note.h"
+#include "AddIn/WireBundle/tests/test_editor.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
 #include "host/db/open.h"
@@ -17,21 +18,7 @@ namespace {
 
 using namespace owirebundle;
 
-class TestEditor final : public EditorLink {
-public:
-    std::wstring WorkName(const std::wstring& code) const override
-    {
-        return code == L"1" ? L"電灯" : code == L"2" ? L"動力" : L"不明";
-    }
-    NoteSwitches Switches() const override { return switches; }
-    bool TrunkList() const override { return trunk; }
-    std::optional<std::vector<host::StringList>> ListRecords() const override { return records; }
-    wirebundle::ListSettings ListValues() const override { return {}; }
-
-    NoteSwitches switches{.trunk = true, .size = true, .category = true};
-    bool trunk = false;
-    std::optional<std::vector<host::StringList>> records;
-};
+using wirebundle_test::TestEditor;
 
 class NoteCommands : public wirebundle_test::WireBundleFixture {
 protected:
