@@ -6,7 +6,7 @@
 #include "AddIn/KXProject/ui/cell_edit_notify.h"
 #include "AddIn/KXProject/ui/combo_list_ctrl.h"
 #include "AddIn/KXProject/ui/shared.h"
-#include "AddIn/KXProject/ui/tip_combo_box.h"
+#include "kxcomn/ui/tip_combo_box.h"
 #include "kxcomn/data/combo_box_numbers.h"
 
 #include "host/base/format.h"
