@@ -32,15 +32,14 @@ constexpr FrameCommand kCommands[] = {
      "", 0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_MANUALSET", kTransparentPickSet,
      &owirebundle::ManualSetCommand, "", 0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_DRAWNOTE", kTransparentPickSet,
-     &owirebundle::DrawNoteCommand, "", 0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LOCATE", kTransparentPickSet, &owirebundle::LocateCommand,
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_DRAWNOTE", kTransparentPickSet, &owirebundle::DrawNoteCommand,
      "", 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LOCATE", kTransparentPickSet, &owirebundle::LocateCommand, "",
+     0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_CHECKATT", kTransparentPickSet, &CheckAtt_Command, "", 0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_RECOVERCOLOR", kTransparentPickSet, &RecoverColor_Command, "",
      0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LIST", kTransparentPickSet, &owirebundle::ListCommand, "",
-     0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LIST", kTransparentPickSet, &owirebundle::ListCommand, "", 0},
 };
 
 void Unload()

@@ -1,7 +1,8 @@
-// What the customer build's drawing commands ask of the pattern editor in the palette set "複数
-// 配線": the current pattern with its work items and the chosen conduit place, the work category
-// names, the three note switches, the list kind and records, and the list settings. The editor registers itself while its window is open; with none registered the
-// commands say that the settings window is not shown. Main thread only.
+// What the customer build's drawing commands ask of the pattern editor in the palette set
+// "複数配線": the current pattern with its work items and the chosen conduit place, the work
+// category names, the three note switches, the list kind and records, and the list settings.
+// The editor registers itself while its window is open; with none registered the commands say
+// that the settings window is not shown. Main thread only.
 #pragma once
 
 #include "AddIn/OWireBundle/commands/note_lines.h"

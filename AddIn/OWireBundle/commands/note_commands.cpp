@@ -54,8 +54,8 @@ bool NotePiece(CDrawNote& note, const EditorLink& editor, const wirebundle::Piec
     const host::StringList items = wirebundle::AttributeItemsOf(pick.piece);
     if (items.empty())
         return false;
-    const host::StringList records = ReadNoteRecords(
-        items, [&](const std::wstring& code) { return editor.WorkName(code); });
+    const host::StringList records =
+        ReadNoteRecords(items, [&](const std::wstring& code) { return editor.WorkName(code); });
     if (records.empty())
         return false;
     const NoteSwitches switches = editor.Switches();
@@ -116,9 +116,9 @@ void ListCommand()
         return;
     }
     Note().reset();
-    std::unique_ptr<CDrawNote> note = MakeNote(editor->TrunkList()
-                                                   ? wirebundle::note::NoteMode::TrunkList
-                                                   : wirebundle::note::NoteMode::GeneralList);
+    std::unique_ptr<CDrawNote> note =
+        MakeNote(editor->TrunkList() ? wirebundle::note::NoteMode::TrunkList
+                                     : wirebundle::note::NoteMode::GeneralList);
     std::optional<std::vector<host::StringList>> records = editor->ListRecords();
     if (note == nullptr || !records) {
         host::Print(kNoListData);

@@ -58,8 +58,8 @@ TEST_F(EditorState, TheCurrentPatternGivesTypePlaceNamesAndListRows)
     const auto records = m_state.ListRecords();
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 2u);
-    EXPECT_EQ(records->front(), (host::StringList{L"電灯", L"L-1", L"A", L"IV 2.0", L"E19",
-                                                  L"E25", L"", L"○", L"memo"}));
+    EXPECT_EQ(records->front(), (host::StringList{L"電灯", L"L-1", L"A", L"IV 2.0", L"E19", L"E25",
+                                                  L"", L"○", L"memo"}));
     const struct {
         const wchar_t* code;
         const wchar_t* name;

@@ -3,7 +3,6 @@
 // refused, a cancel at the first corner or of the drag leaves nothing behind, and a settings
 // change during the drag rebuilds the table at the next move.
 #include "AddIn/WireBundle/common/note/draw_note.h"
-
 #include "AddIn/WireBundle/common/note/list_table_block.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 #include "kxcomn/data/layer_names.h"

@@ -98,7 +98,8 @@ TEST_F(NoteCommands, ThreeWiresGiveThreeLinesUnderTheSwitchesAndThePickFollows)
         {{.trunk = true, .size = true, .category = true},
          {L"L-1　IV2.0（電灯）", L"L-2　CV 5.5sq（動力）", L"L-3　VVF 1.6（不明）"}},
         {{.trunk = false, .size = true, .category = false}, {L"IV2.0", L"CV 5.5sq", L"VVF 1.6"}},
-        {{.trunk = false, .size = false, .category = true}, {L"（電灯）", L"（動力）", L"（不明）"}},
+        {{.trunk = false, .size = false, .category = true},
+         {L"（電灯）", L"（動力）", L"（不明）"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.front());
@@ -143,8 +144,7 @@ TEST_F(NoteCommands, APieceWithoutWiresSaysSoAndAFittingIsPassedOver)
 
     host::Transcript::Get().Clear();
     const host::ObjectId tee = m_builder->PartAt(
-        L"RBT-1", {300, 0, 0}, {{290, 0, 0}, {310, 0, 0}, {300, 10, 0}}, 3,
-        {{L"S004", L"L-9"}});
+        L"RBT-1", {300, 0, 0}, {{290, 0, 0}, {310, 0, 0}, {300, 10, 0}}, 3, {{L"S004", L"L-9"}});
     DrawNoteCommand();
     (void)TakeQueued();
     QueuePick(tee);

@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         WireBundleFixture::SetUp();
-        m_editor.sheet.rows[0].fields = {L"電灯", L"L-1", L"A", L"IV 2.0", L"E19", L"", L"", 0, L""};
+        m_editor.sheet.rows[0].fields = {L"電灯", L"L-1", L"A", L"IV 2.0", L"E19",
+                                         L"",     L"",    0,    L""};
         m_editor.sheet.rows[0].checked = true;
         m_editor.sheet.rows[1].fields = {L"電灯", L"L-2", L"B", L"CV 5.5sq", L"", L"", L"", 0, L""};
         m_editor.sheet.rows[1].checked = true;
@@ -83,10 +84,10 @@ TEST_F(SetCommands, ManualSettingWritesEveryBranchUpToEquipment)
     const host::ObjectId tee = m_builder->PartAt(
         L"RBL-1", {100, 0, 0}, {{100, 0, 0}, {110, 0, 0}, {105, 10, 0}}, 3, WiringItems(L"-"));
     const host::ObjectId straight = Piece(L"RT-1", 110, 0, WiringItems(L"-"));
-    const host::ObjectId branch = m_builder->Piece(L"RT-1", {105, 10, 0}, {105, 110, 0}, 3,
-                                                   WiringItems(L"-"));
-    const host::ObjectId light = m_builder->PartAt(L"KK-1", {210, 0, 0}, {{210, 0, 0}, {220, 0, 0}}, 0,
-                                                   {{L"ETAT", L"1"}, {L"S004", L"-"}});
+    const host::ObjectId branch =
+        m_builder->Piece(L"RT-1", {105, 10, 0}, {105, 110, 0}, 3, WiringItems(L"-"));
+    const host::ObjectId light = m_builder->PartAt(L"KK-1", {210, 0, 0}, {{210, 0, 0}, {220, 0, 0}},
+                                                   0, {{L"ETAT", L"1"}, {L"S004", L"-"}});
     const host::ObjectId beyond = Piece(L"RT-1", 220, 0, WiringItems(L"-"));
     m_builder->Group(L"*", {first, tee, straight, branch, light, beyond});
     SetOpenEditor(&m_editor);

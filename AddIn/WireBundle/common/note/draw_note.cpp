@@ -78,7 +78,8 @@ host::DialogTemplate DrawNoteTemplate(BuildKind build)
 
 std::unique_ptr<host::BlockReference> MakeNoteBlock(const host::Point3d& base)
 {
-    const std::optional<std::wstring> name = hostutil::FreeBlockName(kNoteBlockPrefix, kCounterWidth);
+    const std::optional<std::wstring> name =
+        hostutil::FreeBlockName(kNoteBlockPrefix, kCounterWidth);
     if (!name)
         return nullptr;
     if (hostutil::AddBlockRecord(std::make_unique<host::BlockRecord>(*name)) !=
@@ -320,7 +321,7 @@ host::LResult CDrawNote::OnMessage(host::Message& m)
             return 1;
         case DRAGMSG_ACCEPT:
             return mode != note::NoteMode::Note ? OnListAccept(*drag, *data)
-                                                 : OnDragPoint(*drag, data->point);
+                                                : OnDragPoint(*drag, data->point);
         case DRAGMSG_CANCEL:
             return 0;
         default:

@@ -3,7 +3,6 @@
 // is then scaled into the rectangle the user drags open from it. The preview holds the
 // rectangle's rubber band (0) and the table reference (1); a cancel leaves nothing behind.
 #include "AddIn/WireBundle/common/note/draw_note.h"
-
 #include "AddIn/WireBundle/common/note/list_table_block.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/current_properties.h"
@@ -42,9 +41,11 @@ void TableLooks(host::BlockReference& reference)
 void SpanBand(host::Polyline& band, const host::Point3d& cursor)
 {
     const host::Point3d first = band.PointAt(0).ValueOr(host::Point3d{});
-    const host::Point2d points[kBandVertices] = {
-        {first.x, first.y}, {first.x, cursor.y}, {cursor.x, cursor.y}, {cursor.x, first.y},
-        {first.x, first.y}};
+    const host::Point2d points[kBandVertices] = {{first.x, first.y},
+                                                 {first.x, cursor.y},
+                                                 {cursor.x, cursor.y},
+                                                 {cursor.x, first.y},
+                                                 {first.x, first.y}};
     for (int i = 0; i < kBandVertices; ++i)
         (void)band.SetPointAt(i, points[i]);
 }
@@ -65,9 +66,8 @@ wirebundle::ListTableSettings CDrawNote::CurrentListSettings() const
 
 bool CDrawNote::RebuildTable(host::BlockReference& reference)
 {
-    const bool built = wirebundle::BuildListTable(reference.BlockRecordId(), records,
-                                                  mode == note::NoteMode::TrunkList,
-                                                  m_listSettings);
+    const bool built = wirebundle::BuildListTable(
+        reference.BlockRecordId(), records, mode == note::NoteMode::TrunkList, m_listSettings);
     TableLooks(reference);
     return built;
 }

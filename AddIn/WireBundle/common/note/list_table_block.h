@@ -24,8 +24,8 @@ double MeasureWithCurrentStyle(const std::wstring& text, double height, double w
 // Draws the table into the block's definition (frame lines on KXTABLE_LAYER, texts on
 // KXANNO_LAYER, both ByLayer) after erasing whatever the definition held; false, with the
 // definition emptied, when there are no records or the block cannot be opened.
-bool BuildListTable(host::ObjectId block, const std::vector<host::StringList>& records,
-                    bool trunk, const ListTableSettings& settings);
+bool BuildListTable(host::ObjectId block, const std::vector<host::StringList>& records, bool trunk,
+                    const ListTableSettings& settings);
 
 // Scales the table reference to fit the rectangle between first and other, its top-left corner
 // at first, and with add puts it into the drawing. 0 on success; -1, the reference at scale 1,
