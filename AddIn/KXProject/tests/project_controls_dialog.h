@@ -6,8 +6,8 @@
 
 #include "AddIn/KXProject/ui/color_button.h"
 #include "AddIn/KXProject/ui/combo_list_ctrl.h"
-#include "AddIn/KXProject/ui/tip_combo_box.h"
-#include "AddIn/KXProject/ui/tip_list_box.h"
+#include "kxcomn/ui/tip_combo_box.h"
+#include "kxcomn/ui/tip_list_box.h"
 
 #include "host/base/text.h"
 #include "host/ui/framework.h"

@@ -120,8 +120,12 @@ TEST_F(TipBoxesTest, TheDropDownListKeepsTheComboWidthUnlessAnEntryIsWider)
     const int scrollBar = host::SystemMetric(host::metric::kVerticalScrollBarWidth);
     dialog.tipCombo.OnDropDown();
     EXPECT_GT(dialog.tipCombo.DroppedWidth(), comboWidth);
-    EXPECT_EQ(dialog.tipCombo.DroppedWidth(),
-              kxproject::TextWidthIn(Combo(), kLongEntry) + scrollBar);
+    EXPECT_EQ(dialog.tipCombo.DroppedWidth(), kxcomn::TextWidthIn(Combo(), kLongEntry) + scrollBar);
+    dialog.tipCombo.SetDigitAllowance(true);  // as the multiple-wiring pattern editor's lists
+    dialog.tipCombo.OnDropDown();
+    EXPECT_EQ(dialog.tipCombo.DroppedWidth(), kxcomn::TextWidthIn(Combo(), kLongEntry) + scrollBar +
+                                                  kxcomn::TextWidthIn(Combo(), L"0") + 3);
+    dialog.tipCombo.SetDigitAllowance(false);
     (void)dialog.tipCombo.DeleteString(2);
     dialog.tipCombo.ShowDropDown(true);  // opening widens it again, now to the combo's width
     EXPECT_EQ(dialog.tipCombo.DroppedWidth(), comboWidth);

@@ -6,8 +6,8 @@
 #include "AddIn/KXProject/ui/cell_edit_notify.h"
 #include "AddIn/KXProject/ui/combo_list_ctrl.h"
 #include "AddIn/KXProject/ui/shared.h"
-#include "AddIn/KXProject/ui/tip_combo_box.h"
 #include "kxcomn/data/combo_box_numbers.h"
+#include "kxcomn/ui/tip_combo_box.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,6 +1,8 @@
 // OWireBundle.arx's record on the add-in frame, the customer build of the multiple-wiring add-in:
 // it refuses to load without Tarvo.arx and its KXAddinGetIniFile and registers its eight commands
 // in table order; its texts are its own, so it chooses no language module and adds no menu.
+#include "AddIn/OWireBundle/commands/note_commands.h"
+#include "AddIn/OWireBundle/commands/set_commands.h"
 #include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/color_marks.h"
 #include "AddIn/shared/frame_policy.h"
@@ -12,8 +14,6 @@ namespace {
 constexpr unsigned kTransparentPickSet = 3;
 constexpr char kFile[] = "AddIn/OWireBundle/app/command_table.cpp";
 constexpr char kPaletteOwner[] = "customer wire-bundle pattern editor";
-constexpr char kSettingOwner[] = "customer automatic and manual setting of wires";
-constexpr char kNoteOwner[] = "customer wire-bundle note, locate and list commands";
 
 void CheckAtt_Command()
 {
@@ -28,17 +28,27 @@ void RecoverColor_Command()
 
 constexpr FrameCommand kCommands[] = {
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE", kTransparentPickSet, nullptr, kPaletteOwner, 0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_AUTOSET", kTransparentPickSet, nullptr, kSettingOwner, 0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_MANUALSET", kTransparentPickSet, nullptr, kSettingOwner, 0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_DRAWNOTE", kTransparentPickSet, nullptr, kNoteOwner, 0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LOCATE", kTransparentPickSet, nullptr, kNoteOwner, 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_AUTOSET", kTransparentPickSet, &owirebundle::AutoSetCommand,
+     "", 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_MANUALSET", kTransparentPickSet,
+     &owirebundle::ManualSetCommand, "", 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_DRAWNOTE", kTransparentPickSet, &owirebundle::DrawNoteCommand,
+     "", 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LOCATE", kTransparentPickSet, &owirebundle::LocateCommand, "",
+     0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_CHECKATT", kTransparentPickSet, &CheckAtt_Command, "", 0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_RECOVERCOLOR", kTransparentPickSet, &RecoverColor_Command, "",
      0},
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LIST", kTransparentPickSet, nullptr, kNoteOwner, 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_LIST", kTransparentPickSet, &owirebundle::ListCommand, "", 0},
 };
 
-const AddInHooks kHooks = {.unload = &wirebundle::ReleaseCheckDialog};
+void Unload()
+{
+    wirebundle::ReleaseCheckDialog();
+    owirebundle::ReleaseNote();
+}
+
+const AddInHooks kHooks = {.unload = &Unload};
 
 }  // namespace
 

@@ -153,8 +153,11 @@ TEST_F(AddInLoad, TheCustomersTypedCheckMarksWithColourZeroAndTheRecoveryRestore
         << checked;
     (void)Run(L"KX_OWIREBUNDLE_RECOVERCOLOR");
     EXPECT_EQ(ColorOf(piece), 6);
-    const std::string standIn = Run(L"KX_OWIREBUNDLE_LIST");
+    const std::string standIn = Run(L"KX_OWIREBUNDLE");
     EXPECT_NE(standIn.find("is not available yet"), std::string::npos) << standIn;
+    const std::string listed = Run(L"KX_OWIREBUNDLE_LIST");
+    EXPECT_NE(listed.find("ERROR:設定ﾃﾞｰﾀが取得出来ません。"), std::string::npos)
+        << "no pattern editor open: " << listed;
 }
 
 }  // namespace

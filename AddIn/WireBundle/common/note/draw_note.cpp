@@ -76,6 +76,24 @@ host::DialogTemplate DrawNoteTemplate(BuildKind build)
     return t;
 }
 
+std::unique_ptr<host::BlockReference> MakeNoteBlock(const host::Point3d& base)
+{
+    const std::optional<std::wstring> name =
+        hostutil::FreeBlockName(kNoteBlockPrefix, kCounterWidth);
+    if (!name)
+        return nullptr;
+    if (hostutil::AddBlockRecord(std::make_unique<host::BlockRecord>(*name)) !=
+        hostutil::BlockAdding::Added)
+        return nullptr;
+    std::unique_ptr<host::BlockReference> reference;
+    if (hostutil::MakeInsert(reference, *name, base, 0.0, host::Scale3d(1, 1, 1)) !=
+        hostutil::InsertMaking::Made) {
+        (void)hostutil::EraseBlockIfUnused(*name);
+        return nullptr;
+    }
+    return reference;
+}
+
 }  // namespace wirebundle::note
 
 CDrawNote::CDrawNote(wirebundle::BuildKind build, host::Window* owner)
@@ -96,6 +114,8 @@ bool CDrawNote::Create()
 
 bool CDrawNote::Start()
 {
+    if (mode != note::NoteMode::Note)
+        return StartList();
     m_placed = {};
     (void)KxComn_createLayer(KXANNO_LAYER.c_str(), nullptr);
     (void)KxComn_createLayer(KXTABLE_LAYER.c_str(), nullptr);
@@ -241,19 +261,10 @@ host::LResult CDrawNote::OnDragPoint(CDrag& drag, const host::Point3d& point)
 
 bool CDrawNote::Finish(CDrag& drag)
 {
-    const std::optional<std::wstring> name =
-        hostutil::FreeBlockName(note::kNoteBlockPrefix, kCounterWidth);
-    if (!name)
+    std::unique_ptr<host::BlockReference> reference = note::MakeNoteBlock(m_base);
+    if (!reference)
         return false;
-    if (hostutil::AddBlockRecord(std::make_unique<host::BlockRecord>(*name)) !=
-        hostutil::BlockAdding::Added)
-        return false;
-    std::unique_ptr<host::BlockReference> reference;
-    if (hostutil::MakeInsert(reference, *name, m_base, 0.0, host::Scale3d(1, 1, 1)) !=
-        hostutil::InsertMaking::Made) {
-        (void)hostutil::EraseBlockIfUnused(*name);
-        return false;
-    }
+    const std::wstring name = hostutil::BlockNameOf(*reference).value_or(std::wstring());
     {
         auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
         if (!block)
@@ -279,7 +290,7 @@ bool CDrawNote::Finish(CDrag& drag)
     host::ObjectId id;
     if (KxComn_addEntity(reference.get(), &id) != 0) {
         reference.reset();
-        (void)hostutil::EraseBlockIfUnused(*name);  // nothing of the note stays behind
+        (void)hostutil::EraseBlockIfUnused(name);  // nothing of the note stays behind
         return false;
     }
     (void)reference.release();  // the drawing has it now
@@ -304,10 +315,14 @@ host::LResult CDrawNote::OnMessage(host::Message& m)
         return m.id == DRAGMSG_CANCEL ? 0 : 1;
     switch (m.id) {
         case DRAGMSG_MOVE:
-            drag->SetEntEnable(0, UpdateNote(*drag, data->point, false) ? 1 : 0);
+            if (mode != note::NoteMode::Note)
+                OnListMove(*drag, data->point);
+            else
+                drag->SetEntEnable(0, UpdateNote(*drag, data->point, false) ? 1 : 0);
             return 1;
         case DRAGMSG_ACCEPT:
-            return OnDragPoint(*drag, data->point);
+            return mode != note::NoteMode::Note ? OnListAccept(*drag, *data)
+                                                : OnDragPoint(*drag, data->point);
         case DRAGMSG_CANCEL:
             return 0;
         default:

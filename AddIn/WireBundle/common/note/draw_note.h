@@ -7,7 +7,9 @@
 #pragma once
 
 #include "AddIn/WireBundle/common/build_kind.h"
+#include "AddIn/WireBundle/common/note/list_table_layout.h"
 #include "AddIn/WireBundle/common/note/note_geometry.h"
+#include "AddIn/WireBundle/common/wire_tool_settings.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
@@ -15,14 +17,27 @@
 #include "host/ui/dialog.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class CDrag;
+struct dragdata;
+namespace host {
+class BlockReference;
+}
 
 namespace wirebundle::note {
 host::DialogTemplate DrawNoteTemplate(BuildKind build);
 // The prefix of every note block's name (and so of its element code).
 inline constexpr wchar_t kNoteBlockPrefix[] = L"MWNT";
+// A new block named from the prefix and a reference to it at base, not yet in the drawing;
+// null, with no block left behind, when either cannot be made.
+std::unique_ptr<host::BlockReference> MakeNoteBlock(const host::Point3d& base);
+
+enum class NoteMode { Note = 1, TrunkList = 2, GeneralList = 3 };
+inline constexpr wchar_t kListCancelled[] = L"\nｷｬﾝｾﾙされました.\n";
 }  // namespace wirebundle::note
 
 class CDrawNote final : public host::Dialog {
@@ -34,7 +49,8 @@ public:
     bool Create();
     // Runs one placement for target picked at pickPoint; true when the drag was run, false when
     // the target allows no note (not exactly two connection points, or the pick's foot outside
-    // the piece).
+    // the piece). In a list mode it drags the table of records instead: false, nothing
+    // dragged, without records or when the table block cannot be made.
     bool Start();
     // The note block reference the last placement added; null when it added none.
     host::ObjectId PlacedNote() const { return m_placed; }
@@ -49,6 +65,13 @@ public:
     std::optional<wirebundle::note::NoteSizes> sizes;
     std::wstring prompt;  // the drag's prompt; empty: the multi-wire note's own
 
+    // The list modes: the table's records (nine fields each) and the list settings in use,
+    // asked again at every cursor move so that a change made meanwhile rebuilds the table;
+    // without a source the settings file's.
+    wirebundle::note::NoteMode mode = wirebundle::note::NoteMode::Note;
+    std::vector<host::StringList> records;
+    std::function<wirebundle::ListSettings()> listValues;
+
     host::LResult OnMessage(host::Message& m) override;
 
 private:
@@ -58,6 +81,13 @@ private:
     void AppendBox(CDrag& drag);
     double RowWidth(const std::wstring& row) const;
     bool Finish(CDrag& drag);
+
+    // The list modes (draw_note_list.cpp).
+    bool StartList();
+    wirebundle::ListTableSettings CurrentListSettings() const;
+    void OnListMove(CDrag& drag, const host::Point3d& cursor);
+    host::LResult OnListAccept(CDrag& drag, dragdata& data);
+    bool RebuildTable(host::BlockReference& reference);
 
     wirebundle::BuildKind m_build;
     host::Window* m_owner;
@@ -69,4 +99,6 @@ private:
     double m_width = 0;
     int m_side = 1;
     host::ObjectId m_placed;
+    wirebundle::ListTableSettings m_listSettings;
+    bool m_rectangle = false;
 };

@@ -1,5 +1,5 @@
 // The tooltip list box.
-#include "AddIn/KXProject/ui/tip_list_box.h"
+#include "kxcomn/ui/tip_list_box.h"
 
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -44,10 +44,10 @@ void CXTipListBox::OnMouseMove(host::PointPx point)
     const std::wstring text = ItemText(index);
     host::RectPx rect = ItemRect(index).value_or(host::RectPx{});
     rect = host::MapRect(Handle(), {}, rect);
-    if (kxproject::TextWidthIn(Handle(), text) > rect.Width() - kEntryTextSlackPx) {
+    if (kxcomn::TextWidthIn(Handle(), text) > rect.Width() - kEntryTextSlackPx) {
         m_tip.Show(text, rect.TopLeft(), host::SystemColor(host::sys_color::kHighlightText),
                    host::SystemColor(host::sys_color::kHighlight));
-        (void)host::StartTimer(Handle(), kxproject::kEntryTipTimer, kxproject::kEntryTipPeriodMs);
+        (void)host::StartTimer(Handle(), kxcomn::kEntryTipTimer, kxcomn::kEntryTipPeriodMs);
     } else {
         m_tip.Hide();
     }
@@ -58,7 +58,7 @@ void CXTipListBox::OnTimer()
     const host::PointPx point = Handle().ToClient(host::CursorPos());
     if (Handle().ClientRect().Contains(point) && Handle().IsVisible())
         return;
-    (void)host::StopTimer(Handle(), kxproject::kEntryTipTimer);
+    (void)host::StopTimer(Handle(), kxcomn::kEntryTipTimer);
     m_tip.Hide();
 }
 
@@ -66,7 +66,7 @@ host::LResult CXTipListBox::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kMouseMove)
         OnMouseMove(host::PointFromLParam(m.lParam));
-    else if (m.id == host::msg::kTimer && m.wParam == kxproject::kEntryTipTimer)
+    else if (m.id == host::msg::kTimer && m.wParam == kxcomn::kEntryTipTimer)
         OnTimer();
     return Default(m);
 }

@@ -3,14 +3,14 @@
 // leaves the box or the box is hidden.
 #pragma once
 
-#include "AddIn/KXProject/ui/entry_tip.h"
+#include "kxcomn/ui/entry_tip.h"
 
 #include "host/ui/list_box.h"
 
-class CXTipListBox : public host::ListBox {
+class KXCOMN_API CXTipListBox : public host::ListBox {
 public:
     ~CXTipListBox() override;
-    const kxproject::EntryTip& Tip() const { return m_tip; }
+    const kxcomn::EntryTip& Tip() const { return m_tip; }
 
     host::LResult OnMessage(host::Message& m) override;
     // The attach step: the tip is made when a list box window is bound.
@@ -22,5 +22,5 @@ private:
     // The entry at a client point; -1 when none.
     int EntryAt(host::PointPx point) const;
 
-    kxproject::EntryTip m_tip;
+    kxcomn::EntryTip m_tip;
 };

@@ -1,12 +1,12 @@
 // The tip of the tooltip combo and list boxes.
-#include "AddIn/KXProject/ui/entry_tip.h"
+#include "kxcomn/ui/entry_tip.h"
 
 #include "host/ui/font_metrics.h"
 #include "host/ui/font_object.h"
 #include "host/ui/messages.h"
 #include "host/ui/system_colors.h"
 
-namespace kxproject {
+namespace kxcomn {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool EntryTip::IsShown() const
     return m_tip.Handle().Exists() && m_tip.Handle().IsVisible();
 }
 
-}  // namespace kxproject
+}  // namespace kxcomn

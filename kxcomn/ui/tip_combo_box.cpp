@@ -1,5 +1,5 @@
 // The tooltip combo box.
-#include "AddIn/KXProject/ui/tip_combo_box.h"
+#include "kxcomn/ui/tip_combo_box.h"
 
 #include "host/ui/controls.h"
 #include "host/ui/messages.h"
@@ -14,6 +14,8 @@ namespace {
 
 // The selection text shows its tip when wider than the hot rectangle less this.
 constexpr int kFieldTextSlackPx = 6;
+// The pixels the digit allowance adds after the width of "0".
+constexpr int kDigitAllowancePx = 3;
 // The tip sits this far right of and below the hot rectangle's corner.
 constexpr host::PointPx kFieldTipOffset{1, 3};
 // The drop-down button: a scroll-bar thumb and 2 pixels. The host keeps no thumb-width metric;
@@ -45,7 +47,7 @@ void CXTipComboBox::OnMouseMove(host::PointPx point)
     }
     const host::RectPx screen = host::MapRect(Handle(), {}, hot);
     const std::wstring text = Handle().Text();
-    if (kxproject::TextWidthIn(Handle(), text) <= hot.Width() - kFieldTextSlackPx) {
+    if (kxcomn::TextWidthIn(Handle(), text) <= hot.Width() - kFieldTextSlackPx) {
         m_tip.Hide();
         return;
     }
@@ -54,14 +56,14 @@ void CXTipComboBox::OnMouseMove(host::PointPx point)
         text, {screen.left + kFieldTipOffset.x, screen.top + kFieldTipOffset.y},
         host::SystemColor(focused ? host::sys_color::kHighlightText : host::sys_color::kWindowText),
         host::SystemColor(focused ? host::sys_color::kHighlight : host::sys_color::kWindow));
-    (void)host::StartTimer(Handle(), kxproject::kEntryTipTimer, kxproject::kEntryTipPeriodMs);
+    (void)host::StartTimer(Handle(), kxcomn::kEntryTipTimer, kxcomn::kEntryTipPeriodMs);
 }
 
 void CXTipComboBox::OnTimer()
 {
     if (HotRect().Contains(Handle().ToClient(host::CursorPos())))
         return;
-    (void)host::StopTimer(Handle(), kxproject::kEntryTipTimer);
+    (void)host::StopTimer(Handle(), kxcomn::kEntryTipTimer);
     m_tip.Hide();
 }
 
@@ -69,8 +71,10 @@ void CXTipComboBox::OnDropDown()
 {
     int widest = 0;
     for (int index = 0; index < Count(); ++index)
-        widest = std::max(widest, kxproject::TextWidthIn(Handle(), ItemText(index)));
+        widest = std::max(widest, kxcomn::TextWidthIn(Handle(), ItemText(index)));
     widest += host::SystemMetric(host::metric::kVerticalScrollBarWidth);
+    if (m_digitAllowance)
+        widest += kxcomn::TextWidthIn(Handle(), L"0") + kDigitAllowancePx;
     // The platform never makes the list narrower than the combo; the host would.
     (void)SetDroppedWidth(std::max(widest, Handle().ClientRect().Width()));
 }
@@ -82,7 +86,7 @@ host::LResult CXTipComboBox::OnMessage(host::Message& m)
             OnMouseMove(host::PointFromLParam(m.lParam));
             break;
         case host::msg::kTimer:
-            if (m.wParam == kxproject::kEntryTipTimer)
+            if (m.wParam == kxcomn::kEntryTipTimer)
                 OnTimer();
             break;
         case host::msg::kControlColorListBox: {

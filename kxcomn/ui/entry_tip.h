@@ -3,17 +3,19 @@
 // control's font. One per control, made when the control is attached.
 #pragma once
 
+#include "kxcomn/export.h"
+
 #include "host/ui/tool_tip.h"
 
 #include <string>
 
-namespace kxproject {
+namespace kxcomn {
 
 // The timer that hides the tip once the pointer has left, and its period.
 inline constexpr std::uintptr_t kEntryTipTimer = 1;
 inline constexpr std::uint32_t kEntryTipPeriodMs = 80;
 
-class EntryTip {
+class KXCOMN_API EntryTip {
 public:
     // Makes the tip window for control and registers the control as its tool; false when the
     // window cannot be made.
@@ -31,6 +33,6 @@ private:
 };
 
 // The width of text in the window's font.
-int TextWidthIn(host::WindowHandle window, const std::wstring& text);
+KXCOMN_API int TextWidthIn(host::WindowHandle window, const std::wstring& text);
 
-}  // namespace kxproject
+}  // namespace kxcomn
