@@ -37,16 +37,17 @@ host::DialogTemplate DetailTemplate()
                            .fontFace = L"ＭＳ Ｐゴシック",
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
-                           .rectDlu = {0, 0, 71, 57}};
+                           .rectDlu = {0, 0, 77, 57}};
     const unsigned edit = kBorder | kTabStop | kEditAutoHScroll;
+    // The labels are a little wider than 27 units, so that 文字高さ shows whole in this font.
     t.items = {
-        {host::kIdOk, std::wstring(host::kButtonClass), L"OK", {21, 39, 51, 53},
+        {host::kIdOk, std::wstring(host::kButtonClass), L"OK", {24, 39, 54, 53},
          kButtonDefaultPush | kTabStop},
         {host::kIdCancel, std::wstring(host::kButtonClass), L"ｷｬﾝｾﾙ", {0, 36, 15, 50}, 0},
-        {-1, std::wstring(host::kStaticClass), L"文字高さ", {6, 8, 33, 17}},
-        {did::kHeight, std::wstring(host::kEditClass), L"", {39, 6, 66, 18}, edit},
-        {-1, std::wstring(host::kStaticClass), L"縦横比", {6, 24, 33, 33}},
-        {did::kWidth, std::wstring(host::kEditClass), L"", {39, 21, 66, 33}, edit},
+        {-1, std::wstring(host::kStaticClass), L"文字高さ", {6, 8, 39, 17}},
+        {did::kHeight, std::wstring(host::kEditClass), L"", {45, 6, 72, 18}, edit},
+        {-1, std::wstring(host::kStaticClass), L"縦横比", {6, 24, 39, 33}},
+        {did::kWidth, std::wstring(host::kEditClass), L"", {45, 21, 72, 33}, edit},
     };
     return t;
 }

@@ -58,12 +58,13 @@ host::DialogTemplate MainTemplate()
         Control(host::kIdCancel, host::kButtonClass, L"ｷｬﾝｾﾙ", 129, 39, 15, 12, kButtonPush),
         Control(mid::kCountUp, host::kButtonClass, L"記入（設定）後に自動ｶｳﾝﾄｱｯﾌﾟする。", 9, 60,
                 126, 9, kButtonAutoCheckBox | kTabStop),
-        Control(-1, host::kButtonClass, L"番号", 3, 75, 63, 30, kButtonGroupBox),
         Control(mid::kWrite, host::kButtonClass, L"記入", 9, 85, 33, 15, push),
         Control(mid::kDetail, host::kButtonClass, L"詳", 45, 85, 15, 15, push),
-        Control(-1, host::kButtonClass, L"情報", 69, 75, 84, 30, kButtonGroupBox),
         Control(mid::kGet, host::kButtonClass, L"取得", 75, 85, 33, 15, push),
         Control(mid::kSet, host::kButtonClass, L"設定", 114, 85, 33, 15, push),
+        // The frames last, below the buttons they hold.
+        Control(-1, host::kButtonClass, L"番号", 3, 75, 63, 30, kButtonGroupBox),
+        Control(-1, host::kButtonClass, L"情報", 69, 75, 84, 30, kButtonGroupBox),
     };
     return t;
 }
