@@ -3,6 +3,7 @@
 // shape or the text size differs from what the dragged one was built with; the accepted point
 // adds it to model space.
 #include "AddIn/KXOKikiNo/symbol/number_symbol.h"
+#include "AddIn/KXOKikiNo/symbol/symbol_preview.h"
 #include "AddIn/KXOKikiNo/ui/main_dialog.h"
 #include "AddIn/KXOKikiNo/ui/panel_dialog_state.h"
 #include "hostutil/commands.h"
@@ -21,29 +22,6 @@ namespace {
 
 constexpr wchar_t kPlaceholder[] = L"XXXX";
 constexpr wchar_t kCannotMake[] = L"\n図形を作成できません.";
-
-double DrawingScale()
-{
-    double scale = 1.0;
-    if (KxComn_GetScale(&scale) != 0)
-        scale = 1.0;
-    return scale;
-}
-
-// The symbol's reference at the drawing scale on its layer; null (told once by the caller) when
-// it cannot be made.
-std::unique_ptr<host::BlockReference> MakeScaledSymbol(const std::wstring& number, int shape,
-                                                       double height, double widthFactor)
-{
-    host::BlockReference* made = nullptr;
-    if (!okikino::OKikiNo_MakeNumberSymbol(number, shape, height, widthFactor, &made))
-        return nullptr;
-    std::unique_ptr<host::BlockReference> reference(made);
-    const double scale = DrawingScale();
-    (void)reference->SetScaleFactors(host::Scale3d(scale, scale, 1.0));
-    okikino::PutOnSymbolLayer(*reference);
-    return reference;
-}
 
 }  // namespace
 
@@ -71,16 +49,13 @@ int CMainDlg::PlaceSymbol()
     m_previewHeight = m_textHeight;
     m_previewWidthFactor = m_widthFactor;
     (void)KxComn_createLayer(okikino::kSymbolLayer, nullptr);
-    std::unique_ptr<host::BlockReference> reference =
-        MakeScaledSymbol(m_number, 0, m_previewHeight, m_previewWidthFactor);
-    if (!reference) {
+    CDrag drag(0);
+    drag.Data().drag = &drag;
+    if (!okikino::ReplacePreviewSymbol(drag, m_number, 0, m_previewHeight, m_previewWidthFactor)) {
         host::Print(kCannotMake);
         ReleaseLock();
         return -1;
     }
-    CDrag drag(0);
-    drag.Data().drag = &drag;
-    (void)drag.Append(reference.release(), nullptr, 1);
     drag.DistEnabled(0, 0.0, 0, 0.0, 0.0, 0, nullptr, 0);
     const int status = drag.Dynamic(this, L"機器番号設定", true, nullptr, 0.0, 1.0, 1.0, 1.0);
     // Whatever ended the drag, nothing of an unplaced symbol stays.
@@ -104,22 +79,19 @@ int CMainDlg::UpdatePreview(CDrag& drag, const host::Point3d& point, bool final)
     // With no shape selected nothing is rebuilt: the symbol only follows the cursor.
     if (shape >= 0 && (shape != m_previewShape || number != m_number ||
                        m_textHeight != m_previewHeight || m_widthFactor != m_previewWidthFactor)) {
-        drag.locateClear();
-        drag.RemoveAll(1);
         m_number = number;
         m_previewShape = shape;
         m_previewHeight = m_textHeight;
         m_previewWidthFactor = m_widthFactor;
-        std::unique_ptr<host::BlockReference> reference = MakeScaledSymbol(
-            m_number, shape, m_previewHeight, m_previewWidthFactor);
-        if (!reference) {
+        if (!okikino::ReplacePreviewSymbol(drag, m_number, shape, m_previewHeight,
+                                           m_previewWidthFactor)) {
+            // Told once however many samples fail in a row.
             if (!m_failedRebuild)
                 host::Print(kCannotMake);
             m_failedRebuild = true;
             return 0;
         }
         m_failedRebuild = false;
-        (void)drag.Append(reference.release(), nullptr, 1);
     }
     auto* reference = drag.Length() > 0 ? host::Cast<host::BlockReference>(drag.At(0)) : nullptr;
     if (reference == nullptr)
