@@ -124,6 +124,30 @@ TEST_F(SymbolDrag, OneUnreferencedSymbolBlockStandsWhileTheSymbolIsRebuilt)
     EXPECT_TRUE(SymbolBlocks().empty());
 }
 
+TEST_F(SymbolDrag, ASymbolThatCannotBeRebuiltIsToldOnceAndAnAcceptedPointPlacesNothing)
+{
+    CMainDlg& dialog = Dialog();
+    CDrag drag(0);
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    host::BlockReference* first = nullptr;
+    ASSERT_TRUE(okikino::OKikiNo_MakeNumberSymbol(L"XXXX", 0, 3.5, 0.8, &first));
+    (void)drag.Append(first, nullptr, 1);
+    dialog.m_number = L"XXXX";
+    host::Database* db = host::WorkingDatabase();
+    host::Transcript::Get().Clear();
+    host::SetWorkingDatabase(nullptr);  // no drawing to build the symbol in
+    EXPECT_EQ(dialog.OnDragMove(data), 0);
+    Act(ids::kSubNumber, host::UiVerb::Set, std::wstring(L"5"));
+    EXPECT_EQ(dialog.OnDragMove(data), 0);
+    EXPECT_EQ(dialog.OnDragOk(data), 0);
+    host::SetWorkingDatabase(db);
+    EXPECT_FALSE(dialog.PlacedOne());
+    EXPECT_EQ(CountOf(Printed(), "図形を作成できません."), 1u) << Printed();
+    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_EQ(drag.Length(), 0) << "the drag goes on without a symbol";
+}
+
 TEST_F(SymbolDrag, NoShapeSelectedStopsBeforeTheDrag)
 {
     (void)host::Send(Dialog().Item(ids::kShape), host::msg::kComboSetCurSel,
