@@ -57,7 +57,9 @@ int CMainDlg::PlaceSymbol()
         return -1;
     }
     drag.DistEnabled(0, 0.0, 0, 0.0, 0.0, 0, nullptr, 0);
+    m_placing = true;
     const int status = drag.Dynamic(this, L"機器番号設定", true, nullptr, 0.0, 1.0, 1.0, 1.0);
+    m_placing = false;
     // Whatever ended the drag, nothing of an unplaced symbol stays.
     drag.locateClear();
     drag.RemoveAll(1);

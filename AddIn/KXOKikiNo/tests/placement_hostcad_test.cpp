@@ -158,4 +158,20 @@ TEST_F(PlacementHostcad, EscLeavesNothingCountsNothingAndAsksForNoPart)
     EXPECT_EQ(CountOf(run.out, "機器を選択:"), 3u) << run.out;
 }
 
+TEST_F(PlacementHostcad, ADialogClosedAndOpenedAgainDuringItsDragOutlivesTheDrag)
+{
+    // KX_OKIKINO is transparent: typed inside the drag of a closed dialog it makes a new one,
+    // while the old one still owns the running drag.
+    const auto run = Run(
+        "@ui \"盤番号設定\" 204 click\n"
+        "@move 4000,2000\n"
+        "@ui \"盤番号設定\" 2 click\n"
+        "'KX_OKIKINO\n"
+        "@move 4100,2000\n"
+        "4100,2000\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ((run.out + run.err).find("runtime error"), std::string::npos) << run.out << run.err;
+    EXPECT_TRUE(fs::is_regular_file(Saved()));
+}
+
 }  // namespace

@@ -66,6 +66,8 @@ public:
     int OnDragOk(dragdata& data);
     // Whether the last accepted point added a symbol to the drawing.
     bool PlacedOne() const { return m_placed; }
+    // While PlaceSymbol runs its drag: the dialog must outlive it, even when closed meanwhile.
+    bool IsPlacing() const { return m_placing; }
 
     double m_textHeight = 3.0;
     double m_widthFactor = 1.0;
@@ -89,5 +91,6 @@ private:
     std::vector<host::IconHandle> m_icons;  // lent to the shape list
     std::optional<host::DocumentLock> m_lock;
     bool m_placed = false;
+    bool m_placing = false;
     bool m_failedRebuild = false;
 };

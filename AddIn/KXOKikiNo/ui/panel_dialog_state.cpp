@@ -7,6 +7,7 @@
 #include "host/ui/messages.h"
 
 #include <memory>
+#include <vector>
 
 namespace okikino {
 
@@ -14,9 +15,23 @@ namespace {
 
 struct PanelState {
     std::unique_ptr<CMainDlg> dialog;  // kept after it is cancelled until the next one is made
+    // Closed dialogs whose placement still runs (KX_OKIKINO is transparent and may start inside
+    // it): freed once their drag has ended.
+    std::vector<std::unique_ptr<CMainDlg>> retired;
     CMainDlg* open = nullptr;
     int followUp = 0;
 };
+
+// Frees the closed dialogs; one whose drag still runs is kept for later.
+void FreeClosed(PanelState& state)
+{
+    if (state.dialog && state.dialog->IsPlacing())
+        state.retired.push_back(std::move(state.dialog));
+    state.dialog.reset();
+    std::erase_if(state.retired, [](const std::unique_ptr<CMainDlg>& dialog) {
+        return !dialog->IsPlacing();
+    });
+}
 
 PanelState& State()
 {
@@ -51,7 +66,7 @@ void ShowMainDialog()
         }
         return;
     }
-    CloseMainDialog();
+    FreeClosed(State());
     auto dialog = std::make_unique<CMainDlg>(&host::MainFrame());
     if (!dialog->CreateModeless(&host::MainFrame()))
         return;
@@ -73,7 +88,7 @@ void CloseMainDialog()
     if (CMainDlg* open = MainDialog())
         open->End(host::kIdCancel);
     state.open = nullptr;
-    state.dialog.reset();
+    FreeClosed(state);
 }
 
 }  // namespace okikino
