@@ -89,8 +89,9 @@ TEST(SetFromEquipment, SplitsTheNumberIntoTheThreeBoxes)
         EXPECT_EQ(fields.loadName.selection, c.loadSelection);
         EXPECT_EQ(fields.number.text, c.numberPart);
         EXPECT_EQ(fields.subNumber.text, c.subNumber);
-        if (std::wstring(c.numberPart).empty())
+        if (std::wstring(c.numberPart).empty()) {
             EXPECT_EQ(fields.number.selection, -1) << "cleared";
+        }
     }
 }
 
