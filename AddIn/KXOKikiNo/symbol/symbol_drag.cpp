@@ -60,6 +60,10 @@ int CMainDlg::PlaceSymbol()
     m_placing = true;
     const int status = drag.Dynamic(this, L"機器番号設定", true, nullptr, 0.0, 1.0, 1.0, 1.0);
     m_placing = false;
+    if (m_closeAfterDrag) {
+        m_closeAfterDrag = false;
+        End(host::kIdCancel);
+    }
     // Whatever ended the drag, nothing of an unplaced symbol stays.
     drag.locateClear();
     drag.RemoveAll(1);
@@ -107,7 +111,9 @@ int CMainDlg::UpdatePreview(CDrag& drag, const host::Point3d& point, bool final)
 int CMainDlg::OnDragMove(dragdata& data)
 {
     if (okikino::MainDialog() == nullptr) {
-        (void)ApiComn_sendCommand(L"CANCELCMD", false, false, true);
+        // The host's cancel request: the Esc sent before it ends the drag, CANCELCMD itself
+        // changes nothing.
+        (void)ApiComn_sendCommand(L"CANCELCMD", true, false, true);
         return 0;
     }
     if (data.drag == nullptr)

@@ -168,10 +168,29 @@ TEST_F(PlacementHostcad, ADialogClosedAndOpenedAgainDuringItsDragOutlivesTheDrag
         "@ui \"盤番号設定\" 2 click\n"
         "'KX_OKIKINO\n"
         "@move 4100,2000\n"
-        "4100,2000\n");
+        "4100,2000\n"
+        "@esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find("runtime error"), std::string::npos) << run.out << run.err;
     EXPECT_TRUE(fs::is_regular_file(Saved()));
+}
+
+TEST_F(PlacementHostcad, ClosingTheDialogDuringTheDragCancelsItAtTheNextMove)
+{
+    const auto run = Run(
+        "@ui \"盤番号設定\" 204 click\n"
+        "@move 4000,2000\n"
+        "@ui \"盤番号設定\" 2 click\n"
+        "@move 4100,2000\n"
+        "@move 4200,2000\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::vector<Placed> symbols;
+    std::vector<std::wstring> tmpBlocks;
+    std::wstring s001;
+    ReadBack(symbols, tmpBlocks, s001);
+    EXPECT_TRUE(symbols.empty());
+    EXPECT_TRUE(tmpBlocks.empty());
+    EXPECT_EQ(CountOf(run.out, "機器を選択:"), 0u) << run.out;
 }
 
 }  // namespace

@@ -283,6 +283,13 @@ void CMainDlg::OnAccept() {}
 void CMainDlg::OnDismiss()
 {
     okikino::ForgetMainDialog(this);
+    // The running drag still reports to this window: hidden, it answers the next move by
+    // cancelling the command, and goes when the drag has ended.
+    if (m_placing) {
+        (void)Handle().Show(host::ShowCommand::Hide);
+        m_closeAfterDrag = true;
+        return;
+    }
     End(host::kIdCancel);
 }
 

@@ -92,5 +92,6 @@ private:
     std::optional<host::DocumentLock> m_lock;
     bool m_placed = false;
     bool m_placing = false;
+    bool m_closeAfterDrag = false;  // closed while its drag ran: the window goes when it ends
     bool m_failedRebuild = false;
 };
