@@ -1,0 +1,71 @@
+#include "AddIn/KXAECMember/app/command_table.h"
+
+#include "hostutil/stand_in_line.h"
+
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+
+namespace aecmember {
+
+namespace {
+
+using host::CommandFlags;
+// Flags 0x800001: transparent, and kept out of the host's command history.
+constexpr CommandFlags kInternal = CommandFlags::Transparent | CommandFlags::NoHistory;
+constexpr char kFile[] = "AddIn/KXAECMember/app/command_table.cpp";
+
+// A command whose body is built later says so and does nothing else.
+template <const wchar_t* Name>
+void StandIn()
+{
+    host::PrintF(L"\n%s is not available yet\n", std::wstring(Name));
+}
+
+constexpr wchar_t kPlotMember[] = L"KX_ACA_PLOTMEMBER";
+constexpr wchar_t kPlotBeam[] = L"KX_PLOT_AECBEAM";
+constexpr wchar_t kBeamInfo[] = L"KX_GET_AECBEAMINFO";
+constexpr wchar_t kGrating[] = L"KX_PLOT_AECGLAYTING";
+constexpr wchar_t kGrouping[] = L"KX_PLOT_AECGROUPING";
+constexpr wchar_t kBentBar[] = L"KX_PLOT_AECMARUMAGE";
+
+constexpr kxaddin::CommandRow kCommands[] = {
+    {kMemberGroup, kPlotMember, CommandFlags::Transparent, StandIn<kPlotMember>,
+     "Steel-member palette"},
+    {kMemberGroup, kPlotBeam, kInternal, StandIn<kPlotBeam>, "AEC member placement"},
+    {kMemberGroup, kBeamInfo, kInternal, StandIn<kBeamInfo>, "AEC member placement"},
+    {kMemberGroup, kGrating, kInternal, StandIn<kGrating>,
+     "Gratings, bent round bars and grouping"},
+    {kMemberGroup, kGrouping, kInternal, StandIn<kGrouping>,
+     "Gratings, bent round bars and grouping"},
+    {kMemberGroup, kBentBar, kInternal, StandIn<kBentBar>,
+     "Gratings, bent round bars and grouping"},
+};
+
+}  // namespace
+
+std::span<const kxaddin::CommandRow> MemberCommandRows()
+{
+    return kCommands;
+}
+
+bool RegisterMemberCommands()
+{
+    return kxaddin::AddCommandRows(kCommands);
+}
+
+void UnregisterMemberCommands()
+{
+    kxaddin::RemoveCommandRows(kCommands);
+}
+
+std::vector<std::string> MemberStandInLines()
+{
+    std::vector<std::string> lines;
+    for (const kxaddin::CommandRow& row : kCommands)
+        if (row.owner != nullptr)
+            lines.push_back(hostutil::StandInLine("command", host::ToUtf8(row.name), kFile,
+                                                  row.owner));
+    return lines;
+}
+
+}  // namespace aecmember
