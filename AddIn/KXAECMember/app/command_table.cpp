@@ -1,5 +1,6 @@
 #include "AddIn/KXAECMember/app/command_table.h"
 
+#include "AddIn/KXAECMember/palette/member_palette.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
@@ -29,8 +30,7 @@ constexpr wchar_t kGrouping[] = L"KX_PLOT_AECGROUPING";
 constexpr wchar_t kBentBar[] = L"KX_PLOT_AECMARUMAGE";
 
 constexpr kxaddin::CommandRow kCommands[] = {
-    {kMemberGroup, kPlotMember, CommandFlags::Transparent, StandIn<kPlotMember>,
-     "Steel-member palette"},
+    {kMemberGroup, kPlotMember, CommandFlags::Transparent, PlotMemberCommand},
     {kMemberGroup, kPlotBeam, kInternal, StandIn<kPlotBeam>, "AEC member placement"},
     {kMemberGroup, kBeamInfo, kInternal, StandIn<kBeamInfo>, "AEC member placement"},
     {kMemberGroup, kGrating, kInternal, StandIn<kGrating>,

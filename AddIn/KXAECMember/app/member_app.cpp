@@ -1,6 +1,7 @@
 #include "AddIn/KXAECMember/app/member_app.h"
 
 #include "AddIn/KXAECMember/app/command_table.h"
+#include "AddIn/KXAECMember/palette/member_palette.h"
 #include "AddIn/KXAECMember/state/member_state.h"
 #include "AddIn/Steel3D/steel_state.h"
 
@@ -19,6 +20,7 @@ host::EntryResult CKXAECMemberApp::OnInit(void* appId)
 host::EntryResult CKXAECMemberApp::OnUnload(void* /*appId*/)
 {
     aecmember::UnregisterMemberCommands();
+    aecmember::DestroyMemberPalette();
     aecmember::ResetState();
     steel3d::Steel3D_ResetState();
     return host::EntryResult::Ok;

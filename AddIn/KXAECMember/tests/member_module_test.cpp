@@ -1,6 +1,6 @@
 // KXAECMember.arx loaded by the host as a plug-in: its six commands in the group KXAECMEMBER with
-// their flags, the commands not built yet saying so and listed as stand-ins with their owners,
-// and the group gone again at unload.
+// their flags, the drawing commands not built yet saying so and listed as stand-ins with their
+// owners, and the group gone again at unload.
 #include "host/base/modules.h"
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
@@ -54,10 +54,10 @@ TEST(MemberModule, RegistersItsSixCommandsAndTakesThemBackAtUnload)
     EXPECT_EQ(listing([](const char* line, void* user) {
                   static_cast<std::vector<std::string>*>(user)->push_back(line);
               }, &lines),
-              6);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "command\tKX_ACA_PLOTMEMBER\tAddIn/KXAECMember/app/command_table.cpp\t"
-                        "Steel-member palette\tabsent\t-");
+              5);
+    ASSERT_EQ(lines.size(), 5u) << "the palette's command has its body";
+    EXPECT_EQ(lines[0], "command\tKX_PLOT_AECBEAM\tAddIn/KXAECMember/app/command_table.cpp\t"
+                        "AEC member placement\tabsent\t-");
     host::Transcript::Get().Clear();
     host::CommandStack::Get().Find(L"KX_PLOT_AECBEAM")->run();
     EXPECT_NE(host::ToUtf8(host::Transcript::Get().Text()).find("KX_PLOT_AECBEAM is not available yet"),
