@@ -1,6 +1,7 @@
 #include "AddIn/KXAECMember/app/command_table.h"
 
 #include "AddIn/KXAECMember/palette/member_palette.h"
+#include "AddIn/KXAECMember/placement/member_placement.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
@@ -31,8 +32,8 @@ constexpr wchar_t kBentBar[] = L"KX_PLOT_AECMARUMAGE";
 
 constexpr kxaddin::CommandRow kCommands[] = {
     {kMemberGroup, kPlotMember, CommandFlags::Transparent, PlotMemberCommand},
-    {kMemberGroup, kPlotBeam, kInternal, StandIn<kPlotBeam>, "AEC member placement"},
-    {kMemberGroup, kBeamInfo, kInternal, StandIn<kBeamInfo>, "AEC member placement"},
+    {kMemberGroup, kPlotBeam, kInternal, AecMember_PlotBeam},
+    {kMemberGroup, kBeamInfo, kInternal, AecMember_GetBeamInfo},
     {kMemberGroup, kGrating, kInternal, StandIn<kGrating>,
      "Gratings, bent round bars and grouping"},
     {kMemberGroup, kGrouping, kInternal, StandIn<kGrouping>,

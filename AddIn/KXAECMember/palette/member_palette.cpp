@@ -304,6 +304,11 @@ PaletteValues AecMember_ReadPalette(CAECMemberDlg& palette)
     return values;
 }
 
+void AecMember_SetMountingHeight(CAECMemberDlg& palette, double z)
+{
+    (void)palette.Item(pid::kMountingHeight).SetText(host::Format(L"%.0lf", z));
+}
+
 namespace aecmember {
 
 CAECMemberDlg* MemberPalette()

@@ -73,6 +73,8 @@ private:
 
 // The palette's values; typed heights go into their lists in numeric order.
 PaletteValues AecMember_ReadPalette(CAECMemberDlg& palette);
+// Puts "%.0lf" of z into the mounting height's field.
+void AecMember_SetMountingHeight(CAECMemberDlg& palette, double z);
 
 namespace aecmember {
 

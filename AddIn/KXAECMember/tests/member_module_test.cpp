@@ -54,13 +54,13 @@ TEST(MemberModule, RegistersItsSixCommandsAndTakesThemBackAtUnload)
     EXPECT_EQ(listing([](const char* line, void* user) {
                   static_cast<std::vector<std::string>*>(user)->push_back(line);
               }, &lines),
-              5);
-    ASSERT_EQ(lines.size(), 5u) << "the palette's command has its body";
-    EXPECT_EQ(lines[0], "command\tKX_PLOT_AECBEAM\tAddIn/KXAECMember/app/command_table.cpp\t"
-                        "AEC member placement\tabsent\t-");
+              3);
+    ASSERT_EQ(lines.size(), 3u) << "the palette's and the members' commands have their bodies";
+    EXPECT_EQ(lines[0], "command\tKX_PLOT_AECGLAYTING\tAddIn/KXAECMember/app/command_table.cpp\t"
+                        "Gratings, bent round bars and grouping\tabsent\t-");
     host::Transcript::Get().Clear();
-    host::CommandStack::Get().Find(L"KX_PLOT_AECBEAM")->run();
-    EXPECT_NE(host::ToUtf8(host::Transcript::Get().Text()).find("KX_PLOT_AECBEAM is not available yet"),
+    host::CommandStack::Get().Find(L"KX_PLOT_AECGROUPING")->run();
+    EXPECT_NE(host::ToUtf8(host::Transcript::Get().Text()).find("KX_PLOT_AECGROUPING is not available yet"),
               std::string::npos);
     ASSERT_EQ(host::UnloadPlugIn(L"KXAECMember.arx"), host::Status::Ok);
     EXPECT_EQ(host::CommandStack::Get().Find(L"KX_ACA_PLOTMEMBER"), nullptr);
