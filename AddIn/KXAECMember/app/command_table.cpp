@@ -2,6 +2,7 @@
 
 #include "AddIn/KXAECMember/palette/member_palette.h"
 #include "AddIn/KXAECMember/placement/member_placement.h"
+#include "AddIn/KXAECMember/solids/grating.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
@@ -34,8 +35,7 @@ constexpr kxaddin::CommandRow kCommands[] = {
     {kMemberGroup, kPlotMember, CommandFlags::Transparent, PlotMemberCommand},
     {kMemberGroup, kPlotBeam, kInternal, AecMember_PlotBeam},
     {kMemberGroup, kBeamInfo, kInternal, AecMember_GetBeamInfo},
-    {kMemberGroup, kGrating, kInternal, StandIn<kGrating>,
-     "Gratings, bent round bars and grouping"},
+    {kMemberGroup, kGrating, kInternal, AecMember_PlotGrating},
     {kMemberGroup, kGrouping, kInternal, StandIn<kGrouping>,
      "Gratings, bent round bars and grouping"},
     {kMemberGroup, kBentBar, kInternal, StandIn<kBentBar>,

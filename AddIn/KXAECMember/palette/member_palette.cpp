@@ -1,5 +1,6 @@
 #include "AddIn/KXAECMember/palette/member_palette.h"
 
+#include "AddIn/KXAECMember/palette/details_dialog.h"
 #include "AddIn/KXAECMember/palette/palette_values.h"
 #include "AddIn/KXAECMember/state/member_state.h"
 #include "AddIn/Steel3D/member_styles.h"
@@ -251,6 +252,9 @@ void CAECMemberDlg::OnButton(int id)
             break;
         case pid::kBentBar:
             SendCommand(L"KX_PLOT_AECMARUMAGE");
+            break;
+        case pid::kDetails:
+            aecmember::AecMember_EditDetails(this);
             break;
         default:
             break;

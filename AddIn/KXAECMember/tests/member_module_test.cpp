@@ -54,9 +54,9 @@ TEST(MemberModule, RegistersItsSixCommandsAndTakesThemBackAtUnload)
     EXPECT_EQ(listing([](const char* line, void* user) {
                   static_cast<std::vector<std::string>*>(user)->push_back(line);
               }, &lines),
-              3);
-    ASSERT_EQ(lines.size(), 3u) << "the palette's and the members' commands have their bodies";
-    EXPECT_EQ(lines[0], "command\tKX_PLOT_AECGLAYTING\tAddIn/KXAECMember/app/command_table.cpp\t"
+              2);
+    ASSERT_EQ(lines.size(), 2u) << "the bent bar and the grouping stand in";
+    EXPECT_EQ(lines[0], "command\tKX_PLOT_AECGROUPING\tAddIn/KXAECMember/app/command_table.cpp\t"
                         "Gratings, bent round bars and grouping\tabsent\t-");
     host::Transcript::Get().Clear();
     host::CommandStack::Get().Find(L"KX_PLOT_AECGROUPING")->run();
