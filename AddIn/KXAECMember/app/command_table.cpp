@@ -2,11 +2,12 @@
 
 #include "AddIn/KXAECMember/palette/member_palette.h"
 #include "AddIn/KXAECMember/placement/member_placement.h"
+#include "AddIn/KXAECMember/solids/bent_bar.h"
 #include "AddIn/KXAECMember/solids/grating.h"
+#include "AddIn/KXAECMember/solids/grouping.h"
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
-#include "host/editor/command_line.h"
 
 namespace aecmember {
 
@@ -16,13 +17,6 @@ using host::CommandFlags;
 // Flags 0x800001: transparent, and kept out of the host's command history.
 constexpr CommandFlags kInternal = CommandFlags::Transparent | CommandFlags::NoHistory;
 constexpr char kFile[] = "AddIn/KXAECMember/app/command_table.cpp";
-
-// A command whose body is built later says so and does nothing else.
-template <const wchar_t* Name>
-void StandIn()
-{
-    host::PrintF(L"\n%s is not available yet\n", std::wstring(Name));
-}
 
 constexpr wchar_t kPlotMember[] = L"KX_ACA_PLOTMEMBER";
 constexpr wchar_t kPlotBeam[] = L"KX_PLOT_AECBEAM";
@@ -36,10 +30,8 @@ constexpr kxaddin::CommandRow kCommands[] = {
     {kMemberGroup, kPlotBeam, kInternal, AecMember_PlotBeam},
     {kMemberGroup, kBeamInfo, kInternal, AecMember_GetBeamInfo},
     {kMemberGroup, kGrating, kInternal, AecMember_PlotGrating},
-    {kMemberGroup, kGrouping, kInternal, StandIn<kGrouping>,
-     "Gratings, bent round bars and grouping"},
-    {kMemberGroup, kBentBar, kInternal, StandIn<kBentBar>,
-     "Gratings, bent round bars and grouping"},
+    {kMemberGroup, kGrouping, kInternal, AecMember_GroupObjects},
+    {kMemberGroup, kBentBar, kInternal, AecMember_PlotBentBar},
 };
 
 }  // namespace

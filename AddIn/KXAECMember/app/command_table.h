@@ -1,5 +1,5 @@
 // The steel-member plug-in's six commands in the group "KXAECMEMBER": the module's one
-// registration point, and the stand-in lines of the commands whose bodies are not built yet.
+// registration point, and the stand-in lines of any command whose body is not built.
 #pragma once
 
 #include "AddIn/shared/command_rows.h"

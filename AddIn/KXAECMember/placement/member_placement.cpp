@@ -1,6 +1,7 @@
 #include "AddIn/KXAECMember/placement/member_placement.h"
 
 #include "AddIn/KXAECMember/palette/member_palette.h"
+#include "AddIn/KXAECMember/solids/bent_bar.h"
 #include "AddIn/KXAECMember/state/member_state.h"
 #include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/layers.h"
@@ -150,7 +151,9 @@ int AecMember_Accept(dragdata* data)
     state.endPoint = data->point;
     if (state.verticalMode || state.bentBarDrag)
         state.startPoint = data->point;
-    if (!state.bentBarDrag)
+    if (state.bentBarDrag)
+        AecMember_CommitBentBar();
+    else
         AecMember_CommitMember();
     return 0;
 }

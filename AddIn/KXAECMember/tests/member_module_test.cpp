@@ -1,11 +1,9 @@
 // KXAECMember.arx loaded by the host as a plug-in: its six commands in the group KXAECMEMBER with
-// their flags, the drawing commands not built yet saying so and listed as stand-ins with their
-// owners, and the group gone again at unload.
+// their flags, no stand-in listed, and the group gone again at unload.
 #include "host/base/modules.h"
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
-#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -47,21 +45,15 @@ TEST(MemberModule, RegistersItsSixCommandsAndTakesThemBackAtUnload)
         EXPECT_EQ(command->group, L"KXAECMEMBER");
         EXPECT_EQ(command->flags, row.flags);
     }
-    // Each command stands in with the work that fills it.
+    // Every command has its body: the module lists no stand-in.
     auto listing = reinterpret_cast<Listing>(host::FindExport(module, "KxStandInListing"));
     ASSERT_NE(listing, nullptr);
     std::vector<std::string> lines;
     EXPECT_EQ(listing([](const char* line, void* user) {
                   static_cast<std::vector<std::string>*>(user)->push_back(line);
               }, &lines),
-              2);
-    ASSERT_EQ(lines.size(), 2u) << "the bent bar and the grouping stand in";
-    EXPECT_EQ(lines[0], "command\tKX_PLOT_AECGROUPING\tAddIn/KXAECMember/app/command_table.cpp\t"
-                        "Gratings, bent round bars and grouping\tabsent\t-");
-    host::Transcript::Get().Clear();
-    host::CommandStack::Get().Find(L"KX_PLOT_AECGROUPING")->run();
-    EXPECT_NE(host::ToUtf8(host::Transcript::Get().Text()).find("KX_PLOT_AECGROUPING is not available yet"),
-              std::string::npos);
+              0);
+    EXPECT_TRUE(lines.empty());
     ASSERT_EQ(host::UnloadPlugIn(L"KXAECMember.arx"), host::Status::Ok);
     EXPECT_EQ(host::CommandStack::Get().Find(L"KX_ACA_PLOTMEMBER"), nullptr);
 }
