@@ -3,6 +3,7 @@
 #include "AddIn/KXAECMember/palette/details_dialog.h"
 #include "AddIn/KXAECMember/palette/palette_values.h"
 #include "AddIn/KXAECMember/state/member_state.h"
+#include "AddIn/Steel3D/floor_selector.h"
 #include "AddIn/Steel3D/member_styles.h"
 #include "AddIn/Steel3D/project_floors.h"
 #include "AddIn/Steel3D/steel_catalogues.h"
@@ -200,6 +201,7 @@ bool CAECMemberDlg::OnInit()
         (void)Handle().Place(
             {placed.left, placed.top, placed.right, placed.bottom - kElRowPx});
     }
+    RefreshFloors();
     return true;
 }
 
@@ -215,6 +217,27 @@ void CAECMemberDlg::FillSizes()
         return;
     Fill(sizes, steel3d::BuildSizeList(*catalogue, data.templateStyles));
     (void)host::Send(sizes, host::msg::kComboSetCurSel, 0);
+}
+
+std::wstring CAECMemberDlg::SelectedFloor() const
+{
+    const host::WindowHandle floors = Item(pid::kFloor);
+    return ItemText(floors, Selection(floors));
+}
+
+void CAECMemberDlg::RefreshFloors()
+{
+    host::ComboBox selector;
+    if (!selector.Bind(Item(pid::kFloor)))
+        return;
+    steel3d::FloorForm form{.floorSelector = &selector, .project = m_project};
+    form.floorNames = m_floorNames;
+    form.storeyHeights = m_storeyHeights;
+    steel3d::RefreshFloors(form, m_elMode);
+    m_project = form.project;
+    m_floorNames = form.floorNames;
+    m_storeyHeights = form.storeyHeights;
+    (void)selector.Unbind();
 }
 
 void CAECMemberDlg::OnAccept() {}
@@ -329,6 +352,7 @@ void PlotMemberCommand()
             holder.set->ShowBar(true);
         KxComn_SetCurrentWindow(holder.dialog->Handle(), true, host::msg::kCommand,
                                 static_cast<host::WParam>(host::kIdCancel), 0);
+        holder.dialog->RefreshFloors();
         return;
     }
     DestroyMemberPalette();

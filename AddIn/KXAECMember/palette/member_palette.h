@@ -63,9 +63,17 @@ public:
     // Refills the size list for the selected kind and selects its first entry.
     void FillSizes();
 
+    // The selected floor's name; empty when none is selected.
+    std::wstring SelectedFloor() const;
+    // The floor selector brought in line with the drawing frame's project and floor (EL mode).
+    void RefreshFloors();
+
     bool m_elMode = false;
     bool m_customerVariant = false;
     int m_precision = 8;
+    std::wstring m_project;
+    host::StringList m_floorNames;
+    host::StringList m_storeyHeights;  // parallel to m_floorNames
 
 private:
     void OnButton(int id);

@@ -1,6 +1,7 @@
 #include "AddIn/KXAECMember/placement/member_placement.h"
 
 #include "AddIn/KXAECMember/palette/member_palette.h"
+#include "AddIn/KXAECMember/placement/member_el.h"
 #include "AddIn/KXAECMember/solids/bent_bar.h"
 #include "AddIn/KXAECMember/state/member_state.h"
 #include "AddIn/Steel3D/drag/height_pick.h"
@@ -184,8 +185,15 @@ void AecMember_CommitMember()
     if (!member)
         return;
     Steel_ApplyRouteLayer(*member, values.size.empty() ? std::wstring() : values.kind);
+    host::ObjectId id;
     if (auto space = db->OpenForWrite<host::BlockRecord>(db->ModelSpaceId()))
-        (void)space->AppendEntity(std::move(member));
+        if (auto added = space->AppendEntity(std::move(member)))
+            id = *added;
+    if (palette->m_elMode && !id.IsNull()) {
+        const std::wstring floor = palette->SelectedFloor();
+        (void)WriteMemberEl(id, floor,
+                            FloorElevation(floor, palette->m_floorNames, palette->m_storeyHeights));
+    }
     (void)ApiComn_sendCommand(L"KX_PLOT_AECBEAM", false, true, true);
 }
 

@@ -3,6 +3,7 @@
 // vertical member with equal heights, the anchor as the justification, the command queued again
 // after each member; and the ends as the palette's values give them.
 #include "AddIn/KXAECMember/palette/member_palette.h"
+#include "AddIn/KXAECMember/placement/member_el.h"
 #include "AddIn/KXAECMember/placement/member_placement.h"
 #include "AddIn/KXAECMember/state/member_state.h"
 #include "AddIn/Steel3D/steel_state.h"
@@ -17,6 +18,9 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "hostutil/xdata.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
@@ -137,6 +141,37 @@ TEST_F(MemberPlacement, EscDuringTheDragDrawsNothingAndClearsTheRotation)
     EXPECT_TRUE(Members().empty());
     EXPECT_DOUBLE_EQ(aecmember::State().rotationOffsetDeg, 0.0);
     EXPECT_EQ(Pending().find(L"KX_PLOT_AECBEAM"), std::wstring::npos);
+}
+
+TEST_F(MemberPlacement, InElModeTheMemberCarriesItsFloorAndElevation)
+{
+    CAECMemberDlg& palette = *aecmember::MemberPalette();
+    palette.m_elMode = true;
+    palette.m_floorNames = {L"1F", L"2F"};
+    palette.m_storeyHeights = {L"4000", L"3500"};
+    for (const wchar_t* floor : {L"1F", L"2F"})
+        (void)host::Send(palette.Item(pid::kFloor), host::msg::kComboAddString, 0,
+                         host::LParamFromPointer(floor));
+    Select(pid::kFloor, 1);
+    host::InputQueue& queue = host::InputQueue::Get();
+    queue.Push(host::TypedText{L"0,0"});
+    queue.Push(host::TypedText{L"1000,0"});
+    aecmember::AecMember_PlotBeam();
+    const auto members = Members();
+    ASSERT_EQ(members.size(), 1u);
+    host::StringList record;
+    (void)ApiComn_extractAttributesArrayID(members[0], aecmember::kMemberElApp, &record, false);
+    EXPECT_EQ(record, (host::StringList{L"2F", L"4000"}));
+}
+
+TEST(MemberElRecord, TheElevationAsAWholeNumberInItsShortestForm)
+{
+    EXPECT_EQ(aecmember::MemberElRecord(L"2F", 4000.0), (host::StringList{L"2F", L"4000"}));
+    EXPECT_EQ(aecmember::MemberElRecord(L"RF", 1250000.0),
+              (host::StringList{L"RF", L"1.25e+06"}));
+    EXPECT_EQ(aecmember::MemberElRecord(L"", 2499.6), (host::StringList{L"", L"2500"}));
+    EXPECT_DOUBLE_EQ(aecmember::FloorElevation(L"2F", {L"1F", L"2F"}, {L"4000", L"3500"}), 4000.0);
+    EXPECT_DOUBLE_EQ(aecmember::FloorElevation(L"", {L"1F"}, {L"4000"}), 0.0);
 }
 
 TEST(MemberEnds, FollowTheModeAndTheHeights)
