@@ -2,6 +2,7 @@
 
 #include "AddIn/KXAECMember/palette/details_dialog.h"
 #include "AddIn/KXAECMember/palette/palette_values.h"
+#include "AddIn/KXAECMember/placement/member_el.h"
 #include "AddIn/KXAECMember/state/member_state.h"
 #include "AddIn/Steel3D/floor_selector.h"
 #include "AddIn/Steel3D/member_styles.h"
@@ -231,6 +232,11 @@ void CAECMemberDlg::RefreshFloors()
     if (!selector.Bind(Item(pid::kFloor)))
         return;
     steel3d::FloorForm form{.floorSelector = &selector, .project = m_project};
+    form.recomputeLevels = [this, &form] {
+        m_floorNames = form.floorNames;
+        m_storeyHeights = form.storeyHeights;
+        RecomputeEls();
+    };
     form.floorNames = m_floorNames;
     form.storeyHeights = m_storeyHeights;
     steel3d::RefreshFloors(form, m_elMode);
@@ -238,6 +244,64 @@ void CAECMemberDlg::RefreshFloors()
     m_floorNames = form.floorNames;
     m_storeyHeights = form.storeyHeights;
     (void)selector.Unbind();
+}
+
+double CAECMemberDlg::SelectedFloorElevation() const
+{
+    return aecmember::FloorElevation(SelectedFloor(), m_floorNames, m_storeyHeights);
+}
+
+void CAECMemberDlg::Derive(int direction, const std::wstring& valueText)
+{
+    // Directions 0 and 1 make the heights from the elevations, 2 and 3 the other way.
+    static constexpr int kTargets[] = {pid::kStartHeight, pid::kEndHeight, pid::kStartEl,
+                                       pid::kEndEl};
+    static constexpr int kSources[] = {pid::kStartEl, pid::kEndEl, pid::kStartHeight,
+                                       pid::kEndHeight};
+    const host::WindowHandle sourceBox = Item(kSources[direction]);
+    const host::WindowHandle targetBox = Item(kTargets[direction]);
+    aecmember::ValueList source{Items(sourceBox), Selection(sourceBox), sourceBox.Text()};
+    aecmember::ValueList target;
+    aecmember::DeriveList(direction, SelectedFloorElevation(), valueText, source, target,
+                          m_precision);
+    const std::wstring shown = sourceBox.Text();
+    Fill(sourceBox, source.items);
+    (void)sourceBox.SetText(shown);
+    Fill(targetBox, target.items);
+    (void)host::Send(targetBox, host::msg::kComboSetCurSel,
+                     static_cast<host::WParam>(target.selection));
+}
+
+void CAECMemberDlg::RecomputeEls()
+{
+    if (!m_elMode)
+        return;
+    Derive(2, Item(pid::kStartHeight).Text());
+    Derive(3, Item(pid::kEndHeight).Text());
+}
+
+void CAECMemberDlg::SynchroniseLevels(int changedId)
+{
+    if (!m_elMode || m_busy)
+        return;
+    m_busy = true;
+    switch (changedId) {
+        case pid::kStartHeight:
+            Derive(2, L"");
+            break;
+        case pid::kEndHeight:
+            Derive(3, L"");
+            break;
+        case pid::kStartEl:
+            Derive(0, L"");
+            break;
+        case pid::kEndEl:
+            Derive(1, L"");
+            break;
+        default:
+            break;
+    }
+    m_busy = false;
 }
 
 void CAECMemberDlg::OnAccept() {}
@@ -300,6 +364,18 @@ host::LResult CAECMemberDlg::OnMessage(host::Message& m)
         }
         if (id == pid::kAngle && code == host::notify::kEditChange)
             aecmember::State().angleChanged = true;
+        if (id == pid::kFloor && code == host::notify::kComboSelChange) {
+            const host::LResult result = host::Dialog::OnMessage(m);
+            RecomputeEls();
+            return result;
+        }
+        if ((id == pid::kStartHeight || id == pid::kEndHeight || id == pid::kStartEl ||
+             id == pid::kEndEl) &&
+            (code == host::notify::kComboSelChange || code == host::notify::kComboKillFocus)) {
+            const host::LResult result = host::Dialog::OnMessage(m);
+            SynchroniseLevels(id);
+            return result;
+        }
     }
     return host::Dialog::OnMessage(m);
 }

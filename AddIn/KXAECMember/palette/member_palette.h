@@ -67,6 +67,10 @@ public:
     std::wstring SelectedFloor() const;
     // The floor selector brought in line with the drawing frame's project and floor (EL mode).
     void RefreshFloors();
+    // EL mode: the elevation lists from the height lists at the selected floor's elevation.
+    void RecomputeEls();
+    // EL mode: the partner list of the height or elevation list that changed.
+    void SynchroniseLevels(int changedId);
 
     bool m_elMode = false;
     bool m_customerVariant = false;
@@ -77,6 +81,10 @@ public:
 
 private:
     void OnButton(int id);
+    double SelectedFloorElevation() const;
+    void Derive(int direction, const std::wstring& valueText);
+
+    bool m_busy = false;  // a synchronisation runs: its own changes start none
 };
 
 // The palette's values; typed heights go into their lists in numeric order.

@@ -69,6 +69,35 @@ int InsertListValue(host::StringList& list, const std::wstring& valueText, int d
     return 3;
 }
 
+void DeriveList(int direction, double floorElevation, const std::wstring& valueText,
+                ValueList& source, ValueList& target, int decimals)
+{
+    const double shift = direction <= 1 ? -floorElevation : floorElevation;
+    target.items.clear();
+    target.selection = -1;
+    std::wstring value = valueText;
+    if (value.empty()) {
+        if (source.selection < 0) {
+            value = source.text;
+        } else {
+            const int selected = source.selection;
+            (void)InsertListValue(source.items, source.text, decimals);
+            if (selected < static_cast<int>(source.items.size()))
+                value = source.items[static_cast<std::size_t>(selected)];
+        }
+    }
+    (void)InsertListValue(source.items, value, decimals);
+    for (const std::wstring& item : source.items)
+        target.items.push_back(kxcomn::FormatReal(host::WtoF(item) + shift, decimals, true));
+    const std::wstring shifted = kxcomn::FormatReal(host::WtoF(value) + shift, decimals, true);
+    for (std::size_t i = 0; i < target.items.size(); ++i)
+        if (target.items[i] == shifted) {
+            target.selection = static_cast<int>(i);
+            target.text = shifted;
+            return;
+        }
+}
+
 double PaletteAngleRad(const std::wstring& angleText, double rotationOffsetDeg)
 {
     return (host::WtoF(angleText) + rotationOffsetDeg) * kPi / 180.0;

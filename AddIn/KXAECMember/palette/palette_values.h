@@ -30,6 +30,22 @@ std::wstring ListedValue(const std::wstring& valueText, int decimals);
 // 3 appended.
 int InsertListValue(host::StringList& list, const std::wstring& valueText, int decimals);
 
+// A height or elevation list as its combo box holds it.
+struct ValueList {
+    host::StringList items;
+    int selection = -1;
+    std::wstring text;  // the edit part
+};
+
+// Rebuilds target from its partner source shifted by the floor elevation: direction 0 start
+// height from start elevation and 1 end height from end elevation (minus floorElevation), 2 start
+// elevation from start height and 3 end elevation from end height (plus). The value is valueText,
+// or the source's text (with a selection: the item selected before the text was inserted into
+// the source); it goes into the source too. The target's item of the shifted value is selected,
+// none when no item shows it.
+void DeriveList(int direction, double floorElevation, const std::wstring& valueText,
+                ValueList& source, ValueList& target, int decimals);
+
 // The member's angle in radians: the angle text's number in degrees plus the rotation offset.
 double PaletteAngleRad(const std::wstring& angleText, double rotationOffsetDeg);
 // A height as the palette reads it: the text's number rounded to four decimals.

@@ -164,6 +164,37 @@ TEST_F(MemberPlacement, InElModeTheMemberCarriesItsFloorAndElevation)
     EXPECT_EQ(record, (host::StringList{L"2F", L"4000"}));
 }
 
+TEST_F(MemberPlacement, InElModeAHeightChangeRebuildsTheElevationsAndOutsideItNothing)
+{
+    CAECMemberDlg& palette = *aecmember::MemberPalette();
+    const auto items = [&palette](int id) {
+        std::vector<std::wstring> texts;
+        const host::WindowHandle combo = palette.Item(id);
+        const int count = static_cast<int>(host::Send(combo, host::msg::kComboGetCount));
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[64] = {};
+            (void)host::Send(combo, host::msg::kComboGetItemText, static_cast<host::WParam>(i),
+                             host::LParamFromPointer(text));
+            texts.emplace_back(text);
+        }
+        return texts;
+    };
+    for (const wchar_t* height : {L"0", L"500"})
+        (void)host::Send(palette.Item(pid::kStartHeight), host::msg::kComboAddString, 0,
+                         host::LParamFromPointer(height));
+    Select(pid::kStartHeight, 1);
+    EXPECT_TRUE(items(pid::kStartEl).empty()) << "outside EL mode the elevations stay";
+    palette.m_elMode = true;
+    palette.m_floorNames = {L"1F", L"2F"};
+    palette.m_storeyHeights = {L"3500", L"3500"};
+    (void)host::Send(palette.Item(pid::kFloor), host::msg::kComboAddString, 0,
+                     host::LParamFromPointer(L"2F"));
+    (void)host::Send(palette.Item(pid::kFloor), host::msg::kComboSetCurSel, 0);
+    Select(pid::kStartHeight, 0);
+    EXPECT_EQ(items(pid::kStartEl), (std::vector<std::wstring>{L"3500", L"4000"}));
+    EXPECT_EQ(host::Send(palette.Item(pid::kStartEl), host::msg::kComboGetCurSel), 0);
+}
+
 TEST(MemberElRecord, TheElevationAsAWholeNumberInItsShortestForm)
 {
     EXPECT_EQ(aecmember::MemberElRecord(L"2F", 4000.0), (host::StringList{L"2F", L"4000"}));

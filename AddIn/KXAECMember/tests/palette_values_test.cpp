@@ -49,6 +49,24 @@ TEST(InsertListValue, KeepsNumericOrder)
     }
 }
 
+TEST(DeriveList, ElevationsFollowTheHeightsOfTheFloor)
+{
+    // Floor elevation 3500, start heights 0 and 500 with 0 typed: elevations 3500 and 4000, the
+    // current one selected.
+    ValueList heights{{L"0", L"500"}, -1, L"0"};
+    ValueList elevations;
+    DeriveList(2, 3500.0, L"", heights, elevations, 8);
+    EXPECT_EQ(elevations.items, (host::StringList{L"3500", L"4000"}));
+    EXPECT_EQ(elevations.selection, 0);
+    // And back: heights from elevations, the typed 4250 inserted into its list.
+    ValueList typed{{L"3500", L"4000"}, -1, L"4250"};
+    ValueList back;
+    DeriveList(0, 3500.0, L"", typed, back, 8);
+    EXPECT_EQ(typed.items, (host::StringList{L"3500", L"4000", L"4250"}));
+    EXPECT_EQ(back.items, (host::StringList{L"0", L"500", L"750"}));
+    EXPECT_EQ(back.selection, 2);
+}
+
 TEST(PaletteAngle, AddsTheRotationOffset)
 {
     // Two rotate-left clicks and the angle text 30: 210 degrees.
