@@ -1,16 +1,19 @@
-// The route-dimension chain of KxDim.arx while the user drags it: one cursor sample of the
-// preview of a chain of 50 dimensions on a drawing of 50,000 lines. A sample only places the
-// preview dimensions that stand in the drag; the chain is built again only when the cursor
-// crosses to another side, which the second run measures.
+// The add-ins' drags, one cursor sample each. The route-dimension chain of KxDim.arx: the preview
+// of a chain of 50 dimensions on a drawing of 50,000 lines. A sample only places the preview
+// dimensions that stand in the drag; the chain is built again only when the cursor crosses to
+// another side, which the second run measures. The panel-number symbol of KXOKikiNo.arx: a sample
+// whose number changed, so that the symbol's block is built again, on the same drawing.
 #include "AddIn/KxDim/app/dim_texts.h"
 #include "AddIn/KxDim/chain/chain_preview.h"
 #include "AddIn/KxDim/chain/dim_data.h"
+#include "AddIn/KXOKikiNo/symbol/symbol_preview.h"
 #include "bench/bench_targets.h"
 #include "hostutil/drag/drag.h"
 
 #include "host/base/resources.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -23,6 +26,7 @@ namespace {
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_ChainPreviewSample/50", 2.0),
+    kx_bench::AtMostMs("BM_PanelNumberRebuild", 0.5),
 };
 
 constexpr int kDrawingLines = 50'000;
@@ -87,5 +91,26 @@ void BM_ChainPreviewSideChange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ChainPreviewSideChange)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// Each sample shows the next number: the old symbol and its block go, a new block is built.
+void BM_PanelNumberRebuild(benchmark::State& state)
+{
+    ChainDrawing drawing(1);
+    CDrag drag;
+    int next = 0;
+    double x = 0.0;
+    for (auto _ : state) {
+        const std::wstring number = L"P1-1-" + std::to_wstring(++next % 100);
+        if (!okikino::ReplacePreviewSymbol(drag, number, 1, 3.5, 0.8)) {
+            state.SkipWithError("the symbol could not be made");
+            break;
+        }
+        x = x > 1000.0 ? 0.0 : x + 1.0;
+        if (auto* reference = host::Cast<host::BlockReference>(drag.At(0)))
+            (void)reference->SetPosition({x, 500.0, 0});
+    }
+    drag.RemoveAll(1);
+}
+BENCHMARK(BM_PanelNumberRebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace

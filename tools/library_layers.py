@@ -45,6 +45,7 @@ FRAME_ADDINS = (
     "AddIn/KxAinReport",
     "AddIn/KxAinSeikiList",
     "AddIn/KxArgNozzle",
+    "AddIn/KXAECMember",
     "AddIn/KxBox",
     "AddIn/KXCeq",
     "AddIn/KXConfig",

@@ -29,7 +29,8 @@ protected:
         fs::create_directories(tables);
         for (const auto& entry : fs::directory_iterator(fs::path(KX_SOURCE_ROOT) / "data" /
                                                         "System" / fs::u8path("機器番号設定")))
-            fs::copy_file(entry.path(), tables / entry.path().filename());
+            if (entry.is_regular_file())  // the panel-number lists' Custom folder is not theirs
+                fs::copy_file(entry.path(), tables / entry.path().filename());
         // The add-in's texts, as its load registers them in its module.
         (void)host::RegisterStringTable(host::ThisModule(), kikino::KikiNoTexts());
         LoadTarvo();
