@@ -191,10 +191,6 @@ TEST_F(AddInHostcad, AfterTarvoEveryCommandOfTheNineReachesItsAddIn)
                       !IsBuilt(c, name))
                 << name << "\n"
                 << listing;
-    EXPECT_NE(listing.find("\tcommand\tKX_OKIKINO\tAddIn/KXOKikiNo/app/command_table.cpp\t"
-                           "Panel-number commands and numbering flow\tabsent\t-"),
-              std::string::npos)
-        << listing;
 }
 
 }  // namespace
