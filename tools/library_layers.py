@@ -36,6 +36,7 @@ FRAME_ADDINS = (
     "AddIn/3DRail",
     "AddIn/3DRungs",
     "AddIn/3DStep",
+    "AddIn/3DStorey",
     "AddIn/GuideLine",
     "AddIn/kx3dview",
     "AddIn/KX_SWTool",

@@ -205,6 +205,7 @@ bool IsSingleWindowCommand(std::wstring_view name)
                                                            L"KXRVM_DUCT_SUPPORT",
                                                            L"_ATTREDIT",
                                                            L"KX_3DSTEP",
+                                                           L"KX_3DSTOREY",
                                                            L"KX_3DRAIL",
                                                            L"KX_3DSTAIR",
                                                            L"KX_3DRUNGS",
