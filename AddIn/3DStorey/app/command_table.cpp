@@ -1,6 +1,7 @@
 // 3DStorey.arx's record on the add-in frame: it refuses to load without Tarvo.arx and its
 // KXAddinGetIniFile; its two commands in the group "KX3DSTOREY" (transparent, with the
 // pick-first set); the unload forgets the element and the storey height found.
+#include "AddIn/3DStorey/dialog/storey_command.h"
 #include "AddIn/3DStorey/element/create_command.h"
 #include "AddIn/3DStorey/storey/element_params.h"
 #include "AddIn/3DStorey/storey/storey_height.h"
@@ -16,8 +17,7 @@ constexpr unsigned kTransparentPickFirst = 0x3;
 constexpr char kFile[] = "AddIn/3DStorey/app/command_table.cpp";
 
 constexpr FrameCommand kCommands[] = {
-    {L"KX3DSTOREY", L"KX_3DSTOREY", kTransparentPickFirst, nullptr,
-     "the storey dialog and the material dialog", 0},
+    {L"KX3DSTOREY", L"KX_3DSTOREY", kTransparentPickFirst, &storey::StoreyCommand, "", 0},
     {L"KX3DSTOREY", storey::kCreateCommand, kTransparentPickFirst, &storey::CreateElementCommand,
      "", 0},
 };
@@ -31,6 +31,7 @@ bool KeepSettingsFile(void* /*appId*/)
 
 void ForgetStorey()
 {
+    storey::DestroyStoreyDialog();
     storey::ResetCurrentElement();
     storey::ResetFrameStoreyHeight();
     steel3d::Steel3D_ResetState();

@@ -1,0 +1,13 @@
+// KX_3DSTOREY: shows the storey dialog, made on the first run and kept until the unload.
+#pragma once
+
+namespace storey {
+
+class CMainDlg;
+
+void StoreyCommand();
+// The dialog when it was made (tests and the element drag's controls).
+CMainDlg* StoreyDialog();
+void DestroyStoreyDialog();
+
+}  // namespace storey
