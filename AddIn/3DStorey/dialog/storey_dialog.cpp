@@ -1,5 +1,6 @@
 #include "AddIn/3DStorey/dialog/storey_dialog.h"
 
+#include "AddIn/3DStorey/dialog/material_dialog.h"
 #include "AddIn/3DStorey/dialog/storey_dialog_template.h"
 #include "AddIn/3DStorey/element/create_command.h"
 #include "AddIn/3DStorey/storey/element_button.h"
@@ -221,6 +222,7 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
             case ids::kBeam: (void)PressElement(ElementKind::Beam); return 0;
             case ids::kSlab: (void)PressElement(ElementKind::Slab); return 0;
             case ids::kTakeAngle: TakeAngleFromLine(); return 0;
+            case ids::kMaterials: RunMaterialDialog(m_mainSettingsFile); return 0;
             default: break;
             }
         }
