@@ -29,6 +29,8 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
     const MaterialSettings& Settings() const { return m_settings; }
+    // Transparency, red, green, blue: 0 to 3.
+    host::Slider& SliderOf(int row) { return m_sliders[row]; }
 
 private:
     void Show(int kind);

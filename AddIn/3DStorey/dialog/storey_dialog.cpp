@@ -127,6 +127,16 @@ void CMainDlg::OnDismiss()
     (void)Handle().Show(host::ShowCommand::Hide);
 }
 
+host::ComboBox& CMainDlg::Combo(int id)
+{
+    switch (id) {
+    case ids::kBeamDrop: return m_drop;
+    case ids::kBeamDepth: return m_depth;
+    case ids::kSlabThickness: return m_slab;
+    default: return m_height;
+    }
+}
+
 void CMainDlg::SetStoreyHeight(const std::wstring& text)
 {
     const HeightPlace place = PlaceStoreyHeight(ItemsOf(m_height), text);

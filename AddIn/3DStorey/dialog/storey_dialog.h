@@ -26,6 +26,8 @@ public:
     void SetStoreyHeight(const std::wstring& text);
     // The element button of the kind: false after a refused check (its message shown).
     bool PressElement(ElementKind kind);
+    // The four lists by their control id (717, 718, 719, 219).
+    host::ComboBox& Combo(int id);
 
 private:
     void FillLists(bool skeletonOption);

@@ -145,7 +145,9 @@ host::ObjectId MakeElement(const Outline& outline, const ElementParams& params)
         host::Print(kNoRegion);
         return {};
     }
-    auto model = host::SolidModel::Extrude(*region, params.height, 0.0);
+    // The height runs along +Z: a clockwise outline's region faces down.
+    const double along = region->Normal().z < 0.0 ? -params.height : params.height;
+    auto model = host::SolidModel::Extrude(*region, along, 0.0);
     if (!model) {
         host::Print(kNoSolid);
         return {};

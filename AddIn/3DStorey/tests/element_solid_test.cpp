@@ -83,6 +83,19 @@ TEST_F(ElementSolidTest, RectangleGivesAColouredSolidWithMaterialAndKind)
     EXPECT_EQ(solid->MaterialId(), *material);
 }
 
+TEST_F(ElementSolidTest, ClockwiseOutlineStillRisesFromItsLevel)
+{
+    const auto outline =
+        PolygonOutline({{0, 0, 2600}, {6600, 0, 2600}, {6600, -600, 2600}, {0, -600, 2600}});
+    auto solid = host::OpenForRead<host::Solid3d>(
+        MakeElement(outline, Params(ElementKind::Beam, 600, 2600, 0, 0)));
+    ASSERT_TRUE(solid);
+    const auto box = solid->GeomExtents();
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->Min().z, 2600, 1e-6);
+    EXPECT_NEAR(box->Max().z, 3200, 1e-6);
+}
+
 TEST_F(ElementSolidTest, SameColourSharesTheFirstMaterial)
 {
     const auto a = AcceptedCorners({0, 0, 0}, {100, 100, 0}, 0, 0);

@@ -1,6 +1,6 @@
 // 3DStorey.arx as the host loads it: refused without Tarvo.arx or its settings-file query, and by
-// hostcad after the real Tarvo.arx: the storey dialog listed as a stand-in, and the element
-// command's chain ended by a cancel at its first prompt.
+// hostcad after the real Tarvo.arx: no stand-in listed, and the element command's chain ended by
+// a cancel at its first prompt.
 #include "AddIn/Steel3D/tests/module/steel_module_support.h"
 
 #include "host/base/encoding.h"
@@ -52,14 +52,12 @@ protected:
     StoreyHostcad() : SteelHostcadTest({KX_STOREY_MODULE_PATH}) {}
 };
 
-TEST_F(StoreyHostcad, TheStoreyDialogStandsInAndACancelEndsTheElementChain)
+TEST_F(StoreyHostcad, NothingStandsInAndACancelEndsTheElementChain)
 {
     const auto run = Run("KX_3DSTOREY_CREATE\n@esc\n", {"--stand-ins", (m_root / "s.tsv").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string listing = Bytes(m_root / "s.tsv");
-    EXPECT_NE(listing.find("3DStorey.arx\t"), std::string::npos) << listing;
-    EXPECT_NE(listing.find("KX_3DSTOREY\t"), std::string::npos) << listing;
-    EXPECT_EQ(listing.find("KX_3DSTOREY_CREATE"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("3DStorey.arx\t"), std::string::npos) << listing;
     const std::string prompt = host::ToUtf8(L"作図開始位置を指定(Sで要素選択)");
     std::size_t prompts = 0;
     for (std::size_t at = run.out.find(prompt); at != std::string::npos;
