@@ -54,6 +54,12 @@ void StoreyCommand()
     DialogSlot() = std::move(dialog);
 }
 
+void SetStoreyControlsEnabled(bool enabled)
+{
+    if (CMainDlg* dialog = StoreyDialog())
+        dialog->EnableSettings(enabled);
+}
+
 void DestroyStoreyDialog()
 {
     if (CMainDlg* dialog = StoreyDialog())

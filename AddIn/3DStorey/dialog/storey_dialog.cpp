@@ -3,6 +3,7 @@
 #include "AddIn/3DStorey/dialog/material_dialog.h"
 #include "AddIn/3DStorey/dialog/storey_dialog_template.h"
 #include "AddIn/3DStorey/element/create_command.h"
+#include "AddIn/3DStorey/element/outline_drag.h"
 #include "AddIn/3DStorey/storey/element_button.h"
 #include "AddIn/3DStorey/storey/storey_height.h"
 #include "hostutil/commands.h"
@@ -127,6 +128,13 @@ void CMainDlg::OnDismiss()
     (void)Handle().Show(host::ShowCommand::Hide);
 }
 
+void CMainDlg::EnableSettings(bool enabled)
+{
+    for (const int id : {ids::kLookUp, ids::kLookDown, ids::kStoreyHeight, ids::kBeamDrop,
+                         ids::kBeamDepth, ids::kTakeAngle, ids::kMaterials, ids::kSlabThickness})
+        (void)Item(id).Enable(enabled);
+}
+
 host::ComboBox& CMainDlg::Combo(int id)
 {
     switch (id) {
@@ -216,6 +224,11 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const int code = static_cast<int>(host::HighWord(m.wParam));
+        if (code == host::notify::kEditKillFocus && id == ids::kAngle) {
+            if (DragRuns())
+                SetDragAngle(AngleOfEdit());
+            return 0;
+        }
         if (code == host::notify::kComboKillFocus) {
             if (id == ids::kStoreyHeight)
                 KeepTypedNumber(m_height);

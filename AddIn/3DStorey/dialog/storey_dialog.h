@@ -26,6 +26,8 @@ public:
     void SetStoreyHeight(const std::wstring& text);
     // The element button of the kind: false after a refused check (its message shown).
     bool PressElement(ElementKind kind);
+    // The view mode, the four lists, the angle button and 設定 (the element drag holds them).
+    void EnableSettings(bool enabled);
     // The four lists by their control id (717, 718, 719, 219).
     host::ComboBox& Combo(int id);
 

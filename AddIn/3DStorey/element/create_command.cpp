@@ -1,7 +1,8 @@
 #include "AddIn/3DStorey/element/create_command.h"
 
+#include "AddIn/3DStorey/dialog/storey_command.h"
 #include "AddIn/3DStorey/element/make_element.h"
-#include "AddIn/3DStorey/element/outline_corners.h"
+#include "AddIn/3DStorey/element/outline_drag.h"
 #include "AddIn/3DStorey/storey/element_params.h"
 #include "hostutil/commands.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr wchar_t kStartPrompt[] = L"\n作図開始位置を指定(Sで要素選択):";
 constexpr wchar_t kOutlinePrompt[] = L"\n閉ﾎﾟﾘﾗｲﾝまたは円を選択:";
-constexpr wchar_t kCornerPrompt[] = L"\n対角点を指定:";
 constexpr wchar_t kOpenPolyline[] = L"\nｴﾗｰ:閉じたﾎﾟﾘﾗｲﾝではありません。";
 constexpr wchar_t kNotAnOutline[] = L"\nｴﾗｰ:閉じたﾎﾟﾘﾗｲﾝまたは円を選択して下さい。";
 
@@ -55,15 +55,15 @@ bool TakePickedOutline()
     }
 }
 
-// Drag mode: the rectangle from the start point to the opposite corner at the reference angle.
+// Drag mode: the rectangle from the start point to the cursor at the reference angle; the storey
+// dialog's settings are held while it runs.
 void TakeDraggedOutline(const host::Point3d& start)
 {
-    const ElementParams& params = CurrentElement();
-    const auto corner = host::PromptPoint({.prompt = kCornerPrompt, .basePoint = start});
-    if (corner.status != host::Status::Normal)
-        return;  // a cancelled drag makes nothing
-    const auto corners = AcceptedCorners(start, corner.value, params.angleDeg, params.baseLevel);
-    (void)MakeElement(PolygonOutline({corners.begin(), corners.end()}), params);
+    SetStoreyControlsEnabled(false);
+    const auto corners = DragOutline(start);
+    SetStoreyControlsEnabled(true);
+    if (corners)
+        (void)MakeElement(PolygonOutline({corners->begin(), corners->end()}), CurrentElement());
 }
 
 }  // namespace

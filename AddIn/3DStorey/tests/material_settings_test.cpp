@@ -5,6 +5,7 @@
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
 #include "host/base/profile.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,11 @@ TEST_F(MaterialSettingsTest, NoSystemFolderWritesNothing)
     WriteFile(main, L"[環境設定]\r\n");
     MaterialSettings settings;
     settings.red[0] = 1.0;
+    host::Transcript::Get().Clear();
     EXPECT_FALSE(WriteMaterialSettings(Text(main), settings));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"環境設定ファイルが読込めません。");
     EXPECT_EQ(ReadMaterialSettings(Text(main)).red[0], 0.0);
     EXPECT_EQ(host::ReadProfileString(Text(SystemFolder() / "KxConfig.ini"), L"3D躯体生成",
                                       L"柱RGB-R", L"none"),
