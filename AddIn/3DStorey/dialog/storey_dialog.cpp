@@ -87,7 +87,7 @@ void CMainDlg::FillLists(bool skeletonOption)
     if (skeletonOption) {
         Fill(m_drop, 0, -50, 11);
         Fill(m_depth, 100, 50, 11);
-        Fill(m_slab, 12, 0, 0);
+        m_slab.ResetContent();
         for (const wchar_t* t : {L"12", L"15", L"18", L"20", L"25", L"150"})
             (void)m_slab.AddString(t);
         SetStoreyHeight(FrameStoreyHeight());

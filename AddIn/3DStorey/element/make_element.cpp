@@ -15,7 +15,7 @@
 #include "host/db/material.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
-#include "host/solid/curve_regions.h"
+#include "host/solid/solid_model.h"
 
 #include <cmath>
 #include <string>
@@ -140,19 +140,18 @@ host::ObjectId MakeElement(const Outline& outline, const ElementParams& params)
         host::Print(kNoRegion);
         return {};
     }
-    auto region = host::RegionFromCurve(*outline.curve);
-    if (!region) {
+    std::optional<host::SolidRegion> region;
+    if (!Steel3D_RegionFromCurve(*outline.curve, region)) {
         host::Print(kNoRegion);
         return {};
     }
     // The height runs along +Z: a clockwise outline's region faces down.
     const double along = region->Normal().z < 0.0 ? -params.height : params.height;
-    auto model = host::SolidModel::Extrude(*region, along, 0.0);
-    if (!model) {
+    std::unique_ptr<host::Solid3d> solid;
+    if (!Steel3D_ExtrudeRegion(*region, along, solid)) {
         host::Print(kNoSolid);
         return {};
     }
-    auto solid = std::make_unique<host::Solid3d>(std::move(*model));
     const int r = ColourComponent(params.red);
     const int g = ColourComponent(params.green);
     const int b = ColourComponent(params.blue);

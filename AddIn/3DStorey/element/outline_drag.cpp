@@ -72,7 +72,7 @@ int OnCancel(dragdata* /*d*/)
 std::optional<std::array<host::Point3d, 4>> DragOutline(const host::Point3d& start)
 {
     const ElementParams& params = CurrentElement();
-    OutlineDragState state{start, params.angleDeg, params.baseLevel};
+    OutlineDragState state{start, params.angleDeg, params.baseLevel, true, std::nullopt};
     g_running = &state;
     {
         CDrag drag(0);

@@ -150,4 +150,34 @@ TEST_F(StoreyHostcad, NothingStandsInAndACancelEndsTheElementChain)
     EXPECT_EQ(prompts, 1u) << run.out;
 }
 
+// 基準角度取得 takes the direction of a picked line (45 degrees); the next column dragged from
+// 2000,0 to 2000,2000 is then the square turned by 45 degrees with that cursor as its far corner.
+TEST_F(StoreyHostcad, ThePickedLinesAngleTurnsTheDraggedRectangle)
+{
+    const fs::path saved = m_root / "turned.dxf";
+    const auto run = Run("LINE 0,0 1000,1000\n\nKX_3DSTOREY\n@ui #200 208 click\n500,500\n"
+                         "@ui #200 200 click\n2000,0\n2000,2000\n@esc\n",
+                         {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto drawing = host::dxf::Read(saved);
+    ASSERT_TRUE(drawing) << run.out;
+    host::Database& db = drawing->db;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    std::vector<host::ObjectId> solids;
+    for (const host::ObjectId& id : space->EntityIds()) {
+        if (db.OpenForRead<host::Solid3d>(id))
+            solids.push_back(id);
+    }
+    ASSERT_EQ(solids.size(), 1u) << run.out;
+    auto solid = db.OpenForRead<host::Solid3d>(solids[0]);
+    const auto box = solid->GeomExtents();
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->Min().x, 1000, 1e-6);
+    EXPECT_NEAR(box->Max().x, 3000, 1e-6);
+    EXPECT_NEAR(box->Min().y, 0, 1e-6);
+    EXPECT_NEAR(box->Max().y, 2000, 1e-6);
+    EXPECT_NEAR(solid->Model()->Volume(), 2000.0 * 2000 / 2 * 3600, 1.0);
+}
+
 }  // namespace
