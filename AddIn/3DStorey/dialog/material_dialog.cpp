@@ -5,13 +5,13 @@
 #include "host/base/numbers.h"
 #include "host/base/resources.h"
 #include "host/ui/button.h"
+#include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/ui/canvas.h"
 #include "host/ui/paint_scope.h"
 
 namespace storey {
@@ -47,7 +47,8 @@ host::DialogTemplate MaterialDialogTemplate()
                            Area(10 + k * 45, 6, 40, 10),
                            kButtonAutoRadio | kTabStop | (k == 0 ? kGroup : 0u)});
     }
-    t.items.push_back({kMaterialNoId, std::wstring(host::kStaticClass), L"透過率", Area(7, 24, 40, 8)});
+    t.items.push_back(
+        {kMaterialNoId, std::wstring(host::kStaticClass), L"透過率", Area(7, 24, 40, 8)});
     const wchar_t* labels[4] = {L"", L"赤", L"緑", L"青"};
     for (int i = 0; i < 4; ++i) {
         const int y = i == 0 ? 34 : 56 + (i - 1) * 18;
@@ -55,8 +56,8 @@ host::DialogTemplate MaterialDialogTemplate()
             t.items.push_back(
                 {kMaterialNoId, std::wstring(host::kStaticClass), L"RGB", Area(7, 48, 40, 8)});
         if (i > 0)
-            t.items.push_back(
-                {kMaterialNoId, std::wstring(host::kStaticClass), labels[i], Area(10, y + 3, 12, 8)});
+            t.items.push_back({kMaterialNoId, std::wstring(host::kStaticClass), labels[i],
+                               Area(10, y + 3, 12, 8)});
         t.items.push_back({kEdits[i], std::wstring(host::kEditClass), L"", Area(26, y, 34, 14),
                            kBorder | kTabStop | kEditAutoHScroll});
         t.items.push_back(

@@ -138,10 +138,14 @@ void CMainDlg::EnableSettings(bool enabled)
 host::ComboBox& CMainDlg::Combo(int id)
 {
     switch (id) {
-    case ids::kBeamDrop: return m_drop;
-    case ids::kBeamDepth: return m_depth;
-    case ids::kSlabThickness: return m_slab;
-    default: return m_height;
+        case ids::kBeamDrop:
+            return m_drop;
+        case ids::kBeamDepth:
+            return m_depth;
+        case ids::kSlabThickness:
+            return m_slab;
+        default:
+            return m_height;
     }
 }
 
@@ -240,13 +244,26 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
         }
         if (code == host::notify::kButtonClicked) {
             switch (id) {
-            case ids::kColumn: (void)PressElement(ElementKind::Column); return 0;
-            case ids::kWall: (void)PressElement(ElementKind::Wall); return 0;
-            case ids::kBeam: (void)PressElement(ElementKind::Beam); return 0;
-            case ids::kSlab: (void)PressElement(ElementKind::Slab); return 0;
-            case ids::kTakeAngle: TakeAngleFromLine(); return 0;
-            case ids::kMaterials: RunMaterialDialog(m_mainSettingsFile); return 0;
-            default: break;
+                case ids::kColumn:
+                    (void)PressElement(ElementKind::Column);
+                    return 0;
+                case ids::kWall:
+                    (void)PressElement(ElementKind::Wall);
+                    return 0;
+                case ids::kBeam:
+                    (void)PressElement(ElementKind::Beam);
+                    return 0;
+                case ids::kSlab:
+                    (void)PressElement(ElementKind::Slab);
+                    return 0;
+                case ids::kTakeAngle:
+                    TakeAngleFromLine();
+                    return 0;
+                case ids::kMaterials:
+                    RunMaterialDialog(m_mainSettingsFile);
+                    return 0;
+                default:
+                    break;
             }
         }
     }

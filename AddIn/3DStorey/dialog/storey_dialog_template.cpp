@@ -24,7 +24,8 @@ host::RectPx Box(int x, int y, int width, int height)
 void AddRow(host::DialogTemplate& t, const wchar_t* label, int id, int y)
 {
     t.items.push_back({kNoLabelId, std::wstring(host::kStaticClass), label, Box(7, y + 3, 44, 8)});
-    t.items.push_back({id, std::wstring(host::kComboBoxClass), L"", Box(54, y, 50, 120), kDropDown});
+    t.items.push_back(
+        {id, std::wstring(host::kComboBoxClass), L"", Box(54, y, 50, 120), kDropDown});
 }
 
 void AddButton(host::DialogTemplate& t, int id, const wchar_t* text, host::RectPx rect)

@@ -9,9 +9,9 @@
 #include "host/db/curve.h"
 #include "host/db/database.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/polyline3d.h"
-#include "host/db/entities/opaque_entity.h"
 #include "host/db/material.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
@@ -89,7 +89,7 @@ bool OutlineCrossesItself(const std::vector<host::Point3d>& corners)
 }
 
 std::optional<Outline> WorldOutline(const host::Entity& picked, const host::Matrix3d& xform,
-                                          double level, OutlineRefusal* why)
+                                    double level, OutlineRefusal* why)
 {
     if (why != nullptr)
         *why = OutlineRefusal::None;

@@ -40,7 +40,7 @@ host::ObjectId MakeElement(const Outline& outline, const ElementParams& params);
 // Null for an open polyline or any other kind; why is in *why.
 enum class OutlineRefusal { None, OpenPolyline, NotAnOutline };
 std::optional<Outline> WorldOutline(const host::Entity& picked, const host::Matrix3d& xform,
-                                          double level, OutlineRefusal* why);
+                                    double level, OutlineRefusal* why);
 
 // True when two sides of the closed outline cross (corners shared by neighbours do not count).
 bool OutlineCrossesItself(const std::vector<host::Point3d>& corners);

@@ -50,9 +50,9 @@ void OnMove(dragdata* d)
     CDrag& drag = *d->drag;
     if (drag.Length() > 1)
         drag.Remove(drag.Length() - 1, 0);
-    (void)drag.Append(Rectangle(DragCorners(g_running->start, d->point, g_running->angleDeg))
-                          .release(),
-                      nullptr, 1);
+    (void)drag.Append(
+        Rectangle(DragCorners(g_running->start, d->point, g_running->angleDeg)).release(), nullptr,
+        1);
 }
 
 int OnAccept(dragdata* d)

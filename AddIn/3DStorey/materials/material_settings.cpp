@@ -5,8 +5,8 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
-#include "host/ui/frame_window.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/frame_window.h"
 
 #include <cmath>
 

@@ -14,9 +14,9 @@ std::optional<std::wstring> SetUpElement(ElementKind kind, const StoreyInputs& i
     // The settings are read at every press: the material dialog may have changed them.
     const MaterialSettings look = ReadMaterialSettings(mainSettingsFile);
     const auto k = static_cast<std::size_t>(kind) - 1;
-    CurrentElement() = ElementParams{kind,          e.height,     e.baseLevel,   angleDeg,
-                                     look.transparency[k], look.red[k], look.green[k],
-                                     look.blue[k]};
+    CurrentElement() =
+        ElementParams{kind,        e.height,      e.baseLevel, angleDeg, look.transparency[k],
+                      look.red[k], look.green[k], look.blue[k]};
     return std::nullopt;
 }
 

@@ -28,26 +28,26 @@ std::variant<ElementExtent, std::wstring> ComputeElementExtent(ElementKind kind,
     const double h = in.storeyHeight;
     const double d = in.beamDrop;
     switch (kind) {
-    case ElementKind::Column:
-    case ElementKind::Wall:
-        if (h <= 0.0)
-            return std::wstring(kBadStorey);
-        // The drop is at or below 0: the column stops at the beam's top.
-        if (h + d <= 0.0 || h - d <= 0.0)
-            return std::wstring(kBadSetting);
-        return ElementExtent{h + d, 0.0};
-    case ElementKind::Beam: {
-        if (h <= 0.0)
-            return std::wstring(kBadStorey);
-        const double b = in.beamDepth;
-        if (b <= 0.0)
-            return std::wstring(kBadBeamDepth);
-        return ElementExtent{b, in.lookingDown ? d - b : h + d - b};
-    }
-    case ElementKind::Slab:
-        if (in.slabThickness <= 0.0)
-            return std::wstring(kBadSlab);
-        return ElementExtent{-in.slabThickness, 0.0};
+        case ElementKind::Column:
+        case ElementKind::Wall:
+            if (h <= 0.0)
+                return std::wstring(kBadStorey);
+            // The drop is at or below 0: the column stops at the beam's top.
+            if (h + d <= 0.0 || h - d <= 0.0)
+                return std::wstring(kBadSetting);
+            return ElementExtent{h + d, 0.0};
+        case ElementKind::Beam: {
+            if (h <= 0.0)
+                return std::wstring(kBadStorey);
+            const double b = in.beamDepth;
+            if (b <= 0.0)
+                return std::wstring(kBadBeamDepth);
+            return ElementExtent{b, in.lookingDown ? d - b : h + d - b};
+        }
+        case ElementKind::Slab:
+            if (in.slabThickness <= 0.0)
+                return std::wstring(kBadSlab);
+            return ElementExtent{-in.slabThickness, 0.0};
     }
     return std::wstring(kBadSetting);
 }

@@ -50,10 +50,10 @@ protected:
         const host::ObjectId frame = AppendFrame(L"P1", L"");
         auto reference = host::OpenForWrite<host::BlockReference>(frame);
         ASSERT_TRUE(reference);
-        ASSERT_EQ(reference->SetXData({{1001, std::wstring(L"KX_FLOOR")},
-                                       {1000, std::wstring(L"1F")},
-                                       {1000, height}}),
-                  host::Status::Ok);
+        ASSERT_EQ(
+            reference->SetXData(
+                {{1001, std::wstring(L"KX_FLOOR")}, {1000, std::wstring(L"1F")}, {1000, height}}),
+            host::Status::Ok);
     }
 };
 
@@ -169,7 +169,8 @@ TEST_F(MaterialDialogTest, TypedValuesAreClampedAndMoveTheirSliders)
     EXPECT_EQ(dialog.Item(211).Text(), L"0.00");
     EXPECT_EQ(dialog.SliderOf(2).Position(), 0);
     dialog.SliderOf(3).SetPosition(33);
-    (void)host::Send(dialog.Handle(), host::msg::kHScroll, 0, dialog.SliderOf(3).Handle().AsLParam());
+    (void)host::Send(dialog.Handle(), host::msg::kHScroll, 0,
+                     dialog.SliderOf(3).Handle().AsLParam());
     EXPECT_EQ(dialog.Item(213).Text(), L"0.33");
 }
 

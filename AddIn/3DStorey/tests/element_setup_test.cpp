@@ -54,9 +54,8 @@ TEST(StoreyHeightPlaceTest, PrefixSelectsOrderInsertsEmptyTakesTheFifth)
         bool insert;
     };
     const Case cases[] = {
-        {L"", 4, false},       {L"300", 2, false},   {L"3200", 3, true},
-        {L"3300", 3, true},    {L"1500", 0, true},   {L"7000", 9, true},
-        {L"4000", 4, false},   {L"4000.0", 4, false},
+        {L"", 4, false},    {L"300", 2, false}, {L"3200", 3, true},  {L"3300", 3, true},
+        {L"1500", 0, true}, {L"7000", 9, true}, {L"4000", 4, false}, {L"4000.0", 4, false},
     };
     for (const Case& c : cases) {
         const HeightPlace got = PlaceStoreyHeight(items, c.text);
@@ -69,7 +68,8 @@ class ElementButtonTest : public steel3d::test::SteelTest {};
 
 TEST_F(ElementButtonTest, AcceptedButtonSetsTheElementWithItsKindsAppearance)
 {
-    WriteConfig(L"[3D躯体生成]\r\n梁透過率=0.25\r\n梁RGB-R=0.50\r\n梁RGB-G=1.00\r\n梁RGB-B=0.33\r\n");
+    WriteConfig(
+        L"[3D躯体生成]\r\n梁透過率=0.25\r\n梁RGB-R=0.50\r\n梁RGB-G=1.00\r\n梁RGB-B=0.33\r\n");
     const auto message = SetUpElement(ElementKind::Beam, {3200, 0, 600, 150, false}, 30,
                                       steel3d::Steel3D_State().mainSettingsFile);
     ASSERT_FALSE(message.has_value());

@@ -131,8 +131,8 @@ TEST_F(ElementSolidTest, PickedOutlinesFollowTheirBlockTransform)
                                   host::Point2d(200, 100), host::Point2d(0, 100)})
         ASSERT_EQ(rectangle.AddVertexAt(rectangle.NumVerts(), p), host::Status::Ok);
     ASSERT_EQ(rectangle.SetClosed(true), host::Status::Ok);
-    const host::Matrix3d turned = host::Matrix3d::Translation({1000, 500, 0}) *
-                                  host::Matrix3d::Rotation(kPi / 2, {0, 0, 1});
+    const host::Matrix3d turned =
+        host::Matrix3d::Translation({1000, 500, 0}) * host::Matrix3d::Rotation(kPi / 2, {0, 0, 1});
     auto outline = WorldOutline(rectangle, turned, 300, nullptr);
     ASSERT_TRUE(outline);
     ASSERT_EQ(outline->corners.size(), 4u);

@@ -2,6 +2,7 @@
 // components and slider positions cut toward zero, all sixteen keys written and read back, and
 // nothing written without a system folder.
 #include "AddIn/3DStorey/materials/material_settings.h"
+
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
 #include "host/base/profile.h"

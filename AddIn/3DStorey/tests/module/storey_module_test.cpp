@@ -6,14 +6,14 @@
 #include "AddIn/Steel3D/tests/module/steel_module_support.h"
 
 #include "host/base/encoding.h"
+#include "host/base/modules.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/dxf/dxf_file.h"
-#include "host/solid/solid_model.h"
-#include "host/base/modules.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
+#include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +82,12 @@ TEST_F(StoreyHostcad, PickedOutlinesBecomeSolidsAndOthersAreRefused)
 {
     fs::copy_file(fs::path(KX_STOREY_DATA_DIR) / "outlines.dxf", m_root / "outlines.dxf");
     const fs::path saved = m_root / "made.dxf";
-    const auto run = Run("@open \"outlines.dxf\"\nKX_3DSTOREY\n@ui #200 200 click\n"
-                         "S\n@pick 37/32\nS\n@pick 39/36\nS\n@pick 3B\nS\n@pick 3C\n"
-                         "S\n@pick 3D\n@pick 3E\n@esc\n"
-                         "KX_3DSTOREY_CREATE\n0,0\n@esc\n@esc\n",
-                         {"--save-as", saved.string()});
+    const auto run =
+        Run("@open \"outlines.dxf\"\nKX_3DSTOREY\n@ui #200 200 click\n"
+            "S\n@pick 37/32\nS\n@pick 39/36\nS\n@pick 3B\nS\n@pick 3C\n"
+            "S\n@pick 3D\n@pick 3E\n@esc\n"
+            "KX_3DSTOREY_CREATE\n0,0\n@esc\n@esc\n",
+            {"--save-as", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(Count(run.out, Utf8(L"ｴﾗｰ:ﾘｰｼﾞｮﾝが生成出来ません。")), 1u) << run.out;
     EXPECT_EQ(Count(run.out, Utf8(L"ｴﾗｰ:閉じたﾎﾟﾘﾗｲﾝではありません。")), 1u) << run.out;
@@ -138,7 +139,8 @@ TEST_F(StoreyHostcad, PickedOutlinesBecomeSolidsAndOthersAreRefused)
 
 TEST_F(StoreyHostcad, NothingStandsInAndACancelEndsTheElementChain)
 {
-    const auto run = Run("KX_3DSTOREY_CREATE\n@esc\n", {"--stand-ins", (m_root / "s.tsv").string()});
+    const auto run =
+        Run("KX_3DSTOREY_CREATE\n@esc\n", {"--stand-ins", (m_root / "s.tsv").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string listing = Bytes(m_root / "s.tsv");
     EXPECT_EQ(listing.find("3DStorey.arx\t"), std::string::npos) << listing;
@@ -155,9 +157,10 @@ TEST_F(StoreyHostcad, NothingStandsInAndACancelEndsTheElementChain)
 TEST_F(StoreyHostcad, ThePickedLinesAngleTurnsTheDraggedRectangle)
 {
     const fs::path saved = m_root / "turned.dxf";
-    const auto run = Run("LINE 0,0 1000,1000\n\nKX_3DSTOREY\n@ui #200 208 click\n500,500\n"
-                         "@ui #200 200 click\n2000,0\n2000,2000\n@esc\n",
-                         {"--save-as", saved.string()});
+    const auto run =
+        Run("LINE 0,0 1000,1000\n\nKX_3DSTOREY\n@ui #200 208 click\n500,500\n"
+            "@ui #200 200 click\n2000,0\n2000,2000\n@esc\n",
+            {"--save-as", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto drawing = host::dxf::Read(saved);
     ASSERT_TRUE(drawing) << run.out;
