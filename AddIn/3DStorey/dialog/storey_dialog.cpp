@@ -6,8 +6,8 @@
 #include "AddIn/3DStorey/element/outline_drag.h"
 #include "AddIn/3DStorey/storey/element_button.h"
 #include "AddIn/3DStorey/storey/storey_height.h"
+#include "AddIn/Steel3D/input_checks.h"
 #include "hostutil/commands.h"
-#include "kxcomn/data/combo_box_numbers.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
@@ -162,7 +162,7 @@ void CMainDlg::KeepTypedNumber(host::ComboBox& combo)
     const std::wstring text = combo.Handle().Text();
     if (text.empty() || combo.FindStringExact(-1, text) >= 0)
         return;
-    const int index = KxComn_ComboBoxAdd(&combo, text.c_str(), 0);
+    const int index = Steel3D_AddSortedComboNumber(combo, text, 0);
     if (index >= 0)
         (void)combo.SetSelection(index);
 }
