@@ -69,6 +69,7 @@ FRAME_ADDINS = (
     "AddIn/KXOKikiNo",
     "AddIn/KXOStdInfo",
     "AddIn/KXPid",
+    "AddIn/KxPipeTool",
     "AddIn/KXPlant",
     "AddIn/KXPlotImage",
     "AddIn/KXProject",
