@@ -13,6 +13,7 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -29,6 +30,8 @@ constexpr wchar_t kNoLinetype[] = L"線種が指定されていません。";
 constexpr wchar_t kOtherCategory[] = L"設備区分の編集はできません、新規登録しますか？";
 constexpr wchar_t kAlreadyUsed[] = L"配管用途は既に登録されています。";
 constexpr wchar_t kReallyDelete[] = L"削除して本当に宜しいですか？";
+constexpr int kToTop = 1;
+constexpr int kToBottom = 2;
 
 struct PipeColumn {
     const wchar_t* title;
@@ -185,6 +188,28 @@ void CPipeDialog::OnMove(int step)
     Select(static_cast<int>(moved));
 }
 
+void CPipeDialog::OnContextMenu(host::PointPx at)
+{
+    const int row = Selected();
+    if (row < 0)
+        return;
+    host::Menu menu;
+    if (row > 0)
+        (void)menu.AddItem(kToTop, L"先頭行に移動");
+    if (row + 1 < static_cast<int>(m_rows.size()))
+        (void)menu.AddItem(kToBottom, L"末尾行に移動");
+    if (menu.Count() == 0)
+        return;
+    const int chosen = host::TrackPopup(
+        menu, at, Handle(),
+        host::kTrackLeftAlign | host::kTrackRightButton | host::kTrackReturnCommand);
+    if (chosen != kToTop && chosen != kToBottom)
+        return;
+    const std::size_t moved = MoveRowToEnd(m_rows, static_cast<std::size_t>(row), chosen == kToTop);
+    ShowRows();
+    Select(static_cast<int>(moved));
+}
+
 void CPipeDialog::OnUpdateOrder()
 {
     if (WriteAllOrderFiles(m_paths.route, OrderRows(m_rows)) != 0)
@@ -292,6 +317,10 @@ host::LResult CPipeDialog::OnMessage(host::Message& m)
                 (change->newState & host::kListStateSelected) != 0)
                 ShowSelected();
         }
+    }
+    if (m.id == host::msg::kContextMenu && m.wParam == m_list.Handle().Value()) {
+        OnContextMenu(host::PointFromLParam(m.lParam));
+        return 0;
     }
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {

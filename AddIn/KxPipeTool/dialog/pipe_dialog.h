@@ -31,6 +31,8 @@ public:
 
     void FillList();
     void OnMove(int step);
+    // The list's menu for the selected row: to the top (1) or the bottom (2).
+    void OnContextMenu(host::PointPx at);
     void OnUpdateOrder();
     void OnAdd();
     void OnEdit();

@@ -11,6 +11,8 @@
 #include "host/base/encoding.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
@@ -118,6 +120,25 @@ TEST_F(PipeDialogTest, MovesStayInTheListUntilTheOrderIsUpdated)
     const host::StringList uses = ListNames(m_route / host::ToPath(L"給水"), L"給水");
     ASSERT_GE(uses.size(), 2u);
     EXPECT_EQ(uses[1], first);
+}
+
+TEST_F(PipeDialogTest, TheListsMenuMovesTheRowToTheTopOrTheBottom)
+{
+    CPipeDialog dialog(m_paths, m_settings);
+    ASSERT_TRUE(dialog.CreateModeless());
+    const std::size_t count = dialog.Rows().size();
+    ASSERT_GE(count, 3u);
+    const PipeUse second = dialog.Rows()[1];
+    dialog.Select(1);
+    host::InputQueue::Get().Push(host::MenuAnswer{.itemText = L"先頭行に移動"});
+    dialog.OnContextMenu({10, 10});
+    EXPECT_EQ(dialog.Rows()[0].use, second.use);
+    EXPECT_EQ(dialog.Selected(), 0);
+    host::InputQueue::Get().Push(host::MenuAnswer{.itemText = L"末尾行に移動"});
+    dialog.OnContextMenu({10, 10});
+    EXPECT_EQ(dialog.Rows()[count - 1].use, second.use);
+    EXPECT_EQ(dialog.Selected(), static_cast<int>(count - 1));
+    EXPECT_FALSE(dialog.Changed());
 }
 
 TEST_F(PipeDialogTest, EnterAddsAfterTheCategorysLastRow)
