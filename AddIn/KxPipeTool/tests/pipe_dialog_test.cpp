@@ -160,6 +160,25 @@ TEST_F(PipeDialogTest, EnterAddsAfterTheCategorysLastRow)
     EXPECT_TRUE(dialog.Changed());
 }
 
+TEST_F(PipeDialogTest, AUseNameOutsideCp932IsEscapedInTheLibraryAndWholeInThe3dTable)
+{
+    CPipeDialog dialog(m_paths, m_settings);
+    ASSERT_TRUE(dialog.CreateModeless());
+    Fill(dialog, L"給水", L"Caf\u00e9");
+    Click(dialog, ids::kAdd);
+    ASSERT_TRUE(Boxes().empty()) << host::ToUtf8(Boxes().front());
+    EXPECT_NE(Bytes(m_route / host::ToPath(L"給水/給水.odr")).find("Caf\\U+00E9|"),
+              std::string::npos);
+    EXPECT_NE(Bytes(m_root / "KX3D" / "pipe.csv").find(host::ToUtf8(L"Caf\u00e9")),
+              std::string::npos);
+    CPipeDialog again(m_paths, m_settings);
+    ASSERT_TRUE(again.CreateModeless());
+    bool found = false;
+    for (const PipeUse& row : again.Rows())
+        found = found || row.use == L"Caf\u00e9";
+    EXPECT_TRUE(found) << "read back as written";
+}
+
 TEST_F(PipeDialogTest, RefusedNamesWriteNothing)
 {
     const auto before = Snapshot();
