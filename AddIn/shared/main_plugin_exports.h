@@ -133,5 +133,6 @@ using MakeKXGroupFn = KXGroup* (*)(host::ObjectId reference, const wchar_t* laye
                                    host::ObjectIdList* notTaken) noexcept;
 // 1 when pipe annotations write B sizes.
 using IsAnnoInfoPipeSiDrawFn = int (*)() noexcept;
+using PipeDialogUpdateFn = void (*)() noexcept;
 
 }  // namespace kxaddin::exports

@@ -94,7 +94,7 @@ bool IsKnownCommand(std::wstring_view globalName)
 // Commands during which single-window mode closes the palette of the previous dialog.
 bool IsSingleWindowCommand(std::wstring_view name)
 {
-    static const std::array<const wchar_t*, 127> kNames = {L"KX_MAIN_MWAKU",
+    static const std::array<const wchar_t*, 128> kNames = {L"KX_MAIN_MWAKU",
                                                            L"KX_CURR_LAYFILE",
                                                            L"KX_DISP_ANGLE",
                                                            L"KX_HIDE_MNGR",
@@ -205,6 +205,7 @@ bool IsSingleWindowCommand(std::wstring_view name)
                                                            L"KXRVM_DUCT_SUPPORT",
                                                            L"_ATTREDIT",
                                                            L"KX_3DSTEP",
+                                                           L"KX_3DSTOREY",
                                                            L"KX_3DRAIL",
                                                            L"KX_3DSTAIR",
                                                            L"KX_3DRUNGS",

@@ -1,8 +1,10 @@
 #include "AddIn/KxPipeTool/library/use_list.h"
 
-#include "host/base/paths.h"
 #include "kxcomn/data/tables.h"
 
+#include "host/base/paths.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace kxpipetool {
@@ -55,6 +57,19 @@ std::size_t MoveRow(std::vector<PipeUse>& rows, std::size_t index, int step)
     const std::size_t other = step < 0 ? index - 1 : index + 1;
     std::swap(rows[index], rows[other]);
     return other;
+}
+
+std::size_t MoveRowToEnd(std::vector<PipeUse>& rows, std::size_t index, bool toTop)
+{
+    if (index >= rows.size())
+        return index;
+    const auto at = rows.begin() + static_cast<std::ptrdiff_t>(index);
+    if (toTop) {
+        std::rotate(rows.begin(), at, at + 1);
+        return 0;
+    }
+    std::rotate(at, at + 1, rows.end());
+    return rows.size() - 1;
 }
 
 std::vector<UseRow> OrderRows(const std::vector<PipeUse>& rows)

@@ -24,6 +24,10 @@ std::size_t InsertionIndex(const std::vector<PipeUse>& rows, std::wstring_view c
 // row afterwards (unchanged at either end).
 std::size_t MoveRow(std::vector<PipeUse>& rows, std::size_t index, int step);
 
+// Moves row index to the top (toTop) or the bottom, the rows between shifting by one; the index
+// of the moved row afterwards.
+std::size_t MoveRowToEnd(std::vector<PipeUse>& rows, std::size_t index, bool toTop);
+
 // The (category, use) pairs of rows in display order, for WriteAllOrderFiles.
 std::vector<UseRow> OrderRows(const std::vector<PipeUse>& rows);
 

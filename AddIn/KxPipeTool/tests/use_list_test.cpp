@@ -41,6 +41,16 @@ TEST(UseList, InsertionAndMovesFollowTheCategoryBlocks)
     EXPECT_EQ(OrderRows(rows).at(1), (UseRow{L"Y", L"c"}));
 }
 
+TEST(UseList, MovesToTheTopOrBottomShiftTheRowsBetween)
+{
+    std::vector<PipeUse> rows = {{L"X", L"a"}, {L"X", L"b"}, {L"Y", L"c"}, {L"X", L"d"}};
+    EXPECT_EQ(MoveRowToEnd(rows, 2, true), 0u);
+    EXPECT_EQ(Uses(rows), (std::vector<std::wstring>{L"Y/c", L"X/a", L"X/b", L"X/d"}));
+    EXPECT_EQ(MoveRowToEnd(rows, 1, false), 3u);
+    EXPECT_EQ(Uses(rows), (std::vector<std::wstring>{L"Y/c", L"X/b", L"X/d", L"X/a"}));
+    EXPECT_EQ(MoveRowToEnd(rows, 9, true), 9u);
+}
+
 TEST_F(LibraryTest, MovedRowsWrittenAsTheOrderComeBackGrouped)
 {
     auto rows = LoadUseRows(m_route);

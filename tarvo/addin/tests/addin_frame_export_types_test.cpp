@@ -86,5 +86,6 @@ static_assert(std::is_same_v<ex::ReflectPlaneNozzleFn, decltype(&KXAddinReflectP
 static_assert(std::is_same_v<ex::GetPipeProjectFn, decltype(&KxGetPipeProject)>);
 static_assert(std::is_same_v<ex::PerpendicularFn, decltype(&KXAddin_perpendicular)>);
 static_assert(std::is_same_v<ex::IsAnnoInfoPipeSiDrawFn, decltype(&IsAnnoInfoPipeSiDraw)>);
+static_assert(std::is_same_v<ex::PipeDialogUpdateFn, decltype(&KxPipeDialogUpdate)>);
 
 }  // namespace
