@@ -528,6 +528,12 @@ host::LResult CExListCtrl::CustomDraw(host::LParam lParam) const
     auto* draw = host::PointerFromParam<host::NotifyCustomDraw>(lParam);
     if (draw->drawStage == host::custom_draw::kPrePaint)
         return host::custom_draw::kNotifyItemDraw;
+    // A selected row keeps the list's highlight, as the platform's list draws it over the
+    // colours custom draw sets.
+    if ((draw->itemState & host::kListStateSelected) != 0)
+        return draw->drawStage == host::custom_draw::kItemPrePaint
+                   ? host::custom_draw::kNotifySubItemDraw
+                   : host::custom_draw::kDoDefault;
     if (draw->drawStage == host::custom_draw::kItemPrePaint) {
         draw->textRgb = kBlack;
         draw->backRgb = kWhite;
