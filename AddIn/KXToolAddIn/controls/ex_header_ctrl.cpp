@@ -79,8 +79,8 @@ int CExHeaderCtrl::WidthOf(int column) const
 {
     if (List().IsNull())
         return 0;
-    return static_cast<int>(host::Send(List(), host::msg::kListViewGetColumnWidth,
-                                       static_cast<host::WParam>(column)));
+    return static_cast<int>(
+        host::Send(List(), host::msg::kListViewGetColumnWidth, static_cast<host::WParam>(column)));
 }
 
 void CExHeaderCtrl::SetWidth(int column, int widthPx)
@@ -235,12 +235,13 @@ CExHeaderCtrl::Hit CExHeaderCtrl::HitTest(int x) const
     // Where a hidden column's zero-width item ends at the same divider as a visible one, the
     // side right of the divider belongs to the hidden one.
     Hit hit;
-    const int count =
-        Handle().IsNull() ? 0 : static_cast<int>(host::Send(Handle(), host::msg::kHeaderGetItemCount));
+    const int count = Handle().IsNull()
+                          ? 0
+                          : static_cast<int>(host::Send(Handle(), host::msg::kHeaderGetItemCount));
     for (int position = 0; position < count; ++position) {
         host::RectPx rect;
-        if (host::Send(Handle(), host::msg::kHeaderGetItemRect,
-                       static_cast<host::WParam>(position), host::LParamFromPointer(&rect)) == 0)
+        if (host::Send(Handle(), host::msg::kHeaderGetItemRect, static_cast<host::WParam>(position),
+                       host::LParamFromPointer(&rect)) == 0)
             continue;
         if (std::abs(x - rect.right) <= host::kHeaderDividerGripPx) {
             if (hit.onDivider && rect.Width() == 0 && x <= rect.right)
@@ -373,7 +374,8 @@ host::LResult CExHeaderCtrl::OnMessage(host::Message& m)
             if (hit.onDivider && hit.position >= 0 &&
                 hit.position < static_cast<int>(order.size()) &&
                 WidthOf(order[static_cast<std::size_t>(hit.position)]) == 0) {
-                const int column = NearestVisibleColumn(order[static_cast<std::size_t>(hit.position)]);
+                const int column =
+                    NearestVisibleColumn(order[static_cast<std::size_t>(hit.position)]);
                 if (column >= 0 && WidthOf(column) > 0) {
                     host::HeaderNotify n;
                     n.header = {Handle(), static_cast<std::uintptr_t>(Handle().Id()),

@@ -8,8 +8,8 @@
 #include "host/ui/custom_draw.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/font_object.h"
-#include "host/ui/key_state.h"
 #include "host/ui/header_bar.h"
+#include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
 
@@ -171,10 +171,9 @@ int CExListCtrl::AutoFormatKind(int row, int column) const
 
 void CExListCtrl::SetComboCell(int row, int column, const std::vector<std::wstring>& choices)
 {
-    const auto editable =
-        std::find_if(m_editableCells.begin(), m_editableCells.end(), [&](const SEditableCell& e) {
-            return Matches(e.row, row) && Matches(e.column, column);
-        });
+    const auto editable = std::find_if(
+        m_editableCells.begin(), m_editableCells.end(),
+        [&](const SEditableCell& e) { return Matches(e.row, row) && Matches(e.column, column); });
     if (editable != m_editableCells.end()) {
         m_editableCells.erase(editable);
     } else {
@@ -194,19 +193,17 @@ void CExListCtrl::SetComboCell(int row, int column, const std::vector<std::wstri
 
 void CExListCtrl::SetEditCell(int row, int column, int formatKind, bool ime)
 {
-    const auto combo =
-        std::find_if(m_comboCells.begin(), m_comboCells.end(), [&](const SComboCell& e) {
-            return Matches(e.row, row) && Matches(e.column, column);
-        });
+    const auto combo = std::find_if(
+        m_comboCells.begin(), m_comboCells.end(),
+        [&](const SComboCell& e) { return Matches(e.row, row) && Matches(e.column, column); });
     if (combo != m_comboCells.end())
         m_comboCells.erase(combo);
     if (!IsEditCell(row, column))
         m_editableCells.push_back({row, column});
     if (m_autoFormat && formatKind != 0) {
-        const auto found = std::find_if(m_autoFormatCells.begin(), m_autoFormatCells.end(),
-                                        [&](const SAutoFormatCell& e) {
-                                            return e.row == row && e.column == column;
-                                        });
+        const auto found = std::find_if(
+            m_autoFormatCells.begin(), m_autoFormatCells.end(),
+            [&](const SAutoFormatCell& e) { return e.row == row && e.column == column; });
         if (found != m_autoFormatCells.end())
             found->formatKind = formatKind;
         else
@@ -218,10 +215,9 @@ void CExListCtrl::SetEditCell(int row, int column, int formatKind, bool ime)
 
 void CExListCtrl::SetCustomCell(int row, int column, int kind)
 {
-    const auto editable =
-        std::find_if(m_editableCells.begin(), m_editableCells.end(), [&](const SEditableCell& e) {
-            return Matches(e.row, row) && Matches(e.column, column);
-        });
+    const auto editable = std::find_if(
+        m_editableCells.begin(), m_editableCells.end(),
+        [&](const SEditableCell& e) { return Matches(e.row, row) && Matches(e.column, column); });
     if (editable != m_editableCells.end())
         m_editableCells.erase(editable);
     m_customCells.push_back({row, column, kind});
@@ -229,10 +225,9 @@ void CExListCtrl::SetCustomCell(int row, int column, int kind)
 
 void CExListCtrl::SetCellColor(int row, int column, host::Rgb text, host::Rgb background)
 {
-    const auto found = std::find_if(m_coloredCells.begin(), m_coloredCells.end(),
-                                    [&](const SColoredCell& e) {
-                                        return e.row == row && e.column == column;
-                                    });
+    const auto found =
+        std::find_if(m_coloredCells.begin(), m_coloredCells.end(),
+                     [&](const SColoredCell& e) { return e.row == row && e.column == column; });
     if (found != m_coloredCells.end())
         *found = {row, column, text, background};
     else
@@ -325,7 +320,8 @@ void CExListCtrl::AutoSizeColumns(int count)
         if (const auto heading = Column(column))
             widthPx = std::max(widthPx, probe.MeasureText(heading->text).cx + 20);
         for (int row = 0; row < Count(); ++row)
-            widthPx = std::max(widthPx, probe.MeasureText(ItemText(row, column).substr(0, 259)).cx + 20);
+            widthPx =
+                std::max(widthPx, probe.MeasureText(ItemText(row, column).substr(0, 259)).cx + 20);
         (void)SetColumnWidth(column, widthPx);
     }
 }
@@ -382,10 +378,15 @@ void CExListCtrl::OpenCombo(const host::RectPx& cell)
         m_combo.reset();
     }
     const host::WindowHandle box = host::NewWindow(
-        {std::wstring(host::kComboBoxClass), L"",
+        {std::wstring(host::kComboBoxClass),
+         L"",
          host::style::kChild | host::style::kVisible | host::style::kVScroll |
              host::style::kHScroll | host::style::kTabStop | host::style::kComboDropList,
-         0, {cell.left, cell.top - 2, cell.right, cell.bottom + 100}, Handle(), kComboId, 0});
+         0,
+         {cell.left, cell.top - 2, cell.right, cell.bottom + 100},
+         Handle(),
+         kComboId,
+         0});
     if (box.IsNull())
         return;
     m_combo = std::make_unique<CExComboBox>(*this);
@@ -402,8 +403,8 @@ void CExListCtrl::OpenCombo(const host::RectPx& cell)
     const auto count = static_cast<int>(host::Send(box, host::msg::kComboGetCount));
     int chosen = -1;
     for (int index = 0; index < count && chosen < 0; ++index) {
-        const auto length = host::Send(box, host::msg::kComboGetItemTextLength,
-                                       static_cast<host::WParam>(index));
+        const auto length =
+            host::Send(box, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(index));
         std::wstring item(static_cast<std::size_t>(std::max<host::LResult>(length, 0)) + 1, L'\0');
         (void)host::Send(box, host::msg::kComboGetItemText, static_cast<host::WParam>(index),
                          host::LParamFromPointer(item.data()));
@@ -425,11 +426,16 @@ void CExListCtrl::OpenEdit(const host::RectPx& cell)
         m_edit.reset();
     }
     const int formatKind = m_autoFormat ? AutoFormatKind(m_currentRow, m_currentColumn) : 0;
-    const host::WindowHandle box = host::NewWindow(
-        {std::wstring(host::kEditClass), L"",
-         host::style::kChild | host::style::kVisible | host::style::kTabStop |
-             host::style::kEditAutoHScroll,
-         0, {cell.left, cell.top + 1, cell.right, cell.bottom - 1}, Handle(), kEditId, 0});
+    const host::WindowHandle box =
+        host::NewWindow({std::wstring(host::kEditClass),
+                         L"",
+                         host::style::kChild | host::style::kVisible | host::style::kTabStop |
+                             host::style::kEditAutoHScroll,
+                         0,
+                         {cell.left, cell.top + 1, cell.right, cell.bottom - 1},
+                         Handle(),
+                         kEditId,
+                         0});
     if (box.IsNull())
         return;
     m_edit = std::make_unique<CExEdit>(*this, formatKind);

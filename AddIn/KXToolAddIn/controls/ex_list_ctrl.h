@@ -70,11 +70,13 @@ class CExListCtrl : public host::ListView {
 public:
     // Messages to the parent (wParam the list's control id unless said).
     static constexpr host::MessageId kDoubleClick = host::msg::kUser + 1500;
-    static constexpr host::MessageId kEditingEnded = host::msg::kUser + 1502;   // lParam: row
-    static constexpr host::MessageId kCustomCellClicked = host::msg::kUser + 1503;  // wParam: ExListCell*, lParam: text
-    static constexpr host::MessageId kCellMoved = host::msg::kUser + 1504;       // lParam: ExListCellMove*
-    static constexpr host::MessageId kClickOutside = host::msg::kUser + 1506;    // lParam: row
-    static constexpr host::MessageId kCellChanged = host::msg::kUser + 1509;     // lParam: ExListCell*
+    static constexpr host::MessageId kEditingEnded = host::msg::kUser + 1502;  // lParam: row
+    static constexpr host::MessageId kCustomCellClicked =
+        host::msg::kUser + 1503;  // wParam: ExListCell*, lParam: text
+    static constexpr host::MessageId kCellMoved =
+        host::msg::kUser + 1504;  // lParam: ExListCellMove*
+    static constexpr host::MessageId kClickOutside = host::msg::kUser + 1506;  // lParam: row
+    static constexpr host::MessageId kCellChanged = host::msg::kUser + 1509;  // lParam: ExListCell*
     static constexpr host::MessageId kClick = host::msg::kUser + 1510;
     // Messages from the editors to the list.
     static constexpr host::MessageId kComboChosen = host::msg::kUser + 1507;

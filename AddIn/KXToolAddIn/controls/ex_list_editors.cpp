@@ -1,7 +1,6 @@
 #include "AddIn/KXToolAddIn/controls/ex_list_editors.h"
 
 #include "AddIn/KXToolAddIn/controls/ex_list_ctrl.h"
-
 #include "AddIn/KXToolAddIn/controls/list_keys.h"
 
 #include "host/ui/combo_box.h"
@@ -12,7 +11,6 @@ namespace {
 
 namespace list_key = kxtool::list_key;
 
-
 std::wstring SelectedText(host::WindowHandle combo)
 {
     const auto index = static_cast<host::WParam>(host::Send(combo, host::msg::kComboGetCurSel));
@@ -20,7 +18,8 @@ std::wstring SelectedText(host::WindowHandle combo)
     if (length < 0)
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    (void)host::Send(combo, host::msg::kComboGetItemText, index, host::LParamFromPointer(text.data()));
+    (void)host::Send(combo, host::msg::kComboGetItemText, index,
+                     host::LParamFromPointer(text.data()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }

@@ -25,12 +25,16 @@ CAttributeView::~CAttributeView() = default;
 
 void CAttributeView::CreateList()
 {
-    const host::WindowHandle list = host::NewWindow(
-        {std::wstring(host::kListViewClass), L"",
-         host::style::kChild | host::style::kVisible | host::style::kListViewReport |
-             host::style::kListViewShowSelAlways,
-         0,
-         {0, 30, 300, 80}, Handle(), kxtool::kPaletteListId, 0});
+    const host::WindowHandle list =
+        host::NewWindow({std::wstring(host::kListViewClass),
+                         L"",
+                         host::style::kChild | host::style::kVisible |
+                             host::style::kListViewReport | host::style::kListViewShowSelAlways,
+                         0,
+                         {0, 30, 300, 80},
+                         Handle(),
+                         kxtool::kPaletteListId,
+                         0});
     if (list.IsNull() || !m_list.Bind(list))
         return;
     m_list.InsertColumnEx(0, L"属性名", 60);
@@ -174,8 +178,8 @@ bool RunAttributePalette(const std::vector<AttributeRow>& rows, bool displayOrde
                          host::WindowHandle parent, PaletteChoice& choice)
 {
     auto frame = std::make_unique<CAttributeFrame>(rows, displayOrder, choice);
-    return CModalFrameLock::Run(
-        [&](host::WindowHandle owner, int) { return frame->Make(owner); }, -1, 0, parent, false);
+    return CModalFrameLock::Run([&](host::WindowHandle owner, int) { return frame->Make(owner); },
+                                -1, 0, parent, false);
 }
 
 }  // namespace kxtool

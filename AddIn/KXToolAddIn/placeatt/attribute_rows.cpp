@@ -20,7 +20,8 @@ std::wstring ParameterText(const TableRows& parameters, const std::wstring& id,
                            const std::wstring& value)
 {
     for (const host::StringList& row : parameters)
-        if (row.size() >= 3 && host::EqualCaseless(row[0], id) && host::EqualCaseless(row[1], value))
+        if (row.size() >= 3 && host::EqualCaseless(row[0], id) &&
+            host::EqualCaseless(row[1], value))
             return row[2];
     return {};
 }

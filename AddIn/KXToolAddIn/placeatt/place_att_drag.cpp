@@ -7,13 +7,13 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
-#include "host/db/symbol_table.h"
 #include "host/db/color.h"
 #include "host/db/database.h"
 #include "host/db/entities/leader.h"
 #include "host/db/entities/mleader.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/jig.h"
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
@@ -76,8 +76,7 @@ void Rebuild(dragdata* drag)
 // disposes of it); true when the drawing took it.
 bool AddCopy(const host::Entity& preview)
 {
-    std::unique_ptr<host::Entity> copy(
-        static_cast<host::Entity*>(preview.Clone().release()));
+    std::unique_ptr<host::Entity> copy(static_cast<host::Entity*>(preview.Clone().release()));
     host::ObjectId id;
     const int added = ApiComn_AddEntity(copy.get(), &id);
     if (added == 0 || added == 3 || !id.IsNull())
@@ -197,12 +196,12 @@ int Option(dragdata* drag)
     const std::wstring& keyword = drag->optionKeyword;
     if (keyword == L"T") {
         state.namesFlag = -state.namesFlag;
-        drag->drag->AddOption(L"T", state.namesFlag > 0 ? L"項目名を付加しない(T)"
-                                                         : L"項目名を付加する(T)");
+        drag->drag->AddOption(
+            L"T", state.namesFlag > 0 ? L"項目名を付加しない(T)" : L"項目名を付加する(T)");
         Rebuild(drag);
     } else if (keyword == L"H") {
-        const double height = AskPositive(L"\n文字高さ <%.*g>: ",
-                                          TextOf(drag)->TextHeight() / state.scale);
+        const double height =
+            AskPositive(L"\n文字高さ <%.*g>: ", TextOf(drag)->TextHeight() / state.scale);
         if (height > 0) {
             (void)WriteLeaderSetting(L"文字高さ", height);
             (void)TextOf(drag)->SetTextHeight(height * state.scale);
@@ -268,10 +267,11 @@ bool RunPlacementDrag(const host::Point3d& base)
             state.dotBlock = DotBlock();
     }
 
-    auto text = std::make_unique<host::MText>(
-        base, PlacementContents(state.titles, state.values, state.namesFlag, state.joinMode,
-                                state.separator),
-        settings.textHeight * state.scale);
+    auto text =
+        std::make_unique<host::MText>(base,
+                                      PlacementContents(state.titles, state.values, state.namesFlag,
+                                                        state.joinMode, state.separator),
+                                      settings.textHeight * state.scale);
     (void)text->SetWidth(0.0);
     (void)text->SetAttachment(host::MTextAttachment::BottomLeft);
     ByLayer(*text, kTextLayer);
@@ -312,8 +312,8 @@ bool RunPlacementDrag(const host::Point3d& base)
          PlacementKeywords(withLeader, separator.on, !state.dotBlock.IsNull()))
         drag.AddOption(keyword.c_str(), display.c_str());
     drag.SetOptionFunc(&Option);
-    const int result = drag.Dynamic(L"属性値を記入", &Accepted, nullptr, &Moved, nullptr, &state,
-                                    nullptr);
+    const int result =
+        drag.Dynamic(L"属性値を記入", &Accepted, nullptr, &Moved, nullptr, &state, nullptr);
     return result == 0;
 }
 

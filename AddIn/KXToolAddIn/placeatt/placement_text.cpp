@@ -32,7 +32,8 @@ SeparatorSetting ParseSeparatorSetting(const std::wstring& value)
     SeparatorSetting setting;
     setting.on = value.find(L"ON") != std::wstring::npos;
     const std::size_t comma = value.rfind(L',');
-    const std::wstring before = comma == std::wstring::npos ? std::wstring() : value.substr(0, comma);
+    const std::wstring before =
+        comma == std::wstring::npos ? std::wstring() : value.substr(0, comma);
     setting.separator = before.empty() ? L"," : before;
     return setting;
 }
@@ -62,8 +63,7 @@ std::vector<int> PlacementOrder(const std::vector<int>& selectedLastFirst,
                    ? host::WtoI(orderNumbers[static_cast<std::size_t>(row)])
                    : 0;
     };
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return number(a) < number(b); });
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return number(a) < number(b); });
     return rows;
 }
 
@@ -83,13 +83,13 @@ void RenumberDisplayOrder(std::vector<std::wstring>& orderNumbers,
         }
     }
     if (becameSelected && changedRow >= 0 && changedRow < count)
-        orderNumbers[static_cast<std::size_t>(changedRow)] = std::to_wstring(
-            std::count(selected.begin(), selected.begin() + count, true));
+        orderNumbers[static_cast<std::size_t>(changedRow)] =
+            std::to_wstring(std::count(selected.begin(), selected.begin() + count, true));
 }
 
 std::wstring PlacementContents(const std::vector<std::wstring>& titles,
-                               const std::vector<std::wstring>& values, int namesFlag,
-                               int joinMode, const std::wstring& separator)
+                               const std::vector<std::wstring>& values, int namesFlag, int joinMode,
+                               const std::wstring& separator)
 {
     std::wstring contents;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -106,8 +106,8 @@ std::vector<std::pair<std::wstring, std::wstring>> PlacementKeywords(bool withLe
                                                                      bool separatorOn,
                                                                      bool dotBlock)
 {
-    std::vector<std::pair<std::wstring, std::wstring>> keywords = {
-        {L"T", L"項目名を付加する(T)"}, {L"H", L"文字高さ(H)"}};
+    std::vector<std::pair<std::wstring, std::wstring>> keywords = {{L"T", L"項目名を付加する(T)"},
+                                                                   {L"H", L"文字高さ(H)"}};
     if (withLeader)
         keywords.emplace_back(L"D", separatorOn ? L"サイズ(D)" : L"黒丸サイズ(D)");
     if (separatorOn) {
@@ -118,8 +118,8 @@ std::vector<std::pair<std::wstring, std::wstring>> PlacementKeywords(bool withLe
     return keywords;
 }
 
-TextPlace TextAlongLeader(const host::Point3d& from, const host::Point3d& cursor,
-                          double textWidth, double scale)
+TextPlace TextAlongLeader(const host::Point3d& from, const host::Point3d& cursor, double textWidth,
+                          double scale)
 {
     double angleDeg = std::atan2(cursor.y - from.y, cursor.x - from.x) * 180.0 / std::numbers::pi;
     if (angleDeg < 0.0)

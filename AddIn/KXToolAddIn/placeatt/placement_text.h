@@ -44,8 +44,8 @@ void RenumberDisplayOrder(std::vector<std::wstring>& orderNumbers,
 // One item per value: joined by the separator when joinMode < 0, else one paragraph each; with
 // names on (namesFlag > 0) each item is "title=value".
 std::wstring PlacementContents(const std::vector<std::wstring>& titles,
-                               const std::vector<std::wstring>& values, int namesFlag,
-                               int joinMode, const std::wstring& separator);
+                               const std::vector<std::wstring>& values, int namesFlag, int joinMode,
+                               const std::wstring& separator);
 
 // The drag's keywords in the order the keyword step relies on: T, H, (D with leader), (SM with
 // the separator on), (AR with leader, separator on and a _DOT block). Pairs of keyword, text.
@@ -59,7 +59,7 @@ struct TextPlace {
     double rotationDeg = 0.0;
     host::Point3d location;
 };
-TextPlace TextAlongLeader(const host::Point3d& from, const host::Point3d& cursor,
-                          double textWidth, double scale);
+TextPlace TextAlongLeader(const host::Point3d& from, const host::Point3d& cursor, double textWidth,
+                          double scale);
 
 }  // namespace kxtool

@@ -20,8 +20,10 @@ using kxtool::AttributeRow;
 std::vector<AttributeRow> EightRows()
 {
     std::vector<AttributeRow> rows;
-    const wchar_t* titles[] = {L"機器番号", L"名称", L"流量", L"揚程", L"電源", L"出力", L"重量", L"備考"};
-    const wchar_t* values[] = {L"P-1", L"給水ポンプ", L"120", L"30", L"3φ200V", L"5.5", L"85", L"防振"};
+    const wchar_t* titles[] = {L"機器番号", L"名称", L"流量", L"揚程",
+                               L"電源",     L"出力", L"重量", L"備考"};
+    const wchar_t* values[] = {L"P-1",    L"給水ポンプ", L"120", L"30",
+                               L"3φ200V", L"5.5",        L"85",  L"防振"};
     for (int i = 0; i < 8; ++i)
         rows.push_back({titles[i], values[i]});
     return rows;
@@ -44,8 +46,7 @@ protected:
     }
     void Select(CAttributeView& view, int row, bool on)
     {
-        view.List().SetItemState(row, on ? host::kListStateSelected : 0u,
-                                 host::kListStateSelected);
+        view.List().SetItemState(row, on ? host::kListStateSelected : 0u, host::kListStateSelected);
     }
     void ChooseFromMenu(CAttributeView& view, int item)
     {

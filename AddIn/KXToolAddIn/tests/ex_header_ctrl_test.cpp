@@ -32,7 +32,8 @@ public:
             return ControlParent::OnMessage(m);
         const auto* n = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
         if (n->code == host::notify::kHeaderDividerDblClick)
-            doubleClicked.push_back(host::PointerFromParam<const host::HeaderNotify>(m.lParam)->item);
+            doubleClicked.push_back(
+                host::PointerFromParam<const host::HeaderNotify>(m.lParam)->item);
         if (n->code == host::notify::kCustomDraw && header != nullptr) {
             auto* draw = host::PointerFromParam<host::NotifyCustomDraw>(m.lParam);
             if (draw->drawStage == host::custom_draw::kPrePaint)
@@ -157,7 +158,7 @@ TEST_F(ExHeaderCtrlTest, WithFullWindowDragTheWidthFollowsAtOnceAndALostCaptureR
 
 TEST_F(ExHeaderCtrlTest, ADoubleClickOnAHiddenDividerAsksToAutosizeTheVisibleColumnOnItsLeft)
 {
-    m_header.ShowColumn(3, false);  // order 0 1 2 | 3, dividers at 80, 170, 270
+    m_header.ShowColumn(3, false);                  // order 0 1 2 | 3, dividers at 80, 170, 270
     Press(host::msg::kLeftButtonDoubleClick, 271);  // right of the divider: the hidden one's
     Press(host::msg::kLeftButtonDoubleClick, 269);  // left of it: column 2's own divider
     EXPECT_EQ(m_dialog.doubleClicked, (std::vector<int>{2, 2}));

@@ -47,9 +47,8 @@ protected:
         m_list.InsertColumnEx(0, L"名称", 100);
         m_list.InsertColumnEx(1, L"数量", 100);
         m_list.InsertColumnEx(2, L"材質", 100);
-        const wchar_t* rows[][3] = {{L"管", L"1,234,567", L"sg"},
-                                    {L"継手", L"12", L"XYZ"},
-                                    {L"弁", L"3", L""}};
+        const wchar_t* rows[][3] = {
+            {L"管", L"1,234,567", L"sg"}, {L"継手", L"12", L"XYZ"}, {L"弁", L"3", L""}};
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
                 m_list.InsertItemText(row, column, rows[row][column]);
@@ -64,11 +63,11 @@ protected:
         const host::RectPx rect = *m_list.ItemRect(row);
         const int x = column * 100 + 50;
         host::Send(m_list.Handle(), host::msg::kLeftButtonDown, 0,
-                   static_cast<host::LParam>(host::MakeWParam(static_cast<unsigned>(x),
-                                                              static_cast<unsigned>(rect.top + 3))));
+                   static_cast<host::LParam>(host::MakeWParam(
+                       static_cast<unsigned>(x), static_cast<unsigned>(rect.top + 3))));
         host::Send(m_list.Handle(), host::msg::kLeftButtonUp, 0,
-                   static_cast<host::LParam>(host::MakeWParam(static_cast<unsigned>(x),
-                                                              static_cast<unsigned>(rect.top + 3))));
+                   static_cast<host::LParam>(host::MakeWParam(
+                       static_cast<unsigned>(x), static_cast<unsigned>(rect.top + 3))));
     }
     void Key(host::WindowHandle window, host::WParam key)
     {
@@ -122,7 +121,7 @@ TEST_F(ExListCtrlTest, AComboForEveryRowOfAColumnSelectsTheChoiceTheTextBeginsOr
     ASSERT_NE(m_list.ComboEditor(), nullptr);
     const host::WindowHandle box = m_list.ComboEditor()->Handle();
     EXPECT_EQ(host::Send(box, host::msg::kComboGetCount), 3);  // the empty part is skipped
-    EXPECT_EQ(ComboText(), L"SGP");  // "sg" begins SGP, case ignored
+    EXPECT_EQ(ComboText(), L"SGP");                            // "sg" begins SGP, case ignored
 
     Click(1, 2);  // "XYZ" begins no choice
     EXPECT_EQ(host::Send(m_list.ComboEditor()->Handle(), host::msg::kComboGetCount), 4);

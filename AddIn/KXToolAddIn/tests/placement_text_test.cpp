@@ -1,9 +1,9 @@
 // Attribute value placement without the drag: the palette's rows, the separator setting, the
 // leader settings and their defaults, the placement order with and without the display-order
 // column, the contents, the keyword order and the upright text of a leftward leader.
-#include "AddIn/KXToolAddIn/placeatt/attribute_rows.h"
 #include "AddIn/KXToolAddIn/placeatt/placement_text.h"
 
+#include "AddIn/KXToolAddIn/placeatt/attribute_rows.h"
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
 #include "kxcomn/data/settings.h"
 
@@ -18,24 +18,27 @@ namespace {
 
 using kxtool::AttributeRow;
 
-const kxtool::TableRows kPaletteTitles = {{L"A001", L"機器番号"}, {L"a002", L"流量"}, {L"A009", L"用途"}};
+const kxtool::TableRows kPaletteTitles = {
+    {L"A001", L"機器番号"}, {L"a002", L"流量"}, {L"A009", L"用途"}};
 const kxtool::TableRows kPaletteParameters = {{L"A009", L"1", L"給水"}, {L"A009", L"2", L"排水"}};
 
 TEST(AttributeRowsTest, OnlyFlaggedAttributesWithATitleAreShownWithCodesAsTheirTexts)
 {
     const std::vector<std::wstring> elements = {
-        L"KX|2|x",                  // the header element
-        L"A001|P-1|1|||1",          // shown
-        L"A002|120|1|||0",          // flag 0
-        L"A003|5|1|||1",            // no title
-        L"A009|2|9|||1",            // coded: the parameter table's text
-        L"A009|7|9|||1",            // coded without a row: empty
-        L"A001|short|1",            // fewer than six fields
+        L"KX|2|x",          // the header element
+        L"A001|P-1|1|||1",  // shown
+        L"A002|120|1|||0",  // flag 0
+        L"A003|5|1|||1",    // no title
+        L"A009|2|9|||1",    // coded: the parameter table's text
+        L"A009|7|9|||1",    // coded without a row: empty
+        L"A001|short|1",    // fewer than six fields
     };
-    EXPECT_EQ(kxtool::ShownAttributes(elements, kPaletteTitles, kPaletteParameters),
-              (std::vector<AttributeRow>{{L"機器番号", L"P-1"}, {L"用途", L"排水"}, {L"用途", L""}}));
+    EXPECT_EQ(
+        kxtool::ShownAttributes(elements, kPaletteTitles, kPaletteParameters),
+        (std::vector<AttributeRow>{{L"機器番号", L"P-1"}, {L"用途", L"排水"}, {L"用途", L""}}));
     // Every flag "0": an empty palette.
-    EXPECT_TRUE(kxtool::ShownAttributes({L"A001|P-1|1|||0", L"A002|1|1|||0"}, kPaletteTitles, kPaletteParameters)
+    EXPECT_TRUE(kxtool::ShownAttributes({L"A001|P-1|1|||0", L"A002|1|1|||0"}, kPaletteTitles,
+                                        kPaletteParameters)
                     .empty());
 }
 
@@ -45,8 +48,11 @@ TEST(PlacementTextTest, TheSeparatorIsTheTextBeforeTheLastCommaOrAComma)
         const wchar_t* value;
         bool on;
         const wchar_t* separator;
-    } cases[] = {{L"・,ON", true, L"・"}, {L",ON", true, L","}, {L"/,OFF", false, L"/"},
-                 {L"", false, L","}, {L"a,b,ON", true, L"a,b"}};
+    } cases[] = {{L"・,ON", true, L"・"},
+                 {L",ON", true, L","},
+                 {L"/,OFF", false, L"/"},
+                 {L"", false, L","},
+                 {L"a,b,ON", true, L"a,b"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.value));
         const kxtool::SeparatorSetting setting = kxtool::ParseSeparatorSetting(c.value);
@@ -102,7 +108,7 @@ TEST(PlacementTextTest, KeywordsComeInTheOrderTheKeywordStepReliesOn)
     using Keys = std::vector<std::wstring>;
     EXPECT_EQ(keys(false, false, true), (Keys{L"T", L"H"}));
     EXPECT_EQ(keys(true, false, true), (Keys{L"T", L"H", L"D"}));
-    EXPECT_EQ(keys(false, true, true), (Keys{L"T", L"H", L"SM"}));  // AR only with a leader
+    EXPECT_EQ(keys(false, true, true), (Keys{L"T", L"H", L"SM"}));        // AR only with a leader
     EXPECT_EQ(keys(true, true, false), (Keys{L"T", L"H", L"D", L"SM"}));  // no _DOT block
     EXPECT_EQ(keys(true, true, true), (Keys{L"T", L"H", L"D", L"SM", L"AR"}));
     EXPECT_EQ(kxtool::PlacementKeywords(true, true, true)[2].second, L"サイズ(D)");
@@ -111,8 +117,7 @@ TEST(PlacementTextTest, KeywordsComeInTheOrderTheKeywordStepReliesOn)
 TEST(PlacementTextTest, ALeftwardLeaderPutsTheTextUprightFromTheCursor)
 {
     // Right to left: rotation 0, the text begins at the cursor, lifted by scale / 5.
-    const kxtool::TextPlace left =
-        kxtool::TextAlongLeader({100, 50, 0}, {40, 50, 0}, 30.0, 10.0);
+    const kxtool::TextPlace left = kxtool::TextAlongLeader({100, 50, 0}, {40, 50, 0}, 30.0, 10.0);
     EXPECT_NEAR(left.rotationDeg, 0.0, 1e-9);
     EXPECT_NEAR(left.location.x, 40.0, 1e-9);
     EXPECT_NEAR(left.location.y, 52.0, 1e-9);
