@@ -14,6 +14,9 @@
 #include "host/db/entities/mleader.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 
@@ -133,6 +136,35 @@ TEST_F(PlaceAttDragTest, WithTheSeparatorOnTheResultIsOneMultileaderOfTheJoinedV
         EXPECT_TRUE(Made<host::Leader>().empty());
     }
     EXPECT_EQ(Made<host::MLeader>().size(), 2u);
+}
+
+TEST_F(PlaceAttDragTest, KeywordsPutNamesOnAndTheDotBlockAsTheMultileadersHead)
+{
+    // T: each value with its title.
+    kxtool::Placement().leaderMode = 1;
+    Type({L"T", L"10,10", L"30,10", nullptr});
+    EXPECT_TRUE(kxtool::RunPlacementDrag({0, 0, 0}));
+    ASSERT_EQ(Made<host::MText>().size(), 1u);
+    EXPECT_EQ(Made<host::MText>()[0]->Contents(), L"機器番号=P-1\\P流量=120");
+
+    // AR with a _DOT block (the dot arrow of the leader above made it): the dot heads the
+    // multileader.
+    host::ObjectId dot;
+    {
+        host::Database* db = host::WorkingDatabase();
+        auto found = host::OpenForRead<host::BlockTable>(db->BlockTableId())->GetId(L"_DOT");
+        ASSERT_TRUE(found.HasValue());
+        dot = *found;
+    }
+    Separator("・,ON");
+    kxtool::Placement().namesFlag = -1;
+    kxtool::Placement().leaderMode = 1;
+    Type({L"AR", L"100,50", L"140,70"});
+    EXPECT_TRUE(kxtool::RunPlacementDrag({0, 0, 0}));
+    const auto made = Made<host::MLeader>();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->ArrowBlockId(), dot);
+    EXPECT_EQ(made[0]->MTextContents(), L"P-1・120");
 }
 
 }  // namespace
