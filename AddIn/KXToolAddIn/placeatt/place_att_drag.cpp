@@ -263,8 +263,6 @@ bool RunPlacementDrag(const host::Point3d& base)
         state.joinMode = -1;
         state.singleLinePlacement = 1;
         (void)host::SetVarInt(L"OSMODE", host::GetVarInt(L"OSMODE") & ~16384);
-        if (withLeader)
-            state.dotBlock = DotBlock();
     }
 
     auto text =
@@ -299,6 +297,9 @@ bool RunPlacementDrag(const host::Point3d& base)
         return false;
     (void)leader->RemoveLastVertex();  // the drag starts from the one vertex at the base
     ByLayer(*leader, kLeaderLayer);
+    // Looked for after the leader is made, whose dot arrow may have brought the block in.
+    if (separator.on && withLeader)
+        state.dotBlock = DotBlock();
 
     CDrag drag;
     drag.Data().drag = &drag;

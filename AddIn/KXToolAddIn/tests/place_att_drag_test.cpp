@@ -15,8 +15,6 @@
 #include "host/db/entities/mtext.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 
