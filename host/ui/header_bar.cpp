@@ -215,6 +215,15 @@ struct HeaderBarState {
             case msg::kLeftButtonUp:
                 Release(w, static_cast<short>(LowWord(static_cast<WParam>(lParam))));
                 return 0;
+            case msg::kLeftButtonDoubleClick: {
+                bool onDivider = false;
+                const int item =
+                    ItemAt(w, static_cast<short>(LowWord(static_cast<WParam>(lParam))), &onDivider);
+                if (w.IsEnabled() && onDivider && Has(item))
+                    Notify(w, notify::kHeaderDividerDblClick, item,
+                           items[static_cast<std::size_t>(item)]);
+                return 0;
+            }
             case msg::kCaptureChanged:
                 pressed = tracking = -1;
                 return 0;

@@ -4,7 +4,8 @@
 // width: kHeaderBeginTrack (answer non-zero to refuse), kHeaderTrack for each move (answer
 // non-zero to keep the old width), kHeaderEndTrack with the final width. With the drag-drop
 // style, pressing an item and letting go over another moves it there: kHeaderEndDrag names the
-// item and the position (answer non-zero to keep the order).
+// item and the position (answer non-zero to keep the order). A double click on an item's right
+// divider notifies kHeaderDividerDblClick for that item.
 #pragma once
 
 #include "host/export.h"
@@ -35,6 +36,7 @@ constexpr int kHeaderBeginTrack = -326;
 constexpr int kHeaderEndTrack = -327;
 constexpr int kHeaderTrack = -328;
 constexpr int kHeaderEndDrag = -311;
+constexpr int kHeaderDividerDblClick = -325;
 constexpr int kListColumnClick = -108;  // a list view's header item was clicked
 }  // namespace notify
 

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXToolAddIn/app/tool_commands.h"
 #include "AddIn/KXToolAddIn/gallery/gallery_commands.h"
+#include "AddIn/KXToolAddIn/placeatt/place_att_command.h"
 #include "AddIn/KXToolAddIn/quickedit/quick_edit_command.h"
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 #include "AddIn/KXToolAddIn/statusbar/status_bar_commands.h"
@@ -25,7 +26,7 @@ constexpr FrameCommand kCommands[] = {
     {kCommandGroup, L"TOOL_QUICK_SELECT", kTransparent, &QuickSelect_Command, "", 0, nullptr,
      nullptr, kRedrawInterruptible},
     {kCommandGroup, L"TOOL_EXT_EDIT", kModal, &QuickEdit_Command, "", 0},
-    {kCommandGroup, L"TOOL_PLACE_ATT", kPickSet, nullptr, "Attribute value placement", 0},
+    {kCommandGroup, L"TOOL_PLACE_ATT", kPickSet, &PlaceAtt_Command, "", 0},
     {kCommandGroup, L"TOOL_ATTR_EDIT", kModal, &AttrEdit_Command, "", 0},
     {kCommandGroup, L"TOOL_KK_ROTATE", kPickSet, &RotateEquipment_Command, "", 0},
     {kCommandGroup, L"TI_START", kTransparentPickSet, &PickAddOn_Command, "", 0, nullptr, nullptr,

@@ -17,6 +17,8 @@ ToolOptions ReadToolOptions(const std::wstring& settingsFile)
     }
     options.dxfDraw = host::ReadProfileString(settingsFile, L"環境設定", L"DXFDRAW", L"") == L"ON";
     options.routeLayerFile = host::ReadProfileString(settingsFile, L"環境設定", L"経路画層", L"");
+    options.exAttribute =
+        host::ReadProfileString(settingsFile, L"ｵﾌﾟｼｮﾝ", L"EXATTRIBUTE", L"").starts_with(L"ON");
     options.singleLineEquipment =
         host::ReadProfileString(settingsFile, L"環境設定", L"単線機器", L"");
     // Only an explicit "OFF" switches them off.

@@ -13,6 +13,7 @@ struct ToolOptions {
     int dynamicTooltip = 0;  // 0 off, 2 on
     std::wstring routeLayerFile;  // [環境設定] 経路画層: the gallery's route-layer table
     std::wstring singleLineEquipment;  // [環境設定] 単線機器: folder-name fragments split at ";"
+    bool exAttribute = false;  // [ｵﾌﾟｼｮﾝ] EXATTRIBUTE begins with "ON": the display-order column
 };
 
 // Reads the options from the settings file (a missing key: DXFDRAW off, tooltips on, no table).

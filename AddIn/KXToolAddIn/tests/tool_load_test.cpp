@@ -124,20 +124,6 @@ TEST_F(ToolLoadTest, AttributeEditHandsOverToTheMainPlugInsCommand)
     EXPECT_TRUE(queued.options.wrapUpInactive);
 }
 
-TEST_F(ToolLoadTest, CommandsWhoseWorkIsNotBuiltSayWhichTheyAre)
-{
-    WriteSetting(L"環境設定", L"DXFDRAW", L"ON");
-    LoadTool();
-    for (const wchar_t* name : {L"TOOL_PLACE_ATT"}) {
-        SCOPED_TRACE(host::ToUtf8(name));
-        host::Transcript::Get().Clear();
-        (void)host::RunCommand(name);
-        const std::wstring printed = host::Transcript::Get().Text();
-        EXPECT_NE(printed.find(std::wstring(name) + L" is not available yet"), std::wstring::npos)
-            << host::ToUtf8(printed);
-    }
-}
-
 TEST_F(ToolLoadTest, OnlyALanguageOtherThanJapaneseLooksForALanguageModule)
 {
     struct Case {
@@ -168,7 +154,7 @@ TEST_F(ToolLoadTest, TheLoadInstallsOneMessageFilter)
         << "the unload goes through with the filter gone";
 }
 
-TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
+TEST_F(ToolLoadTest, TheStandInListingIsEmptyOnceEveryCommandHasItsWork)
 {
     using TakeFn = void (*)(const char*, void*);
     using ListingFn = int (*)(TakeFn, void*);
@@ -183,8 +169,8 @@ TEST_F(ToolLoadTest, TheStandInListingNamesEachCommandStillWithoutItsWork)
                 text.find('\t') + 1, text.find('\t', text.find('\t') + 1) - text.find('\t') - 1));
         },
         &names);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(names, (std::vector<std::string>{"TOOL_PLACE_ATT"}));
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(names.empty());
 }
 
 }  // namespace

@@ -161,6 +161,16 @@ std::vector<int> ArrowRowWidths(HeaderBar& bar, int item)
     return widths;
 }
 
+TEST_F(HeaderBarTest, ADoubleClickOnADividerNotifiesItsItem)
+{
+    // Dividers at x 100 (Name) and 180 (Kind); inside an item a double click tells nothing.
+    Send(bar.Handle(), msg::kLeftButtonDoubleClick, 0, At(181, 5));
+    Send(bar.Handle(), msg::kLeftButtonDoubleClick, 0, At(50, 5));
+    Send(bar.Handle(), msg::kLeftButtonDoubleClick, 0, At(99, 5));
+    EXPECT_EQ(HeaderLog(), (std::vector<HeaderSeen>{{notify::kHeaderDividerDblClick, 1, 80},
+                                                    {notify::kHeaderDividerDblClick, 0, 100}}));
+}
+
 TEST_F(HeaderBarTest, ASortArrowPointsUpForAscendingAndDownForDescendingKeepingTheAlignment)
 {
     struct Case {
