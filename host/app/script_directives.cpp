@@ -887,7 +887,7 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
                                            L"@save, @close, @activate, @picture, @load, @wait, "
-                                           L"@hold, @release, @foreign-window or @fails)"};
+                                           L"@hold, @release, @foreign-window, @layout or @fails)"};
 }
 
 }  // namespace host::script
