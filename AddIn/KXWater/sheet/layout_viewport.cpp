@@ -18,6 +18,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/layout_spaces.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/geom/extents.h"
@@ -139,46 +140,6 @@ std::unique_ptr<host::Entity> BoundaryFor(const WaterState& state, host::ObjectI
         (void)polyline->AddVertexAt(i, corners[i]);
     (void)polyline->SetClosed(true);
     return polyline;
-}
-
-// The view of the model entities the viewport shows, fitted to its window in the turned
-// display frame.
-void ZoomExtents(host::Database& db, host::Viewport& viewport)
-{
-    std::set<std::wstring> hidden;
-    host::ObjectIdList layers;
-    if (auto table = db.OpenForRead<host::LayerTable>(db.LayerTableId()))
-        layers = table->Records();
-    for (host::ObjectId id : layers)
-        if (auto layer = db.OpenForRead<host::LayerRecord>(id);
-            layer && (layer->IsFrozen() || viewport.IsLayerFrozen(id)))
-            hidden.insert(host::ToUpperWide(layer->Name()));
-    host::ObjectIdList ids;
-    if (auto model = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
-        ids = model->EntityIds();
-    const host::Matrix3d toDisplay =
-        host::Matrix3d::Rotation(-viewport.TwistRad(), host::Vector3d::kZAxis);
-    host::Extents3d shown;
-    for (host::ObjectId id : ids) {
-        auto entity = db.OpenForRead<host::Entity>(id);
-        if (!entity || hidden.count(host::ToUpperWide(entity->Layer())) != 0)
-            continue;
-        if (auto extents = entity->GeomExtents()) {
-            host::Extents3d turned = *extents;
-            turned.TransformBy(toDisplay);
-            shown.AddExtents(turned);
-        }
-    }
-    if (!shown.IsValid())
-        return;
-    const double width = shown.Max().x - shown.Min().x;
-    const double height = shown.Max().y - shown.Min().y;
-    const double viewHeight = std::max(height, width * viewport.Height() / viewport.Width());
-    (void)viewport.SetViewTarget(host::Point3d::kOrigin);
-    (void)viewport.SetViewCenter(
-        host::Point2d((shown.Min().x + shown.Max().x) / 2, (shown.Min().y + shown.Max().y) / 2));
-    if (viewHeight > 0.0)
-        (void)viewport.SetViewHeight(viewHeight);
 }
 
 // The number after the highest of the space's viewports; 2 at least (1 is the paper view).
@@ -326,10 +287,10 @@ void Water_MakeLayoutViewport()
     const double rotation = std::wcstod(state.rotationText.c_str(), nullptr);
     if (rotation != 0.0)
         (void)viewport->SetTwistRad(Water_DegToRad(rotation));
-    ZoomExtents(*db, *viewport);
     host::ObjectId viewportId;
     if (Water_AddToCurrentSpace(std::move(viewport), &viewportId, *db) != host::Status::Ok)
         return;
+    (void)host::ZoomViewportToExtents(viewportId);
 
     if (!oldHandle.empty()) {
         const std::wstring newHandle = Water_HandleText(viewportId);
