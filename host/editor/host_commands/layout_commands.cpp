@@ -1,6 +1,6 @@
 // The tab switch LAYOUT_CONTROL (what a click on a layout tab runs, so editor reactors see the
-// switch as a command), MSPACE and PSPACE between a floating viewport's model space and the
-// layout's paper space.
+// switch as a command; a layout opens in its paper space), MSPACE and PSPACE between a floating
+// viewport's model space and the layout's paper space.
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
 #include "host/editor/host_commands/command_families.h"
@@ -26,6 +26,8 @@ void RunLayoutControl()
     const Status s = SetCurrentLayout(answer.value);
     if (s == Status::KeyNotFound)
         Print(Format(L"Layout \"%s\" not found.", answer.value));
+    else if (s == Status::Ok)
+        (void)EnterPaperSpace();  // a layout opens on its sheet; on the model tab nothing
 }
 
 void RunModelSpace()

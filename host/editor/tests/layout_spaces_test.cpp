@@ -46,6 +46,7 @@ TEST_F(LayoutSpacesTest, LayoutControlSwitchesTheTabAsACommandReactorsSee)
     Type({L"LAYOUT_CONTROL", L"Layout1"});
     RunQueued();
     EXPECT_EQ(CurrentLayoutName(), L"Layout1");
+    EXPECT_EQ(GetVarInt(L"CVPORT"), 1) << "on the sheet";
     Type({L"LAYOUT_CONTROL", L"Nowhere"});
     RunQueued();
     EXPECT_TRUE(TranscriptHas(L"Layout \"Nowhere\" not found."));
