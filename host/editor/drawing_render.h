@@ -57,7 +57,8 @@ struct SheetViewport {
     Extents2d paper;
     Vector3d viewDirection{0, 0, 1};
     ObjectIdList frozenLayers{};
-    std::optional<PaneView> view{};
+    std::optional<PaneView> view{};  // with a twist, its centre in the turned coordinates
+    double twistRad = 0.0;           // the model turned so on paper, as the view's twist turns it
 };
 
 struct DrawingPicture {
@@ -80,6 +81,9 @@ struct DrawingPicture {
     // Layers frozen in the viewport pictured alone (a model-space viewport's freeze list): not
     // drawn, as layers frozen in the drawing are not.
     ObjectIdList frozenLayers{};
+    // The plan turned by this angle about the origin before it is pictured (a layout viewport's
+    // twist): window is then in the turned coordinates.
+    double twistRad = 0.0;
     // Viewports side by side: each pane pictured in its place on its own view, framed by a thin
     // grey line, instead of the one view above (window, viewDirection and frozenLayers then
     // unused; the overlay shows in every pane, seen along its direction). Empty: one view.

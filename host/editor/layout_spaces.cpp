@@ -128,8 +128,8 @@ Status ZoomViewportToExtents(ObjectId viewportId)
     ObjectIdList ids;
     if (auto model = db->OpenForRead<BlockRecord>(db->ModelSpaceId()))
         ids = model->EntityIds();
-    // Display coordinates: the model turned back by the twist.
-    const Matrix3d toDisplay = Matrix3d::Rotation(-viewport->TwistRad(), Vector3d::kZAxis);
+    // Display coordinates: the model turned by the twist, as WorldToDisplay turns it.
+    const Matrix3d toDisplay = Matrix3d::Rotation(viewport->TwistRad(), Vector3d::kZAxis);
     Extents3d shown;
     for (ObjectId id : ids) {
         auto entity = db->OpenForRead<Entity>(id);

@@ -131,8 +131,8 @@ TEST_F(LayoutSpacesTest, ZoomExtentsFitsWhatTheViewportShowsAsItsTwistTurnsIt)
     ASSERT_EQ(ZoomViewportToExtents(id), Status::Ok);
     auto viewport = OpenForRead<Viewport>(id);
     EXPECT_NEAR(viewport->ViewHeight(), 100.0, 1e-9) << "the long side turned upright";
-    EXPECT_NEAR(viewport->ViewCenter().x, 15.0, 1e-9);
-    EXPECT_NEAR(viewport->ViewCenter().y, -50.0, 1e-9);
+    EXPECT_NEAR(viewport->ViewCenter().x, -15.0, 1e-9);
+    EXPECT_NEAR(viewport->ViewCenter().y, 50.0, 1e-9);
 }
 
 }  // namespace
