@@ -102,9 +102,12 @@ Matrix3d ViewTurn(const Vector3d& viewDirection)
 }
 
 void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
-                   const Matrix3d& worldToPixel, Rgb background, double pixelsPerMm)
+                   const Matrix3d& worldToPixel, Rgb background, double pixelsPerMm,
+                   const ObjectIdList& viewportFrozen)
 {
     CanvasWorldDraw draw(canvas, worldToPixel, &db, background, pixelsPerMm);
+    if (!viewportFrozen.empty())
+        draw.FreezeViewportLayers(viewportFrozen);
     DrawIds(ids, draw);
 }
 

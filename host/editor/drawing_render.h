@@ -138,10 +138,12 @@ HOST_API Result<std::size_t> WriteDrawingPicture(const Database& db, const Drawi
 // pixels. Colour 7 and ByBlock at the top level are drawn black on a light background and white
 // on a dark one; entities on frozen or off layers are left out, and so are kinds without a
 // drawing (images). Construction lines and rays run across the whole canvas; they add nothing
-// to DrawnExtents, so a fitted picture is fitted to the rest.
+// to DrawnExtents, so a fitted picture is fitted to the rest. Entities on viewportFrozen (a
+// layout viewport's own freezes) are left out too.
 HOST_API void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
                             const Matrix3d& worldToPixel, Rgb background = {255, 255, 255},
-                            double pixelsPerMm = 96.0 / 25.4);
+                            double pixelsPerMm = 96.0 / 25.4,
+                            const ObjectIdList& viewportFrozen = {});
 
 // The matrix that shows window centred in a picture of size pixels, in proportion, with Y up.
 HOST_API Matrix3d WindowToPixel(const Extents2d& window, SizePx size);
