@@ -111,6 +111,47 @@ Status EnterViewportAt(const Point3d& paperPoint)
     return Status::KeyNotFound;
 }
 
+void TurnViewportsWithBoundaries(const ObjectIdList& boundaries, const Point3d& base,
+                                 double angleRad)
+{
+    const Matrix3d turn = Matrix3d::Rotation(angleRad, Vector3d::kZAxis);
+    for (ObjectId boundaryId : boundaries) {
+        ObjectId space;
+        Extents3d box;
+        if (auto boundary = OpenForRead<Entity>(boundaryId)) {
+            auto extents = boundary->GeomExtents();
+            if (!extents || Cast<Viewport>(&*boundary) != nullptr)
+                continue;
+            space = boundary->OwnerId();
+            box = *extents;
+        }
+        ObjectIdList ids;
+        if (auto block = OpenForRead<BlockRecord>(space))
+            ids = block->EntityIds();
+        for (ObjectId id : ids) {
+            auto viewport = OpenForWrite<Viewport>(id);
+            if (!viewport || viewport->ClipEntityId() != boundaryId)
+                continue;
+            // Display coordinates turn with the paper: the model under the boundary stays there.
+            const double s = viewport->ViewHeight() / viewport->Height();
+            const Point3d& c = viewport->CenterPoint();
+            const Point3d centre((box.Min().x + box.Max().x) / 2, (box.Min().y + box.Max().y) / 2,
+                                 c.z);
+            const Point3d shown = turn * Point3d(viewport->ViewCenter().x + (base.x - c.x) * s,
+                                                 viewport->ViewCenter().y + (base.y - c.y) * s, 0);
+            (void)viewport->SetViewCenter(Point2d(shown.x + (centre.x - base.x) * s,
+                                                  shown.y + (centre.y - base.y) * s));
+            (void)viewport->SetCenterPoint(centre);
+            if (box.Max().x > box.Min().x && box.Max().y > box.Min().y) {
+                (void)viewport->SetWidth(box.Max().x - box.Min().x);
+                (void)viewport->SetHeight(box.Max().y - box.Min().y);
+                (void)viewport->SetViewHeight(s * viewport->Height());
+            }
+            (void)viewport->SetTwistRad(viewport->TwistRad() + angleRad);
+        }
+    }
+}
+
 Status ZoomViewportToExtents(ObjectId viewportId)
 {
     auto viewport = OpenForWrite<Viewport>(viewportId);

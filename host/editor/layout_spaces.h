@@ -25,6 +25,12 @@ HOST_API Status EnterFloatingModelSpace();
 // point becomes current; KeyNotFound when none does, NotApplicable elsewhere.
 HOST_API Status EnterViewportAt(const Point3d& paperPoint);
 
+// After ROTATE turned these entities by angleRad about base: each viewport of their space that
+// one of them clips takes the boundary's box as its window and turns with it, its twist growing
+// by the angle, so it shows the same model under the boundary as before.
+HOST_API void TurnViewportsWithBoundaries(const ObjectIdList& boundaries, const Point3d& base,
+                                          double angleRad);
+
 // Fits the floating viewport's view around the model-space entities it shows (on layers frozen
 // neither globally nor in it), as its twist turns them. KeyNotFound when it shows none.
 HOST_API Status ZoomViewportToExtents(ObjectId viewport);

@@ -3,6 +3,7 @@
 // shows.
 #include "host/editor/layout_spaces.h"
 
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/viewport.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
@@ -10,6 +11,7 @@
 #include "host/editor/layout_manager.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/tests/host_commands_fixture.h"
+#include "host/geom/matrix.h"
 
 #include <algorithm>
 #include <numbers>
@@ -133,6 +135,39 @@ TEST_F(LayoutSpacesTest, ZoomExtentsFitsWhatTheViewportShowsAsItsTwistTurnsIt)
     EXPECT_NEAR(viewport->ViewHeight(), 100.0, 1e-9) << "the long side turned upright";
     EXPECT_NEAR(viewport->ViewCenter().x, -15.0, 1e-9);
     EXPECT_NEAR(viewport->ViewCenter().y, 50.0, 1e-9);
+}
+
+TEST_F(LayoutSpacesTest, RotatingAClipBoundaryTurnsItsViewportWithTheModelUnderIt)
+{
+    auto outline = std::make_unique<Polyline>();
+    const Point2d corners[] = {{10, 20}, {110, 20}, {110, 80}, {10, 80}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(outline->AddVertexAt(i, corners[i]), Status::Ok);
+    ASSERT_EQ(outline->SetClosed(true), Status::Ok);
+    const ObjectId boundary = Append(std::move(outline), Db().PaperSpaceId());
+    auto clipped = std::make_unique<Viewport>(Point3d(60, 50, 0), 100, 60);
+    ASSERT_EQ(clipped->SetNumber(2), Status::Ok);
+    ASSERT_EQ(clipped->SetViewCenter({500, 500}), Status::Ok);
+    ASSERT_EQ(clipped->SetViewHeight(600), Status::Ok);
+    ASSERT_EQ(clipped->SetClipEntityId(boundary), Status::Ok);
+    const ObjectId id = Append(std::move(clipped), Db().PaperSpaceId());
+    // The model point under the boundary's corner (110, 80): display (1000, 800), the world too.
+    Type({L"ROTATE"});
+    PickHandle(boundary);
+    Type({L"\n", L"10,20", L"90"});
+    RunQueued();
+    auto viewport = OpenForRead<Viewport>(id);
+    EXPECT_NEAR(viewport->TwistRad(), std::numbers::pi / 2, 1e-12);
+    EXPECT_TRUE(SamePoint(viewport->CenterPoint(), {-20, 70, 0}));
+    EXPECT_NEAR(viewport->Width(), 60.0, 1e-9);
+    EXPECT_NEAR(viewport->Height(), 100.0, 1e-9);
+    EXPECT_NEAR(viewport->CustomScale(), 10.0, 1e-9) << "the scale is kept";
+    // The corner went to (-50, 120); the same model point shows there.
+    const Point3d corner(-50, 120, 0);
+    const Point3d display(viewport->ViewCenter().x + (corner.x - -20) * 10,
+                          viewport->ViewCenter().y + (corner.y - 70) * 10, 0);
+    const Point3d world = Matrix3d::Rotation(-viewport->TwistRad(), Vector3d::kZAxis) * display;
+    EXPECT_TRUE(SamePoint(world, {1000, 800, 0})) << world.x << "," << world.y;
 }
 
 }  // namespace
