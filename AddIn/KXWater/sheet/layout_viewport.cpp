@@ -208,6 +208,8 @@ host::ObjectIdList LayersHiddenInWaterViewport(host::Database& db, const std::ws
 
 void Water_PickViewportArea()
 {
+    // The area is taken on the sheet, whichever space was active.
+    (void)host::EnterPaperSpace();
     WaterState& state = State();
     state.chosenViewport = {};
     const auto first = host::PromptPoint({.prompt = L"\n最初のコーナーを指定: "});
@@ -291,6 +293,7 @@ void Water_MakeLayoutViewport()
     if (Water_AddToCurrentSpace(std::move(viewport), &viewportId, *db) != host::Status::Ok)
         return;
     (void)host::ZoomViewportToExtents(viewportId);
+    (void)host::EnterPaperSpace();
 
     if (!oldHandle.empty()) {
         const std::wstring newHandle = Water_HandleText(viewportId);

@@ -92,6 +92,7 @@ TEST_F(WaterViewport, CornersInEitherOrderGiveOneBox)
 {
     const wchar_t* orders[][2] = {
         {L"10,20", L"110,80"}, {L"110,80", L"10,20"}, {L"10,80", L"110,20"}};
+    ASSERT_EQ(host::SetVarInt(L"CVPORT", 3), host::Status::Normal);
     for (const auto& order : orders) {
         Type(order[0]);
         Type(order[1]);
@@ -100,6 +101,7 @@ TEST_F(WaterViewport, CornersInEitherOrderGiveOneBox)
         ExpectPoint(State().points[1], {110, 80, 0});
         EXPECT_TRUE(State().chosenViewport.IsNull());
         ASSERT_NE(FrameDialog(), nullptr) << "the dialog follows the area";
+        EXPECT_EQ(host::GetVarInt(L"CVPORT"), 1) << "taken on the sheet";
     }
 }
 
