@@ -12,6 +12,7 @@
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
+#include "host/geom/matrix.h"
 
 #include <cstdio>
 #include <string>
@@ -102,10 +103,19 @@ bool PictureCurrentLayout(const Database& db, DrawingPicture& picture)
         view.direction = viewport->ViewDirection();
         view.target = viewport->ViewTarget();
         view.twistRad = viewport->TwistRad();
+        // A plan view's twist turns the model on paper: its centre is given turned as well.
+        const bool turned = view.twistRad != 0.0 && view.direction.x == 0.0 &&
+                            view.direction.y == 0.0 && view.direction.z > 0.0;
+        Point2d centre = ViewPictureCentre(view);
+        if (turned) {
+            const Point3d p = Matrix3d::Rotation(view.twistRad, Vector3d(0, 0, 1)) *
+                              Point3d(centre.x, centre.y, 0);
+            centre = Point2d(p.x, p.y);
+        }
         picture.sheetViewports.push_back(
             {Extents2d({c.x - halfWidth, c.y - halfHeight}, {c.x + halfWidth, c.y + halfHeight}),
-             view.direction, viewport->FrozenLayers(),
-             PaneView{ViewPictureCentre(view), view.height}});
+             view.direction, viewport->FrozenLayers(), PaneView{centre, view.height},
+             turned ? view.twistRad : 0.0});
     }
     return true;
 }

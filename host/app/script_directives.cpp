@@ -918,7 +918,7 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
                                            L"@save, @close, @activate, @picture, @load, @wait, "
-                                           L"@hold, @release, @foreign-window, @view or "
+                                           L"@hold, @release, @foreign-window, @view, @layout or "
                                            L"@fails)"};
 }
 

@@ -70,6 +70,18 @@ std::optional<Error> ParseLine(std::wstring_view line, const SourceLine& where,
             out.push_back(ScriptEvent{InputEvent{EnterKey{}}, where, {}, std::nullopt});
         return std::nullopt;
     }
+    // @layout "NAME": the tab switch, typed as a user's click on the tab runs it.
+    if (script::IsDirective(tokens.front()) && ToLowerAscii(tokens.front().text) == L"@layout") {
+        if (tokens.size() != 2 || tokens[1].text.empty())
+            return Error{Status::InvalidInput, L"@layout: expected a layout name like \"Layout1\""};
+        const std::size_t begin = tokens.front().begin;
+        const std::wstring written(line.substr(begin, tokens.back().end - begin));
+        out.push_back(ScriptEvent{InputEvent{TypedText{L"LAYOUT_CONTROL"}}, where, written,
+                                  TypedKind::Word});
+        out.push_back(
+            ScriptEvent{InputEvent{TypedText{tokens[1].text}}, where, written, TypedKind::String});
+        return std::nullopt;
+    }
     if (script::IsDirective(tokens.front())) {
         auto action = script::ParseDirective(tokens);
         if (!action)

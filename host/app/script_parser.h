@@ -6,10 +6,12 @@
 //                                                   separated by spaces or tabs
 //   @pick  @window  @crossing  @fence  @move  @click  @dblclick  @esc  @key  @ui  @menu
 //   @context  @msgbox  @file  @color  @open  @new  @save  @close  @activate  @picture  @load
-//   @wait  @hold  @release  @foreign-window  @view   a directive: one per line, at its start
+//   @wait  @hold  @release  @foreign-window  @view  @layout   a directive: one per line, at its
+//                                                   start
 // '@' and a letter start a directive; '@' and anything else is typed point input.
 // "@new" starts a default drawing; "@new "Template/kx.dxf"" starts one from a template under the
 // host root, named by a relative path that stays inside it (no "..", no absolute path or drive).
+// "@layout "Layout1"" switches the tab as a click on it does: LAYOUT_CONTROL with the name.
 // "@save" saves the drawing under its own name, "@save "b.dxf"" under that name (as Save As);
 // "@save copy "b.dxf"" writes a copy and leaves the drawing as it was (name, modified flag, undo).
 #pragma once

@@ -4,6 +4,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/detail/prompts_support.h"
+#include "host/editor/layout_spaces.h"
 #include "host/editor/selection_pick.h"
 
 namespace host {
@@ -83,9 +84,13 @@ Status InvokeDoubleClickAt(const Point3d& at, std::optional<double> aperture)
     if (db == nullptr)
         return Status::KeyNotFound;
     auto hits = EntitiesAt(db->CurrentSpaceId(), at, aperture.value_or(detail::DefaultAperture()));
-    if (hits.empty())
-        return Status::KeyNotFound;
-    return InvokeDoubleClick(hits.front().entity, at);
+    const Status edited =
+        hits.empty() ? Status::KeyNotFound : InvokeDoubleClick(hits.front().entity, at);
+    // In paper space a double click that edits nothing enters the floating viewport under it.
+    if (edited == Status::KeyNotFound || edited == Status::NotApplicable)
+        if (EnterViewportAt(at) == Status::Ok)
+            return Status::Ok;
+    return edited;
 }
 
 }  // namespace host

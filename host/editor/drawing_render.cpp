@@ -102,9 +102,12 @@ Matrix3d ViewTurn(const Vector3d& viewDirection)
 }
 
 void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
-                   const Matrix3d& worldToPixel, Rgb background, double pixelsPerMm)
+                   const Matrix3d& worldToPixel, Rgb background, double pixelsPerMm,
+                   const ObjectIdList& viewportFrozen)
 {
     CanvasWorldDraw draw(canvas, worldToPixel, &db, background, pixelsPerMm);
+    if (!viewportFrozen.empty())
+        draw.FreezeViewportLayers(viewportFrozen);
     DrawIds(ids, draw);
 }
 
@@ -371,6 +374,22 @@ ObjectIdList WithoutFrozenLayers(const ObjectIdList& ids, const ObjectIdList& fr
     return shown;
 }
 
+// The world box around a window given in coordinates turned by twistRad.
+Extents2d WorldBoxOfTurned(const Extents2d& window, double twistRad)
+{
+    if (twistRad == 0.0)
+        return window;
+    const Matrix3d back = Matrix3d::Rotation(-twistRad, Vector3d(0, 0, 1));
+    Extents2d box;
+    for (const Point2d& corner :
+         {window.Min(), window.Max(), Point2d(window.Min().x, window.Max().y),
+          Point2d(window.Max().x, window.Min().y)}) {
+        const Point3d p = back * Point3d(corner.x, corner.y, 0);
+        box.AddPoint(Point2d(p.x, p.y));
+    }
+    return box;
+}
+
 // The picture's one view painted onto canvas; the window it showed.
 Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, ObjectId blockId,
                        ObjectIdList ids, Canvas& canvas)
@@ -385,7 +404,8 @@ Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, Object
             const double worldPerPx =
                 std::max((window.Max().x - window.Min().x) / picture.size.cx,
                          (window.Max().y - window.Min().y) / picture.size.cy);
-            ids = index->Query(window, kCullMarginPx * worldPerPx);
+            ids = index->Query(WorldBoxOfTurned(window, picture.twistRad),
+                               kCullMarginPx * worldPerPx);
         }
     } else if (picture.frozenLayers.empty()) {
         window = FittedWindow(db, ids, picture.overlay, picture.viewDirection);
@@ -395,7 +415,9 @@ Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, Object
     }
 
     if (window.IsValid()) {
-        const Matrix3d toPixel = WindowToPixel(window, picture.size);
+        Matrix3d toPixel = WindowToPixel(window, picture.size);
+        if (picture.twistRad != 0.0)
+            toPixel = toPixel * Matrix3d::Rotation(picture.twistRad, Vector3d(0, 0, 1));
         const double contrast = picture.colours == PictureColours::Paper ? kPaperContrast : 1.0;
         CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
         draw.KeepContrast(contrast);
@@ -489,6 +511,7 @@ void PaintSheetViewports(const Database& db, const DrawingPicture& picture, cons
         one.overlay = nullptr;
         one.viewDirection = viewport.viewDirection;
         one.frozenLayers = viewport.frozenLayers;
+        one.twistRad = viewport.twistRad;
         // Only the part on the canvas is drawn, through the part of the view's window it shows.
         const std::optional<Extents2d> whole = PaneWindow(
             {{0, 0}, {1, 1}, viewport.viewDirection, {}, viewport.view}, {right - left, bottom - top});

@@ -57,7 +57,8 @@ struct SheetViewport {
     Extents2d paper;
     Vector3d viewDirection{0, 0, 1};
     ObjectIdList frozenLayers{};
-    std::optional<PaneView> view{};
+    std::optional<PaneView> view{};  // with a twist, its centre in the turned coordinates
+    double twistRad = 0.0;           // the model turned so on paper, as the view's twist turns it
 };
 
 struct DrawingPicture {
@@ -80,6 +81,9 @@ struct DrawingPicture {
     // Layers frozen in the viewport pictured alone (a model-space viewport's freeze list): not
     // drawn, as layers frozen in the drawing are not.
     ObjectIdList frozenLayers{};
+    // The plan turned by this angle about the origin before it is pictured (a layout viewport's
+    // twist): window is then in the turned coordinates.
+    double twistRad = 0.0;
     // Viewports side by side: each pane pictured in its place on its own view, framed by a thin
     // grey line, instead of the one view above (window, viewDirection and frozenLayers then
     // unused; the overlay shows in every pane, seen along its direction). Empty: one view.
@@ -138,10 +142,12 @@ HOST_API Result<std::size_t> WriteDrawingPicture(const Database& db, const Drawi
 // pixels. Colour 7 and ByBlock at the top level are drawn black on a light background and white
 // on a dark one; entities on frozen or off layers are left out, and so are kinds without a
 // drawing (images). Construction lines and rays run across the whole canvas; they add nothing
-// to DrawnExtents, so a fitted picture is fitted to the rest.
+// to DrawnExtents, so a fitted picture is fitted to the rest. Entities on viewportFrozen (a
+// layout viewport's own freezes) are left out too.
 HOST_API void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
                             const Matrix3d& worldToPixel, Rgb background = {255, 255, 255},
-                            double pixelsPerMm = 96.0 / 25.4);
+                            double pixelsPerMm = 96.0 / 25.4,
+                            const ObjectIdList& viewportFrozen = {});
 
 // The matrix that shows window centred in a picture of size pixels, in proportion, with Y up.
 HOST_API Matrix3d WindowToPixel(const Extents2d& window, SizePx size);

@@ -12,6 +12,7 @@
 #include "host/editor/drawing_render.h"
 #include "host/editor/plot_devices.h"
 #include "host/editor/view.h"
+#include "host/geom/matrix.h"
 #include "host/ui/canvas.h"
 #include "host/ui/raster_files.h"
 
@@ -133,6 +134,23 @@ Extents2d ModelWindowOf(const Viewport& viewport, const Extents2d& paperWindow)
     return Extents2d(toModel(paperWindow.Min()), toModel(paperWindow.Max()));
 }
 
+// Model space to the image's pixels through the viewport: a twisted view shows the model turned
+// about its target by the twist.
+Matrix3d ModelToPixel(const Viewport& viewport, const Extents2d& paperWindow, SizePx image)
+{
+    if (viewport.TwistRad() == 0.0)
+        return WindowToPixel(ModelWindowOf(viewport, paperWindow), image);
+    const double modelPerPaper = viewport.ViewHeight() / viewport.Height();
+    auto toDisplay = [&](const Point2d& p) {
+        return Point2d(viewport.ViewCenter().x + (p.x - viewport.CenterPoint().x) * modelPerPaper,
+                       viewport.ViewCenter().y + (p.y - viewport.CenterPoint().y) * modelPerPaper);
+    };
+    const Extents2d displayWindow(toDisplay(paperWindow.Min()), toDisplay(paperWindow.Max()));
+    return WindowToPixel(displayWindow, image) *
+           Matrix3d::Rotation(viewport.TwistRad(), Vector3d(0, 0, 1)) *
+           Matrix3d::Translation(Point3d::kOrigin - viewport.ViewTarget());
+}
+
 RectPx PixelsOf(const Viewport& viewport, const Extents2d& window, SizePx image)
 {
     const double perUnit = image.cx / (window.Max().x - window.Min().x);
@@ -160,10 +178,9 @@ void DrawPlot(const Database& db, const SpaceContents& contents, const PlotPlace
             !(viewport->ViewHeight() > 0.0))
             continue;
         const RectPx clip = PixelsOf(*viewport, placement.window, image);
-        const Extents2d modelWindow = ModelWindowOf(*viewport, placement.window);
         canvas.SetClip(&clip);
-        PaintEntities(db, modelEntities, canvas, WindowToPixel(modelWindow, image),
-                      {255, 255, 255}, pixelsPerMm);
+        PaintEntities(db, modelEntities, canvas, ModelToPixel(*viewport, placement.window, image),
+                      {255, 255, 255}, pixelsPerMm, viewport->FrozenLayers());
         canvas.SetClip(nullptr);
     }
 }

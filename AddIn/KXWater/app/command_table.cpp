@@ -3,6 +3,7 @@
 // in group Water and attaches the layout watcher. The commands without a body yet stand in.
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/records/layout_watcher.h"
+#include "AddIn/KXWater/sheet/layout_viewport.h"
 #include "AddIn/KXWater/sheet/model_alignment.h"
 #include "AddIn/KXWater/ui/frame_commands.h"
 #include "AddIn/KXWater/ui/frame_dialog.h"
@@ -16,7 +17,6 @@ constexpr unsigned kTransparent = 1;
 constexpr host::CommandFlags kNoHistory = host::CommandFlags::NoHistory;
 constexpr wchar_t kGroup[] = L"Water";
 constexpr char kFile[] = "AddIn/KXWater/app/command_table.cpp";
-constexpr char kViewports[] = "Water viewports on layouts";
 constexpr char kFlagMarks[] = "Flag marks in water viewports";
 constexpr char kRouteDims[] = "Route dimensions in water viewports";
 constexpr char kAnnotationDialog[] = "Water annotation settings dialogs";
@@ -29,9 +29,9 @@ constexpr FrameCommand kCommands[] = {
      kNoHistory},
     {kGroup, L"Kx_Water_Angle", kTransparent, kxwater::CommandWaterAngle, "", 0, nullptr, nullptr,
      kNoHistory},
-    {kGroup, L"Kx_Water_Viewport", kTransparent, nullptr, kViewports, 0, nullptr, nullptr,
-     kNoHistory},
-    {kGroup, L"Kx_Water_Layout", kTransparent, nullptr, kViewports, 0, nullptr, nullptr,
+    {kGroup, L"Kx_Water_Viewport", kTransparent, kxwater::CommandWaterViewport, "", 0, nullptr,
+     nullptr, kNoHistory},
+    {kGroup, L"Kx_Water_Layout", kTransparent, kxwater::CommandWaterLayout, "", 0, nullptr, nullptr,
      kNoHistory},
     {kGroup, L"Kx_Water_aFlgMark", kTransparent, nullptr, kFlagMarks, 0, nullptr, nullptr,
      kNoHistory},

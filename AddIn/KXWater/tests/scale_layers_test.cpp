@@ -12,7 +12,10 @@
 #include "AddIn/shared/xdata_strings.h"
 
 #include "host/db/open.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/host_commands/host_commands.h"
 #include "host/editor/layout_manager.h"
+#include "host/ui/input_queue.h"
 
 namespace kxwater {
 namespace {
@@ -157,6 +160,27 @@ TEST_F(ScaleLayers, TheWatcherAppliesTheSpaceEnteredAndAgainWhenTheSwitchStaysOn
     watcher.OnCommandWillStart(L"layout_control");
     watcher.OnCommandWillStart(L"LINE");
     EXPECT_EQ(ScaleStates(), std::vector<bool>(6, false));
+}
+
+TEST_F(ScaleLayers, TheTabSwitchTypedAsTheHostCommandReachesTheAttachedWatcher)
+{
+    WriteIni(L"OFF");
+    Record(L"500");
+    host::RegisterHostCommands();
+    AttachLayoutWatcher();
+    auto run = [](const wchar_t* layout) {
+        host::InputQueue::Get().Push(host::TypedText{L"LAYOUT_CONTROL"});
+        host::InputQueue::Get().Push(host::TypedText{layout});
+        (void)host::RunCommandPromptUntilIdle();
+    };
+    run(L"Layout1");
+    EXPECT_EQ(ScaleStates(), std::vector<bool>(6, false)) << "a layout thaws all six";
+    run(L"Model");
+    EXPECT_EQ(ScaleStates(), (std::vector<bool>{true, true, true, true, false, false}));
+    DetachLayoutWatcher();
+    run(L"Layout1");
+    EXPECT_EQ(ScaleStates(), (std::vector<bool>{true, true, true, true, false, false}))
+        << "no watcher after the unload";
 }
 
 }  // namespace

@@ -228,6 +228,9 @@ TEST(ScriptParser, TypedInputKeepsWhatWasWrittenAndHowItWasMeant)
           {K::Word, L"'ZOOM", L"'ZOOM"},
           {K::Word, L"-LAYER", L"-LAYER"}}},
         {L"3DFACE", {{K::Word, L"3DFACE", L"3DFACE"}}},
+        {L"@layout \"Layout 1\"",
+         {{K::Word, L"LAYOUT_CONTROL", L"@layout \"Layout 1\""},
+          {K::String, L"Layout 1", L"@layout \"Layout 1\""}}},
         {L"10,20", {{K::Point, L"10,20", L"10,20"}}},
         {L"10,20,5", {{K::Point, L"10,20,5", L"10,20,5"}}},
         {L"-1.5,2e1", {{K::Point, L"-1.5,2e1", L"-1.5,2e1"}}},
@@ -427,7 +430,7 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
          L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
          L"@new, @save, @close, @activate, @picture, @load, @wait, @hold, @release, "
-         L"@foreign-window, @view or @fails)"},
+         L"@foreign-window, @view, @layout or @fails)"},
         {L"@view", L"a.scr:1: @view: missing argument: expected zoom (the view's pixels follow "
                    L"its zoom) or fixed (a unit a pixel)"},
         {L"@view zoom 2", L"a.scr:1: @view: expected nothing more, got \"2\""},
@@ -435,6 +438,8 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: @picture: missing argument: expected a file name like \"tip.png\""},
         {L"@picture shown tip.png size 400x300",
          L"a.scr:1: @picture: expected nothing more, got \"size\""},
+        {L"@layout", L"a.scr:1: @layout: expected a layout name like \"Layout1\""},
+        {L"@layout \"A\" \"B\"", L"a.scr:1: @layout: expected a layout name like \"Layout1\""},
         {L"@foreign-window",
          L"a.scr:1: @foreign-window: missing argument: expected a window class like "
          L"\"KXAManager32Class\""},

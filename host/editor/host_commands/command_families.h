@@ -17,6 +17,7 @@ void AddPurgeCommand(CommandStack& stack);
 void AddScriptCommand(CommandStack& stack);
 void AddUndoCommands(CommandStack& stack);
 void AddViewCommands(CommandStack& stack);
+void AddLayoutCommands(CommandStack& stack);
 void AddReferenceEditCommands(CommandStack& stack);
 void AddWindowModuleCommands(CommandStack& stack);
 void AddIfcExportCommand(CommandStack& stack);

@@ -1,5 +1,5 @@
-// COPY (and DROPGEOM), MOVE, ROTATE, SCALE, MIRROR, ARRAY (rectangular, and -ARRAY), ERASE,
-// EXPLODE and STRETCH.
+// COPY (and DROPGEOM), MOVE, ROTATE (a viewport's clip boundary turns its viewport along),
+// SCALE, MIRROR, ARRAY (rectangular, and -ARRAY), ERASE, EXPLODE and STRETCH.
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
@@ -8,6 +8,7 @@
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
 #include "host/editor/host_commands/stretch.h"
+#include "host/editor/layout_spaces.h"
 #include "host/editor/prompts.h"
 
 #include <cmath>
@@ -101,7 +102,9 @@ void Apply(Database& db, const ObjectIdList& ids, const Matrix3d& m, bool copy)
 // carrying a copy instead. ask reads the amount, matrixFor turns its answer into the matrix.
 template <class MatrixFor>
 void RunAboutBasePoint(const wchar_t* prompt, unsigned flags, const wchar_t* copyNotice,
-                       Answer<double> (*ask)(const PromptOptions&), MatrixFor matrixFor)
+                       Answer<double> (*ask)(const PromptOptions&), MatrixFor matrixFor,
+                       void (*carried)(const ObjectIdList&, const Answer<double>&,
+                                       const Point3d&) = nullptr)
 {
     auto chosen = ChooseObjects();
     if (!chosen)
@@ -126,6 +129,8 @@ void RunAboutBasePoint(const wchar_t* prompt, unsigned flags, const wchar_t* cop
             continue;
         }
         Apply(*db, ids, matrixFor(amount, base.value), copy);
+        if (carried != nullptr && !copy)
+            carried(ids, amount, base.value);
         return;
     }
 }
@@ -137,6 +142,11 @@ void RunRotate()
                       [](const Answer<double>& angle, const Point3d& base) {
                           const double radians = angle.status == Status::Normal ? angle.value : 0.0;
                           return Matrix3d::Rotation(radians, Vector3d(0, 0, 1), base);
+                      },
+                      // A viewport's clip boundary turned takes its viewport along.
+                      [](const ObjectIdList& ids, const Answer<double>& angle, const Point3d& base) {
+                          if (angle.status == Status::Normal)
+                              TurnViewportsWithBoundaries(ids, base, angle.value);
                       });
 }
 

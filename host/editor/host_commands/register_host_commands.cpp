@@ -17,6 +17,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddScriptCommand(stack);
     AddUndoCommands(stack);
     AddViewCommands(stack);
+    AddLayoutCommands(stack);
     AddReferenceEditCommands(stack);
     AddWindowModuleCommands(stack);
     AddIfcExportCommand(stack);

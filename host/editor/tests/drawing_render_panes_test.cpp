@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -259,6 +260,29 @@ TEST_F(PanesPictureTest, ALayoutShowsModelSpaceInItsViewportOnThePaper)
     ASSERT_TRUE(cutImage);
     EXPECT_EQ(CountIn(*cutImage, 0, 266, redInk), 0);
     EXPECT_GT(CountIn(*cutImage, 268, 400, redInk), 100);
+}
+
+TEST_F(PanesPictureTest, ATwistedViewportShowsTheModelTurnedOnThePaper)
+{
+    (void)AddLayer(L"RED", 1);
+    AddLine({0, 0, 0}, {1000, 0, 0}, L"RED");
+    DrawingPicture picture;
+    picture.size = {400, 200};
+    picture.block = m_db.PaperSpaceId();
+    picture.window = Extents2d({0, 0}, {400, 200});
+    // Turned a quarter: the line's middle (500, 0) lies at (0, 500) in the turned coordinates.
+    picture.sheetViewports = {{Extents2d({200, 0}, {400, 200}), {0, 0, 1}, {},
+                               PaneView{{0, 500}, 1000}, std::numbers::pi / 2}};
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "drawing_render_panes";
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "layout_twisted.png";
+    ASSERT_EQ(RenderDrawing(m_db, picture, path), Status::Ok);
+    auto image = ReadImageFile(PathToText(path));
+    ASSERT_TRUE(image);
+    const Rgb redInk{255, 0, 0};
+    EXPECT_GT(CountIn(*image, 297, 303, redInk), 150) << "the line runs up the viewport";
+    EXPECT_EQ(CountIn(*image, 201, 294, redInk), 0);
+    EXPECT_EQ(CountIn(*image, 306, 399, redInk), 0);
 }
 
 }  // namespace

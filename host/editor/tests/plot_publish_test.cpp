@@ -11,8 +11,10 @@
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/viewport.h"
+#include "host/db/layer_record.h"
 #include "host/db/layout.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/layout_manager.h"
 #include "host/editor/view.h"
 #include "host/editor/tests/document_fixture.h"
@@ -25,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 namespace host {
@@ -362,6 +365,58 @@ TEST_F(PlotPublishTest, APaperLayoutDrawsModelSpaceInsideItsViewportOnly)
         }
     EXPECT_GT(inside, 150) << "the line runs across the viewport";
     EXPECT_EQ(outside, 0) << "nothing of model space beyond the viewport's frame";
+}
+
+// The same sheet with its viewport twisted a quarter and one layer frozen in it: the model's
+// horizontal line shows upright through the viewport's centre, the frozen layer's line not at all.
+TEST_F(PlotPublishTest, AViewportsTwistTurnsTheModelAndItsFrozenLayersStayOut)
+{
+    auto layers = OpenForWrite<LayerTable>(Db().LayerTableId());
+    const ObjectId hidden = *layers->Add(std::make_unique<LayerRecord>(L"HIDDEN"));
+    layers.Close();
+    (void)AddTo(Db().ModelSpaceId(),
+                std::make_unique<Line>(Point3d(-1000, 0, 0), Point3d(1000, 0, 0)));
+    auto frozen = std::make_unique<Line>(Point3d(50, -1000, 0), Point3d(50, 1000, 0));
+    ASSERT_EQ(frozen->SetLayer(L"HIDDEN"), Status::Ok);
+    (void)AddTo(Db().ModelSpaceId(), std::move(frozen));
+    auto sheet = std::make_unique<Viewport>();
+    (void)sheet->SetCenterPoint({200, 150, 0});
+    (void)sheet->SetWidth(400);
+    (void)sheet->SetHeight(300);
+    (void)sheet->SetViewCenter({200, 150});
+    (void)sheet->SetViewHeight(300);
+    (void)AddTo(Db().PaperSpaceId(), std::move(sheet));
+    auto view = std::make_unique<Viewport>();
+    (void)view->SetCenterPoint({100, 150, 0});
+    (void)view->SetWidth(200);
+    (void)view->SetHeight(300);
+    (void)view->SetViewCenter({0, 0});
+    (void)view->SetViewHeight(300);
+    (void)view->SetTwistRad(std::numbers::pi / 2);
+    (void)view->FreezeLayers({hidden});
+    (void)view->SetOn(true);
+    (void)AddTo(Db().PaperSpaceId(), std::move(view));
+    PlotSettings settings = RasterSettings(L"BMP.pc3");
+    settings.paperWidth = 400;
+    settings.paperHeight = 300;
+    settings.plotType = PlotType::Layout;
+    ASSERT_EQ(PlotToFile(Db(), {FindLayout(Db(), L"Layout1"), settings, m_root / "twisted.bmp",
+                                L"a.dxf", {}}),
+              Status::Ok);
+    const std::string bmp = Bytes(m_root / "twisted.bmp");
+    auto dark = [&](int x, int yFromTop) {
+        const std::size_t at = 54 + static_cast<std::size_t>(299 - yFromTop) * 1200 + x * 3;
+        return static_cast<unsigned char>(bmp[at]) < 128;
+    };
+    int upright = 0, across = 0;
+    for (int y = 10; y < 290; ++y)
+        for (int x = 97; x <= 103; ++x)
+            upright += dark(x, y) ? 1 : 0;
+    for (int x = 10; x < 90; ++x)
+        for (int y = 0; y < 300; ++y)
+            across += dark(x, y) ? 1 : 0;
+    EXPECT_GT(upright, 250) << "the horizontal model line shows upright";
+    EXPECT_EQ(across, 0) << "the frozen layer's line and nothing else left of it";
 }
 
 }  // namespace
