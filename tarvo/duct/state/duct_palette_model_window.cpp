@@ -140,6 +140,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_systemList;
         case DuctPaletteField::EL:
             return &m_elList;
+        case DuctPaletteField::HatchPattern:
+            return &m_hatchList;
         default:
             return nullptr;
     }

@@ -3,7 +3,7 @@
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists and texts the model holds (FL, EL,
-// riser, system, level interval) are never asked of it.
+// riser, system, hatch pattern, level interval) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -16,6 +16,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/drag/clearance_height.h"
+#include "tarvo/duct/drag/hatch_pattern_name.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
@@ -367,6 +368,22 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the system list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the hatch pattern chosen is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_hatchList.Fill({L"ANSI31", L"ANSI37"});
+             model.m_hatchList.Choose(1);
+             const std::wstring hatch = DuctCore_GetHatchPatternName();
+             model.m_pWindow = nullptr;
+             if (hatch != L"ANSI37")
+                 return ::testing::AssertionFailure() << "hatch " << host::ToUtf8(hatch);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::HatchPattern);
+                 asked != 0)
+                 return ::testing::AssertionFailure()
+                        << "the window was asked " << asked << " times about the hatch list";
              return ::testing::AssertionSuccess();
          }},
         {"the level interval of a linked section's reference lines is the model's",
