@@ -23,6 +23,7 @@ constexpr HeldList kHeldLists[] = {
     {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
     {ids::kELList, tarvo::duct::DuctPaletteField::EL},
     {ids::kHatchPatternList, tarvo::duct::DuctPaletteField::HatchPattern},
+    {ids::kEqualWidthList, tarvo::duct::DuctPaletteField::EqualWidth},
     {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval}};
 
 // The control that shows the model's list of field; 0 none.

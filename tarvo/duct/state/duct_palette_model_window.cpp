@@ -142,6 +142,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_elList;
         case DuctPaletteField::HatchPattern:
             return &m_hatchList;
+        case DuctPaletteField::EqualWidth:
+            return &m_equalWidthList;
         default:
             return nullptr;
     }
