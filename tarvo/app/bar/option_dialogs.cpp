@@ -217,7 +217,9 @@ void CopyDuctOptions(const DuctOptionValues& v)
         p.Select(407, v.combo407);
         p.Notify(407, kSelChange);
     } else {
+        // The typed ratio reaches the palette's model as the user's typing does.
         p.SetText(407, v.text407);
+        p.Notify(407, host::notify::kComboEditChange);
     }
     p.SelectIfChosen(403, v.combo403);
     p.Notify(403, kSelChange);

@@ -146,7 +146,7 @@ TEST_F(BarOptionsTest, DuctOptionsAreCopiedInThePalettesOrderWithTheCustomerGrou
         v.combo443 = 1;
         v.check498 = 1;
         v.combo407 = -1;
-        v.text407 = L"300";  // no index: the text goes in without a notification
+        v.text407 = L"300";  // no index: the text goes in as typed
         v.combo403 = 2;
         v.combo404 = -1;
         v.check448 = 1;
@@ -162,10 +162,14 @@ TEST_F(BarOptionsTest, DuctOptionsAreCopiedInThePalettesOrderWithTheCustomerGrou
         NotificationLog sent, posted;
     };
     const Case cases[] = {
-        {false, false, {{443, kSel}, {403, kSel}, {404, kSel}, {412, kClicked}}, {{448, kClicked}}},
+        {false,
+         false,
+         {{443, kSel}, {407, kEditChange}, {403, kSel}, {404, kSel}, {412, kClicked}},
+         {{448, kClicked}}},
         {true,
          true,
          {{443, kSel},
+          {407, kEditChange},
           {403, kSel},
           {404, kSel},
           {412, kClicked},

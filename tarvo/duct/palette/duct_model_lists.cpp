@@ -17,12 +17,14 @@ struct HeldList {
     tarvo::duct::DuctPaletteField field;
 };
 
-constexpr HeldList kHeldLists[] = {{ids::kFLList, tarvo::duct::DuctPaletteField::FL},
-                                   {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
-                                   {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
-                                   {ids::kELList, tarvo::duct::DuctPaletteField::EL},
-                                   {ids::kLevelIntervalEdit,
-                                    tarvo::duct::DuctPaletteField::LevelInterval}};
+constexpr HeldList kHeldLists[] = {
+    {ids::kFLList, tarvo::duct::DuctPaletteField::FL},
+    {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
+    {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
+    {ids::kELList, tarvo::duct::DuctPaletteField::EL},
+    {ids::kHatchPatternList, tarvo::duct::DuctPaletteField::HatchPattern},
+    {ids::kEqualWidthList, tarvo::duct::DuctPaletteField::EqualWidth},
+    {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval}};
 
 // The control that shows the model's list of field; 0 none.
 int HeldControl(tarvo::duct::DuctPaletteField field)

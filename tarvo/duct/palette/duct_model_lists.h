@@ -1,7 +1,8 @@
 // The palette's lists and texts the model holds (DuctPaletteModel::ModelList: the FL list 406,
-// the EL list 460, the riser list 403, the system list; ModelText: the level-interval edit 269) as views of the
-// model: the palette changes the model and shows it here, and takes the user's choice in the
-// control back into the model. Main thread only.
+// the EL list 460, the riser list 403, the system list, the hatch list 436, the equal-width list
+// 407; ModelText: the level-interval edit 269) as views of the model: the palette changes the
+// model and shows it here, and takes the user's choice in the control back into the model. Main
+// thread only.
 #pragma once
 
 #include "tarvo/duct/state/duct_palette_window.h"

@@ -81,8 +81,7 @@ host::LResult CDuctView::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
         static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kHatchPatternList) {
-        FillHatchPatterns(
-            tarvo::duct::controls::Selection(Item(tarvo::duct::duct_view::kHatchPatternList)));
+        FillHatchPatterns(m_hatchList.Chosen());
         DrawHatchPreview();
     }
     if (m.id == host::msg::kDrawItem) {

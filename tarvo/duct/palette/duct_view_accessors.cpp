@@ -72,7 +72,7 @@ double CDuctView::GetSelectedFloorLevel(int listId, const host::StringList& name
 
 int CDuctView::GetHatchPatternIndex() const
 {
-    return ctl::Selection(Item(ids::kHatchPatternList));
+    return m_hatchList.Chosen();
 }
 
 void CDuctView::GetFlexSuffix(std::wstring& suffix) const
@@ -140,12 +140,12 @@ void CDuctView::EnableHatchPatternList(int enable)
 
 void CDuctView::SelectHatchPatternByName(const std::wstring& name)
 {
-    const host::WindowHandle list = Item(ids::kHatchPatternList);
-    const int found = ctl::FindPrefix(list, name);
+    const int found = m_hatchList.FindStarting(name);
     if (found < 0)
         return;
-    ctl::Select(list, found);
-    m_strHatchPattern = ctl::ItemText(list, found);
+    m_hatchList.Choose(found);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::HatchPattern);
+    m_strHatchPattern = m_hatchList.Row(found);
     // The preview frame paints the chosen pattern.
     if (const host::WindowHandle preview = Item(390); preview.Exists())
         preview.Invalidate();

@@ -6,6 +6,7 @@
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -44,12 +45,12 @@ std::wstring HatchPatternFolder(const std::wstring& routeFolder)
     return parts + routeFolder + L"\\";
 }
 
-void RefillHatchList(host::WindowHandle list, const host::StringList& names, int row)
+// The model's hatch list takes names with row chosen (none outside them), and list 436 shows it.
+void RefillHatchList(CDuctView& palette, const host::StringList& names, int row)
 {
-    ctl::Reset(list);
-    for (const std::wstring& name : names)
-        (void)ctl::Add(list, name);
-    ctl::Select(list, row);
+    palette.m_hatchList.Fill(names);
+    palette.m_hatchList.Choose(row);
+    tarvo::duct::ShowModelList(palette, tarvo::duct::DuctPaletteField::HatchPattern);
 }
 
 }  // namespace
@@ -113,8 +114,8 @@ void CDuctView::FillHatchPatterns(int patternIndex)
             lists.displayNames.push_back(shownName);
             lists.patternNames.push_back(row.size() > 1 ? row[1] : std::wstring());
         }
-        RefillHatchList(list, lists.displayNames, patternIndex);
-        const std::wstring shown = ctl::SelectedText(list);
+        RefillHatchList(*this, lists.displayNames, patternIndex);
+        const std::wstring shown = m_hatchList.ChosenText();
         m_strHatchPattern.clear();
         for (std::size_t i = 0; i < lists.displayNames.size(); ++i) {
             if (lists.displayNames[i] != shown)
@@ -136,7 +137,7 @@ void CDuctView::FillHatchPatterns(int patternIndex)
     if (!hatchSwitch) {
         lists.displayNames = {kNoHatchName, kSwitchOffPatternName};
         lists.patternNames = {kNoHatchName, kAnsi31Name};
-        RefillHatchList(list, lists.displayNames, 0);
+        RefillHatchList(*this, lists.displayNames, 0);
         m_strHatchPattern = m_nHatchKind == kAnsi31Kind ? kAnsi31Name : kNoHatchName;
         engine.currentHatchName = m_strHatchPattern;
     }

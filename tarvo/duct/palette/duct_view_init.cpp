@@ -331,9 +331,9 @@ bool CDuctView::OnInit()
             init.Check(ids::kEqualConnectCheck, !ormund);
             init.Hide(bid::kEqualConnectEdit);
             init.Show(ids::kEqualWidthList);
-            init.Fill(ids::kEqualWidthList,
-                      {tarvo::LoadText(res::kEqualWidthEven), kEqualWidthSplit});
-            ctl::Select(Item(ids::kEqualWidthList), ormund ? 1 : 0);
+            m_equalWidthList.Fill({tarvo::LoadText(res::kEqualWidthEven), kEqualWidthSplit});
+            m_equalWidthList.Choose(ormund ? 1 : 0);
+            tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::EqualWidth);
         }
         if (options.trapezoidElbow) {
             init.Show(bid::kTrapezoidCheck);

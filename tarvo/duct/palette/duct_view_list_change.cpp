@@ -120,7 +120,7 @@ void ListChange::Run(const std::wstring& partsFolder, const std::wstring& value)
         m_palette.UpdateMaterialCombos(m_defaults);
         return MergeRouteStart(RouteLists().rtZaisitu);
     case ids::kHatchPatternList:
-        m_palette.FillHatchPatterns(ctl::Selection(List()));
+        m_palette.FillHatchPatterns(m_palette.m_hatchList.Chosen());
         return;
     case ids::kSystemList:
         m_palette.OnSystemChanged(m_defaults);

@@ -105,7 +105,8 @@ void DuctCore_EvenConnectLastPair(dragdata* /*drag*/, const host::ObjectIdList& 
     if (!palette->FieldChecked(tarvo::duct::DuctPaletteField::EqualConnect))
         return;
     double pitch = 0.0;
-    if (palette->HasField(tarvo::duct::DuctPaletteField::EqualWidth)) {
+    // The ratio applies where the palette offers one (its list has rows).
+    if (palette->m_equalWidthList.Count() > 0) {
         int resetIndex = -1;
         pitch = tarvo::duct::EvenConnectPitch(
             palette->FieldText(tarvo::duct::DuctPaletteField::EqualWidth),

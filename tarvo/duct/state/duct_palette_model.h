@@ -69,8 +69,9 @@ struct DuctPaletteModel {
     // ModelText) shown.
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
-    // The list of field the model holds (FL, EL, Riser, System); null for a field only the window
-    // has. The field routines above answer and change such a list here, never asking the window.
+    // The list of field the model holds (FL, EL, Riser, System, HatchPattern, EqualWidth); null
+    // for a field only the window has. The field routines above answer and change such a list
+    // here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
     // The text of field the model holds (LevelInterval); null for any other field. FieldText and
@@ -145,6 +146,13 @@ struct DuctPaletteModel {
     std::wstring m_strMaterial;
     int m_nStandKind = 0;
     std::wstring m_strHatchPattern;
+    // The hatch patterns of list 436 by their shown names, and the one chosen; m_strHatchPattern
+    // is the pattern the route hatches with.
+    DuctPaletteList m_hatchList;
+    // The ratios of an even connection offered in list 407 (均等, 1:2:1), the one chosen and the
+    // text its field shows (a ratio chosen or a spacing typed). Empty while the palette offers
+    // no even connection.
+    DuctPaletteList m_equalWidthList;
     int m_bRightAngle = 0;
     std::wstring m_strSystem;
     // The system names of the customer variant RVM and the one chosen; m_strSystem its text.

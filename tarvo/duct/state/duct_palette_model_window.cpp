@@ -140,6 +140,10 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_systemList;
         case DuctPaletteField::EL:
             return &m_elList;
+        case DuctPaletteField::HatchPattern:
+            return &m_hatchList;
+        case DuctPaletteField::EqualWidth:
+            return &m_equalWidthList;
         default:
             return nullptr;
     }

@@ -3,7 +3,7 @@
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists and texts the model holds (FL, EL,
-// riser, system, level interval) are never asked of it.
+// riser, system, hatch pattern, equal width, level interval) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -16,9 +16,12 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/drag/clearance_height.h"
+#include "tarvo/duct/drag/hatch_pattern_name.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/piece/route_engine_handovers.h"
+#include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/route/route_commit.h"
@@ -64,6 +67,11 @@ public:
         return Asked(field), L"9999";
     }
     int FieldRow(duct::DuctPaletteField field) const override { return Asked(field), 7; }
+    // The even-connection switch is on, so that the ratio beside it is read.
+    bool FieldChecked(duct::DuctPaletteField field) const override
+    {
+        return Asked(field), field == duct::DuctPaletteField::EqualConnect;
+    }
     int FieldCount(duct::DuctPaletteField field) const override { return Asked(field), 9; }
     std::wstring FieldItemText(duct::DuctPaletteField field, int /*row*/) const override
     {
@@ -91,6 +99,18 @@ private:
     int Asked(duct::DuctPaletteField field) const { return ++m_asked[field]; }
     mutable std::map<duct::DuctPaletteField, int> m_asked;
 };
+
+// The spacing the even connection of a route's last pair was given; -1 before a call.
+double& EvenConnectPitchGiven()
+{
+    static double pitch = -1.0;
+    return pitch;
+}
+bool RecordEvenConnectPitch(host::ObjectId, host::ObjectId, int, double pitch, int)
+{
+    EvenConnectPitchGiven() = pitch;
+    return true;
+}
 
 class DuctModelRouteTest : public TarvoTest {
 protected:
@@ -367,6 +387,46 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the system list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the hatch pattern chosen is the model's, never asked of the window",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_hatchList.Fill({L"ANSI31", L"ANSI37"});
+             model.m_hatchList.Choose(1);
+             const std::wstring hatch = DuctCore_GetHatchPatternName();
+             model.m_pWindow = nullptr;
+             if (hatch != L"ANSI37")
+                 return ::testing::AssertionFailure() << "hatch " << host::ToUtf8(hatch);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::HatchPattern);
+                 asked != 0)
+                 return ::testing::AssertionFailure()
+                        << "the window was asked " << asked << " times about the hatch list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the even connection of equipment and a piece takes the model's equal-width text",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_equalWidthList.Fill({L"均等", L"1:2:1"});
+             model.m_equalWidthList.Choose(-1);
+             model.m_equalWidthList.SetShown(L"300");
+             duct::SetEvenConnectRoutine(&RecordEvenConnectPitch);
+             EvenConnectPitchGiven() = -1.0;
+             const host::ObjectId equipment =
+                 builder->PartAt(L"KK-001", {0, 9000, 0}, {{0, 9000, 0}}, 0);
+             const host::ObjectId piece =
+                 builder->Piece(L"RT-009", {0, 9000, 0}, {1000, 9000, 0}, 2);
+             DuctCore_EvenConnectLastPair(nullptr, {equipment, piece}, &model);
+             duct::SetEvenConnectRoutine(nullptr);
+             model.m_pWindow = nullptr;
+             if (EvenConnectPitchGiven() != 300.0)
+                 return ::testing::AssertionFailure() << "spacing " << EvenConnectPitchGiven();
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::EqualWidth);
+                 asked != 0)
+                 return ::testing::AssertionFailure()
+                        << "the window was asked " << asked << " times about the ratio list";
              return ::testing::AssertionSuccess();
          }},
         {"the level interval of a linked section's reference lines is the model's",

@@ -87,6 +87,8 @@ TEST_F(DuctViewHatchTest, TheTableGivesShownNamesPatternsAndPreviews)
         Palette().FillHatchPatterns(c.row);
         EXPECT_EQ(Items(ids::kHatchPatternList), c.shown);
         EXPECT_EQ(Chosen(ids::kHatchPatternList), c.chosen);
+        EXPECT_EQ(Palette().m_hatchList.Rows(), c.shown) << "the list shows the model's";
+        EXPECT_EQ(Palette().m_hatchList.Chosen(), c.chosen);
         EXPECT_EQ(Palette().m_strHatchPattern, c.pattern);
         const std::wstring engine = *c.pattern == L'\0' ? L"None" : c.pattern;
         EXPECT_EQ(duct::DuctEngine().currentHatchName, engine) << "the engine hatches with it";
@@ -179,6 +181,7 @@ TEST_F(DuctViewHatchTest, ChoosingARowTakesItsPatternFromTheTable)
                           .value = std::wstring(L"格子")};
     ASSERT_TRUE(Palette().ApplyAction(choose));
     EXPECT_EQ(Palette().m_strHatchPattern, L"ANSI37");
+    EXPECT_EQ(Palette().m_hatchList.ChosenText(), L"格子") << "the user's choice is the model's";
     EXPECT_EQ(duct::HatchPreviewFile(), kHatchRouteFolder + L"ANSI37.dxf");
     choose.value = 0;
     ASSERT_TRUE(Palette().ApplyAction(choose));

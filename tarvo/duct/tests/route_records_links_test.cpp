@@ -154,7 +154,7 @@ TEST_F(RouteRecordsLinksTest, TheLastPairOfEquipmentAndAPieceIsEvenlyConnected)
         SCOPED_TRACE(c.what);
         EvenConnectCalls().clear();
         Choose(ids::kEqualWidthList, -1);
-        (void)Control(ids::kEqualWidthList).SetText(c.ratio);
+        SetText(ids::kEqualWidthList, c.ratio);
         SetChecked(ids::kEqualConnectCheck, c.checked);
         Settings().ormundCustomer = c.ormund;
 
