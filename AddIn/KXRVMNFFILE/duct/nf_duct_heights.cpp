@@ -57,14 +57,11 @@ bool Is(const NfDuctElement& e, const wchar_t* code)
 
 // Whether an end of vertical piece v meets fitting f in plan (for LJD440 also its branch, for
 // LJD140 and LJD150 also its middle).
+std::vector<host::Point3d> TouchPoints(const NfDuctElement& f);
+
 bool Touches(const NfDuctElement& v, const NfDuctElement& f)
 {
-    std::vector<host::Point3d> points{f.start, f.end};
-    if (Is(f, L"LJD440"))
-        points.push_back(f.branch);
-    if (Is(f, L"LJD140") || Is(f, L"LJD150"))
-        points.push_back(f.middle);
-    for (const host::Point3d& p : points)
+    for (const host::Point3d& p : TouchPoints(f))
         if (NfGeo_SamePlanPoint(v.start, p, kSamePointTolerance) ||
             NfGeo_SamePlanPoint(v.end, p, kSamePointTolerance))
             return true;
@@ -109,14 +106,45 @@ std::pair<double, double> Interval(const NfDuctElement& fitting, double f, doubl
     return interval;
 }
 
-void SetVerticalRange(int v)
+// The points by which Touches finds a fitting: its ends, and its branch or middle.
+std::vector<host::Point3d> TouchPoints(const NfDuctElement& f)
+{
+    std::vector<host::Point3d> points{f.start, f.end};
+    if (Is(f, L"LJD440"))
+        points.push_back(f.branch);
+    if (Is(f, L"LJD140") || Is(f, L"LJD150"))
+        points.push_back(f.middle);
+    return points;
+}
+
+// The fittings (link kind 6) by their touch points; the vertical ranges move only heights, so it
+// holds while they are set.
+kxrvmnf::NfPlanGrid FittingGrid()
+{
+    kxrvmnf::NfPlanGrid grid;
+    for (int i = 0; i < Count(); ++i)
+        if (Link(i).kind == 6)
+            for (const host::Point3d& p : TouchPoints(Element(i)))
+                grid.Add(i, p);
+    return grid;
+}
+
+void SetVerticalRange(int v, const kxrvmnf::NfPlanGrid& fittings)
 {
     NfDuctElement& piece = Element(v);
     const double c = piece.elevation;
     const double d = piece.height;
     bool startFound = false;
     bool endFound = false;
-    for (int i = 0; i < Count(); ++i) {
+    // Only a fitting with a touch point at one of the piece's ends can touch it; in element
+    // order, so the first found is the first a scan of every element finds.
+    std::vector<int> near, atEnd;
+    fittings.Candidates(piece.start, kSamePointTolerance, near);
+    fittings.Candidates(piece.end, kSamePointTolerance, atEnd);
+    near.insert(near.end(), atEnd.begin(), atEnd.end());
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    for (const int i : near) {
         if (i == v || Link(i).kind != 6)
             continue;
         const NfDuctElement& fitting = Element(i);
@@ -217,9 +245,10 @@ int NfDuct_Read3DCoords(host::ObjectId entity, NfDuctElement& element,
 bool NfDuct_SetVerticalRanges()
 {
     using namespace nf_duct_heights_detail;
+    const kxrvmnf::NfPlanGrid fittings = FittingGrid();
     for (int v = 0; v < Count(); ++v)
         if (Link(v).kind == 5)
-            SetVerticalRange(v);
+            SetVerticalRange(v, fittings);
     return true;
 }
 

@@ -58,6 +58,28 @@ TEST_F(NfDuctHeights, AVerticalPieceOnAnElbowTakesItsStartFromIt)
     EXPECT_EQ(Element(v).end.z, 3150);    // elevation + S304
 }
 
+// Of several fittings at a piece's start the first in the list decides, wherever it lies among
+// the others, and a tee's middle or a branch counts as a touch point: the fittings found by
+// their points give what a test of every fitting gives.
+TEST_F(NfDuctHeights, TheFirstFittingTouchingAPieceDecidesItsStart)
+{
+    const int far = AddElement(6, {-5000, 0, 1000}, {-4800, 0, 1100}, true, L"LJD120");
+    const int first = AddElement(6, {-200, 0, 2000}, {0, 0, 2300}, true, L"LJD120");
+    Element(first).elevation = 2150;
+    const int second = AddElement(6, {-200, 0, 2000}, {0, 0, 2400}, true, L"LJD120");
+    Element(second).elevation = 2150;
+    const int tee = AddElement(6, {600, 0, 2000}, {400, 0, 2000}, true, L"LJD140");
+    Element(tee).middle = {500, 0, 2600};
+    Element(tee).elevation = 2150;
+    const int v = Vertical(0, 2150, 1000);
+    const int onMiddle = Vertical(500, 2150, 1000);
+    NfDuct_SetVerticalRanges();
+    EXPECT_EQ(Element(v).start.z, 2300) << "the first of the two elbows";
+    EXPECT_EQ(Element(far).start.z, 1000) << "untouched";
+    EXPECT_EQ(Element(second).end.z, 2400);
+    EXPECT_EQ(Element(onMiddle).start.z, 2600) << "found by the tee's middle, its span's top";
+}
+
 TEST_F(NfDuctHeights, SlopedDuctsFollowTheirNeighbours)
 {
     const int before = AddElement(6, {-200, 0, 2900}, {0, 0, 3000}, true, L"LJD120");
