@@ -1,7 +1,7 @@
 #include "AddIn/KxKXCAL/app/command_table.h"
 
 #include "AddIn/KxKXCAL/app/stand_ins.h"
-#include "AddIn/KxKXCAL/ventilation/kanki_command.h"
+#include "AddIn/KxKXCAL/commands/area_layers.h"
 
 #include <source_location>
 
@@ -24,11 +24,6 @@ constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
 template <std::size_t Index>
 void StandIn();
 
-void RunVentilation()
-{
-    (void)Kanki_RunCommand();
-}
-
 // A row of the group; the default argument takes the line of the row that calls it.
 constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(), const char* owner,
                          std::source_location at = std::source_location::current())
@@ -42,11 +37,11 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
     Row(L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator),
     Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
-    Row(L"KX_CAL_KANKI", kUser, RunVentilation, nullptr),
+    Row(L"KX_CAL_KANKI", kUser, RunVentilationWithAreaLayers, nullptr),
     Row(L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck),
     Row(L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck),
-    Row(L"KX_CAL_LAYERON", kUser, StandIn<8>, kDialogChain),
-    Row(L"KX_CAL_LAYEROFF", kUser, StandIn<9>, kDialogChain),
+    Row(L"KX_CAL_LAYERON", kUser, RunLayersOn, nullptr),
+    Row(L"KX_CAL_LAYEROFF", kUser, RunLayersOff, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator),
     Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, StandIn<11>, kDuctCalculator),
     Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, StandIn<12>, kDuctCalculator),
