@@ -2,6 +2,7 @@
 
 #include "AddIn/KxKXCAL/app/stand_ins.h"
 #include "AddIn/KxKXCAL/commands/area_layers.h"
+#include "AddIn/KxKXCAL/commands/direct_runs.h"
 
 #include <source_location>
 
@@ -49,11 +50,11 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, StandIn<14>, kDialogChain),
     Row(L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, StandIn<15>, kDialogChain),
     Row(L"KX_CAL_HAISUI_ENDDIALOG", kInternal, StandIn<16>, kDialogChain),
-    Row(L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, StandIn<17>, kDialogChain),
-    Row(L"KX_CAL_KYUUSUI_DIRECT", kInternal, StandIn<18>, kDialogChain),
-    Row(L"KX_CAL_HAISUI_DIRECT", kInternal, StandIn<19>, kDialogChain),
-    Row(L"KX_CAL_BUILMULTI_DIRECT", kInternal, StandIn<20>, kDialogChain),
-    Row(L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, StandIn<21>, kDialogChain),
+    Row(L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, RunDuctCalculatorDirect, nullptr),
+    Row(L"KX_CAL_KYUUSUI_DIRECT", kInternal, RunWaterSupplyDirect, nullptr),
+    Row(L"KX_CAL_HAISUI_DIRECT", kInternal, RunDrainageDirect, nullptr),
+    Row(L"KX_CAL_BUILMULTI_DIRECT", kInternal, RunBuildingMultiDirect, nullptr),
+    Row(L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, RunPipeCalculatorDirect, nullptr),
 };
 
 // A command whose body another piece of the add-in brings: until then it says so.
