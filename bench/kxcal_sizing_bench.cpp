@@ -128,8 +128,11 @@ void BM_SizeDuctTree(benchmark::State& state)
                 ++failures;
                 (void)calc.SetElementState(stopped, 1, 1);
             }
-        fanWidth = calc.Elements().front().width;
-        benchmark::DoNotOptimize(fanWidth);
+        // Kept through a const value: in a GCC Release build the writable form of DoNotOptimize
+        // gave the double back mangled (its counter showed 6.4e-321 for 1300).
+        const double width = calc.Elements().front().width;
+        benchmark::DoNotOptimize(width);
+        fanWidth = width;
     }
     state.counters["pieces"] = kTrunkPieces * (1 + kBranchPieces);
     state.counters["outlets"] = kTrunkPieces * kOutletsPerBranch;

@@ -1,7 +1,8 @@
 #include "AddIn/KxKXCAL/app/command_table.h"
 
 #include "AddIn/KxKXCAL/app/stand_ins.h"
-#include "AddIn/KxKXCAL/ventilation/kanki_command.h"
+#include "AddIn/KxKXCAL/commands/area_layers.h"
+#include "AddIn/KxKXCAL/commands/direct_runs.h"
 
 #include <source_location>
 
@@ -24,11 +25,6 @@ constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
 template <std::size_t Index>
 void StandIn();
 
-void RunVentilation()
-{
-    (void)Kanki_RunCommand();
-}
-
 // A row of the group; the default argument takes the line of the row that calls it.
 constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(), const char* owner,
                          std::source_location at = std::source_location::current())
@@ -42,11 +38,11 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
     Row(L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator),
     Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
-    Row(L"KX_CAL_KANKI", kUser, RunVentilation, nullptr),
+    Row(L"KX_CAL_KANKI", kUser, RunVentilationWithAreaLayers, nullptr),
     Row(L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck),
     Row(L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck),
-    Row(L"KX_CAL_LAYERON", kUser, StandIn<8>, kDialogChain),
-    Row(L"KX_CAL_LAYEROFF", kUser, StandIn<9>, kDialogChain),
+    Row(L"KX_CAL_LAYERON", kUser, RunLayersOn, nullptr),
+    Row(L"KX_CAL_LAYEROFF", kUser, RunLayersOff, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator),
     Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, StandIn<11>, kDuctCalculator),
     Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, StandIn<12>, kDuctCalculator),
@@ -54,11 +50,11 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, StandIn<14>, kDialogChain),
     Row(L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, StandIn<15>, kDialogChain),
     Row(L"KX_CAL_HAISUI_ENDDIALOG", kInternal, StandIn<16>, kDialogChain),
-    Row(L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, StandIn<17>, kDialogChain),
-    Row(L"KX_CAL_KYUUSUI_DIRECT", kInternal, StandIn<18>, kDialogChain),
-    Row(L"KX_CAL_HAISUI_DIRECT", kInternal, StandIn<19>, kDialogChain),
-    Row(L"KX_CAL_BUILMULTI_DIRECT", kInternal, StandIn<20>, kDialogChain),
-    Row(L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, StandIn<21>, kDialogChain),
+    Row(L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, RunDuctCalculatorDirect, nullptr),
+    Row(L"KX_CAL_KYUUSUI_DIRECT", kInternal, RunWaterSupplyDirect, nullptr),
+    Row(L"KX_CAL_HAISUI_DIRECT", kInternal, RunDrainageDirect, nullptr),
+    Row(L"KX_CAL_BUILMULTI_DIRECT", kInternal, RunBuildingMultiDirect, nullptr),
+    Row(L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, RunPipeCalculatorDirect, nullptr),
 };
 
 // A command whose body another piece of the add-in brings: until then it says so.

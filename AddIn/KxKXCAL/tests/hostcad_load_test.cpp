@@ -103,8 +103,7 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         {"KX_CAL_CADHAIKANCAL", "Pipe calculator"},
         {"KX_CAL_BUILMULTI", "Building-multi refrigerant pipe sizing"},
         {"KX_CAL_CAPACHECK", "Capacity check of air-conditioning units"},
-        {"KX_CAL_CADHAIKANCAL_DIRECT",
-         "Calculation command handlers and the modeless dialog chain"},
+        {"KX_CAL_KYUUSUI_SHOWDIALOG", "Calculation command handlers and the modeless dialog chain"},
     };
     for (const Owner& o : owners) {
         const std::string start = std::string("KxKXCAL.arx\tcommand\t") + o.command + "\t";

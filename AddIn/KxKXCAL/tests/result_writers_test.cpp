@@ -95,6 +95,44 @@ TEST_F(ResultWritersTest, AirVolumesAndCapacitiesGoOnlyWhereAValueIsHeld)
     EXPECT_EQ(kxcal::PartAttribute(empty, L"SA01"), L"");
 }
 
+TEST_F(ResultWritersTest, TheSelectedPartsTakeTheAirVolumeOrCapacityWhereTheyHoldOne)
+{
+    const host::ObjectId held =
+        Fitting(L"KK-1", {0, 0, 0}, 1, 0, {{L"S100", L"300"}, {L"SA01", L"3"}, {L"SA02", L"5"}});
+    const host::ObjectId empty = Fitting(L"KK-2", {0, 100, 0}, 1, 0, {{L"S100", L""}});
+    const host::ObjectId left = Fitting(L"KK-3", {0, 200, 0}, 1, 0, {{L"S100", L"80"}});
+    const auto select = [](std::vector<host::ObjectId> ids) {
+        host::PickByHandle pick;
+        for (const host::ObjectId id : ids)
+            pick.handles.push_back(id.GetHandle().ToText());
+        if (!ids.empty())
+            host::InputQueue::Get().Push(pick);
+        host::InputQueue::Get().Push(host::EnterKey{});
+    };
+    cKXCAL_ComFunc calc(3);
+    select({held, empty});
+    EXPECT_TRUE(calc.SetAirflowOfSelection(450));
+    EXPECT_EQ(kxcal::PartAttribute(held, L"S100"), L"450");
+    EXPECT_EQ(kxcal::PartAttribute(empty, L"S100"), L"") << "an empty value stays empty";
+    EXPECT_EQ(kxcal::PartAttribute(left, L"S100"), L"80") << "not selected";
+
+    select({held});
+    EXPECT_TRUE(calc.SetCapacityOfSelection(1, 7.1));
+    EXPECT_EQ(kxcal::PartAttribute(held, L"SA01"), L"7.1") << "unit kind 1: indoor capacity";
+    select({held});
+    EXPECT_TRUE(calc.SetCapacityOfSelection(2, 22.4));
+    EXPECT_EQ(kxcal::PartAttribute(held, L"SA02"), L"22.4");
+    EXPECT_EQ(kxcal::PartAttribute(held, L"SA01"), L"7.1");
+
+    // Nothing selected: false, and nothing changes.
+    select({});
+    EXPECT_FALSE(calc.SetAirflowOfSelection(999));
+    select({});
+    EXPECT_FALSE(calc.SetCapacityOfSelection(1, 999));
+    EXPECT_EQ(kxcal::PartAttribute(held, L"S100"), L"450");
+    EXPECT_EQ(kxcal::PartAttribute(held, L"SA01"), L"7.1");
+}
+
 TEST_F(ResultWritersTest, AFittingsSizeTextComesFromItsRunAndBranch)
 {
     const Attributes pipe{{L"S040", L"SGP"}, {L"S120", L""}, {L"SSP1", L""}};
