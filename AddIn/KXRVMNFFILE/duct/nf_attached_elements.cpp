@@ -106,11 +106,21 @@ bool OnExplodedLine(host::ObjectId duct, const host::Point3d& p)
     return false;
 }
 
-bool OnSideOfDuct(const NfDuctElement& o, const NfDuctElement& d, const OutletMount& m)
+// The axis lines of duct index's block: read once a run for the searches' targets.
+const kxrvmnf::NfAxisLines& AxisOf(int index, kxrvmnf::NfAxisLines& scratch)
 {
-    std::vector<host::Point3d> starts, ends;
-    std::vector<int> flags;
-    NfGeo_BlockAxisLines(d.entity, starts, ends, flags);
+    if (const kxrvmnf::NfAxisLines* cached = kxrvmnf::ReachAxisLines(index))
+        return *cached;
+    scratch = {};
+    NfGeo_BlockAxisLines(ExportElement(index).entity, scratch.starts, scratch.ends, scratch.flags);
+    return scratch;
+}
+
+bool OnSideOfDuct(const NfDuctElement& o, int duct, const OutletMount& m)
+{
+    const NfDuctElement& d = ExportElement(duct);
+    kxrvmnf::NfAxisLines scratch;
+    const auto& [starts, ends, flags] = AxisOf(duct, scratch);
     for (std::size_t n = 0; n < starts.size(); ++n) {
         if (NfGeo_PointOnSegment(starts[n], ends[n], o.start) == 0)
             continue;
@@ -144,7 +154,7 @@ bool OutletOnDuctMounted(const OutletMount& m, int outlet, int duct)
         return false;
     if (PlacedByPoints(m)) {
         if (m.pmsd == L"1" || m.pmsd == L"2")
-            return OnSideOfDuct(o, d, m);
+            return OnSideOfDuct(o, duct, m);
         if (m.pmsd == L"3")
             return NfGeo_SamePoint(o.start, d.start, 2) || NfGeo_SamePoint(o.start, d.end, 2) ||
                    NfGeo_SamePoint(o.end, d.start, 2) || NfGeo_SamePoint(o.end, d.end, 2);
@@ -376,9 +386,8 @@ void NfDuct_JoinOutletToDuct(int outlet)
                           f > std::abs(duct.end.z - a.end.z);
         if (!near)
             continue;
-        std::vector<host::Point3d> starts, ends;
-        std::vector<int> flags;
-        NfGeo_BlockAxisLines(duct.entity, starts, ends, flags);
+        kxrvmnf::NfAxisLines scratch;
+        const auto& [starts, ends, flags] = AxisOf(i, scratch);
         const host::Point3d s = a.start, e = a.end;
         int holding = -1;
         bool startOn = false;

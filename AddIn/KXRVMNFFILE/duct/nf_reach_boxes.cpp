@@ -44,21 +44,20 @@ void AddPlan(host::Extents2d& box, const host::Point3d& p)
     box.AddPoint({p.x, p.y});
 }
 
-// The box of element index; false when it is to be found everywhere.
-bool ReachBox(int index, host::Extents2d& box)
+// The box of element index, with the axis lines of its block; false when it is to be found
+// everywhere.
+bool ReachBox(int index, host::Extents2d& box, kxrvmnf::NfAxisLines& axis)
 {
     const auto& element = ExportElement(index);
     AddPlan(box, element.start);
     AddPlan(box, element.end);
+    (void)NfGeo_BlockAxisLines(element.entity, axis.starts, axis.ends, axis.flags);
     auto reference = host::OpenForRead<host::BlockReference>(element.entity);
     if (!reference)
         return false;
-    std::vector<host::Point3d> starts, ends;
-    std::vector<int> flags;
-    (void)NfGeo_BlockAxisLines(element.entity, starts, ends, flags);
-    for (const auto& p : starts)
+    for (const auto& p : axis.starts)
         AddPlan(box, p);
-    for (const auto& p : ends)
+    for (const auto& p : axis.ends)
         AddPlan(box, p);
     const host::Matrix3d transform = reference->BlockTransform();
     auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
@@ -93,10 +92,13 @@ public:
         const int count = ExportElementCount();
         std::vector<host::Extents2d> boxes(static_cast<std::size_t>(count));
         std::vector<int> targets;
+        m_axis.assign(static_cast<std::size_t>(count), {});
+        m_measured.assign(static_cast<std::size_t>(count), false);
         for (int i = 0; i < count; ++i) {
             if (!IsTarget(i))
                 continue;
-            if (ReachBox(i, boxes[static_cast<std::size_t>(i)]))
+            m_measured[static_cast<std::size_t>(i)] = true;
+            if (ReachBox(i, boxes[static_cast<std::size_t>(i)], m_axis[static_cast<std::size_t>(i)]))
                 targets.push_back(i);
             else
                 m_everywhere.push_back(i);
@@ -111,6 +113,13 @@ public:
     bool Current() const
     {
         return m_built && m_elementCount == static_cast<std::size_t>(ExportElementCount());
+    }
+    const kxrvmnf::NfAxisLines* Axis(int index) const
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_measured.size() ||
+            !m_measured[static_cast<std::size_t>(index)])
+            return nullptr;
+        return &m_axis[static_cast<std::size_t>(index)];
     }
     void AppendAt(const host::Point3d& p, std::vector<int>& out) const
     {
@@ -162,6 +171,8 @@ private:
     double m_cell = 1000.0;
     std::unordered_map<std::int64_t, std::vector<int>> m_cells;
     std::vector<host::Extents2d> m_boxes;  // by element index
+    std::vector<kxrvmnf::NfAxisLines> m_axis;  // by element index
+    std::vector<bool> m_measured;           // by element index: a target of the searches
     std::vector<int> m_everywhere;
 };
 
@@ -207,6 +218,11 @@ void ReachCandidates(const std::vector<host::Point3d>& points, std::vector<int>&
     for (const auto& p : points)
         grid.AppendAt(p, out);
     Finish(out);
+}
+
+const NfAxisLines* ReachAxisLines(int index)
+{
+    return nf_reach_boxes_detail::Grid().Axis(index);
 }
 
 void ResetReachBoxes()

@@ -7,7 +7,7 @@
 // no block reference is found everywhere, as the outline test counts any point inside it.
 #pragma once
 
-#include "host/geom/fwd.h"
+#include "host/geom/point_vector.h"
 
 #include <vector>
 
@@ -17,6 +17,14 @@ namespace kxrvmnf {
 void ReachCandidates(const host::Point3d& point, std::vector<int>& out);
 // The same for any of points.
 void ReachCandidates(const std::vector<host::Point3d>& points, std::vector<int>& out);
+// The axis lines of element index's block as NfGeo_BlockAxisLines gives them, read once with
+// the boxes (the searches test many outlets against one duct); nullptr for an element no box is
+// measured for.
+struct NfAxisLines {
+    std::vector<host::Point3d> starts, ends;
+    std::vector<int> flags;
+};
+const NfAxisLines* ReachAxisLines(int index);
 // Forgets the boxes; they are measured again on the next search (with the neighbour grid).
 void ResetReachBoxes();
 
