@@ -1,6 +1,7 @@
 // The structural members shown from the current view's side, through the module's export as the
 // main plug-in's section code calls it: the model tab's VIEWDIR chooses plan, section or model,
-// and the first member that cannot be opened ends it with its status, leaving those after it.
+// a layout takes its current viewport's direction, and the first member that cannot be opened
+// ends it with its status, leaving those after it.
 #include "AddIn/KXAECMember/display/member_display.h"
 #include "hostutil/process_state.h"
 #include "kxcomn/data/process_state.h"
@@ -10,6 +11,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/aec_member.h"
+#include "host/db/entities/viewport.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/db/open.h"
@@ -17,6 +19,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/plugin.h"
 #include "host/editor/layout_viewport.h"
+#include "host/editor/sysvars.h"
 #include "host/editor/view.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +117,29 @@ TEST_F(MemberDisplay, TheFirstFailingStatusIsReturnedAndNothingAfterItChanges)
     EXPECT_EQ(DisplayOf(before), Rep::Section);
     EXPECT_EQ(DisplayOf(locked), Rep::Model);
     EXPECT_EQ(DisplayOf(after), Rep::Model) << "the member after the failure is left";
+}
+
+TEST_F(MemberDisplay, InALayoutTheCurrentViewportsDirectionCountsAndNotVIEWDIR)
+{
+    const host::ObjectId member = AddMember();
+    LookAlong({0, -1, 0});
+    host::Database& db = *host::WorkingDatabase();
+    host::ObjectId viewportId;
+    {
+        auto viewport = std::make_unique<host::Viewport>(host::Point3d(100, 100, 0), 200, 150);
+        ASSERT_EQ(viewport->SetNumber(2), host::Status::Ok);
+        ASSERT_EQ(viewport->SetViewDirection({0, 0, 1}), host::Status::Ok);
+        auto added = host::OpenForWrite<host::BlockRecord>(db.PaperSpaceId())
+                         ->AppendEntity(std::move(viewport));
+        ASSERT_TRUE(added);
+        viewportId = *added;
+    }
+    ASSERT_EQ(db.SetHeaderVar(L"TILEMODE", host::CodedValue{70, std::int16_t{0}}),
+              host::Status::Ok);
+    ASSERT_EQ(host::SetVarInt(L"CVPORT", 2), host::Status::Normal);
+    ASSERT_EQ(host::CurrentViewportId(), viewportId);
+    EXPECT_EQ(CallExport(), 0);
+    EXPECT_EQ(DisplayOf(member), Rep::Plan) << "the viewport looks down, not VIEWDIR across";
 }
 
 TEST_F(MemberDisplay, WithoutADrawingNothingIsSetAndTheStatusTellsIt)
