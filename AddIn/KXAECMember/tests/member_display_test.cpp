@@ -3,22 +3,23 @@
 // a layout takes its current viewport's direction, and the first member that cannot be opened
 // ends it with its status, leaving those after it.
 #include "AddIn/KXAECMember/display/member_display.h"
+
 #include "hostutil/process_state.h"
 #include "kxcomn/data/process_state.h"
 
 #include "host/base/modules.h"
 #include "host/base/process_state.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/aec_member.h"
 #include "host/db/entities/viewport.h"
 #include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
 #include "host/db/open.h"
-#include "host/base/text.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
-#include "host/editor/plugin.h"
 #include "host/editor/layout_viewport.h"
+#include "host/editor/plugin.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
 
@@ -89,8 +90,10 @@ TEST_F(MemberDisplay, OnTheModelTabVIEWDIRChoosesWhatTheMembersShow)
         host::Vector3d direction;
         Rep rep;
     };
-    const Case cases[] = {{{0, -1, 0}, Rep::Section}, {{0, 0, 1}, Rep::Plan},
-                          {{-1, -1, 1}, Rep::Model}, {{1, 0, 0}, Rep::Section}};
+    const Case cases[] = {{{0, -1, 0}, Rep::Section},
+                          {{0, 0, 1}, Rep::Plan},
+                          {{-1, -1, 1}, Rep::Model},
+                          {{1, 0, 0}, Rep::Section}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.direction.x) + " " + std::to_string(c.direction.y) + " " +
                      std::to_string(c.direction.z));

@@ -21,9 +21,9 @@ TEST(AecMemberDisplay, TheViewDirectionChoosesPlanSectionOrModel)
         Vector3d direction;
         Rep rep;
     };
-    const Case cases[] = {{{0, 0, 1}, Rep::Plan},        {{0, 0, -2}, Rep::Plan},
-                          {{0, -1, 0}, Rep::Section},    {{1, 1, 0}, Rep::Section},
-                          {{-1, -1, 1}, Rep::Model},     {{0, 0, 0}, Rep::Model}};
+    const Case cases[] = {{{0, 0, 1}, Rep::Plan},     {{0, 0, -2}, Rep::Plan},
+                          {{0, -1, 0}, Rep::Section}, {{1, 1, 0}, Rep::Section},
+                          {{-1, -1, 1}, Rep::Model},  {{0, 0, 0}, Rep::Model}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.direction.x) + " " + std::to_string(c.direction.y) + " " +
                      std::to_string(c.direction.z));
