@@ -157,6 +157,30 @@ Status AecMember::SetSectionFromStyle(bool fromStyle)
     return Status::Ok;
 }
 
+Status AecMember::SetDisplay(DisplayRep rep)
+{
+    if (rep != DisplayRep::Model && rep != DisplayRep::Plan && rep != DisplayRep::Section)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_display = rep;
+    return Status::Ok;
+}
+
+AecMember::DisplayRep AecMember::DisplayForViewDirection(const Vector3d& viewDirection)
+{
+    const double length = viewDirection.Length();
+    if (!(length > 0.0))
+        return DisplayRep::Model;
+    const double up = viewDirection.z / length;
+    constexpr double kTolerance = 1e-6;
+    if (std::abs(std::abs(up) - 1.0) <= kTolerance)
+        return DisplayRep::Plan;
+    if (std::abs(up) <= kTolerance)
+        return DisplayRep::Section;
+    return DisplayRep::Model;
+}
+
 Point3d AecMember::BodyStart() const
 {
     const Vector3d axis = m_end - m_start;
@@ -253,6 +277,9 @@ void AecMember::AppendDxfFields(CodedList& out) const
         out.push_back({42, m_startOffset});
     if (m_endOffset != 0.0)
         out.push_back({43, m_endOffset});
+    // The display representation only when it is not the model's, like the offsets.
+    if (m_display != DisplayRep::Model)
+        out.push_back({280, static_cast<std::int16_t>(m_display)});
     // The cut planes and the mirror plane only when there are any, like the offsets: 13 and 14
     // the start cut's point and normal, 15 and 16 the end cut's, 291 the mirror flag with 17 and
     // 18 its plane.
@@ -347,6 +374,12 @@ Status AecMember::ReadDxfFields(const DxfRecord& record)
     m_sectionFromStyle = section.Int(290).value_or(0) != 0;
     m_startOffset = section.Real(42).value_or(0.0);
     m_endOffset = section.Real(43).value_or(0.0);
+    // An unknown representation is read as the model's, so that the member still shows.
+    const int display = section.Int(280).value_or(0);
+    m_display = display == 1 || display == 2 ? static_cast<DisplayRep>(display) : DisplayRep::Model;
+    if (display < 0 || display > 2)
+        record.AddNote(280, who + L"display representation " + std::to_wstring(display) +
+                                L" unknown: the model's is used");
     ReadCutAndMirrorFields(section);
     m_propertySets = ReadMemberPropertySets(section);
     return Status::Ok;

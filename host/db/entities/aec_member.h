@@ -70,6 +70,17 @@ public:
     // keeps its own width and depth (false, the default).
     bool SectionFromStyle() const { return m_sectionFromStyle; }
     Status SetSectionFromStyle(bool fromStyle);
+    // What the member shows in a view: its body as modelled (the default), its outline seen
+    // from above in a plan, or its cut face in a section looking across it. Views choose it
+    // (DisplayForViewDirection); the member's geometry and explosion do not depend on it.
+    enum class DisplayRep : int { Model = 0, Plan = 1, Section = 2 };
+    DisplayRep Display() const { return m_display; }
+    // InvalidInput for a value that is none of the three.
+    Status SetDisplay(DisplayRep rep);
+    // The representation for a view looking along viewDirection (from the target towards the
+    // viewer): Plan within 1e-6 of the z axis either way, Section for a horizontal direction,
+    // Model for any other and for a zero direction.
+    static DisplayRep DisplayForViewDirection(const Vector3d& viewDirection);
     // How far the member reaches beyond its start and beyond its end along its axis (negative:
     // short of it); 0 by default. The axis points stay where they are set; the body runs from
     // BodyStart to BodyEnd.
@@ -143,6 +154,7 @@ private:
     std::wstring m_styleName;
     double m_rollRad = 0.0;
     bool m_sectionFromStyle = false;
+    DisplayRep m_display = DisplayRep::Model;
     double m_startOffset = 0.0;
     double m_endOffset = 0.0;
     std::optional<Plane> m_startCut;

@@ -1,6 +1,7 @@
 // 3D part blocks and structural members in section: copied into model space and turned so that
 // the view direction becomes the z axis, blocks linked both ways, members shown from the viewing
-// side by the building-element add-in when it is loaded; other objects are not copied.
+// side by the building-element add-in when it is loaded (its test double, and the add-in itself
+// once); other objects are not copied.
 #include "tarvo/routeedit/section/section_3d_objects.h"
 
 #include "aec_member_test_entity.h"
@@ -15,10 +16,12 @@
 
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/view.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,30 @@ TEST_F(Section3DMembersTest, TheEngineCopiesAMemberOfItsListAndAsksTheAddIn)
     // Looking along +y: the plan x runs backwards across the view.
     EXPECT_NEAR(copy->PlacedLow().x, -1000, 1e-6);
     EXPECT_NEAR(copy->PlacedLow().y, 300, 1e-6);
+}
+
+// The building-element add-in as built: after the section insert it has given the drawing's
+// structural members the representation of the current view, and it answers 0.
+TEST_F(Section3DObjectsTest, TheBuiltAddInShowsTheDrawingsMembersInSectionAfterTheInsert)
+{
+    auto loaded = host::LoadModule(KX_AECMEMBER_ADDIN_PATH);
+    ASSERT_TRUE(loaded);
+    const host::ModuleHandle addIn = *loaded;
+    auto structural = std::make_unique<host::AecStructuralMember>();
+    ASSERT_EQ(structural->SetAxis({0, 0, 3000}, {1000, 0, 3000}), host::Status::Ok);
+    const host::ObjectId beam = AddToModelSpace(std::move(structural));
+    host::ViewParams view = host::CurrentView();
+    view.direction = host::Vector3d(0, -1, 0);
+    ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
+    const host::ObjectId member = AddToModelSpace(std::make_unique<AecMemberTestEntity>(
+        host::Point3d(1000, 500, 300), host::Point3d(1200, 500, 2800)));
+    ASSERT_TRUE(SectionOf3DObject(member, L"A"));
+    EXPECT_EQ(host::OpenForRead<host::AecStructuralMember>(beam)->Display(),
+              host::AecMember::DisplayRep::Section);
+    auto* apply = host::FindExportAs<int (*)()>(addIn, "KxMember_DispRepsUsedByAEntity");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply(), 0);
+    (void)host::UnloadModule(addIn);
 }
 
 }  // namespace
