@@ -222,8 +222,8 @@ bool IsSingleWindowCommand(std::wstring_view name)
                                                            L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG",
                                                            L"KX_CAL_KYUUSUI_SHOWDIALOG",
                                                            L"KX_CAL_HAISUI_SHOWDIALOG"};
-    return std::any_of(kNames.begin(), kNames.end(),
-                       [&](const wchar_t* n) { return name == n; });  // case counts
+    // Commands register in mixed case (Kx_PipeTool); the list holds them upper-cased.
+    return std::any_of(kNames.begin(), kNames.end(), [&](const wchar_t* n) { return Is(name, n); });
 }
 
 void CloseSlot(host::WindowHandle window, bool hide, host::MessageId message, host::WParam wParam,

@@ -121,7 +121,10 @@ ChangeFailure DeleteUse(const LibraryPaths& paths, const std::wstring& category,
 {
     if (RefuseEntryName(category) || RefuseEntryName(use))
         return L"フォルダ削除に失敗しました。";
-    if (!RemoveTree(UseFolder(paths, category, use)))
+    // A listed use may have no folder; it then only leaves the lists.
+    const fs::path folder = UseFolder(paths, category, use);
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !RemoveTree(folder))
         return L"フォルダ削除に失敗しました。";
     const fs::path categoryFolder = paths.route / host::ToPath(category);
     if (!HasSubFolder(categoryFolder)) {

@@ -39,8 +39,8 @@ ChangeFailure AddUse(const LibraryPaths& paths, const PipeUse& use, const NewLin
 ChangeFailure EditUse(const LibraryPaths& paths, const PipeUse& use, const std::wstring& oldUse,
                       const host::StringList& otherUses, const NewLineSink& notify);
 
-// Removes the use's folder, and its category when no use is left; nothing when a file of the
-// use is held.
+// Removes the use's folder (a use without one only leaves the lists), and its category when no
+// use is left; nothing when a file of the use is held.
 ChangeFailure DeleteUse(const LibraryPaths& paths, const std::wstring& category,
                         const std::wstring& use, const host::StringList& otherUses);
 

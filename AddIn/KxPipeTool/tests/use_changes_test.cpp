@@ -119,5 +119,14 @@ TEST_F(UseChangesTest, DeletingTheLastUseRemovesTheCategoryAndAHeldFileRemovesNo
     EXPECT_EQ(Bytes(m_paths.pipeTable).find("雑用水"), std::string::npos);
 }
 
+TEST_F(UseChangesTest, AListedUseWithoutAFolderLeavesTheListsAndItsEmptyCategoryGoes)
+{
+    ASSERT_EQ(ListNames(m_route / host::ToPath(L"通気"), L"通気"), (host::StringList{L"VP"}));
+    ASSERT_FALSE(fs::exists(Use(L"通気", L"VP")));
+    EXPECT_FALSE(DeleteUse(m_paths, L"通気", L"VP", {}));
+    EXPECT_FALSE(fs::exists(m_route / host::ToPath(L"通気")));
+    EXPECT_EQ(ListNames(m_route, L"配管"), (host::StringList{L"給水", L"給湯", L"排水"}));
+}
+
 }  // namespace
 }  // namespace kxpipetool::testing

@@ -229,17 +229,21 @@ TEST_F(EditorReactorTest, RouteCommandsHideTheOtherRoutePalettes)
 TEST_F(EditorReactorTest, SingleWindowModeClosesTheRecordedPaletteForItsCommandsOnly)
 {
     Settings().singleWindow = true;
-    auto previous = StandInPalette(L"previous");
-    KxComn_SetCurrentWindow(previous->Handle(), true, 0, 0, 0);
-    AddTestCommand(L"KX_VIEW_DUCT", [] {});
-    Type({L"LINE", L"0,0", L"1,0", L"\n"});
-    RunQueued();
-    EXPECT_TRUE(previous->Handle().IsVisible());
-    EXPECT_FALSE(close_pLastWnd.IsNull());
-    Type({L"KX_VIEW_DUCT"});
-    RunQueued();
-    EXPECT_FALSE(previous->Handle().IsVisible());
-    EXPECT_TRUE(close_pLastWnd.IsNull());
+    // Listed commands close it whatever the case they are registered in.
+    for (const wchar_t* command : {L"KX_VIEW_DUCT", L"Kx_PipeTool"}) {
+        SCOPED_TRACE(host::ToUtf8(command));
+        auto previous = StandInPalette(L"previous");
+        KxComn_SetCurrentWindow(previous->Handle(), true, 0, 0, 0);
+        AddTestCommand(command, [] {});
+        Type({L"LINE", L"0,0", L"1,0", L"\n"});
+        RunQueued();
+        EXPECT_TRUE(previous->Handle().IsVisible());
+        EXPECT_FALSE(close_pLastWnd.IsNull());
+        Type({command});
+        RunQueued();
+        EXPECT_FALSE(previous->Handle().IsVisible());
+        EXPECT_TRUE(close_pLastWnd.IsNull());
+    }
 }
 
 TEST_F(EditorReactorTest, CopiesOfASharedDefinitionGetTheirOwnRenumberedDefinitions)
