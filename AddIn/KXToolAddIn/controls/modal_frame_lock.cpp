@@ -64,8 +64,7 @@ bool RunFrameLoop(host::WindowHandle frame)
         const host::UiAction action = std::get<host::UiAction>(*host::InputQueue::Get().Take());
         std::wstring problem;
         if (host::ActOnShownWindow(action, &problem) != host::Status::Ok) {
-            host::LogLine(problem.empty() ? L"no window \"" + action.windowCaption +
-                                                L"\" to act on"
+            host::LogLine(problem.empty() ? L"no window \"" + action.windowCaption + L"\" to act on"
                                           : problem);
             return !frame.Exists();
         }

@@ -56,8 +56,10 @@ protected:
     {
         return [this, closing](host::WindowHandle parent, int /*resourceId*/) {
             m_frame = std::make_unique<LockedFrame>();
-            if (!m_frame->Create({.text = L"frame", .style = host::style::kPopup,
-                                  .rect = {0, 0, 50, 50}, .parent = parent}))
+            if (!m_frame->Create({.text = L"frame",
+                                  .style = host::style::kPopup,
+                                  .rect = {0, 0, 50, 50},
+                                  .parent = parent}))
                 return host::WindowHandle{};
             if (closing)
                 (void)host::Post(m_frame->Handle(), host::msg::kClose);
