@@ -6,6 +6,7 @@
 
 #include "host/base/text.h"
 #include "host/ui/detail/list_view_state.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -141,9 +142,10 @@ int ListViewState::UserItem(const UserValue* value)
     return -1;
 }
 
-void ListViewState::ClickItem(WindowHandle w, int item)
+void ListViewState::ClickItem(WindowHandle w, int item, bool keepSelection)
 {
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const bool single = (w.Style() & style::kListViewSingleSel) != 0;
+    for (int i = 0; i < static_cast<int>(rows.size()) && (single || !keepSelection); ++i) {
         if (i != item && (At(i).state & kListStateSelected) != 0)
             ChangeState(w, i, 0, kListStateSelected);
     }
@@ -798,9 +800,10 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             const int item = w.IsEnabled() ? UserItem(PointerFromParam<const UserValue>(lParam)) : -1;
             if (item < 0)
                 return 0;
-            // A click selects only this item and focuses it; a double click's second press
-            // then tells the parent of the double click.
-            ClickItem(w, item);
+            // A click selects only this item and focuses it (a Ctrl+click adds it to the
+            // selection); a double click's second press then tells the parent of the double click.
+            const bool add = id == msg::kUserSelect && KeyState(kVirtualKeyControl) < 0;
+            ClickItem(w, item, add);
             if (id == msg::kUserDoubleClick && Has(item)) {
                 ListViewNotify click;
                 click.item = item;

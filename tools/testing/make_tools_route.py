@@ -6,6 +6,9 @@ On a new drawing (A3 at 1:50, the frame the set-up makes) the pipe palette draws
 2800 from (2000,2000) to (7000,2000), one straight piece, and the duct palette a rectangular
 supply duct 400 x 300 at 2700 from (2000,6500) to (7000,6500), one straight piece with its size
 and height notes. The frame is then remade with the sample project P1 as the default project.
+Last, written in with ezdxf as the main plug-in's equipment placement leaves it: a pump block
+KK-PUMP-01 at (9500,4000) with eight attributes, of which the 2nd, 5th and 7th (flow, power,
+pressure) are flagged for display, and the _DOT block a dot-headed leader uses.
 
 Usage: make_tools_route.py HOSTCAD BUILD_DIR [OUT.dxf]
   HOSTCAD    build/run/host/app/hostcad (./kx run builds it)
@@ -21,6 +24,21 @@ sys.dont_write_bytecode = True
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_addin_probe_drawing as probe  # noqa: E402
+
+PUMP_BLOCK = "KK-PUMP-01"
+PUMP_AT = (9500.0, 4000.0)
+# The program block's attributes: id|value|type|kind|order|display flag.
+PUMP_ATTRIBUTES = [
+    "8|ポンプ|1.0|",
+    "S120|65|0|1|1|0|",
+    "SFLW|500|0|1|2|1|",
+    "SZAI|SGP|9|1|3|0|",
+    "S501|P01|9|1|4|0|",
+    "SPWR|3.7|0|1|5|1|",
+    "STYP|1|9|0|6|0|",
+    "SPRS|300|0|1|7|1|",
+    "SNOTE|memo|0|2|8|0|",
+]
 
 ROUTES = """\
 @load Tarvo.arx
@@ -53,6 +71,34 @@ KX_VIEW_DUCT
 """
 
 
+def add_pump(path: str) -> None:
+    """The pump with its attributes and the _DOT block, written into the drawing at path."""
+    import ezdxf  # Debian's python3-ezdxf, as the example checks use
+
+    doc = ezdxf.readfile(path)
+    for app in ("KX_LINK", "KX_ATTR"):
+        if app not in doc.appids:
+            doc.appids.new(app)
+    if PUMP_BLOCK not in doc.blocks:
+        pump = doc.blocks.new(PUMP_BLOCK)
+        pump.add_circle((0, 0), 300)
+        pump.add_lwpolyline([(-400, -400), (400, -400), (400, -300), (-400, -300)], close=True)
+        pump.add_line((300, 0), (600, 0))
+        pump.add_line((0, 300), (0, 600))
+    if "_DOT" not in doc.blocks:
+        dot = doc.blocks.new("_DOT")
+        dot.add_lwpolyline([(-0.25, 0, 0, 0, 1), (0.25, 0, 0, 0, 1)], format="xyseb", close=True,
+                           dxfattribs={"const_width": 0.5})
+    msp = doc.modelspace()
+    if not any(e.dxftype() == "INSERT" and e.dxf.name == PUMP_BLOCK for e in msp):
+        insert = msp.add_blockref(PUMP_BLOCK, PUMP_AT)
+        insert.set_xdata("KX_LINK", [(1000, "1"), (1000, "0"), (1000, "0")])
+        insert.set_xdata("KX_ATTR", [(1000, text) for text in PUMP_ATTRIBUTES])
+    scratch = Path(path).with_suffix(".tmp.dxf")
+    doc.saveas(scratch)
+    scratch.replace(path)
+
+
 def main(hostcad: str, build_dir: str, out: str) -> int:
     with tempfile.TemporaryDirectory(prefix="kx-tools-route-drawing-") as scratch:
         work = Path(scratch)
@@ -64,6 +110,7 @@ def main(hostcad: str, build_dir: str, out: str) -> int:
         if framed is None:
             return 1
         shutil.copyfile(framed, out)
+    add_pump(out)
     print(f"make_tools_route: wrote {out}")
     return 0
 

@@ -1,6 +1,13 @@
 #include "AddIn/KXToolAddIn/controls/modal_frame_lock.h"
 
+#include "host/base/result.h"
+#include "host/editor/drag_wait_hook.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
+#include "host/ui/window_actions.h"
+
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -37,6 +44,33 @@ private:
     bool m_wasEnabled;
 };
 
+// Pumps until the frame is gone (true). When nothing is due, the frame waits as a modal dialog
+// does for whoever feeds the input queue (a script): it may picture the frame meanwhile, and a
+// window action at the queue's front goes to the frame's controls as a user's would. Input that
+// runs out first, or a window action no shown window takes, ends the run as a cancel.
+bool RunFrameLoop(host::WindowHandle frame)
+{
+    for (;;) {
+        if (!frame.Exists())
+            return true;
+        if (host::IsQuitPending())
+            return false;
+        if (host::PumpOne())
+            continue;
+        host::OfferDragWait();
+        const host::InputEvent* front = host::InputQueue::Get().Peek();
+        if (front == nullptr || !std::holds_alternative<host::UiAction>(*front))
+            return !frame.Exists();
+        const host::UiAction action = std::get<host::UiAction>(*host::InputQueue::Get().Take());
+        std::wstring problem;
+        if (host::ActOnShownWindow(action, &problem) != host::Status::Ok) {
+            host::LogLine(problem.empty() ? L"no window \"" + action.windowCaption + L"\" to act on"
+                                          : problem);
+            return !frame.Exists();
+        }
+    }
+}
+
 }  // namespace
 
 bool CModalFrameLock::IsRunning()
@@ -60,7 +94,7 @@ bool CModalFrameLock::Run(const FrameMaker& makeFrame, int resourceId, unsigned 
         (void)frame.Place(owner.PlacedRect());
     (void)frame.Show(host::ShowCommand::Normal);
     (void)frame.Activate();
-    if (host::RunModalLoop({}, [frame] { return frame.Exists(); }) == 0)
+    if (RunFrameLoop(frame))
         return true;
     if (frame.Exists())
         (void)frame.Destroy();

@@ -20,6 +20,7 @@ public:
     // parent's top-level window when asked, and pumps until the frame is gone: true then. False
     // at once while another lock runs or when flags hold kRefusedFlag; false (a cancel) when the
     // frame cannot be made or the input ran out before it closed (the frame is then destroyed).
+    // While it waits for input, a script may picture the frame and act on its controls.
     static bool Run(const FrameMaker& makeFrame, int resourceId, unsigned flags,
                     host::WindowHandle parent, bool copyPlacement);
 

@@ -4,15 +4,13 @@
 #include "AddIn/KXToolAddIn/app/tool_options.h"
 #include "AddIn/KXToolAddIn/placeatt/attribute_palette.h"
 #include "AddIn/KXToolAddIn/placeatt/place_att_drag.h"
+#include "AddIn/KXToolAddIn/placeatt/placement_base.h"
 #include "AddIn/KXToolAddIn/selection/object_selection.h"
 #include "AddIn/shared/main_plugin_binder.h"
 #include "AddIn/shared/main_plugin_exports.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/status.h"
-#include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/open.h"
 #include "host/editor/selection.h"
 #include "host/ui/frame_window.h"
 
@@ -47,7 +45,7 @@ void PlaceAtt_Command()
     if (picked.empty() || picked.front().IsNull())
         return;
     PlacementState& state = Placement();
-    state.target = picked.front();
+    state.target = PlacementTarget(picked.front());
 
     host::StringList elements;
     if (hostutil::ReadXDataStrings(state.target, L"KX_ATTR", elements) !=
@@ -67,15 +65,10 @@ void PlaceAtt_Command()
     state.titles = choice.titles;
     state.values = choice.values;
 
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
+    const std::optional<host::Point3d> base = PlacementBase(state.target);
+    if (!base)
         return;
-    auto reference = db->OpenForRead<host::BlockReference>(state.target);
-    if (!reference)
-        return;
-    const host::Point3d base = reference->Position();
-    reference.Close();
-    (void)RunPlacementDrag(base);
+    (void)RunPlacementDrag(*base);
 }
 
 }  // namespace kxtool

@@ -150,6 +150,17 @@ std::unique_ptr<host::MLeader> MakeMLeader(dragdata* drag, const host::Point3d& 
     return made;
 }
 
+// Single-line placement once the leader has its first point: each frame draws the multileader
+// that the next point makes, to the cursor, in place of the hidden leader and text.
+void DrawMLeaderPreview(dragdata* drag)
+{
+    if (StateOf(drag).singleLinePlacement != 1 || drag->worldDraw == nullptr ||
+        LeaderOf(drag)->NumVertices() < 2)
+        return;
+    const std::unique_ptr<host::MLeader> preview = MakeMLeader(drag, drag->point);
+    (void)drag->worldDraw->Geometry().Draw(*preview);
+}
+
 int Accepted(dragdata* drag)
 {
     PlacementState& state = StateOf(drag);
@@ -313,6 +324,7 @@ bool RunPlacementDrag(const host::Point3d& base)
          PlacementKeywords(withLeader, separator.on, !state.dotBlock.IsNull()))
         drag.AddOption(keyword.c_str(), display.c_str());
     drag.SetOptionFunc(&Option);
+    drag.SetWorldDrawFunc(&DrawMLeaderPreview);
     const int result =
         drag.Dynamic(L"属性値を記入", &Accepted, nullptr, &Moved, nullptr, &state, nullptr);
     return result == 0;

@@ -1,10 +1,13 @@
 // A frame run modally: the run ends true when the frame closes, with the caption, the owner's
 // placement and the owner disabled until then; a second run while one is active, the refused
-// flag, a frame that cannot be made and input that runs out before the close end false.
+// flag, a frame that cannot be made and input that runs out before the close end false; a script's
+// window action waiting in the input queue reaches the frame as a user's would.
 #include "AddIn/KXToolAddIn/controls/modal_frame_lock.h"
 
 #include "AddIn/KXToolAddIn/tests/control_window.h"
 
+#include "host/ui/frame_window.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 
 #include <memory>
@@ -53,8 +56,10 @@ protected:
     {
         return [this, closing](host::WindowHandle parent, int /*resourceId*/) {
             m_frame = std::make_unique<LockedFrame>();
-            if (!m_frame->Create({.text = L"frame", .style = host::style::kPopup,
-                                  .rect = {0, 0, 50, 50}, .parent = parent}))
+            if (!m_frame->Create({.text = L"frame",
+                                  .style = host::style::kPopup,
+                                  .rect = {0, 0, 50, 50},
+                                  .parent = parent}))
                 return host::WindowHandle{};
             if (closing)
                 (void)host::Post(m_frame->Handle(), host::msg::kClose);
@@ -92,6 +97,29 @@ TEST_F(ModalFrameLockTest, TheRefusedFlagAFrameNotMadeOrInputRunningOutEndFalse)
         << "nothing closes the frame: a cancel";
     EXPECT_FALSE(m_frame->Handle().Exists()) << "the frame left open is destroyed";
     EXPECT_TRUE(m_owner.Handle().IsEnabled());
+}
+
+TEST_F(ModalFrameLockTest, AQueuedWindowActionReachesTheFrameAndOneNoWindowTakesCancels)
+{
+    ASSERT_FALSE(host::MainWindow().IsNull());
+    host::UiAction close;
+    close.windowCaption = CModalFrameLock::kCaption;
+    close.verb = host::UiVerb::Close;
+    host::InputQueue::Get().Push(close);
+    EXPECT_TRUE(CModalFrameLock::Run(Frame(false), -1, 0, host::MainWindow(), false))
+        << "the queued close closes the frame";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    EXPECT_FALSE(m_frame->Handle().Exists());
+
+    host::UiAction missing;
+    missing.windowCaption = CModalFrameLock::kCaption;
+    missing.controlId = 4321;
+    host::InputQueue::Get().Push(missing);
+    EXPECT_FALSE(CModalFrameLock::Run(Frame(false), -1, 0, host::MainWindow(), false))
+        << "no such control: a cancel";
+    EXPECT_FALSE(m_frame->Handle().Exists());
+    EXPECT_TRUE(host::MainWindow().IsEnabled());
+    host::InputQueue::Get().Clear();
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "host/base/profile.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/draw_context.h"
 #include "host/db/entities/leader.h"
 #include "host/db/entities/mleader.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 
@@ -134,6 +136,37 @@ TEST_F(PlaceAttDragTest, WithTheSeparatorOnTheResultIsOneMultileaderOfTheJoinedV
         EXPECT_TRUE(Made<host::Leader>().empty());
     }
     EXPECT_EQ(Made<host::MLeader>().size(), 2u);
+}
+
+TEST_F(PlaceAttDragTest, WithTheSeparatorOnTheDragShowsTheMultileaderToTheCursorAfterTheFirstPoint)
+{
+    Separator("・,ON");
+    kxtool::Placement().leaderMode = 1;
+    // The frames the drag shows, while it waits for the next input: the texts drawn.
+    std::vector<std::vector<std::wstring>> frames;
+    host::SetDragWaitHook([&] {
+        std::vector<std::wstring> texts;
+        if (const host::Entity* shown = host::ShownDragPreview()) {
+            host::DrawRecorder recorder;
+            (void)shown->Draw(recorder);
+            for (const host::DrawnItem& item : recorder.Items())
+                if (item.kind == host::DrawnItem::Kind::Text)
+                    texts.push_back(item.text.text);
+        }
+        frames.push_back(texts);
+        if (frames.size() == 1) {
+            host::InputQueue::Get().Push(host::TypedText{L"100,50"});
+        } else if (frames.size() == 2) {
+            host::InputQueue::Get().Push(host::TypedText{L"140,70"});
+        }
+    });
+    EXPECT_TRUE(kxtool::RunPlacementDrag({0, 0, 0}));
+    host::SetDragWaitHook({});
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_TRUE(frames[0].empty()) << "before the first point: no preview text";
+    EXPECT_EQ(frames[1], (std::vector<std::wstring>{L"P-1・120"}))
+        << "after it: the multileader's text alone";
+    EXPECT_EQ(Made<host::MLeader>().size(), 1u);
 }
 
 TEST_F(PlaceAttDragTest, KeywordsPutNamesOnAndTheDotBlockAsTheMultileadersHead)

@@ -99,8 +99,9 @@ struct ListViewState {
     SizePx LargeImageSize() const;
     // The row a scripted action names: an index or a row's text; -1 when none.
     int UserItem(const UserValue* value);
-    // Selects and focuses only item, as a click does, and tells the parent of the click.
-    void ClickItem(WindowHandle w, int item);
+    // Selects and focuses only item, as a click does (keepSelection: adds it, as a Ctrl+click in a
+    // multi-selection view), and tells the parent of the click.
+    void ClickItem(WindowHandle w, int item, bool keepSelection = false);
 
     // The column shown at a position (order kept with the columns as they come and go).
     int ColumnAt(int position) const { return order[static_cast<std::size_t>(position)]; }

@@ -3,6 +3,7 @@
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/header_bar.h"
 #include "host/ui/image_list.h"
+#include "host/ui/key_state.h"
 #include "host/ui/tests/controls_test_support.h"
 
 namespace host::test {
@@ -115,6 +116,32 @@ TEST_F(ListViewTest, SelectionChangesNotifyAndGetNextItemFindsThem)
                           {notify::kListItemChanged, 2, 0, sf},
                           {notify::kClick, 2, 0, 0},
                       }));
+}
+
+TEST_F(ListViewTest, ASelectWithCtrlHeldAddsTheRowToTheSelection)
+{
+    UserValue first = 1, fourth = 4, missing = 99;
+    ASSERT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&first)), 1);
+    Seen().clear();
+    PressKey(kVirtualKeyControl);
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&fourth)), 1);
+    EXPECT_EQ(list.SelectedCount(), 2) << "row 1 stays selected";
+    EXPECT_EQ(list.GetNextItem(-1, kListNextSelected), 1);
+    EXPECT_EQ(list.GetNextItem(1, kListNextSelected), 4);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextFocused), 4) << "the added row takes the focus";
+    EXPECT_EQ(list.SelectionMark(), 4);
+    ASSERT_FALSE(Seen().empty());
+    EXPECT_EQ(Seen().back().code, notify::kClick) << "the parent hears the click last";
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&missing)), 0);
+    EXPECT_EQ(list.SelectedCount(), 2) << "no such row: nothing changes";
+    // A single-selection list keeps one row, as a Ctrl+click there does.
+    list.Handle().ModifyStyle(0, style::kListViewSingleSel);
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&first)), 1);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    ReleaseKey(kVirtualKeyControl);
+    list.Handle().ModifyStyle(style::kListViewSingleSel, 0);
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&fourth)), 1);
+    EXPECT_EQ(list.SelectedCount(), 1) << "Ctrl let go: a plain click again";
 }
 
 TEST_F(ListViewTest, TheSelectionMarkIsSetReadAndFollowsDeletedRows)
