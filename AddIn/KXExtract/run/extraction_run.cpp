@@ -3,6 +3,7 @@
 #include "AddIn/KXExtract/filter/entity_records.h"
 #include "AddIn/KXExtract/filter/extract_filter.h"
 #include "AddIn/KXExtract/filter/list_lookups.h"
+#include "AddIn/shared/model_space_copy.h"
 #include "AddIn/shared/xdata_strings.h"
 
 #include "host/base/format.h"
@@ -55,45 +56,23 @@ std::optional<host::ObjectIdList> ChosenEntities(const host::Database& db,
                                                  const ExtractionInput& input,
                                                  const std::wstring& key, RunTally& run, int& error)
 {
-    if (!db.OpenForRead<host::SymbolTable>(db.BlockTableId())) {
-        error = 1;
-        return std::nullopt;
-    }
-    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-    if (!space) {
-        error = 2;
-        return std::nullopt;
-    }
-    const host::ObjectIdList ids = space->EntityIds();
-    space.Close();
-    host::ObjectIdList chosen;
-    for (host::ObjectId id : ids) {
-        host::ObjectId dictionary;
-        {
-            auto entity = db.OpenForRead<host::Entity>(id);
-            if (!entity)
-                continue;
-            if (const auto* reference = host::Cast<host::BlockReference>(entity.get()))
-                if (host::IsXrefBlock(reference->BlockRecordId()))
-                    continue;
-            dictionary = entity->ExtensionDictionary();
-        }
-        const auto records = ReadEntityRecords(id);
-        if (!records)
-            continue;
-        const int decision = IsTarget(input.settings, *records, key);
-        if (decision == kSkip)
-            continue;
-        if (decision == kTakeOnce) {
-            if (run.originMarkTaken)
-                continue;
-            run.originMarkTaken = true;
-        }
-        chosen.push_back(id);
-        if (auto owned = host::OpenForWrite<host::Dictionary>(dictionary))
-            owned->SetTreatElementsAsHard(true);
-    }
-    return chosen;
+    return kxaddin::ModelSpaceEntitiesToCopy(
+        db,
+        [&](host::ObjectId id) {
+            const auto records = ReadEntityRecords(id);
+            if (!records)
+                return false;
+            const int decision = IsTarget(input.settings, *records, key);
+            if (decision == kSkip)
+                return false;
+            if (decision == kTakeOnce) {
+                if (run.originMarkTaken)
+                    return false;
+                run.originMarkTaken = true;
+            }
+            return true;
+        },
+        error);
 }
 
 void ExtractSourceInto(host::Database& target, const host::Database& source,

@@ -4,6 +4,7 @@
 #include "AddIn/KxXrefCommands/app/xref_settings.h"
 #include "AddIn/KxXrefCommands/layersets/field_split.h"
 #include "AddIn/KxXrefCommands/layersets/layer_rows.h"
+#include "AddIn/shared/model_space_copy.h"
 #include "hostutil/commands.h"
 
 #include "host/base/format.h"
@@ -50,36 +51,8 @@ void PrintResult(const std::wstring& label, const std::wstring& result)
 std::optional<host::ObjectIdList> TargetEntities(const host::Database& db,
                                                  const host::StringList& layers, int& error)
 {
-    if (!db.OpenForRead<host::SymbolTable>(db.BlockTableId())) {
-        error = 1;
-        return std::nullopt;
-    }
-    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-    if (!space) {
-        error = 2;
-        return std::nullopt;
-    }
-    const host::ObjectIdList ids = space->EntityIds();
-    space.Close();
-    host::ObjectIdList listed;
-    for (host::ObjectId id : ids) {
-        host::ObjectId dictionary;
-        {
-            auto entity = db.OpenForRead<host::Entity>(id);
-            if (!entity)
-                continue;
-            if (const auto* reference = host::Cast<host::BlockReference>(entity.get()))
-                if (host::IsXrefBlock(reference->BlockRecordId()))
-                    continue;
-            dictionary = entity->ExtensionDictionary();
-        }
-        if (!IsTargetLayerEntity(id, layers))
-            continue;
-        listed.push_back(id);
-        if (auto owned = host::OpenForWrite<host::Dictionary>(dictionary))
-            owned->SetTreatElementsAsHard(true);
-    }
-    return listed;
+    return kxaddin::ModelSpaceEntitiesToCopy(
+        db, [&](host::ObjectId id) { return IsTargetLayerEntity(id, layers); }, error);
 }
 
 // One drawing's entities on the target layers into target, carried by transform.
