@@ -8,6 +8,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/layout_manager.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/extents.h"
 #include "host/geom/matrix.h"
@@ -43,6 +44,25 @@ ObjectIdList FloatingViewportsOn()
     return floating;
 }
 
+// The floating viewport the user entered on a layout: CVPORT alone cannot tell, as a tab switch
+// by CTAB leaves it as it was.
+struct EnteredViewport {
+    std::wstring layout;
+    int number = 0;
+};
+
+PerDocument<EnteredViewport>& EnteredViewports()
+{
+    static PerDocument<EnteredViewport> entered;  // main thread only
+    return entered;
+}
+
+void RememberEntered(int number)
+{
+    if (Document* doc = DocumentManager::Get().Current())
+        EnteredViewports().Get(*doc) = {CurrentLayoutName(), number};
+}
+
 Status MakeCurrent(ObjectId viewportId)
 {
     auto viewport = OpenForRead<Viewport>(viewportId);
@@ -50,7 +70,10 @@ Status MakeCurrent(ObjectId viewportId)
         return viewport.status();
     const int number = viewport->Number();
     const Status s = SetVarInt(L"CVPORT", number);
-    return s == Status::Normal ? Status::Ok : s;
+    if (s != Status::Normal && s != Status::Ok)
+        return s;
+    RememberEntered(number);
+    return Status::Ok;
 }
 
 }  // namespace
@@ -79,6 +102,7 @@ Status EnterPaperSpace()
     if (LayoutDrawing() == nullptr)
         return Status::NotApplicable;
     const Status s = SetVarInt(L"CVPORT", 1);
+    RememberEntered(0);
     return s == Status::Normal ? Status::Ok : s;
 }
 
@@ -89,11 +113,29 @@ Status EnterFloatingModelSpace()
     const ObjectIdList floating = FloatingViewportsOn();
     const int current = GetVarInt(L"CVPORT");
     for (ObjectId id : floating)
-        if (auto viewport = OpenForRead<Viewport>(id); viewport && viewport->Number() == current)
+        if (auto viewport = OpenForRead<Viewport>(id); viewport && viewport->Number() == current) {
+            RememberEntered(current);
             return Status::Ok;
+        }
     if (floating.empty())
         return Status::KeyNotFound;
     return MakeCurrent(floating.front());
+}
+
+ObjectId EnteredFloatingViewport()
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr || LayoutDrawing() == nullptr)
+        return {};
+    const EnteredViewport& entered = EnteredViewports().Get(*doc);
+    const int current = GetVarInt(L"CVPORT");
+    if (entered.number < 2 || entered.number != current ||
+        !EqualCaseless(entered.layout, CurrentLayoutName()))
+        return {};
+    for (ObjectId id : FloatingViewportsOn())
+        if (auto viewport = OpenForRead<Viewport>(id); viewport && viewport->Number() == current)
+            return id;
+    return {};
 }
 
 Status EnterViewportAt(const Point3d& paperPoint)

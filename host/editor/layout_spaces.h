@@ -25,6 +25,11 @@ HOST_API Status EnterFloatingModelSpace();
 // point becomes current; KeyNotFound when none does, NotApplicable elsewhere.
 HOST_API Status EnterViewportAt(const Point3d& paperPoint);
 
+// The floating viewport whose model space the user entered on the current layout (MSPACE, a
+// double click, EnterFloatingModelSpace) while CVPORT still names it; null in paper space, on
+// the model tab, or when CVPORT merely kept its number across a tab switch.
+HOST_API ObjectId EnteredFloatingViewport();
+
 // After ROTATE turned these entities by angleRad about base: each viewport of their space that
 // one of them clips takes the boundary's box as its window and turns with it, its twist growing
 // by the angle, so it shows the same model under the boundary as before.

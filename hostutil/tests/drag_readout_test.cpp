@@ -91,6 +91,15 @@ TEST_F(DragTest, LocksShapeThePlacementPointAndReadout)
          {10, 0.1, 0},
          {std::hypot(10, 0.1) * std::cos(a20), std::hypot(10, 0.1) * std::sin(a20), 0},
          L""},
+        {"snap 90 about base angle 330: near the turned axis",
+         [](CDrag& d) {
+             d.DistEnabled(1, 90, 1, 0, 0, 1, nullptr, 1);
+             d.SetBasePoint(host::Point3d(0, 0, 0));
+             d.SetBaseAngle(330);
+         },
+         {10, -5, 0},
+         {std::sqrt(125.0) * std::cos(-a30), std::sqrt(125.0) * std::sin(-a30), 0},
+         L""},
         {"distance step 5", distanceAngle(0, 5), {12.3, 0, 0}, {10, 0, 0}, L"(10.00 < 0.00ﾟ)"},
         {"coordinate steps 5 and 5",
          [](CDrag& d) {

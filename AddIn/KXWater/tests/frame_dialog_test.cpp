@@ -2,12 +2,16 @@
 // each showing, the typed scale kept on OK, OK ignored after a change of space, and its picture.
 #include "AddIn/KXWater/ui/frame_dialog.h"
 
+#include "AddIn/KXWater/app/water_entities.h"
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/tests/water_fixture.h"
 #include "AddIn/KXWater/ui/frame_commands.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/viewport.h"
+#include "host/db/open.h"
 #include "host/editor/layout_manager.h"
 #include "host/ui/control_text_fit.h"
 #include "host/ui/input_queue.h"
@@ -133,6 +137,40 @@ TEST_F(FrameDialogTest, ThePictureShowsEveryTextWhole)
     std::filesystem::create_directories(picture.parent_path());
     ASSERT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)),
               host::Status::Ok);
+}
+
+// A chosen viewport's boundary record fills rotation and scale when it has both texts.
+TEST_F(FrameDialogTest, AChosenViewportsBoundaryRecordFillsRotationAndScale)
+{
+    struct Case {
+        host::StringList record;
+        const wchar_t* rotation;
+        const wchar_t* scale;
+    };
+    const Case cases[] = {
+        {{L"30", L"500"}, L"30", L"500"},
+        {{L"45"}, L"0", L"200"},
+        {{}, L"0", L"200"},
+    };
+    for (const Case& c : cases) {
+        ResetState();
+        CSettingDlg& dialog = Opened();
+        const host::ObjectId boundary =
+            AppendTo(m_db->PaperSpaceId(),
+                     std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+        if (!c.record.empty())
+            ASSERT_TRUE(Water_SetXData(boundary, L"KX_WATER", c.record));
+        const host::ObjectId viewport = FloatingViewport();
+        {
+            auto open = host::OpenForWrite<host::Viewport>(viewport);
+            ASSERT_EQ(open->SetClipEntityId(boundary), host::Status::Ok);
+        }
+        State().chosenViewport = viewport;
+        Water_RefreshFrameSettings(dialog);
+        EXPECT_EQ(Text(ids::kRotation), c.rotation);
+        EXPECT_EQ(Text(ids::kScale), c.scale);
+        DestroyFrameDialog();
+    }
 }
 
 }  // namespace

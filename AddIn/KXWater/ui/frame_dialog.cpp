@@ -2,11 +2,9 @@
 #include "AddIn/KXWater/ui/frame_dialog.h"
 
 #include "AddIn/KXWater/app/water_state.h"
-#include "AddIn/shared/xdata_strings.h"
 #include "hostutil/commands.h"
+#include "kxcomn/data/water_viewport_record.h"
 
-#include "host/db/entities/viewport.h"
-#include "host/db/open.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -151,12 +149,8 @@ void Water_RefreshFrameSettings(CSettingDlg& dialog)
         dialog.EnableItem(id, false);
     if (state.chosenViewport.IsNull())
         return;
-    host::ObjectId boundary;
-    if (auto viewport = host::OpenForRead<host::Viewport>(state.chosenViewport))
-        boundary = viewport->ClipEntityId();
-    host::StringList record;
-    if (!boundary.IsNull() && kxaddin::ReadXDataStrings(boundary, L"KX_WATER", record) &&
-        record.size() > 1) {
+    const host::StringList record = kxcomn::WaterViewportRecord(state.chosenViewport);
+    if (record.size() > 1) {
         (void)dialog.Item(ids::kRotation).SetText(record[0]);
         (void)dialog.Item(ids::kScale).SetText(record[1]);
     }

@@ -1,8 +1,9 @@
-// REGEN, the transparent ZOOM (Extents, a Window of two corners, or a factor of the current
-// view), -VIEW, which turns the view to one of the standard directions, MDITILE, which lays
-// the drawing windows side by side, the transparent SETVAR, the visual style and its edges
-// (VSCURRENT, VSEDGES), the orbit (3DORBIT, recorded only), and the IFC import command, which
-// only reports that it imports nothing: plug-ins watch for its name.
+// REGEN, the transparent ZOOM (Extents, of the floating viewport the user entered on a layout,
+// a Window of two corners, or a factor of the current view), -VIEW, which turns the view to one
+// of the standard directions, MDITILE, which lays the drawing windows side by side, the
+// transparent SETVAR, the visual style and its edges (VSCURRENT, VSEDGES), the orbit (3DORBIT,
+// recorded only), and the IFC import command, which only reports that it imports nothing:
+// plug-ins watch for its name.
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/drawing_extents.h"
@@ -11,6 +12,7 @@
 #include "host/editor/document_view.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
+#include "host/editor/layout_spaces.h"
 #include "host/editor/model_viewports.h"
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
@@ -45,12 +47,18 @@ void SetZoomedView(const ViewParams& view, bool zoomed = true)
         MarkViewZoomed(*DocumentManager::Get().Current(), zoomed);
 }
 
-// Fits the view around the model-space objects, with the view's proportions kept.
+// Fits the view around the model-space objects, with the view's proportions kept; in a floating
+// viewport the user entered, that viewport's view around what it shows.
 void ZoomExtents()
 {
     Document* doc = DocumentManager::Get().Current();
     if (doc == nullptr)
         return;
+    if (const ObjectId viewport = EnteredFloatingViewport(); !viewport.IsNull()) {
+        if (ZoomViewportToExtents(viewport) != Status::Ok)
+            Print(L"Nothing to zoom to.");
+        return;
+    }
     auto box = ModelSpaceExtents(doc->GetDatabase());
     if (!box || !box->IsValid()) {
         Print(L"Nothing to zoom to.");

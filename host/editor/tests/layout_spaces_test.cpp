@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <vector>
 
 namespace host::testing {
 namespace {
@@ -135,6 +136,54 @@ TEST_F(LayoutSpacesTest, ZoomExtentsFitsWhatTheViewportShowsAsItsTwistTurnsIt)
     EXPECT_NEAR(viewport->ViewHeight(), 100.0, 1e-9) << "the long side turned upright";
     EXPECT_NEAR(viewport->ViewCenter().x, -15.0, 1e-9);
     EXPECT_NEAR(viewport->ViewCenter().y, 50.0, 1e-9);
+}
+
+// ZOOM Extents fits the floating viewport the user entered (MSPACE or a double click); in paper
+// space, or when CVPORT only kept its number across a tab switch, the viewport keeps its view.
+TEST_F(LayoutSpacesTest, ZoomExtentsFitsTheEnteredViewportOnly)
+{
+    AddLine({0, 0, 0}, {100, 0, 0});
+    AddLine({0, 0, 0}, {0, 30, 0});
+    AddViewport(1, {150, 100, 0});
+    const ObjectId id = AddViewport(2);
+    const auto viewHeight = [&] { return OpenForRead<Viewport>(id)->ViewHeight(); };
+    const auto reset = [&] {
+        auto viewport = OpenForWrite<Viewport>(id);
+        ASSERT_EQ(viewport->SetViewHeight(999), Status::Ok);
+    };
+    struct Case {
+        const wchar_t* what;
+        std::vector<const wchar_t*> before;
+        double expected;
+    };
+    const Case cases[] = {
+        {L"after MSPACE", {L"_MSPACE"}, 75.0},
+        {L"in paper space", {L"_PSPACE"}, 999.0},
+        {L"CVPORT 2 kept by SETVAR CTAB",
+         {L"SETVAR", L"CTAB", L"Model", L"SETVAR", L"CTAB", L"Layout1"},
+         999.0},
+        {L"after LAYOUT_CONTROL", {L"_MSPACE", L"LAYOUT_CONTROL", L"Layout1"}, 999.0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(SetCurrentLayout(L"Layout1"), Status::Ok);
+        ASSERT_EQ(SetVarInt(L"CVPORT", 2), Status::Normal);
+        reset();
+        for (const wchar_t* word : c.before)
+            Push(TypedText{word});
+        Type({L"_ZOOM", L"_E"});
+        RunQueued();
+        EXPECT_NEAR(viewHeight(), c.expected, 1e-9) << c.what;
+    }
+    // A double click enters the viewport as MSPACE does.
+    ASSERT_EQ(SetVarInt(L"CVPORT", 1), Status::Normal);
+    reset();
+    ASSERT_EQ(InvokeDoubleClickAt({100, 100, 0}, 0.5), Status::Ok);
+    EXPECT_EQ(EnteredFloatingViewport(), id);
+    Type({L"_ZOOM", L"_E"});
+    RunQueued();
+    EXPECT_NEAR(viewHeight(), 75.0, 1e-9);
+    ASSERT_EQ(SetCurrentLayout(L"Model"), Status::Ok);
+    EXPECT_TRUE(EnteredFloatingViewport().IsNull()) << "the model tab";
 }
 
 TEST_F(LayoutSpacesTest, RotatingAClipBoundaryTurnsItsViewportWithTheModelUnderIt)

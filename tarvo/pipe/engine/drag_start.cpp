@@ -11,6 +11,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/water_viewport_record.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
@@ -563,6 +564,20 @@ int StartFree(dragdata* drag, CPipeView* palette)
     return kStartHandled;
 }
 
+// A water viewport shows the model turned by its frame rotation r (display = turn(r) x world), and
+// its marks and dimensions are turned by -r to lie along the sheet: the drag snaps the same way,
+// along the viewport's axes, world angle -r. Elsewhere the base angle stays as the drag set it.
+void FollowWaterViewport(CDrag& set)
+{
+    const std::optional<double> rotation = kxcomn::CurrentWaterViewportRotation();
+    if (!rotation)
+        return;
+    double base = std::fmod(-*rotation, 360.0);
+    if (base < 0.0)
+        base += 360.0;
+    set.SetBaseAngle(base);
+}
+
 void HandOver()
 {
     std::vector<PipeDragCallback>& list = PipeDragCallbackList();
@@ -615,8 +630,10 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
     if (result == kStartAskAgain)
         return kStartHandled;
     // A start that found its place hands the drag to the segment callback.
-    if (result == kStartHandled && set.Length() > 0)
+    if (result == kStartHandled && set.Length() > 0) {
+        FollowWaterViewport(set);
         HandOver();
+    }
     return result;
 }
 

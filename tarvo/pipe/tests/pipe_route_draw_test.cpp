@@ -33,10 +33,14 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/viewport.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
+#include "host/editor/layout_manager.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/pump.h"
@@ -921,6 +925,71 @@ TEST_F(PipeRouteDrawTest, TheInitialAngleOptionsTurnTheDragToThePart)
         ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
         EXPECT_NEAR(drag.GetAngle(), c.angle, 1e-9);
         drag.RemoveAll(0);
+    }
+}
+
+// In a water viewport, whose boundary record turns the model by the frame rotation r on the sheet,
+// the drag snaps along the viewport's axes: base angle -r (360 - r). Paper space, the model tab, a
+// viewport without record and an unturned frame leave it at 0.
+TEST_F(PipeRouteDrawTest, InATurnedWaterViewportTheDragSnapsAlongTheViewportsAxes)
+{
+    host::Database& db = doc->GetDatabase();
+    const auto boundaryWith = [&](const host::StringList& record) {
+        auto outline = std::make_unique<host::Polyline>();
+        const host::Point2d corners[] = {{10, 20}, {110, 20}, {110, 80}, {10, 80}};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(outline->AddVertexAt(i, corners[i]), host::Status::Ok);
+        EXPECT_EQ(outline->SetClosed(true), host::Status::Ok);
+        auto space = host::OpenForWrite<host::BlockRecord>(db.PaperSpaceId());
+        const host::ObjectId id = *space->AppendEntity(std::move(outline));
+        space.Close();
+        if (!record.empty())
+            EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_WATER", record),
+                      hostutil::XDataWrite::Written);
+        return id;
+    };
+    const auto viewportOn = [&](host::ObjectId boundary) {
+        auto viewport = std::make_unique<host::Viewport>(host::Point3d(60, 50, 0), 100, 60);
+        EXPECT_EQ(viewport->SetNumber(2), host::Status::Ok);
+        EXPECT_EQ(viewport->SetClipEntityId(boundary), host::Status::Ok);
+        auto space = host::OpenForWrite<host::BlockRecord>(db.PaperSpaceId());
+        return *space->AppendEntity(std::move(viewport));
+    };
+    struct Case {
+        const char* what;
+        host::StringList record;
+        const wchar_t* layout;
+        int cvport;
+        double base;
+    };
+    const Case cases[] = {
+        {"turned by 30", {L"30", L"200"}, L"Layout1", 2, 330.0},
+        {"turned by -45", {L"-45", L"500"}, L"Layout1", 2, 45.0},
+        {"unturned frame", {L"0", L"200"}, L"Layout1", 2, 0.0},
+        {"rotation alone", {L"30"}, L"Layout1", 2, 0.0},
+        {"no record", {}, L"Layout1", 2, 0.0},
+        {"paper space", {L"30", L"200"}, L"Layout1", 1, 0.0},
+        {"model tab", {L"30", L"200"}, L"Model", 2, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId boundary = boundaryWith(c.record);
+        const host::ObjectId viewport = viewportOn(boundary);
+        ASSERT_EQ(host::SetCurrentLayout(c.layout), host::Status::Ok);
+        ASSERT_EQ(host::SetVarInt(L"CVPORT", c.cvport), host::Status::Normal);
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+        host::ObjectIdList parts;
+        drag.Data().point = host::Point3d(100, 200, 0);
+        ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+        EXPECT_NEAR(drag.GetBaseAngle(), c.base, 1e-9);
+        drag.RemoveAll(1);
+        ASSERT_EQ(host::SetCurrentLayout(L"Model"), host::Status::Ok);
+        for (const host::ObjectId id : {viewport, boundary})
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                ASSERT_EQ(entity->Erase(), host::Status::Ok);
     }
 }
 
