@@ -1,0 +1,65 @@
+// CMainDlg: the customer build's pattern editor, the page of the palette set "複数配線" in which
+// the user ticks and edits the rows of one pattern of the remembered project, ten rows a page,
+// and starts the drawing commands. While its window exists it answers those commands through
+// the editor link. One per process, made by KX_OWIREBUNDLE; main thread only.
+#pragma once
+
+#include "AddIn/OWireBundle/commands/editor_state.h"
+
+#include "host/ui/dialog.h"
+
+#include <filesystem>
+#include <string>
+
+namespace owirebundle {
+host::DialogTemplate PatternEditorTemplate();
+}  // namespace owirebundle
+
+class CMainDlg : public host::Dialog {
+public:
+    explicit CMainDlg(host::Window* parent = nullptr);
+    ~CMainDlg() override;
+
+    const owirebundle::PatternEditorState& State() const { return m_state; }
+    const std::wstring& Project() const { return m_project; }
+    int Page() const { return m_page; }
+    bool Modified() const { return m_modified; }
+    // The row under the cursor (0 to 99), -1 for none.
+    int CursorRow() const;
+
+    // Writes the page shown into the current pattern; the drawing commands read it after this.
+    void StorePage();
+    // Asks to save changes (yes/no); false keeps the window open (a failed save).
+    bool CloseProcedure();
+
+    bool OnInit() override;
+    void OnDismiss() override;
+    host::LResult OnMessage(host::Message& m) override;
+
+private:
+    bool OnButton(int id);
+    void OpenProject(const std::wstring& name, const std::wstring& pattern);
+    void ShowPage(int page);
+    void FillPatternList();
+    void EnablePatternControls(bool enable);
+    void SetCursorRow(int row);
+    void AfterRowEdit(int cursor);
+    bool Save();
+    void Send(const wchar_t* command);
+    void Notice(const std::wstring& text, bool error) const;
+
+    owirebundle::PatternEditorState m_state;
+    std::filesystem::path m_folder;  // the project folder
+    std::wstring m_project;
+    int m_page = 0;
+    bool m_modified = false;
+};
+
+namespace owirebundle {
+// The editor once KX_OWIREBUNDLE made it; null before.
+CMainDlg* PatternEditor();
+// KX_OWIREBUNDLE: shows the editor, made and hosted in its palette set the first time.
+void PatternEditorCommand();
+// Destroys the editor and its set (unload and the tests).
+void DestroyPatternEditor();
+}  // namespace owirebundle
