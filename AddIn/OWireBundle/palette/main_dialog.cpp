@@ -1,9 +1,11 @@
 // The pattern editor's window: the remembered project opened at its start, the page shown and
-// stored, the row buttons, paging, the pattern list, saving, the drawing commands and closing.
+// stored, the row buttons, paging, the pattern list with new patterns and the pattern save-as,
+// saving, the drawing commands and closing.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 
 #include "AddIn/OWireBundle/editor/row_operations.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
+#include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/common/files/data_lists.h"
 #include "AddIn/WireBundle/common/wire_tool_settings.h"
 #include "hostutil/commands.h"
@@ -20,6 +22,8 @@
 #include "host/ui/messages.h"
 
 #include <ctime>
+#include <optional>
+#include <vector>
 
 namespace ids = owirebundle::editor_ids;
 
@@ -92,9 +96,10 @@ void CMainDlg::OpenProject(const std::wstring& name, const std::wstring& pattern
 
 void CMainDlg::EnablePatternControls(bool enable)
 {
-    for (int id : {ids::kPatternList, ids::kDeletePattern, ids::kPreviousPage, ids::kNextPage,
-                   ids::kRowUp, ids::kRowDown, ids::kInsertRow, ids::kDeleteRow, ids::kSave,
-                   ids::kAutoSet, ids::kManualSet, ids::kDrawNote, ids::kLocate, ids::kList})
+    for (int id : {ids::kPatternList, ids::kNewPattern, ids::kSaveAs, ids::kDeletePattern,
+                   ids::kPreviousPage, ids::kNextPage, ids::kRowUp, ids::kRowDown, ids::kInsertRow,
+                   ids::kDeleteRow, ids::kSave, ids::kAutoSet, ids::kManualSet, ids::kDrawNote,
+                   ids::kLocate, ids::kList})
         (void)Item(id).Enable(enable);
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         (void)Item(ids::RowCursor(r)).Enable(enable);
@@ -199,6 +204,68 @@ bool CMainDlg::Save()
     return true;
 }
 
+bool CMainDlg::PatternRoomLeft() const
+{
+    // At 50 patterns no name is taken: the name dialog is not shown at all.
+    if (m_state.book.Count() < wirebundle::kMaxPatterns)
+        return true;
+    Notice(m_state.book.RefusalForNewName(L""), true);
+    return false;
+}
+
+std::wstring CMainDlg::AskPatternName(int mode)
+{
+    for (;;) {
+        CNewProjDlg dialog(mode, this);
+        if (dialog.RunModal() != host::kIdOk)
+            return {};
+        const std::wstring refusal = m_state.book.RefusalForNewName(dialog.Name());
+        if (refusal.empty())
+            return dialog.Name();
+        Notice(refusal, true);
+    }
+}
+
+void CMainDlg::NewPattern()
+{
+    StorePage();
+    if (!PatternRoomLeft())
+        return;
+    const std::wstring name = AskPatternName(1);
+    if (name.empty() || !m_state.book.AddPattern(name))
+        return;
+    m_modified = true;
+    FillPatternList();
+    ShowPage(0);
+    SetCursorRow(0);
+}
+
+void CMainDlg::SavePatternAs()
+{
+    StorePage();
+    const owirebundle::PatternSheet* current = m_state.book.Current();
+    if (current == nullptr)
+        return;
+    if (!PatternRoomLeft())
+        return;
+    const std::wstring name = AskPatternName(3);
+    if (name.empty())
+        return;
+    // The edits go to the new pattern; the old one goes back to what its file holds.
+    std::optional<wirebundle::Pattern> stored;
+    std::vector<wirebundle::Pattern> patterns;
+    if (!m_project.empty() && wirebundle::ReadPatternProject(m_folder, m_project, patterns) > 0)
+        for (wirebundle::Pattern& pattern : patterns)
+            if (pattern.name == current->name)
+                stored = std::move(pattern);
+    if (!m_state.book.SaveCurrentAs(name, stored))
+        return;
+    m_modified = true;
+    FillPatternList();
+    ShowPage(0);
+    SetCursorRow(0);
+}
+
 bool CMainDlg::CloseProcedure()
 {
     StorePage();
@@ -279,6 +346,12 @@ bool CMainDlg::OnButton(int id)
             return true;
         case ids::kSave:
             (void)Save();
+            return true;
+        case ids::kNewPattern:
+            NewPattern();
+            return true;
+        case ids::kSaveAs:
+            SavePatternAs();
             return true;
         case ids::kAutoSet:
             Send(L"KX_OWIREBUNDLE_AUTOSET");

@@ -45,6 +45,13 @@ private:
     void SetCursorRow(int row);
     void AfterRowEdit(int cursor);
     bool Save();
+    // False, with the notice, when the project holds 50 patterns already.
+    bool PatternRoomLeft() const;
+    // The name dialog in mode (1 new pattern, 3 save-as) until it gives a name the book takes
+    // (a name in use is refused and asked again); empty on Cancel.
+    std::wstring AskPatternName(int mode);
+    void NewPattern();
+    void SavePatternAs();
     void Send(const wchar_t* command);
     void Notice(const std::wstring& text, bool error) const;
 

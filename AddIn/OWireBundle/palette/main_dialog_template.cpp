@@ -33,9 +33,10 @@ host::DialogTemplate PatternEditorTemplate()
     add(-1, L"Button", L"プロジェクト", 4, 1, 140, 29, group);
     add(ids::kProjectName, L"Edit", L"", 10, 11, 128, 12, edit | kEditReadOnly);
     add(-1, L"Button", L"パターン", 148, 1, 150, 29, group);
-    add(ids::kPatternList, L"ComboBox", L"", 154, 11, 110, 120,
+    add(ids::kPatternList, L"ComboBox", L"", 154, 11, 86, 120,
         kComboDropList | kVScroll | kTabStop);
-    add(ids::kDeletePattern, L"Button", L"削除", 268, 11, 24, 12, push);
+    add(ids::kNewPattern, L"Button", L"新規", 243, 11, 24, 12, push);
+    add(ids::kDeletePattern, L"Button", L"削除", 269, 11, 24, 12, push);
     add(ids::kPageGroup, L"Button", L"Page:1", 302, 1, 66, 29, group);
     add(ids::kPreviousPage, L"Button", L"≪", 312, 11, 20, 13, push);
     add(ids::kNextPage, L"Button", L"≫", 338, 11, 20, 13, push);
@@ -66,6 +67,7 @@ host::DialogTemplate PatternEditorTemplate()
     add(ids::kRowDown, L"Button", L"↓", 22, 198, 16, 14, push);
     add(ids::kInsertRow, L"Button", L"項目挿入", 42, 198, 38, 14, push);
     add(ids::kDeleteRow, L"Button", L"項目削除", 82, 198, 38, 14, push);
+    add(ids::kSaveAs, L"Button", L"別名保存", 296, 198, 36, 14, push);
     add(ids::kSave, L"Button", L"保存", 334, 198, 34, 14, push);
     add(ids::kAutoSet, L"Button", L"自動付与", 4, 218, 50, 14, push);
     add(ids::kManualSet, L"Button", L"手動付与", 58, 218, 50, 14, push);

@@ -1,16 +1,19 @@
 // The customer build's pattern editor driven through its controls on the sample project demo:
 // the remembered pattern shown and registered for the drawing commands, paging, a row inserted
 // on page 2, the top and bottom rows that cannot move, a save closing the gaps, the last
-// pattern refused deletion, a missing project leaving the controls disabled, the drawing
-// buttons sending their commands, and closing with changes asking first.
+// pattern refused deletion, new patterns and the pattern save-as through the name dialog, a
+// missing project leaving the controls disabled, the drawing buttons sending their commands,
+// and closing with changes asking first.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
+#include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
@@ -42,6 +45,7 @@ protected:
     }
     void TearDown() override
     {
+        host::SetModalDialogWaitHook(nullptr);
         if (m_editor.Handle().Exists())
             (void)m_editor.Handle().Destroy();
         WireBundleFixture::TearDown();
@@ -76,6 +80,34 @@ protected:
     {
         return m_editor.State().CurrentSheet()->rows[row];
     }
+    // Answers the name dialogs in turn with the names; a dialog beyond them is cancelled.
+    void AnswerNames(std::vector<std::wstring> names)
+    {
+        m_names = std::move(names);
+        m_asked = 0;
+        host::SetModalDialogWaitHook([this](host::Dialog& dialog) {
+            namespace name_ids = wirebundle::new_project_ids;
+            host::InputQueue& queue = host::InputQueue::Get();
+            m_captions.push_back(dialog.Handle().Text());
+            if (m_asked >= m_names.size()) {
+                queue.Push(
+                    host::UiAction{.windowId = name_ids::kResource, .controlId = host::kIdCancel});
+                return;
+            }
+            queue.Push(host::UiAction{.windowId = name_ids::kResource,
+                                      .controlId = name_ids::kName,
+                                      .verb = host::UiVerb::Set,
+                                      .value = m_names[m_asked++]});
+            queue.Push(host::UiAction{.windowId = name_ids::kResource, .controlId = host::kIdOk});
+        });
+    }
+    std::vector<std::wstring> PatternNames() const
+    {
+        std::vector<std::wstring> names;
+        for (const owirebundle::PatternSheet& sheet : m_editor.State().book.Sheets())
+            names.push_back(sheet.name);
+        return names;
+    }
     static std::vector<std::wstring> BoxTexts()
     {
         std::vector<std::wstring> texts;
@@ -94,6 +126,8 @@ protected:
 
     fs::path m_projects;
     CMainDlg m_editor;
+    std::vector<std::wstring> m_names, m_captions;
+    std::size_t m_asked = 0;
 };
 
 TEST_F(PatternEditorWindow, OpensTheRememberedPatternAndAnswersTheDrawingCommands)
@@ -219,6 +253,52 @@ TEST_F(PatternEditorWindow, TheOnlyPatternCannotBeDeleted)
     Click(ids::kDeletePattern);
     EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"最後のパターンは削除出来ません。"}));
     EXPECT_EQ(host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboGetCount), 1);
+}
+
+TEST_F(PatternEditorWindow, ANewPatternsNameInUseIsRefusedAndAskedAgain)
+{
+    Open();
+    AnswerNames({L"B", L"C"});
+    Click(ids::kNewPattern);
+    EXPECT_EQ(m_captions, (std::vector<std::wstring>{L"新規パターン", L"新規パターン"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"入力したパターン名は既に存在します。"}));
+    EXPECT_EQ(PatternNames(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+    EXPECT_EQ(m_editor.State().CurrentSheet()->name, L"C");
+    EXPECT_EQ(host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboGetCurSel), 2);
+    EXPECT_TRUE(m_editor.Modified());
+}
+
+TEST_F(PatternEditorWindow, FiftyPatternsTakeNoNewOneAndNoNameIsAsked)
+{
+    Open();
+    std::vector<std::wstring> names;
+    for (int n = 3; n <= 50; ++n)
+        names.push_back(L"P" + std::to_wstring(n));
+    AnswerNames(names);
+    for (std::size_t n = 0; n < names.size(); ++n)
+        Click(ids::kNewPattern);
+    ASSERT_EQ(m_editor.State().book.Count(), 50);
+    host::Transcript::Get().Clear();
+    m_captions.clear();
+    Click(ids::kNewPattern);
+    Click(ids::kSaveAs);
+    EXPECT_TRUE(m_captions.empty());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>(2, L"これ以上登録できません。")));
+}
+
+TEST_F(PatternEditorWindow, SaveAsKeepsTheEditsInTheNewPatternAndReadsTheOldOneBack)
+{
+    Open();
+    const std::wstring stored = Field(0, 2);
+    (void)m_editor.Item(ids::RowControl(0, 2)).SetText(L"L-99");
+    AnswerNames({L"A2"});
+    Click(ids::kSaveAs);
+    EXPECT_EQ(m_captions, (std::vector<std::wstring>{L"パターンの別名保存"}));
+    EXPECT_EQ(PatternNames(), (std::vector<std::wstring>{L"A", L"B", L"A2"}));
+    EXPECT_EQ(m_editor.State().CurrentSheet()->name, L"A2");
+    EXPECT_EQ(Field(0, 2), L"L-99");
+    EXPECT_EQ(m_editor.State().book.Sheets()[0].rows[0].fields.keitou, stored)
+        << "A as its file holds it";
 }
 
 TEST_F(PatternEditorWindow, AMissingRememberedProjectLeavesNoPatternsAndTheControlsDisabled)
