@@ -6,7 +6,9 @@
 #include "AddIn/OWireBundle/editor/row_operations.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/project_list_dialog.h"
 #include "AddIn/WireBundle/common/files/data_lists.h"
+#include "AddIn/WireBundle/common/note_setting_dialog.h"
 #include "AddIn/WireBundle/common/wire_tool_settings.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/settings.h"
@@ -96,7 +98,7 @@ void CMainDlg::OpenProject(const std::wstring& name, const std::wstring& pattern
 
 void CMainDlg::EnablePatternControls(bool enable)
 {
-    for (int id : {ids::kPatternList, ids::kNewPattern, ids::kSaveAs, ids::kDeletePattern,
+    for (int id : {ids::kNewProject, ids::kPatternList, ids::kSaveAs, ids::kDeletePattern,
                    ids::kPreviousPage, ids::kNextPage, ids::kRowUp, ids::kRowDown, ids::kInsertRow,
                    ids::kDeleteRow, ids::kSave, ids::kAutoSet, ids::kManualSet, ids::kDrawNote,
                    ids::kLocate, ids::kList})
@@ -183,25 +185,84 @@ void CMainDlg::AfterRowEdit(int cursor)
     SetCursorRow(cursor);
 }
 
-bool CMainDlg::Save()
+bool CMainDlg::SaveProject()
 {
     StorePage();
     owirebundle::PatternSheet* sheet = m_state.book.Current();
-    if (sheet == nullptr || m_project.empty())
+    if (sheet == nullptr)
         return false;
     const bool compacted = owirebundle::CompactRows(*sheet) == owirebundle::RowNotice::Compacted;
-    const wirebundle::ProjectOutcome written = wirebundle::WritePatternProject(
-        m_folder, m_project, m_state.book.ForFile(), std::time(nullptr));
+    ShowPage(m_page);
+    if (compacted)
+        Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::Compacted), false);
+    std::wstring name = m_project;
+    while (name.empty()) {
+        CNewProjDlg dialog(0, this);
+        if (dialog.RunModal() != host::kIdOk)
+            return false;
+        name = dialog.Name();
+        if (std::filesystem::exists(wirebundle::PatternProjectPath(m_folder, name)) &&
+            host::ShowMessageBox(Handle(), L"同名のプロジェクトが存在します。上書きしますか？",
+                                 kCaption, host::MessageBoxButtons::YesNo,
+                                 host::MessageBoxIcon::Question) != host::kIdYes)
+            name.clear();
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(m_folder, ignored);
+    const wirebundle::ProjectOutcome written =
+        wirebundle::WritePatternProject(m_folder, name, m_state.book.ForFile(), std::time(nullptr));
     if (!written.ok) {
         Notice(written.error, true);
         return false;
     }
-    (void)wirebundle::WriteLastProject(m_folder, {m_project, sheet->name});
+    m_project = name;
+    (void)Item(ids::kProjectName).SetText(m_project);
     m_modified = false;
-    ShowPage(m_page);
-    if (compacted)
-        Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::Compacted), false);
     return true;
+}
+
+bool CMainDlg::AskSave(const wchar_t* text, bool withCancel)
+{
+    StorePage();
+    if (!m_modified)
+        return true;
+    const int answer = host::ShowMessageBox(
+        Handle(), text, kCaption,
+        withCancel ? host::MessageBoxButtons::YesNoCancel : host::MessageBoxButtons::YesNo,
+        host::MessageBoxIcon::Question);
+    if (answer == host::kIdCancel)
+        return false;
+    return answer != host::kIdYes || SaveProject();
+}
+
+void CMainDlg::RememberProject() const
+{
+    if (const owirebundle::PatternSheet* sheet = m_state.book.Current())
+        (void)wirebundle::WriteLastProject(m_folder, {m_project, sheet->name});
+}
+
+void CMainDlg::LoadProject()
+{
+    if (!AskSave(L"現在のプロジェクトを保存しますか？", true))
+        return;
+    CProjList list(wirebundle::BuildKind::Customer, m_project, m_folder, this);
+    if (list.RunModal() != host::kIdOk || list.Result().empty()) {
+        m_modified = false;
+        return;
+    }
+    std::vector<wirebundle::Pattern> patterns;
+    const int read = wirebundle::ReadPatternProject(m_folder, list.Result(), patterns);
+    if (read == 0)
+        Notice(L"プロジェクトの読込みに失敗しました。", true);
+    OpenProject(read > 0 ? list.Result() : L"", L"");
+    RememberProject();
+}
+
+void CMainDlg::NewProject()
+{
+    if (!AskSave(L"データが変更されています。保存しますか？", true))
+        return;
+    OpenProject(L"", L"");
 }
 
 bool CMainDlg::PatternRoomLeft() const
@@ -234,7 +295,7 @@ void CMainDlg::NewPattern()
     const std::wstring name = AskPatternName(1);
     if (name.empty() || !m_state.book.AddPattern(name))
         return;
-    m_modified = true;
+    EnablePatternControls(true);
     FillPatternList();
     ShowPage(0);
     SetCursorRow(0);
@@ -268,13 +329,28 @@ void CMainDlg::SavePatternAs()
 
 bool CMainDlg::CloseProcedure()
 {
+    // A failed save does not keep the editor open.
+    (void)AskSave(L"データが変更されています。保存しますか？", false);
+    RememberProject();
+    m_modified = false;
+    return true;
+}
+
+bool CMainDlg::AnyRowTicked()
+{
     StorePage();
-    if (!m_modified)
-        return true;
-    const int answer =
-        host::ShowMessageBox(Handle(), L"変更内容を保存しますか？", kCaption,
-                             host::MessageBoxButtons::YesNo, host::MessageBoxIcon::Question);
-    return answer != host::kIdYes || Save();
+    owirebundle::PatternSheet* sheet = m_state.book.Current();
+    if (sheet == nullptr)
+        return false;
+    const bool compacted = owirebundle::CompactRows(*sheet) == owirebundle::RowNotice::Compacted;
+    ShowPage(m_page);
+    if (compacted)
+        Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::Compacted), false);
+    for (const owirebundle::SheetRow& row : sheet->rows)
+        if (row.checked && !row.Empty())
+            return true;
+    Notice(L"設定するデータをチェックボックスで選択して下さい。", false);
+    return false;
 }
 
 void CMainDlg::Send(const wchar_t* command)
@@ -334,10 +410,15 @@ bool CMainDlg::OnButton(int id)
         case ids::kDeletePattern:
             if (sheet != nullptr) {
                 StorePage();
-                if (const std::wstring refusal = m_state.book.DeleteCurrent(); !refusal.empty()) {
-                    Notice(refusal, true);
+                if (m_state.book.Count() == 1) {
+                    Notice(L"最後のパターンは削除出来ません。", true);
                     return true;
                 }
+                if (host::ShowMessageBox(Handle(), L"現在表示中のパターンを削除しますか？",
+                                         kCaption, host::MessageBoxButtons::YesNo,
+                                         host::MessageBoxIcon::Question) != host::kIdYes)
+                    return true;
+                (void)m_state.book.DeleteCurrent();
                 m_modified = true;
                 FillPatternList();
                 ShowPage(0);
@@ -345,7 +426,17 @@ bool CMainDlg::OnButton(int id)
             }
             return true;
         case ids::kSave:
-            (void)Save();
+            if (sheet != nullptr) {
+                StorePage();
+                if (m_modified && SaveProject())
+                    Notice(L"データが保存されました。", false);
+            }
+            return true;
+        case ids::kOpenProject:
+            LoadProject();
+            return true;
+        case ids::kNewProject:
+            NewProject();
             return true;
         case ids::kNewPattern:
             NewPattern();
@@ -354,14 +445,20 @@ bool CMainDlg::OnButton(int id)
             SavePatternAs();
             return true;
         case ids::kAutoSet:
-            Send(L"KX_OWIREBUNDLE_AUTOSET");
+            if (AnyRowTicked())
+                Send(L"KX_OWIREBUNDLE_AUTOSET");
             return true;
         case ids::kManualSet:
-            Send(L"KX_OWIREBUNDLE_MANUALSET");
+            if (AnyRowTicked())
+                Send(L"KX_OWIREBUNDLE_MANUALSET");
             return true;
-        case ids::kDrawNote:
-            Send(L"KX_OWIREBUNDLE_DRAWNOTE");
+        case ids::kDrawNote: {
+            CNoteSetting settings(wirebundle::BuildKind::Customer,
+                                  wirebundle::WireToolIniPath(KXCE_INIFILE), this);
+            if (settings.RunModal() == host::kIdOk)
+                Send(L"KX_OWIREBUNDLE_DRAWNOTE");
             return true;
+        }
         case ids::kLocate:
             Send(L"KX_OWIREBUNDLE_LOCATE");
             return true;

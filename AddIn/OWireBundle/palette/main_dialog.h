@@ -29,7 +29,8 @@ public:
 
     // Writes the page shown into the current pattern; the drawing commands read it after this.
     void StorePage();
-    // Asks to save changes (yes/no); false keeps the window open (a failed save).
+    // Asks to save changes (yes/no; a failed save does not stop it) and remembers the project
+    // and pattern in LastProj.ini; true: the window may close.
     bool CloseProcedure();
 
     bool OnInit() override;
@@ -44,7 +45,17 @@ private:
     void EnablePatternControls(bool enable);
     void SetCursorRow(int row);
     void AfterRowEdit(int cursor);
-    bool Save();
+    // Closes the gaps and writes the project, asking its name first when it has none (a taken
+    // name asks to overwrite; No asks the name again); false on Cancel or a failed write.
+    bool SaveProject();
+    // Asks text about the changed project and saves on Yes; false when the caller stops:
+    // Cancel, or Yes with a failed save.
+    bool AskSave(const wchar_t* text, bool withCancel);
+    void RememberProject() const;
+    void LoadProject();
+    void NewProject();
+    // Closes the gaps; true when a non-empty row is ticked, else the information why not.
+    bool AnyRowTicked();
     // False, with the notice, when the project holds 50 patterns already.
     bool PatternRoomLeft() const;
     // The name dialog in mode (1 new pattern, 3 save-as) until it gives a name the book takes

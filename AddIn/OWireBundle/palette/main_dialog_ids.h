@@ -7,6 +7,7 @@ namespace owirebundle::editor_ids {
 inline constexpr int kResource = 200;
 inline constexpr int kProjectName = 1001;
 inline constexpr int kOpenProject = 1002;
+inline constexpr int kNewProject = 1003;
 inline constexpr int kPatternList = 1010;
 inline constexpr int kNewPattern = 1011;
 inline constexpr int kDeletePattern = 1012;

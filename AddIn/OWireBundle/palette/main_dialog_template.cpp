@@ -31,7 +31,9 @@ host::DialogTemplate PatternEditorTemplate()
         (style == group ? groups : t.items).push_back({id, cls, text, {x, y, x + w, y + h}, style});
     };
     add(-1, L"Button", L"プロジェクト", 4, 1, 140, 29, group);
-    add(ids::kProjectName, L"Edit", L"", 10, 11, 128, 12, edit | kEditReadOnly);
+    add(ids::kProjectName, L"Edit", L"", 10, 11, 76, 12, edit | kEditReadOnly);
+    add(ids::kOpenProject, L"Button", L"読込み", 89, 11, 26, 12, push);
+    add(ids::kNewProject, L"Button", L"新規", 117, 11, 22, 12, push);
     add(-1, L"Button", L"パターン", 148, 1, 150, 29, group);
     add(ids::kPatternList, L"ComboBox", L"", 154, 11, 86, 120,
         kComboDropList | kVScroll | kTabStop);
@@ -70,7 +72,7 @@ host::DialogTemplate PatternEditorTemplate()
     add(ids::kSaveAs, L"Button", L"別名保存", 296, 198, 36, 14, push);
     add(ids::kSave, L"Button", L"保存", 334, 198, 34, 14, push);
     add(ids::kAutoSet, L"Button", L"自動付与", 4, 218, 50, 14, push);
-    add(ids::kManualSet, L"Button", L"手動付与", 58, 218, 50, 14, push);
+    add(ids::kManualSet, L"Button", L"個別付与", 58, 218, 50, 14, push);
     add(ids::kDrawNote, L"Button", L"配線情報記入", 112, 218, 60, 14, push);
     add(ids::kLocate, L"Button", L"位置記入", 176, 218, 50, 14, push);
     add(ids::kList, L"Button", L"リスト作成", 230, 218, 50, 14, push);

@@ -99,6 +99,8 @@ protected:
                                       .verb = host::UiVerb::Set,
                                       .value = m_names[m_asked++]});
             queue.Push(host::UiAction{.windowId = name_ids::kResource, .controlId = host::kIdOk});
+            if (m_names[m_asked - 1] == L"demo")
+                queue.Push(host::MessageBoxAnswer{m_overwriteAnswer});
         });
     }
     std::vector<std::wstring> PatternNames() const
@@ -128,6 +130,7 @@ protected:
     CMainDlg m_editor;
     std::vector<std::wstring> m_names, m_captions;
     std::size_t m_asked = 0;
+    int m_overwriteAnswer = host::kIdYes;  // to the question on a taken project name
 };
 
 TEST_F(PatternEditorWindow, OpensTheRememberedPatternAndAnswersTheDrawingCommands)
@@ -161,6 +164,9 @@ TEST_F(PatternEditorWindow, OpensTheRememberedPatternAndAnswersTheDrawingCommand
 TEST_F(PatternEditorWindow, EachDrawingButtonSendsItsCommand)
 {
     Open();
+    // The note settings before the note command: OK.
+    host::SetModalDialogWaitHook([](host::Dialog& dialog) { dialog.End(host::kIdOk); });
+    (void)host::Send(m_editor.Item(ids::RowControl(0, 0)), host::msg::kButtonSetCheck, 1);
     const std::pair<int, const wchar_t*> buttons[] = {
         {ids::kAutoSet, L"KX_OWIREBUNDLE_AUTOSET"},
         {ids::kManualSet, L"KX_OWIREBUNDLE_MANUALSET"},
@@ -172,6 +178,46 @@ TEST_F(PatternEditorWindow, EachDrawingButtonSendsItsCommand)
         Click(id);
         EXPECT_TRUE(Queued(command)) << host::ToUtf8(command);
     }
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(PatternEditorWindow, WithoutATickedRowTheSettingButtonsSendNothing)
+{
+    Open();
+    for (int id : {ids::kAutoSet, ids::kManualSet}) {
+        host::Transcript::Get().Clear();
+        host::DocumentManager::Get().Current()->PendingStrings().clear();
+        Click(id);
+        EXPECT_EQ(
+            BoxTexts(),
+            (std::vector<std::wstring>{L"設定するデータをチェックボックスで選択して下さい。"}));
+        EXPECT_FALSE(Queued(L"KX_OWIREBUNDLE_"));
+    }
+}
+
+TEST_F(PatternEditorWindow, SavingANewProjectAsksItsNameAndATakenNameAnsweredNoAsksAgain)
+{
+    Open();
+    Click(ids::kNewProject);
+    EXPECT_EQ(m_editor.State().CurrentSheet(), nullptr);
+    EXPECT_FALSE(m_editor.Item(ids::kSave).IsEnabled());
+    m_overwriteAnswer = host::kIdNo;
+    AnswerNames({L"P1", L"demo", L"demo3"});
+    Click(ids::kNewPattern);
+    ASSERT_NE(m_editor.State().CurrentSheet(), nullptr);
+    EXPECT_TRUE(m_editor.Item(ids::kSave).IsEnabled());
+    (void)m_editor.Item(ids::RowControl(0, 2)).SetText(L"L-1");
+    Click(ids::kSave);
+    EXPECT_EQ(m_captions, (std::vector<std::wstring>{L"新規パターン", L"新規プロジェクト",
+                                                     L"新規プロジェクト"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::wstring>{L"同名のプロジェクトが存在します。上書きしますか？",
+                                         L"データが保存されました。"}));
+    EXPECT_EQ(m_editor.Project(), L"demo3");
+    std::vector<wirebundle::Pattern> read;
+    ASSERT_EQ(wirebundle::ReadPatternProject(m_projects, L"demo3", read), 1);
+    EXPECT_EQ(read[0].rows[0].keitou, L"L-1");
+    ASSERT_EQ(wirebundle::ReadPatternProject(m_projects, L"demo", read), 2) << "demo is kept";
 }
 
 TEST_F(PatternEditorWindow, InsertOnRow3OfPage2PushesRow13OnDown)
@@ -236,7 +282,8 @@ TEST_F(PatternEditorWindow, SavingClosesTheGapsAndWritesTheProject)
     for (int page = 9; page > 0; --page)
         Click(ids::kPreviousPage);
     Click(ids::kSave);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"空白行は削除されました。"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"空白行は削除されました。",
+                                                     L"データが保存されました。"}));
     EXPECT_EQ(Field(2, 2), L"L-5");
     EXPECT_FALSE(m_editor.Modified());
     std::vector<wirebundle::Pattern> read;
@@ -248,8 +295,14 @@ TEST_F(PatternEditorWindow, SavingClosesTheGapsAndWritesTheProject)
 TEST_F(PatternEditorWindow, TheOnlyPatternCannotBeDeleted)
 {
     Open();
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdNo});
+    Click(ids::kDeletePattern);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"現在表示中のパターンを削除しますか？"}));
+    EXPECT_EQ(m_editor.State().book.Count(), 2) << "No keeps it";
     Click(ids::kDeletePattern);
     EXPECT_EQ(owirebundle::OpenEditor()->CurrentSheet()->name, L"B");
+    EXPECT_TRUE(m_editor.Modified());
+    host::Transcript::Get().Clear();
     Click(ids::kDeletePattern);
     EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"最後のパターンは削除出来ません。"}));
     EXPECT_EQ(host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboGetCount), 1);
@@ -265,7 +318,7 @@ TEST_F(PatternEditorWindow, ANewPatternsNameInUseIsRefusedAndAskedAgain)
     EXPECT_EQ(PatternNames(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
     EXPECT_EQ(m_editor.State().CurrentSheet()->name, L"C");
     EXPECT_EQ(host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboGetCurSel), 2);
-    EXPECT_TRUE(m_editor.Modified());
+    EXPECT_FALSE(m_editor.Modified()) << "an empty new pattern changes nothing yet";
 }
 
 TEST_F(PatternEditorWindow, FiftyPatternsTakeNoNewOneAndNoNameIsAsked)
@@ -317,13 +370,18 @@ TEST_F(PatternEditorWindow, ClosingWithChangesAsksAndYesSaves)
     (void)m_editor.Item(ids::RowControl(0, 9)).SetText(L"memo");
     host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdNo});
     EXPECT_TRUE(m_editor.CloseProcedure());
-    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"変更内容を保存しますか？"}));
-    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdYes});
-    EXPECT_TRUE(m_editor.CloseProcedure());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"データが変更されています。保存しますか？"}));
     std::vector<wirebundle::Pattern> read;
     ASSERT_EQ(wirebundle::ReadPatternProject(m_projects, L"demo", read), 2);
-    EXPECT_EQ(read[0].rows[0].memo, L"memo");
+    EXPECT_EQ(read[0].rows[0].memo, L"") << "No leaves the file";
+    (void)m_editor.Item(ids::RowControl(0, 9)).SetText(L"memo2");
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdYes});
+    EXPECT_TRUE(m_editor.CloseProcedure());
+    read.clear();
+    ASSERT_EQ(wirebundle::ReadPatternProject(m_projects, L"demo", read), 2);
+    EXPECT_EQ(read[0].rows[0].memo, L"memo2");
     EXPECT_FALSE(m_editor.Modified());
+    EXPECT_EQ(wirebundle::ReadLastProject(m_projects).pattern, L"A");
 }
 
 }  // namespace
