@@ -321,6 +321,24 @@ TEST_F(PatternEditorWindow, ANewPatternsNameInUseIsRefusedAndAskedAgain)
     EXPECT_FALSE(m_editor.Modified()) << "an empty new pattern changes nothing yet";
 }
 
+TEST_F(PatternEditorWindow, DeletingTheFirstOfThreePatternsMakesTheSecondCurrent)
+{
+    Open();
+    AnswerNames({L"C"});
+    Click(ids::kNewPattern);
+    (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel, 0);
+    (void)host::Send(
+        m_editor.Handle(), host::msg::kCommand,
+        host::MakeWParam(static_cast<unsigned>(ids::kPatternList), host::notify::kComboSelChange),
+        m_editor.Item(ids::kPatternList).AsLParam());
+    ASSERT_EQ(m_editor.State().CurrentSheet()->name, L"A");
+    Click(ids::kDeletePattern);
+    EXPECT_EQ(PatternNames(), (std::vector<std::wstring>{L"B", L"C"}));
+    EXPECT_EQ(m_editor.State().CurrentSheet()->name, L"B");
+    EXPECT_EQ(host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboGetCurSel), 0);
+    EXPECT_EQ(Field(0, 2), L"C-1") << "B's first row shown";
+}
+
 TEST_F(PatternEditorWindow, FiftyPatternsTakeNoNewOneAndNoNameIsAsked)
 {
     Open();
