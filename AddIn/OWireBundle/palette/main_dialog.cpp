@@ -4,6 +4,7 @@
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 
 #include "AddIn/OWireBundle/editor/row_operations.h"
+#include "AddIn/OWireBundle/editor/row_queries.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/project_list_dialog.h"
@@ -98,10 +99,10 @@ void CMainDlg::OpenProject(const std::wstring& name, const std::wstring& pattern
 
 void CMainDlg::EnablePatternControls(bool enable)
 {
-    for (int id : {ids::kNewProject, ids::kPatternList, ids::kSaveAs, ids::kDeletePattern,
-                   ids::kPreviousPage, ids::kNextPage, ids::kRowUp, ids::kRowDown, ids::kInsertRow,
-                   ids::kDeleteRow, ids::kSave, ids::kAutoSet, ids::kManualSet, ids::kDrawNote,
-                   ids::kLocate, ids::kList})
+    for (int id : {ids::kNewProject, ids::kSearchText, ids::kSearch, ids::kPatternList,
+                   ids::kSaveAs, ids::kDeletePattern, ids::kPreviousPage, ids::kNextPage,
+                   ids::kRowUp, ids::kRowDown, ids::kInsertRow, ids::kDeleteRow, ids::kSave,
+                   ids::kAutoSet, ids::kManualSet, ids::kDrawNote, ids::kLocate, ids::kList})
         (void)Item(id).Enable(enable);
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         (void)Item(ids::RowCursor(r)).Enable(enable);
@@ -301,6 +302,33 @@ void CMainDlg::NewPattern()
     SetCursorRow(0);
 }
 
+void CMainDlg::SearchSystemNumber()
+{
+    StorePage();
+    owirebundle::PatternSheet* sheet = m_state.book.Current();
+    if (sheet == nullptr)
+        return;
+    const bool compacted = owirebundle::CompactRows(*sheet) == owirebundle::RowNotice::Compacted;
+    ShowPage(m_page);
+    if (compacted)
+        Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::Compacted), false);
+    const std::wstring text = host::Trim(Item(ids::kSearchText).Text());
+    if (text.empty())
+        return;
+    if (std::optional<owirebundle::PatternSheet> found =
+            owirebundle::SearchSystemNumber(*sheet, text)) {
+        m_state.book.PlaceSearchResult(std::move(*found));
+        FillPatternList();
+        ShowPage(0);
+        SetCursorRow(0);
+    }
+    const host::WindowHandle combo = Item(ids::kSearchText);
+    if (host::Send(combo, host::msg::kComboFindStringExact, static_cast<host::WParam>(-1),
+                   host::LParamFromPointer(text.c_str())) < 0)
+        (void)host::Send(combo, host::msg::kComboAddString, 0,
+                         host::LParamFromPointer(text.c_str()));
+}
+
 void CMainDlg::SavePatternAs()
 {
     StorePage();
@@ -437,6 +465,9 @@ bool CMainDlg::OnButton(int id)
             return true;
         case ids::kNewProject:
             NewProject();
+            return true;
+        case ids::kSearch:
+            SearchSystemNumber();
             return true;
         case ids::kNewPattern:
             NewPattern();

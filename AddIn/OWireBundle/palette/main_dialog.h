@@ -62,6 +62,8 @@ private:
     // (a name in use is refused and asked again); empty on Cancel.
     std::wstring AskPatternName(int mode);
     void NewPattern();
+    // The rows whose system number holds the typed text, as the search-result pattern, last.
+    void SearchSystemNumber();
     void SavePatternAs();
     void Send(const wchar_t* command);
     void Notice(const std::wstring& text, bool error) const;

@@ -69,6 +69,9 @@ host::DialogTemplate PatternEditorTemplate()
     add(ids::kRowDown, L"Button", L"↓", 22, 198, 16, 14, push);
     add(ids::kInsertRow, L"Button", L"項目挿入", 42, 198, 38, 14, push);
     add(ids::kDeleteRow, L"Button", L"項目削除", 82, 198, 38, 14, push);
+    add(ids::kSearchText, L"ComboBox", L"", 150, 199, 70, 120,
+        kComboDropDown | kVScroll | kTabStop);
+    add(ids::kSearch, L"Button", L"系統番号", 222, 198, 36, 14, push);
     add(ids::kSaveAs, L"Button", L"別名保存", 296, 198, 36, 14, push);
     add(ids::kSave, L"Button", L"保存", 334, 198, 34, 14, push);
     add(ids::kAutoSet, L"Button", L"自動付与", 4, 218, 50, 14, push);

@@ -1,9 +1,10 @@
 // The customer build's pattern editor driven through its controls on the sample project demo:
 // the remembered pattern shown and registered for the drawing commands, paging, a row inserted
 // on page 2, the top and bottom rows that cannot move, a save closing the gaps, the last
-// pattern refused deletion, new patterns and the pattern save-as through the name dialog, a
-// missing project leaving the controls disabled, the drawing buttons sending their commands,
-// and closing with changes asking first.
+// pattern refused deletion, new patterns and the pattern save-as through the name dialog, the
+// system-number search, a new project named at its first save, a missing project leaving the
+// controls disabled, the drawing buttons sending their commands, and closing with changes
+// asking first.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
@@ -337,6 +338,26 @@ TEST_F(PatternEditorWindow, DeletingTheFirstOfThreePatternsMakesTheSecondCurrent
     EXPECT_EQ(m_editor.State().CurrentSheet()->name, L"B");
     EXPECT_EQ(host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboGetCurSel), 0);
     EXPECT_EQ(Field(0, 2), L"C-1") << "B's first row shown";
+}
+
+TEST_F(PatternEditorWindow, TheSystemNumberSearchListsItsResultLastAndItsEditsChangeNothing)
+{
+    Open();
+    (void)m_editor.Item(ids::RowControl(0, 2)).SetText(L"P-12");
+    (void)m_editor.Item(ids::RowControl(1, 2)).SetText(L"ap-1");
+    Click(ids::kSave);
+    (void)m_editor.Item(ids::kSearchText).SetText(L" p-1 ");
+    Click(ids::kSearch);
+    EXPECT_EQ(PatternNames(), (std::vector<std::wstring>{L"A", L"B", L"系統番号検索"}));
+    EXPECT_EQ(host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboGetCurSel), 2);
+    EXPECT_EQ(Field(0, 2), L"P-12");
+    EXPECT_EQ(Field(1, 2), L"ap-1");
+    EXPECT_EQ(Field(2, 2), L"") << "no other system number holds P-1";
+    (void)m_editor.Item(ids::RowControl(0, 9)).SetText(L"edited");
+    m_editor.StorePage();
+    EXPECT_FALSE(m_editor.Modified());
+    Click(ids::kSearch);
+    EXPECT_EQ(m_editor.State().book.Count(), 3) << "a second search replaces the first";
 }
 
 TEST_F(PatternEditorWindow, FiftyPatternsTakeNoNewOneAndNoNameIsAsked)
