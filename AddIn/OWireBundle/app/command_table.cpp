@@ -3,6 +3,7 @@
 // in table order; its texts are its own, so it chooses no language module and adds no menu.
 #include "AddIn/OWireBundle/commands/note_commands.h"
 #include "AddIn/OWireBundle/commands/set_commands.h"
+#include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/color_marks.h"
 #include "AddIn/shared/frame_policy.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr unsigned kTransparentPickSet = 3;
 constexpr char kFile[] = "AddIn/OWireBundle/app/command_table.cpp";
-constexpr char kPaletteOwner[] = "customer wire-bundle pattern editor";
 
 void CheckAtt_Command()
 {
@@ -27,7 +27,8 @@ void RecoverColor_Command()
 }
 
 constexpr FrameCommand kCommands[] = {
-    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE", kTransparentPickSet, nullptr, kPaletteOwner, 0},
+    {L"OWIREBUNDLE", L"KX_OWIREBUNDLE", kTransparentPickSet, &owirebundle::PatternEditorCommand,
+     "", 0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_AUTOSET", kTransparentPickSet, &owirebundle::AutoSetCommand,
      "", 0},
     {L"OWIREBUNDLE", L"KX_OWIREBUNDLE_MANUALSET", kTransparentPickSet,
@@ -45,6 +46,7 @@ constexpr FrameCommand kCommands[] = {
 void Unload()
 {
     wirebundle::ReleaseCheckDialog();
+    owirebundle::DestroyPatternEditor();
     owirebundle::ReleaseNote();
 }
 

@@ -5,6 +5,7 @@
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
 #include "host/ui/transcript.h"
+#include "host/ui/windows.h"
 
 namespace {
 
@@ -153,11 +154,12 @@ TEST_F(AddInLoad, TheCustomersTypedCheckMarksWithColourZeroAndTheRecoveryRestore
         << checked;
     (void)Run(L"KX_OWIREBUNDLE_RECOVERCOLOR");
     EXPECT_EQ(ColorOf(piece), 6);
-    const std::string standIn = Run(L"KX_OWIREBUNDLE");
-    EXPECT_NE(standIn.find("is not available yet"), std::string::npos) << standIn;
     const std::string listed = Run(L"KX_OWIREBUNDLE_LIST");
     EXPECT_NE(listed.find("ERROR:設定ﾃﾞｰﾀが取得出来ません。"), std::string::npos)
         << "no pattern editor open: " << listed;
+    const std::string opened = Run(L"KX_OWIREBUNDLE");
+    EXPECT_EQ(opened.find("ERROR"), std::string::npos) << opened;
+    EXPECT_FALSE(host::FindTopWindow(L"", L"複数配線").IsNull()) << "the palette set is up";
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ bool PatternRow::Empty() const
 
 std::filesystem::path PatternProjectFolder(const std::wstring& systemFolder)
 {
-    return host::ToPath(systemFolder) / host::ToPath(L"プロジェクト");
+    // The settings name the folder as "C:\..."; the file calls below take real paths only.
+    return host::NormalizePath(systemFolder) / host::ToPath(L"プロジェクト");
 }
 
 std::filesystem::path PatternProjectPath(const std::filesystem::path& folder,

@@ -1,0 +1,85 @@
+// CMainDlg: the customer build's pattern editor, the page of the palette set "複数配線" in which
+// the user ticks and edits the rows of one pattern of the remembered project, ten rows a page,
+// and starts the drawing commands. While its window exists it answers those commands through
+// the editor link. One per process, made by KX_OWIREBUNDLE; main thread only.
+#pragma once
+
+#include "AddIn/OWireBundle/commands/editor_state.h"
+
+#include "host/ui/dialog.h"
+
+#include <filesystem>
+#include <string>
+
+namespace owirebundle {
+host::DialogTemplate PatternEditorTemplate();
+}  // namespace owirebundle
+
+class CMainDlg : public host::Dialog {
+public:
+    explicit CMainDlg(host::Window* parent = nullptr);
+    ~CMainDlg() override;
+
+    const owirebundle::PatternEditorState& State() const { return m_state; }
+    const std::wstring& Project() const { return m_project; }
+    int Page() const { return m_page; }
+    bool Modified() const { return m_modified; }
+    // The row under the cursor (0 to 99), -1 for none.
+    int CursorRow() const;
+
+    // Writes the page shown into the current pattern; the drawing commands read it after this.
+    void StorePage();
+    // Asks to save changes (yes/no; a failed save does not stop it) and remembers the project
+    // and pattern in LastProj.ini; true: the window may close.
+    bool CloseProcedure();
+
+    bool OnInit() override;
+    void OnDismiss() override;
+    host::LResult OnMessage(host::Message& m) override;
+
+private:
+    bool OnButton(int id);
+    void OpenProject(const std::wstring& name, const std::wstring& pattern);
+    void ShowPage(int page);
+    void FillPatternList();
+    void EnablePatternControls(bool enable);
+    void SetCursorRow(int row);
+    void AfterRowEdit(int cursor);
+    // Closes the gaps and writes the project, asking its name first when it has none (a taken
+    // name asks to overwrite; No asks the name again); false on Cancel or a failed write.
+    bool SaveProject();
+    // Asks text about the changed project and saves on Yes; false when the caller stops:
+    // Cancel, or Yes with a failed save.
+    bool AskSave(const wchar_t* text, bool withCancel);
+    void RememberProject() const;
+    void LoadProject();
+    void NewProject();
+    // Closes the gaps; true when a non-empty row is ticked, else the information why not.
+    bool AnyRowTicked();
+    // False, with the notice, when the project holds 50 patterns already.
+    bool PatternRoomLeft() const;
+    // The name dialog in mode (1 new pattern, 3 save-as) until it gives a name the book takes
+    // (a name in use is refused and asked again); empty on Cancel.
+    std::wstring AskPatternName(int mode);
+    void NewPattern();
+    // The rows whose system number holds the typed text, as the search-result pattern, last.
+    void SearchSystemNumber();
+    void SavePatternAs();
+    void Send(const wchar_t* command);
+    void Notice(const std::wstring& text, bool error) const;
+
+    owirebundle::PatternEditorState m_state;
+    std::filesystem::path m_folder;  // the project folder
+    std::wstring m_project;
+    int m_page = 0;
+    bool m_modified = false;
+};
+
+namespace owirebundle {
+// The editor once KX_OWIREBUNDLE made it; null before.
+CMainDlg* PatternEditor();
+// KX_OWIREBUNDLE: shows the editor, made and hosted in its palette set the first time.
+void PatternEditorCommand();
+// Destroys the editor and its set (unload and the tests).
+void DestroyPatternEditor();
+}  // namespace owirebundle
