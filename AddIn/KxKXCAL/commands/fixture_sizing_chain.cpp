@@ -1,6 +1,7 @@
 // The water-supply and drainage command chain and its sizing driver.
 #include "AddIn/KxKXCAL/commands/fixture_sizing_chain.h"
 
+#include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
 #include "AddIn/KxKXCAL/checktext/confirm_check_texts.h"
@@ -136,10 +137,14 @@ void EndDialog(short kind)
 
 bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal)
 {
-    host::Point3d at;
-    // A terminal has one link, so the route goes from it whatever the point.
-    (void)CalComn_GetBlockPosition(terminal, at);
-    if (!calc.CollectRoute(terminal, at))
+    // The route runs from the terminal towards its linked piece: that piece's position is the
+    // direction point, so the terminal itself stays the root of the table.
+    host::Point3d towards;
+    host::ObjectIdList links;
+    if (CalMain_GetLinkRoot(0, terminal, links) == 0 || links.empty() ||
+        !CalComn_GetBlockPosition(links.front(), towards))
+        (void)CalComn_GetBlockPosition(terminal, towards);
+    if (!calc.CollectRoute(terminal, towards))
         return false;
     if (!calc.ConfirmRun())
         return true;
