@@ -76,10 +76,7 @@ void ShowDialog(short kind)
     const bool direct = ModuleState().directRun;
     if (!chain.dialog->CreateModeless(main)) {
         chain.dialog.reset();
-        (void)host::ShowMessageBox(host::MainWindow(), kCreateFailed, L"");
-        // Close the undo group the starting command opened, so that a later UNDO does not take
-        // back other commands' work with it.
-        (void)cKXCAL_ComFunc(kind).EndUndoGroup();
+        ReportDialogCreationFailed(kind);
         return;
     }
     const host::WindowHandle window = chain.dialog->Handle();
@@ -134,6 +131,14 @@ void EndDialog(short kind)
 }
 
 }  // namespace
+
+void ReportDialogCreationFailed(short kind)
+{
+    (void)host::ShowMessageBox(host::MainWindow(), kCreateFailed, L"");
+    // Close the undo group the starting command opened, so that a later UNDO does not take back
+    // other commands' work with it.
+    (void)cKXCAL_ComFunc(kind).EndUndoGroup();
+}
 
 bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal)
 {

@@ -25,6 +25,10 @@ void EndDrainageDialog();
 // when the route cannot be collected or the walk makes no progress.
 bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal);
 
+// The path of a dialog that cannot be made: the message box "画面の新規作成に失敗しました。",
+// and the end of the undo group its start opened; the chain ends.
+void ReportDialogCreationFailed(short kind);
+
 // The module-wide result code of the kind's dialog (1 water supply, 2 drainage); the tests set it.
 int& SizingResultCode(short kind);
 // Whether the kind's current dialog window is up and visible.

@@ -15,6 +15,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/modeless_dialogs.h"
+#include "host/ui/transcript.h"
 
 #include <string>
 
@@ -151,6 +152,23 @@ TEST_F(FixtureSizingChainTest, TheStartOpensTheUndoGroupAndCancelClosesItAsOneSt
     ASSERT_EQ(LineCount(), 2u);
     ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"U"}), host::Status::Ok);
     EXPECT_EQ(LineCount(), 0u) << "one step took the whole run";
+}
+
+TEST_F(FixtureSizingChainTest, ADialogThatCannotBeMadeSaysSoAndClosesTheUndoGroup)
+{
+    kxcal::RunWaterSupply();
+    (void)Sent();
+    ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"LINE", L"0,0", L"10,0", L""}),
+              host::Status::Ok);
+    kxcal::ReportDialogCreationFailed(1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"画面の新規作成に失敗しました。"),
+              std::wstring::npos);
+    EXPECT_EQ(Sent().find(L"SHOWDIALOG"), std::wstring::npos);
+    // A command after the failed start is a step of its own.
+    ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"LINE", L"0,0", L"0,10", L""}),
+              host::Status::Ok);
+    ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"U"}), host::Status::Ok);
+    EXPECT_EQ(LineCount(), 1u) << "UNDO took back only the later line";
 }
 
 TEST_F(FixtureSizingChainTest, EraseAndConfirmReopenTheDialogAndTheOpeningCodeEndsTheChain)
