@@ -6,6 +6,7 @@
 #include "AddIn/KxKXCAL/app/menu.h"
 #include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/app/strings.h"
+#include "AddIn/KxKXCAL/commands/fixture_sizing_chain.h"
 
 CKxCalApp::~CKxCalApp() = default;
 
@@ -22,6 +23,7 @@ host::EntryResult CKxCalApp::OnInit(void* appId)
 host::EntryResult CKxCalApp::OnUnload(void* /*appId*/)
 {
     kxcal::UnregisterCommands();
+    kxcal::CloseSizingDialogs();
     kxcal::ResetModuleState();
     return host::EntryResult::Ok;
 }

@@ -3,6 +3,7 @@
 #include "AddIn/KxKXCAL/app/stand_ins.h"
 #include "AddIn/KxKXCAL/commands/area_layers.h"
 #include "AddIn/KxKXCAL/commands/direct_runs.h"
+#include "AddIn/KxKXCAL/commands/fixture_sizing_chain.h"
 
 #include <source_location>
 
@@ -16,7 +17,6 @@ constexpr CommandFlags kUser = CommandFlags::Transparent | CommandFlags::UsePick
 // The add-in's internal commands: the same, and not kept in the command history.
 constexpr CommandFlags kInternal = kUser | CommandFlags::NoHistory;
 
-constexpr char kDialogChain[] = "Calculation command handlers and the modeless dialog chain";
 constexpr char kDuctCalculator[] = "Duct size calculator";
 constexpr char kPipeCalculator[] = "Pipe calculator";
 constexpr char kBuildingMulti[] = "Building-multi refrigerant pipe sizing";
@@ -33,8 +33,8 @@ constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(),
 }
 
 constexpr CommandRow kRows[] = {
-    Row(L"KX_CAL_KYUUSUI", kUser, StandIn<0>, kDialogChain),
-    Row(L"KX_CAL_HAISUI", kUser, StandIn<1>, kDialogChain),
+    Row(L"KX_CAL_KYUUSUI", kUser, RunWaterSupply, nullptr),
+    Row(L"KX_CAL_HAISUI", kUser, RunDrainage, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
     Row(L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator),
     Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
@@ -46,10 +46,10 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator),
     Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, StandIn<11>, kDuctCalculator),
     Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, StandIn<12>, kDuctCalculator),
-    Row(L"KX_CAL_KYUUSUI_SHOWDIALOG", kInternal, StandIn<13>, kDialogChain),
-    Row(L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, StandIn<14>, kDialogChain),
-    Row(L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, StandIn<15>, kDialogChain),
-    Row(L"KX_CAL_HAISUI_ENDDIALOG", kInternal, StandIn<16>, kDialogChain),
+    Row(L"KX_CAL_KYUUSUI_SHOWDIALOG", kInternal, ShowWaterSupplyDialog, nullptr),
+    Row(L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, EndWaterSupplyDialog, nullptr),
+    Row(L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, ShowDrainageDialog, nullptr),
+    Row(L"KX_CAL_HAISUI_ENDDIALOG", kInternal, EndDrainageDialog, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA_DIRECT", kInternal, RunDuctCalculatorDirect, nullptr),
     Row(L"KX_CAL_KYUUSUI_DIRECT", kInternal, RunWaterSupplyDirect, nullptr),
     Row(L"KX_CAL_HAISUI_DIRECT", kInternal, RunDrainageDirect, nullptr),

@@ -98,12 +98,10 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         const char* owner;
     };
     const Owner owners[] = {
-        {"KX_CAL_KYUUSUI", "Calculation command handlers and the modeless dialog chain"},
         {"KX_CAL_CADDAKUCHURETA", "Duct size calculator"},
         {"KX_CAL_CADHAIKANCAL", "Pipe calculator"},
         {"KX_CAL_BUILMULTI", "Building-multi refrigerant pipe sizing"},
         {"KX_CAL_CAPACHECK", "Capacity check of air-conditioning units"},
-        {"KX_CAL_KYUUSUI_SHOWDIALOG", "Calculation command handlers and the modeless dialog chain"},
     };
     for (const Owner& o : owners) {
         const std::string start = std::string("KxKXCAL.arx\tcommand\t") + o.command + "\t";
@@ -113,8 +111,10 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         EXPECT_NE(line.find(std::string("\t") + o.owner + "\tabsent\t-"), std::string::npos)
             << line;
     }
-    EXPECT_EQ(text.find("KxKXCAL.arx\tcommand\tKX_CAL_KANKI\t"), std::string::npos)
-        << "the ventilation command is no stand-in";
+    for (const char* done : {"KX_CAL_KANKI", "KX_CAL_KYUUSUI", "KX_CAL_HAISUI_ENDDIALOG"})
+        EXPECT_EQ(text.find(std::string("KxKXCAL.arx\tcommand\t") + done + "\t"),
+                  std::string::npos)
+            << done << " is no stand-in";
     std::size_t lines = 0;
     for (std::size_t at = text.find("KxKXCAL.arx\t"); at != std::string::npos;
          at = text.find("KxKXCAL.arx\t", at + 1))
