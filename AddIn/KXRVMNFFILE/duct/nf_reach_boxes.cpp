@@ -107,6 +107,8 @@ public:
         for (const int i : targets)
             Add(i, boxes[static_cast<std::size_t>(i)]);
         m_boxes = std::move(boxes);
+        // Both kinds of element found everywhere, in element order.
+        std::sort(m_everywhere.begin(), m_everywhere.end());
         m_elementCount = static_cast<std::size_t>(count);
         m_built = true;
     }
@@ -121,13 +123,23 @@ public:
             return nullptr;
         return &m_axis[static_cast<std::size_t>(index)];
     }
+    // Appends the elements whose box holds p, ascending, keeping out ascending: the cells'
+    // lists and the everywhere list are each in element order, so merging keeps the whole so.
     void AppendAt(const host::Point3d& p, std::vector<int>& out) const
     {
+        const auto merge = [&out](std::size_t from) {
+            std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from),
+                               out.end());
+        };
+        std::size_t from = out.size();
         if (auto found = m_cells.find(Key(Cell(p.x), Cell(p.y))); found != m_cells.end())
             for (const int index : found->second)
                 if (m_boxes[static_cast<std::size_t>(index)].Contains({p.x, p.y}))
                     out.push_back(index);
+        merge(from);
+        from = out.size();
         out.insert(out.end(), m_everywhere.begin(), m_everywhere.end());
+        merge(from);
     }
 
 private:
@@ -194,7 +206,6 @@ const BoxGrid& Grid()
 
 void Finish(std::vector<int>& out)
 {
-    std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
