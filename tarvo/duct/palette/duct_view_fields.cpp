@@ -184,14 +184,6 @@ void CDuctView::ShowModelValues()
     (void)TransferData(false);
 }
 
-void CDuctView::SelectViewDirection(const std::wstring& letter)
-{
-    if (!KxceComn_SelectDirectionItem(Handle(), ids::kViewDirectionList, letter)) {
-        const host::WindowHandle list = Item(ids::kViewDirectionList);
-        ctl::Select(list, ctl::Add(list, letter));
-    }
-}
-
 void CDuctView::RequestRouteStyleRefresh()
 {
     (void)host::Send(Handle(), ids::kRouteStyleRefresh);
