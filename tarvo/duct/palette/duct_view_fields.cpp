@@ -1,6 +1,5 @@
 // The palette's fields as the engine reads and sets them through the model: each field is one
 // control of template 400 (the rise buttons four).
-#include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/common/windows/combo_items.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/duct/core/dialog_controls.h"
