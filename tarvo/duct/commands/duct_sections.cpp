@@ -104,6 +104,15 @@ std::wstring SectionPaletteText(int id)
     return control.Text();
 }
 
+// The direction code of the view direction the palette's model holds.
+std::wstring SectionPaletteDirection()
+{
+    const CDuctView* palette = DuctPalette();
+    return tarvo::DirectionCodeOf(
+        palette != nullptr ? palette->FieldText(tarvo::duct::DuctPaletteField::ViewDirection)
+                           : std::wstring());
+}
+
 // The direction code and spacing of the section request. A refresh uses the kept direction
 // code; the first refresh that finds it empty fills it from the palette and takes the palette's
 // spacing with it, later refreshes carry no spacing.
@@ -116,12 +125,12 @@ void TakeSectionRequest(bool refresh)
     if (refresh) {
         std::wstring& kept = DuctCommands().keptSectionDirection;
         if (kept.empty() && !palette.IsNull()) {
-            (void)KxceComn_GetDirectionCode(palette, ids::kViewDirectionList, kept);
+            kept = SectionPaletteDirection();
             spacing = SectionPaletteText(buttons::kSectionSpacingEdit);
         }
         code = kept;
     } else if (!palette.IsNull()) {
-        (void)KxceComn_GetDirectionCode(palette, ids::kViewDirectionList, code);
+        code = SectionPaletteDirection();
         spacing = SectionPaletteText(buttons::kSectionSpacingEdit);
     }
     request.directionCode = code;

@@ -24,6 +24,7 @@ constexpr HeldList kHeldLists[] = {
     {ids::kELList, tarvo::duct::DuctPaletteField::EL},
     {ids::kHatchPatternList, tarvo::duct::DuctPaletteField::HatchPattern},
     {ids::kEqualWidthList, tarvo::duct::DuctPaletteField::EqualWidth},
+    {ids::kViewDirectionList, tarvo::duct::DuctPaletteField::ViewDirection},
     {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval}};
 
 // The control that shows the model's list of field; 0 none.

@@ -71,7 +71,6 @@ public:
                        int decimals) override;
     void TakeFieldChange(tarvo::duct::DuctPaletteField field) override;
     void ShowModelValues() override;
-    void SelectViewDirection(const std::wstring& letter) override;
     void RequestRouteStyleRefresh() override;
     void CopyChoicesToBar() override;
 

@@ -56,7 +56,7 @@ double NormalisedDegrees(double degrees)
 
 void CDuctView::OnCornerAngleButton()
 {
-    if (ctl::SelectedText(Item(ids::kViewDirectionList)) != L"F")
+    if (m_viewDirectionList.ChosenText() != L"F")
         return;
     if (RefuseInSectionDrawing())
         return;

@@ -1,6 +1,5 @@
 // The palette's fields as the engine reads and sets them through the model: each field is one
 // control of template 400 (the rise buttons four).
-#include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/common/windows/combo_items.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -182,14 +181,6 @@ void CDuctView::TakeFieldChange(DuctPaletteField field)
 void CDuctView::ShowModelValues()
 {
     (void)TransferData(false);
-}
-
-void CDuctView::SelectViewDirection(const std::wstring& letter)
-{
-    if (!KxceComn_SelectDirectionItem(Handle(), ids::kViewDirectionList, letter)) {
-        const host::WindowHandle list = Item(ids::kViewDirectionList);
-        ctl::Select(list, ctl::Add(list, letter));
-    }
 }
 
 void CDuctView::RequestRouteStyleRefresh()

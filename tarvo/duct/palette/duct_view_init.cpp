@@ -490,12 +490,13 @@ bool CDuctView::OnInit()
     const bool arbitrary = rvm || options.arbitraryCornerSection;
     if (arbitrary)
         directions.push_back(kArbitraryDirection);
-    init.Fill(ids::kViewDirectionList, directions);
+    m_viewDirectionList.Fill(directions);
+    m_viewDirectionList.Choose(0);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::ViewDirection);
     if (arbitrary)
         ctl::Enable(Item(bid::kAxisCheck), false);
     else
         init.Hide(bid::kAxisCheck);
-    ctl::Select(Item(ids::kViewDirectionList), 0);
     tarvo::duct::SetModelText(*this, tarvo::duct::DuctPaletteField::LevelInterval,
                               kDefaultSpacing);
 

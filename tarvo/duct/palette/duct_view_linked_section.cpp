@@ -36,8 +36,8 @@ host::Document* CurrentDocument()
 // with the direction and spacing the palette shows.
 void MakeSectionDocument(CDuctView& palette, host::Document* plan)
 {
-    std::wstring direction;
-    (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kViewDirectionList, direction);
+    const std::wstring direction =
+        tarvo::DirectionCodeOf(palette.FieldText(tarvo::duct::DuctPaletteField::ViewDirection));
     const host::WindowHandle spacingEdit = palette.Item(kSectionSpacingEdit);
     const std::wstring spacing = spacingEdit.IsNull() ? std::wstring() : palette.m_strLevelInterval;
     // The plan keeps its request until the new drawing has been set up; without the template

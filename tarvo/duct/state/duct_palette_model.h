@@ -69,7 +69,8 @@ struct DuctPaletteModel {
     // ModelText) shown.
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
-    // The list of field the model holds (FL, EL, Riser, System, HatchPattern, EqualWidth); null
+    // The list of field the model holds (FL, EL, Riser, System, HatchPattern, EqualWidth,
+    // ViewDirection); null
     // for a field only the window has. The field routines above answer and change such a list
     // here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
@@ -98,6 +99,8 @@ struct DuctPaletteModel {
     int SetFieldNumber(DuctPaletteField field, const std::wstring& text, int decimals);
     void TakeFieldChange(DuctPaletteField field);
     void ShowModelValues();
+    // Chooses the row of the view-direction list showing letter (caseless) or the arrow of a
+    // letter A to D, adding letter when neither is listed, and has the window show the list.
     void SelectViewDirection(const std::wstring& letter);
     void RequestRouteStyleRefresh();
     void CopyChoicesToBar();
@@ -189,6 +192,9 @@ struct DuctPaletteModel {
     DuctDragLimit m_dragLimit;
     int m_nLevelChangeFlag = 0;
     double m_dHalfHeightOffset = 0.0;
+    // The section directions of list 265 (the four arrows, and the free direction where the
+    // options offer it) and the one chosen; its text is the view direction the engine reads.
+    DuctPaletteList m_viewDirectionList;
     // The interval of the reference lines of a linked section (edit 269), in mm as typed.
     std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.

@@ -5,6 +5,8 @@
 
 #include "tarvo/duct/state/duct_palette_state.h"
 
+#include "tarvo/common/section/direction_code.h"
+
 #include <algorithm>
 
 namespace tarvo::duct {
@@ -144,6 +146,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_hatchList;
         case DuctPaletteField::EqualWidth:
             return &m_equalWidthList;
+        case DuctPaletteField::ViewDirection:
+            return &m_viewDirectionList;
         default:
             return nullptr;
     }
@@ -312,8 +316,16 @@ void DuctPaletteModel::ShowModelValues()
 
 void DuctPaletteModel::SelectViewDirection(const std::wstring& letter)
 {
-    if (m_pDisplay != nullptr)
-        m_pDisplay->SelectViewDirection(letter);
+    int row = m_viewDirectionList.FindCaseless(letter);
+    // A letter A to D is shown by its arrow.
+    const bool arrowLetter = letter.size() == 1 && letter[0] >= L'A' && letter[0] <= L'D';
+    for (int i = 0; row < 0 && arrowLetter && i < m_viewDirectionList.Count(); ++i)
+        if (tarvo::DirectionCodeOf(m_viewDirectionList.Row(i)) == letter)
+            row = i;
+    if (row < 0)
+        row = m_viewDirectionList.Add(letter);
+    m_viewDirectionList.Choose(row);
+    ShowField(DuctPaletteField::ViewDirection);
 }
 
 void DuctPaletteModel::RequestRouteStyleRefresh()

@@ -130,8 +130,6 @@ public:
     virtual void TakeFieldChange(DuctPaletteField field) = 0;
     // The model's sizes and FL shown in their lists (the dialog's data exchange).
     virtual void ShowModelValues() = 0;
-    // The section direction letter selected in the view-direction list, added when missing.
-    virtual void SelectViewDirection(const std::wstring& letter) = 0;
     // The palette's route style refreshed after a change of its four choices.
     virtual void RequestRouteStyleRefresh() = 0;
     // The main dialog bar's choice lists filled as the palette's.

@@ -3,7 +3,8 @@
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists and texts the model holds (FL, EL,
-// riser, system, hatch pattern, equal width, level interval) are never asked of it.
+// riser, system, hatch pattern, equal width, view direction, level interval) are never asked of
+// it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -17,6 +18,7 @@
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/drag/clearance_height.h"
 #include "tarvo/duct/drag/hatch_pattern_name.h"
+#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
@@ -403,6 +405,31 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  asked != 0)
                  return ::testing::AssertionFailure()
                         << "the window was asked " << asked << " times about the hatch list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the view direction a section reads and a route start chooses is the model's",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_viewDirectionList.Fill({L"↑", L"←", L"↓", L"→", L"F"});
+             model.m_viewDirectionList.Choose(2);
+             const std::wstring shown = duct::PaletteDirectionCode();
+             // A letter picks its arrow, a listed letter itself, an unlisted one is added.
+             const std::pair<const wchar_t*, int> chosen[] = {{L"B", 1}, {L"f", 4}, {L"E", 5}};
+             for (const auto& [letter, row] : chosen) {
+                 model.SelectViewDirection(letter);
+                 if (model.m_viewDirectionList.Chosen() != row)
+                     return ::testing::AssertionFailure()
+                            << host::ToUtf8(letter) << " chose row "
+                            << model.m_viewDirectionList.Chosen();
+             }
+             model.m_pWindow = nullptr;
+             if (shown != L"C" || model.m_viewDirectionList.Count() != 6)
+                 return ::testing::AssertionFailure() << "direction " << host::ToUtf8(shown);
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::ViewDirection);
+                 asked != 0)
+                 return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                      << " times about the view direction";
              return ::testing::AssertionSuccess();
          }},
         {"the even connection of equipment and a piece takes the model's equal-width text",

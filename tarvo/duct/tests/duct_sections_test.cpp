@@ -267,9 +267,9 @@ TEST_F(DuctSectionsTest, OnlyTheRefreshThatKeepsTheDirectionTakesTheSpacing)
     ASSERT_FALSE(list.IsNull());
     ASSERT_FALSE(spacing.IsNull());
     const auto showOnPalette = [&](const wchar_t* arrow, const wchar_t* text) {
-        (void)host::Send(list, host::msg::kComboResetContent);
-        (void)host::Send(list, host::msg::kComboAddString, 0, host::LParamFromPointer(arrow));
-        (void)host::Send(list, host::msg::kComboSetCurSel, 0);
+        m_palette->m_viewDirectionList.Fill({arrow});
+        m_palette->m_viewDirectionList.Choose(0);
+        duct::ShowModelList(*m_palette, duct::DuctPaletteField::ViewDirection);
         duct::SetModelText(*m_palette, duct::DuctPaletteField::LevelInterval, text);
     };
     // A refresh leaves the plan's extents alone: only the frame needs them.

@@ -31,7 +31,7 @@ protected:
         DuctPaletteTest::SetUp();
         Palette().m_strSizeW = L"500";
         Palette().m_strSizeH = L"300";
-        (void)Control(kArrowControl).SetText(L"↑");
+        SetText(kArrowControl, L"↑");
     }
 
     // A plan drawing with a linked section drawing, which is made current; piece is a section
@@ -87,7 +87,7 @@ TEST_F(ViewedDuctSize, WidthWhenTheRiserCounterpartLinesUpWithTheArrow)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         LinkedPiece(row.name, row.rotationDeg, row.linked);
-        (void)Control(kArrowControl).SetText(row.arrow);
+        SetText(kArrowControl, row.arrow);
         const host::LockMode before = section->CurrentLock();
         EXPECT_DOUBLE_EQ(row.expected,
                          DuctCore_ChooseViewedSize(piece, L"500", L"300", host::ObjectId()));
