@@ -38,8 +38,8 @@ std::vector<FindRow> FindRows(double area, int colourIndex,
     std::vector<FindRow> rows = {
         {L"領域、面積", std::to_wstring(wholeArea), std::wstring(kOpEqual), std::wstring(kAreaId),
          L"0"},
-        {L"■ 色番号", std::to_wstring(colourIndex), std::wstring(kOpEqual),
-         std::wstring(kColourId), L"0"},
+        {L"■ 色番号", std::to_wstring(colourIndex), std::wstring(kOpEqual), std::wstring(kColourId),
+         L"0"},
     };
     for (const std::wstring& element : elements) {
         const host::StringList fields = host::Split(element, L"|");

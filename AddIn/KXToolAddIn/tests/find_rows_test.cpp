@@ -12,20 +12,21 @@ using kxtool::FindRow;
 using kxtool::TableRows;
 
 const TableRows kSampleTitles = {{L"S120", L"口径"}, {L"S200", L"用途"}, {L"S300", L"メーカー"}};
-const TableRows kSampleParameters = {{L"S200", L"1", L"給水"}, {L"S200", L"2", L"排水"},
-                               {L"S999", L"1", L"他"}};
+const TableRows kSampleParameters = {
+    {L"S200", L"1", L"給水"}, {L"S200", L"2", L"排水"}, {L"S999", L"1", L"他"}};
 
 TEST(FindRows, AreaAndColourFirstThenShownAttributesOnce)
 {
     const std::vector<std::wstring> elements = {
-        L"KX_ATTR|1",                  // header element: too few fields
-        L"S120|40A|0|||1",             // shown
-        L"s120|50A|0|||1",             // the same ID again: listed once
-        L"S200|2|9|||1",               // coded: shown by its display text
-        L"S300|荏原|0|||0",            // display flag 0
-        L"S400|x|0|||1",               // no title
+        L"KX_ATTR|1",        // header element: too few fields
+        L"S120|40A|0|||1",   // shown
+        L"s120|50A|0|||1",   // the same ID again: listed once
+        L"S200|2|9|||1",     // coded: shown by its display text
+        L"S300|荏原|0|||0",  // display flag 0
+        L"S400|x|0|||1",     // no title
     };
-    const std::vector<FindRow> rows = kxtool::FindRows(123.9, 3, elements, kSampleTitles, kSampleParameters);
+    const std::vector<FindRow> rows =
+        kxtool::FindRows(123.9, 3, elements, kSampleTitles, kSampleParameters);
     const std::vector<FindRow> expected = {
         {L"領域、面積", L"123", L"＝", L"$999", L"0"},
         {L"■ 色番号", L"3", L"＝", L"$998", L"0"},
@@ -37,12 +38,16 @@ TEST(FindRows, AreaAndColourFirstThenShownAttributesOnce)
 
 TEST(FindRows, SampleWithoutAttributesOrAreaListsAreaZeroAndColour)
 {
-    const std::vector<FindRow> rows = kxtool::FindRows(0.0, 256, {}, kSampleTitles, kSampleParameters);
+    const std::vector<FindRow> rows =
+        kxtool::FindRows(0.0, 256, {}, kSampleTitles, kSampleParameters);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].value, L"0");
     EXPECT_EQ(rows[1].value, L"256");
     // A coded value the parameter table does not know is shown empty.
-    EXPECT_EQ(kxtool::FindRows(0.0, 1, {L"S200|7|9|||1"}, kSampleTitles, kSampleParameters)[2].value, L"");
+    const std::vector<FindRow> unknown =
+        kxtool::FindRows(0.0, 1, {L"S200|7|9|||1"}, kSampleTitles, kSampleParameters);
+    ASSERT_EQ(unknown.size(), 3u);
+    EXPECT_EQ(unknown[2].value, L"");
 }
 
 TEST(FindRows, CodedRowComparesItsStoredCode)
@@ -78,7 +83,8 @@ TEST(FindRows, ChoiceTextsOfACodedAttributeInTableOrder)
 
 TEST(FindRows, WiringConditionsOnlyForTickedAndFilledChoices)
 {
-    kxtool::WiringChoice choice{true, L"3本", L"＝", true, L"2.0sq", L"含む", true, L"HIDDEN", L"≠"};
+    kxtool::WiringChoice choice{true,    L"3本", L"＝",     true, L"2.0sq",
+                                L"含む", true,   L"HIDDEN", L"≠"};
     std::vector<FindCondition> got = kxtool::WiringConditions(choice);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].id, L"$997");
