@@ -1,6 +1,9 @@
 #include "AddIn/KXToolAddIn/quickfind/quick_find_dialog.h"
 
+#include "AddIn/KXToolAddIn/quickfind/josu_list.h"
+
 #include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -11,30 +14,61 @@ using namespace host::style;
 
 host::DialogTemplate QuickFindTemplate()
 {
+    namespace ids = kxtool::find_ids;
     host::DialogTemplate t{.id = kxtool::kQuickFindDialogId,
                            .caption = L"ｸｲｯｸ選択",
                            .style = kPopup | kCaption | kSysMenu,
                            // Wide enough for the three shown columns (540 pixels) whole.
-                           .rectDlu = {0, 0, 380, 180}};
+                           .rectDlu = {0, 0, 380, 206}};
     t.items.push_back({kxtool::kQuickFindListId,
                        std::wstring(host::kListViewClass),
                        L"",
-                       {4, 4, 376, 156},
+                       {4, 4, 376, 136},
                        kBorder | kTabStop | kListViewReport | kListViewShowSelAlways});
+    t.items.push_back({ids::kToggle, L"Button", L"↓", {4, 141, 24, 155}, kTabStop});
     t.items.push_back(
-        {host::kIdOk, L"Button", L"検索", {264, 161, 316, 175}, kTabStop | kButtonDefaultPush});
-    t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {322, 161, 374, 175}, kTabStop});
+        {host::kIdOk, L"Button", L"検索", {264, 141, 316, 155}, kTabStop | kButtonDefaultPush});
+    t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {322, 141, 374, 155}, kTabStop});
+    t.items.push_back({ids::kCollapsedEdge, L"Static", L"", {0, 160, 1, 161}, 0});
+    t.items.push_back({ids::kUseSymbol,
+                       L"Button",
+                       L"記号：",
+                       {10, 176, 44, 186},
+                       kButtonAutoCheckBox | kTabStop});
+    t.items.push_back({ids::kSymbol, L"Button", L"", {46, 171, 106, 193}, kTabStop});
+    t.items.push_back({ids::kSymbolOp, L"ComboBox", L"", {0, 0, 30, 40}, kComboDropList});
+    t.items.push_back({ids::kUseText,
+                       L"Button",
+                       L"文字：",
+                       {112, 176, 146, 186},
+                       kButtonAutoCheckBox | kTabStop});
+    t.items.push_back({ids::kText, L"Edit", L"", {148, 174, 194, 186}, kBorder | kTabStop});
+    t.items.push_back(
+        {ids::kTextOp, L"ComboBox", L"", {196, 174, 236, 220}, kComboDropList | kTabStop});
+    t.items.push_back(
+        {ids::kUseLineType, L"Button", L"", {250, 176, 260, 186}, kButtonAutoCheckBox | kTabStop});
+    t.items.push_back(
+        {ids::kLineType, L"ComboBox", L"", {262, 174, 330, 240}, kComboDropList | kTabStop});
+    t.items.push_back(
+        {ids::kLineTypeOp, L"ComboBox", L"", {332, 174, 372, 220}, kComboDropList | kTabStop});
+    // The frames after what they hold, so that they are drawn beneath it.
+    t.items.push_back({ids::kWireGroup, L"Button", L"条数", {4, 162, 240, 198}, kButtonGroupBox});
+    t.items.push_back(
+        {ids::kLineTypeGroup, L"Button", L"線種", {244, 162, 376, 198}, kButtonGroupBox});
+    t.items.push_back({ids::kExpandedEdge, L"Static", L"", {0, 204, 1, 205}, 0});
     return t;
 }
 
 }  // namespace
 
 CQuickFind::CQuickFind(std::vector<kxtool::FindRow> rows, const kxtool::TableRows& parameters,
-                       std::vector<kxtool::FindCondition>& conditions, host::Window* parent)
+                       std::vector<kxtool::FindCondition>& conditions, kxtool::WiringStart wiring,
+                       host::Window* parent)
     : host::Dialog(QuickFindTemplate(), parent),
       m_rows(std::move(rows)),
       m_parameters(parameters),
-      m_conditions(conditions)
+      m_conditions(conditions),
+      m_wiring(std::move(wiring))
 {
 }
 
@@ -66,8 +100,86 @@ bool CQuickFind::OnInit()
     // The area and the colour, the rows every sample has, in red.
     for (int row = 0; row < 2 && row < m_list.Count(); ++row)
         m_list.SetRowColor(row, {255, 0, 0}, {255, 255, 255});
+    InitWiring();
     return true;
 }
+
+void CQuickFind::InitWiring()
+{
+    namespace ids = kxtool::find_ids;
+    (void)m_useSymbol.Bind(Item(ids::kUseSymbol));
+    (void)m_useText.Bind(Item(ids::kUseText));
+    (void)m_useLineType.Bind(Item(ids::kUseLineType));
+    const auto fill = [this](host::ComboBox& combo, int id,
+                             std::initializer_list<const wchar_t*> texts) {
+        if (!combo.Bind(Item(id)))
+            return;
+        for (const wchar_t* text : texts)
+            (void)combo.AddString(text);
+        (void)combo.SetSelection(0);
+    };
+    fill(m_symbolOp, ids::kSymbolOp, {L"＝", L"≠"});
+    fill(m_textOp, ids::kTextOp, {L"含む", L"一致"});
+    fill(m_lineTypeOp, ids::kLineTypeOp, {L"＝", L"≠"});
+    fill(m_lineType, ids::kLineType, {});
+    (void)Item(ids::kSymbolOp).Show(host::ShowCommand::Hide);
+    for (const std::wstring& name : m_wiring.lineTypes)
+        (void)m_lineType.AddString(name);
+    (void)m_lineType.SetSelection(m_lineType.FindStringExact(-1, m_wiring.lineType));
+    if (!m_wiring.pickUp) {
+        for (const int id : {ids::kToggle, ids::kWireGroup, ids::kUseSymbol, ids::kSymbol,
+                             ids::kUseText, ids::kText, ids::kTextOp, ids::kLineTypeGroup,
+                             ids::kUseLineType, ids::kLineType, ids::kLineTypeOp})
+            (void)Item(id).Show(host::ShowCommand::Hide);
+        Expand(false);
+        return;
+    }
+    (void)Item(ids::kText).SetText(m_wiring.text);
+    m_symbol = m_wiring.symbol;
+    (void)Item(ids::kSymbol).SetText(m_symbol);
+    Expand(!m_wiring.symbol.empty() || !m_wiring.text.empty());
+}
+
+void CQuickFind::Expand(bool expanded)
+{
+    namespace ids = kxtool::find_ids;
+    m_expanded = expanded;
+    const host::WindowHandle edge = Item(expanded ? ids::kExpandedEdge : ids::kCollapsedEdge);
+    if (edge.IsNull())
+        return;
+    host::RectPx frame = Handle().ScreenRect();
+    const int chromePx = frame.Height() - Handle().ClientRect().Height();
+    frame.bottom = frame.top + chromePx + edge.PlacedRect().top;
+    (void)Handle().Place(frame);
+    (void)Item(ids::kToggle).SetText(expanded ? L"↑" : L"↓");
+}
+
+void CQuickFind::ChooseSymbol()
+{
+    CJosuList list(this);
+    if (list.RunModal() != host::kIdOk || list.Result().empty())
+        return;
+    const std::wstring& file = list.Result();
+    const std::size_t dot = file.rfind(L'.');
+    m_symbol = dot == std::wstring::npos ? file : file.substr(0, dot);
+    (void)Item(kxtool::find_ids::kSymbol).SetText(m_symbol);
+    if (!m_useSymbol.Handle().IsNull())
+        m_useSymbol.SetCheck(host::kChecked);
+}
+
+namespace {
+
+std::wstring ChosenText(const host::ComboBox& combo)
+{
+    return combo.Handle().IsNull() ? std::wstring() : combo.ItemText(combo.Selection());
+}
+
+bool Ticked(const host::Button& box)
+{
+    return !box.Handle().IsNull() && box.Check() == host::kChecked;
+}
+
+}  // namespace
 
 void CQuickFind::DefineCell(int row, int column)
 {
@@ -98,6 +210,20 @@ void CQuickFind::OnAccept()
                             m_list.ItemText(row, kFindType)};
         m_conditions.push_back(ConditionOf(shown, m_parameters));
     }
+    if (m_wiring.pickUp) {
+        namespace ids = find_ids;
+        const WiringChoice choice{Ticked(m_useSymbol) && !m_symbol.empty(),
+                                  m_symbol,
+                                  ChosenText(m_symbolOp),
+                                  Ticked(m_useText),
+                                  Item(ids::kText).Text(),
+                                  ChosenText(m_textOp),
+                                  Ticked(m_useLineType),
+                                  ChosenText(m_lineType),
+                                  ChosenText(m_lineTypeOp)};
+        for (FindCondition& condition : WiringConditions(choice))
+            m_conditions.push_back(std::move(condition));
+    }
     End(host::kIdOk);
 }
 
@@ -107,6 +233,17 @@ host::LResult CQuickFind::OnMessage(host::Message& m)
         if (const auto* move = host::PointerFromParam<const ExListCellMove>(m.lParam))
             DefineCell(move->newRow, move->newColumn);
         return 0;
+    }
+    if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == 0) {
+        const int id = static_cast<int>(host::LowWord(m.wParam));
+        if (id == kxtool::find_ids::kToggle) {
+            Expand(!m_expanded);
+            return 0;
+        }
+        if (id == kxtool::find_ids::kSymbol) {
+            ChooseSymbol();
+            return 0;
+        }
     }
     return host::Dialog::OnMessage(m);
 }
