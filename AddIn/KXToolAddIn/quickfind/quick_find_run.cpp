@@ -4,9 +4,14 @@
 #include "AddIn/KXToolAddIn/quickfind/find_rows.h"
 #include "AddIn/KXToolAddIn/quickfind/find_scan.h"
 #include "AddIn/KXToolAddIn/quickfind/quick_find_dialog.h"
+#include "AddIn/KXToolAddIn/quickfind/wire_count.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/status.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
@@ -16,7 +21,33 @@
 
 namespace kxtool {
 
-int QuickFindAlone()
+namespace {
+
+// The lower part's start from the sample: its wire-count text and symbol (the first element of
+// its KX_WIREJOSU data ending in ".dxf", without it) and its line type among the drawing's.
+WiringStart WiringOf(host::Database& db, host::ObjectId sample)
+{
+    WiringStart wiring{.pickUp = true};
+    if (WireCountMark mark; ReadWireCountMark(sample, mark) == 0) {
+        wiring.text = mark.count.text;
+        for (const std::wstring& element : mark.elements)
+            if (element.size() > 4 &&
+                host::EqualCaseless(element.substr(element.size() - 4), L".dxf")) {
+                wiring.symbol = element.substr(0, element.size() - 4);
+                break;
+            }
+    }
+    if (auto table = host::OpenForRead<host::LinetypeTable>(db.LinetypeTableId()))
+        for (const host::ObjectId id : table->Records())
+            if (auto record = host::OpenForRead<host::SymbolRecord>(id))
+                wiring.lineTypes.push_back(record->Name());
+    wiring.lineType = ObjectValue(sample, {std::wstring(kLineTypeId), {}, {}, {}});
+    return wiring;
+}
+
+}  // namespace
+
+int QuickFindAlone(bool pickUp)
 {
     host::Document* document = host::DocumentManager::Get().Current();
     if (document == nullptr)
@@ -39,7 +70,7 @@ int QuickFindAlone()
     CQuickFind dialog(
         FindRows(ObjectArea(sample), static_cast<int>(std::wcstol(colour.c_str(), nullptr, 10)),
                  elements, ReadTitleTable(), parameters),
-        parameters, conditions);
+        parameters, conditions, pickUp ? WiringOf(document->GetDatabase(), sample) : WiringStart{});
     const int result = dialog.RunModal();
     if (result != host::kIdOk || conditions.empty())
         return result;

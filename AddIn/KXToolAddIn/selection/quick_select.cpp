@@ -44,7 +44,9 @@ int QuickSelectAlone(const std::wstring& settingsFile)
     if (document == nullptr)
         return static_cast<int>(host::Status::Error);
     if (DialogMode(settingsFile))
-        return QuickFindAlone();
+        return QuickFindAlone(
+            host::ReadProfileString(settingsFile, L"ｵﾌﾟｼｮﾝ", L"QSELECT", L"").find(L",PICKUP") !=
+            std::wstring::npos);
     const host::CodedList filter{{0, std::wstring(L"INSERT")},
                                  {-3, {}},
                                  {1001, std::wstring(L"KX_LINK")},

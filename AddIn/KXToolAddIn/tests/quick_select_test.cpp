@@ -221,4 +221,35 @@ TEST_F(QuickSelectTest, InDialogModeTheTickedConditionsFindThePickFirstSet)
     EXPECT_EQ(kxtool::QuickSelectAlone(settings), static_cast<int>(host::Status::Cancel));
 }
 
+// With ",PICKUP" the lower part is there, starting at the sample's line type: a search on it
+// finds every pump of that line type.
+TEST_F(QuickSelectTest, WithPickUpTheSamplesLineTypeIsACondition)
+{
+    const std::wstring settings = host::PathToText(m_root / "tool.ini");
+    ASSERT_TRUE(host::WriteProfileString(m_root / "tool.ini", L"ｵﾌﾟｼｮﾝ", L"QSELECT", L"ON,PICKUP"));
+    const host::ObjectId sample = AddPump(0, L"50A");
+    const host::ObjectId twin = AddPump(100, L"65A");
+    bool shown = false;
+    host::SetModalDialogWaitHook([&](host::Dialog& dialog) {
+        auto* find = dynamic_cast<CQuickFind*>(&dialog);
+        if (find == nullptr || shown)
+            return;
+        shown = find->Item(kxtool::find_ids::kUseLineType).IsVisible();
+        host::InputQueue& queue = host::InputQueue::Get();
+        queue.Push(host::UiAction{.windowId = kxtool::kQuickFindDialogId,
+                                  .controlId = kxtool::find_ids::kUseLineType,
+                                  .verb = host::UiVerb::Check,
+                                  .value = 1});
+        queue.Push(host::UiAction{.windowId = kxtool::kQuickFindDialogId,
+                                  .controlId = host::kIdOk,
+                                  .verb = host::UiVerb::Click});
+    });
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(sample)}});
+    const int status = kxtool::QuickSelectAlone(settings);
+    host::SetModalDialogWaitHook({});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(status, host::kIdOk);
+    EXPECT_EQ(Doc().PickFirst(), (host::ObjectIdList{sample, twin}));
+}
+
 }  // namespace
