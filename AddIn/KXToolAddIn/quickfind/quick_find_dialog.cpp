@@ -2,11 +2,14 @@
 
 #include "AddIn/KXToolAddIn/quickfind/josu_list.h"
 
+#include "host/ui/aci_colors.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+
+#include <cwchar>
 
 namespace {
 
@@ -97,11 +100,24 @@ bool CQuickFind::OnInit()
         (void)m_list.InsertItemText(at, kFindId, row.id);
         (void)m_list.InsertItemText(at, kFindType, row.type);
     }
-    // The area and the colour, the rows every sample has, in red.
+    // The area and the colour, the rows every sample has, in red: cell by cell, as a cell colour
+    // of the list outranks its row colours.
     for (int row = 0; row < 2 && row < m_list.Count(); ++row)
-        m_list.SetRowColor(row, {255, 0, 0}, {255, 255, 255});
+        for (const int column : {kFindTitle, kFindValue, kFindOp})
+            m_list.SetCellColor(row, column, {255, 0, 0}, {255, 255, 255});
+    ShowColourCell();
     InitWiring();
     return true;
+}
+
+void CQuickFind::ShowColourCell()
+{
+    // The colour row's title in the colour its value names.
+    if (m_list.Count() < 2)
+        return;
+    const std::wstring value = m_list.ItemText(1, kxtool::kFindValue);
+    const int aci = static_cast<int>(std::wcstol(value.c_str(), nullptr, 10));
+    m_list.SetCellColor(1, kxtool::kFindTitle, host::AciToRgb(aci), {255, 255, 255});
 }
 
 void CQuickFind::InitWiring()
@@ -229,6 +245,12 @@ void CQuickFind::OnAccept()
 
 host::LResult CQuickFind::OnMessage(host::Message& m)
 {
+    if (m.id == CExListCtrl::kCellChanged) {
+        const auto* cell = host::PointerFromParam<const ExListCell>(m.lParam);
+        if (cell != nullptr && cell->row == 1 && cell->column == kxtool::kFindValue)
+            ShowColourCell();
+        return 0;
+    }
     if (m.id == CExListCtrl::kCellMoved) {
         if (const auto* move = host::PointerFromParam<const ExListCellMove>(m.lParam))
             DefineCell(move->newRow, move->newColumn);

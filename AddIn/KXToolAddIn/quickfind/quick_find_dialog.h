@@ -70,6 +70,7 @@ public:
 
 private:
     void DefineCell(int row, int column);
+    void ShowColourCell();
     void InitWiring();
     void Expand(bool expanded);
     void ChooseSymbol();
