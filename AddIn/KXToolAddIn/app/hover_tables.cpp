@@ -1,5 +1,7 @@
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
 
+#include "AddIn/shared/main_plugin_binder.h"
+#include "AddIn/shared/main_plugin_exports.h"
 #include "kxcomn/data/tables.h"
 
 namespace kxtool {
@@ -26,6 +28,16 @@ HoverTables ReadHoverTables(FolderQuery query)
     if (query(L"標準部品", partsFolder))
         tables.attributeParameters = ReadFolderTable(partsFolder, L"属性IDパラメータ.csv");
     return tables;
+}
+
+TableRows ReadTitleTable()
+{
+    const auto query =
+        kxaddin::MainExportAs<kxaddin::exports::GetConfigDataFn>(L"KXAddinGetConfigData");
+    std::wstring folder;
+    if (query == nullptr || query(L"環境設定", L"標準部品", folder) != 0)
+        return {};
+    return ReadFolderTable(folder, L"属性IDタイトル.csv");
 }
 
 HoverTables& LoadedHoverTables()

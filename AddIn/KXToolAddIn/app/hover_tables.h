@@ -31,6 +31,10 @@ TableRows ReadFolderTable(const std::wstring& folder, const wchar_t* file);
 // missing query, key or file leaves that table empty.
 HoverTables ReadHoverTables(FolderQuery query);
 
+// The attribute title table (属性IDタイトル.csv of the standard-parts folder, rows of ID and
+// title), read now; empty without the main plug-in's settings query or its answer.
+TableRows ReadTitleTable();
+
 // The loaded add-in's tables; emptied at unload.
 HoverTables& LoadedHoverTables();
 

@@ -6,8 +6,6 @@
 #include "AddIn/KXToolAddIn/placeatt/place_att_drag.h"
 #include "AddIn/KXToolAddIn/placeatt/placement_base.h"
 #include "AddIn/KXToolAddIn/selection/object_selection.h"
-#include "AddIn/shared/main_plugin_binder.h"
-#include "AddIn/shared/main_plugin_exports.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/status.h"
@@ -15,21 +13,6 @@
 #include "host/ui/frame_window.h"
 
 namespace kxtool {
-
-namespace {
-
-// The title table of the standard-parts folder; empty without the main plug-in's query.
-TableRows TitleTable()
-{
-    const auto query =
-        kxaddin::MainExportAs<kxaddin::exports::GetConfigDataFn>(L"KXAddinGetConfigData");
-    std::wstring folder;
-    if (query == nullptr || query(L"環境設定", L"標準部品", folder) != 0)
-        return {};
-    return ReadFolderTable(folder, L"属性IDタイトル.csv");
-}
-
-}  // namespace
 
 void PlaceAtt_Command()
 {
@@ -52,7 +35,7 @@ void PlaceAtt_Command()
         hostutil::XDataRead::Found)
         return;  // no attributes: the palette does not open
     const std::vector<AttributeRow> rows =
-        ShownAttributes(elements, TitleTable(), LoadedHoverTables().attributeParameters);
+        ShownAttributes(elements, ReadTitleTable(), LoadedHoverTables().attributeParameters);
 
     state.titles.clear();
     state.values.clear();

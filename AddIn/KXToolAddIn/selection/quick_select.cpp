@@ -1,5 +1,6 @@
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 
+#include "AddIn/KXToolAddIn/quickfind/quick_find_run.h"
 #include "AddIn/KXToolAddIn/selection/similar_collect.h"
 #include "AddIn/KXToolAddIn/selection/similar_scan.h"
 #include "AddIn/shared/frame_state.h"
@@ -42,10 +43,10 @@ int QuickSelectAlone(const std::wstring& settingsFile)
     host::Document* document = host::DocumentManager::Get().Current();
     if (document == nullptr)
         return static_cast<int>(host::Status::Error);
-    if (DialogMode(settingsFile)) {
-        host::Print(L"\nTOOL_QUICK_SELECT (quick find) is not available yet\n");
-        return static_cast<int>(host::Status::Normal);
-    }
+    if (DialogMode(settingsFile))
+        return QuickFindAlone(
+            host::ReadProfileString(settingsFile, L"ｵﾌﾟｼｮﾝ", L"QSELECT", L"").find(L",PICKUP") !=
+            std::wstring::npos);
     const host::CodedList filter{{0, std::wstring(L"INSERT")},
                                  {-3, {}},
                                  {1001, std::wstring(L"KX_LINK")},

@@ -2,14 +2,16 @@
 // selects program blocks as samples and every similar object of model space becomes the pick-first
 // set; inside a running selection prompt (the command typed there transparently, or the export
 // called while it waits) the samples are picked one by one and the similar objects join that
-// selection. The dialog mode of option QSELECT ("ON...") is not built yet and says so.
+// selection. In dialog mode (option QSELECT "ON...") on its own, quick find runs instead; inside
+// a prompt the similar mode runs whatever the option.
 #pragma once
 
 #include <string>
 
 namespace kxtool {
 
-// The status: -5002 when the selection is cancelled (nothing selected), 0 after the hand-over.
+// The status: -5002 when the selection is cancelled (nothing selected), 0 after the hand-over;
+// in dialog mode QuickFindAlone's.
 int QuickSelectAlone(const std::wstring& settingsFile);
 
 // Quick select inside the running selection prompt: the collected objects go to the front of the

@@ -2,8 +2,11 @@
 // the pick-first set; a cancel selects nothing.
 #include "AddIn/KXToolAddIn/selection/quick_select.h"
 
+#include "AddIn/KXToolAddIn/quickfind/quick_find_dialog.h"
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
 
+#include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/base/status.h"
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -17,6 +20,7 @@
 #include "host/editor/document.h"
 #include "host/editor/selection.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/dialog.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -165,6 +169,87 @@ TEST_F(QuickSelectTest, ACancelAtTheFirstPromptSelectsNothing)
     host::InputQueue::Get().Push(host::EscapeKey{});
     EXPECT_EQ(kxtool::QuickSelectAlone(L""), static_cast<int>(host::Status::Cancel));
     EXPECT_TRUE(Doc().PickFirst().empty());
+}
+
+// Dialog mode: the picked sample's conditions are listed; a search on the ticked colour row
+// selects the pumps of the sample's colour, beside what was selected before; cancel changes
+// nothing.
+TEST_F(QuickSelectTest, InDialogModeTheTickedConditionsFindThePickFirstSet)
+{
+    const std::wstring settings = host::PathToText(m_root / "tool.ini");
+    ASSERT_TRUE(host::WriteProfileString(m_root / "tool.ini", L"ｵﾌﾟｼｮﾝ", L"QSELECT", L"ON"));
+    const host::ObjectId sample = AddPump(0, L"50A");
+    const host::ObjectId other = AddPump(50, L"50A");
+    const host::ObjectId twin = AddPump(100, L"65A");
+    for (const host::ObjectId id : {sample, twin}) {
+        host::DocumentLock lock(Doc());
+        ASSERT_EQ(host::OpenForWrite<host::Entity>(id)->SetColorIndex(1), host::Status::Ok);
+    }
+    const host::ObjectId line = [&] {
+        host::DocumentLock lock(Doc());
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return *space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    }();
+    for (const bool search : {false, true}) {
+        SCOPED_TRACE(search);
+        Doc().SetPickFirst({line});
+        std::vector<std::wstring> titles;
+        host::SetModalDialogWaitHook([&](host::Dialog& dialog) {
+            auto* find = dynamic_cast<CQuickFind*>(&dialog);
+            if (find == nullptr || !titles.empty())
+                return;
+            for (int i = 0; i < find->List().Count(); ++i)
+                titles.push_back(find->List().ItemText(i));
+            (void)find->List().SetCheck(1, true);
+            host::InputQueue::Get().Push(
+                host::UiAction{.windowId = kxtool::kQuickFindDialogId,
+                               .controlId = search ? host::kIdOk : host::kIdCancel,
+                               .verb = host::UiVerb::Click});
+        });
+        host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(sample)}});
+        const int status = kxtool::QuickSelectAlone(settings);
+        host::SetModalDialogWaitHook({});
+        EXPECT_EQ(titles, (std::vector<std::wstring>{L"領域、面積", L"■ 色番号"}));
+        EXPECT_EQ(status, search ? host::kIdOk : host::kIdCancel);
+        EXPECT_EQ(Doc().PickFirst(),
+                  search ? (host::ObjectIdList{line, sample, twin}) : (host::ObjectIdList{line}));
+    }
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(other));
+    // A cancelled pick opens no dialog.
+    host::InputQueue::Get().Push(host::KeyPress{.virtualKey = 0x1B});
+    EXPECT_EQ(kxtool::QuickSelectAlone(settings), static_cast<int>(host::Status::Cancel));
+}
+
+// With ",PICKUP" the lower part is there, starting at the sample's line type: a search on it
+// finds every pump of that line type.
+TEST_F(QuickSelectTest, WithPickUpTheSamplesLineTypeIsACondition)
+{
+    const std::wstring settings = host::PathToText(m_root / "tool.ini");
+    ASSERT_TRUE(host::WriteProfileString(m_root / "tool.ini", L"ｵﾌﾟｼｮﾝ", L"QSELECT", L"ON,PICKUP"));
+    const host::ObjectId sample = AddPump(0, L"50A");
+    const host::ObjectId twin = AddPump(100, L"65A");
+    bool shown = false;
+    host::SetModalDialogWaitHook([&](host::Dialog& dialog) {
+        auto* find = dynamic_cast<CQuickFind*>(&dialog);
+        if (find == nullptr || shown)
+            return;
+        shown = find->Item(kxtool::find_ids::kUseLineType).IsVisible();
+        host::InputQueue& queue = host::InputQueue::Get();
+        queue.Push(host::UiAction{.windowId = kxtool::kQuickFindDialogId,
+                                  .controlId = kxtool::find_ids::kUseLineType,
+                                  .verb = host::UiVerb::Check,
+                                  .value = 1});
+        queue.Push(host::UiAction{.windowId = kxtool::kQuickFindDialogId,
+                                  .controlId = host::kIdOk,
+                                  .verb = host::UiVerb::Click});
+    });
+    host::InputQueue::Get().Push(host::PickByHandle{{HandleOf(sample)}});
+    const int status = kxtool::QuickSelectAlone(settings);
+    host::SetModalDialogWaitHook({});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(status, host::kIdOk);
+    EXPECT_EQ(Doc().PickFirst(), (host::ObjectIdList{sample, twin}));
 }
 
 }  // namespace
