@@ -1,0 +1,40 @@
+// The parts of the working drawing's model space that the automatic grouping walks, with their
+// deep copies told apart. Asked once for every route piece of a check, a fresh scan each time made
+// the check grow with the square of the drawing; the scan is kept with the drawing and reused
+// while nothing but route groups changed, which is all a walk changes.
+#pragma once
+
+#include "kxcomn/export.h"
+
+#include "host/db/ids.h"
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace kxcomn::route {
+
+struct AttributePartScan {
+    host::ObjectIdList ids;                                  // in model space order
+    std::vector<bool> deepCopies;                            // parallel to ids
+    std::vector<std::size_t> kept;                           // positions of the other parts
+    std::unordered_map<host::ObjectId, std::size_t> deepAt;  // a deep copy's position
+    std::size_t deepCopyCount = 0;
+    std::size_t deepestStack = 0;
+    bool operator==(const AttributePartScan& other) const
+    {
+        return ids == other.ids && deepCopies == other.deepCopies &&
+               deepCopyCount == other.deepCopyCount && deepestStack == other.deepestStack;
+    }
+};
+
+// Walks model space for the parts with attribute records (StackedCopies tells the deep copies);
+// nullptr when there is no working drawing or its model space cannot be read.
+KXCOMN_API std::shared_ptr<const AttributePartScan> ScanAttributeParts();
+
+// The same scan, kept with the working drawing and made again only when anything but a route
+// group or the dictionaries holding them changed since, or the settings the scan reads did.
+KXCOMN_API std::shared_ptr<const AttributePartScan> KeptAttributePartScan();
+
+}  // namespace kxcomn::route
