@@ -10,6 +10,8 @@
 
 #include "host/db/change_stamps.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 
@@ -45,13 +47,28 @@ int KeptScanKey()
     return key;
 }
 
-// Whether a changed object leaves the scan as it was: a walk makes and fills groups, which
-// changes the groups, their dictionary and the dictionary above it, and no entity.
-bool LeavesScanAlone(const host::Database& db, host::ObjectId id)
+// Whether a changed object leaves the scan as it was. A walk makes and fills groups; other work
+// keeps records in dictionaries and xrecords, writes records on parts or adds entities that are
+// no parts. The scan reads none of those objects, and model space's parts and their stacks stay
+// as they were.
+bool LeavesScanAlone(const host::Database& db, const AttributePartScan& scan, PartFacts& facts,
+                     host::ObjectId id)
 {
-    if (id == db.GroupDictionaryId() || id == db.NamedObjectsDictionaryId())
+    if (id == db.ModelSpaceId() || db.OpenForRead<host::Group>(id, true) ||
+        db.OpenForRead<host::Dictionary>(id, true) || db.OpenForRead<host::XRecord>(id, true))
         return true;
-    return static_cast<bool>(db.OpenForRead<host::Group>(id, true));
+    const auto scanned = scan.keys.find(id);
+    {
+        const auto entity = db.OpenForRead<host::Entity>(id, true);
+        if (!entity || entity->OwnerId() != db.ModelSpaceId())
+            return false;
+        if (entity->IsErased())
+            return scanned == scan.keys.end();
+    }
+    if (!hostutil::HasXData(id, kAttributeApp))
+        return scanned == scan.keys.end();
+    return scanned != scan.keys.end() &&
+           StackedCopies::KeyOf(facts, ConnectTolerance(), id) == scanned->second;
 }
 
 }  // namespace
@@ -69,7 +86,9 @@ std::shared_ptr<const AttributePartScan> ScanAttributeParts()
     scan->ids = *parts;
     scan->deepCopies.reserve(parts->size());
     for (std::size_t i = 0; i < parts->size(); ++i) {
-        const bool deep = stacks.IsDeepCopy((*parts)[i]);
+        auto key = StackedCopies::KeyOf(facts, ConnectTolerance(), (*parts)[i]);
+        const bool deep = stacks.IsDeepCopy(key);
+        scan->keys.emplace((*parts)[i], std::move(key));
         scan->deepCopies.push_back(deep);
         if (deep)
             scan->deepAt.emplace((*parts)[i], i);
@@ -98,8 +117,9 @@ std::shared_ptr<const AttributePartScan> KeptAttributePartScan()
     if (current && kept->currentAt != count) {
         const auto changed = host::ChangedSince(*db, kept->currentAt);
         current = changed.has_value();
+        PartFacts facts;
         for (std::size_t i = 0; current && i < changed->size(); ++i)
-            current = LeavesScanAlone(*db, (*changed)[i]);
+            current = LeavesScanAlone(*db, *kept->scan, facts, (*changed)[i]);
     }
     if (!current) {
         kept->scan = ScanAttributeParts();

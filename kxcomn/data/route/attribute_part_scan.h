@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct AttributePartScan {
     std::vector<bool> deepCopies;                            // parallel to ids
     std::vector<std::size_t> kept;                           // positions of the other parts
     std::unordered_map<host::ObjectId, std::size_t> deepAt;  // a deep copy's position
+    // Each part's stack key, so that a part changed since can be told to stand as it was.
+    std::unordered_map<host::ObjectId, std::optional<std::wstring>> keys;
     std::size_t deepCopyCount = 0;
     std::size_t deepestStack = 0;
     bool operator==(const AttributePartScan& other) const
@@ -33,8 +37,10 @@ struct AttributePartScan {
 // nullptr when there is no working drawing or its model space cannot be read.
 KXCOMN_API std::shared_ptr<const AttributePartScan> ScanAttributeParts();
 
-// The same scan, kept with the working drawing and made again only when anything but a route
-// group or the dictionaries holding them changed since, or the settings the scan reads did.
+// The same scan, kept with the working drawing. It is made again when the settings the scan
+// reads changed, or anything changed since but groups, dictionaries, xrecords and entities of
+// model space that keep what the scan saw of them (no attribute record, or one with the same
+// stack key as before).
 KXCOMN_API std::shared_ptr<const AttributePartScan> KeptAttributePartScan();
 
 }  // namespace kxcomn::route

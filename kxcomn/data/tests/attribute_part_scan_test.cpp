@@ -6,11 +6,14 @@
 #include "kxcomn/data/route/stacked_copies.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
+#include "host/db/dictionary.h"
+#include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kxcomn_test {
@@ -88,6 +91,29 @@ TEST_F(AttributePartScanTest, WalksThatMakeGroupsKeepTheScan)
     EXPECT_TRUE(Holds(members, s.wire2));
 }
 
+// A part recoloured, a line drawn and a record kept in the drawing's dictionary leave the parts
+// and their stacks as they were.
+TEST_F(AttributePartScanTest, ChangesThatLeaveThePartsAsTheyWereKeepTheScan)
+{
+    const auto before = KeptMatchingFresh();
+    {
+        auto entity = host::OpenForWrite<host::Entity>(copies.back());
+        ASSERT_TRUE(entity);
+        ASSERT_EQ(entity->SetColorIndex(3), host::Status::Ok);
+    }
+    EXPECT_EQ(KeptMatchingFresh(), before);
+    auto line = std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0});
+    ASSERT_TRUE(builder.Db().AddObject(std::move(line), builder.Db().ModelSpaceId()));
+    EXPECT_EQ(KeptMatchingFresh(), before);
+    {
+        auto named = host::OpenForWrite<host::Dictionary>(builder.Db().NamedObjectsDictionaryId());
+        ASSERT_TRUE(named);
+        auto record = std::make_unique<host::XRecord>(host::CodedList{{1, std::wstring(L"3D")}});
+        ASSERT_TRUE(named->SetAt(L"KX_TEST_RECORD", std::move(record)));
+    }
+    EXPECT_EQ(KeptMatchingFresh(), before);
+}
+
 TEST_F(AttributePartScanTest, AnyOtherChangeMakesTheScanAgain)
 {
     struct Case {
@@ -108,6 +134,13 @@ TEST_F(AttributePartScanTest, AnyOtherChangeMakesTheScanAgain)
              auto entity = host::OpenForWrite<host::Entity>(s.wire3);
              ASSERT_TRUE(entity);
              ASSERT_EQ(entity->TransformBy(host::Matrix3d::Translation({0, 5, 0})),
+                       host::Status::Ok);
+         }},
+        {"a part's attribute record taken off",
+         [&] {
+             auto entity = host::OpenForWrite<host::Entity>(s.wire2);
+             ASSERT_TRUE(entity);
+             ASSERT_EQ(entity->SetXData(host::CodedList{{1001, std::wstring(L"KX_ATTR")}}),
                        host::Status::Ok);
          }},
         {"the tolerance changed", [] { KxComn_setTolerance(2.0, 2.0); }},
