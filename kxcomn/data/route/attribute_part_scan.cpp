@@ -8,12 +8,14 @@
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/route/stacked_copies.h"
 
+#include "host/db/block_record.h"
 #include "host/db/change_stamps.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,20 +50,27 @@ int KeptScanKey()
 }
 
 // Whether a changed object leaves the scan as it was. A walk makes and fills groups; other work
-// keeps records in dictionaries and xrecords, writes records on parts or adds entities that are
-// no parts. The scan reads none of those objects, and model space's parts and their stacks stay
-// as they were.
+// keeps records in dictionaries and xrecords, makes blocks, writes records on parts or adds
+// entities that are no parts. The scan reads none of those objects, and model space's parts and
+// their stacks stay as they were.
 bool LeavesScanAlone(const host::Database& db, const AttributePartScan& scan, PartFacts& facts,
                      host::ObjectId id)
 {
     if (id == db.ModelSpaceId() || db.OpenForRead<host::Group>(id, true) ||
         db.OpenForRead<host::Dictionary>(id, true) || db.OpenForRead<host::XRecord>(id, true))
         return true;
+    // A definition made since the scan, and what is drawn in it, is shown by no part scanned.
+    if (id == db.BlockTableId())
+        return true;
+    if (db.OpenForRead<host::BlockRecord>(id, true))
+        return !scan.blocksAtScan.contains(id);
     const auto scanned = scan.keys.find(id);
     {
         const auto entity = db.OpenForRead<host::Entity>(id, true);
-        if (!entity || entity->OwnerId() != db.ModelSpaceId())
+        if (!entity)
             return false;
+        if (entity->OwnerId() != db.ModelSpaceId())
+            return !scan.blocksAtScan.contains(entity->OwnerId());
         if (entity->IsErased())
             return scanned == scan.keys.end();
     }
@@ -95,6 +104,10 @@ std::shared_ptr<const AttributePartScan> ScanAttributeParts()
         else
             scan->kept.push_back(i);
     }
+    if (const host::Database* db = host::WorkingDatabase())
+        if (const auto blocks = db->OpenForRead<host::BlockTable>(db->BlockTableId()))
+            for (const host::ObjectId block : blocks->Records(true))
+                scan->blocksAtScan.insert(block);
     scan->deepCopyCount = stacks.DeepCopies();
     scan->deepestStack = stacks.DeepestStack();
     return scan;

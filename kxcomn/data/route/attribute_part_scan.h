@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kxcomn::route {
@@ -24,6 +25,9 @@ struct AttributePartScan {
     std::unordered_map<host::ObjectId, std::size_t> deepAt;  // a deep copy's position
     // Each part's stack key, so that a part changed since can be told to stand as it was.
     std::unordered_map<host::ObjectId, std::optional<std::wstring>> keys;
+    // The block definitions of the drawing at the scan, erased ones too: one made since is
+    // shown by no part scanned.
+    std::unordered_set<host::ObjectId> blocksAtScan;
     std::size_t deepCopyCount = 0;
     std::size_t deepestStack = 0;
     bool operator==(const AttributePartScan& other) const
@@ -38,9 +42,9 @@ struct AttributePartScan {
 KXCOMN_API std::shared_ptr<const AttributePartScan> ScanAttributeParts();
 
 // The same scan, kept with the working drawing. It is made again when the settings the scan
-// reads changed, or anything changed since but groups, dictionaries, xrecords and entities of
-// model space that keep what the scan saw of them (no attribute record, or one with the same
-// stack key as before).
+// reads changed, or anything changed since but groups, dictionaries, xrecords, block definitions
+// made since the scan with their entities, and entities of model space that keep what the scan
+// saw of them (no attribute record, or one with the same stack key as before).
 KXCOMN_API std::shared_ptr<const AttributePartScan> KeptAttributePartScan();
 
 }  // namespace kxcomn::route

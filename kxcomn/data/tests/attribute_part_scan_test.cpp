@@ -6,10 +6,12 @@
 #include "kxcomn/data/route/stacked_copies.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
+#include "host/db/block_record.h"
 #include "host/db/dictionary.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/geom/matrix.h"
 
 #include <functional>
@@ -112,6 +114,16 @@ TEST_F(AttributePartScanTest, ChangesThatLeaveThePartsAsTheyWereKeepTheScan)
         ASSERT_TRUE(named->SetAt(L"KX_TEST_RECORD", std::move(record)));
     }
     EXPECT_EQ(KeptMatchingFresh(), before);
+    {
+        auto blocks = host::OpenForWrite<host::BlockTable>(builder.Db().BlockTableId());
+        ASSERT_TRUE(blocks);
+        auto made = blocks->Add(std::make_unique<host::BlockRecord>(L"KX_TEST_SOLIDS"));
+        ASSERT_TRUE(made);
+        blocks.Close();
+        auto drawn = std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{5, 0, 0});
+        ASSERT_TRUE(builder.Db().AddObject(std::move(drawn), *made));
+    }
+    EXPECT_EQ(KeptMatchingFresh(), before) << "a block made since";
 }
 
 TEST_F(AttributePartScanTest, AnyOtherChangeMakesTheScanAgain)
@@ -142,6 +154,12 @@ TEST_F(AttributePartScanTest, AnyOtherChangeMakesTheScanAgain)
              ASSERT_TRUE(entity);
              ASSERT_EQ(entity->SetXData(host::CodedList{{1001, std::wstring(L"KX_ATTR")}}),
                        host::Status::Ok);
+         }},
+        {"a part's block drawn into",
+         [&] {
+             auto drawn =
+                 std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{5, 0, 0});
+             ASSERT_TRUE(builder.Db().AddObject(std::move(drawn), BlockOf(s.wire3)));
          }},
         {"the tolerance changed", [] { KxComn_setTolerance(2.0, 2.0); }},
     };
