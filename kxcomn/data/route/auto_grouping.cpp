@@ -1,8 +1,6 @@
 // Automatic grouping: parts placed or copied without their route groups are pulled into groups
 // by walking from a part through the parts that touch it.
-#include "hostutil/selection_scanner_core.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/attribute_part_scan.h"
 #include "kxcomn/data/route/candidate_index.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/group_edits.h"
@@ -55,29 +53,29 @@ public:
         }
     }
 
-    // Scans model space for the parts with attribute records.
+    // Takes the parts with attribute records from the kept scan of model space, in its order.
     void Scan()
     {
-        const auto parts = hostutil::ScanModelSpace([](host::ObjectId& id) -> std::optional<bool> {
-            return hostutil::HasXData(id, kAttributeApp);
-        });
-        if (!parts)
+        const auto scan = KeptAttributePartScan();
+        if (!scan)
             return;
-        StackedCopies stacks(m_facts, ConnectTolerance());
-        for (const host::ObjectId id : *parts) {
-            const bool listed = m_entry.contains(id);
-            // A deep copy without a group neither joins a walk nor is met by one: it stays as
-            // it is.
-            if (stacks.IsDeepCopy(id) && !listed)
-                continue;
-            if (!listed)
+        // A deep copy without a group neither joins a walk nor is met by one: it stays as it
+        // is. Only the listed ones are looked up, so a deep stack costs nothing per walk.
+        std::vector<std::size_t> taken = scan->kept;
+        for (const auto& entry : m_entry)
+            if (const auto deep = scan->deepAt.find(entry.first); deep != scan->deepAt.end())
+                taken.push_back(deep->second);
+        std::sort(taken.begin(), taken.end());
+        for (const std::size_t at : taken) {
+            const host::ObjectId id = scan->ids[at];
+            if (!m_entry.contains(id))
                 m_ungrouped.Add(id);
             if (m_facts.Kind(id) == 0)
                 m_library.Add(id);
         }
         m_ungroupedAtStart = m_ungrouped.Size();
-        if (stacks.DeepCopies() > 0)
-            SayDeepCopiesLeftOut(stacks.DeepestStack(), L"the automatic route groups");
+        if (scan->deepCopyCount > 0)
+            SayDeepCopiesLeftOut(scan->deepestStack, L"the automatic route groups");
     }
 
     // Walks from the start part with the kind; the group the walk ended with, if any.

@@ -27,16 +27,17 @@ void AppendRounded(std::wstring& key, const host::Point3d& p, double step)
 
 }  // namespace
 
-bool StackedCopies::IsDeepCopy(host::ObjectId part)
+std::optional<std::wstring> StackedCopies::KeyOf(PartFacts& facts, double tolerance,
+                                                 host::ObjectId part)
 {
     // Points within the tolerance of one another mostly share a key; two copies that round apart
     // only stay out of the count, which never leaves a part out wrongly.
-    const double step = std::max(m_tolerance, 1e-6);
+    const double step = std::max(tolerance, 1e-6);
     std::wstring key;
-    if (const auto* points = m_facts.Points(part); points != nullptr && !points->empty()) {
-        key = m_facts.Name(part);
+    if (const auto* points = facts.Points(part); points != nullptr && !points->empty()) {
+        key = facts.Name(part);
         key += L'\x1f';
-        key += std::to_wstring(m_facts.Kind(part));
+        key += std::to_wstring(facts.Kind(part));
         for (const host::Point3d& p : *points)
             AppendRounded(key, p, step);
     } else {
@@ -44,10 +45,10 @@ bool StackedCopies::IsDeepCopy(host::ObjectId part)
         // and extents.
         const auto entity = host::OpenForRead<host::Entity>(part);
         if (!entity)
-            return false;
+            return std::nullopt;
         const auto extents = entity->GeomExtents();
         if (!extents)
-            return false;
+            return std::nullopt;
         key = L"\x1e";
         key += entity->Class().Name();
         key += L'\x1f';
@@ -55,7 +56,19 @@ bool StackedCopies::IsDeepCopy(host::ObjectId part)
         AppendRounded(key, extents->Min(), step);
         AppendRounded(key, extents->Max(), step);
     }
-    const std::size_t depth = ++m_stacks[key];
+    return key;
+}
+
+bool StackedCopies::IsDeepCopy(host::ObjectId part)
+{
+    return IsDeepCopy(KeyOf(m_facts, m_tolerance, part));
+}
+
+bool StackedCopies::IsDeepCopy(const std::optional<std::wstring>& key)
+{
+    if (!key)
+        return false;
+    const std::size_t depth = ++m_stacks[*key];
     m_deepest = std::max(m_deepest, depth);
     if (depth <= kKeptPerStack)
         return false;

@@ -9,6 +9,7 @@
 #include "host/db/ids.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,12 @@ public:
     // without connection points, same class, layer and extents); true when the stack already
     // holds kKeptPerStack parts before it.
     bool IsDeepCopy(host::ObjectId part);
+    // The same count for a part of the key (KeyOf); false for none.
+    bool IsDeepCopy(const std::optional<std::wstring>& key);
+    // The part's stack key; nullopt for an entity that cannot be read or has no extents, which
+    // counts in no stack.
+    static std::optional<std::wstring> KeyOf(PartFacts& facts, double tolerance,
+                                             host::ObjectId part);
     std::size_t DeepCopies() const { return m_deepCopies; }
     std::size_t DeepestStack() const { return m_deepest; }
 
