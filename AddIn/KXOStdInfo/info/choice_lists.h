@@ -1,5 +1,5 @@
 // What the information dialog's drop-down fields offer and the two look-ups behind them: the text
-// lists of the add-in folder (A-material or B-material member, material and specification lists,
+// lists of the add-in folder (A-material or B-material member, material and grade lists,
 // chosen by the line's A材/別途 value), the work items and construction names of the attribute
 // table, and the CI-NET code of a B-material line from the B-material settings, with its template
 // expanded from the dialog's dimension fields. Main thread only.
@@ -32,7 +32,7 @@ std::wstring InInfoFolder(const std::wstring& folder, const std::wstring& name);
 // the file cannot be read.
 std::optional<host::StringList> ReadTextList(const std::wstring& path);
 
-// The member, material and specification list files for an A材/別途 value: the A-material ones
+// The member, material and grade list files for an A材/別途 value: the A-material ones
 // for "A" and "1" (any case), the B-material ones for anything else, empty included.
 std::array<std::wstring, 3> MaterialListFiles(const std::wstring& aMaterialValue);
 

@@ -19,7 +19,7 @@ constexpr ClassColumn kClassColumns[] = {
     {19, L"SC03", 7}, {20, L"SC04", 9}, {21, L"SC05", 10}, {22, L"SC06", 11}};
 
 constexpr int kMaterialColumn = 12;
-constexpr int kSpecificationColumn = 13;
+constexpr int kGradeColumn = 13;
 constexpr int kCinetColumn = 17;
 constexpr int kUseColumn = 18;
 
@@ -59,8 +59,8 @@ bool TakeListLine(const MemberList& list, const std::wstring& member, TakeoffLin
             continue;
         if (!list.materials[i].empty())
             line[kMaterialColumn] = list.materials[i];
-        if (!list.specifications[i].empty())
-            line[kSpecificationColumn] = list.specifications[i];
+        if (!list.grades[i].empty())
+            line[kGradeColumn] = list.grades[i];
         if (list.templates[i].empty())
             return false;
         code = ExpandCodeTemplate(list.templates[i], {nullptr, &line});
@@ -85,7 +85,7 @@ void DeriveListValues(const TakeoffCodeTables& tables, TakeoffRow& row, TakeoffL
     if (f[12].empty())
         line[kMaterialColumn] = aMaterial ? L"" : FindValue(tables.bMaterialSettings, f[5], 0, 2);
     if (f[13].empty())
-        line[kSpecificationColumn] =
+        line[kGradeColumn] =
             aMaterial ? L"" : FindValue(tables.bMaterialSettings, f[5], 0, 3);
     if (f[18].empty()) {
         const std::wstring& key = f[24].empty() ? f[5] : f[24];

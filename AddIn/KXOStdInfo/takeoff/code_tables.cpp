@@ -143,7 +143,7 @@ MemberList ReadMemberList(const TakeoffCodeTables& tables, const std::wstring& p
     }
     for (std::size_t line = 0; line < table.Size(); ++line) {
         list.materials.push_back(table.Field(line, 0));
-        list.specifications.push_back(table.Field(line, 1));
+        list.grades.push_back(table.Field(line, 1));
         list.templates.push_back(table.Field(line, 2));
         list.members.push_back(table.Field(line, 3));
     }

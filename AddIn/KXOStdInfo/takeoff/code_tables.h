@@ -71,7 +71,7 @@ std::array<std::wstring, 12> BMaterialSettingOf(const TakeoffCodeTables& tables,
 // A member list: material, 仕様 (grade), CI-NET code template and member name, line by line.
 struct MemberList {
     host::StringList materials;
-    host::StringList specifications;
+    host::StringList grades;
     host::StringList templates;
     host::StringList members;
 };

@@ -22,7 +22,7 @@ namespace iids = info_ids;
 constexpr std::array<int, 11> kInfoComboIds = {
     iids::kWorkItem,    iids::kAMaterial,  iids::kMember,       iids::kDimension1,
     iids::kDimension2,  iids::kDimension3, iids::kMaterial,     iids::kQuantity,
-    iids::kDesignation, iids::kRemark,     iids::kSpecification};
+    iids::kDesignation, iids::kRemark,     iids::kGrade};
 constexpr std::array<int, 4> kInfoEditIds = {iids::kDrawingSymbol, iids::kAfterDimension1,
                                              iids::kAfterDimension2, iids::kAfterDimension3};
 // The fields an edit opens, each with its label; an addition opens the three texts after the
@@ -35,7 +35,7 @@ constexpr InfoFieldLabel kInfoEditedFields[] = {
     {iids::kWorkItem, 1012},      {iids::kAMaterial, 1013},  {iids::kDrawingSymbol, 1014},
     {iids::kMember, 1015},        {iids::kRemark, 1023},     {iids::kDimension1, 1016},
     {iids::kDimension2, 1017},    {iids::kDimension3, 1018}, {iids::kMaterial, 1019},
-    {iids::kSpecification, 1020}, {iids::kQuantity, 1021},   {iids::kDesignation, 1022}};
+    {iids::kGrade, 1020}, {iids::kQuantity, 1021},   {iids::kDesignation, 1022}};
 constexpr int kInfoAddedOnly[] = {iids::kAfterDimension1, iids::kAfterDimension2,
                                   iids::kAfterDimension3};
 constexpr int kInfoViewingButtons[] = {iids::kSymbol, iids::kEdit, iids::kAdd, iids::kDelete,
@@ -248,7 +248,7 @@ void CAttrInfJob::LoadTextList(int id, const std::wstring& file)
 
 void CAttrInfJob::LoadMaterialLists(const std::wstring& aMaterialValue, bool keepTexts)
 {
-    constexpr int kIds[] = {iids::kMember, iids::kMaterial, iids::kSpecification};
+    constexpr int kIds[] = {iids::kMember, iids::kMaterial, iids::kGrade};
     std::array<std::wstring, 3> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = FieldText(kIds[i]);

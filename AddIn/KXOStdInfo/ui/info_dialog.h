@@ -29,7 +29,7 @@ inline constexpr int kMaterial = 1107;
 inline constexpr int kQuantity = 1108;
 inline constexpr int kDesignation = 1109;
 inline constexpr int kRemark = 1110;
-inline constexpr int kSpecification = 1111;
+inline constexpr int kGrade = 1111;
 inline constexpr int kDrawingSymbol = 1202;
 inline constexpr int kAfterDimension1 = 1212;
 inline constexpr int kAfterDimension2 = 1213;
@@ -59,7 +59,7 @@ inline constexpr std::array<int, 15> kInfoFieldIds = {
     info_ids::kWorkItem,        info_ids::kAMaterial,       info_ids::kDrawingSymbol,
     info_ids::kMember,          info_ids::kDimension1,      info_ids::kAfterDimension1,
     info_ids::kDimension2,      info_ids::kAfterDimension2, info_ids::kDimension3,
-    info_ids::kAfterDimension3, info_ids::kMaterial,        info_ids::kSpecification,
+    info_ids::kAfterDimension3, info_ids::kMaterial,        info_ids::kGrade,
     info_ids::kQuantity,        info_ids::kDesignation,     info_ids::kRemark};
 
 }  // namespace kxostd

@@ -57,7 +57,7 @@ host::DialogTemplate InfoDialogTemplate()
         label(1019, L"材質", 255, 369, 15, 8),
         Item(ids::kMaterial, L"ComboBox", L"", 272, 366, 38, 138, combo),
         label(1020, L"仕様", 313, 369, 15, 8),
-        Item(ids::kSpecification, L"ComboBox", L"", 329, 366, 38, 138, combo),
+        Item(ids::kGrade, L"ComboBox", L"", 329, 366, 38, 138, combo),
         label(1021, L"数量", 371, 369, 15, 8),
         Item(ids::kQuantity, L"ComboBox", L"", 388, 366, 38, 138, combo),
         label(1022, L"呼称", 430, 369, 15, 8),

@@ -1,5 +1,5 @@
 // One row of the control-panel list: a load symbol with the load's name, its capacity and the
-// specification of the wiring that feeds it. A missing value is empty.
+// grade of the wiring that feeds it. A missing value is empty.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Writing the control-panel list into the drawing: the load symbol, name and capacity into each
-// piece of equipment's KX_ATTR items (S001, SNAM, S206), the wiring specification (S002) into
+// piece of equipment's KX_ATTR items (S001, SNAM, S206), the wiring grade (S002) into
 // every route piece linked to it. Only items a record has are changed; none is added.
 #pragma once
 

@@ -30,7 +30,7 @@ SETTINGS = Path("Windows") / "QZMEAEEEE2017.ini"
 SHEET = TOP / "data" / "Drawings" / "std_sheet.dxf"
 PICTURE = "std-info.png"
 # The added line: no labels, work item, 別途, no drawing symbol, member, 25 "A", material,
-# specification, quantity 6 m, remark; every other field empty.
+# grade, quantity 6 m, remark; every other field empty.
 GOLDEN = ["", "", "給水", "別途", "", "鋼管", "25", "A", "", "", "", "", "SGP", "白", "6", "m",
           "", "新設", "", "", "", "", "", "", ""]
 CUSTOM = {"CUSTOMNAME": "オルムンド", "標準図ﾃﾞｰﾀ": r"data\System\標準図"}

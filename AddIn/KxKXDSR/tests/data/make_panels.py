@@ -2,7 +2,7 @@
 """Writes panels.xlsx beside this script, the control-panel workbook of the load-symbol tests
 (openpyxl): the sheet "一覧" first in the book (the one a CSV export takes), a second sheet
 "予備"; in "一覧" a title block in rows 1 and 2, then from row 3 one panel row a line: symbol (B),
-name (C), capacity (D), wiring specification (E), conduit (F). Row 5 is empty inside the range,
+name (C), capacity (D), wiring grade (E), conduit (F). Row 5 is empty inside the range,
 the name of F-1 holds a comma ("送風機,排気"), and the wiring of P-2 carries blanks and tabs.
 
 Usage: make_panels.py
