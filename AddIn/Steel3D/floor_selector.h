@@ -18,9 +18,9 @@ namespace steel3d {
 struct FloorForm {
     host::ComboBox* floorSelector = nullptr;
     std::wstring project;  // the frame's project text, as last read
-    host::StringList floorNames;
-    host::StringList storeyHeights;         // parallel to floorNames
-    std::function<void()> recomputeLevels;  // the form's shown elevations; may be empty
+    host::StringList floorNames{};
+    host::StringList storeyHeights{};         // parallel to floorNames
+    std::function<void()> recomputeLevels{};  // the form's shown elevations; may be empty
 };
 
 // Outside EL mode, without a selector or without a frame nothing changes. Otherwise the frame's

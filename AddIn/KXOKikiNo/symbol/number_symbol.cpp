@@ -43,12 +43,12 @@ std::vector<std::unique_ptr<host::Entity>> FrameLines(const SymbolMeasures& m, i
     const double x1 = -m.frameX;
     const double x2 = m.frameX;
     const double h = m.halfHeight;
-    std::vector<std::pair<host::Point3d, host::Point3d>> ends = {
-        {{x1, -h, 0}, {x2, -h, 0}},
-        {{x2, -h, 0}, {x2, h, 0}},
-        {{x2, h, 0}, {x1, h, 0}},
-        {{x1, h, 0}, {x1, -h, 0}},
-    };
+    std::vector<std::pair<host::Point3d, host::Point3d>> ends;
+    ends.reserve(6);
+    ends.emplace_back(host::Point3d(x1, -h, 0), host::Point3d(x2, -h, 0));
+    ends.emplace_back(host::Point3d(x2, -h, 0), host::Point3d(x2, h, 0));
+    ends.emplace_back(host::Point3d(x2, h, 0), host::Point3d(x1, h, 0));
+    ends.emplace_back(host::Point3d(x1, h, 0), host::Point3d(x1, -h, 0));
     if (shape != 0) {
         ends.push_back({{-m.barX, h, 0}, {-m.barX, -h, 0}});
         ends.push_back({{m.barX, h, 0}, {m.barX, -h, 0}});

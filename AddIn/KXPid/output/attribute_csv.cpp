@@ -28,7 +28,7 @@ namespace {
 constexpr int kMinimumAttributeItems = 4;
 
 struct Outline {
-    std::vector<host::Point3d> vertices;  // world coordinates
+    std::vector<host::Point3d> vertices{};  // world coordinates
     bool closed = false;
 };
 

@@ -45,10 +45,10 @@ inline constexpr int kLineTypeGroup = 233;
 // wire-count mark gives its text and symbol (file name without extension) and opens the part.
 struct WiringStart {
     bool pickUp = false;
-    std::wstring text;
-    std::wstring symbol;
-    std::vector<std::wstring> lineTypes;  // the drawing's line types
-    std::wstring lineType;                // the sample's
+    std::wstring text{};
+    std::wstring symbol{};
+    std::vector<std::wstring> lineTypes{};  // the drawing's line types
+    std::wstring lineType{};                // the sample's
 };
 
 }  // namespace kxtool
