@@ -5,6 +5,7 @@
 #include "ductform/model/entity_model.h"
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "tarvo/addin/duct_engine_scope.h"
 #include "tarvo/addin/duct_fitting_codes.h"
 #include "tarvo/addin/duct_part_folders.h"
@@ -77,6 +78,20 @@ std::optional<std::wstring> FittingTablePath(const std::wstring& code, bool rect
             return path;
     }
     return std::nullopt;
+}
+
+// Says once which table a fitting code lacks: the path it is first looked for at.
+void WarnMissingFittingTable(const std::wstring& code, bool rectangular)
+{
+    const std::optional<std::wstring> table = FittingTableOf(code);
+    const std::wstring parts = tarvo::project::StandardPartsFolder();
+    if (!table || parts.empty())
+        return;
+    const std::optional<std::wstring> path = tarvo::duct::LibraryFilePath(
+        parts, kFittingFolders[0], {rectangular ? L"角ダクト継手" : L"丸ダクト継手", *table},
+        L".csv");
+    kxcomn::WarnDataOnce((path ? *path : *table + L".csv") + L": not found, nor below " +
+                         kFittingFolders[1] + L"; the duct fitting " + code + L" is not made");
 }
 
 // A placed fitting taken out of the drawing again, with the definition made for it.
@@ -166,6 +181,9 @@ host::StringList FittingAttributes(const DuctFittingOrder& order, const FittingV
     std::wstring sizeText;
     DuctCore_GetShapeSizeText(sizeText, fitting.generatorCode, fitting.sizes);
     host::StringList list = tarvo::duct::FirstAttrTableRecord(table, 1.0, order.point.z);
+    if (list.empty())
+        kxcomn::WarnDataOnce(table + L": no attribute record can be read; the duct fitting " +
+                             order.code + L" is made without its size and part attributes");
     CAttributeData attributes;
     (void)attributes.SetAtAtt(&list, L"S401", height);
     (void)attributes.SetAtAtt(&list, L"S303", folders.systemCode);
@@ -338,8 +356,10 @@ FittingOutcome MakeDuctFitting(const DuctFittingOrder& order)
     // A code without an attribute table makes nothing: the drawing stays as it was.
     const std::optional<std::wstring> table =
         FittingTablePath(order.code, fitting.shape.rectangular);
-    if (!table)
+    if (!table) {
+        WarnMissingFittingTable(order.code, fitting.shape.rectangular);
         return {};
+    }
     fitting.arms = ArmDirectionsOf(fitting.generatorCode, fitting.shape, order.representation,
                                    order.rotationDeg, fitting.sizes, fitting.count);
     const std::wstring prefix = SymbolPrefixOf(fitting.generatorCode, order.representation);

@@ -6,6 +6,7 @@
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/placement_system.h"
 #include "AddIn/KXIfc/import/storey_elevation.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/tables.h"
 
@@ -282,24 +283,49 @@ void LookUpStyle(const CIfcText& text, const std::vector<std::size_t>& styled,
     }
 }
 
+// The class words of BoxObject.csv, upper-case, up to its END line; nullopt when the file is
+// there but cannot be read (said by the reader). A missing, empty or cut-short file is said once
+// and gives the words it holds.
+std::optional<host::StringList> BoxObjectWords()
+{
+    const std::wstring path = ImportSystemFolder() + L"\\IFC\\BoxObject.csv";
+    const std::wstring left = L"; no object is taken as a box by its class word";
+    host::StringList words;
+    if (!std::filesystem::exists(host::NormalizePath(path))) {
+        kxcomn::WarnDataOnce(path + L": not found" + left);
+        return words;
+    }
+    const auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|',
+                                        kxcomn::TableRules{.endLine = false, .comments = true});
+    if (!rows)
+        return std::nullopt;
+    bool ended = false;
+    for (const host::StringList& row : *rows) {
+        if (!row.empty() && Upper(row.front()) == L"END") {
+            ended = true;
+            break;
+        }
+        for (const std::wstring& field : row)
+            if (!field.empty())
+                words.push_back(Upper(field));
+    }
+    if (words.empty())
+        kxcomn::WarnDataOnce(path + L": holds no class word" + left);
+    else if (!ended)
+        kxcomn::WarnDataOnce(path + L": has no END line; the file looks cut short; only the " +
+                             std::to_wstring(words.size()) +
+                             L" class words read take objects as boxes");
+    return words;
+}
+
 // Objects whose record holds a word of BoxObject.csv and references a shape; one per shape.
 // False when the file is there but cannot be read.
 bool AddListedObjects(const CIfcText& text, host::StringList& candidates)
 {
-    const std::wstring path = ImportSystemFolder() + L"\\IFC\\BoxObject.csv";
-    if (!std::filesystem::exists(host::NormalizePath(path)))
-        return true;
-    std::vector<host::StringList*> rows;
-    if (KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0) != 0) {
-        KxComn_RemoveAllFree(rows);
+    const std::optional<host::StringList> read = BoxObjectWords();
+    if (!read)
         return false;
-    }
-    host::StringList words;
-    for (const host::StringList* row : rows)
-        for (const std::wstring& field : *row)
-            if (!field.empty())
-                words.push_back(Upper(field));
-    KxComn_RemoveAllFree(rows);
+    const host::StringList& words = *read;
     host::StringList shapesTaken;
     for (std::size_t n = 0; n < text.LineCount(); ++n) {
         const std::wstring line = text.LineAt(n);

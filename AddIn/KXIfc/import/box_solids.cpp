@@ -7,6 +7,7 @@
 #include "AddIn/KXIfc/ui/progress_window.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -137,13 +138,19 @@ void WriteAttributeRecord(host::ObjectId reference, const host::StringList& reco
     CAttributeData data;
     data.m_dScale = 1.0;
     data.m_dHeight = 0.0;
-    (void)data.ReadData2(ImportSystemFolder() + L"\\IFC\\EquipmentBox.csv", 0);
+    const std::wstring table = ImportSystemFolder() + L"\\IFC\\EquipmentBox.csv";
+    (void)data.ReadData2(table, 0);
     kxcomn::StringListArray lists;
     (void)data.WriteData(data.m_attTable, lists);
     host::StringList items = lists.empty() ? host::StringList{} : *lists.front();
     data.WriteDataFree(lists);
-    if (items.empty())
+    if (items.empty()) {
+        // ReadData2 says nothing of a missing or empty table.
+        kxcomn::WarnDataOnce(table + L": no attribute record (missing, empty or not readable); "
+                                     L"the boxes take the record 0|EquipmentBox|1.00| and carry no "
+                                     L"size or height attribute, only their IFC group key");
         items.push_back(L"0|EquipmentBox|1.00|");
+    }
     const std::pair<const wchar_t*, std::wstring> values[] = {
         {L"S401", FormatG(z)},
         {L"SSL0", record[box_field::kProfileA]},

@@ -5,6 +5,11 @@
 #include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/import/storey_elevation.h"
 #include "AddIn/KXIfc/tests/import_fixture.h"
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/ui/transcript.h"
+
+#include <optional>
 
 namespace {
 
@@ -292,3 +297,61 @@ TEST_F(BoxRecords, BoxObjectWordsAddObjectsWithAShapeOncePerShape)
 }
 
 }  // namespace
+
+// The sample's class-word file, whole and damaged: a damaged copy is said once, naming the file,
+// and the import goes on with the words it holds.
+TEST_F(BoxRecords, DamagedBoxObjectFileIsSaidAndItsWordsRead)
+{
+    const std::string sample = FileBytes(SampleData("System/IFC/BoxObject.csv"));
+    const std::size_t end = sample.rfind("END");
+    ASSERT_NE(end, std::string::npos);
+    const std::size_t furnishing = sample.find("|IFCFURN");
+    ASSERT_NE(furnishing, std::string::npos);
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // nullopt: no file
+        const wchar_t* said;               // nullptr: nothing said
+        bool boxed;
+    };
+    const Case cases[] = {
+        {"the sample", sample, nullptr, true},
+        {"no file", std::nullopt, L"BoxObject.csv: not found; no object is taken", false},
+        {"emptied", std::string(), L"BoxObject.csv: holds no class word; no object", false},
+        {"only its comment", sample.substr(0, sample.find('\n') + 1),
+         L"BoxObject.csv: holds no class word", false},
+        {"cut short", sample.substr(0, furnishing + 8),
+         L"BoxObject.csv: has no END line; the file looks cut short; only the 2 class words", true},
+        {"its END line cut", sample.substr(0, end), L"BoxObject.csv: has no END line", true},
+    };
+    const fs::path file = root / "System" / "IFC" / "BoxObject.csv";
+    fs::create_directories(file.parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxifc::ResetImportState();
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        fs::remove(file);
+        if (c.bytes) {
+            std::ofstream out(file, std::ios::binary);
+            out << *c.bytes;
+        }
+        std::map<int, std::wstring> records = BoxText();
+        records[50] = L"IFCBUILDINGELEMENTPROXY('g',$,'box',$,$,#10,#41,$,$)";
+        records[40] = L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))";
+        std::vector<std::wstring> lines;
+        for (const auto& [n, text] : records)
+            lines.push_back(L"#" + std::to_wstring(n) + L"= " + text + L";");
+        auto text = Numbered(IfcOf("listed.ifc", lines));
+        EXPECT_EQ(kxifc::CollectBoxRecords(text, kxifc::StoreyElevations(text, {}, {}), {}),
+                  c.boxed);
+        EXPECT_EQ(kxifc::ImportLists().boxList.size(), c.boxed ? 1u : 0u);
+        int said = 0;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"BoxObject.csv") != std::wstring::npos) {
+                ++said;
+                if (c.said)
+                    EXPECT_NE(line.find(c.said), std::wstring::npos) << host::ToUtf8(line);
+            }
+        EXPECT_EQ(said, c.said ? 1 : 0);
+    }
+}

@@ -7,6 +7,7 @@
 #include "AddIn/KXIfc/tests/import_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -16,6 +17,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/geom/extents.h"
+#include "host/ui/transcript.h"
 
 #include <cmath>
 #include <optional>
@@ -268,6 +270,53 @@ TEST_F(BoxSolids, RecordsBecomeBlocksOfSolids)
         EXPECT_EQ(AttributeValue(first.attributes, L"$IFC"), L"G1,#40");
         EXPECT_EQ(first.attributes.front().substr(0, first.attributes.front().find(L'|')),
                   std::to_wstring(first.attributes.size() - 1));
+        host::SetWorkingDatabase(nullptr);
+    }
+}
+
+// The sample's attribute table removed or emptied: the boxes are still made, on the fallback
+// record that holds only their group key, and the table is named once on the command line.
+TEST_F(BoxSolids, MissingAttributeTableIsSaidAndTheBoxesKeepTheirGroupKey)
+{
+    const fs::path table = root / "System" / "IFC" / "EquipmentBox.csv";
+    const std::string sample = FileBytes(table);
+    const std::wstring at = L"1000.000000,2000.000000,3000.000000,0.,0.,1.,1.,0.,0.";
+    const std::wstring origin = L"0.,0.,0.,0.,0.,1.,1.,0.,0.";
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // nullopt: no file
+        bool said;
+    } cases[] = {{"the sample", sample, false}, {"no file", std::nullopt, true},
+                 {"emptied", std::string(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        fs::remove(table);
+        if (c.bytes) {
+            std::ofstream out(table, std::ios::binary);
+            out << *c.bytes;
+        }
+        host::Database db = host::Database::CreateDefault();
+        host::SetWorkingDatabase(&db);
+        kxifc::ImportLists().boxList = {Record(L"300.,0.,0.,1.", L"600.", L"400.", at, L"G1,#40",
+                                               origin, L"-1", L"-1", L"-1", L"a"),
+                                        Record(L"300.,0.,0.,1.", L"600.", L"400.", at, L"G2,#41",
+                                               origin, L"-1", L"-1", L"-1", L"a")};
+        EXPECT_EQ(kxifc::MakeBoxSolids(db), 2);
+        const std::vector<BlockSeen> seen = ReferencesIn(db);
+        ASSERT_EQ(seen.size(), 2u);
+        for (const BlockSeen& box : seen) {
+            EXPECT_EQ(AttributeValue(box.attributes, L"SSL0"), c.said ? L"" : L"600.");
+            EXPECT_EQ(AttributeValue(box.attributes, L"SSH0"), c.said ? L"" : L"300");
+            EXPECT_EQ(AttributeValue(box.attributes, L"$IFC").substr(0, 1), L"G");
+        }
+        int said = 0;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"EquipmentBox.csv: no attribute record") != std::wstring::npos &&
+                line.find(L"0|EquipmentBox|1.00|") != std::wstring::npos)
+                ++said;
+        EXPECT_EQ(said, c.said ? 1 : 0) << "once for the two boxes";
         host::SetWorkingDatabase(nullptr);
     }
 }

@@ -184,6 +184,30 @@ TEST_F(IfcImportHostcadTest, BoxOnlyWithoutItsBoxTableSaysWhyNoBoxIsMade)
     EXPECT_NE(run.out.find("EquipmentBox.csv is missing"), std::string::npos) << run.out;
 }
 
+TEST_F(IfcImportHostcadTest, ADamagedElbowTableIsNamedByTheRebuild)
+{
+    const fs::path relative = fs::u8path("Parts/経路部品/ダクト継手/角ダクト継手/エルボ９０゜.csv");
+    const struct {
+        const char* what;
+        bool keepEmptied;  // false: the table removed
+        const char* said;
+    } cases[] = {
+        {"removed", false, "エルボ９０゜.csv: not found, nor below"},
+        {"emptied", true, "エルボ９０゜.csv: no attribute record can be read; the duct fitting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();  // a fresh copy of the sample installation
+        const fs::path table = m_root / "data" / relative;
+        ASSERT_TRUE(fs::exists(table));
+        fs::remove(table);
+        if (c.keepEmptied)
+            std::ofstream(table, std::ios::binary).flush();
+        const auto run = Import();
+        EXPECT_EQ(ImportedCount(run.out, c.said), 1u) << run.out;
+    }
+}
+
 TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyncFollows)
 {
     SetOption(L"IFCTEST", L"on");  // only "ON" is test mode
