@@ -10,6 +10,7 @@
 #include "AddIn/Steel3D/steel_catalogues.h"
 #include "AddIn/Steel3D/steel_command_start.h"
 #include "AddIn/Steel3D/steel_state.h"
+#include "AddIn/shared/dialog_item_at.h"
 #include "hostutil/commands.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
@@ -59,11 +60,7 @@ PaletteHolder& Holder()
     return holder;
 }
 
-host::DialogItem Control(int id, std::wstring_view cls, const wchar_t* text, int x, int y, int w,
-                         int h, unsigned style)
-{
-    return {id, std::wstring(cls), text, {x, y, x + w, y + h}, style};
-}
+constexpr auto Control = kxaddin::DialogItemAt;
 
 // The icon buttons show a short caption in place of their picture.
 host::DialogTemplate PaletteTemplate()

@@ -5,6 +5,7 @@
 #include "AddIn/KXEC/records/table_files.h"
 #include "AddIn/KXEC/ui/field_filters.h"
 #include "AddIn/KXEC/ui/swatch_colours.h"
+#include "AddIn/shared/dialog_item_at.h"
 #include "AddIn/shared/view_corner.h"
 #include "kxcomn/data/part_previews.h"
 
@@ -33,11 +34,7 @@ namespace {
 
 namespace mid = kxec::main_ids;
 
-host::DialogItem Control(int id, std::wstring_view cls, const wchar_t* text, int x, int y, int w,
-                         int h, unsigned style)
-{
-    return {id, std::wstring(cls), text, {x, y, x + w, y + h}, style};
-}
+constexpr auto Control = kxaddin::DialogItemAt;
 
 host::DialogTemplate MainTemplate()
 {

@@ -3,6 +3,7 @@
 #include "AddIn/KXOKikiNo/numbers/panel_lists.h"
 #include "AddIn/KXOKikiNo/ui/detail_dialog.h"
 #include "AddIn/KXOKikiNo/ui/panel_dialog_state.h"
+#include "AddIn/shared/dialog_item_at.h"
 #include "AddIn/shared/view_corner.h"
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag_data.h"
@@ -27,11 +28,7 @@ namespace mid = okikino::main_ids;
 
 constexpr int kIconPx = 32;
 
-host::DialogItem Control(int id, std::wstring_view cls, const wchar_t* text, int x, int y, int w,
-                         int h, unsigned style)
-{
-    return {id, std::wstring(cls), text, {x, y, x + w, y + h}, style};
-}
+constexpr auto Control = kxaddin::DialogItemAt;
 
 host::DialogTemplate MainTemplate()
 {

@@ -1,5 +1,7 @@
 #include "AddIn/KXOStdInfo/ui/dialog_items.h"
 
+#include "AddIn/shared/dialog_item_at.h"
+
 #include "host/ui/button.h"
 #include "host/ui/label.h"
 
@@ -12,7 +14,7 @@ constexpr int kStaticId = -1;
 host::DialogItem Item(int id, const wchar_t* className, const wchar_t* text, int x, int y,
                       int width, int height, unsigned style)
 {
-    return {id, className, text, {x, y, x + width, y + height}, style};
+    return kxaddin::DialogItemAt(id, className, text, x, y, width, height, style);
 }
 
 host::DialogItem GroupBox(const wchar_t* text, int x, int y, int width, int height)

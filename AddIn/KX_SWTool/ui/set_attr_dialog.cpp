@@ -1,6 +1,7 @@
 #include "AddIn/KX_SWTool/ui/set_attr_dialog.h"
 
 #include "AddIn/KX_SWTool/app/swtool_services.h"
+#include "AddIn/shared/dialog_item_at.h"
 #include "AddIn/shared/view_corner.h"
 #include "hostutil/commands.h"
 #include "hostutil/commands_core.h"
@@ -21,11 +22,7 @@ namespace {
 constexpr wchar_t kCodeFile[] = L"SWIDタイトル.CSV";
 constexpr wchar_t kValueFile[] = L"SWAttrValue.CSV";
 
-host::DialogItem Item(int id, const wchar_t* className, const wchar_t* text, int x, int y,
-                      int width, int height, unsigned style)
-{
-    return {id, className, text, {x, y, x + width, y + height}, style};
-}
+constexpr auto Item = kxaddin::DialogItemAt;
 
 bool IsAscii(const std::wstring& text)
 {

@@ -8,8 +8,8 @@
 #include "AddIn/KxXrefCommands/layerdialog/row_order.h"
 #include "AddIn/KxXrefCommands/layersets/sort_by_name.h"
 #include "AddIn/KxXrefCommands/ui/chosen_file_path.h"
-#include "AddIn/KxXrefCommands/ui/dialog_item_at.h"
 #include "AddIn/KxXrefCommands/ui/name_input_dialog.h"
+#include "AddIn/shared/dialog_item_at.h"
 
 #include "host/base/paths.h"
 #include "host/db/database.h"
@@ -22,6 +22,8 @@
 #include "host/ui/messages.h"
 
 #include <algorithm>
+
+using kxaddin::DialogItemAt;
 
 namespace edit_ids = kxxref::group_edit_ids;
 using kxxref::LayerSetModel;
@@ -42,16 +44,16 @@ host::DialogTemplate GroupEditTemplate()
                            .rectDlu = {0, 0, 200, 222}};
     const unsigned push = kButtonPush | kTabStop;
     t.items = {
-        kxxref::ItemAt(edit_ids::kLayers, L"ListView", L"", 7, 7, 186, 150,
-                       kBorder | kTabStop | kListViewReport | kListViewShowSelAlways),
-        kxxref::ItemAt(edit_ids::kLayerName, L"Edit", L"", 7, 163, 126, 13,
-                       kBorder | kTabStop | kEditAutoHScroll),
-        kxxref::ItemAt(edit_ids::kAdd, L"Button", L"画層追加", 137, 162, 56, 14, push),
-        kxxref::ItemAt(edit_ids::kDelete, L"Button", L"画層削除", 7, 182, 44, 14, push),
-        kxxref::ItemAt(edit_ids::kRename, L"Button", L"名称変更", 54, 182, 44, 14, push),
-        kxxref::ItemAt(edit_ids::kImport, L"Button", L"取込", 101, 182, 44, 14, push),
-        kxxref::ItemAt(edit_ids::kTakeDrawing, L"Button", L"自図面取込", 148, 182, 45, 14, push),
-        kxxref::ItemAt(host::kIdOk, L"Button", L"保存", 143, 201, 50, 14, push),
+        DialogItemAt(edit_ids::kLayers, L"ListView", L"", 7, 7, 186, 150,
+                     kBorder | kTabStop | kListViewReport | kListViewShowSelAlways),
+        DialogItemAt(edit_ids::kLayerName, L"Edit", L"", 7, 163, 126, 13,
+                     kBorder | kTabStop | kEditAutoHScroll),
+        DialogItemAt(edit_ids::kAdd, L"Button", L"画層追加", 137, 162, 56, 14, push),
+        DialogItemAt(edit_ids::kDelete, L"Button", L"画層削除", 7, 182, 44, 14, push),
+        DialogItemAt(edit_ids::kRename, L"Button", L"名称変更", 54, 182, 44, 14, push),
+        DialogItemAt(edit_ids::kImport, L"Button", L"取込", 101, 182, 44, 14, push),
+        DialogItemAt(edit_ids::kTakeDrawing, L"Button", L"自図面取込", 148, 182, 45, 14, push),
+        DialogItemAt(host::kIdOk, L"Button", L"保存", 143, 201, 50, 14, push),
     };
     return t;
 }

@@ -9,7 +9,7 @@
 #include "AddIn/KxXrefCommands/layerdialog/row_order.h"
 #include "AddIn/KxXrefCommands/layerdialog/set_operations.h"
 #include "AddIn/KxXrefCommands/layersets/sort_by_name.h"
-#include "AddIn/KxXrefCommands/ui/dialog_item_at.h"
+#include "AddIn/shared/dialog_item_at.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/resources.h"
@@ -22,6 +22,8 @@
 #include "host/ui/messages.h"
 
 #include <memory>
+
+using kxaddin::DialogItemAt;
 
 namespace ids = kxxref::layer_dialog_ids;
 
@@ -46,29 +48,28 @@ host::DialogTemplate LayerSetTemplate()
     // The group buttons are a little wider than the dialog's first layout so that their texts
     // show whole in the host's font.
     t.items = {
-        kxxref::ItemAt(ids::kPath, L"Edit", L"", 7, 7, 282, 13,
-                       kBorder | kEditReadOnly | kEditAutoHScroll),
-        kxxref::ItemAt(ids::kSets, L"ListView", L"", 7, 26, 80, 123, list),
-        kxxref::ItemAt(ids::kGroups, L"ListView", L"", 95, 26, 194, 148, list),
-        kxxref::ItemAt(ids::kSetUp, L"Button", L"↑", 23, 152, 19, 14, push),
-        kxxref::ItemAt(ids::kSetDown, L"Button", L"↓", 50, 152, 19, 14, push),
-        kxxref::ItemAt(ids::kSetNewOrRename, L"Button", kxxref::kNewSetCaption, 7, 177, 37, 14,
-                       push),
-        kxxref::ItemAt(ids::kSetDelete, L"Button", L"削除", 49, 177, 37, 14, push),
-        kxxref::ItemAt(ids::kGroupUp, L"Button", L"↑", 140, 178, 19, 14, push),
-        kxxref::ItemAt(ids::kGroupDown, L"Button", L"↓", 165, 178, 19, 14, push),
-        kxxref::ItemAt(ids::kGroupNew, L"Button", L"グループ新規", 189, 178, 49, 14, push),
-        kxxref::ItemAt(ids::kGroupEdit, L"Button", L"グループ編集", 241, 178, 48, 14, push),
-        kxxref::ItemAt(ids::kGroupCopy, L"Button", L"グループコピー", 130, 194, 56, 14, push),
-        kxxref::ItemAt(ids::kGroupDelete, L"Button", L"グループ削除", 189, 194, 49, 14, push),
-        kxxref::ItemAt(ids::kGroupRename, L"Button", L"名称変更", 241, 194, 48, 14, push),
-        kxxref::ItemAt(ids::kOpenFile, L"Button", L"", 7, 213, 19, 14, push | kButtonIcon),
-        kxxref::ItemAt(ids::kSaveFile, L"Button", L"", 31, 213, 19, 14, push | kButtonIcon),
-        kxxref::ItemAt(ids::kExtract, L"Button", L"", 55, 213, 19, 14, push | kButtonIcon),
-        kxxref::ItemAt(host::kIdOk, L"Button", L"実行", 239, 214, 50, 14,
-                       kButtonDefaultPush | kTabStop),
-        kxxref::ItemAt(ids::kPlotStyleHidden, L"Button", L"印刷スタイル", 130, 214, 48, 14, push),
-        kxxref::ItemAt(ids::kSaveHidden, L"Button", L"保存", 185, 214, 50, 14, push),
+        DialogItemAt(ids::kPath, L"Edit", L"", 7, 7, 282, 13,
+                     kBorder | kEditReadOnly | kEditAutoHScroll),
+        DialogItemAt(ids::kSets, L"ListView", L"", 7, 26, 80, 123, list),
+        DialogItemAt(ids::kGroups, L"ListView", L"", 95, 26, 194, 148, list),
+        DialogItemAt(ids::kSetUp, L"Button", L"↑", 23, 152, 19, 14, push),
+        DialogItemAt(ids::kSetDown, L"Button", L"↓", 50, 152, 19, 14, push),
+        DialogItemAt(ids::kSetNewOrRename, L"Button", kxxref::kNewSetCaption, 7, 177, 37, 14, push),
+        DialogItemAt(ids::kSetDelete, L"Button", L"削除", 49, 177, 37, 14, push),
+        DialogItemAt(ids::kGroupUp, L"Button", L"↑", 140, 178, 19, 14, push),
+        DialogItemAt(ids::kGroupDown, L"Button", L"↓", 165, 178, 19, 14, push),
+        DialogItemAt(ids::kGroupNew, L"Button", L"グループ新規", 189, 178, 49, 14, push),
+        DialogItemAt(ids::kGroupEdit, L"Button", L"グループ編集", 241, 178, 48, 14, push),
+        DialogItemAt(ids::kGroupCopy, L"Button", L"グループコピー", 130, 194, 56, 14, push),
+        DialogItemAt(ids::kGroupDelete, L"Button", L"グループ削除", 189, 194, 49, 14, push),
+        DialogItemAt(ids::kGroupRename, L"Button", L"名称変更", 241, 194, 48, 14, push),
+        DialogItemAt(ids::kOpenFile, L"Button", L"", 7, 213, 19, 14, push | kButtonIcon),
+        DialogItemAt(ids::kSaveFile, L"Button", L"", 31, 213, 19, 14, push | kButtonIcon),
+        DialogItemAt(ids::kExtract, L"Button", L"", 55, 213, 19, 14, push | kButtonIcon),
+        DialogItemAt(host::kIdOk, L"Button", L"実行", 239, 214, 50, 14,
+                     kButtonDefaultPush | kTabStop),
+        DialogItemAt(ids::kPlotStyleHidden, L"Button", L"印刷スタイル", 130, 214, 48, 14, push),
+        DialogItemAt(ids::kSaveHidden, L"Button", L"保存", 185, 214, 50, 14, push),
     };
     return t;
 }
