@@ -83,7 +83,7 @@ bool NormalizeXDataValue(int code, Value& value)
     }
 }
 // The format keeps a 1000 string in at most this many bytes of the drawing's code page.
-constexpr std::size_t kMaxXDataStringBytes = 255;
+constexpr std::size_t kMaxXDataStringBytes = detail::kMostXDataTextBytes;
 
 constexpr std::size_t kEscapeBytes = 7;  // "\U+XXXX"
 
@@ -153,6 +153,12 @@ T Get(const unsigned char*& in)
     return value;
 }
 
+// A text value's bytes after its code and kind: narrow when it can be.
+std::size_t PackedTextSize(const std::wstring& text)
+{
+    return 4 + text.size() * (IsNarrow(text) ? 1 : sizeof(wchar_t));
+}
+
 std::size_t PackedSize(const CodedValue& cv)
 {
     return 3 + std::visit(
@@ -161,7 +167,7 @@ std::size_t PackedSize(const CodedValue& cv)
                        if constexpr (std::is_same_v<T, std::monostate>)
                            return 0;
                        else if constexpr (std::is_same_v<T, std::wstring>)
-                           return 4 + v.size() * (IsNarrow(v) ? 1 : sizeof(wchar_t));
+                           return PackedTextSize(v);
                        else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>)
                            return 4 + v.size();
                        else
@@ -178,16 +184,32 @@ void PackApp(unsigned char*& out, const std::wstring* app)
     Put(out, app);
 }
 
-void PackGroup(unsigned char*& out, const CodedValue& cv)
+// Text whose characters all lie below U+0100 under the narrow kind, one byte a character;
+// other text under the kind of its value (textKind), as wide characters.
+void PackText(unsigned char*& out, int code, const std::wstring& text, std::uint8_t textKind)
 {
-    Put<std::uint16_t>(out, static_cast<std::uint16_t>(cv.code));
-    if (const auto* text = std::get_if<std::wstring>(&cv.value); text != nullptr && IsNarrow(*text)) {
-        Put<std::uint8_t>(out, kNarrowTextKind);
-        Put<std::uint32_t>(out, static_cast<std::uint32_t>(text->size()));
-        for (wchar_t c : *text)
+    Put<std::uint16_t>(out, static_cast<std::uint16_t>(code));
+    const bool narrow = IsNarrow(text);
+    Put<std::uint8_t>(out, narrow ? kNarrowTextKind : textKind);
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(text.size()));
+    if (narrow) {
+        for (wchar_t c : text)
             *out++ = static_cast<unsigned char>(c);
         return;
     }
+    const std::size_t bytes = text.size() * sizeof(wchar_t);
+    if (bytes != 0)
+        std::memcpy(out, text.data(), bytes);
+    out += bytes;
+}
+
+void PackGroup(unsigned char*& out, const CodedValue& cv)
+{
+    if (const auto* text = std::get_if<std::wstring>(&cv.value)) {
+        PackText(out, cv.code, *text, static_cast<std::uint8_t>(cv.value.index()));
+        return;
+    }
+    Put<std::uint16_t>(out, static_cast<std::uint16_t>(cv.code));
     Put<std::uint8_t>(out, static_cast<std::uint8_t>(cv.value.index()));
     std::visit(
         [&](const auto& v) {
@@ -650,6 +672,14 @@ void XDataPacker::Start(const std::wstring* app)
     unsigned char* out = Extend(kPackedAppSize);
     PackApp(out, app);
     m_groups = 0;
+    m_groupsBeforeLastApp = 0;
+}
+
+void XDataPacker::AddApp(const std::wstring* app)
+{
+    unsigned char* out = Extend(kPackedAppSize);
+    PackApp(out, app);
+    m_groupsBeforeLastApp = m_groups;
 }
 
 void XDataPacker::AddAsciiText(int code, std::string_view chars)
@@ -662,6 +692,20 @@ void XDataPacker::AddAsciiText(int code, std::string_view chars)
     if (!chars.empty())
         std::memcpy(out, chars.data(), chars.size());
     ++m_groups;
+}
+
+void XDataPacker::AddText(int code, const std::wstring& text)
+{
+    unsigned char* out = Extend(3 + PackedTextSize(text));
+    PackText(out, code, text, PackedKindOf<std::wstring>());
+    ++m_groups;
+}
+
+bool IsOverlongXDataText(const DatabaseImpl& db, const std::wstring& text)
+{
+    if (text.size() <= kMaxXDataStringBytes / kEscapeBytes)
+        return false;
+    return IsOverlongXDataString(&db, CodedValue{1000, text});
 }
 
 Status ObjectAccess::TakePackedXData(DbObject& o, std::span<const unsigned char> packed)

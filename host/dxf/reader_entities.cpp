@@ -116,6 +116,9 @@ ObjectId Reader::SpaceFor(const RawRecord& record)
 // handles the POLYLINE or INSERT just before.
 ObjectId Reader::SequenceOwner(const RawRecord& record)
 {
+    // Mostly the entity just read, which holds the handle the file gave it.
+    if (record.owner != 0 && record.owner == m_sequenceOwnerHandle)
+        return m_sequenceOwner;
     if (record.owner != 0) {
         auto id = m_db.IdFromHandle(Handle(record.owner));
         // Some writers name the layout's block as the owner; the sequence decides then.
@@ -149,6 +152,7 @@ void Reader::EndSequence(const RawRecord& record)
 {
     const ObjectId ownerId = SequenceOwner(record);
     m_sequenceOwner = {};
+    m_sequenceOwnerHandle = 0;
     if (ownerId.IsNull())
         return;
     auto owner = m_db.OpenForWrite<Entity>(ownerId);
@@ -161,7 +165,8 @@ void Reader::EndSequence(const RawRecord& record)
 }
 
 // An attribute goes to the reference that owns it.
-bool Reader::AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity)
+bool Reader::AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity,
+                          const PlainRead* plain)
 {
     if (Cast<Attribute>(entity.get()) == nullptr)
         return false;
@@ -172,13 +177,18 @@ bool Reader::AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity)
     if (!reference)
         return false;
     std::unique_ptr<Attribute> attribute(static_cast<Attribute*>(entity.release()));
-    auto added = reference->AppendAttribute(std::move(attribute), HandleFor(record));
+    // The handle is taken first, as appending takes it before it checks the attribute.
+    const Handle handle = HandleFor(record);
+    const Status prepared = PrepareToAppend(*attribute);
+    Result<ObjectId> added =
+        prepared != Status::Ok ? Result<ObjectId>(prepared)
+                               : reference->AppendPreparedAttribute(std::move(attribute), handle);
     reference.Close();
     if (!added) {
         Warn(record, L"attribute not added (" + std::wstring(StatusName(added.status())) + L")");
         return true;
     }
-    Finish(*added, record);
+    Finish(*added, record, plain);
     return true;
 }
 
@@ -270,6 +280,7 @@ void Reader::AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Ent
     }
     const bool ownsSequence = record.type == kPolylineType || record.type == kInsertType;
     m_sequenceOwner = ownsSequence ? *added : ObjectId{};
+    m_sequenceOwnerHandle = ownsSequence && handle.Value() == record.handle ? record.handle : 0;
     Finish(*added, record, plain);
 }
 

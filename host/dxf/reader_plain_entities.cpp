@@ -4,12 +4,15 @@
 // first group the general way, which gives the same entity, warnings and errors.
 #include "host/dxf/detail/reader_state.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
 
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
@@ -156,7 +159,12 @@ constexpr ListedKind kListedKinds[] = {
          return code == 90 || code == 70 || code == 10 || (code >= 40 && code <= 43) || code == 210;
      },
      false, true},
+    // Attributes only the direct way: any other form is the general way's, with its two sections.
+    {"ATTRIB", L"ATTRIB", "AcDbText", [](int) { return false; }, false, true},
 };
+
+constexpr std::size_t kAttributeKind = 3;
+static_assert(kListedKinds[kAttributeKind].type == "ATTRIB");
 
 const ListedKind* ListedKindOf(std::string_view type)
 {
@@ -222,24 +230,51 @@ bool IsPlainAscii(std::string_view bytes)
 
 }  // namespace
 
-// One registered application's texts, reals and integers up to the next record. False for
-// anything else: the general way reads the record then, from its first group.
+// The registered applications' texts, reals and integers up to the next record, each
+// application named once and holding groups. False for anything else: the general way reads the
+// record then, from its first group.
 bool Reader::ReadPlainXData(const Group& app)
 {
     const std::wstring* pooled = PooledNameFor(DatabaseRoot::RegAppTable, app.text, m_knownApps);
     if (pooled == nullptr)
         return false;
     m_plainXData.Start(pooled);
+    // The applications named so far: a name again merges the data, which the general way does.
+    std::array<const std::wstring*, 4> apps{pooled};
+    std::size_t appCount = 1;
     Group g;
     while (m_groups.Next(g)) {
         switch (g.code) {
         case 0:
             m_groups.PushBack(g);
-            return m_plainXData.HasGroups();
-        case 1000:
-            if (!IsPlainAscii(g.text))
+            return m_plainXData.GroupsOfLastApp() != 0;
+        case 1001: {
+            // A bare name removes that application's data: the general way's to read.
+            if (m_plainXData.GroupsOfLastApp() == 0 || appCount == apps.size())
                 return false;
-            m_plainXData.AddAsciiText(g.code, g.text);
+            const std::wstring* next =
+                PooledNameFor(DatabaseRoot::RegAppTable, g.text, m_knownApps);
+            if (next == nullptr ||
+                std::find(apps.begin(), apps.begin() + appCount, next) != apps.begin() + appCount)
+                return false;
+            apps[appCount++] = next;
+            m_plainXData.AddApp(next);
+            break;
+        }
+        case 1000:
+            if (g.text.size() > host::detail::kMostXDataTextBytes)
+                return false;  // refused by the general way, which tells of it
+            if (IsPlainAscii(g.text)) {
+                m_plainXData.AddAsciiText(g.code, g.text);
+                break;
+            }
+            // Names and notes in the drawing's language: decoded as the general way decodes
+            // them, which also tells of bytes that are no text.
+            if (g.isBinaryNumber ||
+                !DecodeDxfText(g.text, m_input.GetCodePage(), m_plainXDataText) ||
+                host::detail::IsOverlongXDataText(m_db.Internals(), m_plainXDataText))
+                return false;
+            m_plainXData.AddText(g.code, m_plainXDataText);
             break;
         case 1040:
         case 1041:
@@ -272,12 +307,14 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
 {
     if (!m_plainEntities || !m_groups.CanMark())
         return false;
+    if (IsName(type, "SEQEND"))
+        return ReadPlainSequenceEnd(typeGroup);
     const bool line = IsName(type, "LINE");
     const ListedKind* listed = line ? nullptr : ListedKindOf(type);
     if (!line && listed == nullptr)
         return false;
     const GroupReader::Mark start = m_groups.Position();
-    static_assert(std::size(kListedKinds) + 1 == std::extent_v<decltype(m_plain)>);
+    static_assert(std::size(kListedKinds) + 2 == std::extent_v<decltype(m_plain)>);
     RawRecord& record = m_plain[line ? 0 : 1 + (listed - kListedKinds)];
     Group layer;
     Group g;
@@ -353,7 +390,34 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
         entity.reset(static_cast<Entity*>(created.release()));
     }
     const PlainRead read{pooledLayer, fieldsTaken, packed ? &m_plainXData : nullptr};
+    // An attribute goes to the reference before it, as the general way sends it; one without
+    // a reference is an entity of its own there too.
+    if (listed == kListedKinds + kAttributeKind && AddAttribute(record, entity, &read))
+        return true;
     AppendEntity(block, record, std::move(entity), &read);
+    return true;
+}
+
+// The end of a reference's attributes or a polyline's vertices as the host writes it: a handle,
+// an owner, the entity's marker and a layer, nothing more (the general way keeps only its handle).
+bool Reader::ReadPlainSequenceEnd(const Group& typeGroup)
+{
+    const GroupReader::Mark start = m_groups.Position();
+    RawRecord& record = m_plain[std::size(kListedKinds) + 1];
+    PlainGroups groups(m_groups);
+    Group layer;
+    Group end;
+    if (!groups.TakeHandle(5, record.handle) || record.handle == 0 ||
+        !groups.TakeHandle(330, record.owner) || !groups.TakeMarker("AcDbEntity") ||
+        !groups.Take(8, layer) || !m_groups.Next(end) || end.code != 0) {
+        m_groups.Rewind(start);
+        return false;
+    }
+    m_groups.PushBack(end);
+    if (record.type.empty())
+        record.type = L"SEQEND";
+    record.line = typeGroup.line;
+    EndSequence(record);
     return true;
 }
 
@@ -385,6 +449,8 @@ std::unique_ptr<Entity> Reader::ReadDirectFields(std::string_view type, Group& e
 {
     if (IsName(type, "TEXT"))
         return ReadDirectText(end);
+    if (IsName(type, "ATTRIB"))
+        return ReadDirectAttribute(end);
     return IsName(type, "INSERT") ? ReadDirectInsert(end) : ReadDirectPolyline(end);
 }
 
@@ -413,7 +479,46 @@ std::unique_ptr<Entity> Reader::ReadDirectText(Group& end)
     return std::make_unique<Text>(position, m_directText, height, rotationRad);
 }
 
-// An INSERT's own groups in their usual form: the name of a block the table holds, the
+// An ATTRIB's groups in the form the host writes them: the position, height and text, perhaps
+// a rotation, perhaps the world's z axis as the normal, then the attribute's section with
+// perhaps its version 0, the tag and the flags. Null for any other
+// form (a justification, a style, a field length, another section) or a value the kind refuses.
+std::unique_ptr<Entity> Reader::ReadDirectAttribute(Group& end)
+{
+    PlainGroups groups(m_groups);
+    Point3d at;
+    double height = 0.0;
+    Group text;
+    if (!groups.TakePoint(10, at) || !groups.TakeReal(40, height) || !(height > 0.0) ||
+        !groups.Take(1, text) || !DecodeDxfText(text.text, m_input.GetCodePage(), m_directText) ||
+        !m_groups.Next(end))
+        return nullptr;
+    double rotationRad = 0.0;
+    if (!TakeRotationAndNormal(end, rotationRad))
+        return nullptr;
+    if (end.code != 100 || !IsName(end.text, "AcDbAttribute") || !m_groups.Next(end))
+        return nullptr;
+    if (end.code == 280) {
+        std::int64_t version = -1;
+        if (!m_groups.ReadInt(end, version) || version != 0 || !m_groups.Next(end))
+            return nullptr;
+    }
+    if (end.code != 2 || !DecodeDxfText(end.text, m_input.GetCodePage(), m_directTag))
+        return nullptr;
+    std::int64_t flags = -1;
+    if (!groups.Take(70, end) || !m_groups.ReadInt(end, flags) || flags < 0 || flags > 15 ||
+        !m_groups.Next(end))
+        return nullptr;
+    if (end.code != 0 && end.code < 1000)
+        return nullptr;
+    // In the coordinates of the attribute's plane, the world's here.
+    return std::make_unique<Attribute>(
+        AttributeFileFields{Matrix3d::PlaneToWorld(Vector3d::kZAxis) * at, m_directText,
+                            m_directTag, height, rotationRad, static_cast<int>(flags)});
+}
+
+// An INSERT's own groups in their usual form: perhaps the word that attributes follow, the
+// name of a block the table holds, the
 // position, perhaps scale factors (none of them zero) and a rotation, perhaps the world's z axis
 // as the normal. Null for any other form, a block still to come or a value the kind refuses.
 std::unique_ptr<Entity> Reader::ReadDirectInsert(Group& end)
@@ -421,7 +526,14 @@ std::unique_ptr<Entity> Reader::ReadDirectInsert(Group& end)
     PlainGroups groups(m_groups);
     Group name;
     Point3d at;
-    if (!groups.Take(2, name) || !groups.TakePoint(10, at) || !m_groups.Next(end))
+    if (!m_groups.Next(name))
+        return nullptr;
+    // Said by a reference whose attributes follow; they tell it themselves (the general way
+    // reads the value and keeps nothing of it).
+    std::int64_t attributesFollow = 0;
+    if (name.code == 66 && (!m_groups.ReadInt(name, attributesFollow) || !m_groups.Next(name)))
+        return nullptr;
+    if (name.code != 2 || !groups.TakePoint(10, at) || !m_groups.Next(end))
         return nullptr;
     // A drawing's references name few blocks, over and over; the table only gains records.
     if (m_knownBlock.IsNull() || !SameBytes(m_knownBlockBytes, name.text)) {

@@ -20,13 +20,19 @@ class HOST_API XDataPacker {
 public:
     // Starts again for app: the pooled name the drawing's regapp table answers for it.
     void Start(const std::wstring* app);
+    // The groups of another application follow (one not named before in this object's data).
+    void AddApp(const std::wstring* app);
     // A text group (1000) of characters below U+0080, each given as its byte.
     void AddAsciiText(int code, std::string_view chars);
+    // A text group of any characters, as DbObject::SetXData packs it.
+    void AddText(int code, const std::wstring& text);
     // Inline: a record's reader adds a few of these for each entity.
     void AddReal(int code, double value) { AddValue(code, kRealKind, value); }  // 1040 to 1042
     void AddInt16(int code, std::int16_t value) { AddValue(code, kInt16Kind, value); }  // 1070
     void AddInt32(int code, std::int32_t value) { AddValue(code, kInt32Kind, value); }  // 1071
     bool HasGroups() const { return m_groups != 0; }
+    // Groups since the last application was named.
+    std::size_t GroupsOfLastApp() const { return m_groups - m_groupsBeforeLastApp; }
     std::span<const unsigned char> Bytes() const { return {m_bytes.data(), m_size}; }
 
     // The kinds the packed layout gives these values (their index among a value's kinds).
@@ -61,6 +67,14 @@ private:
     std::vector<unsigned char> m_bytes;
     std::size_t m_size = 0;
     std::size_t m_groups = 0;
+    std::size_t m_groupsBeforeLastApp = 0;
 };
+
+class DatabaseImpl;
+
+// The most bytes a text group of extended data holds in the file.
+inline constexpr std::size_t kMostXDataTextBytes = 255;
+// Whether text is too long for a text group of extended data in db: DbObject::SetXData refuses it.
+HOST_API bool IsOverlongXDataText(const DatabaseImpl& db, const std::wstring& text);
 
 }  // namespace host::detail

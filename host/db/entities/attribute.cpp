@@ -23,6 +23,13 @@ AttributeFields::AttributeFields(const Point3d& position, std::wstring_view text
 {
 }
 
+AttributeFields::AttributeFields(const AttributeFileFields& fields)
+    : Text(fields.position, fields.text, fields.height, fields.rotationRad),
+      m_tag(fields.tag),
+      m_flags(fields.flags)
+{
+}
+
 AttributeFields::~AttributeFields() = default;
 
 Status AttributeFields::SetTag(std::wstring_view tag)
@@ -160,6 +167,8 @@ Attribute::Attribute(const Point3d& position, std::wstring_view text, std::wstri
     : AttributeFields(position, text, tag, height)
 {
 }
+
+Attribute::Attribute(const AttributeFileFields& fields) : AttributeFields(fields) {}
 
 Attribute::~Attribute() = default;
 

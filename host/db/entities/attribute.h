@@ -19,6 +19,17 @@ inline constexpr int kVerify = 4;
 inline constexpr int kPreset = 8;
 }  // namespace attribute_flags
 
+// An attribute's groups as a drawing file holds them, for a file's reader: the tag as the file
+// spells it (read from a file, a tag keeps its spelling), the flags as group 70 gives them (0 to 15).
+struct AttributeFileFields {
+    Point3d position;
+    std::wstring_view text;
+    std::wstring_view tag;
+    double height = 0.0;  // above 0
+    double rotationRad = 0.0;
+    int flags = 0;
+};
+
 // What attributes and their definitions share: a text with a tag, flags and a field length.
 class HOST_API AttributeFields : public Text {
     template <class T>
@@ -45,6 +56,7 @@ protected:
     AttributeFields() = default;
     AttributeFields(const Point3d& position, std::wstring_view text, std::wstring_view tag,
                     double height);
+    explicit AttributeFields(const AttributeFileFields& fields);
     AttributeFields(const AttributeFields&) = default;
 
     // Tags are kept in upper case without blanks, as the editor asks for them.
@@ -94,6 +106,7 @@ public:
     Attribute() = default;
     Attribute(const Point3d& position, std::wstring_view text, std::wstring_view tag,
               double height);
+    explicit Attribute(const AttributeFileFields& fields);
     ~Attribute() override;
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }

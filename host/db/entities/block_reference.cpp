@@ -177,6 +177,17 @@ Matrix3d BlockReference::BlockTransform() const
 Result<ObjectId> BlockReference::AppendAttribute(std::unique_ptr<Attribute> attribute,
                                                  Handle handle)
 {
+    if (Database* db = GetDatabase(); db != nullptr && attribute != nullptr &&
+                                      !attribute->IsDatabaseResident() && IsWriteEnabled()) {
+        if (Status s = PrepareEntityForDatabase(*db, *attribute); s != Status::Ok)
+            return s;
+    }
+    return AppendPreparedAttribute(std::move(attribute), handle);
+}
+
+Result<ObjectId> BlockReference::AppendPreparedAttribute(std::unique_ptr<Attribute> attribute,
+                                                         Handle handle)
+{
     Database* db = GetDatabase();
     if (attribute == nullptr || attribute->IsDatabaseResident())
         return Error{Status::InvalidInput, L"no attribute to append, or one already in a drawing"};
@@ -184,8 +195,6 @@ Result<ObjectId> BlockReference::AppendAttribute(std::unique_ptr<Attribute> attr
         return Error{Status::InvalidInput, L"the block reference is not in a drawing"};
     if (!IsWriteEnabled())
         return Status::NotOpenForWrite;
-    if (Status s = PrepareEntityForDatabase(*db, *attribute); s != Status::Ok)
-        return s;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     auto id = db->AddObject(std::move(attribute), Id(), handle);

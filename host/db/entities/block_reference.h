@@ -62,6 +62,10 @@ public:
     // reference open for write and in a database (InvalidInput otherwise). A file reader passes
     // the stored handle. On failure the attribute is destroyed.
     Result<ObjectId> AppendAttribute(std::unique_ptr<Attribute> attribute, Handle handle = {});
+    // AppendAttribute for an attribute whose layer and linetype the caller has made sure of with
+    // PrepareEntityForDatabase, as BlockRecord::AppendPreparedEntity: for a file reader.
+    Result<ObjectId> AppendPreparedAttribute(std::unique_ptr<Attribute> attribute,
+                                             Handle handle = {});
     // In the order appended, not erased.
     ObjectIdList AttributeIds() const;
     // The handle of the SEQEND that closes the attributes in a file; null until a file gives

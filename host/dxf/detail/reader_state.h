@@ -125,7 +125,8 @@ private:
     ObjectId SequenceOwner(const RawRecord& record);
     void AddVertex(RawRecord& record);
     void EndSequence(const RawRecord& record);
-    bool AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity);
+    bool AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity,
+                      const PlainRead* plain = nullptr);
     static int PolylineFlags(const RawRecord& record);
     std::unique_ptr<TypedObject> CreateEntityFor(const RawRecord& record);
     Status PrepareToAppend(Entity& entity);
@@ -141,12 +142,14 @@ private:
     bool ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer);
     bool ReadPlainTail(const Group& g, RawRecord& record, bool& packed);
     bool ReadPlainXData(const Group& app);
+    bool ReadPlainSequenceEnd(const Group& typeGroup);
     // A kind's own groups of the usual form straight into a new entity, with end the group
     // after them; null for any other form. The kinds: TEXT, INSERT and LWPOLYLINE.
     std::unique_ptr<Entity> ReadDirectFields(std::string_view type, Group& end);
     std::unique_ptr<Entity> ReadDirectText(Group& end);
     std::unique_ptr<Entity> ReadDirectInsert(Group& end);
     std::unique_ptr<Entity> ReadDirectPolyline(Group& end);
+    std::unique_ptr<Entity> ReadDirectAttribute(Group& end);
     bool TakeWorldZ(Group& end);
     bool TakeRotationAndNormal(Group& end, double& rotationRad);
     // The names PooledNameFor answered last, by their bytes in the file: a drawing's entities
@@ -212,6 +215,7 @@ private:
     // m_preparedLayer when its record is not locked (null otherwise): entities on it open for
     // their fields without a look-up of it. Entities lock and unlock no layer while they are read.
     const std::wstring* m_unlockedLayer = nullptr;
+    std::uint64_t m_sequenceOwnerHandle = 0;  // its handle, when the file gave it that one
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
     // The block record entities are appended to, open while the entities of a section or block
     // are read (nothing else opens a block record then): not opened and closed for each one.
@@ -246,11 +250,13 @@ private:
     bool m_plainEntities = true;
     // The handle, owner and extended data of an entity read the short way: one for each kind,
     // each keeping its type from one entity to the next.
-    RawRecord m_plain[4];
+    RawRecord m_plain[6];  // a line, each listed kind, a sequence end
     KnownNames m_knownLayers;
     KnownNames m_knownApps;
     host::detail::XDataPacker m_plainXData;
-    std::wstring m_directText;  // a text read the short way, decoded into the same storage
+    std::wstring m_plainXDataText;  // extended text of other characters, decoded
+    std::wstring m_directText;
+    std::wstring m_directTag;  // an attribute's tag read the short way  // a text read the short way, decoded into the same storage
     // The block a reference read the short way named last, by the bytes of its name.
     std::string m_knownBlockBytes;
     ObjectId m_knownBlock;

@@ -10,6 +10,7 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
@@ -212,6 +213,216 @@ TEST(DxfPlainEntities, MixedDrawingReadsTheSameBothWaysInEveryForm)
         SCOPED_TRACE(c.name);
         ExpectSameBothWays(c.dxf);
     }
+}
+
+// The suite's parts as its writer gives them: references with three attributes each and
+// extended data of two applications, with text in the drawing's language.
+std::string PartsDrawingText()
+{
+    Database db = Database::CreateDefault();
+    EXPECT_EQ(RegisterApp(db, L"KX_ATTR"), Status::Ok);
+    EXPECT_EQ(RegisterApp(db, L"KX_LINK"), Status::Ok);
+    {
+        auto layers = db.OpenForWrite<SymbolTable>(db.LayerTableId());
+        EXPECT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"KX_DUCT")));
+    }
+    ObjectId block;
+    {
+        auto blocks = db.OpenForWrite<SymbolTable>(db.BlockTableId());
+        block = *blocks->Add(std::make_unique<BlockRecord>(L"KX_ELBOW"));
+    }
+    AppendTo(db, block, std::make_unique<Line>(Point3d(-150, 0, 0), Point3d(150, 0, 0)), L"0");
+    const wchar_t* tags[] = {L"SYSTEM", L"SIZE", L"NUMBER"};
+    for (int i = 0; i < 6; ++i) {
+        const Point3d p(i * 500.25, -i * 125.5, 0.0);
+        const ObjectId id = AppendTo(db, db.ModelSpaceId(),
+                                     std::make_unique<BlockReference>(p, block), L"KX_DUCT");
+        auto reference = db.OpenForWrite<BlockReference>(id);
+        for (int t = 0; t < 3; ++t) {
+            auto attribute = std::make_unique<Attribute>(
+                Point3d(p.x, p.y - 40.0 * (t + 1), 0.0),
+                t == 2 ? L"E" + std::to_wstring(i) : std::wstring(t == 0 ? L"給気" : L"200x150"),
+                tags[t], 30.0);
+            if (i == 1 && t == 1) {
+                EXPECT_EQ(attribute->SetRotationRad(0.5), Status::Ok);
+            }
+            if (i == 2 && t == 0) {
+                EXPECT_EQ(attribute->SetInvisible(true), Status::Ok);
+            }
+            EXPECT_TRUE(reference->AppendAttribute(std::move(attribute)));
+        }
+        EXPECT_EQ(reference->SetXData({{1001, std::wstring(L"KX_ATTR")},
+                                       {1000, L"2|EL-0" + std::to_wstring(i) + L"|1.0|"},
+                                       {1000, std::wstring(L"SNAM|エルボ|0|1|1|1|")},
+                                       {1000, std::wstring(L"S120|200|0|1|2|1|")},
+                                       {1001, std::wstring(L"KX_LINK")},
+                                       {1000, std::to_wstring(i) + L"|DUCT|0|"},
+                                       {1070, std::int16_t{2}}}),
+                  Status::Ok);
+    }
+    auto text = WriteText(db);
+    EXPECT_TRUE(text);
+    return text ? *text : std::string();
+}
+
+// The nth record of type with the owner the model space's block record, as some writers give
+// attributes and sequence ends.
+std::string OwnedByModelSpace(std::string text, const std::string& type, std::size_t nth)
+{
+    const std::size_t name = text.find("\n  2\n*Model_Space\n");
+    const std::size_t record = text.rfind("BLOCK_RECORD\n  5\n", name);
+    EXPECT_TRUE(name != std::string::npos && record != std::string::npos);
+    if (name == std::string::npos || record == std::string::npos)
+        return text;
+    const std::size_t from = record + std::string("BLOCK_RECORD\n  5\n").size();
+    const std::string space = text.substr(from, text.find('\n', from) - from);
+    std::size_t at = text.find("  0\n" + type + "\n");
+    for (std::size_t i = 0; i < nth && at != std::string::npos; ++i)
+        at = text.find("  0\n" + type + "\n", at + 1);
+    const std::size_t owner = at == std::string::npos ? at : text.find("330\n", at);
+    EXPECT_NE(owner, std::string::npos) << type;
+    if (owner == std::string::npos)
+        return text;
+    const std::size_t value = owner + 4;
+    text.replace(value, text.find('\n', value) - value, space);
+    return text;
+}
+
+// The nth record of type with the owner the first reference, which it does not follow.
+std::string OwnedByFirstReference(std::string text, const std::string& type, std::size_t nth)
+{
+    const std::size_t first = text.find("  0\nINSERT\n  5\n");
+    EXPECT_NE(first, std::string::npos);
+    if (first == std::string::npos)
+        return text;
+    const std::size_t from = first + std::string("  0\nINSERT\n  5\n").size();
+    const std::string reference = text.substr(from, text.find('\n', from) - from);
+    std::size_t at = text.find("  0\n" + type + "\n");
+    for (std::size_t i = 0; i < nth && at != std::string::npos; ++i)
+        at = text.find("  0\n" + type + "\n", at + 1);
+    const std::size_t owner = at == std::string::npos ? at : text.find("330\n", at);
+    EXPECT_NE(owner, std::string::npos) << type;
+    if (owner != std::string::npos)
+        text.replace(owner + 4, text.find('\n', owner + 4) - owner - 4, reference);
+    return text;
+}
+
+// The nth record of type with groups added at its end.
+std::string EndedWith(std::string text, const std::string& type, std::size_t nth,
+                      const std::string& groups)
+{
+    std::size_t at = text.find("  0\n" + type + "\n");
+    for (std::size_t i = 0; i < nth && at != std::string::npos; ++i)
+        at = text.find("  0\n" + type + "\n", at + 1);
+    const std::size_t end = at == std::string::npos ? at : text.find("\n  0\n", at + 1);
+    EXPECT_NE(end, std::string::npos) << type;
+    if (end != std::string::npos)
+        text.insert(end + 1, groups);
+    return text;
+}
+
+TEST(DxfPlainEntities, PartsDrawingReadsTheSameBothWaysInEveryForm)
+{
+    const std::string text = PartsDrawingText();
+    ASSERT_FALSE(text.empty());
+    testing::WriteBytes(testing::OutputDir() / "parts.dxf", text);
+    const std::string attribute = "100\nAcDbAttribute\n280\n0\n  2\nSIZE\n 70\n0\n";
+    const std::string link = "1001\nKX_LINK\n";
+    const std::string overlong(256, 'x');
+    struct Case {
+        const char* name;
+        std::string dxf;
+    } cases[] = {
+        {"as written", text},
+        {"a tag in lower case", Replaced(text, "  2\nSIZE\n", "  2\nsize\n", 1)},
+        {"a tag with a blank", Replaced(text, "  2\nSIZE\n", "  2\nSI ZE\n", 2)},
+        {"a tag in the drawing's language", Replaced(text, "  2\nSIZE\n", "  2\n寸法\n", 3)},
+        {"no tag", Replaced(text, "  2\nSIZE\n 70\n", " 70\n", 4)},
+        {"flags out of range", Replaced(text, attribute, Replaced(attribute, " 70\n0\n", " 70\n16\n"))},
+        {"flags that are no number", Replaced(text, attribute, Replaced(attribute, " 70\n0\n", " 70\nx\n"), 1)},
+        {"every flag", Replaced(text, attribute, Replaced(attribute, " 70\n0\n", " 70\n15\n"), 2)},
+        {"another version", Replaced(text, attribute, Replaced(attribute, "280\n0\n", "280\n1\n"), 3)},
+        {"no version", Replaced(text, attribute, Replaced(attribute, "280\n0\n", ""), 4)},
+        {"a field length", Replaced(text, attribute, attribute + " 73\n5\n", 5)},
+        {"a vertical mode", Replaced(text, attribute, attribute + " 74\n2\n", 1)},
+        {"a justification", Replaced(text, attribute, attribute + " 72\n1\n 11\n1.0\n 21\n2.0\n 31\n0.0\n", 2)},
+        {"an attribute of no height", Replaced(text, " 40\n30.0\n  1\n200x150\n", " 40\n0.0\n  1\n200x150\n", 1)},
+        {"an attribute with a style", Replaced(text, "  1\n200x150\n", "  1\n200x150\n  7\nSTANDARD\n", 2)},
+        {"an attribute with extended data", Replaced(text, attribute + "  0\n", attribute + link + "1000\nnote\n  0\n", 3)},
+        {"an attribute without its reference", Replaced(text, "AcDbBlockReference\n 66\n1\n", "AcDbBlockReference\n", 1)},
+        {"an attribute owned by the space", OwnedByModelSpace(text, "ATTRIB", 2)},
+        {"a sequence end owned by the space", OwnedByModelSpace(text, "SEQEND", 1)},
+        {"an attribute owned by the reference before", OwnedByFirstReference(text, "ATTRIB", 4)},
+        {"a sequence end owned by the reference before", OwnedByFirstReference(text, "SEQEND", 2)},
+        {"a sequence end with extended data", EndedWith(text, "SEQEND", 3, link + "1000\nx\n")},
+        {"a sequence end with a colour", EndedWith(text, "SEQEND", 4, " 62\n1\n")},
+        {"a sequence end without its layer", Replaced(text, "AcDbEntity\n  8\nKX_DUCT\n  0\nINSERT", "AcDbEntity\n  0\nINSERT")},
+        {"a reference saying attributes follow with no number", Replaced(text, " 66\n1\n", " 66\nx\n", 2)},
+        {"extended data of an application named twice", Replaced(text, link, "1001\nKX_ATTR\n", 1)},
+        {"extended data of an application spelt otherwise the second time", Replaced(text, link, "1001\nkx_attr\n", 2)},
+        {"extended data of a second application not registered", Replaced(text, link, "1001\nKX_OTHER\n", 3)},
+        {"extended data naming an application with no groups", Replaced(text, "1001\nKX_ATTR\n1000\n2|EL-04|1.0|\n1000\nSNAM|エルボ|0|1|1|1|\n1000\nS120|200|0|1|2|1|\n", "1001\nKX_ATTR\n")},
+        {"extended data of five applications", Replaced(text, "1070\n2\n", "1070\n2\n1001\nACAD\n1000\na\n1001\nKX_PLAIN\n1000\nb\n1001\nKX_MORE\n1000\nc\n", 5)},
+        {"extended text too long", Replaced(text, "1000\n2|EL-00|1.0|\n", "1000\n" + overlong + "\n")},
+        {"extended text in the drawing's language too long", Replaced(text, "1000\nSNAM|エルボ|0|1|1|1|\n", "1000\n" + std::string(120, 'x') + "エルボエルボ\n", 1)},
+        {"extended text that is no text", Replaced(text, "1000\nSNAM|エルボ|0|1|1|1|\n", "1000\nSNAM|\xff\xfe|\n", 2)},
+        {"extended text with an escape", Replaced(text, "1000\nSNAM|エルボ|0|1|1|1|\n", "1000\nSNAM|\\U+30A8|\n", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSameBothWays(c.dxf);
+    }
+}
+
+TEST(DxfPlainEntities, PartsKeepTheirAttributesAndBothApplicationsData)
+{
+    auto read = ReadText(PartsDrawingText(), L"parts.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_TRUE(read->warnings.empty());
+    auto model = read->db.OpenForRead<BlockRecord>(read->db.ModelSpaceId());
+    const auto ids = model->EntityIds();
+    ASSERT_EQ(ids.size(), 6u);
+    auto reference = read->db.OpenForRead<BlockReference>(ids[1]);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->Layer(), L"KX_DUCT");
+    const ObjectIdList attributes = reference->AttributeIds();
+    ASSERT_EQ(attributes.size(), 3u);
+    auto system = read->db.OpenForRead<Attribute>(attributes[0]);
+    auto size = read->db.OpenForRead<Attribute>(attributes[1]);
+    ASSERT_TRUE(system && size);
+    EXPECT_EQ(system->Tag(), L"SYSTEM");
+    EXPECT_EQ(system->TextString(), L"給気");
+    EXPECT_EQ(size->Tag(), L"SIZE");
+    EXPECT_DOUBLE_EQ(size->RotationRad(), 0.5);
+    EXPECT_DOUBLE_EQ(size->Height(), 30.0);
+    EXPECT_EQ(size->OwnerId(), ids[1]);
+    auto hidden = read->db.OpenForRead<Attribute>(
+        read->db.OpenForRead<BlockReference>(ids[2])->AttributeIds()[0]);
+    EXPECT_TRUE(hidden->IsInvisible());
+    const CodedList attr = reference->XData(L"KX_ATTR");
+    ASSERT_EQ(attr.size(), 4u);
+    EXPECT_EQ(TextOf(attr[2].value), L"SNAM|エルボ|0|1|1|1|");
+    const CodedList link = reference->XData(L"KX_LINK");
+    ASSERT_EQ(link.size(), 3u);
+    EXPECT_EQ(TextOf(link[1].value), L"1|DUCT|0|");
+    EXPECT_EQ(IntOf(link[2].value), 2);
+}
+
+// An attribute goes to the reference its owner names, not to the one it follows.
+TEST(DxfPlainEntities, AnAttributeGoesToTheReferenceItNames)
+{
+    auto read = ReadText(OwnedByFirstReference(PartsDrawingText(), "ATTRIB", 4), L"parts.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    auto model = read->db.OpenForRead<BlockRecord>(read->db.ModelSpaceId());
+    const auto ids = model->EntityIds();
+    ASSERT_EQ(ids.size(), 6u);
+    auto first = read->db.OpenForRead<BlockReference>(ids[0]);
+    auto second = read->db.OpenForRead<BlockReference>(ids[1]);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->AttributeIds().size(), 4u);
+    EXPECT_EQ(second->AttributeIds().size(), 2u);
+    auto moved = read->db.OpenForRead<Attribute>(first->AttributeIds().back());
+    EXPECT_EQ(moved->Tag(), L"SIZE");
 }
 
 TEST(DxfPlainEntities, PlainLineKeepsItsPointsLayerAndExtendedData)
