@@ -43,6 +43,13 @@ bool StartPiece(host::ObjectId& piece)
     return true;
 }
 
+// A piece that takes the size as its S120: one with a pipe kind. The main plug-in's fittings
+// (part names "RB...") carry their route's pipe kind too; they take the size into SSP1 instead.
+bool IsStraightPipe(const cKXCAL_ComFunc& calc, host::ObjectId piece)
+{
+    return calc.HasPipeKind(piece) && !PartName(piece).starts_with(L"RB");
+}
+
 bool Contains(const host::ObjectIdList& ids, host::ObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -104,7 +111,7 @@ void WritePipeSizeToRun(cKXCAL_ComFunc& calc, const host::ObjectIdList& run, dou
     for (const host::ObjectId piece : run) {
         if (CalMain_GetRootKind(piece) == 0)
             continue;
-        if (calc.HasPipeKind(piece)) {
+        if (IsStraightPipe(calc, piece)) {
             if (calc.SetXDataValue(piece, L"S120", sizeText, kAttributeApp))
                 (void)CalComn_WriteSizeCheckText(piece, checkText, height, widthFactor, L"");
             continue;

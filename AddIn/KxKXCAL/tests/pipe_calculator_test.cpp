@@ -33,7 +33,9 @@ protected:
                    L"20|CU|0|0|0|a|b\n25|CU|0|0|0|a|b\n32|CU|0|0|0|a|b\n40|CU|0|0|0|a|b\n");
         // A run along x through a tee (a branch up from it) to an elbow and up again.
         first = Pipe(L"RT-1", {0, 0, 0}, {1000, 0, 0}, 1, {{L"S040", L"CU"}, {L"S120", L"20"}});
-        tee = Fitting(L"RBT-1", {1000, 0, 0}, 3, 1, {{L"SSP1", L"20x15x20"}});
+        // The main plug-in's fittings carry their route's pipe kind as well.
+        tee = Fitting(L"RBT-1", {1000, 0, 0}, 3, 1,
+                      {{L"S040", L"CU"}, {L"S120", L"20x15x20"}, {L"SSP1", L"20x15x20"}});
         second = Pipe(L"RT-2", {1000, 0, 0}, {2000, 0, 0}, 1, {{L"S040", L"CU"}, {L"S120", L"20"}});
         branch = Pipe(L"RT-3", {1000, 0, 0}, {1000, 800, 0}, 1, {{L"S040", L"CU"}, {L"S120", L"15"}});
         elbow = Fitting(L"RBE-1", {2000, 0, 0}, 2, 1, {{L"SSP1", L"20x20"}});
@@ -105,6 +107,7 @@ TEST_F(PipeCalculatorTest, TheSizeGoesOntoThePipesWithCheckTextsAndOntoTheFittin
     EXPECT_EQ(Attribute(second, L"S120"), L"40");
     EXPECT_EQ(Attribute(last, L"S120"), L"40");
     EXPECT_EQ(Attribute(tee, L"SSP1"), L"40x15x40") << "passed straight through";
+    EXPECT_EQ(Attribute(tee, L"S120"), L"20x15x20") << "a fitting with a pipe kind is no pipe";
     EXPECT_EQ(Attribute(elbow, L"SSP1"), L"40x40") << "a fitting of class 1";
     EXPECT_EQ(Attribute(branch, L"S120"), L"15") << "not in the run";
     const auto checks = TextsOnLayer(L"_KX_SIZECHECK");
