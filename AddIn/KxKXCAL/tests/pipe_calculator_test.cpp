@@ -150,4 +150,24 @@ TEST_F(PipeCalculatorTest, AnApplicationWithoutAStartPieceOrWithARefusedOneChang
     EXPECT_EQ(Attribute(first, L"S120"), L"20");
 }
 
+TEST_F(PipeCalculatorTest, ADirectRunAppliesTheFirstSizeUnseenAndThenShowsTheDialog)
+{
+    kxcal::CalModuleState& state = kxcal::ModuleState();
+    state.directRun = true;
+    state.prePicked = first;
+    // Only the second dialog takes input: the user cancels it.
+    Click(host::kIdCancel);
+    kxcal::RunPipeCalculator();
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "the second dialog took the cancel";
+    EXPECT_EQ(Said().find("サイズ設定を行う開始図形を指示"), std::string::npos)
+        << "the pre-picked piece was taken";
+    EXPECT_FALSE(state.directRun);
+    EXPECT_TRUE(state.prePicked.IsNull());
+    EXPECT_FALSE(state.directRepeatGuard);
+    const std::string said = Said();
+    const std::size_t begin = said.find("BE");
+    EXPECT_NE(begin, std::string::npos) << said;
+    EXPECT_NE(said.find(": E", begin), std::string::npos) << "the group is ended: " << said;
+}
+
 }  // namespace
