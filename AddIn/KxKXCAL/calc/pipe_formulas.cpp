@@ -35,8 +35,8 @@ bool cKXCAL_ComFunc::CalcPipeLossAndVelocity(PipeCalcRecord& record)
     const double coefficient = GetPipeKindCoefficient(record.pipeKind);  // C
     if (record.size <= 0.0 || record.flow <= 0.0 || coefficient <= 0.0)
         return false;
-    const double flow = PipeFlowM3PerS(record.flow);   // q [m³/s]
-    const double diameter = record.size * 0.001;  // d [m]
+    const double flow = PipeFlowM3PerS(record.flow);  // q [m³/s]
+    const double diameter = record.size * 0.001;      // d [m]
     record.unitLoss = 10.666 * std::pow(coefficient, -1.85) * std::pow(diameter, -4.85) *
                       std::pow(flow, 1.85) * 10197.0;
     record.velocity = 4.0 * flow / (diameter * diameter * kPipePi);

@@ -4,11 +4,11 @@
 #include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/app/strings.h"
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
+#include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/checktext/size_check_text.h"
 #include "AddIn/KxKXCAL/commands/pipe_calculator.h"
 #include "AddIn/KxKXCAL/toolbox/cal_geom.h"
 #include "AddIn/KxKXCAL/toolbox/connect_points.h"
-#include "AddIn/KxKXCAL/calc/part_values.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -123,7 +123,8 @@ void WritePipeSizeToRun(cKXCAL_ComFunc& calc, const host::ObjectIdList& run, dou
         std::wstring value;
         if (CalMain_GetAttData(piece, L"SSP1", value) == 0)
             continue;
-        const std::wstring text = TeeSizeText(value, sizeText, RunPassesStraightThrough(piece, run));
+        const std::wstring text =
+            TeeSizeText(value, sizeText, RunPassesStraightThrough(piece, run));
         if (!text.empty())
             (void)calc.SetXDataValue(piece, L"SSP1", text, kAttributeApp);
     }

@@ -32,8 +32,10 @@ struct NumberField {
     const wchar_t* bad;
 };
 constexpr NumberField kFlowField{pipe::kFlow, L"流量が未設定です", L"流量が不正です"};
-constexpr NumberField kUnitLossField{pipe::kUnitLoss, L"単位圧損が未設定です", L"単位圧損が不正です"};
-constexpr NumberField kVelocityField{pipe::kVelocity, L"許容流速が未設定です", L"許容流速が不正です"};
+constexpr NumberField kUnitLossField{pipe::kUnitLoss, L"単位圧損が未設定です",
+                                     L"単位圧損が不正です"};
+constexpr NumberField kVelocityField{pipe::kVelocity, L"許容流速が未設定です",
+                                     L"許容流速が不正です"};
 constexpr NumberField kSizeField{pipe::kSize, L"サイズが未設定です", L"サイズが不正です"};
 
 // The list's table in the calculation folder.
@@ -249,7 +251,8 @@ std::optional<double> cKCcl_Cal::ReadSize() const
 void cKCcl_Cal::ShowResults(const PipeCalcRecord& record)
 {
     (void)Item(pipe::kResultLoss).SetText(host::Format(L"%g%s", record.unitLoss, kUnitLossUnit));
-    (void)Item(pipe::kResultVelocity).SetText(host::Format(L"%g%s", record.velocity, kVelocityUnit));
+    (void)Item(pipe::kResultVelocity)
+        .SetText(host::Format(L"%g%s", record.velocity, kVelocityUnit));
 }
 
 bool cKCcl_Cal::Calculate()
@@ -305,14 +308,14 @@ host::LResult cKCcl_Cal::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case pipe::kCalculate:
-            (void)Calculate();
-            return 0;
-        case pipe::kRecalculate:
-            (void)Recalculate();
-            return 0;
-        default:
-            break;
+            case pipe::kCalculate:
+                (void)Calculate();
+                return 0;
+            case pipe::kRecalculate:
+                (void)Recalculate();
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

@@ -57,7 +57,8 @@ public:
 private:
     void FillLists();
     void RestoreTexts();
-    // The direct run: 計算実行 and 設定 before the dialog is seen; false when the dialog is to stay.
+    // The direct run: 計算実行 and 設定 before the dialog is seen; false when the dialog is to
+    // stay.
     bool RunDirectly();
     // The inputs, each failure shown in a message box; nullopt then.
     std::optional<PipeCalcRecord> ReadInputs() const;

@@ -1,8 +1,9 @@
 // The pipe calculator's dialog as a user fills it: the lists from the calculation tables, 計算実行
 // with the chosen size and its results, the checks of each input with their messages, 再計算 over
 // the limits, 設定 with the texts kept for the next dialog, and the direct run.
-#include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/dialogs/pipe_calc_dialog.h"
+
+#include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/tests/cal_tables_fixture.h"
 
 #include "host/ui/messages.h"
@@ -93,7 +94,7 @@ TEST_F(PipeCalcDialogTest, EachInputIsCheckedInTurnAndTheDialogStaysOpen)
         {pipe::kUnitLoss, L"-5", L"単位圧損が不正です"},
         {pipe::kVelocity, L"", L"許容流速が未設定です"},
         {pipe::kVelocity, L"abc", L"許容流速が不正です"},
-        {pipe::kSize, L"", L"サイズが未設定です"},   // 設定 without a size
+        {pipe::kSize, L"", L"サイズが未設定です"},  // 設定 without a size
         {pipe::kSize, L"0", L"サイズが不正です"},
     };
     for (const Case& c : cases) {
@@ -158,8 +159,13 @@ TEST_F(PipeCalcDialogTest, TheKeptTextsComeBackAndAnUnlistedValueIsAddedToItsLis
 {
     cKCcl_Cal dialog;
     dialog.SetSize(32);
-    dialog.SetTexts({.pipeKind = L"SGP", .flow = L"150", .unitLoss = L"500", .velocity = L"1.5",
-                     .size = L"50", .resultLoss = L"1[Pa/m]", .resultVelocity = L"2[m/s]"});
+    dialog.SetTexts({.pipeKind = L"SGP",
+                     .flow = L"150",
+                     .unitLoss = L"500",
+                     .velocity = L"1.5",
+                     .size = L"50",
+                     .resultLoss = L"1[Pa/m]",
+                     .resultVelocity = L"2[m/s]"});
     Click(host::kIdOk);
     ASSERT_EQ(Run(dialog), host::kIdOk) << "設定 is enabled by the kept size";
     const PipeCalcTexts& texts = dialog.Texts();

@@ -2,9 +2,10 @@
 // the dialog onto the run from the picked piece towards both its ends (S120 and check texts on the
 // pipes, SSP1 on the fittings, a tee passed straight through keeping its middle), the refused
 // start piece, the direct run, and the undo group around the whole command.
+#include "AddIn/KxKXCAL/commands/pipe_calculator.h"
+
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/app/module_state.h"
-#include "AddIn/KxKXCAL/commands/pipe_calculator.h"
 #include "AddIn/KxKXCAL/dialogs/pipe_calc_dialog.h"
 #include "AddIn/KxKXCAL/tests/cal_tables_fixture.h"
 #include "hostutil/xdata_core.h"
@@ -37,7 +38,8 @@ protected:
         tee = Fitting(L"RBT-1", {1000, 0, 0}, 3, 1,
                       {{L"S040", L"CU"}, {L"S120", L"20x15x20"}, {L"SSP1", L"20x15x20"}});
         second = Pipe(L"RT-2", {1000, 0, 0}, {2000, 0, 0}, 1, {{L"S040", L"CU"}, {L"S120", L"20"}});
-        branch = Pipe(L"RT-3", {1000, 0, 0}, {1000, 800, 0}, 1, {{L"S040", L"CU"}, {L"S120", L"15"}});
+        branch =
+            Pipe(L"RT-3", {1000, 0, 0}, {1000, 800, 0}, 1, {{L"S040", L"CU"}, {L"S120", L"15"}});
         elbow = Fitting(L"RBE-1", {2000, 0, 0}, 2, 1, {{L"SSP1", L"20x20"}});
         last = Pipe(L"RT-4", {2000, 0, 0}, {2000, 800, 0}, 1, {{L"S040", L"CU"}, {L"S120", L"20"}});
         RouteGroup({first, tee, second, branch, elbow, last});

@@ -13,7 +13,8 @@ protected:
     void Tables(const std::wstring& sizes)
     {
         const auto system = OwnSystemFolder();
-        WriteTable(system / "Addin" / "計算機能" / "配管管種.csv", L"# 管種,流速係数\nCU,130\nNOC,0\n");
+        WriteTable(system / "Addin" / "計算機能" / "配管管種.csv",
+                   L"# 管種,流速係数\nCU,130\nNOC,0\n");
         WriteTable(system / "材質" / "CU-RT.csv", sizes);
         WriteTable(system / "材質" / "NOC-RT.csv", L"32|NOC|0|0|0|a|b\n");
     }
@@ -27,8 +28,9 @@ protected:
     }
 };
 
-constexpr wchar_t kWaterSizes[] = L"20|CU|0|0|0|a|b\n25|CU|0|0|0|a|b\n32|CU|0|0|0|a|b\n"
-                                  L"40|CU|0|0|0|a|b\n50|CU|0|0|0|a|b\n";
+constexpr wchar_t kWaterSizes[] =
+    L"20|CU|0|0|0|a|b\n25|CU|0|0|0|a|b\n32|CU|0|0|0|a|b\n"
+    L"40|CU|0|0|0|a|b\n50|CU|0|0|0|a|b\n";
 
 TEST_F(PipeFormulasTest, UnitLossAndVelocityFollowHazenWilliamsWithTheKindsCoefficient)
 {
@@ -96,8 +98,8 @@ TEST_F(PipeFormulasTest, TheLimitsHoldOnlyForResultsAboveZeroAndNotAboveTheAllow
         bool holds;
     };
     const Case cases[] = {
-        {300, 1.5, true}, {500, 2.0, true},  {500.01, 1.0, false},
-        {300, 2.01, false}, {0, 1.0, false}, {300, 0, false},
+        {300, 1.5, true},   {500, 2.0, true}, {500.01, 1.0, false},
+        {300, 2.01, false}, {0, 1.0, false},  {300, 0, false},
     };
     cKXCAL_ComFunc calc(4);
     for (const Case& c : cases) {
@@ -117,7 +119,8 @@ TEST_F(PipeFormulasTest, LoadingAKindWithoutASizeTableSaysSo)
     record.size = 32;
     EXPECT_FALSE(calc.LoadPipeKind(record, {}));
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
-    EXPECT_EQ(host::Transcript::Get().MessageBoxes().back().text, L"管種ﾌｧｲﾙの読み込みに失敗しました");
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes().back().text,
+              L"管種ﾌｧｲﾙの読み込みに失敗しました");
     record.pipeKind = L"CU";
     EXPECT_TRUE(calc.LoadPipeKind(record, {}));
     EXPECT_NEAR(record.unitLoss, 1722.35, 0.005);

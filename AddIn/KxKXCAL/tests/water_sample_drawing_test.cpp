@@ -58,8 +58,8 @@ protected:
         auto block = host::OpenForWrite<host::BlockRecord>(reference->ReferencedBlockId());
         EXPECT_TRUE(block->AppendEntity(std::make_unique<host::Circle>(
             host::Point3d{0, 250, 0}, host::Vector3d{0, 0, 1}, 250.0)));
-        EXPECT_TRUE(
-            block->AppendEntity(std::make_unique<host::Text>(host::Point3d{350, 150, 0}, name, 200.0)));
+        EXPECT_TRUE(block->AppendEntity(
+            std::make_unique<host::Text>(host::Point3d{350, 150, 0}, name, 200.0)));
         return id;
     }
     WaterSample Build()
@@ -71,14 +71,15 @@ protected:
         s.source = SupplyPipe(1, {1000, 1000, 0}, {3000, 1000, 0});
         members.push_back(s.source);
         const Attributes fixtures[kFixtures] = {
-            {{L"SP12", L"20"}},                        // a sink
-            {{L"SP12", L"-"}, {L"SP13", L"25"}},       // the second connection size
-            {{L"SP12", L"25"}, {L"SKND", L"1"}},       // a flush valve
+            {{L"SP12", L"20"}},                   // a sink
+            {{L"SP12", L"-"}, {L"SP13", L"25"}},  // the second connection size
+            {{L"SP12", L"25"}, {L"SKND", L"1"}},  // a flush valve
             {{L"SP12", L"15"}},
             {{L"SP12", L"20"}},
             {{L"SP12", L"15"}},
         };
-        const wchar_t* names[kFixtures] = {L"流し", L"洗濯機", L"大便器", L"洗面器", L"流し", L"洗面器"};
+        const wchar_t* names[kFixtures] = {L"流し",   L"洗濯機", L"大便器",
+                                           L"洗面器", L"流し",   L"洗面器"};
         for (int i = 0; i < kFixtures; ++i) {
             const double x = 3000.0 + 2000.0 * i;
             s.tees[i] = Fitting(host::Format(L"RBT-%03d", i + 1), {x, 1000, 0}, 3, 1,
