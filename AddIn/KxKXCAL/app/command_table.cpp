@@ -4,6 +4,7 @@
 #include "AddIn/KxKXCAL/commands/area_layers.h"
 #include "AddIn/KxKXCAL/commands/direct_runs.h"
 #include "AddIn/KxKXCAL/commands/fixture_sizing_chain.h"
+#include "AddIn/KxKXCAL/commands/pipe_calculator.h"
 
 #include <source_location>
 
@@ -18,7 +19,6 @@ constexpr CommandFlags kUser = CommandFlags::Transparent | CommandFlags::UsePick
 constexpr CommandFlags kInternal = kUser | CommandFlags::NoHistory;
 
 constexpr char kDuctCalculator[] = "Duct size calculator";
-constexpr char kPipeCalculator[] = "Pipe calculator";
 constexpr char kBuildingMulti[] = "Building-multi refrigerant pipe sizing";
 constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
 
@@ -36,7 +36,7 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_KYUUSUI", kUser, RunWaterSupply, nullptr),
     Row(L"KX_CAL_HAISUI", kUser, RunDrainage, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
-    Row(L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator),
+    Row(L"KX_CAL_CADHAIKANCAL", kUser, RunPipeCalculator, nullptr),
     Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
     Row(L"KX_CAL_KANKI", kUser, RunVentilationWithAreaLayers, nullptr),
     Row(L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck),

@@ -7,12 +7,14 @@
 
 #include "AddIn/KxKXCAL/calc/cal_element.h"
 #include "AddIn/KxKXCAL/calc/cal_tables.h"
+#include "AddIn/KxKXCAL/calc/pipe_calc_record.h"
 #include "AddIn/KxKXCAL/calc/refrigerant_records.h"
 
 #include "host/base/text.h"
 #include "host/db/color.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "host/ui/fwd.h"
 
 #include <array>
 #include <string>
@@ -279,6 +281,23 @@ public:
     virtual int SizeRectangleFromRound(double roundSize, double allowedLoss, double allowedVelocity,
                                        double heightLimit, double unused1, double unused2,
                                        double flow, double& width, double& height) const;
+
+    // The pipe calculator's formulas (Hazen-Williams with the coefficient C of the pipe kind).
+    // The size for the record's kind, flow and limits: from the size the allowed velocity needs,
+    // listed sizes upwards until unit loss and velocity hold; record's size and results are those
+    // of the last size tried. False when no size holds.
+    virtual bool ChoosePipeSize(PipeCalcRecord& record);
+    // The smallest listed size of the kind (its table loaded) not below d0, the diameter at which
+    // the flow runs at the allowed velocity; d0 itself when none is that large [mm].
+    virtual double GetPipeSizeFromVelocity(const PipeCalcRecord& record) const;
+    // Unit loss and velocity of the record's size for its flow; false, both 0, for a size or flow
+    // not above 0 or a kind without a coefficient.
+    virtual bool CalcPipeLossAndVelocity(PipeCalcRecord& record);
+    // Both results above 0 and neither above its limit.
+    virtual bool CheckPipeLimits(const PipeCalcRecord& record) const;
+    // The kind's size table loaded, then CalcPipeLossAndVelocity; when the table cannot be
+    // loaded, the message box "管種ﾌｧｲﾙの読み込みに失敗しました" (owned by owner) and false.
+    virtual bool LoadPipeKind(PipeCalcRecord& record, host::WindowHandle owner);
 
     // Water supply sizing by fixture units (pipe-equivalent method); true on success.
     virtual bool GetConnectionSize(host::ObjectId block, double& size) const;
