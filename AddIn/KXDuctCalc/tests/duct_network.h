@@ -19,6 +19,8 @@ using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 class DuctNetwork {
 public:
     DuctNetwork() = default;
+    // Builds into a drawing someone else owns (a document's).
+    explicit DuctNetwork(host::Database& drawing) : m_builder(drawing) {}
 
     host::Database& Db() { return m_builder.Db(); }
 
