@@ -2,16 +2,17 @@
 """Writes data/Drawings/ducts.dxf, the supply duct network examples/duct_loss.scr computes the
 pressure loss of, by letting the main plug-in draw it in hostcad as a user would.
 
-On a new drawing (A3 at 1:50) the duct palette draws single-line rectangular supply ducts
-(給気, 低圧, GI) at 2700: a 600 x 300 run from (0,0) to (6000,0) and up to (6000,4000), with an
-elbow at the corner (its parameters "R2:300"), and a branch from the middle of the first run at
-(2000,0) down to (2000,-5000) on a tee: behind the tee about 8 m of straight duct one way and 5 m
-the other, all in one route group. A round duct goes on from (6000,4000) to (6000,6000) and a
-500 x 300 one from (2000,-5000) to (2000,-7000), each drawn on its own and so in a route group of
-its own; a double-line branch leaves the side branch at (2000,-3000) to (4000,-3000).
+On a new drawing (A3 at 1:50, its frame from (0,0) to (21000,14850)) the duct palette draws
+single-line rectangular supply ducts (給気, 低圧, GI) at 2700: a 600 x 300 run from (2000,8000)
+to (10000,8000) and up to (10000,12000), with an elbow at the corner (its parameters "R2:300"),
+and a branch from the middle of the first run at (6000,8000) down to (6000,3000) on a tee:
+behind the tee about 8 m of straight duct one way and 5 m the other, all in one route group. A
+round duct goes on from (10000,12000) to (10000,14000) and a 500 x 300 one from (6000,3000) to
+(6000,1000), each drawn on its own and so in a route group of its own; a double-line branch
+leaves the side branch at (6000,5000) to (8000,5000).
 
 Then, written in with ezdxf as the designer leaves the drawing: the air-conditioning unit
-KK-AC01 (S502 "A010", no air volume of its own: S107 and S106 "-") at (-3000,0) with its
+KK-AC01 (S502 "A010", no air volume of its own: S107 and S106 "-") at (2000,8000) with its
 connection point where the run begins, joined to the run's route group, and on every duct part its element kind (S502 "A030" for straight
 pieces, "A020" for fittings), its air volume S107 and an empty pressure loss S108.
 
@@ -31,7 +32,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_addin_probe_drawing as probe  # noqa: E402
 
 UNIT_BLOCK = "KK-AC01"
-UNIT_AT = (0.0, 0.0)
+UNIT_AT = (2000.0, 8000.0)
 # Air volumes (m3/h): the main run carries the unit's whole volume, the side branch a third.
 MAIN_VOLUME = "3600"
 BRANCH_VOLUME = "1200"
@@ -52,44 +53,44 @@ KX_VIEW_DUCT
 @ui "ﾀﾞｸﾄ" 412 check 0
 @ui "ﾀﾞｸﾄ" 404 select "Shape3"
 @ui "ﾀﾞｸﾄ" 413 click
-0,0
-@move 3000,0
-@move 6000,0
-6000,0
-@move 6000,2000
-@move 6000,4000
-6000,4000
+2000,8000
+@move 7000,8000
+@move 10000,8000
+10000,8000
+@move 10000,10000
+@move 10000,12000
+10000,12000
 
 @ui "ﾀﾞｸﾄ" 413 click
-@click 2000,0 shift
+@click 6000,8000 shift
 
-@move 2000,-2500
-@move 2000,-5000
-2000,-5000
+@move 6000,5500
+@move 6000,3000
+6000,3000
 
 @ui "ﾀﾞｸﾄ" 401 select "丸ダクト"
 @ui "ﾀﾞｸﾄ" 413 click
-6000,4000
-@move 6000,5000
-@move 6000,6000
-6000,6000
+10000,12000
+@move 10000,13000
+@move 10000,14000
+10000,14000
 
 @ui "ﾀﾞｸﾄ" 401 select "角ダクト"
 @ui "ﾀﾞｸﾄ" 409 select "500"
 @ui "ﾀﾞｸﾄ" 413 click
-2000,-5000
-@move 2000,-6000
-@move 2000,-7000
-2000,-7000
+6000,3000
+@move 6000,2000
+@move 6000,1000
+6000,1000
 
 @ui "ﾀﾞｸﾄ" 409 select "600"
 @ui "ﾀﾞｸﾄ" 412 check 1
 @ui "ﾀﾞｸﾄ" 413 click
-@click 2000,-3000 shift
+@click 6000,5000 shift
 
-@move 3000,-3000
-@move 4000,-3000
-4000,-3000
+@move 7000,5000
+@move 8000,5000
+8000,5000
 
 """
 
@@ -131,7 +132,7 @@ def finish(path: str) -> None:
              and part_name(doc, e).startswith(("RT", "RB"))]
     for insert in parts:
         name = part_name(doc, insert)
-        side = insert.dxf.insert.y < -100
+        side = insert.dxf.insert.y < 7900
         set_attributes(insert, {"S502": "A030" if name.startswith("RT") else "A020",
                                 "S107": BRANCH_VOLUME if side else MAIN_VOLUME, "S108": ""})
     if UNIT_BLOCK not in doc.blocks:
@@ -147,8 +148,8 @@ def finish(path: str) -> None:
     unit_ref.set_xdata("KX_ATTR", [(1000, text) for text in (
         f"4|{UNIT_BLOCK}|1.00|", "SSNM|AC-1|0|1|1|1|", "S502|A010|0|1|2|1|",
         "S107|-|0|1|3|1|", "S106|-|0|1|4|1|")])
-    # The unit joins the route group of the piece it stands at, the run from (0,0).
-    at_unit = {p.dxf.handle for p in parts if p.dxf.insert.isclose((0, 0, 0), abs_tol=1)}
+    # The unit joins the route group of the piece it stands at, the run from the unit.
+    at_unit = {p.dxf.handle for p in parts if p.dxf.insert.isclose((*UNIT_AT, 0), abs_tol=1)}
     for _name, group in doc.groups:
         if any(e.dxf.handle in at_unit for e in group):
             group.extend([unit_ref])

@@ -61,6 +61,7 @@ std::unique_ptr<host::MLeader> MakeNote(const NoteLayout& layout, const std::wst
                                         const host::Database& db)
 {
     auto note = std::make_unique<host::MLeader>();
+    (void)note->SetLinetype(L"ByLayer");
     (void)note->SetTextLeftAttachment(kBottomLine);
     (void)note->SetTextRightAttachment(kBottomLine);
     (void)note->SetArrowSize(kNoArrowSize);
