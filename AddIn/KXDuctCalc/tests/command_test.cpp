@@ -16,6 +16,7 @@
 #include "host/db/entities/mleader.h"
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/plugin.h"
 #include "host/ui/input_queue.h"
@@ -107,6 +108,14 @@ protected:
     std::optional<DuctNetwork> m_net;
     fs::path m_folder;
 };
+
+TEST_F(CalDuctCommandTest, CommandIsTransparentInItsOwnGroup)
+{
+    const host::CommandSpec* command = host::CommandStack::Get().Find(L"KX_CAL_DUCT");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->group, L"KXDuctCalc");
+    EXPECT_TRUE(host::HasFlag(command->flags, host::CommandFlags::Transparent));
+}
 
 TEST_F(CalDuctCommandTest, PickedUnitGetsTheLossOfItsIndexRouteWithTheNotesSettings)
 {
