@@ -2,11 +2,17 @@
 
 #include "AddIn/KXDuctCalc/route/element_kinds.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
+#include "host/base/text.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -34,12 +40,33 @@ double StraightLengthOf(host::ObjectId part)
     return points.size() < 2 ? 0.0 : Distance(points[0], points[1]);
 }
 
-host::ObjectIdList NeighboursOf(host::ObjectId part)
+bool GroupHoldsPieceSymbols(host::ObjectId group)
+{
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
+        return false;
+    std::array<wchar_t, 1024> name{};
+    for (host::ObjectId member : opened->AllEntityIds()) {
+        if (KxComn_GetIDByBlockName(member, name.data()) != 0)
+            continue;
+        if (host::StartsWithCaseless(name.data(), L"RBTH") ||
+            host::StartsWithCaseless(name.data(), L"RBTD"))
+            return true;
+    }
+    return false;
+}
+
+host::ObjectIdList IndexRouteSearch::NeighboursOf(host::ObjectId part)
 {
     const host::ObjectId group = RuleComn_getGroupID(part, kAllKinds);
     host::ObjectIdList neighbours;
     int count = 0;
     (void)RootComn_GetConnectBlock3(group, part, neighbours, &count, kAllClasses, kAllKinds);
+    const auto [known, added] = m_groupsWithSymbols.try_emplace(group, false);
+    if (added)
+        known->second = GroupHoldsPieceSymbols(group);
+    if (!known->second)
+        return neighbours;
     host::ObjectIdList onPiece;
     int basicCodes = 0;
     (void)RootComn_GetConnectBlock4EXGroup(kLeaveOutEnds, group, part, onPiece, &count,
@@ -56,6 +83,7 @@ host::ObjectIdList IndexRouteSearch::Run(host::ObjectId picked)
     const kxcomn::route::SharedPartFactsScope facts;
     m_visited.clear();
     m_entries.clear();
+    m_groupsWithSymbols.clear();
     m_firstStep = true;
     m_bestLength = 0.0;
     // The best run begins as the picked part alone: a run of fittings only never replaces it.

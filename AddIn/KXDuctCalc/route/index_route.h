@@ -17,9 +17,9 @@ namespace kxductcalc {
 // length layer for a straight duct (S502 "A030"); 0 for any other part or fewer than two points.
 double StraightLengthOf(host::ObjectId part);
 
-// The parts touching a part in its route group (kind 0), then the symbols standing on it (or, for
-// a symbol, the piece it stands on), in the connection look-ups' order; a part can occur twice.
-host::ObjectIdList NeighboursOf(host::ObjectId part);
+// Whether the group holds a symbol that stands on a piece (a part name beginning "RBTH" or
+// "RBTD"): only then can the look-up of parts standing on a piece find any.
+bool GroupHoldsPieceSymbols(host::ObjectId group);
 
 class IndexRouteSearch {
 public:
@@ -45,6 +45,9 @@ private:
     };
 
     Frame Enter(host::ObjectId part, int parent, double lengthBefore);
+    // The parts touching a part in its route group (kind 0), then the symbols standing on it (or,
+    // for a symbol, the piece it stands on), in the look-ups' order; a part can occur twice.
+    host::ObjectIdList NeighboursOf(host::ObjectId part);
     host::ObjectIdList FirstStep(const host::ObjectIdList& neighbours) const;
     double CachedStraightLength(host::ObjectId part);
     host::ObjectIdList RouteOf(int entry) const;
@@ -53,6 +56,9 @@ private:
     bool m_firstStep = true;
     std::unordered_set<host::ObjectId> m_visited;
     std::unordered_map<host::ObjectId, double> m_lengths;
+    // Per route group, read once a search: whether the on-piece look-up, which tests every member
+    // of the group, can find anything there.
+    std::unordered_map<host::ObjectId, bool> m_groupsWithSymbols;
     std::vector<Entry> m_entries;
     int m_best = -1;
     double m_bestLength = 0.0;

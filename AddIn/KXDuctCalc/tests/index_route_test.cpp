@@ -92,6 +92,20 @@ TEST_F(IndexRouteTest, FittingsAddNoLength)
     }
 }
 
+TEST_F(IndexRouteTest, SymbolStandingOnAPieceLeadsIntoItsBranch)
+{
+    // A thin symbol stands in the middle of the first piece; the 9 m piece behind it is reached
+    // only through the symbol.
+    const auto unit = net.Unit({0, 0, 0});
+    const auto piece = net.Piece({0, 0, 0}, {4000, 0, 0});
+    const auto symbol =
+        net.Fitting(L"RBTH-001", {2000, 0, 0}, {{2000, 0, 0}, {2000, 0.05, 0}});
+    const auto branch = net.Piece({2000, 0.05, 0}, {2000, 9000, 0});
+    net.Group();
+    EXPECT_EQ(Walk(unit, {0, 0, 0}), (host::ObjectIdList{unit, piece, symbol, branch}));
+    EXPECT_NEAR(bestLength, 4000.0 + 8999.95, 1e-6);
+}
+
 TEST_F(IndexRouteTest, LoopEndsThroughTheVisitedParts)
 {
     // A square of four pieces: every part is entered once along the loop.
