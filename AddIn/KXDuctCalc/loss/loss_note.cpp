@@ -7,10 +7,8 @@
 #include "hostutil/entities.h"
 #include "hostutil/files_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_upkeep.h"
 

@@ -7,8 +7,6 @@
 #include "AddIn/KXDuctCalc/route/part_points.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
