@@ -1,9 +1,9 @@
 // The duct pressure-loss add-in's index-route search over a large network: a spine of straight
 // pieces from a unit with a tee every fifth joint, each tee opening a branch of three pieces
 // upwards whose lengths vary with a fixed seed, so that the search weighs every branch.
-#include "bench_targets.h"
 #include "AddIn/KXDuctCalc/route/index_route.h"
 #include "AddIn/KXDuctCalc/tests/duct_network.h"
+#include "bench_targets.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include <benchmark/benchmark.h>
@@ -38,8 +38,8 @@ std::unique_ptr<Network> MakeNetwork(int parts)
             x += kPiece;
             continue;
         }
-        net.Fitting(L"RBT-001", {x, 0, 0}, {{x, 0, 0}, {x + kTeeLength / 2, 100, 0},
-                                            {x + kTeeLength, 0, 0}});
+        net.Fitting(L"RBT-001", {x, 0, 0},
+                    {{x, 0, 0}, {x + kTeeLength / 2, 100, 0}, {x + kTeeLength, 0, 0}});
         double y = 100.0;
         for (int i = 0; i < 3; ++i) {
             const double length = branchPiece(random);

@@ -45,7 +45,7 @@ void Report(const RouteLossOutcome& outcome)
     } else if (outcome.result == -1) {
         // The parts before the fitting are written; the user learns where the run stopped.
         host::Print(host::Format(DuctCalcText(text::kNoDuctParameters),
-                                        outcome.stoppedAt.GetHandle().ToText()));
+                                 outcome.stoppedAt.GetHandle().ToText()));
     }
 }
 

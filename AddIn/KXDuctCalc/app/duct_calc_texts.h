@@ -17,9 +17,10 @@ inline constexpr unsigned kTextSizeKey = 105;      // "文字サイズ"
 inline constexpr unsigned kAngleKey = 107;         // "補正角度"
 inline constexpr unsigned kNoteLayer = 120;        // "_KX_圧損引出線"
 inline constexpr unsigned kPickPrompt = 130;
-inline constexpr unsigned kDoubleLine = 131;       // the refusal of a double-line route
+inline constexpr unsigned kDoubleLine = 131;  // the refusal of a double-line route
 inline constexpr unsigned kErrorCaption = 132;
-inline constexpr unsigned kNoDuctParameters = 133;  // a fitting without KX_DUCTPARA, with its handle
+// A fitting without KX_DUCTPARA stopped the run; its handle fills the text.
+inline constexpr unsigned kNoDuctParameters = 133;
 }  // namespace text
 
 // The add-in's texts in id order.

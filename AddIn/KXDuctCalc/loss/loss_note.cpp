@@ -111,8 +111,8 @@ NoteLayout LayOutNote(bool straight, const host::Point3d& p0, const host::Point3
     if (direction < 0.0)
         direction += 360.0;
     // Parts running into the first or third quarter get the leader on the other side.
-    const bool turned = (direction >= 0.0 && direction <= 90.0) ||
-                        (direction >= 180.0 && direction <= 270.0);
+    const bool turned =
+        (direction >= 0.0 && direction <= 90.0) || (direction >= 180.0 && direction <= 270.0);
     layout.leaderAngleDeg = turned ? correction + 180.0 : correction;
     const double reach = 2.0 * layout.textHeight;
     layout.elbow = {layout.base.x + reach * std::cos(ToRad(layout.leaderAngleDeg)),

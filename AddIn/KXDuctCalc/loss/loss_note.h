@@ -22,8 +22,8 @@ NoteSettings ReadNoteSettings();
 // Where the note goes for a part whose connection points begin p0, p1 and whose insertion point
 // is origin.
 struct NoteLayout {
-    host::Point3d base;   // B: the middle of a straight piece, else its first connection point
-    host::Point3d elbow;  // E: 2h from B in the leader's direction
+    host::Point3d base;       // B: the middle of a straight piece, else its first connection point
+    host::Point3d elbow;      // E: 2h from B in the leader's direction
     double textHeight = 0.0;  // h: the text size times the scale
     double leaderAngleDeg = 0.0;
 };

@@ -16,11 +16,11 @@ inline constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 
 // What one part of the route gives the loss: its length value, sizes, air volume and kind.
 struct PartLossInputs {
-    double lengthValue = 0.0;  // L0: S304 (or a riser's S401), 0 when empty
-    double diameter = 0.0;     // S120
-    double sideA = 0.0;        // S121, or the fitting's "W1:"
-    double sideB = 0.0;        // S122, or the fitting's "H1:"
-    bool round = false;        // S016 "MARU"
+    double lengthValue = 0.0;    // L0: S304 (or a riser's S401), 0 when empty
+    double diameter = 0.0;       // S120
+    double sideA = 0.0;          // S121, or the fitting's "W1:"
+    double sideB = 0.0;          // S122, or the fitting's "H1:"
+    bool round = false;          // S016 "MARU"
     std::wstring airVolumeText;  // S107, or S106 when S107 is "-" and S106 is not
     bool straight = false;       // S502 "A030"
     double length = 0.0;         // L: L0 for a straight duct, else its connection count or "R2:"
@@ -36,8 +36,8 @@ std::optional<int> DuctParaNumber(const host::StringList& para, std::wstring_vie
 
 // How a route's calculation ended.
 struct RouteLossOutcome {
-    int result = 1;                // 1 every part handled; 0 refused; -1 stopped at a fitting
-    host::ObjectId stoppedAt{};    // for -1: the fitting without KX_DUCTPARA
+    int result = 1;              // 1 every part handled; 0 refused; -1 stopped at a fitting
+    host::ObjectId stoppedAt{};  // for -1: the fitting without KX_DUCTPARA
 };
 
 // DuctCalc_CalcRouteLoss: refuses (0, nothing changed) a route holding a double-line part or a

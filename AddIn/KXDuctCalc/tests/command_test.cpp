@@ -24,9 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <optional>
 
 namespace kxductcalc_test {
@@ -68,7 +68,8 @@ protected:
         ASSERT_TRUE(doc);
         auto tarvo = host::LoadPlugIn(KX_TARVO_MODULE_PATH);
         ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
-        auto addIn = host::LoadPlugIn(fs::path(KX_ADDIN_BUILD_DIR) / "KXDuctCalc" / "KXDuctCalc.arx");
+        auto addIn =
+            host::LoadPlugIn(fs::path(KX_ADDIN_BUILD_DIR) / "KXDuctCalc" / "KXDuctCalc.arx");
         ASSERT_TRUE(addIn) << host::ToUtf8(addIn.error().message);
         m_net.emplace((*doc)->GetDatabase());
     }
@@ -137,7 +138,8 @@ TEST_F(CalDuctCommandTest, PickedUnitGetsTheLossOfItsIndexRouteWithTheNotesSetti
     EXPECT_NEAR(line.back().y - line.front().y, 10 * std::sin(210 * M_PI / 180), 1e-9);
     std::size_t prompts = 0;
     for (std::size_t at = printed.find("空調機器またはダクトを選択してください");
-         at != std::string::npos; at = printed.find("空調機器またはダクトを選択してください", at + 1))
+         at != std::string::npos;
+         at = printed.find("空調機器またはダクトを選択してください", at + 1))
         ++prompts;
     EXPECT_EQ(prompts, 2u) << printed;
 }

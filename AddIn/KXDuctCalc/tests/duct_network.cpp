@@ -38,8 +38,9 @@ host::ObjectId DuctNetwork::Keep(host::ObjectId id)
 host::ObjectId DuctNetwork::Piece(host::Point3d a, host::Point3d b, Attributes extra)
 {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
-    Attributes attributes = {{L"S502", L"A030"}, {L"S016", L"MARU"},   {L"S120", L"400"},
-                             {L"S107", L"3600"}, {L"S106", L"-"},      {L"S304", host::Format(L"%.0f", length)},
+    Attributes attributes = {{L"S502", L"A030"}, {L"S016", L"MARU"},
+                             {L"S120", L"400"},  {L"S107", L"3600"},
+                             {L"S106", L"-"},    {L"S304", host::Format(L"%.0f", length)},
                              {L"S108", L""}};
     Append(attributes, extra);
     const std::wstring name = host::Format(L"RT-D%03d", ++m_pieces);
@@ -49,8 +50,11 @@ host::ObjectId DuctNetwork::Piece(host::Point3d a, host::Point3d b, Attributes e
 host::ObjectId DuctNetwork::Fitting(const std::wstring& name, host::Point3d at,
                                     const std::vector<host::Point3d>& points, Attributes extra)
 {
-    Attributes attributes = {{L"S502", L"A020"}, {L"S016", L"KAKU"}, {L"S107", L"3600"},
-                             {L"S106", L"-"},    {L"S108", L""}};
+    Attributes attributes = {{L"S502", L"A020"},
+                             {L"S016", L"KAKU"},
+                             {L"S107", L"3600"},
+                             {L"S106", L"-"},
+                             {L"S108", L""}};
     Append(attributes, extra);
     return Keep(m_builder.PartAt(name, at, points, 2, attributes));
 }

@@ -1,5 +1,6 @@
 // The friction loss formulas and the part rules that decide whether a part gets a loss.
 #include "AddIn/KXDuctCalc/loss/friction_loss.h"
+
 #include "AddIn/KXDuctCalc/loss/route_loss.h"
 
 #include "host/base/text.h"
@@ -29,7 +30,10 @@ TEST(FrictionLoss, RectangleHasItsCircularEquivalent)
 
 TEST(FrictionLoss, NoLossWhereTheFormulaGivesNoNumber)
 {
-    struct Case { const char* what; double airVolume, diameter, length; };
+    struct Case {
+        const char* what;
+        double airVolume, diameter, length;
+    };
     const Case cases[] = {
         {"a diameter of 0 would divide by 0", 3600, 0, 10000},
         {"a negative diameter", 3600, -400, 10000},
@@ -45,9 +49,17 @@ TEST(FrictionLoss, NoLossWhereTheFormulaGivesNoNumber)
 
 TEST(LossOfPart, SkipsPartsWithoutAirVolumeLengthOrDiameter)
 {
-    PartLossInputs round{.lengthValue = 10000, .diameter = 400, .round = true,
-                         .airVolumeText = L"3600", .straight = true, .length = 10000};
-    struct Case { const char* what; PartLossInputs in; bool computed; };
+    PartLossInputs round{.lengthValue = 10000,
+                         .diameter = 400,
+                         .round = true,
+                         .airVolumeText = L"3600",
+                         .straight = true,
+                         .length = 10000};
+    struct Case {
+        const char* what;
+        PartLossInputs in;
+        bool computed;
+    };
     PartLossInputs noVolume = round;
     noVolume.airVolumeText = L"-";
     PartLossInputs noLength = round;
@@ -63,9 +75,12 @@ TEST(LossOfPart, SkipsPartsWithoutAirVolumeLengthOrDiameter)
     bend.lengthValue = 0;  // no S304: the bend's own length counts
     bend.length = 300;
     const Case cases[] = {
-        {"a round piece", round, true},          {"air volume '-'", noVolume, false},
-        {"length 0", noLength, false},           {"diameter 0", noDiameter, false},
-        {"sides 0 and 0", flatRectangle, false}, {"an empty air volume", emptyVolume, false},
+        {"a round piece", round, true},
+        {"air volume '-'", noVolume, false},
+        {"length 0", noLength, false},
+        {"diameter 0", noDiameter, false},
+        {"sides 0 and 0", flatRectangle, false},
+        {"an empty air volume", emptyVolume, false},
         {"a bend without a length value", bend, true},
     };
     for (const Case& c : cases) {

@@ -36,7 +36,11 @@ TEST_F(IndexRouteTest, PickNearTheLeftEndWalksLeftOnly)
 
 TEST_F(IndexRouteTest, TeeLeadsIntoTheLongerBranchAndTheFirstOfEqualOnes)
 {
-    struct Case { const char* what; double first, second; int expectedBranch; };
+    struct Case {
+        const char* what;
+        double first, second;
+        int expectedBranch;
+    };
     const Case cases[] = {
         {"5 m listed first, 8 m second", 5000, 8000, 1},
         {"8 m listed first, 5 m second", 8000, 5000, 0},
@@ -48,8 +52,8 @@ TEST_F(IndexRouteTest, TeeLeadsIntoTheLongerBranchAndTheFirstOfEqualOnes)
         const auto unit = network.Unit({0, 0, 0});
         const auto main = network.Piece({0, 0, 0}, {2000, 0, 0});
         // The tee's mouths: the main at 2000, the branch up at (2100, 100), the run at 2200.
-        const auto tee = network.Fitting(L"RBT-001", {2000, 0, 0},
-                                         {{2000, 0, 0}, {2100, 100, 0}, {2200, 0, 0}});
+        const auto tee =
+            network.Fitting(L"RBT-001", {2000, 0, 0}, {{2000, 0, 0}, {2100, 100, 0}, {2200, 0, 0}});
         const host::ObjectId branches[] = {
             network.Piece({2100, 100, 0}, {2100, 100 + c.first, 0}),
             network.Piece({2200, 0, 0}, {2200 + c.second, 0, 0}),
@@ -78,11 +82,11 @@ TEST_F(IndexRouteTest, FittingsAddNoLength)
         SCOPED_TRACE(withPiece ? "a piece behind the elbows" : "elbows only");
         DuctNetwork network;
         const auto unit = network.Unit({0, 0, 0});
-        const auto first = network.Fitting(L"RBL-001", {0, 0, 0}, {{0, 0, 0}, {0, 500, 0}},
-                                           {{L"S304", L"999"}});
-        const auto second =
-            network.Fitting(L"RBL-002", {0, 500, 0}, {{0, 500, 0}, {500, 500, 0}});
-        const auto piece = withPiece ? network.Piece({500, 500, 0}, {1500, 500, 0}) : host::ObjectId{};
+        const auto first =
+            network.Fitting(L"RBL-001", {0, 0, 0}, {{0, 0, 0}, {0, 500, 0}}, {{L"S304", L"999"}});
+        const auto second = network.Fitting(L"RBL-002", {0, 500, 0}, {{0, 500, 0}, {500, 500, 0}});
+        const auto piece =
+            withPiece ? network.Piece({500, 500, 0}, {1500, 500, 0}) : host::ObjectId{};
         network.Group();
         IndexRouteSearch search({0, 0, 0});
         const host::ObjectIdList expected =
@@ -98,8 +102,7 @@ TEST_F(IndexRouteTest, SymbolStandingOnAPieceLeadsIntoItsBranch)
     // only through the symbol.
     const auto unit = net.Unit({0, 0, 0});
     const auto piece = net.Piece({0, 0, 0}, {4000, 0, 0});
-    const auto symbol =
-        net.Fitting(L"RBTH-001", {2000, 0, 0}, {{2000, 0, 0}, {2000, 0.05, 0}});
+    const auto symbol = net.Fitting(L"RBTH-001", {2000, 0, 0}, {{2000, 0, 0}, {2000, 0.05, 0}});
     const auto branch = net.Piece({2000, 0.05, 0}, {2000, 9000, 0});
     net.Group();
     EXPECT_EQ(Walk(unit, {0, 0, 0}), (host::ObjectIdList{unit, piece, symbol, branch}));

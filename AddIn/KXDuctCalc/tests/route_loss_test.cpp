@@ -1,10 +1,10 @@
 // The loss over a route built in code: S108 written where the record has it, the note beside
 // each part, parts skipped, a route refused for a double-line part, and the stop at a fitting
 // without parameters.
-#include "AddIn/KXDuctCalc/loss/loss_note.h"
 #include "AddIn/KXDuctCalc/loss/route_loss.h"
 
 #include "AddIn/KXDuctCalc/loss/friction_loss.h"
+#include "AddIn/KXDuctCalc/loss/loss_note.h"
 #include "AddIn/KXDuctCalc/tests/network_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
@@ -50,8 +50,10 @@ protected:
             auto leader = host::OpenForRead<host::MLeader>(id);
             if (!leader)
                 continue;
-            Note n{.text = leader->MTextContents(), .layer = leader->Layer(),
-                   .height = leader->TextHeight(), .color = leader->ColorIndex()};
+            Note n{.text = leader->MTextContents(),
+                   .layer = leader->Layer(),
+                   .height = leader->TextHeight(),
+                   .color = leader->ColorIndex()};
             if (!leader->Leaders().empty() && !leader->Leaders()[0].lines.empty()) {
                 const auto& vertices = leader->Leaders()[0].lines[0].vertices;
                 n.base = vertices.front();
@@ -85,8 +87,8 @@ TEST_F(RouteLossTest, PartsArePickedApartByTheirRecords)
 {
     const auto rectangle = net.Piece({0, 0, 0}, {10000, 0, 0},
                                      {{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"300"}});
-    const auto secondVolume = net.Piece({0, 0, 0}, {10000, 0, 0},
-                                        {{L"S107", L"-"}, {L"S106", L"1200"}});
+    const auto secondVolume =
+        net.Piece({0, 0, 0}, {10000, 0, 0}, {{L"S107", L"-"}, {L"S106", L"1200"}});
     const auto noVolume = net.Piece({0, 0, 0}, {10000, 0, 0}, {{L"S107", L"-"}});
     const auto zeroDiameter = net.Piece({0, 0, 0}, {10000, 0, 0}, {{L"S120", L"0"}});
     const auto zeroLength = net.Piece({0, 0, 0}, {10000, 0, 0}, {{L"S304", L" "}});
@@ -118,7 +120,8 @@ TEST_F(RouteLossTest, FittingsTakeTheirLengthFromTheirParameters)
     WriteDuctPara(tee, {L"W1:500", L"H1:300"});
     EXPECT_EQ(Calculate({bend, bare, tee}), 1);
 
-    const double perMetre = kxductcalc::FrictionPerMetre(3600, kxductcalc::EquivalentDiameter(500, 300));
+    const double perMetre =
+        kxductcalc::FrictionPerMetre(3600, kxductcalc::EquivalentDiameter(500, 300));
     EXPECT_EQ(StoredAttribute(bend, L"S108"), kxductcalc::LossText(perMetre * 300 / 1000));
     EXPECT_EQ(StoredAttribute(bare, L"S108"), kxductcalc::LossText(perMetre * 300 / 1000));
     EXPECT_EQ(StoredAttribute(tee, L"S108"), kxductcalc::LossText(perMetre * 3 / 1000));
@@ -169,7 +172,9 @@ TEST_F(RouteLossTest, FittingWithoutParametersStopsTheRun)
 
 TEST(LossNoteLayout, LeaderTurnsAwayFromThePiece)
 {
-    struct Case { double directionDeg, elbowDeg; };
+    struct Case {
+        double directionDeg, elbowDeg;
+    };
     const Case cases[] = {{0, 240}, {90, 240}, {180, 240}, {225, 240}, {135, 60}, {300, 60}};
     const kxductcalc::NoteSettings settings{2.5, 60.0};
     for (const Case& c : cases) {
@@ -192,7 +197,8 @@ TEST(LossNoteLayout, StraightPieceNotesItsMiddleAndOtherPartsTheirFirstPoint)
     const host::Point3d p0{2000, 0, 500}, p1{2000, 4000, 500}, origin{2000, 1000, 500};
     const auto straight = kxductcalc::LayOutNote(true, p0, p1, origin, settings, 1.0);
     // O + (p1 - p0) / 2, at z 0.
-    EXPECT_EQ(std::tuple(straight.base.x, straight.base.y, straight.base.z), std::tuple(2000.0, 3000.0, 0.0));
+    EXPECT_EQ(std::tuple(straight.base.x, straight.base.y, straight.base.z),
+              std::tuple(2000.0, 3000.0, 0.0));
     EXPECT_NEAR(straight.leaderAngleDeg, 240.0, 1e-9);
     const auto other = kxductcalc::LayOutNote(false, p0, p1, origin, settings, 1.0);
     EXPECT_EQ(std::tuple(other.base.x, other.base.y, other.base.z), std::tuple(2000.0, 0.0, 0.0));
