@@ -53,6 +53,7 @@ FRAME_ADDINS = (
     "AddIn/KXCreateList",
     "AddIn/KxDim",
     "AddIn/KXDrag3D",
+    "AddIn/KXDuctCalc",
     "AddIn/KXEC",
     "AddIn/KXEQPList",
     "AddIn/KXExtract",
