@@ -1,12 +1,16 @@
 // The pattern editor's window: the remembered project opened at its start, the page shown and
-// stored, the row buttons, paging, the pattern list with new patterns and the pattern save-as,
-// saving, the drawing commands and closing.
+// stored with the pattern's type and conduit place, the row buttons, paging, rows taken from
+// another pattern, the pattern list with new patterns and the pattern save-as, saving, the
+// drawing commands with the note switches, the check and list-settings dialogs, the commands of
+// other modules, and closing.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 
 #include "AddIn/OWireBundle/editor/row_operations.h"
 #include "AddIn/OWireBundle/editor/row_queries.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
+#include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/pattern_import_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/project_list_dialog.h"
 #include "AddIn/WireBundle/common/files/data_lists.h"
 #include "AddIn/WireBundle/common/note_setting_dialog.h"
@@ -42,6 +46,18 @@ std::wstring& TextField(wirebundle::PatternRow& row, int field)
     return *fields[field];
 }
 
+constexpr int kPlaceBoxes[] = {ids::kPlaceIndoor, ids::kPlaceOutdoor, ids::kPlaceUnderground};
+
+bool Checked(host::WindowHandle box)
+{
+    return host::Send(box, host::msg::kButtonGetCheck) == 1;
+}
+
+void SetChecked(host::WindowHandle box, bool checked)
+{
+    (void)host::Send(box, host::msg::kButtonSetCheck, checked ? 1 : 0);
+}
+
 }  // namespace
 
 CMainDlg::CMainDlg(host::Window* parent)
@@ -71,6 +87,9 @@ bool CMainDlg::OnInit()
     m_state.trunkItems = wirebundle::ReadWorkItems(lists / host::ToPath(L"幹線/工事項目.dat"));
     m_state.generalItems = wirebundle::ReadWorkItems(lists / host::ToPath(L"一般/工事項目.dat"));
     m_state.listSettings = wirebundle::ReadListSettings(wirebundle::WireToolIniPath(KXCE_INIFILE));
+    SetChecked(Item(ids::kTypeTrunk), true);
+    SetChecked(Item(ids::kNoteSize), true);
+    SetChecked(Item(ids::kNoteCategory), true);
     const wirebundle::LastProject last = wirebundle::ReadLastProject(m_folder);
     OpenProject(last.name, last.pattern);
     owirebundle::SetOpenEditor(&m_state);
@@ -92,6 +111,7 @@ void CMainDlg::OpenProject(const std::wstring& name, const std::wstring& pattern
     (void)Item(ids::kProjectName).SetText(m_project);
     EnablePatternControls(m_state.book.Current() != nullptr);
     FillPatternList();
+    ShowPatternKind();
     ShowPage(0);
     SetCursorRow(0);
     m_modified = false;
@@ -102,7 +122,9 @@ void CMainDlg::EnablePatternControls(bool enable)
     for (int id : {ids::kNewProject, ids::kSearchText, ids::kSearch, ids::kPatternList,
                    ids::kSaveAs, ids::kDeletePattern, ids::kPreviousPage, ids::kNextPage,
                    ids::kRowUp, ids::kRowDown, ids::kInsertRow, ids::kDeleteRow, ids::kSave,
-                   ids::kAutoSet, ids::kManualSet, ids::kDrawNote, ids::kLocate, ids::kList})
+                   ids::kAutoSet, ids::kManualSet, ids::kDrawNote, ids::kLocate, ids::kList,
+                   ids::kImport, ids::kTypeTrunk, ids::kTypeGeneral, ids::kCheck, ids::kNoteTrunk,
+                   ids::kNoteSize, ids::kNoteCategory})
         (void)Item(id).Enable(enable);
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         (void)Item(ids::RowCursor(r)).Enable(enable);
@@ -141,11 +163,38 @@ void CMainDlg::ShowPage(int page)
     (void)Item(ids::kPageGroup).SetText(host::Format(L"Page:%d", page + 1));
 }
 
+void CMainDlg::ShowPatternKind()
+{
+    const owirebundle::PatternSheet* sheet = m_state.book.Current();
+    if (sheet == nullptr)
+        return;
+    SetChecked(Item(ids::kTypeTrunk), sheet->trunk);
+    SetChecked(Item(ids::kTypeGeneral), !sheet->trunk);
+    for (int place = 1; place <= 3; ++place)
+        SetChecked(Item(kPlaceBoxes[place - 1]), sheet->pipeSel == place);
+}
+
+int CMainDlg::PlaceShown() const
+{
+    for (int place = 1; place <= 3; ++place)
+        if (Checked(Item(kPlaceBoxes[place - 1])))
+            return place;
+    return 0;
+}
+
 void CMainDlg::StorePage()
 {
+    m_state.switches = {Checked(Item(ids::kNoteTrunk)), Checked(Item(ids::kNoteSize)),
+                        Checked(Item(ids::kNoteCategory))};
     owirebundle::PatternSheet* sheet = m_state.book.Current();
     if (sheet == nullptr)
         return;
+    const bool trunk = !Checked(Item(ids::kTypeGeneral));
+    const int place = PlaceShown();
+    if ((trunk != sheet->trunk || place != sheet->pipeSel) && !sheet->IsSearchResult())
+        m_modified = true;
+    sheet->trunk = trunk;
+    sheet->pipeSel = place;
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         owirebundle::SheetRow& row = sheet->rows[m_page * owirebundle::kPageRows + r];
         const owirebundle::SheetRow before = row;
@@ -319,6 +368,7 @@ void CMainDlg::SearchSystemNumber()
             owirebundle::SearchSystemNumber(*sheet, text)) {
         m_state.book.PlaceSearchResult(std::move(*found));
         FillPatternList();
+        ShowPatternKind();
         ShowPage(0);
         SetCursorRow(0);
     }
@@ -381,11 +431,51 @@ bool CMainDlg::AnyRowTicked()
     return false;
 }
 
-void CMainDlg::Send(const wchar_t* command)
+void CMainDlg::Send(const wchar_t* command, bool activate)
 {
     // The command reads the current pattern through the editor link: the page shown goes in first.
     StorePage();
-    (void)ApiComn_sendCommand(command, true, true, false);
+    (void)ApiComn_sendCommand(command, true, activate, false);
+}
+
+void CMainDlg::ImportRows(int cursor)
+{
+    owirebundle::PatternSheet* sheet = m_state.book.Current();
+    if (sheet == nullptr)
+        return;
+    if (cursor < 0) {
+        Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::NoPosition), false);
+        return;
+    }
+    CInsDataDlg dialog(m_folder, this);
+    if (dialog.RunModal() != host::kIdOk || dialog.Result().empty())
+        return;
+    StorePage();
+    int inserted = 0;
+    const owirebundle::RowNotice notice =
+        owirebundle::ImportRows(*sheet, cursor, dialog.Result(), &inserted);
+    if (inserted > 0 && !sheet->IsSearchResult())
+        m_modified = true;
+    if (notice != owirebundle::RowNotice::None)
+        Notice(owirebundle::RowNoticeText(notice), false);
+    ShowPage(m_page);
+}
+
+void CMainDlg::EditListSettings()
+{
+    CListDetailDlg dialog(wirebundle::WireToolIniPath(KXCE_INIFILE));
+    if (dialog.RunModal() == host::kIdOk)
+        m_state.listSettings = dialog.GetValues();
+}
+
+void CMainDlg::ChoosePlace(int box)
+{
+    // One place at most: ticking a box clears the other two; clearing it leaves none.
+    if (Checked(Item(box)))
+        for (const int other : kPlaceBoxes)
+            if (other != box)
+                SetChecked(Item(other), false);
+    StorePage();
 }
 
 bool CMainDlg::OnButton(int id)
@@ -449,6 +539,7 @@ bool CMainDlg::OnButton(int id)
                 (void)m_state.book.DeleteCurrent();
                 m_modified = true;
                 FillPatternList();
+                ShowPatternKind();
                 ShowPage(0);
                 SetCursorRow(0);
             }
@@ -496,6 +587,31 @@ bool CMainDlg::OnButton(int id)
         case ids::kList:
             Send(L"KX_OWIREBUNDLE_LIST");
             return true;
+        case ids::kImport:
+            ImportRows(cursor);
+            return true;
+        case ids::kTypeTrunk:
+        case ids::kTypeGeneral:
+            StorePage();
+            return true;
+        case ids::kPlaceIndoor:
+        case ids::kPlaceOutdoor:
+        case ids::kPlaceUnderground:
+            ChoosePlace(id);
+            return true;
+        case ids::kCheck:
+            (void)wirebundle::OpenCheckDialog(wirebundle::BuildKind::Customer, this);
+            return true;
+        case ids::kListDetail:
+            EditListSettings();
+            return true;
+        case ids::kPanelNumbers:
+            // The equipment-numbering add-in's command; the drawing is not activated first.
+            Send(L"KX_OKIKINO", false);
+            return true;
+        case ids::kCastInPipe:
+            Send(L"KX_CRACK_PIPE");
+            return true;
         default:
             return false;
     }
@@ -511,8 +627,12 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kKeepFocus)
         return 1;
     // A destroyed window answers no drawing command.
-    if (m.id == host::msg::kDestroy && owirebundle::OpenEditor() == &m_state)
-        owirebundle::SetOpenEditor(nullptr);
+    if (m.id == host::msg::kDestroy) {
+        if (owirebundle::OpenEditor() == &m_state)
+            owirebundle::SetOpenEditor(nullptr);
+        // The check dialog it owns goes with it.
+        wirebundle::ReleaseCheckDialog();
+    }
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const unsigned code = host::HighWord(m.wParam);
@@ -523,6 +643,7 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
             if (index >= 0 && index < m_state.book.Count()) {
                 (void)m_state.book.Choose(m_state.book.Sheets()[index].name);
                 FillPatternList();
+                ShowPatternKind();
                 ShowPage(0);
                 SetCursorRow(0);
             }

@@ -27,7 +27,9 @@ public:
     // The row under the cursor (0 to 99), -1 for none.
     int CursorRow() const;
 
-    // Writes the page shown into the current pattern; the drawing commands read it after this.
+    // Writes the page shown, the type and the conduit place into the current pattern and the note
+    // switches into the state; the drawing commands read them after this. A changed field, type
+    // or place marks the project changed, a tick does not.
     void StorePage();
     // Asks to save changes (yes/no; a failed save does not stop it) and remembers the project
     // and pattern in LastProj.ini; true: the window may close.
@@ -41,6 +43,14 @@ private:
     bool OnButton(int id);
     void OpenProject(const std::wstring& name, const std::wstring& pattern);
     void ShowPage(int page);
+    // The current pattern's type and conduit place on the type radios and place boxes.
+    void ShowPatternKind();
+    // The place ticked: 1 indoors, 2 outdoors, 3 underground, 0 none.
+    int PlaceShown() const;
+    void ChoosePlace(int box);
+    // The rows chosen in the import dialog, inserted from the row under the cursor.
+    void ImportRows(int cursor);
+    void EditListSettings();
     void FillPatternList();
     void EnablePatternControls(bool enable);
     void SetCursorRow(int row);
@@ -65,7 +75,7 @@ private:
     // The rows whose system number holds the typed text, as the search-result pattern, last.
     void SearchSystemNumber();
     void SavePatternAs();
-    void Send(const wchar_t* command);
+    void Send(const wchar_t* command, bool activate = true);
     void Notice(const std::wstring& text, bool error) const;
 
     owirebundle::PatternEditorState m_state;

@@ -1,6 +1,7 @@
-// The pattern editor's template: 372 by 236 dialog units, the project and pattern groups and
-// the page above ten rows of cursor, tick and the nine pattern fields, the row and save buttons
-// and the drawing commands below.
+// The pattern editor's template: 372 by 266 dialog units, the project and pattern groups and
+// the page above ten rows of cursor, tick and the nine pattern fields (the conduit columns headed
+// by their place boxes), the row and save buttons, the drawing commands, and the type, the note
+// switches and the commands of other modules below.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
 
@@ -23,7 +24,7 @@ host::DialogTemplate PatternEditorTemplate()
                            .fontFace = L"ＭＳ Ｐゴシック",
                            .fontPt = 9,
                            .style = kChild,
-                           .rectDlu = {0, 0, 372, 236}};
+                           .rectDlu = {0, 0, 372, 266}};
     // Group boxes go last, below the controls they frame, so that they never paint over them.
     std::vector<host::DialogItem> groups;
     auto add = [&](int id, const wchar_t* cls, const wchar_t* text, int x, int y, int w, int h,
@@ -49,8 +50,12 @@ host::DialogTemplate PatternEditorTemplate()
     constexpr const wchar_t* kHeads[] = {L"",     L"工事区分", L"系統", L"盤名", L"配線ｻｲｽﾞ",
                                          L"屋内", L"屋外",     L"地中", L"ﾗｯｸ",  L"備考"};
     add(-1, L"Static", L"選択", 11, 34, 17, 9);
-    for (int f = 1; f < ids::kFieldsPerRow; ++f)
-        add(-1, L"Static", kHeads[f], kX[f], 34, kW[f], 9);
+    constexpr int kPlaceBoxes[] = {ids::kPlaceIndoor, ids::kPlaceOutdoor, ids::kPlaceUnderground};
+    for (int f = 1; f < ids::kFieldsPerRow; ++f) {
+        const bool conduit = f >= 5 && f <= 7;
+        add(conduit ? kPlaceBoxes[f - 5] : -1, conduit ? L"Button" : L"Static", kHeads[f], kX[f],
+            conduit ? 33 : 34, kW[f], conduit ? 10 : 9, conduit ? kButtonAutoCheckBox : 0u);
+    }
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         const int y = 45 + r * 15;
         add(ids::RowCursor(r), L"Button", L"", 4, y + 1, 10, 10,
@@ -72,6 +77,7 @@ host::DialogTemplate PatternEditorTemplate()
     add(ids::kSearchText, L"ComboBox", L"", 150, 199, 70, 120,
         kComboDropDown | kVScroll | kTabStop);
     add(ids::kSearch, L"Button", L"系統番号", 222, 198, 36, 14, push);
+    add(ids::kImport, L"Button", L"取込", 260, 198, 32, 14, push);
     add(ids::kSaveAs, L"Button", L"別名保存", 296, 198, 36, 14, push);
     add(ids::kSave, L"Button", L"保存", 334, 198, 34, 14, push);
     add(ids::kAutoSet, L"Button", L"自動付与", 4, 218, 50, 14, push);
@@ -79,6 +85,20 @@ host::DialogTemplate PatternEditorTemplate()
     add(ids::kDrawNote, L"Button", L"配線情報記入", 112, 218, 60, 14, push);
     add(ids::kLocate, L"Button", L"位置記入", 176, 218, 50, 14, push);
     add(ids::kList, L"Button", L"リスト作成", 230, 218, 50, 14, push);
+    add(ids::kListDetail, L"Button", L"詳", 284, 218, 16, 14, push);
+    add(ids::kCheck, L"Button", L"設定確認", 304, 218, 64, 14, push);
+    add(-1, L"Button", L"種別", 4, 234, 62, 28, group);
+    add(ids::kTypeTrunk, L"Button", L"幹線", 9, 246, 26, 10, kButtonAutoRadio | kGroup | kTabStop);
+    add(ids::kTypeGeneral, L"Button", L"一般", 37, 246, 26, 10, kButtonAutoRadio);
+    add(-1, L"Button", L"注記", 70, 234, 208, 28, group);
+    add(ids::kNoteTrunk, L"Button", L"幹線番号を記入", 75, 246, 66, 10,
+        kButtonAutoCheckBox | kGroup | kTabStop);
+    add(ids::kNoteSize, L"Button", L"配線ｻｲｽﾞを記入", 143, 246, 66, 10,
+        kButtonAutoCheckBox | kTabStop);
+    add(ids::kNoteCategory, L"Button", L"工事区分を記入", 211, 246, 66, 10,
+        kButtonAutoCheckBox | kTabStop);
+    add(ids::kPanelNumbers, L"Button", L"盤番号設定", 282, 244, 42, 14, push | kGroup);
+    add(ids::kCastInPipe, L"Button", L"打込配管", 326, 244, 42, 14, push);
     t.items.insert(t.items.end(), groups.begin(), groups.end());
     return t;
 }

@@ -3,11 +3,16 @@
 // on page 2, the top and bottom rows that cannot move, a save closing the gaps, the last
 // pattern refused deletion, new patterns and the pattern save-as through the name dialog, the
 // system-number search, a new project named at its first save, a missing project leaving the
-// controls disabled, the drawing buttons sending their commands, and closing with changes
-// asking first.
+// controls disabled, the drawing buttons sending their commands, the type and conduit place
+// stored with the pattern, the note switches, rows taken from another pattern, the check and
+// list-settings dialogs, the other modules' commands, and closing with changes asking first.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
+#include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/pattern_import_dialog.h"
+#include "AddIn/WireBundle/common/note_setting_dialog.h"
+#include "host/base/profile.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
 #include "host/editor/document.h"
@@ -57,6 +62,18 @@ protected:
         (void)host::Send(m_editor.Handle(), host::msg::kCommand,
                          host::MakeWParam(static_cast<unsigned>(id), host::notify::kButtonClicked),
                          m_editor.Item(id).AsLParam());
+    }
+    // As a user's click: an auto check box or radio changes, then the editor hears of it.
+    void Press(int id)
+    {
+        host::Button button;
+        ASSERT_TRUE(button.Bind(m_editor.Item(id)));
+        button.Click();
+        button.Unbind();
+    }
+    bool IsChecked(int id) const
+    {
+        return host::Send(m_editor.Item(id), host::msg::kButtonGetCheck) == 1;
     }
     void Cursor(int gridRow)
     {
@@ -421,6 +438,143 @@ TEST_F(PatternEditorWindow, ClosingWithChangesAsksAndYesSaves)
     EXPECT_EQ(read[0].rows[0].memo, L"memo2");
     EXPECT_FALSE(m_editor.Modified());
     EXPECT_EQ(wirebundle::ReadLastProject(m_projects).pattern, L"A");
+}
+
+}  // namespace
+
+namespace {
+
+// Pattern A of demo is a trunk pattern laid indoors, B a general one with no place.
+TEST_F(PatternEditorWindow, TheTypeAndConduitPlaceAreShownStoredAndSaved)
+{
+    Open();
+    EXPECT_TRUE(IsChecked(ids::kTypeTrunk));
+    EXPECT_FALSE(IsChecked(ids::kTypeGeneral));
+    EXPECT_TRUE(IsChecked(ids::kPlaceIndoor));
+    EXPECT_EQ(owirebundle::OpenEditor()->Place(), 1);
+
+    Press(ids::kPlaceUnderground);
+    EXPECT_FALSE(IsChecked(ids::kPlaceIndoor)) << "one place at most";
+    EXPECT_TRUE(IsChecked(ids::kPlaceUnderground));
+    EXPECT_EQ(owirebundle::OpenEditor()->Place(), 3);
+    EXPECT_TRUE(m_editor.Modified());
+    Press(ids::kPlaceUnderground);
+    EXPECT_EQ(owirebundle::OpenEditor()->Place(), 0) << "clearing the box leaves none";
+    Press(ids::kPlaceOutdoor);
+    Press(ids::kTypeGeneral);
+    EXPECT_FALSE(IsChecked(ids::kTypeTrunk));
+    EXPECT_FALSE(owirebundle::OpenEditor()->TrunkList());
+
+    Click(ids::kSave);
+    const fs::path demo = m_projects / "demo.tpr";
+    EXPECT_EQ(host::ReadProfileString(demo, L"PATTERN-001", L"TYPE", L""), L"一般");
+    EXPECT_EQ(host::ReadProfileString(demo, L"PATTERN-001", L"PIPESEL", L""), L"2");
+    EXPECT_FALSE(m_editor.Modified());
+
+    // Choosing B shows its own type and place; going back to A shows what was saved.
+    for (const auto& [index, general, place] : {std::tuple{1, true, 0}, std::tuple{0, true, 2}}) {
+        (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel,
+                         static_cast<host::WParam>(index));
+        (void)host::Send(
+            m_editor.Handle(), host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(ids::kPatternList), host::notify::kComboSelChange),
+            m_editor.Item(ids::kPatternList).AsLParam());
+        EXPECT_EQ(IsChecked(ids::kTypeGeneral), general) << index;
+        EXPECT_EQ(owirebundle::OpenEditor()->Place(), place) << index;
+    }
+    EXPECT_FALSE(m_editor.Modified()) << "showing a pattern changes nothing";
+}
+
+TEST_F(PatternEditorWindow, TheNoteSwitchesStartOnSizeAndCategoryAndReachTheNoteCommand)
+{
+    Open();
+    Click(ids::kLocate);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().trunk, false);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().size, true);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().category, true);
+    Press(ids::kNoteTrunk);
+    Press(ids::kNoteCategory);
+    Click(ids::kLocate);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().trunk, true);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().size, true);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().category, false);
+    EXPECT_FALSE(m_editor.Modified()) << "the switches are no part of the project";
+}
+
+// Rows chosen in the import dialog go in from the cursor's row, the project marked changed;
+// without a cursor the dialog is not shown.
+TEST_F(PatternEditorWindow, ImportedRowsGoInAtTheCursor)
+{
+    Open();
+    Cursor(-1);
+    Click(ids::kImport);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"挿入する位置を指定して下さい。"}));
+
+    host::SetModalDialogWaitHook([](host::Dialog& dialog) {
+        auto* import = dynamic_cast<CInsDataDlg*>(&dialog);
+        ASSERT_NE(import, nullptr);
+        for (int row : {0, 1})
+            (void)import->List().SetItemState(row, host::kListStateSelected,
+                                              host::kListStateSelected);
+        host::InputQueue::Get().Push(host::UiAction{.windowId = wirebundle::import_ids::kResource,
+                                                    .controlId = host::kIdOk});
+    });
+    const std::wstring third = Row(2).fields.keitou;
+    Cursor(2);
+    Click(ids::kImport);
+    EXPECT_EQ(Row(2).fields.keitou, L"L-2") << "the later chosen row first";
+    EXPECT_EQ(Row(3).fields.keitou, L"L-1");
+    EXPECT_EQ(Row(4).fields.keitou, third);
+    EXPECT_EQ(Field(2, 2), L"L-2") << "the page shows them";
+    EXPECT_TRUE(m_editor.Modified());
+}
+
+TEST_F(PatternEditorWindow, TheCheckAndListSettingsDialogsOpenFromTheirButtons)
+{
+    Open();
+    Click(ids::kCheck);
+    CCheckDlg* check = wirebundle::CurrentCheckDialog();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->Handle().IsVisible());
+    Click(ids::kCheck);
+    EXPECT_EQ(wirebundle::CurrentCheckDialog(), check) << "one check dialog at a time";
+
+    host::SetModalDialogWaitHook([](host::Dialog& dialog) {
+        host::InputQueue& queue = host::InputQueue::Get();
+        queue.Push(host::UiAction{.windowId = wirebundle::list_ids::kResource,
+                                  .controlId = wirebundle::list_ids::kTextHeight,
+                                  .verb = host::UiVerb::Set,
+                                  .value = std::wstring(L"3.5")});
+        queue.Push(host::UiAction{.windowId = wirebundle::list_ids::kResource,
+                                  .controlId = wirebundle::list_ids::kRowHeight,
+                                  .verb = host::UiVerb::Set,
+                                  .value = std::wstring(L"9")});
+        queue.Push(
+            host::UiAction{.windowId = wirebundle::list_ids::kResource, .controlId = host::kIdOk});
+        (void)dialog;
+    });
+    Click(ids::kListDetail);
+    EXPECT_DOUBLE_EQ(owirebundle::OpenEditor()->ListValues().textHeight, 3.5);
+    EXPECT_DOUBLE_EQ(owirebundle::OpenEditor()->ListValues().rowHeight, 9.0);
+    (void)m_editor.Handle().Destroy();
+    EXPECT_EQ(wirebundle::CurrentCheckDialog(), nullptr) << "the check dialog goes with the editor";
+}
+
+// Without a project the numbering and cast-in buttons still send their commands.
+TEST_F(PatternEditorWindow, TheOtherModulesCommandsAreSentEvenWithoutAProject)
+{
+    fs::remove(m_projects / "demo.tpr");
+    Open();
+    ASSERT_FALSE(m_editor.Item(ids::kSave).IsEnabled());
+    for (const auto& [id, command] : {std::pair{ids::kPanelNumbers, L"KX_OKIKINO"},
+                                      std::pair{ids::kCastInPipe, L"KX_CRACK_PIPE"}}) {
+        EXPECT_TRUE(m_editor.Item(id).IsEnabled());
+        host::DocumentManager::Get().Current()->PendingStrings().clear();
+        Click(id);
+        EXPECT_TRUE(Queued(command)) << host::ToUtf8(command);
+    }
+    EXPECT_FALSE(m_editor.Item(ids::kNoteTrunk).IsEnabled());
+    EXPECT_TRUE(m_editor.Item(ids::kPlaceIndoor).IsEnabled());
 }
 
 }  // namespace
