@@ -17,6 +17,7 @@
 #include "AddIn/WireBundle/common/wire_tool_settings.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/ui/tip_combo_box.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -58,6 +59,33 @@ void SetChecked(host::WindowHandle box, bool checked)
     (void)host::Send(box, host::msg::kButtonSetCheck, checked ? 1 : 0);
 }
 
+// Shows value in a row's list: the selection cleared (a drop list's empty first entry chosen),
+// then the value chosen, added to the list first when the list lacks it. The text stays as
+// given: the list's look-up ignores case.
+void ShowInList(host::ComboBox& combo, const std::wstring& value, bool dropList)
+{
+    (void)combo.SetSelection(dropList ? 0 : -1);
+    if (!value.empty()) {
+        int index = combo.FindStringExact(-1, value);
+        if (index < 0)
+            index = combo.AddString(value);
+        (void)combo.SetSelection(index);
+    }
+    if (!dropList)
+        (void)combo.Handle().SetText(value);
+}
+
+// Fills a row's list with an empty first entry and the entries, keeping the text it showed.
+void RefillList(host::ComboBox& combo, const host::StringList& entries, bool dropList)
+{
+    const std::wstring shown = combo.Handle().Text();
+    combo.ResetContent();
+    (void)combo.AddString(L"");
+    for (const std::wstring& entry : entries)
+        (void)combo.AddString(entry);
+    ShowInList(combo, shown, dropList);
+}
+
 }  // namespace
 
 CMainDlg::CMainDlg(host::Window* parent)
@@ -87,6 +115,10 @@ bool CMainDlg::OnInit()
     m_state.trunkItems = wirebundle::ReadWorkItems(lists / host::ToPath(L"幹線/工事項目.dat"));
     m_state.generalItems = wirebundle::ReadWorkItems(lists / host::ToPath(L"一般/工事項目.dat"));
     m_state.listSettings = wirebundle::ReadListSettings(wirebundle::WireToolIniPath(KXCE_INIFILE));
+    m_conduits[0] = wirebundle::ReadConduitSizes(lists / host::ToPath(L"幹線/管路材サイズ.dat"));
+    m_conduits[1] = wirebundle::ReadConduitSizes(lists / host::ToPath(L"一般/管路材サイズ.dat"));
+    BindRowLists(wirebundle::ReadEntries(lists / host::ToPath(L"系統番号.dat")),
+                 wirebundle::ReadEntries(lists / host::ToPath(L"盤・負荷名称.dat")));
     SetChecked(Item(ids::kTypeTrunk), true);
     SetChecked(Item(ids::kNoteSize), true);
     SetChecked(Item(ids::kNoteCategory), true);
@@ -156,9 +188,14 @@ void CMainDlg::ShowPage(int page)
                          row.checked ? 1 : 0);
         (void)host::Send(Item(ids::RowControl(r, ids::kRackField)), host::msg::kButtonSetCheck,
                          row.fields.onRack != 0 ? 1 : 0);
-        for (int f = 1; f < ids::kFieldsPerRow; ++f)
-            if (f != ids::kRackField)
+        for (int f = 1; f < ids::kFieldsPerRow; ++f) {
+            if (f == ids::kRackField)
+                continue;
+            if (host::ComboBox* list = RowList(r, f))
+                ShowInList(*list, TextField(row.fields, f), f == ids::kWorkItemField);
+            else
                 (void)Item(ids::RowControl(r, f)).SetText(TextField(row.fields, f));
+        }
     }
     (void)Item(ids::kPageGroup).SetText(host::Format(L"Page:%d", page + 1));
 }
@@ -168,10 +205,49 @@ void CMainDlg::ShowPatternKind()
     const owirebundle::PatternSheet* sheet = m_state.book.Current();
     if (sheet == nullptr)
         return;
+    if (sheet->trunk != m_listsTrunk)
+        FillTypeLists(sheet->trunk);
     SetChecked(Item(ids::kTypeTrunk), sheet->trunk);
     SetChecked(Item(ids::kTypeGeneral), !sheet->trunk);
     for (int place = 1; place <= 3; ++place)
         SetChecked(Item(kPlaceBoxes[place - 1]), sheet->pipeSel == place);
+}
+
+void CMainDlg::BindRowLists(const host::StringList& systemNumbers, const host::StringList& panels)
+{
+    m_rowLists.clear();
+    for (int r = 0; r < owirebundle::kPageRows; ++r)
+        for (int f = 1; f < ids::kFieldsPerRow; ++f) {
+            if (!ids::IsListField(f))
+                continue;
+            auto list = std::make_unique<CXTipComboBox>();
+            list->SetDigitAllowance(true);
+            if (!list->Bind(Item(ids::RowControl(r, f))))
+                continue;
+            if (f == 2 || f == 3)
+                RefillList(*list, f == 2 ? systemNumbers : panels, false);
+            m_rowLists[ids::RowControl(r, f)] = std::move(list);
+        }
+    FillTypeLists(true);
+}
+
+host::ComboBox* CMainDlg::RowList(int gridRow, int field)
+{
+    const auto found = m_rowLists.find(ids::RowControl(gridRow, field));
+    return found == m_rowLists.end() ? nullptr : found->second.get();
+}
+
+void CMainDlg::FillTypeLists(bool trunk)
+{
+    // A general pattern takes the general work items when there are any.
+    const wirebundle::WorkItems& items =
+        trunk || m_state.generalItems.names.empty() ? m_state.trunkItems : m_state.generalItems;
+    for (int r = 0; r < owirebundle::kPageRows; ++r)
+        for (int f = 1; f < ids::kFieldsPerRow; ++f)
+            if (host::ComboBox* list = RowList(r, f); list != nullptr && f != 2 && f != 3)
+                RefillList(*list, f == ids::kWorkItemField ? items.names : m_conduits[trunk ? 0 : 1],
+                           f == ids::kWorkItemField);
+    m_listsTrunk = trunk;
 }
 
 int CMainDlg::PlaceShown() const
@@ -592,6 +668,8 @@ bool CMainDlg::OnButton(int id)
             return true;
         case ids::kTypeTrunk:
         case ids::kTypeGeneral:
+            if (const bool trunk = !Checked(Item(ids::kTypeGeneral)); trunk != m_listsTrunk)
+                FillTypeLists(trunk);
             StorePage();
             return true;
         case ids::kPlaceIndoor:

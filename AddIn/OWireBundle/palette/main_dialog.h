@@ -8,8 +8,17 @@
 
 #include "host/ui/dialog.h"
 
+#include <array>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+
+class CXTipComboBox;
+
+namespace host {
+class ComboBox;
+}
 
 namespace owirebundle {
 host::DialogTemplate PatternEditorTemplate();
@@ -43,8 +52,15 @@ private:
     bool OnButton(int id);
     void OpenProject(const std::wstring& name, const std::wstring& pattern);
     void ShowPage(int page);
-    // The current pattern's type and conduit place on the type radios and place boxes.
+    // The current pattern's type and conduit place on the type radios and place boxes, the rows'
+    // lists following its type.
     void ShowPatternKind();
+    // Binds the rows' lists, the system numbers and panel names in theirs.
+    void BindRowLists(const host::StringList& systemNumbers, const host::StringList& panels);
+    // The list of a grid row's field; null for a field shown otherwise.
+    host::ComboBox* RowList(int gridRow, int field);
+    // Fills the work-item and conduit lists with those of the type, each keeping its text.
+    void FillTypeLists(bool trunk);
     // The place ticked: 1 indoors, 2 outdoors, 3 underground, 0 none.
     int PlaceShown() const;
     void ChoosePlace(int box);
@@ -83,6 +99,9 @@ private:
     std::wstring m_project;
     int m_page = 0;
     bool m_modified = false;
+    std::map<int, std::unique_ptr<CXTipComboBox>> m_rowLists;  // by control id
+    std::array<host::StringList, 2> m_conduits;                 // the trunk and general sizes
+    bool m_listsTrunk = true;                                   // the type the lists show
 };
 
 namespace owirebundle {

@@ -47,7 +47,17 @@ inline constexpr int kNoteCategory = 1052;
 // Row r of the page, field f: the tick is field 0, the nine pattern fields follow in file order
 // (work item, system number, panel name, wire size, three conduit sizes, rack, remark).
 inline constexpr int kFieldsPerRow = 10;
+inline constexpr int kWorkItemField = 1;
 inline constexpr int kRackField = 8;
+// The fields shown as drop-down lists: work item, system number, panel name, the three conduits.
+inline constexpr bool IsListField(int field)
+{
+    return field == kWorkItemField || field == 2 || field == 3 || (field >= 5 && field <= 7);
+}
+inline constexpr bool IsConduitField(int field)
+{
+    return field >= 5 && field <= 7;
+}
 inline constexpr int RowControl(int row, int field)
 {
     return 1100 + row * 16 + field;

@@ -1,6 +1,6 @@
 // The pattern editor's template: 372 by 266 dialog units, the project and pattern groups and
-// the page above ten rows of cursor, tick and the nine pattern fields (the conduit columns headed
-// by their place boxes), the row and save buttons, the drawing commands, and the type, the note
+// the page above ten rows of cursor, tick and the nine pattern fields (drop-down lists but for the
+// wire size and the remark, the conduit columns headed by their place boxes), the row and save buttons, the drawing commands, and the type, the note
 // switches and the commands of other modules below.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
@@ -45,8 +45,8 @@ host::DialogTemplate PatternEditorTemplate()
     add(ids::kNextPage, L"Button", L"≫", 338, 11, 20, 13, push);
 
     // Column headers over the nine fields: x and width per grid field 1 to 9.
-    constexpr int kX[] = {0, 30, 68, 100, 148, 204, 234, 264, 294, 312};
-    constexpr int kW[] = {0, 36, 30, 46, 54, 28, 28, 28, 16, 56};
+    constexpr int kX[] = {0, 30, 68, 100, 148, 194, 232, 270, 308, 326};
+    constexpr int kW[] = {0, 36, 30, 46, 44, 36, 36, 36, 16, 42};
     constexpr const wchar_t* kHeads[] = {L"",     L"工事区分", L"系統", L"盤名", L"配線ｻｲｽﾞ",
                                          L"屋内", L"屋外",     L"地中", L"ﾗｯｸ",  L"備考"};
     add(-1, L"Static", L"選択", 11, 34, 17, 9);
@@ -66,6 +66,11 @@ host::DialogTemplate PatternEditorTemplate()
             if (f == ids::kRackField)
                 add(ids::RowControl(r, f), L"Button", L"", kX[f] + 3, y + 1, 10, 10,
                     kButtonAutoCheckBox | kTabStop);
+            else if (ids::IsListField(f))
+                // The work item is chosen from its list; the other lists suggest and take typing.
+                add(ids::RowControl(r, f), L"ComboBox", L"", kX[f], y, kW[f], 100,
+                    (f == ids::kWorkItemField ? kComboDropList : kComboDropDown) |
+                        kVScroll | kTabStop);
             else
                 add(ids::RowControl(r, f), L"Edit", L"", kX[f], y, kW[f], 12, edit);
         }

@@ -578,3 +578,59 @@ TEST_F(PatternEditorWindow, TheOtherModulesCommandsAreSentEvenWithoutAProject)
 }
 
 }  // namespace
+
+namespace {
+
+// The items of a grid row's list, its empty first entry included.
+std::vector<std::wstring> ListItems(const CMainDlg& editor, int gridRow, int field)
+{
+    const host::WindowHandle list = editor.Item(ids::RowControl(gridRow, field));
+    std::vector<std::wstring> items;
+    const auto count = host::Send(list, host::msg::kComboGetCount);
+    for (int i = 0; i < count; ++i) {
+        std::wstring text(
+            static_cast<std::size_t>(host::Send(list, host::msg::kComboGetItemTextLength,
+                                                static_cast<host::WParam>(i))) + 1,
+            L'\0');
+        (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(i),
+                         host::LParamFromPointer(text.data()));
+        items.push_back(text.c_str());
+    }
+    return items;
+}
+
+// The rows' fields are lists of the data lists: the work items of the pattern's type, the system
+// numbers, the panel names and the conduit sizes; a value a list lacks joins it when shown.
+TEST_F(PatternEditorWindow, TheRowFieldsListTheirDataListsAndTheShownValues)
+{
+    Open();
+    EXPECT_EQ(ListItems(m_editor, 0, ids::kWorkItemField),
+              (std::vector<std::wstring>{L"", L"幹線", L"動力幹線"}));
+    EXPECT_EQ(ListItems(m_editor, 0, 2), (std::vector<std::wstring>{L"", L"L-1", L"L-2", L"L-3"}));
+    EXPECT_EQ(ListItems(m_editor, 9, 2),
+              (std::vector<std::wstring>{L"", L"L-1", L"L-2", L"L-3", L"L-10"}))
+        << "the shown L-10 joins its row's list";
+    EXPECT_EQ(ListItems(m_editor, 0, 3), (std::vector<std::wstring>{L"", L"P-1", L"P-2", L"P-3"}));
+    EXPECT_EQ(ListItems(m_editor, 0, 5), (std::vector<std::wstring>{L"", L"(VE16)", L"(25)"}));
+    EXPECT_EQ(Field(0, ids::kWorkItemField), L"幹線");
+    EXPECT_EQ(Field(0, 5), L"(VE16)");
+
+    // Pattern B is general: its work items come with it, and a row's text survives the switch.
+    (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel, 1);
+    (void)host::Send(
+        m_editor.Handle(), host::msg::kCommand,
+        host::MakeWParam(static_cast<unsigned>(ids::kPatternList), host::notify::kComboSelChange),
+        m_editor.Item(ids::kPatternList).AsLParam());
+    EXPECT_EQ(ListItems(m_editor, 0, ids::kWorkItemField),
+              (std::vector<std::wstring>{L"", L"一般", L"コンセント", L"幹線"}))
+        << "the general items, the item A showed kept";
+    EXPECT_EQ(Field(0, ids::kWorkItemField), L"一般");
+    Press(ids::kTypeTrunk);
+    EXPECT_EQ(ListItems(m_editor, 0, ids::kWorkItemField),
+              (std::vector<std::wstring>{L"", L"幹線", L"動力幹線", L"一般"}))
+        << "the trunk items, the shown general one kept";
+    EXPECT_EQ(Field(0, ids::kWorkItemField), L"一般");
+    EXPECT_TRUE(m_editor.Modified()) << "the type changed";
+}
+
+}  // namespace
