@@ -4,10 +4,10 @@
 #include "AddIn/KXToolAddIn/quickfind/symbol_preview.h"
 #include "AddIn/shared/wire_count_symbols.h"
 
+#include "host/base/paths.h"
 #include "host/ui/aci_colors.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
-#include "host/base/paths.h"
 #include "host/ui/controls.h"
 #include "host/ui/icon.h"
 #include "host/ui/message.h"
@@ -44,7 +44,8 @@ host::DialogTemplate QuickFindTemplate()
                        L"記号：",
                        {10, 176, 44, 186},
                        kButtonAutoCheckBox | kTabStop});
-    t.items.push_back({ids::kSymbol, L"Button", L"", {46, 171, 106, 193}, kButtonBitmap | kTabStop});
+    t.items.push_back(
+        {ids::kSymbol, L"Button", L"", {46, 171, 106, 193}, kButtonBitmap | kTabStop});
     t.items.push_back({ids::kSymbolOp, L"ComboBox", L"", {0, 0, 30, 40}, kComboDropList});
     t.items.push_back({ids::kUseText,
                        L"Button",
@@ -207,7 +208,7 @@ void CQuickFind::ShowSymbol(const std::wstring& file)
         host::NormalizePath(kxaddin::WireCountSymbolFolder() + L"\\" + file);
     host::IconHandle picture = host::kNoIcon;
     if (auto preview = kxtool::WireCountSymbolPreview(path, button.Handle(),
-                                                            {placed.Width(), placed.Height()}))
+                                                      {placed.Width(), placed.Height()}))
         picture = host::CreateIconFromImage(preview->image);
     (void)button.SetImage(picture);
     button.Unbind();

@@ -65,10 +65,8 @@ void FrameNarrowSymbol(host::Database& db, const host::Extents3d& box)
     const double widening = ratio > 0.0 ? kWidening / ratio : kWidening;
     const double left = box.Min().x - widening, right = box.Max().x + widening;
     auto frame = std::make_unique<host::Polyline>();
-    const host::Point2d corners[] = {{left, box.Min().y},
-                                     {right, box.Min().y},
-                                     {right, box.Max().y},
-                                     {left, box.Max().y}};
+    const host::Point2d corners[] = {
+        {left, box.Min().y}, {right, box.Min().y}, {right, box.Max().y}, {left, box.Max().y}};
     for (int i = 0; i < 4; ++i)
         (void)frame->AddVertexAt(i, corners[i]);
     (void)frame->SetClosed(true);
@@ -80,8 +78,8 @@ void FrameNarrowSymbol(host::Database& db, const host::Extents3d& box)
 }  // namespace
 
 std::optional<host::DeviceBitmap> WireCountSymbolPreview(const std::filesystem::path& symbolFile,
-                                                        host::WindowHandle window,
-                                                        host::SizePx sizePx)
+                                                         host::WindowHandle window,
+                                                         host::SizePx sizePx)
 {
     auto read = host::dxf::Read(symbolFile);
     if (!read)

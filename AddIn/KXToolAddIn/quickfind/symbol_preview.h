@@ -17,7 +17,7 @@ namespace kxtool {
 // pared down in tmp.dxf of the symbol's folder, which is drawn and then removed. nullopt when
 // the symbol cannot be read or tmp.dxf cannot be written; the caller then shows the name.
 std::optional<host::DeviceBitmap> WireCountSymbolPreview(const std::filesystem::path& symbolFile,
-                                                        host::WindowHandle window,
-                                                        host::SizePx sizePx);
+                                                         host::WindowHandle window,
+                                                         host::SizePx sizePx);
 
 }  // namespace kxtool

@@ -3,7 +3,6 @@
 #include "AddIn/KXToolAddIn/quickfind/quick_find_dialog.h"
 
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
-
 #include "kxcomn/data/settings.h"
 
 #include "host/base/paths.h"
@@ -193,8 +192,8 @@ TEST_F(QuickFindDialogTest, TheSymbolButtonShowsTheSymbolsPicture)
     {
         host::Database db = host::Database::CreateDefault();
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        auto stroke = std::make_unique<host::Line>(host::Point3d(-75, -130, 0),
-                                                   host::Point3d(75, 130, 0));
+        auto stroke =
+            std::make_unique<host::Line>(host::Point3d(-75, -130, 0), host::Point3d(75, 130, 0));
         (void)stroke->SetLayer(L"1");
         ASSERT_TRUE(space->AppendEntity(std::move(stroke)));
         space.Close();

@@ -91,10 +91,10 @@ protected:
 TEST_F(SymbolPreviewTest, ANarrowSymbolIsFramedWiderAndAWideOneIsNot)
 {
     const fs::path narrow = WriteSymbol(
-        L"J3.dxf", {{-175, -130, -25, 130, L"1"}, {-75, -130, 75, 130, L"1"},
-                    {25, -130, 175, 130, L"1"}});
-    const fs::path wide = WriteSymbol(
-        L"W.dxf", {{-2000, -130, -1850, 130, L"1"}, {1850, -130, 2000, 130, L"1"}});
+        L"J3.dxf",
+        {{-175, -130, -25, 130, L"1"}, {-75, -130, 75, 130, L"1"}, {25, -130, 175, 130, L"1"}});
+    const fs::path wide =
+        WriteSymbol(L"W.dxf", {{-2000, -130, -1850, 130, L"1"}, {1850, -130, 2000, 130, L"1"}});
     const auto framed = kxtool::WireCountSymbolPreview(narrow, {}, kSquarePx);
     const auto unframed = kxtool::WireCountSymbolPreview(wide, {}, kSquarePx);
     ASSERT_TRUE(framed && unframed);

@@ -151,12 +151,13 @@ void CMainDlg::OpenProject(const std::wstring& name, const std::wstring& pattern
 
 void CMainDlg::EnablePatternControls(bool enable)
 {
-    for (int id : {ids::kNewProject, ids::kSearchText, ids::kSearch, ids::kPatternList,
-                   ids::kSaveAs, ids::kDeletePattern, ids::kPreviousPage, ids::kNextPage,
-                   ids::kRowUp, ids::kRowDown, ids::kInsertRow, ids::kDeleteRow, ids::kSave,
-                   ids::kAutoSet, ids::kManualSet, ids::kDrawNote, ids::kLocate, ids::kList,
-                   ids::kImport, ids::kTypeTrunk, ids::kTypeGeneral, ids::kCheck, ids::kNoteTrunk,
-                   ids::kNoteSize, ids::kNoteCategory})
+    for (int id : {ids::kNewProject,  ids::kSearchText,    ids::kSearch,       ids::kPatternList,
+                   ids::kSaveAs,      ids::kDeletePattern, ids::kPreviousPage, ids::kNextPage,
+                   ids::kRowUp,       ids::kRowDown,       ids::kInsertRow,    ids::kDeleteRow,
+                   ids::kSave,        ids::kAutoSet,       ids::kManualSet,    ids::kDrawNote,
+                   ids::kLocate,      ids::kList,          ids::kImport,       ids::kCheckAll,
+                   ids::kClearChecks, ids::kTypeTrunk,     ids::kTypeGeneral,  ids::kCheck,
+                   ids::kNoteTrunk,   ids::kNoteSize,      ids::kNoteCategory})
         (void)Item(id).Enable(enable);
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         (void)Item(ids::RowCursor(r)).Enable(enable);
@@ -245,7 +246,8 @@ void CMainDlg::FillTypeLists(bool trunk)
     for (int r = 0; r < owirebundle::kPageRows; ++r)
         for (int f = 1; f < ids::kFieldsPerRow; ++f)
             if (host::ComboBox* list = RowList(r, f); list != nullptr && f != 2 && f != 3)
-                RefillList(*list, f == ids::kWorkItemField ? items.names : m_conduits[trunk ? 0 : 1],
+                RefillList(*list,
+                           f == ids::kWorkItemField ? items.names : m_conduits[trunk ? 0 : 1],
                            f == ids::kWorkItemField);
     m_listsTrunk = trunk;
 }
@@ -665,6 +667,17 @@ bool CMainDlg::OnButton(int id)
             return true;
         case ids::kImport:
             ImportRows(cursor);
+            return true;
+        case ids::kCheckAll:
+        case ids::kClearChecks:
+            if (sheet == nullptr)
+                return true;
+            StorePage();
+            if (id == ids::kClearChecks)
+                owirebundle::ClearAllChecks(*sheet);
+            else if (owirebundle::CheckAllRows(*sheet) == owirebundle::RowNotice::Compacted)
+                Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::Compacted), false);
+            ShowPage(m_page);
             return true;
         case ids::kTypeTrunk:
         case ids::kTypeGeneral:

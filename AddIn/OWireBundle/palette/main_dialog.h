@@ -100,8 +100,8 @@ private:
     int m_page = 0;
     bool m_modified = false;
     std::map<int, std::unique_ptr<CXTipComboBox>> m_rowLists;  // by control id
-    std::array<host::StringList, 2> m_conduits;                 // the trunk and general sizes
-    bool m_listsTrunk = true;                                   // the type the lists show
+    std::array<host::StringList, 2> m_conduits;                // the trunk and general sizes
+    bool m_listsTrunk = true;                                  // the type the lists show
 };
 
 namespace owirebundle {

@@ -1,7 +1,8 @@
 // The pattern editor's template: 372 by 266 dialog units, the project and pattern groups and
 // the page above ten rows of cursor, tick and the nine pattern fields (drop-down lists but for the
-// wire size and the remark, the conduit columns headed by their place boxes), the row and save buttons, the drawing commands, and the type, the note
-// switches and the commands of other modules below.
+// wire size and the remark, the conduit columns headed by their place boxes), the row and save
+// buttons, the drawing commands, and the type, the note switches and the commands of other modules
+// below.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
 
@@ -69,22 +70,24 @@ host::DialogTemplate PatternEditorTemplate()
             else if (ids::IsListField(f))
                 // The work item is chosen from its list; the other lists suggest and take typing.
                 add(ids::RowControl(r, f), L"ComboBox", L"", kX[f], y, kW[f], 100,
-                    (f == ids::kWorkItemField ? kComboDropList : kComboDropDown) |
-                        kVScroll | kTabStop);
+                    (f == ids::kWorkItemField ? kComboDropList : kComboDropDown) | kVScroll |
+                        kTabStop);
             else
                 add(ids::RowControl(r, f), L"Edit", L"", kX[f], y, kW[f], 12, edit);
         }
     }
     add(ids::kRowUp, L"Button", L"↑", 4, 198, 16, 14, push);
     add(ids::kRowDown, L"Button", L"↓", 22, 198, 16, 14, push);
-    add(ids::kInsertRow, L"Button", L"項目挿入", 42, 198, 38, 14, push);
-    add(ids::kDeleteRow, L"Button", L"項目削除", 82, 198, 38, 14, push);
-    add(ids::kSearchText, L"ComboBox", L"", 150, 199, 70, 120,
+    add(ids::kInsertRow, L"Button", L"項目挿入", 40, 198, 34, 14, push);
+    add(ids::kDeleteRow, L"Button", L"項目削除", 76, 198, 34, 14, push);
+    add(ids::kCheckAll, L"Button", L"全て選択", 112, 198, 34, 14, push);
+    add(ids::kClearChecks, L"Button", L"選択解除", 148, 198, 34, 14, push);
+    add(ids::kSearchText, L"ComboBox", L"", 186, 199, 56, 120,
         kComboDropDown | kVScroll | kTabStop);
-    add(ids::kSearch, L"Button", L"系統番号", 222, 198, 36, 14, push);
-    add(ids::kImport, L"Button", L"取込", 260, 198, 32, 14, push);
-    add(ids::kSaveAs, L"Button", L"別名保存", 296, 198, 36, 14, push);
-    add(ids::kSave, L"Button", L"保存", 334, 198, 34, 14, push);
+    add(ids::kSearch, L"Button", L"系統番号", 244, 198, 34, 14, push);
+    add(ids::kImport, L"Button", L"取込", 280, 198, 24, 14, push);
+    add(ids::kSaveAs, L"Button", L"別名保存", 306, 198, 34, 14, push);
+    add(ids::kSave, L"Button", L"保存", 342, 198, 26, 14, push);
     add(ids::kAutoSet, L"Button", L"自動付与", 4, 218, 50, 14, push);
     add(ids::kManualSet, L"Button", L"個別付与", 58, 218, 50, 14, push);
     add(ids::kDrawNote, L"Button", L"配線情報記入", 112, 218, 60, 14, push);

@@ -12,9 +12,9 @@
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/pattern_import_dialog.h"
 #include "AddIn/WireBundle/common/note_setting_dialog.h"
-#include "host/base/profile.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
+#include "host/base/profile.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/button.h"
@@ -475,10 +475,10 @@ TEST_F(PatternEditorWindow, TheTypeAndConduitPlaceAreShownStoredAndSaved)
     for (const auto& [index, general, place] : {std::tuple{1, true, 0}, std::tuple{0, true, 2}}) {
         (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel,
                          static_cast<host::WParam>(index));
-        (void)host::Send(
-            m_editor.Handle(), host::msg::kCommand,
-            host::MakeWParam(static_cast<unsigned>(ids::kPatternList), host::notify::kComboSelChange),
-            m_editor.Item(ids::kPatternList).AsLParam());
+        (void)host::Send(m_editor.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(ids::kPatternList),
+                                          host::notify::kComboSelChange),
+                         m_editor.Item(ids::kPatternList).AsLParam());
         EXPECT_EQ(IsChecked(ids::kTypeGeneral), general) << index;
         EXPECT_EQ(owirebundle::OpenEditor()->Place(), place) << index;
     }
@@ -590,7 +590,8 @@ std::vector<std::wstring> ListItems(const CMainDlg& editor, int gridRow, int fie
     for (int i = 0; i < count; ++i) {
         std::wstring text(
             static_cast<std::size_t>(host::Send(list, host::msg::kComboGetItemTextLength,
-                                                static_cast<host::WParam>(i))) + 1,
+                                                static_cast<host::WParam>(i))) +
+                1,
             L'\0');
         (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(i),
                          host::LParamFromPointer(text.data()));
@@ -631,6 +632,31 @@ TEST_F(PatternEditorWindow, TheRowFieldsListTheirDataListsAndTheShownValues)
         << "the trunk items, the shown general one kept";
     EXPECT_EQ(Field(0, ids::kWorkItemField), L"一般");
     EXPECT_TRUE(m_editor.Modified()) << "the type changed";
+}
+
+}  // namespace
+
+namespace {
+
+// 全て選択 ticks the rows above the first empty one, 選択解除 clears every tick; neither changes
+// the project.
+TEST_F(PatternEditorWindow, SelectAllTicksTheFilledRowsAndClearUnticksThemAll)
+{
+    Open();
+    const owirebundle::PatternSheet& sheet = *m_editor.State().CurrentSheet();
+    int filled = 0;
+    while (filled < wirebundle::kMaxPatternRows && !sheet.rows[filled].Empty())
+        ++filled;
+    ASSERT_GT(filled, 10) << "demo's pattern A runs onto page 2";
+    Click(ids::kCheckAll);
+    for (int row = 0; row < wirebundle::kMaxPatternRows; ++row)
+        EXPECT_EQ(sheet.rows[row].checked, row < filled) << row;
+    EXPECT_TRUE(IsChecked(ids::RowControl(0, 0))) << "the page shows the ticks";
+    Click(ids::kClearChecks);
+    for (int row = 0; row < wirebundle::kMaxPatternRows; ++row)
+        EXPECT_FALSE(sheet.rows[row].checked) << row;
+    EXPECT_FALSE(IsChecked(ids::RowControl(0, 0)));
+    EXPECT_FALSE(m_editor.Modified());
 }
 
 }  // namespace
