@@ -11,6 +11,7 @@
 #include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/pattern_import_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/size_detail_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/project_list_dialog.h"
 #include "AddIn/WireBundle/common/files/data_lists.h"
 #include "AddIn/WireBundle/common/note_setting_dialog.h"
@@ -47,6 +48,7 @@ std::wstring& TextField(wirebundle::PatternRow& row, int field)
     return *fields[field];
 }
 
+constexpr int kSizeField = 4;  // the wire size, a field with the size-detail menu
 constexpr int kPlaceBoxes[] = {ids::kPlaceIndoor, ids::kPlaceOutdoor, ids::kPlaceUnderground};
 
 bool Checked(host::WindowHandle box)
@@ -110,6 +112,7 @@ bool CMainDlg::OnInit()
 {
     const std::wstring system =
         host::ReadProfileString(KXCE_INIFILE, L"環境設定", L"ｼｽﾃﾑ", L"", 260);
+    m_systemFolder = system;
     m_folder = wirebundle::PatternProjectFolder(system);
     const std::filesystem::path lists = host::NormalizePath(system) / host::ToPath(L"複数配線");
     m_state.trunkItems = wirebundle::ReadWorkItems(lists / host::ToPath(L"幹線/工事項目.dat"));
@@ -119,6 +122,9 @@ bool CMainDlg::OnInit()
     m_conduits[1] = wirebundle::ReadConduitSizes(lists / host::ToPath(L"一般/管路材サイズ.dat"));
     BindRowLists(wirebundle::ReadEntries(lists / host::ToPath(L"系統番号.dat")),
                  wirebundle::ReadEntries(lists / host::ToPath(L"盤・負荷名称.dat")));
+    for (int r = 0; r < owirebundle::kPageRows; ++r)
+        if (m_sizeEdits[static_cast<std::size_t>(r)].Bind(Item(ids::RowControl(r, kSizeField))))
+            m_sizeEdits[static_cast<std::size_t>(r)].SetOwner(this, r);
     SetChecked(Item(ids::kTypeTrunk), true);
     SetChecked(Item(ids::kNoteSize), true);
     SetChecked(Item(ids::kNoteCategory), true);
@@ -546,6 +552,45 @@ void CMainDlg::EditListSettings()
         m_state.listSettings = dialog.GetValues();
 }
 
+void CMainDlg::OpenSizeDetail(int gridRow)
+{
+    if (gridRow < 0 || gridRow >= owirebundle::kPageRows)
+        return;
+    if (m_sizeDetail != nullptr && m_sizeDetail->Handle().Exists()) {
+        (void)m_sizeDetail->Handle().PlaceEx(host::PlaceAtTop(), {},
+                                             host::place::kNoMove | host::place::kNoSize);
+        (void)m_sizeDetail->Handle().Show(host::ShowCommand::Show);
+        (void)m_sizeDetail->Handle().TakeFocus();
+        return;
+    }
+    m_sizeDetail = std::make_unique<CDetailDlg>(
+        !Checked(Item(ids::kTypeGeneral)), gridRow,
+        Item(ids::RowControl(gridRow, kSizeField)).Text(), m_systemFolder, this);
+    if (!m_sizeDetail->CreateModeless(this)) {
+        m_sizeDetail.reset();
+        return;
+    }
+    (void)m_sizeDetail->Handle().Show(host::ShowCommand::Show);
+    (void)m_sizeDetail->Handle().TakeFocus();
+}
+
+void CMainDlg::CloseSizeDetail(int gridRow, const std::wstring* size)
+{
+    if (gridRow >= 0 && gridRow < owirebundle::kPageRows) {
+        CMenuEdit& field = m_sizeEdits[static_cast<std::size_t>(gridRow)];
+        if (size != nullptr && !field.Handle().IsNull()) {
+            (void)field.Handle().SetText(*size);
+            field.SetSel(static_cast<int>(size->size()), -1);
+        }
+        if (!field.Handle().IsNull())
+            field.ResetHighlight();
+    }
+    // The size text was the dialog's: it goes only after the field has it.
+    if (m_sizeDetail != nullptr && m_sizeDetail->Handle().Exists())
+        m_sizeDetail->End(host::kIdCancel);
+    m_sizeDetail.reset();
+}
+
 void CMainDlg::ChoosePlace(int box)
 {
     // One place at most: ticking a box clears the other two; clearing it leaves none.
@@ -718,7 +763,19 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kKeepFocus)
         return 1;
     // A destroyed window answers no drawing command.
+    if (m.id == wirebundle::kSizeDetailAskedMessage) {
+        OpenSizeDetail(static_cast<int>(m.wParam));
+        return 0;
+    }
+    if (m.id == wirebundle::kSizeChosenMessage || m.id == wirebundle::kSizeCancelledMessage) {
+        const auto* size = m.id == wirebundle::kSizeChosenMessage
+                               ? host::PointerFromParam<const std::wstring>(m.wParam)
+                               : nullptr;
+        CloseSizeDetail(static_cast<int>(m.lParam), size);
+        return 0;
+    }
     if (m.id == host::msg::kDestroy) {
+        m_sizeDetail.reset();
         if (owirebundle::OpenEditor() == &m_state)
             owirebundle::SetOpenEditor(nullptr);
         // The check dialog it owns goes with it.

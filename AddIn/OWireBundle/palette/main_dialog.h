@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AddIn/OWireBundle/commands/editor_state.h"
+#include "AddIn/WireBundle/common/dialogs/menu_edit.h"
 
 #include "host/ui/dialog.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class CDetailDlg;
 class CXTipComboBox;
 
 namespace host {
@@ -35,6 +37,8 @@ public:
     bool Modified() const { return m_modified; }
     // The row under the cursor (0 to 99), -1 for none.
     int CursorRow() const;
+    // The size-detail dialog open for a row's wire size; null when none is.
+    CDetailDlg* SizeDetail() const { return m_sizeDetail.get(); }
 
     // Writes the page shown, the type and the conduit place into the current pattern and the note
     // switches into the state; the drawing commands read them after this. A changed field, type
@@ -67,6 +71,11 @@ private:
     // The rows chosen in the import dialog, inserted from the row under the cursor.
     void ImportRows(int cursor);
     void EditListSettings();
+    // The size-detail dialog for the grid row's wire size: the open one brought up, else a new
+    // one made for the row and the type shown.
+    void OpenSizeDetail(int gridRow);
+    // Ends the size-detail dialog of the row: its size, when given, goes into the row's field.
+    void CloseSizeDetail(int gridRow, const std::wstring* size);
     void FillPatternList();
     void EnablePatternControls(bool enable);
     void SetCursorRow(int row);
@@ -100,6 +109,9 @@ private:
     int m_page = 0;
     bool m_modified = false;
     std::map<int, std::unique_ptr<CXTipComboBox>> m_rowLists;  // by control id
+    std::array<CMenuEdit, owirebundle::kPageRows> m_sizeEdits;  // the rows' wire sizes
+    std::unique_ptr<CDetailDlg> m_sizeDetail;
+    std::wstring m_systemFolder;
     std::array<host::StringList, 2> m_conduits;                // the trunk and general sizes
     bool m_listsTrunk = true;                                  // the type the lists show
 };

@@ -11,6 +11,7 @@
 #include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/pattern_import_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/size_detail_dialog.h"
 #include "AddIn/WireBundle/common/note_setting_dialog.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
 
@@ -24,6 +25,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 #include "host/ui/windows.h"
@@ -657,6 +659,45 @@ TEST_F(PatternEditorWindow, SelectAllTicksTheFilledRowsAndClearUnticksThemAll)
         EXPECT_FALSE(sheet.rows[row].checked) << row;
     EXPECT_FALSE(IsChecked(ids::RowControl(0, 0)));
     EXPECT_FALSE(m_editor.Modified());
+}
+
+}  // namespace
+
+namespace {
+
+// A row's wire-size menu asks for the size-detail dialog: one at a time; its OK puts the size it
+// built into that row's field and its cancel leaves the field; either way it goes.
+TEST_F(PatternEditorWindow, TheSizeDetailDialogFillsTheRowsWireSize)
+{
+    Open();
+    constexpr int kSize = 4;
+    (void)host::Send(m_editor.Handle(), wirebundle::kSizeDetailAskedMessage, 1);
+    CDetailDlg* detail = m_editor.SizeDetail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->Handle().IsVisible());
+    (void)host::Send(m_editor.Handle(), wirebundle::kSizeDetailAskedMessage, 1);
+    EXPECT_EQ(m_editor.SizeDetail(), detail) << "the open one is brought up";
+
+    (void)host::Send(detail->Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(host::kIdOk),
+                                      host::notify::kButtonClicked),
+                     detail->Item(host::kIdOk).AsLParam());
+    const std::wstring built = detail->SizeText();
+    host::PumpUntilIdle();
+    EXPECT_EQ(m_editor.SizeDetail(), nullptr);
+    EXPECT_FALSE(built.empty());
+    EXPECT_EQ(Field(1, kSize), built);
+
+    const std::wstring before = Field(2, kSize);
+    (void)host::Send(m_editor.Handle(), wirebundle::kSizeDetailAskedMessage, 2);
+    ASSERT_NE(m_editor.SizeDetail(), nullptr);
+    (void)host::Send(m_editor.SizeDetail()->Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(host::kIdCancel),
+                                      host::notify::kButtonClicked),
+                     m_editor.SizeDetail()->Item(host::kIdCancel).AsLParam());
+    host::PumpUntilIdle();
+    EXPECT_EQ(m_editor.SizeDetail(), nullptr);
+    EXPECT_EQ(Field(2, kSize), before);
 }
 
 }  // namespace
