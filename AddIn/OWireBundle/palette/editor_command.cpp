@@ -43,11 +43,17 @@ CMainDlg* PatternEditor()
 void DestroyPatternEditor()
 {
     EditorWindows& windows = Windows();
-    if (windows.set && windows.set->Handle().Exists())
-        (void)windows.set->Handle().Destroy();
+    DestroyPatternEditorSet();
     if (windows.editor && windows.editor->Handle().Exists())
         (void)windows.editor->Handle().Destroy();
     windows = EditorWindows{};
+}
+
+void DestroyPatternEditorSet()
+{
+    EditorWindows& windows = Windows();
+    if (windows.set && windows.set->Handle().Exists())
+        (void)windows.set->Handle().Destroy();
 }
 
 void PatternEditorCommand()

@@ -755,7 +755,17 @@ bool CMainDlg::OnButton(int id)
 
 void CMainDlg::OnDismiss()
 {
-    // The palette set's close box runs the close procedure; the window itself stays.
+    // Escape or the hidden cancel button: the editor closes with its palette set, unless the
+    // question about the changes is cancelled or the save it asked for fails.
+    if (!AskSave(L"データが変更されています。保存しますか？", true))
+        return;
+    RememberProject();
+    m_state.book.Clear();
+    m_modified = false;
+    m_closedThroughCancel = true;
+    owirebundle::DestroyPatternEditorSet();
+    if (Handle().Exists())
+        (void)Handle().Destroy();
 }
 
 host::LResult CMainDlg::OnMessage(host::Message& m)
@@ -788,8 +798,14 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
             StorePage();
             const int index =
                 static_cast<int>(host::Send(Item(ids::kPatternList), host::msg::kComboGetCurSel));
-            if (index >= 0 && index < m_state.book.Count()) {
-                (void)m_state.book.Choose(m_state.book.Sheets()[index].name);
+            if (index < 0 || index >= m_state.book.Count() ||
+                !m_state.book.Choose(m_state.book.Sheets()[index].name)) {
+                Notice(L"パターンデータを表示出来ません。", true);
+                return 0;
+            }
+            {
+                // A pattern chosen starts with no row ticked.
+                owirebundle::ClearAllChecks(*m_state.book.Current());
                 FillPatternList();
                 ShowPatternKind();
                 ShowPage(0);

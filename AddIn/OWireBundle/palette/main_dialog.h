@@ -35,6 +35,8 @@ public:
     const std::wstring& Project() const { return m_project; }
     int Page() const { return m_page; }
     bool Modified() const { return m_modified; }
+    // True once the editor closed through Escape or its cancel button.
+    bool ClosedThroughCancel() const { return m_closedThroughCancel; }
     // The row under the cursor (0 to 99), -1 for none.
     int CursorRow() const;
     // The size-detail dialog open for a row's wire size; null when none is.
@@ -108,6 +110,7 @@ private:
     std::wstring m_project;
     int m_page = 0;
     bool m_modified = false;
+    bool m_closedThroughCancel = false;
     std::map<int, std::unique_ptr<CXTipComboBox>> m_rowLists;  // by control id
     std::array<CMenuEdit, owirebundle::kPageRows> m_sizeEdits;  // the rows' wire sizes
     std::unique_ptr<CDetailDlg> m_sizeDetail;
@@ -123,4 +126,7 @@ CMainDlg* PatternEditor();
 void PatternEditorCommand();
 // Destroys the editor and its set (unload and the tests).
 void DestroyPatternEditor();
+// Destroys the window of the editor's palette set and keeps the objects, which the next
+// KX_OWIREBUNDLE or the unload frees: the editor's own cancel path calls it.
+void DestroyPatternEditorSet();
 }  // namespace owirebundle

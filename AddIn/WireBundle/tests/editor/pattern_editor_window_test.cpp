@@ -701,3 +701,54 @@ TEST_F(PatternEditorWindow, TheSizeDetailDialogFillsTheRowsWireSize)
 }
 
 }  // namespace
+
+namespace {
+
+// Escape (the cancel path) asks about changes with a cancel: Cancel keeps the editor, No closes
+// it, remembering the pattern, and it then answers no drawing command.
+TEST_F(PatternEditorWindow, TheCancelPathAsksThenClosesTheEditor)
+{
+    Open();
+    (void)m_editor.Item(ids::RowControl(0, 9)).SetText(L"memo");
+    const auto cancel = [&] {
+        (void)host::Send(m_editor.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(host::kIdCancel),
+                                          host::notify::kButtonClicked),
+                         0);
+    };
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdCancel});
+    cancel();
+    EXPECT_TRUE(m_editor.Handle().Exists());
+    EXPECT_FALSE(m_editor.ClosedThroughCancel());
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdNo});
+    cancel();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>(2, L"データが変更されています。保存しますか？")));
+    EXPECT_TRUE(m_editor.ClosedThroughCancel());
+    EXPECT_FALSE(m_editor.Handle().Exists());
+    EXPECT_EQ(owirebundle::OpenEditor(), nullptr);
+    EXPECT_EQ(wirebundle::ReadLastProject(m_projects).pattern, L"A");
+    std::vector<wirebundle::Pattern> read;
+    ASSERT_EQ(wirebundle::ReadPatternProject(m_projects, L"demo", read), 2);
+    EXPECT_EQ(read[0].rows[0].memo, L"") << "No leaves the file";
+}
+
+// A pattern chosen from the list starts with its ticks cleared.
+TEST_F(PatternEditorWindow, ChoosingAPatternClearsItsTicks)
+{
+    Open();
+    (void)host::Send(m_editor.Item(ids::RowControl(0, 0)), host::msg::kButtonSetCheck, 1);
+    m_editor.StorePage();
+    ASSERT_TRUE(Row(0).checked);
+    for (int index : {1, 0}) {
+        (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel,
+                         static_cast<host::WParam>(index));
+        (void)host::Send(
+            m_editor.Handle(), host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(ids::kPatternList), host::notify::kComboSelChange),
+            m_editor.Item(ids::kPatternList).AsLParam());
+    }
+    EXPECT_FALSE(Row(0).checked);
+    EXPECT_FALSE(IsChecked(ids::RowControl(0, 0)));
+}
+
+}  // namespace
