@@ -16,6 +16,7 @@
 #include <string>
 
 class CDetailDlg;
+class CPaletteDialog;
 class CXTipComboBox;
 
 namespace host {
@@ -33,6 +34,7 @@ public:
 
     const owirebundle::PatternEditorState& State() const { return m_state; }
     const std::wstring& Project() const { return m_project; }
+    const std::filesystem::path& ProjectFolder() const { return m_folder; }
     int Page() const { return m_page; }
     bool Modified() const { return m_modified; }
     // True once the editor closed through Escape or its cancel button.
@@ -120,8 +122,9 @@ private:
 };
 
 namespace owirebundle {
-// The editor once KX_OWIREBUNDLE made it; null before.
+// The editor once KX_OWIREBUNDLE made it, and its palette set; null before.
 CMainDlg* PatternEditor();
+CPaletteDialog* PatternEditorSet();
 // KX_OWIREBUNDLE: shows the editor, made and hosted in its palette set the first time.
 void PatternEditorCommand();
 // Destroys the editor and its set (unload and the tests).

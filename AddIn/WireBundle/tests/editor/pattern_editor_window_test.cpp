@@ -4,8 +4,9 @@
 // pattern refused deletion, new patterns and the pattern save-as through the name dialog, the
 // system-number search, a new project named at its first save, a missing project leaving the
 // controls disabled, the drawing buttons sending their commands, the type and conduit place
-// stored with the pattern, the note switches, rows taken from another pattern, the check and
-// list-settings dialogs, the other modules' commands, and closing with changes asking first.
+// stored with the pattern, the rows' lists, the note switches, ticking all rows and none, rows
+// taken from another pattern, the size-detail, check and list-settings dialogs, the other
+// modules' commands, and closing: with changes asking first, through Escape, with the palette set.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
 #include "AddIn/WireBundle/common/check_dialog.h"
@@ -14,6 +15,7 @@
 #include "AddIn/WireBundle/common/dialogs/size_detail_dialog.h"
 #include "AddIn/WireBundle/common/note_setting_dialog.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
+#include "hostutil/palette_dialog.h"
 
 #include "host/base/profile.h"
 #include "host/editor/document.h"
@@ -29,6 +31,8 @@
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 #include "host/ui/windows.h"
+
+#include <fstream>
 
 namespace {
 
@@ -749,6 +753,32 @@ TEST_F(PatternEditorWindow, ChoosingAPatternClearsItsTicks)
     }
     EXPECT_FALSE(Row(0).checked);
     EXPECT_FALSE(IsChecked(ids::RowControl(0, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+// Closing KX_OWIREBUNDLE's palette set runs the close procedure, remembers the set's state
+// beside the last project and closes the editor with it.
+TEST_F(PatternEditorWindow, ClosingThePaletteSetRemembersItsStateAndClosesTheEditor)
+{
+    const fs::path last = m_projects / "LastProj.ini";
+    std::ofstream(last, std::ios::binary) << "[ORMUND_WIREBUNDLE]\r\nNAME=demo\r\nPATTERN=B\r\n";
+    owirebundle::PatternEditorCommand();
+    CPaletteDialog* set = owirebundle::PatternEditorSet();
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(owirebundle::PatternEditor(), nullptr);
+    EXPECT_EQ(owirebundle::OpenEditor()->CurrentSheet()->name, L"B");
+    (void)set->Close();
+    host::PumpUntilIdle();
+    EXPECT_EQ(host::ReadProfileString(last, L"ORMUND_WIREBUNDLE", L"AUTOROLLUP", L""), L"OFF");
+    EXPECT_EQ(host::ReadProfileString(last, L"ORMUND_WIREBUNDLE", L"OPACITY", L""), L"100");
+    EXPECT_EQ(wirebundle::ReadLastProject(m_projects).pattern, L"B");
+    EXPECT_FALSE(owirebundle::PatternEditor()->Handle().Exists());
+    EXPECT_EQ(owirebundle::OpenEditor(), nullptr);
+    EXPECT_TRUE(BoxTexts().empty()) << "nothing changed, nothing asked";
+    owirebundle::DestroyPatternEditor();
 }
 
 }  // namespace
