@@ -5,6 +5,7 @@
 // other modules, and closing.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 
+#include "AddIn/OWireBundle/commands/panel_numbers.h"
 #include "AddIn/OWireBundle/editor/row_operations.h"
 #include "AddIn/OWireBundle/editor/row_queries.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
@@ -24,6 +25,8 @@
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/base/text.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialogs.h"
@@ -120,8 +123,13 @@ bool CMainDlg::OnInit()
     m_state.listSettings = wirebundle::ReadListSettings(wirebundle::WireToolIniPath(KXCE_INIFILE));
     m_conduits[0] = wirebundle::ReadConduitSizes(lists / host::ToPath(L"幹線/管路材サイズ.dat"));
     m_conduits[1] = wirebundle::ReadConduitSizes(lists / host::ToPath(L"一般/管路材サイズ.dat"));
-    BindRowLists(wirebundle::ReadEntries(lists / host::ToPath(L"系統番号.dat")),
-                 wirebundle::ReadEntries(lists / host::ToPath(L"盤・負荷名称.dat")));
+    // The panel lists start with the part numbers of the drawing's panels.
+    host::StringList panels;
+    if (host::Document* document = host::DocumentManager::Get().Current())
+        (void)owirebundle::CollectPanelPartNumbers(document->GetDatabase(), panels);
+    for (std::wstring& name : wirebundle::ReadEntries(lists / host::ToPath(L"盤・負荷名称.dat")))
+        panels.push_back(std::move(name));
+    BindRowLists(wirebundle::ReadEntries(lists / host::ToPath(L"系統番号.dat")), panels);
     for (int r = 0; r < owirebundle::kPageRows; ++r)
         if (m_sizeEdits[static_cast<std::size_t>(r)].Bind(Item(ids::RowControl(r, kSizeField))))
             m_sizeEdits[static_cast<std::size_t>(r)].SetOwner(this, r);

@@ -7,6 +7,7 @@
 // stored with the pattern, the rows' lists, the note switches, ticking all rows and none, rows
 // taken from another pattern, the size-detail, check and list-settings dialogs, the other
 // modules' commands, and closing: with changes asking first, through Escape, with the palette set.
+#include "AddIn/OWireBundle/commands/panel_numbers.h"
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
 #include "AddIn/WireBundle/common/check_dialog.h"
@@ -779,6 +780,34 @@ TEST_F(PatternEditorWindow, ClosingThePaletteSetRemembersItsStateAndClosesTheEdi
     EXPECT_EQ(owirebundle::OpenEditor(), nullptr);
     EXPECT_TRUE(BoxTexts().empty()) << "nothing changed, nothing asked";
     owirebundle::DestroyPatternEditor();
+}
+
+}  // namespace
+
+namespace {
+
+// The panel lists start with the drawing's panels, each part number once, before the data list's
+// names; a wiring piece's S001 is no panel.
+TEST_F(PatternEditorWindow, ThePanelListsStartWithTheDrawingsPanelNumbers)
+{
+    (void)Piece(L"KK-PANEL", 0, 500, {{L"S001", L"P-9"}}, 0);
+    (void)Piece(L"KK-PANEL", 200, 500, {{L"S001", L"P-9"}}, 0);
+    (void)Piece(L"KK-PANEL", 400, 500, {{L"S001", L"P-1"}}, 0);
+    (void)Piece(L"KK-PANEL", 600, 500, {{L"S001", L""}}, 0);
+    (void)Piece(L"RT-001", 800, 500, {{L"S001", L"W-1"}}, 3);
+    host::StringList numbers;
+    EXPECT_EQ(owirebundle::CollectPanelPartNumbers(Db(), numbers), 2);
+    EXPECT_EQ(numbers, (host::StringList{L"P-9", L"P-1"}));
+    Open();
+    EXPECT_EQ(ListItems(m_editor, 0, 3),
+              (std::vector<std::wstring>{L"", L"P-9", L"P-1", L"P-1", L"P-2", L"P-3"}));
+}
+
+TEST_F(PatternEditorWindow, ADrawingWithoutPartsHasNoPanelNumbers)
+{
+    host::StringList numbers{L"stale"};
+    EXPECT_EQ(owirebundle::CollectPanelPartNumbers(Db(), numbers), -1);
+    EXPECT_TRUE(numbers.empty());
 }
 
 }  // namespace
