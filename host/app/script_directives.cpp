@@ -346,6 +346,16 @@ Result<ScriptAction> ParseUi(Arguments& args)
             return state.error();
         ui.verb = UiVerb::Check;
         ui.value = *state;
+        if (args.TakeKeyword(L"row")) {
+            if (args.Peek() != nullptr && args.Peek()->quoted) {
+                ui.row = args.Take().text;
+            } else {
+                auto row = args.Integer(0, INT32_MAX, L"a row index like 3 or a text like \"Row\"");
+                if (!row)
+                    return row.error();
+                ui.row = *row;
+            }
+        }
     } else if (const bool select = args.TakeKeyword(L"select");
                select || args.TakeKeyword(L"dblclick")) {
         ui.verb = select ? UiVerb::Select : UiVerb::DoubleClick;

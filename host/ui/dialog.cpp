@@ -18,6 +18,7 @@
 #include "host/ui/transcript.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -421,6 +422,16 @@ bool TakesTypedText(WindowHandle control)
            (control.Style() & style::kComboTypeMask) != style::kComboDropList;
 }
 
+// The list row a check names, as a select takes it; none when it names no row.
+std::optional<UserValue> RowOf(const UiAction& action)
+{
+    if (const int* index = std::get_if<int>(&action.row))
+        return UserValue(*index);
+    if (const auto* text = std::get_if<std::wstring>(&action.row))
+        return UserValue(*text);
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool detail::ActOnControl(WindowHandle control, const UiAction& action)
@@ -445,6 +456,10 @@ bool detail::ActOnControl(WindowHandle control, const UiAction& action)
             done = Send(control, msg::kUserClick);
             break;
         case UiVerb::Check: {
+            // A row's box is ticked as a click on it ticks it: the click focuses the row first.
+            if (const std::optional<UserValue> row = RowOf(action))
+                if (Send(control, msg::kUserSelect, 0, LParamFromPointer(&*row)) == 0)
+                    break;
             const int* state = std::get_if<int>(&action.value);
             done = Send(control, msg::kUserCheck, static_cast<WParam>(state ? *state : kChecked));
             break;

@@ -102,7 +102,9 @@ enum class UiVerb { Set, Click, Check, Select, DoubleClick, Close, DropDown, Rig
 // by id or by its text. value: Set the text; Check 0, 1 or 2; Select and DoubleClick an index or
 // an item text;
 // Close kIdOk or kIdCancel; Click, DropDown (a split button's drop-down part) and RightClick (the
-// context-menu request of a click with the right button in the control's middle) none.
+// context-menu request of a click with the right button in the control's middle) none. row: for
+// Check on a list with check boxes, the row (index or text) whose box is ticked; none for the
+// control's own check or the focused row's.
 struct UiAction {
     std::wstring windowCaption{};
     int windowId = 0;
@@ -110,6 +112,7 @@ struct UiAction {
     std::wstring controlText{};
     UiVerb verb = UiVerb::Click;
     std::variant<std::monostate, int, std::wstring> value{};
+    std::variant<std::monostate, int, std::wstring> row{};
 };
 
 // The answer to the next menu: an item by command id or by text, or cancel.

@@ -8,7 +8,12 @@ supply duct 400 x 300 at 2700 from (2000,6500) to (7000,6500), one straight piec
 and height notes. The frame is then remade with the sample project P1 as the default project.
 Last, written in with ezdxf as the main plug-in's equipment placement leaves it: a pump block
 KK-PUMP-01 at (9500,4000) with eight attributes, of which the 2nd, 5th and 7th (flow, power,
-pressure) are flagged for display, and the _DOT block a dot-headed leader uses.
+pressure) are flagged for display, and the _DOT block a dot-headed leader uses. Then four
+電灯 wiring pieces, 1000 long each and not joined, along y = 3600 from x = 2000, 3500, 5000 and
+6500, as the wiring tools leave a piece with a wire-count mark: the symbol's strokes in the piece's
+block on the wire-size layer _KX_配線サイズ at the piece's middle, a text above them there, and
+KX_WIREJOSU naming the symbol and its scale. Marked J3 with EM, J3 with LD, J2 with EM; the
+fourth has no mark.
 
 Usage: make_tools_route.py HOSTCAD BUILD_DIR [OUT.dxf]
   HOSTCAD    build/run/host/app/hostcad (./kx run builds it)
@@ -39,6 +44,18 @@ PUMP_ATTRIBUTES = [
     "SPRS|300|0|1|7|1|",
     "SNOTE|memo|0|2|8|0|",
 ]
+
+WIRING_LAYER = "E-電灯"
+WIRING_LINK = "3|\\配線\\電気\\電灯コンセント|0|"
+MARK_LAYER = "_KX_配線サイズ"
+# (start, symbol, text): None for a piece without a mark.
+WIRING_PIECES = [((2000.0, 3600.0), "J3", "EM"), ((3500.0, 3600.0), "J3", "LD"),
+                 ((5000.0, 3600.0), "J2", "EM"), ((6500.0, 3600.0), None, None)]
+WIRING_LENGTH = 1000.0
+# The symbols' strokes as System/配線条数/J2.dxf and J3.dxf draw them on their layer "1".
+STROKE_RISE = 129.9038105676658
+SYMBOL_STROKES = {"J2": [-125.0, -25.0], "J3": [-175.0, -75.0, 25.0]}
+
 
 ROUTES = """\
 @load Tarvo.arx
@@ -72,7 +89,8 @@ KX_VIEW_DUCT
 
 
 def add_pump(path: str) -> None:
-    """The pump with its attributes and the _DOT block, written into the drawing at path."""
+    """The pump with its attributes, the _DOT block and the marked wiring, written into the
+    drawing at path."""
     import ezdxf  # Debian's python3-ezdxf, as the example checks use
 
     doc = ezdxf.readfile(path)
@@ -94,9 +112,50 @@ def add_pump(path: str) -> None:
         insert = msp.add_blockref(PUMP_BLOCK, PUMP_AT)
         insert.set_xdata("KX_LINK", [(1000, "1"), (1000, "0"), (1000, "0")])
         insert.set_xdata("KX_ATTR", [(1000, text) for text in PUMP_ATTRIBUTES])
+    if not any(e.dxftype() == "INSERT" and e.has_xdata("KX_WIREJOSU") for e in msp):
+        add_wiring(doc)
     scratch = Path(path).with_suffix(".tmp.dxf")
     doc.saveas(scratch)
     scratch.replace(path)
+
+
+def add_wiring(doc) -> None:
+    """The four wiring pieces along y = 3600, marked as the wiring tools mark them."""
+    from ezdxf.enums import TextEntityAlignment
+    from make_pickup_plan import CONNECT, LENGTH, attribute_records
+
+    if WIRING_LAYER not in doc.layers:
+        doc.layers.add(WIRING_LAYER, color=6)
+    for app in ("KX_WIREJOSU", "KX_JOSU_INDEX", "KX_ELEMENT"):
+        if app not in doc.appids:
+            doc.appids.new(app)
+    msp = doc.modelspace()
+    for start, symbol, text in WIRING_PIECES:
+        block = doc.blocks.new_anonymous_block("U")
+        block.block_record.set_xdata("KX_ELEMENT", [(1000, "RT-WIRE")])
+        block.add_line((0, 0), (WIRING_LENGTH, 0), dxfattribs={"layer": WIRING_LAYER})
+        for p in ((0, 0), (WIRING_LENGTH, 0)):
+            block.add_point(p, dxfattribs={"layer": CONNECT})
+            block.add_point(p, dxfattribs={"layer": LENGTH})
+        middle = WIRING_LENGTH / 2
+        if symbol is not None:
+            index = [(1000, "1"), (1000, "0"), (1000, "1"), (1000, "0"), (1000, "0"),
+                     (1010, (middle, 0.0, 0.0))]
+            for left in SYMBOL_STROKES[symbol]:
+                stroke = block.add_line((middle + left, -STROKE_RISE),
+                                        (middle + left + 150.0, STROKE_RISE),
+                                        dxfattribs={"layer": MARK_LAYER})
+                stroke.set_xdata("KX_JOSU_INDEX", index)
+            note = block.add_text(text, height=150.0, dxfattribs={"layer": MARK_LAYER})
+            note.set_placement((middle, STROKE_RISE + 80.0),
+                               align=TextEntityAlignment.BOTTOM_CENTER)
+            note.set_xdata("KX_JOSU_INDEX", index)
+        piece = msp.add_blockref(block.name, start, dxfattribs={"layer": WIRING_LAYER})
+        piece.set_xdata("KX_LINK", [(1000, WIRING_LINK), (1000, "link")])
+        piece.set_xdata("KX_ATTR", attribute_records(
+            "RT-WIRE", [("S401", "2750"), ("S304", str(round(WIRING_LENGTH)))]))
+        if symbol is not None:
+            piece.set_xdata("KX_WIREJOSU", [(1000, symbol), (1000, "1.0")])
 
 
 def main(hostcad: str, build_dir: str, out: str) -> int:

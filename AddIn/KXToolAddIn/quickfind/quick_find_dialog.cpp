@@ -1,15 +1,21 @@
 #include "AddIn/KXToolAddIn/quickfind/quick_find_dialog.h"
 
 #include "AddIn/KXToolAddIn/quickfind/josu_list.h"
+#include "AddIn/KXToolAddIn/quickfind/symbol_preview.h"
+#include "AddIn/shared/wire_count_symbols.h"
 
+#include "host/base/paths.h"
 #include "host/ui/aci_colors.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
+#include "host/ui/icon.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
 #include <cwchar>
+#include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -38,7 +44,8 @@ host::DialogTemplate QuickFindTemplate()
                        L"記号：",
                        {10, 176, 44, 186},
                        kButtonAutoCheckBox | kTabStop});
-    t.items.push_back({ids::kSymbol, L"Button", L"", {46, 171, 106, 193}, kTabStop});
+    t.items.push_back(
+        {ids::kSymbol, L"Button", L"", {46, 171, 106, 193}, kButtonBitmap | kTabStop});
     t.items.push_back({ids::kSymbolOp, L"ComboBox", L"", {0, 0, 30, 40}, kComboDropList});
     t.items.push_back({ids::kUseText,
                        L"Button",
@@ -75,7 +82,11 @@ CQuickFind::CQuickFind(std::vector<kxtool::FindRow> rows, const kxtool::TableRow
 {
 }
 
-CQuickFind::~CQuickFind() = default;
+CQuickFind::~CQuickFind()
+{
+    // The button never owned its picture; it went with the dialog's windows.
+    (void)host::DestroyIcon(m_symbolPicture);
+}
 
 bool CQuickFind::OnInit()
 {
@@ -153,6 +164,8 @@ void CQuickFind::InitWiring()
     (void)Item(ids::kText).SetText(m_wiring.text);
     m_symbol = m_wiring.symbol;
     (void)Item(ids::kSymbol).SetText(m_symbol);
+    if (!m_symbol.empty())
+        ShowSymbol(m_symbol + L".dxf");
     Expand(!m_wiring.symbol.empty() || !m_wiring.text.empty());
 }
 
@@ -179,8 +192,27 @@ void CQuickFind::ChooseSymbol()
     const std::size_t dot = file.rfind(L'.');
     m_symbol = dot == std::wstring::npos ? file : file.substr(0, dot);
     (void)Item(kxtool::find_ids::kSymbol).SetText(m_symbol);
+    ShowSymbol(file);
     if (!m_useSymbol.Handle().IsNull())
         m_useSymbol.SetCheck(host::kChecked);
+}
+
+void CQuickFind::ShowSymbol(const std::wstring& file)
+{
+    // The name stays the button's text: it shows when the symbol gives no picture.
+    host::Button button;
+    if (!button.Bind(Item(kxtool::find_ids::kSymbol)))
+        return;
+    const host::RectPx placed = button.Handle().PlacedRect();
+    const std::filesystem::path path =
+        host::NormalizePath(kxaddin::WireCountSymbolFolder() + L"\\" + file);
+    host::IconHandle picture = host::kNoIcon;
+    if (auto preview = kxtool::WireCountSymbolPreview(path, button.Handle(),
+                                                      {placed.Width(), placed.Height()}))
+        picture = host::CreateIconFromImage(preview->image);
+    (void)button.SetImage(picture);
+    button.Unbind();
+    (void)host::DestroyIcon(std::exchange(m_symbolPicture, picture));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
+#include "host/ui/icon.h"
 
 #include <vector>
 
@@ -74,12 +75,16 @@ private:
     void InitWiring();
     void Expand(bool expanded);
     void ChooseSymbol();
+    // Sets the preview of the symbol file (name with extension, in the symbol folder) on the
+    // symbol button, or no picture when it gives none.
+    void ShowSymbol(const std::wstring& file);
 
     std::vector<kxtool::FindRow> m_rows;
     const kxtool::TableRows& m_parameters;
     std::vector<kxtool::FindCondition>& m_conditions;
     kxtool::WiringStart m_wiring;
     std::wstring m_symbol;
+    host::IconHandle m_symbolPicture = host::kNoIcon;  // the symbol button's, owned here
     bool m_expanded = false;
     CExListCtrl m_list;
     // The lower part's controls, bound for the dialog's life.

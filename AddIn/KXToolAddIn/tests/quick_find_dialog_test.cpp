@@ -3,8 +3,16 @@
 #include "AddIn/KXToolAddIn/quickfind/quick_find_dialog.h"
 
 #include "AddIn/KXToolAddIn/tests/tool_fixture.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/paths.h"
+#include "host/base/profile.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/ui/button.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
@@ -15,6 +23,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -166,6 +176,48 @@ TEST_F(QuickFindDialogTest, TheArrowFoldsTheLowerPartAndWithoutPickUpItIsHidden)
     });
     EXPECT_TRUE(hidden);
     EXPECT_TRUE(plain.conditions.empty());
+}
+
+// A sample's symbol found in the symbol folder shows as its picture on the symbol button; one
+// the folder lacks leaves the button with its name only.
+TEST_F(QuickFindDialogTest, TheSymbolButtonShowsTheSymbolsPicture)
+{
+    namespace ids = kxtool::find_ids;
+    const fs::path folder = m_root / "System" / host::ToPath(L"配線条数");
+    fs::create_directories(folder);
+    const fs::path mainFile = m_root / "main.ini";
+    ASSERT_TRUE(host::WriteProfileString(mainFile, L"環境設定", L"ｼｽﾃﾑ",
+                                         host::PathToText(m_root / "System")));
+    KxComn_SetIniFile(host::PathToText(mainFile).c_str());
+    {
+        host::Database db = host::Database::CreateDefault();
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        auto stroke =
+            std::make_unique<host::Line>(host::Point3d(-75, -130, 0), host::Point3d(75, 130, 0));
+        (void)stroke->SetLayer(L"1");
+        ASSERT_TRUE(space->AppendEntity(std::move(stroke)));
+        space.Close();
+        ASSERT_TRUE(host::dxf::Write(db, folder / "J3.dxf"));
+    }
+    const fs::path picture = m_root / "quick_find_symbol.png";
+    std::vector<std::pair<std::wstring, bool>> shown;
+    for (const wchar_t* symbol : {L"J3", L"J9"}) {
+        (void)Open(
+            [&](CQuickFind& find) {
+                host::Button button;
+                ASSERT_TRUE(button.Bind(find.Item(ids::kSymbol)));
+                shown.emplace_back(button.Handle().Text(), button.Image() != host::kNoIcon);
+                button.Unbind();
+                if (shown.size() == 1)
+                    EXPECT_EQ(host::RenderWindowToPng(find.Handle(), host::PathToText(picture)),
+                              host::Status::Ok);
+                Press(host::kIdCancel);
+            },
+            {true, L"EM", symbol, {}, L""});
+    }
+    KxComn_SetIniFile(L"");
+    EXPECT_EQ(shown, (std::vector<std::pair<std::wstring, bool>>{{L"J3", true}, {L"J9", false}}));
+    EXPECT_FALSE(fs::exists(folder / "tmp.dxf"));
 }
 
 }  // namespace

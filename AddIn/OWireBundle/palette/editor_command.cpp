@@ -1,6 +1,7 @@
 // KX_OWIREBUNDLE: the pattern editor made once, hosted in the palette set "複数配線", and shown
 // again by later calls; the set's close query runs the editor's close procedure.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
+#include "AddIn/WireBundle/common/files/pattern_project.h"
 #include "hostutil/palette_dialog.h"
 
 #include "host/editor/command_line.h"
@@ -27,10 +28,20 @@ EditorWindows& Windows()
     return windows;
 }
 
+// The host's palette sets are drawn opaque.
+constexpr int kOpaquePercent = 100;
+
 bool QueryClose()
 {
     CMainDlg* editor = PatternEditor();
-    return editor == nullptr || editor->CloseProcedure();
+    if (editor == nullptr)
+        return true;
+    const bool closes = editor->CloseProcedure();
+    // The set's state is remembered beside the last project for the next opening.
+    if (closes && Windows().set && !editor->ProjectFolder().empty())
+        (void)wirebundle::WriteLastPaletteState(editor->ProjectFolder(),
+                                                Windows().set->GetAutoRollup(), kOpaquePercent);
+    return closes;
 }
 
 }  // namespace
@@ -40,14 +51,25 @@ CMainDlg* PatternEditor()
     return Windows().editor.get();
 }
 
+CPaletteDialog* PatternEditorSet()
+{
+    return Windows().set.get();
+}
+
 void DestroyPatternEditor()
+{
+    EditorWindows& windows = Windows();
+    DestroyPatternEditorSet();
+    if (windows.editor && windows.editor->Handle().Exists())
+        (void)windows.editor->Handle().Destroy();
+    windows = EditorWindows{};
+}
+
+void DestroyPatternEditorSet()
 {
     EditorWindows& windows = Windows();
     if (windows.set && windows.set->Handle().Exists())
         (void)windows.set->Handle().Destroy();
-    if (windows.editor && windows.editor->Handle().Exists())
-        (void)windows.editor->Handle().Destroy();
-    windows = EditorWindows{};
 }
 
 void PatternEditorCommand()

@@ -1,23 +1,32 @@
 // The pattern editor's window: the remembered project opened at its start, the page shown and
-// stored, the row buttons, paging, the pattern list with new patterns and the pattern save-as,
-// saving, the drawing commands and closing.
+// stored with the pattern's type and conduit place, the row buttons, paging, rows taken from
+// another pattern, the pattern list with new patterns and the pattern save-as, saving, the
+// drawing commands with the note switches, the check and list-settings dialogs, the commands of
+// other modules, and closing.
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 
+#include "AddIn/OWireBundle/commands/panel_numbers.h"
 #include "AddIn/OWireBundle/editor/row_operations.h"
 #include "AddIn/OWireBundle/editor/row_queries.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
+#include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/pattern_import_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/size_detail_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/project_list_dialog.h"
 #include "AddIn/WireBundle/common/files/data_lists.h"
 #include "AddIn/WireBundle/common/note_setting_dialog.h"
 #include "AddIn/WireBundle/common/wire_tool_settings.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/ui/tip_combo_box.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/base/text.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialogs.h"
@@ -40,6 +49,46 @@ std::wstring& TextField(wirebundle::PatternRow& row, int field)
     std::wstring* fields[] = {nullptr,     &row.kouji,  &row.keitou, &row.ban, &row.hsize1,
                               &row.hsize2, &row.hsize3, &row.hsize4, nullptr,  &row.memo};
     return *fields[field];
+}
+
+constexpr int kSizeField = 4;  // the wire size, a field with the size-detail menu
+constexpr int kPlaceBoxes[] = {ids::kPlaceIndoor, ids::kPlaceOutdoor, ids::kPlaceUnderground};
+
+bool Checked(host::WindowHandle box)
+{
+    return host::Send(box, host::msg::kButtonGetCheck) == 1;
+}
+
+void SetChecked(host::WindowHandle box, bool checked)
+{
+    (void)host::Send(box, host::msg::kButtonSetCheck, checked ? 1 : 0);
+}
+
+// Shows value in a row's list: the selection cleared (a drop list's empty first entry chosen),
+// then the value chosen, added to the list first when the list lacks it. The text stays as
+// given: the list's look-up ignores case.
+void ShowInList(host::ComboBox& combo, const std::wstring& value, bool dropList)
+{
+    (void)combo.SetSelection(dropList ? 0 : -1);
+    if (!value.empty()) {
+        int index = combo.FindStringExact(-1, value);
+        if (index < 0)
+            index = combo.AddString(value);
+        (void)combo.SetSelection(index);
+    }
+    if (!dropList)
+        (void)combo.Handle().SetText(value);
+}
+
+// Fills a row's list with an empty first entry and the entries, keeping the text it showed.
+void RefillList(host::ComboBox& combo, const host::StringList& entries, bool dropList)
+{
+    const std::wstring shown = combo.Handle().Text();
+    combo.ResetContent();
+    (void)combo.AddString(L"");
+    for (const std::wstring& entry : entries)
+        (void)combo.AddString(entry);
+    ShowInList(combo, shown, dropList);
 }
 
 }  // namespace
@@ -66,11 +115,27 @@ bool CMainDlg::OnInit()
 {
     const std::wstring system =
         host::ReadProfileString(KXCE_INIFILE, L"環境設定", L"ｼｽﾃﾑ", L"", 260);
+    m_systemFolder = system;
     m_folder = wirebundle::PatternProjectFolder(system);
     const std::filesystem::path lists = host::NormalizePath(system) / host::ToPath(L"複数配線");
     m_state.trunkItems = wirebundle::ReadWorkItems(lists / host::ToPath(L"幹線/工事項目.dat"));
     m_state.generalItems = wirebundle::ReadWorkItems(lists / host::ToPath(L"一般/工事項目.dat"));
     m_state.listSettings = wirebundle::ReadListSettings(wirebundle::WireToolIniPath(KXCE_INIFILE));
+    m_conduits[0] = wirebundle::ReadConduitSizes(lists / host::ToPath(L"幹線/管路材サイズ.dat"));
+    m_conduits[1] = wirebundle::ReadConduitSizes(lists / host::ToPath(L"一般/管路材サイズ.dat"));
+    // The panel lists start with the part numbers of the drawing's panels.
+    host::StringList panels;
+    if (host::Document* document = host::DocumentManager::Get().Current())
+        (void)owirebundle::CollectPanelPartNumbers(document->GetDatabase(), panels);
+    for (std::wstring& name : wirebundle::ReadEntries(lists / host::ToPath(L"盤・負荷名称.dat")))
+        panels.push_back(std::move(name));
+    BindRowLists(wirebundle::ReadEntries(lists / host::ToPath(L"系統番号.dat")), panels);
+    for (int r = 0; r < owirebundle::kPageRows; ++r)
+        if (m_sizeEdits[static_cast<std::size_t>(r)].Bind(Item(ids::RowControl(r, kSizeField))))
+            m_sizeEdits[static_cast<std::size_t>(r)].SetOwner(this, r);
+    SetChecked(Item(ids::kTypeTrunk), true);
+    SetChecked(Item(ids::kNoteSize), true);
+    SetChecked(Item(ids::kNoteCategory), true);
     const wirebundle::LastProject last = wirebundle::ReadLastProject(m_folder);
     OpenProject(last.name, last.pattern);
     owirebundle::SetOpenEditor(&m_state);
@@ -92,6 +157,7 @@ void CMainDlg::OpenProject(const std::wstring& name, const std::wstring& pattern
     (void)Item(ids::kProjectName).SetText(m_project);
     EnablePatternControls(m_state.book.Current() != nullptr);
     FillPatternList();
+    ShowPatternKind();
     ShowPage(0);
     SetCursorRow(0);
     m_modified = false;
@@ -99,10 +165,13 @@ void CMainDlg::OpenProject(const std::wstring& name, const std::wstring& pattern
 
 void CMainDlg::EnablePatternControls(bool enable)
 {
-    for (int id : {ids::kNewProject, ids::kSearchText, ids::kSearch, ids::kPatternList,
-                   ids::kSaveAs, ids::kDeletePattern, ids::kPreviousPage, ids::kNextPage,
-                   ids::kRowUp, ids::kRowDown, ids::kInsertRow, ids::kDeleteRow, ids::kSave,
-                   ids::kAutoSet, ids::kManualSet, ids::kDrawNote, ids::kLocate, ids::kList})
+    for (int id : {ids::kNewProject,  ids::kSearchText,    ids::kSearch,       ids::kPatternList,
+                   ids::kSaveAs,      ids::kDeletePattern, ids::kPreviousPage, ids::kNextPage,
+                   ids::kRowUp,       ids::kRowDown,       ids::kInsertRow,    ids::kDeleteRow,
+                   ids::kSave,        ids::kAutoSet,       ids::kManualSet,    ids::kDrawNote,
+                   ids::kLocate,      ids::kList,          ids::kImport,       ids::kCheckAll,
+                   ids::kClearChecks, ids::kTypeTrunk,     ids::kTypeGeneral,  ids::kCheck,
+                   ids::kNoteTrunk,   ids::kNoteSize,      ids::kNoteCategory})
         (void)Item(id).Enable(enable);
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         (void)Item(ids::RowCursor(r)).Enable(enable);
@@ -134,18 +203,90 @@ void CMainDlg::ShowPage(int page)
                          row.checked ? 1 : 0);
         (void)host::Send(Item(ids::RowControl(r, ids::kRackField)), host::msg::kButtonSetCheck,
                          row.fields.onRack != 0 ? 1 : 0);
-        for (int f = 1; f < ids::kFieldsPerRow; ++f)
-            if (f != ids::kRackField)
+        for (int f = 1; f < ids::kFieldsPerRow; ++f) {
+            if (f == ids::kRackField)
+                continue;
+            if (host::ComboBox* list = RowList(r, f))
+                ShowInList(*list, TextField(row.fields, f), f == ids::kWorkItemField);
+            else
                 (void)Item(ids::RowControl(r, f)).SetText(TextField(row.fields, f));
+        }
     }
     (void)Item(ids::kPageGroup).SetText(host::Format(L"Page:%d", page + 1));
 }
 
+void CMainDlg::ShowPatternKind()
+{
+    const owirebundle::PatternSheet* sheet = m_state.book.Current();
+    if (sheet == nullptr)
+        return;
+    if (sheet->trunk != m_listsTrunk)
+        FillTypeLists(sheet->trunk);
+    SetChecked(Item(ids::kTypeTrunk), sheet->trunk);
+    SetChecked(Item(ids::kTypeGeneral), !sheet->trunk);
+    for (int place = 1; place <= 3; ++place)
+        SetChecked(Item(kPlaceBoxes[place - 1]), sheet->pipeSel == place);
+}
+
+void CMainDlg::BindRowLists(const host::StringList& systemNumbers, const host::StringList& panels)
+{
+    m_rowLists.clear();
+    for (int r = 0; r < owirebundle::kPageRows; ++r)
+        for (int f = 1; f < ids::kFieldsPerRow; ++f) {
+            if (!ids::IsListField(f))
+                continue;
+            auto list = std::make_unique<CXTipComboBox>();
+            list->SetDigitAllowance(true);
+            if (!list->Bind(Item(ids::RowControl(r, f))))
+                continue;
+            if (f == 2 || f == 3)
+                RefillList(*list, f == 2 ? systemNumbers : panels, false);
+            m_rowLists[ids::RowControl(r, f)] = std::move(list);
+        }
+    FillTypeLists(true);
+}
+
+host::ComboBox* CMainDlg::RowList(int gridRow, int field)
+{
+    const auto found = m_rowLists.find(ids::RowControl(gridRow, field));
+    return found == m_rowLists.end() ? nullptr : found->second.get();
+}
+
+void CMainDlg::FillTypeLists(bool trunk)
+{
+    // A general pattern takes the general work items when there are any.
+    const wirebundle::WorkItems& items =
+        trunk || m_state.generalItems.names.empty() ? m_state.trunkItems : m_state.generalItems;
+    for (int r = 0; r < owirebundle::kPageRows; ++r)
+        for (int f = 1; f < ids::kFieldsPerRow; ++f)
+            if (host::ComboBox* list = RowList(r, f); list != nullptr && f != 2 && f != 3)
+                RefillList(*list,
+                           f == ids::kWorkItemField ? items.names : m_conduits[trunk ? 0 : 1],
+                           f == ids::kWorkItemField);
+    m_listsTrunk = trunk;
+}
+
+int CMainDlg::PlaceShown() const
+{
+    for (int place = 1; place <= 3; ++place)
+        if (Checked(Item(kPlaceBoxes[place - 1])))
+            return place;
+    return 0;
+}
+
 void CMainDlg::StorePage()
 {
+    m_state.switches = {Checked(Item(ids::kNoteTrunk)), Checked(Item(ids::kNoteSize)),
+                        Checked(Item(ids::kNoteCategory))};
     owirebundle::PatternSheet* sheet = m_state.book.Current();
     if (sheet == nullptr)
         return;
+    const bool trunk = !Checked(Item(ids::kTypeGeneral));
+    const int place = PlaceShown();
+    if ((trunk != sheet->trunk || place != sheet->pipeSel) && !sheet->IsSearchResult())
+        m_modified = true;
+    sheet->trunk = trunk;
+    sheet->pipeSel = place;
     for (int r = 0; r < owirebundle::kPageRows; ++r) {
         owirebundle::SheetRow& row = sheet->rows[m_page * owirebundle::kPageRows + r];
         const owirebundle::SheetRow before = row;
@@ -319,6 +460,7 @@ void CMainDlg::SearchSystemNumber()
             owirebundle::SearchSystemNumber(*sheet, text)) {
         m_state.book.PlaceSearchResult(std::move(*found));
         FillPatternList();
+        ShowPatternKind();
         ShowPage(0);
         SetCursorRow(0);
     }
@@ -381,11 +523,90 @@ bool CMainDlg::AnyRowTicked()
     return false;
 }
 
-void CMainDlg::Send(const wchar_t* command)
+void CMainDlg::Send(const wchar_t* command, bool activate)
 {
     // The command reads the current pattern through the editor link: the page shown goes in first.
     StorePage();
-    (void)ApiComn_sendCommand(command, true, true, false);
+    (void)ApiComn_sendCommand(command, true, activate, false);
+}
+
+void CMainDlg::ImportRows(int cursor)
+{
+    owirebundle::PatternSheet* sheet = m_state.book.Current();
+    if (sheet == nullptr)
+        return;
+    if (cursor < 0) {
+        Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::NoPosition), false);
+        return;
+    }
+    CInsDataDlg dialog(m_folder, this);
+    if (dialog.RunModal() != host::kIdOk || dialog.Result().empty())
+        return;
+    StorePage();
+    int inserted = 0;
+    const owirebundle::RowNotice notice =
+        owirebundle::ImportRows(*sheet, cursor, dialog.Result(), &inserted);
+    if (inserted > 0 && !sheet->IsSearchResult())
+        m_modified = true;
+    if (notice != owirebundle::RowNotice::None)
+        Notice(owirebundle::RowNoticeText(notice), false);
+    ShowPage(m_page);
+}
+
+void CMainDlg::EditListSettings()
+{
+    CListDetailDlg dialog(wirebundle::WireToolIniPath(KXCE_INIFILE));
+    if (dialog.RunModal() == host::kIdOk)
+        m_state.listSettings = dialog.GetValues();
+}
+
+void CMainDlg::OpenSizeDetail(int gridRow)
+{
+    if (gridRow < 0 || gridRow >= owirebundle::kPageRows)
+        return;
+    if (m_sizeDetail != nullptr && m_sizeDetail->Handle().Exists()) {
+        (void)m_sizeDetail->Handle().PlaceEx(host::PlaceAtTop(), {},
+                                             host::place::kNoMove | host::place::kNoSize);
+        (void)m_sizeDetail->Handle().Show(host::ShowCommand::Show);
+        (void)m_sizeDetail->Handle().TakeFocus();
+        return;
+    }
+    m_sizeDetail = std::make_unique<CDetailDlg>(
+        !Checked(Item(ids::kTypeGeneral)), gridRow,
+        Item(ids::RowControl(gridRow, kSizeField)).Text(), m_systemFolder, this);
+    if (!m_sizeDetail->CreateModeless(this)) {
+        m_sizeDetail.reset();
+        return;
+    }
+    (void)m_sizeDetail->Handle().Show(host::ShowCommand::Show);
+    (void)m_sizeDetail->Handle().TakeFocus();
+}
+
+void CMainDlg::CloseSizeDetail(int gridRow, const std::wstring* size)
+{
+    if (gridRow >= 0 && gridRow < owirebundle::kPageRows) {
+        CMenuEdit& field = m_sizeEdits[static_cast<std::size_t>(gridRow)];
+        if (size != nullptr && !field.Handle().IsNull()) {
+            (void)field.Handle().SetText(*size);
+            field.SetSel(static_cast<int>(size->size()), -1);
+        }
+        if (!field.Handle().IsNull())
+            field.ResetHighlight();
+    }
+    // The size text was the dialog's: it goes only after the field has it.
+    if (m_sizeDetail != nullptr && m_sizeDetail->Handle().Exists())
+        m_sizeDetail->End(host::kIdCancel);
+    m_sizeDetail.reset();
+}
+
+void CMainDlg::ChoosePlace(int box)
+{
+    // One place at most: ticking a box clears the other two; clearing it leaves none.
+    if (Checked(Item(box)))
+        for (const int other : kPlaceBoxes)
+            if (other != box)
+                SetChecked(Item(other), false);
+    StorePage();
 }
 
 bool CMainDlg::OnButton(int id)
@@ -449,6 +670,7 @@ bool CMainDlg::OnButton(int id)
                 (void)m_state.book.DeleteCurrent();
                 m_modified = true;
                 FillPatternList();
+                ShowPatternKind();
                 ShowPage(0);
                 SetCursorRow(0);
             }
@@ -496,6 +718,44 @@ bool CMainDlg::OnButton(int id)
         case ids::kList:
             Send(L"KX_OWIREBUNDLE_LIST");
             return true;
+        case ids::kImport:
+            ImportRows(cursor);
+            return true;
+        case ids::kCheckAll:
+        case ids::kClearChecks:
+            if (sheet == nullptr)
+                return true;
+            StorePage();
+            if (id == ids::kClearChecks)
+                owirebundle::ClearAllChecks(*sheet);
+            else if (owirebundle::CheckAllRows(*sheet) == owirebundle::RowNotice::Compacted)
+                Notice(owirebundle::RowNoticeText(owirebundle::RowNotice::Compacted), false);
+            ShowPage(m_page);
+            return true;
+        case ids::kTypeTrunk:
+        case ids::kTypeGeneral:
+            if (const bool trunk = !Checked(Item(ids::kTypeGeneral)); trunk != m_listsTrunk)
+                FillTypeLists(trunk);
+            StorePage();
+            return true;
+        case ids::kPlaceIndoor:
+        case ids::kPlaceOutdoor:
+        case ids::kPlaceUnderground:
+            ChoosePlace(id);
+            return true;
+        case ids::kCheck:
+            (void)wirebundle::OpenCheckDialog(wirebundle::BuildKind::Customer, this);
+            return true;
+        case ids::kListDetail:
+            EditListSettings();
+            return true;
+        case ids::kPanelNumbers:
+            // The equipment-numbering add-in's command; the drawing is not activated first.
+            Send(L"KX_OKIKINO", false);
+            return true;
+        case ids::kCastInPipe:
+            Send(L"KX_CRACK_PIPE");
+            return true;
         default:
             return false;
     }
@@ -503,7 +763,17 @@ bool CMainDlg::OnButton(int id)
 
 void CMainDlg::OnDismiss()
 {
-    // The palette set's close box runs the close procedure; the window itself stays.
+    // Escape or the hidden cancel button: the editor closes with its palette set, unless the
+    // question about the changes is cancelled or the save it asked for fails.
+    if (!AskSave(L"データが変更されています。保存しますか？", true))
+        return;
+    RememberProject();
+    m_state.book.Clear();
+    m_modified = false;
+    m_closedThroughCancel = true;
+    owirebundle::DestroyPatternEditorSet();
+    if (Handle().Exists())
+        (void)Handle().Destroy();
 }
 
 host::LResult CMainDlg::OnMessage(host::Message& m)
@@ -511,8 +781,24 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kKeepFocus)
         return 1;
     // A destroyed window answers no drawing command.
-    if (m.id == host::msg::kDestroy && owirebundle::OpenEditor() == &m_state)
-        owirebundle::SetOpenEditor(nullptr);
+    if (m.id == wirebundle::kSizeDetailAskedMessage) {
+        OpenSizeDetail(static_cast<int>(m.wParam));
+        return 0;
+    }
+    if (m.id == wirebundle::kSizeChosenMessage || m.id == wirebundle::kSizeCancelledMessage) {
+        const auto* size = m.id == wirebundle::kSizeChosenMessage
+                               ? host::PointerFromParam<const std::wstring>(m.wParam)
+                               : nullptr;
+        CloseSizeDetail(static_cast<int>(m.lParam), size);
+        return 0;
+    }
+    if (m.id == host::msg::kDestroy) {
+        m_sizeDetail.reset();
+        if (owirebundle::OpenEditor() == &m_state)
+            owirebundle::SetOpenEditor(nullptr);
+        // The check dialog it owns goes with it.
+        wirebundle::ReleaseCheckDialog();
+    }
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const unsigned code = host::HighWord(m.wParam);
@@ -520,9 +806,16 @@ host::LResult CMainDlg::OnMessage(host::Message& m)
             StorePage();
             const int index =
                 static_cast<int>(host::Send(Item(ids::kPatternList), host::msg::kComboGetCurSel));
-            if (index >= 0 && index < m_state.book.Count()) {
-                (void)m_state.book.Choose(m_state.book.Sheets()[index].name);
+            if (index < 0 || index >= m_state.book.Count() ||
+                !m_state.book.Choose(m_state.book.Sheets()[index].name)) {
+                Notice(L"パターンデータを表示出来ません。", true);
+                return 0;
+            }
+            {
+                // A pattern chosen starts with no row ticked.
+                owirebundle::ClearAllChecks(*m_state.book.Current());
                 FillPatternList();
+                ShowPatternKind();
                 ShowPage(0);
                 SetCursorRow(0);
             }

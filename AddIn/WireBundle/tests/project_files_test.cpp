@@ -184,6 +184,22 @@ TEST_F(ProjectFiles, TheLastProjectIsKeptAndACp932FileStaysCp932)
     EXPECT_EQ(last.pattern, L"B");
 }
 
+// The palette set's state goes beside the last project, which stays, in the file's encoding; a
+// first write makes the file.
+TEST_F(ProjectFiles, ThePaletteStateIsKeptBesideTheLastProject)
+{
+    const fs::path file = m_folder / "LastProj.ini";
+    ASSERT_TRUE(wirebundle::WriteLastPaletteState(m_folder, true, 100));
+    EXPECT_EQ(host::ReadProfileString(file, L"ORMUND_WIREBUNDLE", L"AUTOROLLUP", L""), L"ON");
+    fs::remove(file);
+    ASSERT_TRUE(wirebundle::WriteLastProject(m_folder, {L"現場", L"A"}));
+    ASSERT_TRUE(wirebundle::WriteLastPaletteState(m_folder, false, 80));
+    EXPECT_EQ(host::ReadProfileString(file, L"ORMUND_WIREBUNDLE", L"AUTOROLLUP", L""), L"OFF");
+    EXPECT_EQ(host::ReadProfileString(file, L"ORMUND_WIREBUNDLE", L"OPACITY", L""), L"80");
+    EXPECT_EQ(wirebundle::ReadLastProject(m_folder).name, L"現場");
+    EXPECT_EQ(host::Decode(Bytes(file))->encoding, host::TextEncoding::Cp932);
+}
+
 TEST_F(ProjectFiles, DataListsGiveTheirEntries)
 {
     struct Case {

@@ -100,6 +100,10 @@ struct Describe {
             out += L" " + std::to_wstring(*n);
         if (const std::wstring* s = std::get_if<std::wstring>(&e.value))
             out += L" " + Quote(*s);
+        if (const int* n = std::get_if<int>(&e.row))
+            out += L" row " + std::to_wstring(*n);
+        if (const std::wstring* s = std::get_if<std::wstring>(&e.row))
+            out += L" row " + Quote(*s);
         return out;
     }
     std::wstring operator()(const MenuAnswer& e) const
@@ -333,6 +337,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@ui \"Options\" 1001 set \"a \"\"b\"\"\"", L"ui \"Options\" 1001 set \"a \"b\"\""},
         {L"@ui #202 \"OK\" click", L"ui #202 \"OK\" click"},
         {L"@ui \"Options\" 1002 check 2", L"ui \"Options\" 1002 check 2"},
+        {L"@ui \"ｸｲｯｸ選択\" 208 check 1 row 2", L"ui \"ｸｲｯｸ選択\" 208 check 1 row 2"},
+        {L"@ui #218 208 check 0 row \"色番号\"", L"ui #218 208 check 0 row \"色番号\""},
         {L"@ui \"Options\" 1003 select 3", L"ui \"Options\" 1003 select 3"},
         {L"@ui \"Options\" 1003 select \"Red\"", L"ui \"Options\" 1003 select \"Red\""},
         {L"@ui \"Parts\" 102 dblclick \"VALVE\"", L"ui \"Parts\" 102 dblclick \"VALVE\""},
@@ -532,6 +538,10 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: @ui: expected set, click, dropdown, rightclick, check, select, dblclick or "
          L"close, got \"press\""},
         {L"@ui #202 1001 check 3", L"a.scr:1: @ui: expected 0, 1 or 2, got \"3\""},
+        {L"@ui #202 208 check 1 row first",
+         L"a.scr:1: @ui: expected a row index like 3 or a text like \"Row\", got \"first\""},
+        {L"@ui #202 208 check 1 row",
+         L"a.scr:1: @ui: missing argument: expected a row index like 3 or a text like \"Row\""},
         {L"@ui #202 1001 select red",
          L"a.scr:1: @ui: expected an item index like 3 or a text like \"Item\", got \"red\""},
         {L"@ui #202 1001 set",

@@ -6,6 +6,8 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/list_view.h"
+#include "host/ui/modeless_dialogs.h"
 #include "host/ui/tests/controls_test_support.h"
 #include "host/ui/tests/paint_test_support.h"
 
@@ -120,6 +122,87 @@ TEST_F(DialogTest, QueuedActionsFillTheMembersOnOk)
     EXPECT_EQ(dialog.radio, 0);
     EXPECT_TRUE(dialog.Handle().IsNull());
     EXPECT_TRUE(InputQueue::Get().IsEmpty());
+}
+
+// A list of parts with check boxes; OK keeps which rows were ticked.
+class PartsDialog : public Dialog {
+public:
+    static constexpr int kParts = 110;
+    PartsDialog()
+        : Dialog({.id = 501,
+                  .caption = L"Parts",
+                  .style = style::kCaption | style::kSysMenu,
+                  .rectDlu = {0, 0, 200, 120},
+                  .items = {{kParts,
+                             std::wstring(kListViewClass),
+                             L"",
+                             {4, 4, 196, 90},
+                             style::kListViewReport | style::kTabStop},
+                            {kIdOk, L"Button", L"OK", {90, 100, 140, 114}, style::kTabStop}}})
+    {
+    }
+    bool OnInit() override
+    {
+        ListView list;
+        list.Bind(Item(kParts));
+        list.SetExtendedStyle(style::kListViewExCheckBoxes);
+        list.InsertColumn(0, L"Part", 120);
+        for (const wchar_t* part : {L"VALVE", L"ELBOW", L"TEE"})
+            list.InsertItem(list.Count(), part);
+        list.Unbind();
+        return Dialog::OnInit();
+    }
+    void OnAccept() override
+    {
+        ListView list;
+        list.Bind(Item(kParts));
+        for (int row = 0; row < list.Count(); ++row)
+            ticked.push_back(list.IsChecked(row));
+        list.Unbind();
+        Dialog::OnAccept();
+    }
+    std::vector<bool> ticked;
+};
+
+TEST_F(DialogTest, ACheckWithARowTicksThatRowOfAList)
+{
+    UiAction byText = Act(PartsDialog::kParts, UiVerb::Check, 1);
+    byText.row = std::wstring(L"tee");
+    UiAction byIndex = Act(PartsDialog::kParts, UiVerb::Check, 1);
+    byIndex.row = 0;
+    UiAction untick = byText;
+    untick.value = 0;
+    Queue(byText);
+    Queue(byIndex);
+    Queue(Act(kIdOk, UiVerb::Click));
+    PartsDialog dialog;
+    EXPECT_EQ(dialog.RunModal(), kIdOk);
+    EXPECT_EQ(dialog.ticked, (std::vector<bool>{true, false, true}));
+
+    Queue(byText);
+    Queue(untick);
+    Queue(Act(kIdOk, UiVerb::Click));
+    PartsDialog again;
+    EXPECT_EQ(again.RunModal(), kIdOk);
+    EXPECT_EQ(again.ticked, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(DialogTest, ACheckOfARowTheListDoesNotHoldIsRefused)
+{
+    UiAction missing = Act(PartsDialog::kParts, UiVerb::Check, 1);
+    missing.windowCaption = L"Parts";
+    missing.row = std::wstring(L"PUMP");
+    PartsDialog dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    std::wstring problem;
+    EXPECT_EQ(ActOnModelessDialog(missing, &problem), Status::Refused);
+    EXPECT_EQ(problem, L"dialog \"Parts\": control 110 refused the action");
+    ListView list;
+    ASSERT_TRUE(list.Bind(dialog.Item(PartsDialog::kParts)));
+    for (int row = 0; row < list.Count(); ++row)
+        EXPECT_FALSE(list.IsChecked(row)) << row;
+    list.Unbind();
+    dialog.End(kIdCancel);
 }
 
 TEST_F(DialogTest, InitLoadsTheMembersIntoTheControls)

@@ -8,9 +8,10 @@ the main settings file). owirebundle_patterns.dxf must audit clean. The pieces t
 setting walked carry the wires the ticked rows of pattern A give them: L-3 (from P-1) on the way
 from P-1, L-12 (from P-3,P-2, the name typed) on the way from P-2,P-3, both from the second tee on,
 L-12 there as MW02; the pull box, the run to the junction and the panels keep their records. The
-two notes show one line a wire; the list table, scaled into the dragged rectangle, holds the
-pattern's twelve rows in order under its headers. demo.tpr, kept into OUT_DIR and read with
-configparser, still holds patterns A and B, with row 12 of A naming P-3,P-2. The pictures
+two notes show one line a wire, its trunk number first; the list table, scaled into the dragged
+rectangle, holds the pattern's twelve rows in order under its headers. demo.tpr, kept into OUT_DIR
+and read with configparser, still holds patterns A and B, with row 12 of A naming P-3,P-2 and A
+laid outdoors (PIPESEL 2), B as it was. The pictures
 (owirebundle_patterns.png, editor.png) must show ink.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -47,7 +48,7 @@ WALKED = {(50, 100): (L3, None), (250, 100): (L3, None), (550, 100): (L3, None),
           (150, 400): (L3, MW02)}
 LEFT_AS_THEY_WERE = {(500, 100): ("-", None), (850, 100): (None, None),
                      (1100, 100): ("-", None), (0, 100): (None, None), (1100, 400): (None, None)}
-NOTE_LINES = [f"{SIZE}（幹線）", f"{SIZE}（幹線）"]
+NOTE_LINES = [f"L-3\u3000{SIZE}（幹線）", f"L-12\u3000{SIZE}（幹線）"]
 NOTES_AT = {(100, 400), (500, 400)}
 HEADERS = ["幹線番号", "負荷名称", "幹線サイズ", "管\u3000\u3000路", "ｹｰﾌﾞﾙﾗｯｸ", "配\u3000管",
            "屋内", "屋外", "地中", "備\u3000考"]
@@ -140,10 +141,13 @@ def check_project(out: Path, problems):
         problems.append(f"{path.name} names the patterns {names}")
     a = project["PATTERN-001"] if project.has_section("PATTERN-001") else {}
     expected = {"KEITOU-003": "L-3", "BAN-003": "P-1", "KEITOU-012": "L-12", "BAN-012": "P-3,P-2",
-                "MEMO-012": "予備"}
+                "MEMO-012": "予備", "TYPE": "幹線", "PIPESEL": "2"}
     got = {key: a.get(key) for key in expected}
     if got != expected:
         problems.append(f"{path.name}'s pattern A holds {got}, not {expected}")
+    b = project["PATTERN-002"] if project.has_section("PATTERN-002") else {}
+    if (b.get("TYPE"), b.get("PIPESEL")) != ("一般", "0"):
+        problems.append(f"{path.name}'s pattern B is {b.get('TYPE')!r} laid {b.get('PIPESEL')!r}")
 
 
 def check(doc, problems):

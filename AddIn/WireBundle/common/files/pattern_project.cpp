@@ -194,4 +194,16 @@ bool WriteLastProject(const std::filesystem::path& folder, const LastProject& la
            host::WriteProfileString(path, kLastSection, L"PATTERN", last.pattern);
 }
 
+bool WriteLastPaletteState(const std::filesystem::path& folder, bool autoRollup, int opacity)
+{
+    const std::filesystem::path path = folder / "LastProj.ini";
+    const std::wstring rollup = autoRollup ? L"ON" : L"OFF";
+    const std::wstring shown = host::Format(L"%d", opacity);
+    if (!std::filesystem::exists(path))
+        return WriteWhole(path, L"[" + std::wstring(kLastSection) + L"]\r\nAUTOROLLUP=" + rollup +
+                                    L"\r\nOPACITY=" + shown + L"\r\n");
+    return host::WriteProfileString(path, kLastSection, L"AUTOROLLUP", rollup) &&
+           host::WriteProfileString(path, kLastSection, L"OPACITY", shown);
+}
+
 }  // namespace wirebundle

@@ -56,6 +56,9 @@ struct LastProject {
 };
 LastProject ReadLastProject(const std::filesystem::path& folder);
 bool WriteLastProject(const std::filesystem::path& folder, const LastProject& last);
+// AUTOROLLUP ("ON" or "OFF") and OPACITY ("%d") of the editor's palette set in LastProj.ini,
+// written as the editor's set closes; the file's other keys stay. False when it cannot be written.
+bool WriteLastPaletteState(const std::filesystem::path& folder, bool autoRollup, int opacity);
 
 // The local time as the files keep it: "%04d/%02d/%02d %02d:%02d:%02d".
 std::wstring ProjectTimeText(std::time_t at);

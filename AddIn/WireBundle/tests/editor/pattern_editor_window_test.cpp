@@ -3,13 +3,22 @@
 // on page 2, the top and bottom rows that cannot move, a save closing the gaps, the last
 // pattern refused deletion, new patterns and the pattern save-as through the name dialog, the
 // system-number search, a new project named at its first save, a missing project leaving the
-// controls disabled, the drawing buttons sending their commands, and closing with changes
-// asking first.
+// controls disabled, the drawing buttons sending their commands, the type and conduit place
+// stored with the pattern, the rows' lists, the note switches, ticking all rows and none, rows
+// taken from another pattern, the size-detail, check and list-settings dialogs, the other
+// modules' commands, and closing: with changes asking first, through Escape, with the palette set.
+#include "AddIn/OWireBundle/commands/panel_numbers.h"
 #include "AddIn/OWireBundle/palette/main_dialog.h"
 #include "AddIn/OWireBundle/palette/main_dialog_ids.h"
+#include "AddIn/WireBundle/common/check_dialog.h"
 #include "AddIn/WireBundle/common/dialogs/new_project_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/pattern_import_dialog.h"
+#include "AddIn/WireBundle/common/dialogs/size_detail_dialog.h"
+#include "AddIn/WireBundle/common/note_setting_dialog.h"
 #include "AddIn/WireBundle/tests/wirebundle_fixture.h"
+#include "hostutil/palette_dialog.h"
 
+#include "host/base/profile.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/button.h"
@@ -19,9 +28,12 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 #include "host/ui/windows.h"
+
+#include <fstream>
 
 namespace {
 
@@ -57,6 +69,18 @@ protected:
         (void)host::Send(m_editor.Handle(), host::msg::kCommand,
                          host::MakeWParam(static_cast<unsigned>(id), host::notify::kButtonClicked),
                          m_editor.Item(id).AsLParam());
+    }
+    // As a user's click: an auto check box or radio changes, then the editor hears of it.
+    void Press(int id)
+    {
+        host::Button button;
+        ASSERT_TRUE(button.Bind(m_editor.Item(id)));
+        button.Click();
+        button.Unbind();
+    }
+    bool IsChecked(int id) const
+    {
+        return host::Send(m_editor.Item(id), host::msg::kButtonGetCheck) == 1;
     }
     void Cursor(int gridRow)
     {
@@ -421,6 +445,369 @@ TEST_F(PatternEditorWindow, ClosingWithChangesAsksAndYesSaves)
     EXPECT_EQ(read[0].rows[0].memo, L"memo2");
     EXPECT_FALSE(m_editor.Modified());
     EXPECT_EQ(wirebundle::ReadLastProject(m_projects).pattern, L"A");
+}
+
+}  // namespace
+
+namespace {
+
+// Pattern A of demo is a trunk pattern laid indoors, B a general one with no place.
+TEST_F(PatternEditorWindow, TheTypeAndConduitPlaceAreShownStoredAndSaved)
+{
+    Open();
+    EXPECT_TRUE(IsChecked(ids::kTypeTrunk));
+    EXPECT_FALSE(IsChecked(ids::kTypeGeneral));
+    EXPECT_TRUE(IsChecked(ids::kPlaceIndoor));
+    EXPECT_EQ(owirebundle::OpenEditor()->Place(), 1);
+
+    Press(ids::kPlaceUnderground);
+    EXPECT_FALSE(IsChecked(ids::kPlaceIndoor)) << "one place at most";
+    EXPECT_TRUE(IsChecked(ids::kPlaceUnderground));
+    EXPECT_EQ(owirebundle::OpenEditor()->Place(), 3);
+    EXPECT_TRUE(m_editor.Modified());
+    Press(ids::kPlaceUnderground);
+    EXPECT_EQ(owirebundle::OpenEditor()->Place(), 0) << "clearing the box leaves none";
+    Press(ids::kPlaceOutdoor);
+    Press(ids::kTypeGeneral);
+    EXPECT_FALSE(IsChecked(ids::kTypeTrunk));
+    EXPECT_FALSE(owirebundle::OpenEditor()->TrunkList());
+
+    Click(ids::kSave);
+    const fs::path demo = m_projects / "demo.tpr";
+    EXPECT_EQ(host::ReadProfileString(demo, L"PATTERN-001", L"TYPE", L""), L"一般");
+    EXPECT_EQ(host::ReadProfileString(demo, L"PATTERN-001", L"PIPESEL", L""), L"2");
+    EXPECT_FALSE(m_editor.Modified());
+
+    // Choosing B shows its own type and place; going back to A shows what was saved.
+    for (const auto& [index, general, place] : {std::tuple{1, true, 0}, std::tuple{0, true, 2}}) {
+        (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel,
+                         static_cast<host::WParam>(index));
+        (void)host::Send(m_editor.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(ids::kPatternList),
+                                          host::notify::kComboSelChange),
+                         m_editor.Item(ids::kPatternList).AsLParam());
+        EXPECT_EQ(IsChecked(ids::kTypeGeneral), general) << index;
+        EXPECT_EQ(owirebundle::OpenEditor()->Place(), place) << index;
+    }
+    EXPECT_FALSE(m_editor.Modified()) << "showing a pattern changes nothing";
+}
+
+TEST_F(PatternEditorWindow, TheNoteSwitchesStartOnSizeAndCategoryAndReachTheNoteCommand)
+{
+    Open();
+    Click(ids::kLocate);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().trunk, false);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().size, true);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().category, true);
+    Press(ids::kNoteTrunk);
+    Press(ids::kNoteCategory);
+    Click(ids::kLocate);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().trunk, true);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().size, true);
+    EXPECT_EQ(owirebundle::OpenEditor()->Switches().category, false);
+    EXPECT_FALSE(m_editor.Modified()) << "the switches are no part of the project";
+}
+
+// Rows chosen in the import dialog go in from the cursor's row, the project marked changed;
+// without a cursor the dialog is not shown.
+TEST_F(PatternEditorWindow, ImportedRowsGoInAtTheCursor)
+{
+    Open();
+    Cursor(-1);
+    Click(ids::kImport);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"挿入する位置を指定して下さい。"}));
+
+    host::SetModalDialogWaitHook([](host::Dialog& dialog) {
+        auto* import = dynamic_cast<CInsDataDlg*>(&dialog);
+        ASSERT_NE(import, nullptr);
+        for (int row : {0, 1})
+            (void)import->List().SetItemState(row, host::kListStateSelected,
+                                              host::kListStateSelected);
+        host::InputQueue::Get().Push(host::UiAction{.windowId = wirebundle::import_ids::kResource,
+                                                    .controlId = host::kIdOk});
+    });
+    const std::wstring third = Row(2).fields.keitou;
+    Cursor(2);
+    Click(ids::kImport);
+    EXPECT_EQ(Row(2).fields.keitou, L"L-2") << "the later chosen row first";
+    EXPECT_EQ(Row(3).fields.keitou, L"L-1");
+    EXPECT_EQ(Row(4).fields.keitou, third);
+    EXPECT_EQ(Field(2, 2), L"L-2") << "the page shows them";
+    EXPECT_TRUE(m_editor.Modified());
+}
+
+TEST_F(PatternEditorWindow, TheCheckAndListSettingsDialogsOpenFromTheirButtons)
+{
+    Open();
+    Click(ids::kCheck);
+    CCheckDlg* check = wirebundle::CurrentCheckDialog();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->Handle().IsVisible());
+    Click(ids::kCheck);
+    EXPECT_EQ(wirebundle::CurrentCheckDialog(), check) << "one check dialog at a time";
+
+    host::SetModalDialogWaitHook([](host::Dialog& dialog) {
+        host::InputQueue& queue = host::InputQueue::Get();
+        queue.Push(host::UiAction{.windowId = wirebundle::list_ids::kResource,
+                                  .controlId = wirebundle::list_ids::kTextHeight,
+                                  .verb = host::UiVerb::Set,
+                                  .value = std::wstring(L"3.5")});
+        queue.Push(host::UiAction{.windowId = wirebundle::list_ids::kResource,
+                                  .controlId = wirebundle::list_ids::kRowHeight,
+                                  .verb = host::UiVerb::Set,
+                                  .value = std::wstring(L"9")});
+        queue.Push(
+            host::UiAction{.windowId = wirebundle::list_ids::kResource, .controlId = host::kIdOk});
+        (void)dialog;
+    });
+    Click(ids::kListDetail);
+    EXPECT_DOUBLE_EQ(owirebundle::OpenEditor()->ListValues().textHeight, 3.5);
+    EXPECT_DOUBLE_EQ(owirebundle::OpenEditor()->ListValues().rowHeight, 9.0);
+    (void)m_editor.Handle().Destroy();
+    EXPECT_EQ(wirebundle::CurrentCheckDialog(), nullptr) << "the check dialog goes with the editor";
+}
+
+// Without a project the numbering and cast-in buttons still send their commands.
+TEST_F(PatternEditorWindow, TheOtherModulesCommandsAreSentEvenWithoutAProject)
+{
+    fs::remove(m_projects / "demo.tpr");
+    Open();
+    ASSERT_FALSE(m_editor.Item(ids::kSave).IsEnabled());
+    for (const auto& [id, command] : {std::pair{ids::kPanelNumbers, L"KX_OKIKINO"},
+                                      std::pair{ids::kCastInPipe, L"KX_CRACK_PIPE"}}) {
+        EXPECT_TRUE(m_editor.Item(id).IsEnabled());
+        host::DocumentManager::Get().Current()->PendingStrings().clear();
+        Click(id);
+        EXPECT_TRUE(Queued(command)) << host::ToUtf8(command);
+    }
+    EXPECT_FALSE(m_editor.Item(ids::kNoteTrunk).IsEnabled());
+    EXPECT_TRUE(m_editor.Item(ids::kPlaceIndoor).IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The items of a grid row's list, its empty first entry included.
+std::vector<std::wstring> ListItems(const CMainDlg& editor, int gridRow, int field)
+{
+    const host::WindowHandle list = editor.Item(ids::RowControl(gridRow, field));
+    std::vector<std::wstring> items;
+    const auto count = host::Send(list, host::msg::kComboGetCount);
+    for (int i = 0; i < count; ++i) {
+        std::wstring text(
+            static_cast<std::size_t>(host::Send(list, host::msg::kComboGetItemTextLength,
+                                                static_cast<host::WParam>(i))) +
+                1,
+            L'\0');
+        (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(i),
+                         host::LParamFromPointer(text.data()));
+        items.push_back(text.c_str());
+    }
+    return items;
+}
+
+// The rows' fields are lists of the data lists: the work items of the pattern's type, the system
+// numbers, the panel names and the conduit sizes; a value a list lacks joins it when shown.
+TEST_F(PatternEditorWindow, TheRowFieldsListTheirDataListsAndTheShownValues)
+{
+    Open();
+    EXPECT_EQ(ListItems(m_editor, 0, ids::kWorkItemField),
+              (std::vector<std::wstring>{L"", L"幹線", L"動力幹線"}));
+    EXPECT_EQ(ListItems(m_editor, 0, 2), (std::vector<std::wstring>{L"", L"L-1", L"L-2", L"L-3"}));
+    EXPECT_EQ(ListItems(m_editor, 9, 2),
+              (std::vector<std::wstring>{L"", L"L-1", L"L-2", L"L-3", L"L-10"}))
+        << "the shown L-10 joins its row's list";
+    EXPECT_EQ(ListItems(m_editor, 0, 3), (std::vector<std::wstring>{L"", L"P-1", L"P-2", L"P-3"}));
+    EXPECT_EQ(ListItems(m_editor, 0, 5), (std::vector<std::wstring>{L"", L"(VE16)", L"(25)"}));
+    EXPECT_EQ(Field(0, ids::kWorkItemField), L"幹線");
+    EXPECT_EQ(Field(0, 5), L"(VE16)");
+
+    // Pattern B is general: its work items come with it, and a row's text survives the switch.
+    (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel, 1);
+    (void)host::Send(
+        m_editor.Handle(), host::msg::kCommand,
+        host::MakeWParam(static_cast<unsigned>(ids::kPatternList), host::notify::kComboSelChange),
+        m_editor.Item(ids::kPatternList).AsLParam());
+    EXPECT_EQ(ListItems(m_editor, 0, ids::kWorkItemField),
+              (std::vector<std::wstring>{L"", L"一般", L"コンセント", L"幹線"}))
+        << "the general items, the item A showed kept";
+    EXPECT_EQ(Field(0, ids::kWorkItemField), L"一般");
+    Press(ids::kTypeTrunk);
+    EXPECT_EQ(ListItems(m_editor, 0, ids::kWorkItemField),
+              (std::vector<std::wstring>{L"", L"幹線", L"動力幹線", L"一般"}))
+        << "the trunk items, the shown general one kept";
+    EXPECT_EQ(Field(0, ids::kWorkItemField), L"一般");
+    EXPECT_TRUE(m_editor.Modified()) << "the type changed";
+}
+
+}  // namespace
+
+namespace {
+
+// 全て選択 ticks the rows above the first empty one, 選択解除 clears every tick; neither changes
+// the project.
+TEST_F(PatternEditorWindow, SelectAllTicksTheFilledRowsAndClearUnticksThemAll)
+{
+    Open();
+    const owirebundle::PatternSheet& sheet = *m_editor.State().CurrentSheet();
+    int filled = 0;
+    while (filled < wirebundle::kMaxPatternRows && !sheet.rows[filled].Empty())
+        ++filled;
+    ASSERT_GT(filled, 10) << "demo's pattern A runs onto page 2";
+    Click(ids::kCheckAll);
+    for (int row = 0; row < wirebundle::kMaxPatternRows; ++row)
+        EXPECT_EQ(sheet.rows[row].checked, row < filled) << row;
+    EXPECT_TRUE(IsChecked(ids::RowControl(0, 0))) << "the page shows the ticks";
+    Click(ids::kClearChecks);
+    for (int row = 0; row < wirebundle::kMaxPatternRows; ++row)
+        EXPECT_FALSE(sheet.rows[row].checked) << row;
+    EXPECT_FALSE(IsChecked(ids::RowControl(0, 0)));
+    EXPECT_FALSE(m_editor.Modified());
+}
+
+}  // namespace
+
+namespace {
+
+// A row's wire-size menu asks for the size-detail dialog: one at a time; its OK puts the size it
+// built into that row's field and its cancel leaves the field; either way it goes.
+TEST_F(PatternEditorWindow, TheSizeDetailDialogFillsTheRowsWireSize)
+{
+    Open();
+    constexpr int kSize = 4;
+    (void)host::Send(m_editor.Handle(), wirebundle::kSizeDetailAskedMessage, 1);
+    CDetailDlg* detail = m_editor.SizeDetail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->Handle().IsVisible());
+    (void)host::Send(m_editor.Handle(), wirebundle::kSizeDetailAskedMessage, 1);
+    EXPECT_EQ(m_editor.SizeDetail(), detail) << "the open one is brought up";
+
+    (void)host::Send(detail->Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(host::kIdOk),
+                                      host::notify::kButtonClicked),
+                     detail->Item(host::kIdOk).AsLParam());
+    const std::wstring built = detail->SizeText();
+    host::PumpUntilIdle();
+    EXPECT_EQ(m_editor.SizeDetail(), nullptr);
+    EXPECT_FALSE(built.empty());
+    EXPECT_EQ(Field(1, kSize), built);
+
+    const std::wstring before = Field(2, kSize);
+    (void)host::Send(m_editor.Handle(), wirebundle::kSizeDetailAskedMessage, 2);
+    ASSERT_NE(m_editor.SizeDetail(), nullptr);
+    (void)host::Send(m_editor.SizeDetail()->Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(host::kIdCancel),
+                                      host::notify::kButtonClicked),
+                     m_editor.SizeDetail()->Item(host::kIdCancel).AsLParam());
+    host::PumpUntilIdle();
+    EXPECT_EQ(m_editor.SizeDetail(), nullptr);
+    EXPECT_EQ(Field(2, kSize), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Escape (the cancel path) asks about changes with a cancel: Cancel keeps the editor, No closes
+// it, remembering the pattern, and it then answers no drawing command.
+TEST_F(PatternEditorWindow, TheCancelPathAsksThenClosesTheEditor)
+{
+    Open();
+    (void)m_editor.Item(ids::RowControl(0, 9)).SetText(L"memo");
+    const auto cancel = [&] {
+        (void)host::Send(m_editor.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(host::kIdCancel),
+                                          host::notify::kButtonClicked),
+                         0);
+    };
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdCancel});
+    cancel();
+    EXPECT_TRUE(m_editor.Handle().Exists());
+    EXPECT_FALSE(m_editor.ClosedThroughCancel());
+    host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdNo});
+    cancel();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>(2, L"データが変更されています。保存しますか？")));
+    EXPECT_TRUE(m_editor.ClosedThroughCancel());
+    EXPECT_FALSE(m_editor.Handle().Exists());
+    EXPECT_EQ(owirebundle::OpenEditor(), nullptr);
+    EXPECT_EQ(wirebundle::ReadLastProject(m_projects).pattern, L"A");
+    std::vector<wirebundle::Pattern> read;
+    ASSERT_EQ(wirebundle::ReadPatternProject(m_projects, L"demo", read), 2);
+    EXPECT_EQ(read[0].rows[0].memo, L"") << "No leaves the file";
+}
+
+// A pattern chosen from the list starts with its ticks cleared.
+TEST_F(PatternEditorWindow, ChoosingAPatternClearsItsTicks)
+{
+    Open();
+    (void)host::Send(m_editor.Item(ids::RowControl(0, 0)), host::msg::kButtonSetCheck, 1);
+    m_editor.StorePage();
+    ASSERT_TRUE(Row(0).checked);
+    for (int index : {1, 0}) {
+        (void)host::Send(m_editor.Item(ids::kPatternList), host::msg::kComboSetCurSel,
+                         static_cast<host::WParam>(index));
+        (void)host::Send(
+            m_editor.Handle(), host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(ids::kPatternList), host::notify::kComboSelChange),
+            m_editor.Item(ids::kPatternList).AsLParam());
+    }
+    EXPECT_FALSE(Row(0).checked);
+    EXPECT_FALSE(IsChecked(ids::RowControl(0, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+// Closing KX_OWIREBUNDLE's palette set runs the close procedure, remembers the set's state
+// beside the last project and closes the editor with it.
+TEST_F(PatternEditorWindow, ClosingThePaletteSetRemembersItsStateAndClosesTheEditor)
+{
+    const fs::path last = m_projects / "LastProj.ini";
+    std::ofstream(last, std::ios::binary) << "[ORMUND_WIREBUNDLE]\r\nNAME=demo\r\nPATTERN=B\r\n";
+    owirebundle::PatternEditorCommand();
+    CPaletteDialog* set = owirebundle::PatternEditorSet();
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(owirebundle::PatternEditor(), nullptr);
+    EXPECT_EQ(owirebundle::OpenEditor()->CurrentSheet()->name, L"B");
+    (void)set->Close();
+    host::PumpUntilIdle();
+    EXPECT_EQ(host::ReadProfileString(last, L"ORMUND_WIREBUNDLE", L"AUTOROLLUP", L""), L"OFF");
+    EXPECT_EQ(host::ReadProfileString(last, L"ORMUND_WIREBUNDLE", L"OPACITY", L""), L"100");
+    EXPECT_EQ(wirebundle::ReadLastProject(m_projects).pattern, L"B");
+    EXPECT_FALSE(owirebundle::PatternEditor()->Handle().Exists());
+    EXPECT_EQ(owirebundle::OpenEditor(), nullptr);
+    EXPECT_TRUE(BoxTexts().empty()) << "nothing changed, nothing asked";
+    owirebundle::DestroyPatternEditor();
+}
+
+}  // namespace
+
+namespace {
+
+// The panel lists start with the drawing's panels, each part number once, before the data list's
+// names; a wiring piece's S001 is no panel.
+TEST_F(PatternEditorWindow, ThePanelListsStartWithTheDrawingsPanelNumbers)
+{
+    (void)Piece(L"KK-PANEL", 0, 500, {{L"S001", L"P-9"}}, 0);
+    (void)Piece(L"KK-PANEL", 200, 500, {{L"S001", L"P-9"}}, 0);
+    (void)Piece(L"KK-PANEL", 400, 500, {{L"S001", L"P-1"}}, 0);
+    (void)Piece(L"KK-PANEL", 600, 500, {{L"S001", L""}}, 0);
+    (void)Piece(L"RT-001", 800, 500, {{L"S001", L"W-1"}}, 3);
+    host::StringList numbers;
+    EXPECT_EQ(owirebundle::CollectPanelPartNumbers(Db(), numbers), 2);
+    EXPECT_EQ(numbers, (host::StringList{L"P-9", L"P-1"}));
+    Open();
+    EXPECT_EQ(ListItems(m_editor, 0, 3),
+              (std::vector<std::wstring>{L"", L"P-9", L"P-1", L"P-1", L"P-2", L"P-3"}));
+}
+
+TEST_F(PatternEditorWindow, ADrawingWithoutPartsHasNoPanelNumbers)
+{
+    host::StringList numbers{L"stale"};
+    EXPECT_EQ(owirebundle::CollectPanelPartNumbers(Db(), numbers), -1);
+    EXPECT_TRUE(numbers.empty());
 }
 
 }  // namespace
