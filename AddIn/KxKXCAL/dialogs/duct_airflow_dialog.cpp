@@ -28,10 +28,11 @@ host::DialogTemplate DuctAirflowTemplate()
                            .rectDlu = {0, 0, 170, 70}};
     const unsigned push = kTabStop | kButtonPush;
     t.items = {
-        {-1, L"Button", L"設定条件", {6, 4, 164, 36}, kButtonGroupBox},
         {-1, L"Static", L"風　　量：", {14, 18, 52, 28}, 0},
         {ids::kAirflow, L"ComboBox", L"", {54, 16, 120, 90}, kTabStop | kComboDropDown | kVScroll},
         {-1, L"Static", L"[CMH]", {124, 18, 158, 28}, 0},
+        // After the controls it frames, which then stay on top of it.
+        {-1, L"Button", L"設定条件", {6, 4, 164, 36}, kButtonGroupBox},
         {ids::kSet, L"Button", L"設定", {6, 46, 56, 60}, kTabStop | kButtonDefaultPush},
         {ids::kPickAirflow, L"Button", L"設定確認", {60, 46, 110, 60}, push},
         {ids::kBack, L"Button", L"戻る", {114, 46, 164, 60}, push},

@@ -7,6 +7,7 @@
 #include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/commands/duct_calculator_chain.h"
 #include "AddIn/KxKXCAL/tests/cal_route_fixture.h"
+#include "AddIn/KxKXCAL/toolbox/connect_points.h"
 #include "tools/testing/floor_parts.h"
 
 #include "host/dxf/dxf_file.h"
@@ -39,13 +40,26 @@ protected:
                            {L"S120", L"100"},
                            {L"S304", std::to_wstring(static_cast<int>((b - a).Length()))}});
         if (side) {
+            // The side mark goes between the two end marks: the piece's second end stays its
+            // last mark, which the main plug-in's reducer takes as the far end when it cuts it.
             auto reference = host::OpenForRead<host::BlockReference>(id);
-            auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
             const host::Point3d at = reference->Position();
-            auto mark = std::make_unique<host::PointEntity>(
-                host::Point3d{side->x - at.x, side->y - at.y, 0});
-            (void)mark->SetLayer(KXCONECT_LAYER);
-            EXPECT_TRUE(block->AppendEntity(std::move(mark)));
+            auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+            std::vector<host::Point3d> marks;
+            for (const host::ObjectId member : block->EntityIds()) {
+                auto point = host::OpenForWrite<host::PointEntity>(member);
+                if (point && point->Layer() == KXCONECT_LAYER) {
+                    marks.push_back(point->Position());
+                    EXPECT_EQ(point->Erase(), host::Status::Ok);
+                }
+            }
+            EXPECT_EQ(marks.size(), 2u);
+            marks.insert(marks.begin() + 1, host::Point3d{side->x - at.x, side->y - at.y, 0});
+            for (const host::Point3d& position : marks) {
+                auto mark = std::make_unique<host::PointEntity>(position);
+                (void)mark->SetLayer(KXCONECT_LAYER);
+                EXPECT_TRUE(block->AppendEntity(std::move(mark)));
+            }
         }
         return id;
     }
@@ -133,6 +147,7 @@ TEST_F(CalcDuctDrawingTest, TheRouteIsSizedFromItsOutletsBackToTheFanEnd)
     }
     EXPECT_EQ(kxcal::PartAttribute(p.source, L"S120"), L"300");
     EXPECT_EQ(kxcal::PartAttribute(p.branch, L"S120"), L"225");
+    EXPECT_EQ(kxcal::PartAttribute(p.runSide, L"S100"), L"300") << "outlets keep their volumes";
     // The run is smaller than the source: a reducer past the tee cut it in two.
     int reducers = 0;
     auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
@@ -144,6 +159,15 @@ TEST_F(CalcDuctDrawingTest, TheRouteIsSizedFromItsOutletsBackToTheFanEnd)
             runSizes.insert(kxcal::PartAttribute(element.id, L"S120"));
     EXPECT_EQ(reducers, 1);
     EXPECT_EQ(runSizes, (std::set<std::wstring>{L"300"})) << "the tee's side of the reducer";
+    // The reducer's far part still reaches the run's end outlet.
+    bool reachesEnd = false;
+    for (const host::ObjectId id : space->EntityIds()) {
+        host::Point3d a, b;
+        if (kxcal::PartName(id).starts_with(L"RT") && CalComn_GetPieceEndsWorld(id, a, b))
+            reachesEnd |= kxcal::PartAttribute(id, L"S120") == L"225" &&
+                          std::abs(std::max(a.x, b.x) - 9000) < 0.01 && std::abs(a.y) < 0.01;
+    }
+    EXPECT_TRUE(reachesEnd);
     EXPECT_FALSE(TextsOnLayer(L"_KX_SIZECHECK").empty()) << "check texts were written";
 }
 
