@@ -63,10 +63,8 @@ void RunAirflowDialog(DuctChain& chain)
     cKCda_SetUpFuuryouDlg dialog(&host::MainFrame());
     dialog.SetCalc(&chain.calc);
     dialog.SetAirVolume(chain.params.airVolume);
-    int result = dialog.RunModal();
-    // A window that could not be made leaves nothing to act on: back to dialog 201.
-    if (result < duct_state::kNoWork)
-        result = duct_state::kNoWork;
+    // A window that could not be made answers -1, as the close box: back to dialog 201.
+    const int result = dialog.RunModal();
     chain.state = result;
     chain.params.airVolume = dialog.GetAirVolume();
     if (result == duct_state::kBack || result == duct_state::kNoWork)
@@ -99,6 +97,10 @@ void ShowSizingDialog(DuctChain& chain)
         (void)window.Show(host::ShowCommand::Hide);
         (void)host::Send(window, host::msg::kCommand,
                          host::MakeWParam(duct_ids::kRun, host::notify::kButtonClicked));
+        // 実行 refused a value (a table without entries): the user is shown the dialog to
+        // give it, rather than a hidden dialog holding the undo group open.
+        if (chain.dialog && !chain.dialog->Handle().IsNull())
+            (void)chain.dialog->Handle().Show(host::ShowCommand::Normal);
         return;
     }
     (void)window.Show(host::ShowCommand::Normal);

@@ -151,6 +151,21 @@ TEST_F(DuctCalculatorChainTest, ADirectRunStartsHiddenAndTheNextDialogIsSeen)
     EXPECT_TRUE(kxcal::IsDuctDialogVisible());
 }
 
+TEST_F(DuctCalculatorChainTest, ADirectRunWhoseValuesAreRefusedShowsTheDialog)
+{
+    WriteTable(OwnSystemFolder() / "Addin" / "計算機能" / "ダクト許容風速.csv", L"# none\r\n");
+    kxcal::RunDuctCalculator();
+    (void)Sent();
+    kxcal::ModuleState().directRun = true;
+    kxcal::ModuleState().prePicked = m_duct;
+    kxcal::ShowDuctCalculatorDialog();
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text, L"許容風速が未設定です");
+    EXPECT_TRUE(kxcal::IsDuctDialogVisible()) << "the user can type the velocity";
+    EXPECT_EQ(kxcal::DuctDialogState(), step::kNoWork);
+}
+
 TEST_F(DuctCalculatorChainTest, TheAirVolumeDialogComesBackUntilBack)
 {
     kxcal::RunDuctCalculator();
