@@ -3,6 +3,7 @@
 #include "AddIn/KxKXCAL/app/stand_ins.h"
 #include "AddIn/KxKXCAL/commands/area_layers.h"
 #include "AddIn/KxKXCAL/commands/direct_runs.h"
+#include "AddIn/KxKXCAL/commands/duct_calculator_chain.h"
 #include "AddIn/KxKXCAL/commands/fixture_sizing_chain.h"
 #include "AddIn/KxKXCAL/commands/pipe_calculator.h"
 
@@ -18,7 +19,6 @@ constexpr CommandFlags kUser = CommandFlags::Transparent | CommandFlags::UsePick
 // The add-in's internal commands: the same, and not kept in the command history.
 constexpr CommandFlags kInternal = kUser | CommandFlags::NoHistory;
 
-constexpr char kDuctCalculator[] = "Duct size calculator";
 constexpr char kBuildingMulti[] = "Building-multi refrigerant pipe sizing";
 constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
 
@@ -35,7 +35,7 @@ constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(),
 constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_KYUUSUI", kUser, RunWaterSupply, nullptr),
     Row(L"KX_CAL_HAISUI", kUser, RunDrainage, nullptr),
-    Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
+    Row(L"KX_CAL_CADDAKUCHURETA", kUser, RunDuctCalculator, nullptr),
     Row(L"KX_CAL_CADHAIKANCAL", kUser, RunPipeCalculator, nullptr),
     Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
     Row(L"KX_CAL_KANKI", kUser, RunVentilationWithAreaLayers, nullptr),
@@ -43,9 +43,9 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck),
     Row(L"KX_CAL_LAYERON", kUser, RunLayersOn, nullptr),
     Row(L"KX_CAL_LAYEROFF", kUser, RunLayersOff, nullptr),
-    Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator),
-    Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, StandIn<11>, kDuctCalculator),
-    Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, StandIn<12>, kDuctCalculator),
+    Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, ShowDuctCalculatorDialog, nullptr),
+    Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE", kInternal, EndDuctCalculatorDialogPre, nullptr),
+    Row(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG", kInternal, EndDuctCalculatorDialog, nullptr),
     Row(L"KX_CAL_KYUUSUI_SHOWDIALOG", kInternal, ShowWaterSupplyDialog, nullptr),
     Row(L"KX_CAL_KYUUSUI_ENDDIALOG", kInternal, EndWaterSupplyDialog, nullptr),
     Row(L"KX_CAL_HAISUI_SHOWDIALOG", kInternal, ShowDrainageDialog, nullptr),

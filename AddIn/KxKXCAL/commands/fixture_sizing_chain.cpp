@@ -153,21 +153,32 @@ bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal)
         return false;
     if (!calc.ConfirmRun())
         return true;
+    const bool drainage = calc.Kind() == kDrainage;
+    const bool walked =
+        SizeFromEachStartElement(calc, [&](host::ObjectId start, host::ObjectId& failed) {
+            // A failed water-supply walk names where it stopped; drainage marks its start.
+            if (!drainage)
+                return calc.WalkWaterSupplyBranch(start, failed);
+            host::ObjectId stopped;
+            return calc.WalkDrainageBranch(start, stopped);
+        });
+    if (!walked)
+        return false;
+    return calc.WritePipeResults();
+}
+
+bool SizeFromEachStartElement(cKXCAL_ComFunc& calc, const StartElementWalk& walk)
+{
     host::ObjectId previous, next;
     while (calc.GetNextStartElement(next)) {
         if (next == previous)
             return false;  // the walk made no progress
         previous = next;
-        host::ObjectId stopped;
-        const bool done = calc.Kind() == kDrainage ? calc.WalkDrainageBranch(next, stopped)
-                                                   : calc.WalkWaterSupplyBranch(next, stopped);
-        if (!done) {
-            const host::ObjectId failed =
-                calc.Kind() == kDrainage || stopped.IsNull() ? next : stopped;
-            (void)calc.SetElementState(failed, 1, 1);
-        }
+        host::ObjectId failed;
+        if (!walk(next, failed))
+            (void)calc.SetElementState(failed.IsNull() ? next : failed, 1, 1);
     }
-    return calc.WritePipeResults();
+    return true;
 }
 
 void RunWaterSupply()

@@ -6,6 +6,8 @@
 
 #include "host/db/ids.h"
 
+#include <functional>
+
 class cKXCAL_ComFunc;
 
 namespace kxcal {
@@ -24,6 +26,13 @@ void EndDrainageDialog();
 // ("N" is success with nothing sized), sizes element by element and writes the results. false
 // when the route cannot be collected or the walk makes no progress.
 bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal);
+
+// The element-by-element loop the sizing drivers share: walk runs from each next start element
+// until none is left; a walk that fails names in failed the element to mark finished with an
+// error (null: the start element), so that the loop moves on. false as soon as the same element
+// comes back twice in a row (the walk made no progress).
+using StartElementWalk = std::function<bool(host::ObjectId start, host::ObjectId& failed)>;
+bool SizeFromEachStartElement(cKXCAL_ComFunc& calc, const StartElementWalk& walk);
 
 // The path of a dialog that cannot be made: the message box "画面の新規作成に失敗しました。",
 // and the end of the undo group its start opened; the chain ends.

@@ -57,8 +57,9 @@ protected:
     }
     // A straight duct piece of the main plug-in (with its KX_LINK, KX_ATTR and KX_DUCTPARA) from
     // a to b: round of the diameter when height is 0, else width x height; null when the main
-    // plug-in made none.
-    host::ObjectId MadeDuct(host::Point3d a, host::Point3d b, int width, int height = 0)
+    // plug-in made none. drawingMode 1 draws it double-line, 0 single-line.
+    host::ObjectId MadeDuct(host::Point3d a, host::Point3d b, int width, int height = 0,
+                            int drawingMode = 1)
     {
         using MakeDuctAttFn = int (*)(const wchar_t*, int, int, host::Point3d, host::Point3d,
                                       double, const wchar_t*, const wchar_t*, const wchar_t*,
@@ -69,7 +70,7 @@ protected:
         if (make == nullptr)
             return id;
         const std::wstring size = std::to_wstring(width), second = std::to_wstring(height);
-        (void)make(L"1", height != 0 ? 1 : 0, 1, a, b, 0.0, size.c_str(), second.c_str(),
+        (void)make(L"1", height != 0 ? 1 : 0, drawingMode, a, b, 0.0, size.c_str(), second.c_str(),
                    size.c_str(), nullptr, L"0", &id);
         return id;
     }

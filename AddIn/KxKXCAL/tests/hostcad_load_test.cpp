@@ -98,7 +98,6 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         const char* owner;
     };
     const Owner owners[] = {
-        {"KX_CAL_CADDAKUCHURETA", "Duct size calculator"},
         {"KX_CAL_BUILMULTI", "Building-multi refrigerant pipe sizing"},
         {"KX_CAL_CAPACHECK", "Capacity check of air-conditioning units"},
     };
@@ -110,8 +109,9 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         EXPECT_NE(line.find(std::string("\t") + o.owner + "\tabsent\t-"), std::string::npos)
             << line;
     }
-    for (const char* done :
-         {"KX_CAL_KANKI", "KX_CAL_KYUUSUI", "KX_CAL_HAISUI_ENDDIALOG", "KX_CAL_CADHAIKANCAL"})
+    for (const char* done : {"KX_CAL_KANKI", "KX_CAL_KYUUSUI", "KX_CAL_HAISUI_ENDDIALOG",
+                              "KX_CAL_CADHAIKANCAL", "KX_CAL_CADDAKUCHURETA",
+                              "KX_CAL_CADDAKUCHURETA_ENDDIALOG"})
         EXPECT_EQ(text.find(std::string("KxKXCAL.arx\tcommand\t") + done + "\t"),
                   std::string::npos)
             << done << " is no stand-in";

@@ -3,9 +3,9 @@
 
 #include "AddIn/KxKXCAL/app/strings.h"
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
+#include "AddIn/KxKXCAL/ui/value_choices.h"
 
 #include "host/base/format.h"
-#include "host/base/numbers.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/dialogs.h"
@@ -64,33 +64,14 @@ void FillRoomNames(cKXCAL_ComFunc* calc, host::ComboBox& combo, const std::wstri
 
 void FillNChoices(cKXCAL_ComFunc* calc, host::ComboBox& combo, unsigned tableId, double n)
 {
-    combo.ResetContent();
-    for (const std::wstring& value : FirstColumn(calc, tableId))
-        (void)combo.AddString(value);
-    const std::wstring shown = host::Format(L"%g", n);
-    int selected = 0;
-    for (int i = 0; i < combo.Count(); ++i)
-        if (combo.ItemText(i) == shown) {
-            selected = i;
-            break;
-        }
-    if (combo.Count() > 0)
-        (void)combo.SetSelection(selected);
+    (void)FillValueChoices(calc, combo, LoadText(tableId), n);
 }
 
 std::optional<double> PositiveValue(host::WindowHandle owner, const std::wstring& text,
                                     unsigned missingId, unsigned badId)
 {
-    if (text.empty()) {
-        ShowVentilationMessage(owner, missingId);
-        return std::nullopt;
-    }
-    const double value = host::WtoF(text.c_str());
-    if (value <= 0.0) {
-        ShowVentilationMessage(owner, badId);
-        return std::nullopt;
-    }
-    return value;
+    return PositiveFieldValue(owner, text, LoadText(missingId), LoadText(badId),
+                              kVentilationCaption);
 }
 
 bool CheckRoomName(host::WindowHandle owner, const std::wstring& roomName)
