@@ -4,6 +4,7 @@
 #include "host/editor/document_view.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/app/module_state.h"
+#include "AddIn/KxKXCAL/app/strings.h"
 #include "AddIn/KxKXCAL/app/stand_ins.h"
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
 #include "AddIn/KxKXCAL/toolbox/drawing_ops.h"
