@@ -17,6 +17,7 @@
 #include "AddIn/WireBundle/common/files/data_lists.h"
 #include "AddIn/WireBundle/common/note_setting_dialog.h"
 #include "AddIn/WireBundle/common/wire_tool_settings.h"
+#include "AddIn/shared/view_corner.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/ui/tip_combo_box.h"
@@ -136,6 +137,7 @@ bool CMainDlg::OnInit()
     SetChecked(Item(ids::kTypeTrunk), true);
     SetChecked(Item(ids::kNoteSize), true);
     SetChecked(Item(ids::kNoteCategory), true);
+    kxaddin::MoveToViewCorner(Handle());
     const wirebundle::LastProject last = wirebundle::ReadLastProject(m_folder);
     OpenProject(last.name, last.pattern);
     owirebundle::SetOpenEditor(&m_state);
@@ -503,7 +505,17 @@ bool CMainDlg::CloseProcedure()
     (void)AskSave(L"データが変更されています。保存しますか？", false);
     RememberProject();
     m_modified = false;
+    EscapeBusyCommand();
     return true;
+}
+
+void CMainDlg::EscapeBusyCommand()
+{
+    // A command one of the buttons sent may still be asking the user: the editor going away
+    // ends it.
+    if (host::Document* document = host::DocumentManager::Get().Current();
+        document != nullptr && !document->IsQuiescent())
+        (void)document->SendString(L"\x1b");
 }
 
 bool CMainDlg::AnyRowTicked()
@@ -771,6 +783,7 @@ void CMainDlg::OnDismiss()
     m_state.book.Clear();
     m_modified = false;
     m_closedThroughCancel = true;
+    EscapeBusyCommand();
     owirebundle::DestroyPatternEditorSet();
     if (Handle().Exists())
         (void)Handle().Destroy();

@@ -51,6 +51,8 @@ public:
     // Asks to save changes (yes/no; a failed save does not stop it) and remembers the project
     // and pattern in LastProj.ini; true: the window may close.
     bool CloseProcedure();
+    // Sends Escape to the drawing when a command is still running in it.
+    void EscapeBusyCommand();
 
     bool OnInit() override;
     void OnDismiss() override;

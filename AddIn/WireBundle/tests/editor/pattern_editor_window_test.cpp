@@ -21,6 +21,7 @@
 #include "host/base/profile.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/document_view.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
@@ -735,6 +736,21 @@ TEST_F(PatternEditorWindow, TheCancelPathAsksThenClosesTheEditor)
     std::vector<wirebundle::Pattern> read;
     ASSERT_EQ(wirebundle::ReadPatternProject(m_projects, L"demo", read), 2);
     EXPECT_EQ(read[0].rows[0].memo, L"") << "No leaves the file";
+}
+
+// The editor opens at the top-left corner of the drawing's view, its size kept.
+TEST_F(PatternEditorWindow, OpensAtTheViewsTopLeftCorner)
+{
+    if (host::MdiChildWindows().empty())
+        ASSERT_FALSE(host::CreateDrawingViewWindow().IsNull());
+    const host::WindowHandle view = host::MdiChildWindows().front();
+    // Away from where a window opens of itself.
+    ASSERT_TRUE(view.Place({37, 29, 637, 429}));
+    Open();
+    const host::RectPx corner = view.ScreenRect();
+    const host::RectPx at = m_editor.Handle().ScreenRect();
+    EXPECT_EQ(at.left, corner.left);
+    EXPECT_EQ(at.top, corner.top);
 }
 
 // A pattern chosen from the list starts with its ticks cleared.
