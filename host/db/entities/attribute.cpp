@@ -2,6 +2,7 @@
 #include "host/db/entities/attribute.h"
 
 #include "host/base/text.h"
+#include "host/db/detail/name_pool.h"
 #include "host/db/dxf_fields.h"
 #include "host/geom/matrix.h"
 
@@ -19,18 +20,24 @@ std::wstring AttributeFields::NormalizeTag(std::wstring_view tag)
 
 AttributeFields::AttributeFields(const Point3d& position, std::wstring_view text,
                                  std::wstring_view tag, double height)
-    : Text(position, text, height), m_tag(NormalizeTag(tag))
+    : Text(position, text, height), m_tag(&detail::InternName(NormalizeTag(tag)))
 {
 }
 
 AttributeFields::AttributeFields(const AttributeFileFields& fields)
     : Text(fields.position, fields.text, fields.height, fields.rotationRad),
-      m_tag(fields.tag),
+      m_tag(&detail::InternName(fields.tag)),
       m_flags(fields.flags)
 {
 }
 
 AttributeFields::~AttributeFields() = default;
+
+const std::wstring& AttributeFields::EmptyTag()
+{
+    static const std::wstring& empty = detail::InternName(L"");
+    return empty;
+}
 
 Status AttributeFields::SetTag(std::wstring_view tag)
 {
@@ -39,7 +46,7 @@ Status AttributeFields::SetTag(std::wstring_view tag)
         return Status::InvalidInput;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_tag = std::move(normalized);
+    m_tag = &detail::InternName(normalized);
     return Status::Ok;
 }
 
@@ -82,7 +89,13 @@ Status AttributeFields::SetFieldLength(std::int16_t length)
 template <>
 struct DxfFields<AttributeFields> {
     static constexpr auto kTable = dxf_fields::Table<AttributeFields>(
-        nullptr, dxf_fields::Text(2, &AttributeFields::m_tag),
+        nullptr,
+        dxf_fields::Text(
+            2, [](const AttributeFields& a) { return *a.m_tag; },
+            [](AttributeFields& a, const std::wstring& tag) {
+                a.m_tag = &detail::InternName(tag);
+                return true;
+            }),
         dxf_fields::Int16(
             70, [](const AttributeFields& a) { return a.m_flags; },
             [](AttributeFields& a, std::int32_t flags) {
@@ -195,7 +208,7 @@ Status Attribute::SetAttributeFromBlock(const AttributeDefinition& definition,
     if (Status s = Text::ReadDxfFields(DxfRecord(std::move(fields))); s != Status::Ok)
         return s;
     (void)SetVerticalMode(definition.VerticalMode());
-    m_tag = definition.Tag();
+    m_tag = &detail::InternName(definition.Tag());
     m_flags = definition.Flags();
     m_fieldLength = definition.FieldLength();
     return TransformBy(blockTransform);

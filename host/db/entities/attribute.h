@@ -37,7 +37,7 @@ class HOST_API AttributeFields : public Text {
 public:
     ~AttributeFields() override;
 
-    const std::wstring& Tag() const { return m_tag; }
+    const std::wstring& Tag() const { return *m_tag; }
     // An empty tag (after removing blanks) is InvalidInput.
     Status SetTag(std::wstring_view tag);
     bool IsInvisible() const { return (m_flags & attribute_flags::kInvisible) != 0; }
@@ -61,11 +61,13 @@ protected:
 
     // Tags are kept in upper case without blanks, as the editor asks for them.
     static std::wstring NormalizeTag(std::wstring_view tag);
+    static const std::wstring& EmptyTag();
     void SetFlag(int flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
     void AppendFields(CodedList& out) const;  // 2, 70, 73, 74 vertical mode
     Status ReadFields(const DxfSection& section);
 
-    std::wstring m_tag;
+    // The pool's copy (detail::InternName): a drawing's attributes share a few tags.
+    const std::wstring* m_tag = &EmptyTag();
     int m_flags = 0;
     std::int16_t m_fieldLength = 0;
 
