@@ -562,6 +562,13 @@ bool DecodeUtf8Sequence(std::string_view text, char32_t& c, std::size_t& used)
 std::wstring FromUtf8(std::string_view text)
 {
     std::wstring out;
+    FromUtf8Into(text, out);
+    return out;
+}
+
+void FromUtf8Into(std::string_view text, std::wstring& out)
+{
+    out.clear();
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -571,7 +578,6 @@ std::wstring FromUtf8(std::string_view text)
         out += static_cast<wchar_t>(valid ? c : kReplacement);
         pos += used;
     }
-    return out;
 }
 
 // ---- Excerpts for messages ---------------------------------------------------------------------

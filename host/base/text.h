@@ -80,6 +80,8 @@ HOST_API bool MatchWildcard(std::wstring_view text, std::wstring_view pattern);
 // invalid byte sequences (each maximal invalid part) become U+FFFD.
 HOST_API std::string ToUtf8(std::wstring_view text);
 HOST_API std::wstring FromUtf8(std::string_view text);
+// The same into out, which keeps its storage: for a reader decoding text after text.
+HOST_API void FromUtf8Into(std::string_view text, std::wstring& out);
 
 // Text read from a file, made safe to show in a message, so that a binary or foreign file never
 // sends garbage or terminal controls to the screen: printable characters stay as they are; tab,

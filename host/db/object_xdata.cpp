@@ -269,6 +269,32 @@ Value UnpackValue(std::size_t index, const unsigned char*& in, bool skip)
     }
 }
 
+// Moves in past a value of the kind with that index, as UnpackValue with skip would, without
+// making the value: walks over an object's data look at every group.
+template <std::size_t I = 0>
+void SkipValue(std::size_t index, const unsigned char*& in)
+{
+    if (I == 0 && index == kNarrowTextKind) {
+        in += Get<std::uint32_t>(in);
+        return;
+    }
+    if constexpr (I < std::variant_size_v<Value>) {
+        if (index != I) {
+            SkipValue<I + 1>(index, in);
+            return;
+        }
+        using T = std::variant_alternative_t<I, Value>;
+        if constexpr (std::is_same_v<T, std::wstring> ||
+                      std::is_same_v<T, std::vector<std::uint8_t>>) {
+            in += Get<std::uint32_t>(in) * sizeof(typename T::value_type);
+        } else if constexpr (!std::is_same_v<T, std::monostate>) {
+            in += sizeof(T);
+        }
+    } else {
+        assert(false && "packed extended data names no kind of value");
+    }
+}
+
 // The packed bytes of an object's extended data (DbObject::m_xdata): its size first, then the
 // applications.
 struct PackedBytes {
@@ -331,7 +357,7 @@ std::vector<PackedApp> SplitPacked(const unsigned char* buffer)
             apps.back().groups = in;
             continue;
         }
-        (void)UnpackValue(Get<std::uint8_t>(in), in, true);
+        SkipValue(Get<std::uint8_t>(in), in);
     }
     if (!apps.empty())
         apps.back().size = static_cast<std::size_t>(end - apps.back().groups);
@@ -353,7 +379,7 @@ bool AnyPackedApp(const unsigned char* buffer, Visit visit)
                 return true;
             continue;
         }
-        (void)UnpackValue(Get<std::uint8_t>(in), in, true);
+        SkipValue(Get<std::uint8_t>(in), in);
     }
     return false;
 }
@@ -402,7 +428,7 @@ CodedList DbObject::XData(std::wstring_view app) const
         if (taking)
             out.push_back({code, UnpackValue(kind, in, false)});
         else
-            (void)UnpackValue(kind, in, true);
+            SkipValue(kind, in);
     }
     return out;
 }
@@ -455,7 +481,7 @@ bool VisitXDataGroups(const DbObject& object, std::wstring_view app, void* conte
         }
         const std::uint8_t kind = Get<std::uint8_t>(in);
         if (!taking) {
-            (void)UnpackValue(kind, in, true);
+            SkipValue(kind, in);
             continue;
         }
         XDataGroupRef group;

@@ -164,7 +164,7 @@ bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& text)
         switch (page) {
         case CodePage::Utf8:
             valid = IsValidUtf8(bytes);
-            text = FromUtf8(bytes);
+            FromUtf8Into(bytes, text);
             break;
         case CodePage::Latin1:
             text.clear();
