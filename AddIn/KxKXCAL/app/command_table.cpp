@@ -1,6 +1,8 @@
 #include "AddIn/KxKXCAL/app/command_table.h"
 
 #include "AddIn/KxKXCAL/app/stand_ins.h"
+#include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
+#include "AddIn/KxKXCAL/buildmulti/capacity_check.h"
 #include "AddIn/KxKXCAL/commands/area_layers.h"
 #include "AddIn/KxKXCAL/commands/direct_runs.h"
 #include "AddIn/KxKXCAL/commands/fixture_sizing_chain.h"
@@ -19,8 +21,6 @@ constexpr CommandFlags kInternal = kUser | CommandFlags::NoHistory;
 
 constexpr char kDuctCalculator[] = "Duct size calculator";
 constexpr char kPipeCalculator[] = "Pipe calculator";
-constexpr char kBuildingMulti[] = "Building-multi refrigerant pipe sizing";
-constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
 
 template <std::size_t Index>
 void StandIn();
@@ -37,10 +37,10 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_HAISUI", kUser, RunDrainage, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA", kUser, StandIn<2>, kDuctCalculator),
     Row(L"KX_CAL_CADHAIKANCAL", kUser, StandIn<3>, kPipeCalculator),
-    Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
+    Row(L"KX_CAL_BUILMULTI", kUser, RunBuildingMultiCommand, nullptr),
     Row(L"KX_CAL_KANKI", kUser, RunVentilationWithAreaLayers, nullptr),
-    Row(L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck),
-    Row(L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck),
+    Row(L"KX_CAL_CAPACHECK", kUser, RunCapacityCheckCommand, nullptr),
+    Row(L"KX_CAL_REMOVECAPA", kUser, RunRemoveCapacityCommand, nullptr),
     Row(L"KX_CAL_LAYERON", kUser, RunLayersOn, nullptr),
     Row(L"KX_CAL_LAYEROFF", kUser, RunLayersOff, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, StandIn<10>, kDuctCalculator),
