@@ -100,8 +100,6 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
     const Owner owners[] = {
         {"KX_CAL_CADDAKUCHURETA", "Duct size calculator"},
         {"KX_CAL_CADHAIKANCAL", "Pipe calculator"},
-        {"KX_CAL_BUILMULTI", "Building-multi refrigerant pipe sizing"},
-        {"KX_CAL_CAPACHECK", "Capacity check of air-conditioning units"},
     };
     for (const Owner& o : owners) {
         const std::string start = std::string("KxKXCAL.arx\tcommand\t") + o.command + "\t";
@@ -111,7 +109,9 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
         EXPECT_NE(line.find(std::string("\t") + o.owner + "\tabsent\t-"), std::string::npos)
             << line;
     }
-    for (const char* done : {"KX_CAL_KANKI", "KX_CAL_KYUUSUI", "KX_CAL_HAISUI_ENDDIALOG"})
+    for (const char* done : {"KX_CAL_KANKI", "KX_CAL_KYUUSUI", "KX_CAL_HAISUI_ENDDIALOG",
+                             "KX_CAL_BUILMULTI", "KX_CAL_BUILMULTI_DIRECT", "KX_CAL_CAPACHECK",
+                             "KX_CAL_REMOVECAPA"})
         EXPECT_EQ(text.find(std::string("KxKXCAL.arx\tcommand\t") + done + "\t"),
                   std::string::npos)
             << done << " is no stand-in";
