@@ -83,7 +83,7 @@ std::optional<host::ObjectIdList> PickUnits()
     const host::CodedList filter{{-3, std::wstring(L"KX_LINK,KX_ATTR")}};
     const host::SelectionPrompts prompts{.select = LoadText(res::kPickUnitsPrompt)};
     host::SelectionSetName name{};
-    const host::Status status = host::SelectionGet(L"", nullptr, nullptr, &filter, name, &prompts);
+    const host::Status status = host::SelectionGet(L":$", nullptr, nullptr, &filter, name, &prompts);
     if (status == host::Status::Cancel)
         return std::nullopt;
     if (status != host::Status::Normal &&

@@ -42,14 +42,15 @@ host::ObjectId SamplePipe(kxcomn_test::RouteDrawingBuilder& b, const std::wstrin
     spec.connectMarks = {From(middle, a), From(middle, e)};
     spec.codeLayerLines = {{L"冷媒", From(middle, a)}, {L"冷媒", From(middle, e)}};
     spec.linkKind = 1;
-    spec.attributes = {{L"S040", L"CU"}};
+    // As drawn pipes carry them: the sizing rewrites the size and the number.
+    spec.attributes = {{L"S040", L"CU"}, {L"S120", L"-"}, {L"S480", L"-"}};
     return b.Place(spec);
 }
 
-// A unit or kit: its outline and its name, its connection marks at world points.
+// A unit or kit: its outline, its connection marks at world points.
 host::ObjectId SampleBlock(kxcomn_test::RouteDrawingBuilder& b, const std::wstring& name,
                            host::Point3d at, const std::vector<host::Point3d>& marks, int kind,
-                           double half, const std::wstring& label,
+                           double half,
                            std::vector<std::pair<std::wstring, std::wstring>> attributes)
 {
     PartSpec spec;
@@ -58,7 +59,6 @@ host::ObjectId SampleBlock(kxcomn_test::RouteDrawingBuilder& b, const std::wstri
     for (const host::Point3d& p : marks)
         spec.connectMarks.push_back(From(at, p));
     spec.hiddenOutline = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-    spec.texts = {{L"0", {-half, half + 100, 0}, label}};
     spec.linkKind = kind;
     spec.attributes = std::move(attributes);
     return b.Place(spec);
@@ -67,19 +67,18 @@ host::ObjectId SampleBlock(kxcomn_test::RouteDrawingBuilder& b, const std::wstri
 RefrigerantSample BuildRefrigerantSample(host::Database& db, kxcomn_test::RouteDrawingBuilder& b)
 {
     RefrigerantSample s;
-    s.outdoor = SampleBlock(b, L"KK-OU1", {-600, 0, 0}, {{-600, 0, 0}}, 0, 400, L"室外機",
+    s.outdoor = SampleBlock(b, L"KK-OU1", {-600, 0, 0}, {{-600, 0, 0}}, 0, 400,
                             {{L"SNAM", L"室外機"}, {L"SA02", L"28"}});
     s.trunk = SamplePipe(b, L"RT-R01", {0, 0, 0}, {3000, 0, 0});
     s.kit = SampleBlock(b, L"RB-BS1", {3000, 0, 0},
                         {{3000, 0, 0}, {3300, 0, 0}, {3150, 150, 0}, {3150, -150, 0}}, 1, 150,
-                        L"BS-1", {{L"SBNM", L"BS-1"}});
+                        {{L"SBNM", L"BS-1"}});
     const host::Point3d ends[3] = {{6000, 0, 0}, {3150, 2500, 0}, {3150, -2500, 0}};
     const host::Point3d starts[3] = {{3300, 0, 0}, {3150, 150, 0}, {3150, -150, 0}};
     const wchar_t* capacities[3] = {L"5.6", L"3.6", L"2.8"};
     for (int i = 0; i < 3; ++i) {
         s.pipes[i] = SamplePipe(b, L"RT-R0" + std::to_wstring(i + 2), starts[i], ends[i]);
         s.units[i] = SampleBlock(b, L"KK-IU" + std::to_wstring(i + 1), ends[i], {ends[i]}, 0, 300,
-                                 L"SA01=" + std::wstring(capacities[i]),
                                  {{L"SNAM", L"室内機"}, {L"SA01", capacities[i]}});
     }
     (void)b.Group(L"*", {s.trunk, s.kit, s.pipes[0], s.pipes[1], s.pipes[2], s.units[0],
