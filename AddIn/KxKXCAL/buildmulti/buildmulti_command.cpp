@@ -38,7 +38,10 @@ int ShowCapacityDialog(cKXCAL_ComFunc& calc, CalRefrigerantSettings& settings)
     cKBms_SetUpYouryou dialog;
     dialog.SetKindAndCalculation(settings.unitKind, &calc);
     dialog.SetCapacity(settings.capacity);
-    const int result = dialog.RunModal();
+    // RunModal's own answer is left aside: a modal loop ended by input meant for something else
+    // answers the cancel id, which is one of the sizing codes.
+    (void)dialog.RunModal();
+    const int result = dialog.EndCode();
     settings.capacity = dialog.GetCapacity();
     if (result == code::kBack || result == code::kClosed) {
         settings.capacityMode = 0;
@@ -55,7 +58,8 @@ int ShowSizingDialog(cKXCAL_ComFunc& calc, CalRefrigerantSettings& settings)
     cKBms_SizeingDlg dialog;
     dialog.SetCalculation(&calc);
     dialog.SetRemembered(state.remembered);
-    const int result = dialog.RunModal();
+    (void)dialog.RunModal();
+    const int result = dialog.EndCode();
     state.remembered = dialog.GetRemembered();
     if (result == code::kEraseChecks) {
         (void)dialog.EraseCheckTexts();

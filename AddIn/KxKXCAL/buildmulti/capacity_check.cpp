@@ -28,6 +28,8 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 #include <cmath>
 #include <memory>
@@ -50,6 +52,7 @@ void RefreshCheckDisplay()
     if (host::Document* doc = host::DocumentManager::Get().Current()) {
         doc->QueueGraphicsFlush();
         doc->FlushGraphics();
+        doc->UpdateDisplay();
     }
 }
 
@@ -186,6 +189,9 @@ bool WriteCapacityText(host::ObjectId unit, std::wstring_view capacity, double t
 int RunCapacityCheck(int radio, double textHeight, double textWidth)
 {
     (void)EraseCapacityTexts();
+    // The drawing takes the keyboard from the dialog for the unit prompt.
+    if (host::Document* doc = host::DocumentManager::Get().Current())
+        (void)host::Post(doc->ViewHandle(), host::msg::kActivate, 1, 0);
     const std::optional<host::ObjectIdList> units = PickUnits();
     if (!units)
         return 0;

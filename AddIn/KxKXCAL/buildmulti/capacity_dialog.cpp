@@ -122,12 +122,12 @@ bool cKBms_SetUpYouryou::ValidateCapacity()
 void cKBms_SetUpYouryou::OnAccept()
 {
     if (ValidateCapacity())
-        End(code::kSetCapacity);
+        Finish(code::kSetCapacity);
 }
 
 void cKBms_SetUpYouryou::OnDismiss()
 {
-    End(code::kClosed);
+    Finish(code::kClosed);
 }
 
 host::LResult cKBms_SetUpYouryou::OnMessage(host::Message& m)
@@ -135,14 +135,20 @@ host::LResult cKBms_SetUpYouryou::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
         case cids::kPick:
-            End(code::kPickCapacity);
+            Finish(code::kPickCapacity);
             return 0;
         case cids::kBack:
-            End(code::kBack);
+            Finish(code::kBack);
             return 0;
         default:
             break;
         }
     }
     return host::Dialog::OnMessage(m);
+}
+
+void cKBms_SetUpYouryou::Finish(int code)
+{
+    m_code = code;
+    End(code);
 }

@@ -37,10 +37,14 @@ public:
     void OnAccept() override;
     void OnDismiss() override;
     host::LResult OnMessage(host::Message& m) override;
+    // The code the dialog ended with: its button's, or -1 when it was closed otherwise.
+    int EndCode() const { return m_code; }
 
 private:
+    void Finish(int code);
     cCustomComboBox m_box;
     cKXCAL_ComFunc* m_calc = nullptr;
     int m_unitKind = 1;
     double m_capacity = 0.0;
+    int m_code = -1;
 };

@@ -208,12 +208,12 @@ void cKBms_SizeingDlg::OnAccept()
 {
     (void)ReadControls();
     StoreRemembered();
-    End(code::kRun);
+    Finish(code::kRun);
 }
 
 void cKBms_SizeingDlg::OnDismiss()
 {
-    End(code::kLeave);
+    Finish(code::kLeave);
 }
 
 host::LResult cKBms_SizeingDlg::OnMessage(host::Message& m)
@@ -232,30 +232,36 @@ host::LResult cKBms_SizeingDlg::OnMessage(host::Message& m)
     case sids::kNumber:
         (void)ReadControls();
         TakeCheckBox();
-        End(code::kNumber);
+        Finish(code::kNumber);
         return 0;
     case sids::kEraseChecks:
         TakeCheckBox();
-        End(code::kEraseChecks);
+        Finish(code::kEraseChecks);
         return 0;
     case sids::kConfirm:
         StoreRemembered();
-        End(code::kConfirm);
+        Finish(code::kConfirm);
         return 0;
     case sids::kCapacityCheck:
         StoreRemembered();
-        End(code::kCapacityCheck);
+        Finish(code::kCapacityCheck);
         return 0;
     case sids::kCapacitySetting:
         (void)ReadControls();
         StoreRemembered();
         m_settings.capacityMode = 1;
-        End(code::kCapacityMode);
+        Finish(code::kCapacityMode);
         return 0;
     case sids::kCancel:
-        End(code::kLeave);
+        Finish(code::kLeave);
         return 0;
     default:
         return host::Dialog::OnMessage(m);
     }
+}
+
+void cKBms_SizeingDlg::Finish(int code)
+{
+    m_code = code;
+    End(code);
 }

@@ -68,8 +68,12 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
     const CalRefrigerantSettings& Settings() const { return m_settings; }
+    // The code the dialog ended with: its button's, or 0 when it was closed otherwise (Escape,
+    // the close box, or input meant for something else that ended the modal loop).
+    int EndCode() const { return m_code; }
 
 private:
+    void Finish(int code);
     void StoreRemembered();
     void TakeCheckBox();
     // The symbol box's text selected as an item, or added as the last one; the module-wide list
@@ -81,4 +85,5 @@ private:
     kxcal::BuildMultiRemembered m_remembered;
     CalRefrigerantSettings m_settings{.unitKind = 1};
     cKXCAL_ComFunc* m_calc = nullptr;
+    int m_code = 0;
 };

@@ -75,6 +75,22 @@ TEST_F(BuildMultiCommandTest, NoAtTheConfirmationShowsTheDialogAgainWithoutATabl
     EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "the second dialog took the cancel";
 }
 
+TEST_F(BuildMultiCommandTest, InputMeantForAnotherCommandEndsTheLoop)
+{
+    // The dialog's modal loop ends at input it cannot take, answering the host's cancel id; the
+    // command then leaves, rather than take that id for 番号記入 and show the dialog again.
+    Type(L"KX_CAL_KANKI");
+    ASSERT_TRUE(kxcal::RunBuildingMulti());
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "the input stays for its command";
+
+    // In the capacity dialog it goes back to the sizing dialog, which then leaves too.
+    host::InputQueue::Get().Clear();
+    Click(bmids::kCapacitySetting);
+    Type(L"KX_CAL_KANKI");
+    ASSERT_TRUE(kxcal::RunBuildingMulti());
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u);
+}
+
 TEST_F(BuildMultiCommandTest, OpeningTheCapacityCheckKeepsTheRememberedValuesForTheNextStart)
 {
     host::InputQueue::Get().Push(host::UiAction{.windowId = bmids::kResource,

@@ -110,7 +110,11 @@ TEST_F(BuildMultiDialogsTest, AnEmptyOrNonPositiveCapacityKeepsTheDialogOpen)
         cKBms_SetUpYouryou again;
         Click(capids::kResource, button);
         EXPECT_EQ(again.RunModal(), result);
+        EXPECT_EQ(again.EndCode(), result);
     }
+    cKBms_SetUpYouryou closed;
+    (void)closed.RunModal();  // nothing queued: the loop ends as if the window were closed
+    EXPECT_EQ(closed.EndCode(), bmcode::kClosed);
 }
 
 TEST_F(BuildMultiDialogsTest, RunTakesTheChosenTableAndItsThreeSizeTables)
