@@ -147,36 +147,36 @@ bool RunBuildingMulti()
             firstStep = false;
         }
         switch (result) {
-        case code::kRun:
-            if (!RunStep(calc, settings)) {
+            case code::kRun:
+                if (!RunStep(calc, settings)) {
+                    (void)calc.EndUndoGroup();
+                    return false;
+                }
+                break;
+            case code::kNumber:
+                MarkPipeNumber(calc, settings);
+                RedrawDrawing();
+                break;
+            case code::kSetCapacity:
+                (void)calc.SetCapacityOfSelection(settings.unitKind, settings.capacity);
+                RedrawDrawing();
+                break;
+            case code::kPickCapacity:
+                (void)calc.PickCapacity(settings.unitKind, settings.capacity);
+                RedrawDrawing();
+                break;
+            case code::kConfirm:
+                CalComn_ConfirmSizeCheckTexts();
+                break;
+            case code::kCapacityCheck:
+                OpenCapacityCheckDialog(state.remembered.unitButton);
                 (void)calc.EndUndoGroup();
-                return false;
-            }
-            break;
-        case code::kNumber:
-            MarkPipeNumber(calc, settings);
-            RedrawDrawing();
-            break;
-        case code::kSetCapacity:
-            (void)calc.SetCapacityOfSelection(settings.unitKind, settings.capacity);
-            RedrawDrawing();
-            break;
-        case code::kPickCapacity:
-            (void)calc.PickCapacity(settings.unitKind, settings.capacity);
-            RedrawDrawing();
-            break;
-        case code::kConfirm:
-            CalComn_ConfirmSizeCheckTexts();
-            break;
-        case code::kCapacityCheck:
-            OpenCapacityCheckDialog(state.remembered.unitButton);
-            (void)calc.EndUndoGroup();
-            return true;
-        case code::kLeave:
-            (void)calc.EndUndoGroup();
-            return true;
-        default:
-            break;  // the dialog again
+                return true;
+            case code::kLeave:
+                (void)calc.EndUndoGroup();
+                return true;
+            default:
+                break;  // the dialog again
         }
     }
 }

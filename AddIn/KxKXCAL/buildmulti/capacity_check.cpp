@@ -86,7 +86,8 @@ std::optional<host::ObjectIdList> PickUnits()
     const host::CodedList filter{{-3, std::wstring(L"KX_LINK,KX_ATTR")}};
     const host::SelectionPrompts prompts{.select = LoadText(res::kPickUnitsPrompt)};
     host::SelectionSetName name{};
-    const host::Status status = host::SelectionGet(L":$", nullptr, nullptr, &filter, name, &prompts);
+    const host::Status status =
+        host::SelectionGet(L":$", nullptr, nullptr, &filter, name, &prompts);
     if (status == host::Status::Cancel)
         return std::nullopt;
     if (status != host::Status::Normal &&
@@ -143,7 +144,8 @@ int EraseCapacityTexts()
     {
         const kxcomn::CurrentDocumentWriteLock lock;
         for (const host::ObjectId id : set.Ids())
-            if (auto entity = host::OpenForWrite<host::Entity>(id); entity && entity->Erase() == host::Status::Ok)
+            if (auto entity = host::OpenForWrite<host::Entity>(id);
+                entity && entity->Erase() == host::Status::Ok)
                 ++erased;
     }
     RefreshCheckDisplay();
@@ -179,8 +181,8 @@ bool WriteCapacityText(host::ObjectId unit, std::wstring_view capacity, double t
     }
     const host::Point3d middle{(start.x + end.x) / 2, (start.y + end.y) / 2, start.z};
     host::Entity* text = nullptr;
-    if (!CalMain_CreateText(text, Towards(middle, 315.0, 0.5 * scale), capacity, 45.0 * kRadiansPerDegree,
-                            2, height, widthFactor, true))
+    if (!CalMain_CreateText(text, Towards(middle, 315.0, 0.5 * scale), capacity,
+                            45.0 * kRadiansPerDegree, 2, height, widthFactor, true))
         return false;
     TakeCheckProperties(*text);
     return ApiComn_AddEntity(text, nullptr) == 0;

@@ -36,7 +36,11 @@ host::DialogTemplate CheckTemplate()
     const unsigned edit = kBorder | kTabStop | kEditAutoHScroll;
     const unsigned push = kTabStop | kButtonPush;
     t.items = {
-        {chk::kIndoor, L"Button", L"室内機", {14, 14, 70, 26}, kTabStop | kGroup | kButtonAutoRadio},
+        {chk::kIndoor,
+         L"Button",
+         L"室内機",
+         {14, 14, 70, 26},
+         kTabStop | kGroup | kButtonAutoRadio},
         {chk::kOutdoor, L"Button", L"室外機", {80, 14, 140, 26}, kButtonAutoRadio},
         {-1, L"Button", L"機器", {7, 4, 153, 32}, kButtonGroupBox},
         {-1, L"Static", L"文字高さ", {14, 42, 60, 52}, 0},
@@ -136,8 +140,10 @@ void cKBms_CheckDlg::OnAccept()
     state.checkTextHeight = kxcomn::OneDecimalText(height);
     state.checkTextWidth = kxcomn::OneDecimalText(width);
     if (!m_settingsFile.empty()) {
-        (void)host::WriteProfileString(m_settingsFile, kCheckSection, kCheckHeightKey, state.checkTextHeight);
-        (void)host::WriteProfileString(m_settingsFile, kCheckSection, kCheckWidthKey, state.checkTextWidth);
+        (void)host::WriteProfileString(m_settingsFile, kCheckSection, kCheckHeightKey,
+                                       state.checkTextHeight);
+        (void)host::WriteProfileString(m_settingsFile, kCheckSection, kCheckWidthKey,
+                                       state.checkTextWidth);
     }
     SendCheckCommand(L"KX_CAL_CAPACHECK");
 }
@@ -166,10 +172,10 @@ host::LResult cKBms_CheckDlg::OnMessage(host::Message& m)
     }
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked &&
         host::LowWord(m.wParam) == chk::kErase) {
-        const int answer = host::ShowMessageBox(
-            Handle(), kxcal::LoadText(kxcal::res::kEraseCapacityQuestion),
-            kxcal::LoadText(kxcal::res::kCapacityCheckCaption), host::MessageBoxButtons::YesNo,
-            host::MessageBoxIcon::Question);
+        const int answer =
+            host::ShowMessageBox(Handle(), kxcal::LoadText(kxcal::res::kEraseCapacityQuestion),
+                                 kxcal::LoadText(kxcal::res::kCapacityCheckCaption),
+                                 host::MessageBoxButtons::YesNo, host::MessageBoxIcon::Question);
         if (answer == host::kIdYes)
             SendCheckCommand(L"KX_CAL_REMOVECAPA");
         return 0;

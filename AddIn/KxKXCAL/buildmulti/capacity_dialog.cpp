@@ -30,7 +30,10 @@ host::DialogTemplate CapacityTemplate()
     const unsigned push = kTabStop | kButtonPush;
     t.items = {
         {250, L"Static", L"容　　量：", {14, 18, 54, 28}, 0},
-        {cids::kCapacity, L"ComboBox", L"", {56, 16, 126, 76},
+        {cids::kCapacity,
+         L"ComboBox",
+         L"",
+         {56, 16, 126, 76},
          kTabStop | kComboDropDown | kComboSort},
         {252, L"Static", L"[kW]", {130, 18, 158, 28}, 0},
         {-1, L"Button", L"設定条件", {7, 4, 163, 36}, kButtonGroupBox},
@@ -134,14 +137,14 @@ host::LResult cKBms_SetUpYouryou::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case cids::kPick:
-            Finish(code::kPickCapacity);
-            return 0;
-        case cids::kBack:
-            Finish(code::kBack);
-            return 0;
-        default:
-            break;
+            case cids::kPick:
+                Finish(code::kPickCapacity);
+                return 0;
+            case cids::kBack:
+                Finish(code::kBack);
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

@@ -1,8 +1,7 @@
 // 番号記入 of the building-multi command.
-#include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
-
 #include "AddIn/KxKXCAL/app/main_plugin.h"
 #include "AddIn/KxKXCAL/app/strings.h"
+#include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
 #include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/ui/table_jig.h"

@@ -91,8 +91,8 @@ bool BuildRefrigerantListTable(cKXCAL_ComFunc& calc, const CalRefrigerantSetting
         return false;
     }
     // One three-pipe entry makes the whole table four columns wide.
-    const bool fourColumns = std::any_of(rows.begin(), rows.end(),
-                                         [](const CalPipeListEntry& r) { return r.threePipe == 1; });
+    const bool fourColumns = std::any_of(
+        rows.begin(), rows.end(), [](const CalPipeListEntry& r) { return r.threePipe == 1; });
     const std::wstring frameLayer = LoadText(res::kTableFrameLayer);
     const std::wstring textLayer = LoadText(res::kTableTextLayer);
     host::ObjectId layerId;

@@ -28,7 +28,11 @@ host::DialogTemplate BuildMultiTemplate()
                            .rectDlu = {0, 0, 200, 150}};
     const unsigned push = kTabStop | kButtonPush;
     t.items = {
-        {sids::kIndoor, L"Button", L"室内機", {14, 14, 80, 26}, kTabStop | kGroup | kButtonAutoRadio},
+        {sids::kIndoor,
+         L"Button",
+         L"室内機",
+         {14, 14, 80, 26},
+         kTabStop | kGroup | kButtonAutoRadio},
         {sids::kOutdoor, L"Button", L"室外機", {90, 14, 156, 26}, kButtonAutoRadio},
         {-1, L"Button", L"機器", {7, 4, 193, 32}, kButtonGroupBox},
         {248, L"Static", L"配管ｻｲｽﾞﾃ-ﾌﾞﾙ", {14, 42, 80, 52}, 0},
@@ -39,7 +43,11 @@ host::DialogTemplate BuildMultiTemplate()
         {sids::kCapacitySetting, L"Button", L"容量設定", {7, 84, 67, 98}, push},
         {sids::kCapacityCheck, L"Button", L"容量確認", {70, 84, 130, 98}, push},
         {host::kIdOk, L"Button", L"実行", {133, 84, 193, 98}, kTabStop | kButtonDefaultPush},
-        {sids::kShowCheck, L"Button", L"設定確認", {7, 104, 67, 116}, kTabStop | kButtonAutoCheckBox},
+        {sids::kShowCheck,
+         L"Button",
+         L"設定確認",
+         {7, 104, 67, 116},
+         kTabStop | kButtonAutoCheckBox},
         {sids::kEraseChecks, L"Button", L"確認表示削除", {70, 103, 130, 117}, push},
         {sids::kConfirm, L"Button", L"注記確定", {133, 103, 193, 117}, push},
         {sids::kNumber, L"Button", L"番号記入", {7, 128, 67, 142}, push},
@@ -60,7 +68,8 @@ void CheckButton(host::WindowHandle button, bool on)
 
 }  // namespace
 
-cKBms_SizeingDlg::cKBms_SizeingDlg(host::Window* parent) : host::Dialog(BuildMultiTemplate(), parent)
+cKBms_SizeingDlg::cKBms_SizeingDlg(host::Window* parent)
+    : host::Dialog(BuildMultiTemplate(), parent)
 {
 }
 
@@ -229,34 +238,34 @@ host::LResult cKBms_SizeingDlg::OnMessage(host::Message& m)
     if (note != host::notify::kButtonClicked)
         return host::Dialog::OnMessage(m);
     switch (id) {
-    case sids::kNumber:
-        (void)ReadControls();
-        TakeCheckBox();
-        Finish(code::kNumber);
-        return 0;
-    case sids::kEraseChecks:
-        TakeCheckBox();
-        Finish(code::kEraseChecks);
-        return 0;
-    case sids::kConfirm:
-        StoreRemembered();
-        Finish(code::kConfirm);
-        return 0;
-    case sids::kCapacityCheck:
-        StoreRemembered();
-        Finish(code::kCapacityCheck);
-        return 0;
-    case sids::kCapacitySetting:
-        (void)ReadControls();
-        StoreRemembered();
-        m_settings.capacityMode = 1;
-        Finish(code::kCapacityMode);
-        return 0;
-    case sids::kCancel:
-        Finish(code::kLeave);
-        return 0;
-    default:
-        return host::Dialog::OnMessage(m);
+        case sids::kNumber:
+            (void)ReadControls();
+            TakeCheckBox();
+            Finish(code::kNumber);
+            return 0;
+        case sids::kEraseChecks:
+            TakeCheckBox();
+            Finish(code::kEraseChecks);
+            return 0;
+        case sids::kConfirm:
+            StoreRemembered();
+            Finish(code::kConfirm);
+            return 0;
+        case sids::kCapacityCheck:
+            StoreRemembered();
+            Finish(code::kCapacityCheck);
+            return 0;
+        case sids::kCapacitySetting:
+            (void)ReadControls();
+            StoreRemembered();
+            m_settings.capacityMode = 1;
+            Finish(code::kCapacityMode);
+            return 0;
+        case sids::kCancel:
+            Finish(code::kLeave);
+            return 0;
+        default:
+            return host::Dialog::OnMessage(m);
     }
 }
 

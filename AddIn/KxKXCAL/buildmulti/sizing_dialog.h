@@ -18,29 +18,29 @@ inline constexpr int kIndoor = 229;
 inline constexpr int kOutdoor = 230;
 inline constexpr int kTableList = 249;
 inline constexpr int kSymbol = 255;
-inline constexpr int kEraseChecks = 256;  // 確認表示削除
-inline constexpr int kShowCheck = 257;    // 設定確認
-inline constexpr int kConfirm = 258;      // 注記確定
-inline constexpr int kCapacityCheck = 263;  // 容量確認
-inline constexpr int kNumber = 502;       // 番号記入
+inline constexpr int kEraseChecks = 256;      // 確認表示削除
+inline constexpr int kShowCheck = 257;        // 設定確認
+inline constexpr int kConfirm = 258;          // 注記確定
+inline constexpr int kCapacityCheck = 263;    // 容量確認
+inline constexpr int kNumber = 502;           // 番号記入
 inline constexpr int kCapacitySetting = 503;  // 容量設定
 inline constexpr int kCancel = 504;
 }  // namespace kxcal::buildmulti_ids
 
 // The end codes of the sizing dialog, which the command loop acts on.
 namespace kxcal::buildmulti_code {
-inline constexpr int kLeave = 0;            // ｷｬﾝｾﾙ or the window closed
-inline constexpr int kRun = 1;              // 実行
-inline constexpr int kNumber = 2;           // 番号記入
-inline constexpr int kSetCapacity = 3;      // the capacity dialog's 設定
-inline constexpr int kPickCapacity = 4;     // the capacity dialog's 設定確認
-inline constexpr int kBack = 5;             // the capacity dialog's 戻る
-inline constexpr int kEraseChecks = 6;      // 確認表示削除
-inline constexpr int kConfirm = 7;          // 注記確定
-inline constexpr int kCapacityCheck = 8;    // 容量確認
-inline constexpr int kShowAgain = 12;       // the loop shows the dialog again
-inline constexpr int kCapacityMode = -1;    // 容量設定: the capacity dialog comes next
-inline constexpr int kClosed = -1;          // the capacity dialog's window closed
+inline constexpr int kLeave = 0;          // ｷｬﾝｾﾙ or the window closed
+inline constexpr int kRun = 1;            // 実行
+inline constexpr int kNumber = 2;         // 番号記入
+inline constexpr int kSetCapacity = 3;    // the capacity dialog's 設定
+inline constexpr int kPickCapacity = 4;   // the capacity dialog's 設定確認
+inline constexpr int kBack = 5;           // the capacity dialog's 戻る
+inline constexpr int kEraseChecks = 6;    // 確認表示削除
+inline constexpr int kConfirm = 7;        // 注記確定
+inline constexpr int kCapacityCheck = 8;  // 容量確認
+inline constexpr int kShowAgain = 12;     // the loop shows the dialog again
+inline constexpr int kCapacityMode = -1;  // 容量設定: the capacity dialog comes next
+inline constexpr int kClosed = -1;        // the capacity dialog's window closed
 }  // namespace kxcal::buildmulti_code
 
 class cKBms_SizeingDlg : public host::Dialog {

@@ -4,7 +4,6 @@
 #include "AddIn/KxKXCAL/buildmulti/capacity_check.h"
 #include "AddIn/KxKXCAL/buildmulti/capacity_check_dialog.h"
 #include "AddIn/KxKXCAL/tests/buildmulti_fixture.h"
-
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/ui/attribute_items.h"
 
@@ -42,14 +41,14 @@ protected:
     }
     void Press(cKBms_CheckDlg& dialog, int control)
     {
-        (void)host::Send(dialog.Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(control),
-                                          host::notify::kButtonClicked));
+        (void)host::Send(
+            dialog.Handle(), host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(control), host::notify::kButtonClicked));
     }
     std::wstring Ini(const wchar_t* key)
     {
-        return host::ReadProfileString(host::PathToText(System() / "KxConfig.ini"),
-                                       L"BUILDMULTI", key, L"", 256);
+        return host::ReadProfileString(host::PathToText(System() / "KxConfig.ini"), L"BUILDMULTI",
+                                       key, L"", 256);
     }
     // The model-space entities on the check layer: texts and lines.
     std::vector<host::ObjectId> OnCheckLayer()
@@ -122,7 +121,7 @@ TEST_F(BuildMultiCapacityCheckTest, EnterChecksEveryUnitAndASecondRunLeavesOneTe
     (void)Equipment(1, {{L"SA01", L"5.6"}});
     (void)Equipment(2, {{L"SA01", L"7.1"}});
     (void)Equipment(3, {{L"SA02", L"22.4"}});  // no indoor capacity: no text
-    (void)Run(4, L"CU");                         // a pipe is no unit
+    (void)Run(4, L"CU");                       // a pipe is no unit
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         host::InputQueue::Get().Push(host::EnterKey{});

@@ -1,8 +1,9 @@
 // KX_CAL_BUILMULTI on a drawn refrigerant route with the real Tarvo.arx: a direct run sized and
 // its pipe list placed, "N" at the confirmation, number marking, and the capacity check's opening
 // that keeps the dialog's remembered values for the next start.
-#include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
+
+#include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/buildmulti/capacity_check.h"
 #include "AddIn/KxKXCAL/buildmulti/sizing_dialog.h"
 #include "AddIn/KxKXCAL/tests/buildmulti_fixture.h"
@@ -53,8 +54,8 @@ protected:
 TEST_F(BuildMultiCommandTest, ADirectRunSizesTheRouteAndPlacesTheList)
 {
     DirectRun();
-    Type(L"Y");           // the confirmation
-    Type(L"500,300");     // where the list goes
+    Type(L"Y");             // the confirmation
+    Type(L"500,300");       // where the list goes
     Click(bmids::kCancel);  // the dialog shown again
     ASSERT_TRUE(kxcal::RunBuildingMulti()) << Said();
     const std::vector<host::ObjectId> tables = Tables();
@@ -103,8 +104,8 @@ TEST_F(BuildMultiCommandTest, OpeningTheCapacityCheckKeepsTheRememberedValuesFor
     EXPECT_TRUE(kxcal::BuildMulti().keepRemembered);
 
     // 戻る sends the command again: its dialog offers "1" and the remembered "A", selected.
-    host::InputQueue::Get().Push(host::UiAction{
-        .windowId = bmids::kResource, .controlId = bmids::kCancel});
+    host::InputQueue::Get().Push(
+        host::UiAction{.windowId = bmids::kResource, .controlId = bmids::kCancel});
     ASSERT_TRUE(kxcal::RunBuildingMulti());
     EXPECT_EQ(kxcal::BuildMulti().remembered.symbol, L"A");
     EXPECT_FALSE(kxcal::BuildMulti().keepRemembered) << "cleared after the first step";

@@ -65,13 +65,13 @@ TEST_F(BuildMultiDialogsTest, TheCapacityListShowsTheCurrentCapacity)
 {
     struct Case {
         double capacity;
-        int selection;          // -1: none, the text typed into the field
+        int selection;  // -1: none, the text typed into the field
         const wchar_t* shown;
     };
     const Case cases[] = {
-        {5.6, 2, L"5.6"},  // listed: selected
+        {5.6, 2, L"5.6"},   // listed: selected
         {7.1, -1, L"7.1"},  // not listed: in the edit field
-        {0.0, 0, L"2.8"},  // none: the first item
+        {0.0, 0, L"2.8"},   // none: the first item
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.capacity);
@@ -128,8 +128,7 @@ TEST_F(BuildMultiDialogsTest, RunTakesTheChosenTableAndItsThreeSizeTables)
     EXPECT_EQ(settings.unitKind, 1);
     EXPECT_EQ(settings.tableName, L"別表");
     EXPECT_EQ(settings.tableTexts,
-              (std::array<std::wstring, 3>{kxcal_test::kThreePipeTable,
-                                           kxcal_test::kThreePipeTable,
+              (std::array<std::wstring, 3>{kxcal_test::kThreePipeTable, kxcal_test::kThreePipeTable,
                                            kxcal_test::kThreePipeTable}));
     EXPECT_EQ(settings.startSymbol, L"1") << "the only item of a first step";
     EXPECT_EQ(settings.capacity, 7.1) << "the record's capacity is kept";
@@ -188,8 +187,10 @@ TEST_F(BuildMultiDialogsTest, EraseChecksWithTheSelectionCancelledLeavesTheDrawi
 TEST_F(BuildMultiDialogsTest, EachButtonEndsWithItsCode)
 {
     const std::pair<int, int> buttons[] = {
-        {bmids::kNumber, bmcode::kNumber},       {bmids::kConfirm, bmcode::kConfirm},
-        {bmids::kCapacityCheck, bmcode::kCapacityCheck}, {bmids::kCancel, bmcode::kLeave},
+        {bmids::kNumber, bmcode::kNumber},
+        {bmids::kConfirm, bmcode::kConfirm},
+        {bmids::kCapacityCheck, bmcode::kCapacityCheck},
+        {bmids::kCancel, bmcode::kLeave},
         {bmids::kCapacitySetting, bmcode::kCapacityMode},
     };
     for (const auto& [button, result] : buttons) {

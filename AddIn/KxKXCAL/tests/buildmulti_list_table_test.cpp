@@ -108,10 +108,16 @@ TEST_F(BuildMultiListTableTest, TwoPipeRowsGiveThreeColumnsAndOneThreePipeRowFou
         std::vector<const wchar_t*> headers, absent;
     };
     const Case cases[] = {
-        {"two-pipe rows only", {{11.2, 0}, {5.6, 0}}, {0, 1500, 3500, 5500},
-         {L"記号", L"液管", L"ガス管"}, {L"吐出ガス管", L"吸込ガス管"}},
-        {"one three-pipe row", {{11.2, 2}, {5.6, 0}}, {0, 1500, 3500, 5500, 7500},
-         {L"記号", L"液管", L"吐出ガス管", L"吸込ガス管"}, {L"ガス管"}},
+        {"two-pipe rows only",
+         {{11.2, 0}, {5.6, 0}},
+         {0, 1500, 3500, 5500},
+         {L"記号", L"液管", L"ガス管"},
+         {L"吐出ガス管", L"吸込ガス管"}},
+        {"one three-pipe row",
+         {{11.2, 2}, {5.6, 0}},
+         {0, 1500, 3500, 5500, 7500},
+         {L"記号", L"液管", L"吐出ガス管", L"吸込ガス管"},
+         {L"ガス管"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

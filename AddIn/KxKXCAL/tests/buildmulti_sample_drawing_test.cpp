@@ -1,8 +1,8 @@
-// The building-multi sample drawing data/Drawings/calc_refrig.dxf, built here: an A3 frame at 1:100,
-// an outdoor unit, a trunk to the branch kit BS-1 and three indoor units with their capacities
-// (SA01). Sized with the sample data's tables it gives three list rows, the trunk's of three
-// pipes. KX_UPDATE_GOLDENS=1 writes the drawing over the sample; otherwise the sample must hold
-// the parts the builder places.
+// The building-multi sample drawing data/Drawings/calc_refrig.dxf, built here: an A3 frame at
+// 1:100, an outdoor unit, a trunk to the branch kit BS-1 and three indoor units with their
+// capacities (SA01). Sized with the sample data's tables it gives three list rows, the trunk's of
+// three pipes. KX_UPDATE_GOLDENS=1 writes the drawing over the sample; otherwise the sample must
+// hold the parts the builder places.
 #include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
 #include "AddIn/KxKXCAL/buildmulti/pipe_list_table.h"
 #include "AddIn/KxKXCAL/tests/buildmulti_fixture.h"
@@ -81,9 +81,10 @@ RefrigerantSample BuildRefrigerantSample(host::Database& db, kxcomn_test::RouteD
         s.units[i] = SampleBlock(b, L"KK-IU" + std::to_wstring(i + 1), ends[i], {ends[i]}, 0, 300,
                                  {{L"SNAM", L"室内機"}, {L"SA01", capacities[i]}});
     }
-    (void)b.Group(L"*", {s.trunk, s.kit, s.pipes[0], s.pipes[1], s.pipes[2], s.units[0],
-                         s.units[1], s.units[2]},
-                  false);
+    (void)b.Group(
+        L"*",
+        {s.trunk, s.kit, s.pipes[0], s.pipes[1], s.pipes[2], s.units[0], s.units[1], s.units[2]},
+        false);
 
     // The A3 frame at 1:100, which gives the drawing its scale.
     auto frame = std::make_unique<host::BlockRecord>(L"KX_WAKU");
@@ -129,7 +130,8 @@ TEST_F(BuildMultiSampleDrawingTest, TheRouteIsSizedThroughTheKitWithTheSampleTab
     CalRefrigerantSettings settings;
     settings.unitKind = 1;
     settings.tableName = L"標準";
-    settings.tableTexts = {calc.GetRefrigerantSize1(1, L"標準"), calc.GetRefrigerantSize2(1, L"標準"),
+    settings.tableTexts = {calc.GetRefrigerantSize1(1, L"標準"),
+                           calc.GetRefrigerantSize2(1, L"標準"),
                            calc.GetRefrigerantSize3(1, L"標準")};
     settings.startSymbol = L"1";
     ASSERT_EQ(settings.tableTexts[2], L"冷媒3管.csv");
@@ -169,8 +171,7 @@ TEST_F(BuildMultiSampleDrawingTest, TheSampleDrawingHoldsThePartsTheBuilderPlace
                 continue;
             host::StringList attributes;
             const std::wstring what =
-                hostutil::ReadXDataStrings(id, L"KX_ATTR", attributes) ==
-                        hostutil::XDataRead::Found
+                hostutil::ReadXDataStrings(id, L"KX_ATTR", attributes) == hostutil::XDataRead::Found
                     ? host::Join(attributes, L";")
                     : reference->Layer();
             found[{reference->Position().x, reference->Position().y}] = what;
