@@ -1,6 +1,7 @@
 // The building-multi sizing and capacity dialogs as a user fills them: the capacity list's
 // choice for the current capacity, the capacity checks, the size table that must be chosen, the
 // symbol typed into the "記号" box, and 確認表示削除 whose selection is cancelled.
+#include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
 #include "AddIn/KxKXCAL/buildmulti/capacity_dialog.h"
 #include "AddIn/KxKXCAL/buildmulti/sizing_dialog.h"
@@ -133,6 +134,26 @@ TEST_F(BuildMultiDialogsTest, RunTakesTheChosenTableAndItsThreeSizeTables)
     EXPECT_EQ(settings.startSymbol, L"1") << "the only item of a first step";
     EXPECT_EQ(settings.capacity, 7.1) << "the record's capacity is kept";
     EXPECT_EQ(kxcal::BuildMulti().remembered.tableIndex, 1);
+}
+
+TEST_F(BuildMultiDialogsTest, TheRememberedValuesComeBackIntoTheControls)
+{
+    cKXCAL_ComFunc calc(5);
+    cKBms_SizeingDlg dialog;
+    dialog.SetCalculation(&calc);
+    dialog.SetRemembered({.unitButton = 1, .tableIndex = 1, .symbol = L"B", .checkBox = 0});
+    Click(bmids::kResource, host::kIdOk);
+    (void)dialog.RunModal();
+    EXPECT_EQ(dialog.EndCode(), bmcode::kRun);
+    const CalRefrigerantSettings& read = dialog.Settings();
+    EXPECT_EQ(read.unitKind, 2) << "室外機";
+    EXPECT_EQ(read.tableName, L"別表") << "the list keeps the indoor tables";
+    EXPECT_EQ(read.startSymbol, L"B") << "added to the box and selected";
+    EXPECT_FALSE(kxcal::ModuleState().checkDisplay);
+    const kxcal::BuildMultiRemembered kept = dialog.GetRemembered();
+    EXPECT_EQ(kept.unitButton, 1);
+    EXPECT_EQ(kept.tableIndex, 1);
+    EXPECT_EQ(kept.checkBox, 0);
 }
 
 TEST_F(BuildMultiDialogsTest, WithoutASizeTableTheRunSaysSoAndKeepsThePreviousRecord)
