@@ -1,6 +1,7 @@
 #include "AddIn/KXIsoPipe/settings/fitting_scale.h"
 
-#include <cmath>
+#include "kxcomn/data/one_decimal.h"
+
 #include <cstdio>
 #include <cwchar>
 
@@ -19,14 +20,7 @@ std::wstring FittingScaleShown(std::wstring_view typed)
 
 std::wstring FittingScaleStored(double scale)
 {
-    // A value typed with one more decimal ends on a binary neighbour of the half; the small
-    // allowance takes it for the half it stands for.
-    constexpr double kHalfAllowance = 1e-9;
-    const double tenths = std::floor(std::fabs(scale) * 10.0 + 0.5 + kHalfAllowance);
-    const double rounded = std::copysign(tenths / 10.0, scale);
-    wchar_t stored[64] = {};
-    (void)std::swprintf(stored, 64, L"%.1f", tenths == 0.0 ? 0.0 : rounded);
-    return stored;
+    return kxcomn::OneDecimalText(scale);
 }
 
 }  // namespace kxisopipe

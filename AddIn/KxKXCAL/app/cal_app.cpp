@@ -6,6 +6,7 @@
 #include "AddIn/KxKXCAL/app/menu.h"
 #include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/app/strings.h"
+#include "AddIn/KxKXCAL/buildmulti/buildmulti_state.h"
 #include "AddIn/KxKXCAL/commands/duct_calculator_chain.h"
 #include "AddIn/KxKXCAL/commands/fixture_sizing_chain.h"
 
@@ -26,6 +27,7 @@ host::EntryResult CKxCalApp::OnUnload(void* /*appId*/)
     kxcal::UnregisterCommands();
     kxcal::CloseSizingDialogs();
     kxcal::CloseDuctCalculator();
+    kxcal::ResetBuildMultiState();
     kxcal::ResetModuleState();
     return host::EntryResult::Ok;
 }

@@ -1,6 +1,7 @@
 #include "AddIn/KxKXCAL/app/command_table.h"
 
-#include "AddIn/KxKXCAL/app/stand_ins.h"
+#include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
+#include "AddIn/KxKXCAL/buildmulti/capacity_check.h"
 #include "AddIn/KxKXCAL/commands/area_layers.h"
 #include "AddIn/KxKXCAL/commands/direct_runs.h"
 #include "AddIn/KxKXCAL/commands/duct_calculator_chain.h"
@@ -19,11 +20,6 @@ constexpr CommandFlags kUser = CommandFlags::Transparent | CommandFlags::UsePick
 // The add-in's internal commands: the same, and not kept in the command history.
 constexpr CommandFlags kInternal = kUser | CommandFlags::NoHistory;
 
-constexpr char kBuildingMulti[] = "Building-multi refrigerant pipe sizing";
-constexpr char kCapacityCheck[] = "Capacity check of air-conditioning units";
-
-template <std::size_t Index>
-void StandIn();
 
 // A row of the group; the default argument takes the line of the row that calls it.
 constexpr CommandRow Row(const wchar_t* name, CommandFlags flags, void (*run)(), const char* owner,
@@ -37,10 +33,10 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_HAISUI", kUser, RunDrainage, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA", kUser, RunDuctCalculator, nullptr),
     Row(L"KX_CAL_CADHAIKANCAL", kUser, RunPipeCalculator, nullptr),
-    Row(L"KX_CAL_BUILMULTI", kUser, StandIn<4>, kBuildingMulti),
+    Row(L"KX_CAL_BUILMULTI", kUser, RunBuildingMultiCommand, nullptr),
     Row(L"KX_CAL_KANKI", kUser, RunVentilationWithAreaLayers, nullptr),
-    Row(L"KX_CAL_CAPACHECK", kUser, StandIn<6>, kCapacityCheck),
-    Row(L"KX_CAL_REMOVECAPA", kUser, StandIn<7>, kCapacityCheck),
+    Row(L"KX_CAL_CAPACHECK", kUser, RunCapacityCheckCommand, nullptr),
+    Row(L"KX_CAL_REMOVECAPA", kUser, RunRemoveCapacityCommand, nullptr),
     Row(L"KX_CAL_LAYERON", kUser, RunLayersOn, nullptr),
     Row(L"KX_CAL_LAYEROFF", kUser, RunLayersOff, nullptr),
     Row(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", kInternal, ShowDuctCalculatorDialog, nullptr),
@@ -56,13 +52,6 @@ constexpr CommandRow kRows[] = {
     Row(L"KX_CAL_BUILMULTI_DIRECT", kInternal, RunBuildingMultiDirect, nullptr),
     Row(L"KX_CAL_CADHAIKANCAL_DIRECT", kInternal, RunPipeCalculatorDirect, nullptr),
 };
-
-// A command whose body another piece of the add-in brings: until then it says so.
-template <std::size_t Index>
-void StandIn()
-{
-    SayNotAvailable(kRows[Index].name);
-}
 
 }  // namespace
 

@@ -4,14 +4,8 @@
 #include "hostutil/stand_in_line.h"
 
 #include "host/base/text.h"
-#include "host/editor/command_line.h"
 
 namespace kxcal {
-
-void SayNotAvailable(std::wstring_view name)
-{
-    host::PrintF(L"\n%s is not available yet.", std::wstring(name));
-}
 
 std::vector<std::string> StandInLines()
 {

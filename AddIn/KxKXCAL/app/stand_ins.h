@@ -3,13 +3,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kxcal {
-
-// What a command stand-in says when it is run: "\n<name> is not available yet."
-void SayNotAvailable(std::wstring_view name);
 
 std::vector<std::string> StandInLines();
 

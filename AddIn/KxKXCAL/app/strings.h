@@ -11,6 +11,32 @@
 namespace kxcal {
 
 namespace res {
+inline constexpr unsigned kPlaceSymbolPrompt = 101;   // \n記号の配置位置を指示：
+inline constexpr unsigned kPickRoutePrompt = 102;     // \n経路を選択：
+inline constexpr unsigned kNoPipeSize = 103;          // \n配管サイズが取得できませんでした。
+inline constexpr unsigned kNoTextSize = 104;          // \n文字サイズの取得が失敗しました。
+inline constexpr unsigned kNoTextAngle = 105;         // \n文字角度の取得が失敗しました。
+inline constexpr unsigned kNoNumber = 106;            // \n番号が設定されていません。
+inline constexpr unsigned kSymbolFailed = 107;        // \n記号図形の作成が失敗しました。
+inline constexpr unsigned kNoListRows = 108;          // \n数量表情報が検索できませんでした。
+inline constexpr unsigned kPipeListTitle = 109;       // 冷媒管リスト
+inline constexpr unsigned kCapacityMissing = 144;     // 容量が未設定です。
+inline constexpr unsigned kCapacityBad = 145;         // 容量が不正です。
+inline constexpr unsigned kNoSizeTable = 146;         // 配管サイズテーブルが未設定です
+inline constexpr unsigned kPickUnitsPrompt = 165;     // 機器を選択 または [Enterで図面全体]:
+inline constexpr unsigned kIndoorCapacityTable = 224;   // 室内機容量.csv
+inline constexpr unsigned kOutdoorCapacityTable = 225;  // 室外機容量.csv
+inline constexpr unsigned kSymbolHeader = 236;        // 記号
+inline constexpr unsigned kLiquidHeader = 237;        // 液管
+inline constexpr unsigned kGasHeader = 238;           // ガス管
+inline constexpr unsigned kDischargeHeader = 239;     // 吐出ガス管
+inline constexpr unsigned kSuctionHeader = 240;       // 吸込ガス管
+inline constexpr unsigned kNoNumberMark = 244;        // －
+inline constexpr unsigned kNoUnitsToCheck = 245;      // チェックする機器がありません。\n
+inline constexpr unsigned kErrorCaption = 246;        // エラー
+inline constexpr unsigned kBadTextSize = 247;         // 文字サイズが正しくありません。
+inline constexpr unsigned kCapacityCheckCaption = 248;  // 容量確認
+inline constexpr unsigned kEraseCapacityQuestion = 249;  // 容量確認情報を削除しますか？
 inline constexpr unsigned kPickSizeNotes = 110;  // \nｻｲｽﾞ注記を選択して下さい。\n
 inline constexpr unsigned kNoNoteEntity = 111;   // \n注記要素を取得出来ません。
 inline constexpr unsigned kNoRouteFromNote = 112;  // \n注記から経路情報を取得出来ません。

@@ -140,7 +140,7 @@ void ReportDialogCreationFailed(short kind)
     (void)cKXCAL_ComFunc(kind).EndUndoGroup();
 }
 
-bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal)
+bool CollectRouteFromTerminal(cKXCAL_ComFunc& calc, host::ObjectId terminal)
 {
     // The route runs from the terminal towards its linked piece: that piece's position is the
     // direction point, so the terminal itself stays the root of the table.
@@ -149,7 +149,12 @@ bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal)
     if (CalMain_GetLinkRoot(0, terminal, links) == 0 || links.empty() ||
         !CalComn_GetBlockPosition(links.front(), towards))
         (void)CalComn_GetBlockPosition(terminal, towards);
-    if (!calc.CollectRoute(terminal, towards))
+    return calc.CollectRoute(terminal, towards);
+}
+
+bool RunFixtureSizing(cKXCAL_ComFunc& calc, host::ObjectId terminal)
+{
+    if (!CollectRouteFromTerminal(calc, terminal))
         return false;
     if (!calc.ConfirmRun())
         return true;

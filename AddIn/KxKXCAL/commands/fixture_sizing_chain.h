@@ -22,6 +22,10 @@ void ShowDrainageDialog();
 void EndWaterSupplyDialog();
 void EndDrainageDialog();
 
+// The route from the terminal piece into the element table, the terminal its root; false when
+// any part was not entered.
+bool CollectRouteFromTerminal(cKXCAL_ComFunc& calc, host::ObjectId terminal);
+
 // The sizing driver from the picked terminal piece: collects the route, asks for confirmation
 // ("N" is success with nothing sized), sizes element by element and writes the results. false
 // when the route cannot be collected or the walk makes no progress.

@@ -54,15 +54,11 @@ protected:
             script += host::ToUtf8(row.name) + "\n";
         return script;
     }
-    static void ExpectEveryStandInSaid(const std::string& out)
+    // Every command known to the host: none is unknown, none says it is not there yet.
+    static void ExpectEveryCommandKnown(const std::string& out)
     {
-        for (const kxcal::CommandRow& row : kxcal::CommandRows()) {
-            if (row.owner == nullptr)
-                continue;  // a command of its own, which the script's next line cancels
-            const std::string name = host::ToUtf8(row.name);
-            EXPECT_NE(out.find(name + " is not available yet."), std::string::npos) << name;
-        }
         EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
+        EXPECT_EQ(out.find("is not available yet"), std::string::npos) << out;
     }
     fs::path m_root;
 };
@@ -73,7 +69,7 @@ TEST_F(CalHostcadTest, APlainStartLoadsTheAddInFromTheMainPlugInsList)
     fs::copy_file(KX_CAL_MODULE_PATH, m_root / "data" / "System" / "Addin" / "KxKXCAL.arx");
     const auto run = Run(EveryCommand(), {KX_TARVO_MODULE_PATH});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    ExpectEveryStandInSaid(run.out);
+    ExpectEveryCommandKnown(run.out);
 }
 
 TEST_F(CalHostcadTest, BesideTheUnitRateAddInEveryCommandOfBothIsThere)
@@ -81,11 +77,11 @@ TEST_F(CalHostcadTest, BesideTheUnitRateAddInEveryCommandOfBothIsThere)
     const auto run = Run(EveryCommand() + "KX_CAL_GENTANI_HEYA\n@esc\n",
                          {KX_TARVO_MODULE_PATH, KX_GENTANI_MODULE_PATH, KX_CAL_MODULE_PATH});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    ExpectEveryStandInSaid(run.out);
+    ExpectEveryCommandKnown(run.out);
     EXPECT_EQ((run.out + run.err).find("refused"), std::string::npos) << run.out << run.err;
 }
 
-TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
+TEST_F(CalHostcadTest, TheStandInListingHoldsNoneOfTheAddInsCommands)
 {
     const fs::path listing = m_root / "stand-ins.tsv";
     const auto run =
@@ -93,36 +89,9 @@ TEST_F(CalHostcadTest, TheStandInListingNamesEachCommandWithItsOwner)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::ifstream in(listing, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    struct Owner {
-        const char* command;
-        const char* owner;
-    };
-    const Owner owners[] = {
-        {"KX_CAL_BUILMULTI", "Building-multi refrigerant pipe sizing"},
-        {"KX_CAL_CAPACHECK", "Capacity check of air-conditioning units"},
-    };
-    for (const Owner& o : owners) {
-        const std::string start = std::string("KxKXCAL.arx\tcommand\t") + o.command + "\t";
-        const std::size_t at = text.find(start);
-        ASSERT_NE(at, std::string::npos) << o.command << "\n" << text;
-        const std::string line = text.substr(at, text.find('\n', at) - at);
-        EXPECT_NE(line.find(std::string("\t") + o.owner + "\tabsent\t-"), std::string::npos)
-            << line;
-    }
-    for (const char* done : {"KX_CAL_KANKI", "KX_CAL_KYUUSUI", "KX_CAL_HAISUI_ENDDIALOG",
-                              "KX_CAL_CADHAIKANCAL", "KX_CAL_CADDAKUCHURETA",
-                              "KX_CAL_CADDAKUCHURETA_ENDDIALOG"})
-        EXPECT_EQ(text.find(std::string("KxKXCAL.arx\tcommand\t") + done + "\t"),
-                  std::string::npos)
-            << done << " is no stand-in";
-    std::size_t lines = 0;
-    for (std::size_t at = text.find("KxKXCAL.arx\t"); at != std::string::npos;
-         at = text.find("KxKXCAL.arx\t", at + 1))
-        ++lines;
-    std::size_t standIns = 0;
+    EXPECT_EQ(text.find("KxKXCAL.arx\t"), std::string::npos) << text;
     for (const kxcal::CommandRow& row : kxcal::CommandRows())
-        standIns += row.owner != nullptr ? 1 : 0;
-    EXPECT_EQ(lines, standIns);
+        EXPECT_EQ(row.owner, nullptr) << host::ToUtf8(row.name);
 }
 
 }  // namespace

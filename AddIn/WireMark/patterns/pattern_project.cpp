@@ -5,6 +5,7 @@
 #include "AddIn/WireMark/app/strings.h"
 #include "AddIn/WireMark/linetypes/wire_linetype_table.h"
 #include "AddIn/WireMark/patterns/pattern_list.h"
+#include "kxcomn/data/one_decimal.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
@@ -82,8 +83,8 @@ bool Write(const std::wstring& file, const std::wstring& section, const std::wst
 bool WritePattern(const std::wstring& file, const std::wstring& section,
                   const WiringPattern& pattern)
 {
-    if (!Write(file, section, L"HEIGHT", OneDecimal(pattern.textHeight)) ||
-        !Write(file, section, L"JSCALE", OneDecimal(pattern.markScale)))
+    if (!Write(file, section, L"HEIGHT", kxcomn::OneDecimalText(pattern.textHeight)) ||
+        !Write(file, section, L"JSCALE", kxcomn::OneDecimalText(pattern.markScale)))
         return false;
     const kxcomn::WireLinetypes& linetypes = WireLinetypeTable();
     for (int r = 1; r <= kPatternRowCount; ++r) {

@@ -1,8 +1,6 @@
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
 
-#include "host/base/format.h"
-
-#include <cmath>
+#include <utility>
 
 namespace wiremark {
 
@@ -35,11 +33,5 @@ int FirstIncompleteRow(const WiringPattern& pattern)
     return -1;
 }
 
-std::wstring OneDecimal(double value)
-{
-    // printf rounds an exact half to even, which puts 2.25 at "2.2"; the files have always said
-    // "2.3".
-    return host::Format(L"%.1f", std::round(value * 10.0) / 10.0);
-}
 
 }  // namespace wiremark

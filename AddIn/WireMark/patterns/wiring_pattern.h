@@ -33,8 +33,4 @@ bool CompactRows(WiringPattern& pattern);
 // every row up to the first empty one is complete.
 int FirstIncompleteRow(const WiringPattern& pattern);
 
-// A value as the pattern files keep it: one decimal, halves rounded away from zero ("2.3" for
-// 2.25).
-std::wstring OneDecimal(double value);
-
 }  // namespace wiremark
