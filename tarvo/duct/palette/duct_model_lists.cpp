@@ -25,7 +25,8 @@ constexpr HeldList kHeldLists[] = {
     {ids::kHatchPatternList, tarvo::duct::DuctPaletteField::HatchPattern},
     {ids::kEqualWidthList, tarvo::duct::DuctPaletteField::EqualWidth},
     {ids::kViewDirectionList, tarvo::duct::DuctPaletteField::ViewDirection},
-    {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval}};
+    {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval},
+    {ids::kSingleDoubleCheck, tarvo::duct::DuctPaletteField::DoubleLine}};
 
 // The control that shows the model's list of field; 0 none.
 int HeldControl(tarvo::duct::DuctPaletteField field)
@@ -52,6 +53,12 @@ const DuctPaletteField* ModelField(int controlId)
 
 void ShowModelList(CDuctView& palette, DuctPaletteField field)
 {
+    if (const bool* checked = palette.ModelCheck(field)) {
+        const host::WindowHandle box = palette.Item(HeldControl(field));
+        if (box.Exists() && ctl::IsChecked(box) != *checked)
+            ctl::SetCheck(box, *checked);
+        return;
+    }
     if (const std::wstring* text = palette.ModelText(field)) {
         const int controlId = HeldControl(field);
         const host::WindowHandle edit =
@@ -79,6 +86,11 @@ void TakeModelList(CDuctView& palette, int controlId)
     const DuctPaletteField* field = ModelField(controlId);
     if (field == nullptr)
         return;
+    if (bool* checked = palette.ModelCheck(*field)) {
+        if (const host::WindowHandle box = palette.Item(controlId); box.Exists())
+            *checked = ctl::IsChecked(box);
+        return;
+    }
     if (std::wstring* text = palette.ModelText(*field)) {
         if (const host::WindowHandle edit = palette.Item(controlId); edit.Exists())
             *text = edit.Text();
@@ -101,6 +113,16 @@ void SetModelText(CDuctView& palette, DuctPaletteField field, const std::wstring
     else
         return;
     ShowModelList(palette, field);
+}
+
+bool SetModelCheck(CDuctView& palette, DuctPaletteField field, bool checked)
+{
+    bool* held = palette.ModelCheck(field);
+    if (held == nullptr)
+        return false;
+    *held = checked;
+    ShowModelList(palette, field);
+    return true;
 }
 
 }  // namespace tarvo::duct

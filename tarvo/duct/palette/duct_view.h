@@ -105,8 +105,6 @@ public:
     // disabled; 3 entry 1 "Shape2", enabled; 4 entry 2 "Shape4", enabled, only on a combo of three
     // entries or more (else only enabled); any other kind only enables the combo.
     void SetShapePicture(int kind) override;
-    // 1 when check 412 is checked (double-line drawing).
-    int IsToolCheckOn() const override;
     void GetSystemText(std::wstring& text) const;
     void GetDuctTypeText(std::wstring& text) const;
     int FindDuctType(const std::wstring& text) const override;

@@ -113,11 +113,6 @@ int CDuctView::GetConnectShapeCount() const
     return ctl::Count(Item(ids::kConnectShapeList));
 }
 
-int CDuctView::IsToolCheckOn() const
-{
-    return ctl::IsChecked(Item(ids::kSingleDoubleCheck)) ? 1 : 0;
-}
-
 void CDuctView::GetSystemText(std::wstring& text) const
 {
     text = ctl::SelectedText(Item(ids::kSystemList));
@@ -264,7 +259,8 @@ void CDuctView::EnableControls(int enable, int kind)
         case 2:
             if (!on) {
                 EnableAll(*this, {ids::kViewDirectionList, ids::kCornerButton}, false);
-                ctl::SetCheck(Item(ids::kSingleDoubleCheck), true);
+                (void)tarvo::duct::SetModelCheck(*this, tarvo::duct::DuctPaletteField::DoubleLine,
+                                                 true);
                 if (kind == 2)
                     ctl::Enable(Item(ids::kDivisionList), false);
                 EnableAll(*this, {ids::kHeightReferenceList, ids::kFLList, ids::kTypeList,

@@ -138,7 +138,13 @@ public:
     }
     void Caption(int id, const std::wstring& text) const { (void)Item(id).SetText(text); }
     void Caption(int id, unsigned textId) const { Caption(id, tarvo::LoadText(textId)); }
-    void Check(int id, bool on) const { ctl::SetCheck(Item(id), on); }
+    // A check box the model holds is checked there.
+    void Check(int id, bool on) const
+    {
+        const tarvo::duct::DuctPaletteField* field = tarvo::duct::ModelField(id);
+        if (field == nullptr || !tarvo::duct::SetModelCheck(m_palette, *field, on))
+            ctl::SetCheck(Item(id), on);
+    }
     void Tip(int id, unsigned textId) const
     {
         const PaletteTip tip{id, textId};

@@ -2,8 +2,9 @@
 // floor and elevation), the line settings and the route being drawn, as the duct engine, the duct
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
 // and binds its controls to it; engine code includes this header, never the window's. The lists
-// and texts it holds (ModelList, ModelText) live here and the window only shows them. What only
-// the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
+// and texts it holds (ModelList, ModelText) and its check boxes (ModelCheck) live here and the
+// window only shows them. What only the window knows (a list's selection, a switch) the engine
+// asks through DuctPaletteWindow,
 // and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
 // it is made, and a model made in code has neither. Main thread only.
 #pragma once
@@ -46,7 +47,8 @@ struct DuctPaletteModel {
     // ---- the window's answers and routines (duct_palette_window.h); without a window the
     // answers of a window without the controls, and the routines change only the model ----
     int GetHeightReference() const;
-    int IsToolCheckOn() const;
+    // 1 when the single/double-line check is checked (double-line drawing), the model's.
+    int IsToolCheckOn() const { return m_bDoubleLine ? 1 : 0; }
     void GetFlexSuffix(std::wstring& suffix) const;
     int FindDuctType(const std::wstring& text) const;
     int FindMaterial(const std::wstring& text) const;
@@ -79,6 +81,10 @@ struct DuctPaletteModel {
     // SetFieldText read and set it here.
     std::wstring* ModelText(DuctPaletteField field);
     const std::wstring* ModelText(DuctPaletteField field) const;
+    // The state of the check box of field the model holds (DoubleLine); null for any other
+    // field. FieldChecked and CheckField read and set it here.
+    bool* ModelCheck(DuctPaletteField field);
+    const bool* ModelCheck(DuctPaletteField field) const;
     void SelectSizeCombo(int kind);
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);
@@ -195,6 +201,8 @@ struct DuctPaletteModel {
     // The section directions of list 265 (the four arrows, and the free direction where the
     // options offer it) and the one chosen; its text is the view direction the engine reads.
     DuctPaletteList m_viewDirectionList;
+    // The single/double-line check 412: the route is drawn double-line while it is checked.
+    bool m_bDoubleLine = false;
     // The interval of the reference lines of a linked section (edit 269), in mm as typed.
     std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.

@@ -1,6 +1,7 @@
 // The palette model's calls into the window behind it, with the answers of a window without the
-// controls when there is none. The lists the model holds (ModelList) are its own: their field
-// routines answer and change them, and the window only shows them.
+// controls when there is none. The lists, texts and check boxes the model holds (ModelList,
+// ModelText, ModelCheck) are its own: their field routines answer and change them, and the
+// window only shows them.
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -14,11 +15,6 @@ namespace tarvo::duct {
 int DuctPaletteModel::GetHeightReference() const
 {
     return m_pWindow != nullptr ? m_pWindow->GetHeightReference() : 0;
-}
-
-int DuctPaletteModel::IsToolCheckOn() const
-{
-    return m_pWindow != nullptr ? m_pWindow->IsToolCheckOn() : 0;
 }
 
 void DuctPaletteModel::GetFlexSuffix(std::wstring& suffix) const
@@ -91,6 +87,8 @@ std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
 
 bool DuctPaletteModel::FieldChecked(DuctPaletteField field) const
 {
+    if (const bool* checked = ModelCheck(field))
+        return *checked;
     return m_pWindow != nullptr && m_pWindow->FieldChecked(field);
 }
 
@@ -166,6 +164,16 @@ std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field)
 const std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field) const
 {
     return const_cast<DuctPaletteModel*>(this)->ModelText(field);
+}
+
+bool* DuctPaletteModel::ModelCheck(DuctPaletteField field)
+{
+    return field == DuctPaletteField::DoubleLine ? &m_bDoubleLine : nullptr;
+}
+
+const bool* DuctPaletteModel::ModelCheck(DuctPaletteField field) const
+{
+    return const_cast<DuctPaletteModel*>(this)->ModelCheck(field);
 }
 
 void DuctPaletteModel::SelectSizeCombo(int kind)
@@ -251,6 +259,11 @@ void DuctPaletteModel::EnableField(DuctPaletteField field, bool enable)
 
 void DuctPaletteModel::CheckField(DuctPaletteField field, bool checked)
 {
+    if (bool* held = ModelCheck(field)) {
+        *held = checked;
+        ShowField(field);
+        return;
+    }
     if (m_pDisplay != nullptr)
         m_pDisplay->CheckField(field, checked);
 }

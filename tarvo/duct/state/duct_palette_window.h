@@ -78,8 +78,6 @@ public:
     // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
     // when nothing is chosen or without the list.
     virtual int GetHeightReference() const = 0;
-    // 1 when check 412 is checked (double-line drawing).
-    virtual int IsToolCheckOn() const = 0;
     // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
     // than the first is chosen; empty otherwise.
     virtual void GetFlexSuffix(std::wstring& suffix) const = 0;

@@ -2,9 +2,9 @@
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
-// answers wrongly and counts what it is asked, the lists and texts the model holds (FL, EL,
-// riser, system, hatch pattern, equal width, view direction, level interval) are never asked of
-// it.
+// answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
+// (FL, EL, riser, system, hatch pattern, equal width, view direction, level interval, the
+// single/double-line check) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -12,6 +12,7 @@
 #include "kxcomn/data/settings.h"
 #include "route_drag_scene.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -84,7 +85,6 @@ public:
         return Asked(field), 7;
     }
     int GetHeightReference() const override { return 0; }
-    int IsToolCheckOn() const override { return 0; }
     void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
     void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
                            std::wstring&) const override
@@ -389,6 +389,26 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the system list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"a route committed after the engine checks double-line ends double-line",
+         [this]() -> ::testing::AssertionResult {
+             model.CheckField(duct::DuctPaletteField::DoubleLine, true);
+             const std::wstring text = std::wstring(L"RT ") + kPieceTemplate;
+             host::ObjectIdList route;
+             const bool appended = drag->Append(new host::Line({0, -4000, 0}, {3000, -4000, 0}),
+                                                text.c_str(), 1) == 1;
+             const int committed =
+                 appended ? DuctCore_CommitRoute(&drag->Data(), route, &model, 1, nullptr, 1, 1)
+                          : -1;
+             const bool checked = model.FieldChecked(duct::DuctPaletteField::DoubleLine);
+             model.CheckField(duct::DuctPaletteField::DoubleLine, false);
+             if (committed != 0 || route.size() != 1)
+                 return ::testing::AssertionFailure() << "the commit failed";
+             // The piece's link record ends with its double-line flag.
+             const auto link = tarvo::LinkFieldsOf(route[0]);
+             if (!checked || !link || link->size() < 11 || (*link)[10] != L"1")
+                 return ::testing::AssertionFailure() << "the piece was not linked double-line";
              return ::testing::AssertionSuccess();
          }},
         {"the hatch pattern chosen is the model's, never asked of the window",

@@ -12,6 +12,9 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
+#include "host/ui/controls.h"
+#include "host/ui/message.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,10 +94,31 @@ TEST_F(DuctPaletteModelTest, WithItsWindowTheShownChoicesComeFromTheControls)
     ASSERT_GE(ctl::Count(reference), 3);
     ctl::Select(reference, 2);
     EXPECT_EQ(state.m_pWindow->GetHeightReference(), duct::kReferenceBottom);
-    ctl::SetCheck(Control(ids::kSingleDoubleCheck), true);
-    EXPECT_EQ(state.m_pWindow->IsToolCheckOn(), 1);
-    ctl::SetCheck(Control(ids::kSingleDoubleCheck), false);
-    EXPECT_EQ(state.m_pWindow->IsToolCheckOn(), 0);
+}
+
+TEST_F(DuctPaletteModelTest, TheSingleDoubleLineCheckIsTheModelsAndTheWindowShowsIt)
+{
+    UseDuctSettings("palette_plain");
+    CDuctView& palette = OpenPalette();
+    DuctPaletteModel& model = palette;
+    const host::WindowHandle check = Control(ids::kSingleDoubleCheck);
+    ASSERT_TRUE(check.Exists());
+    EXPECT_EQ(model.IsToolCheckOn(), 1) << "the palette starts double-line";
+    EXPECT_TRUE(ctl::IsChecked(check));
+
+    // The user's click reaches the model before the palette's handler reads it.
+    ASSERT_NE(host::Send(check, host::msg::kUserCheck, 0), 0);
+    EXPECT_EQ(model.IsToolCheckOn(), 0);
+    EXPECT_FALSE(model.FieldChecked(DuctPaletteField::DoubleLine));
+
+    // What the engine sets is the model's, and the window shows it.
+    model.CheckField(DuctPaletteField::DoubleLine, true);
+    EXPECT_EQ(model.IsToolCheckOn(), 1);
+    EXPECT_TRUE(ctl::IsChecked(check));
+
+    // A check box the window sets without a message is not what the engine reads.
+    ctl::SetCheck(check, false);
+    EXPECT_EQ(model.IsToolCheckOn(), 1);
 }
 
 }  // namespace
