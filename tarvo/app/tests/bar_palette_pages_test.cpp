@@ -25,6 +25,7 @@
 
 #include "host/base/paths.h"
 #include "host/editor/command_stack.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/window_render.h"
 
@@ -112,6 +113,29 @@ TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnec
               (std::vector<PaletteCommand>{{401, host::notify::kComboSelChange, duct->Item(401)},
                                            {431, host::notify::kComboSelChange, duct->Item(431)}}));
     EXPECT_EQ(reloads, 1) << "the palette reloads its hatching before it hears the kind";
+}
+
+TEST_F(BarPalettePagesTest, AKindChosenInTheBarChoosesTheReferenceInTheDuctPalettesModel)
+{
+    std::vector<std::pair<int, int>> chosen;
+    PaletteCalls calls;
+    // The palette's model holds the reference list 431 and not the kind list 401.
+    calls.chooseListRow = [&chosen](int controlId, int row) {
+        chosen.emplace_back(controlId, row);
+        return controlId == 431;
+    };
+    StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct", std::move(calls));
+    // The palette shows 上端, which the kind's 中心 does not replace in the control.
+    (void)host::Send(duct->Item(431), host::msg::kComboSetCurSel, 0);
+    const int shownReference = bar::ComboSelection(duct->Item(431));
+    ASSERT_EQ(shownReference, 0);
+    m_bar->ShowDuctPage(false);
+    ASSERT_TRUE(Page().ApplyAction(
+        {.controlId = 12106, .verb = host::UiVerb::Select, .value = std::wstring(L"丸ダクト")}));
+    EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{401, 1}, {431, 1}}));
+    EXPECT_EQ(bar::ComboSelection(duct->Item(401)), 1) << "the kind is chosen in its control";
+    EXPECT_EQ(bar::ComboSelection(duct->Item(431)), shownReference)
+        << "the palette shows the reference its model holds";
 }
 
 TEST_F(BarPalettePagesTest, ADoubleClickedDuctKeepsItsUseKindTypeAndMaterialHidden)

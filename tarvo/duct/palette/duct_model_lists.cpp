@@ -19,6 +19,7 @@ struct HeldList {
 
 constexpr HeldList kHeldLists[] = {
     {ids::kFLList, tarvo::duct::DuctPaletteField::FL},
+    {ids::kHeightReferenceList, tarvo::duct::DuctPaletteField::HeightReference},
     {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
     {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
     {ids::kELList, tarvo::duct::DuctPaletteField::EL},

@@ -134,13 +134,11 @@ public:
     void SelectFloorOfPart(host::ObjectId part);
 
     // ---- choices the duct engine takes over from picked parts (duct_view_choices.cpp) ----
-    // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
-    // when nothing is chosen or without the list.
-    int GetHeightReference() const override;
-    // mode 0: centre, disabled; 1 top, 2 centre, 3 bottom, enabled; any other mode only
-    // enables. keepEnable 1 leaves the enabled state alone.
+    // The model's height reference chosen and shown in list 431: mode 0 centre, disabled; 1 top,
+    // 2 centre, 3 bottom, enabled; any other mode only enables. keepEnable 1 leaves the enabled
+    // state alone.
     void SetHeightReferenceMode(int mode, int keepEnable = 0);
-    // Selects entry value - 1 of list 431 (1 top, 2 centre, 3 bottom) when value > 0.
+    // Chooses row value - 1 of the height references (1 top, 2 centre, 3 bottom) when value > 0.
     void SetHeightReference(int value);
     // Selects text exactly in list 430 (435); when it is absent and the list has items, its
     // first item. The result becomes m_strType (m_strMaterial).

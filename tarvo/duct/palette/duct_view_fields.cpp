@@ -31,6 +31,8 @@ int FieldControl(DuctPaletteField field)
             return ids::kMaterialList;
         case DuctPaletteField::FL:
             return ids::kFLList;
+        case DuctPaletteField::HeightReference:
+            return ids::kHeightReferenceList;
         case DuctPaletteField::Floor:
             return ids::kFloorList;
         case DuctPaletteField::EL:

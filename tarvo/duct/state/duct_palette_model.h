@@ -46,7 +46,9 @@ struct DuctPaletteModel {
 
     // ---- the window's answers and routines (duct_palette_window.h); without a window the
     // answers of a window without the controls, and the routines change only the model ----
-    int GetHeightReference() const;
+    // The height reference of list 431: its chosen row + 1 (kReferenceTop, kReferenceCentre,
+    // kReferenceBottom); 0 when nothing is chosen.
+    int GetHeightReference() const { return m_heightReferenceList.Chosen() + 1; }
     // 1 when the single/double-line check is checked (double-line drawing), the model's.
     int IsToolCheckOn() const { return m_bDoubleLine ? 1 : 0; }
     void GetFlexSuffix(std::wstring& suffix) const;
@@ -71,8 +73,8 @@ struct DuctPaletteModel {
     // ModelText) shown.
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
-    // The list of field the model holds (FL, EL, Riser, System, HatchPattern, EqualWidth,
-    // ViewDirection); null
+    // The list of field the model holds (FL, HeightReference, EL, Riser, System, HatchPattern,
+    // EqualWidth, ViewDirection); null
     // for a field only the window has. The field routines above answer and change such a list
     // here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
@@ -126,6 +128,8 @@ struct DuctPaletteModel {
     // The FL list 406 the window shows: its heights, the chosen row and its field's text. The FL
     // the engine works with is m_strFL; the list is what the user chooses it from.
     DuctPaletteList m_flList;
+    // The references of the FL in list 431 (上端, 中心, 下端) and the one chosen.
+    DuctPaletteList m_heightReferenceList;
     std::wstring m_strSizeW;
     std::wstring m_strSizeH;
     void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started

@@ -12,11 +12,6 @@
 
 namespace tarvo::duct {
 
-int DuctPaletteModel::GetHeightReference() const
-{
-    return m_pWindow != nullptr ? m_pWindow->GetHeightReference() : 0;
-}
-
 void DuctPaletteModel::GetFlexSuffix(std::wstring& suffix) const
 {
     if (m_pWindow != nullptr)
@@ -134,6 +129,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
     switch (field) {
         case DuctPaletteField::FL:
             return &m_flList;
+        case DuctPaletteField::HeightReference:
+            return &m_heightReferenceList;
         case DuctPaletteField::Riser:
             return &m_riserList;
         case DuctPaletteField::System:

@@ -3,8 +3,8 @@
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
-// (FL, EL, riser, system, hatch pattern, equal width, view direction, level interval, the
-// single/double-line check) are never asked of it.
+// (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, level
+// interval, the single/double-line check) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -84,7 +84,6 @@ public:
     {
         return Asked(field), 7;
     }
-    int GetHeightReference() const override { return 0; }
     void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
     void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
                            std::wstring&) const override
@@ -389,6 +388,20 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
                  return ::testing::AssertionFailure() << "the window was asked " << asked
                                                       << " times about the system list";
+             return ::testing::AssertionSuccess();
+         }},
+        {"the height reference is the model's: a top FL lies a duct's height over the centre",
+         [this]() -> ::testing::AssertionResult {
+             model.m_heightReferenceList.Fill({L"上端", L"中心", L"下端"});
+             model.m_heightReferenceList.Choose(0);
+             model.m_strFL = L"2700";
+             std::wstring centre;
+             DuctCore_GetCenterHeightText(centre, &model);
+             const int reference = model.GetHeightReference();
+             model.m_heightReferenceList.Fill({});
+             if (reference != duct::kReferenceTop || centre != L"2400")
+                 return ::testing::AssertionFailure()
+                        << "reference " << reference << ", centre " << host::ToUtf8(centre);
              return ::testing::AssertionSuccess();
          }},
         {"a route committed after the engine checks double-line ends double-line",

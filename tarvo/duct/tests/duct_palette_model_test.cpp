@@ -90,10 +90,28 @@ TEST_F(DuctPaletteModelTest, WithItsWindowTheShownChoicesComeFromTheControls)
     EXPECT_EQ(state.m_pWindow->FieldSelection(DuctPaletteField::Division), shown);
     EXPECT_EQ(duct::ShownDivision(state), shown) << "the list wins over the member";
 
+}
+
+TEST_F(DuctPaletteModelTest, TheHeightReferenceIsTheModelsAndTheWindowShowsIt)
+{
+    UseDuctSettings("palette_plain");
+    CDuctView& palette = OpenPalette();
+    DuctPaletteModel& model = palette;
     const host::WindowHandle reference = Control(ids::kHeightReferenceList);
-    ASSERT_GE(ctl::Count(reference), 3);
-    ctl::Select(reference, 2);
-    EXPECT_EQ(state.m_pWindow->GetHeightReference(), duct::kReferenceBottom);
+    ASSERT_EQ(ctl::Count(reference), 3);
+    EXPECT_EQ(model.GetHeightReference(), duct::kReferenceBottom) << "the palette starts at 下端";
+    EXPECT_EQ(ctl::Selection(reference), 2);
+
+    // The user's choice reaches the model.
+    const host::UserValue top = ctl::ItemText(reference, 0);
+    ASSERT_NE(host::Send(reference, host::msg::kUserSelect, 0, host::LParamFromPointer(&top)), 0);
+    EXPECT_EQ(model.GetHeightReference(), duct::kReferenceTop);
+
+    // What the palette's engine side chooses is the model's, and the window shows it.
+    palette.SetHeightReferenceMode(0);
+    EXPECT_EQ(model.GetHeightReference(), duct::kReferenceCentre);
+    EXPECT_EQ(ctl::Selection(reference), 1);
+    EXPECT_FALSE(reference.IsEnabled()) << "mode 0 is the centre, fixed";
 }
 
 TEST_F(DuctPaletteModelTest, TheSingleDoubleLineCheckIsTheModelsAndTheWindowShowsIt)
