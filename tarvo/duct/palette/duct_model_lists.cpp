@@ -25,6 +25,7 @@ constexpr HeldList kHeldLists[] = {
     {ids::kELList, tarvo::duct::DuctPaletteField::EL},
     {ids::kHatchPatternList, tarvo::duct::DuctPaletteField::HatchPattern},
     {ids::kEqualWidthList, tarvo::duct::DuctPaletteField::EqualWidth},
+    {ids::kConnectShapeList, tarvo::duct::DuctPaletteField::ConnectShape},
     {ids::kViewDirectionList, tarvo::duct::DuctPaletteField::ViewDirection},
     {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval},
     {ids::kSingleDoubleCheck, tarvo::duct::DuctPaletteField::DoubleLine}};
@@ -37,6 +38,18 @@ int HeldControl(tarvo::duct::DuctPaletteField field)
             return held.controlId;
     }
     return 0;
+}
+
+// Whether list shows exactly rows, in order.
+bool ShowsRows(host::WindowHandle list, const host::StringList& rows)
+{
+    if (ctl::Count(list) != static_cast<int>(rows.size()))
+        return false;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (ctl::ItemText(list, i) != rows[static_cast<std::size_t>(i)])
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -73,9 +86,13 @@ void ShowModelList(CDuctView& palette, DuctPaletteField field)
     const host::WindowHandle list = controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
     if (model == nullptr || !list.Exists())
         return;
-    ctl::Reset(list);
-    for (const std::wstring& row : model->Rows())
-        (void)ctl::Add(list, row);
+    // The rows are written again only when they differ, so a list the palette fills with
+    // pictures (the connect shapes) keeps them.
+    if (!ShowsRows(list, model->Rows())) {
+        ctl::Reset(list);
+        for (const std::wstring& row : model->Rows())
+            (void)ctl::Add(list, row);
+    }
     ctl::Select(list, model->Chosen());
     // A text set or typed after the choice stays in the field.
     if (list.Text() != model->Shown())

@@ -99,8 +99,6 @@ public:
     // First item of the material list beginning with text (caseless); -1 none or no list.
     int FindMaterial(const std::wstring& text) const override;
     void GetMaterialText(std::wstring& text) const;
-    int GetConnectShapeIndex() const;
-    int GetConnectShapeCount() const;
     // The connect-shape picture of shape kind: 0 entry 0 "Shape1", combo disabled; 2 combo
     // disabled; 3 entry 1 "Shape2", enabled; 4 entry 2 "Shape4", enabled, only on a combo of three
     // entries or more (else only enabled); any other kind only enables the combo.

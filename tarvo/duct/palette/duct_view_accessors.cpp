@@ -103,16 +103,6 @@ void CDuctView::GetMaterialText(std::wstring& text) const
     text = ctl::SelectedText(Item(ids::kMaterialList));
 }
 
-int CDuctView::GetConnectShapeIndex() const
-{
-    return ctl::Selection(Item(ids::kConnectShapeList));
-}
-
-int CDuctView::GetConnectShapeCount() const
-{
-    return ctl::Count(Item(ids::kConnectShapeList));
-}
-
 void CDuctView::GetSystemText(std::wstring& text) const
 {
     text = ctl::SelectedText(Item(ids::kSystemList));

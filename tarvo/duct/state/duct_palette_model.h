@@ -74,7 +74,7 @@ struct DuctPaletteModel {
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
     // The list of field the model holds (FL, HeightReference, EL, Riser, System, HatchPattern,
-    // EqualWidth, ViewDirection); null
+    // EqualWidth, ViewDirection, ConnectShape); null
     // for a field only the window has. The field routines above answer and change such a list
     // here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
@@ -138,6 +138,9 @@ struct DuctPaletteModel {
     // The rise choices of list 403 (無, 有, 45) and the one chosen; m_strRiser is its text.
     DuctPaletteList m_riserList;
     std::wstring m_strConnectShape;
+    // The connect shapes of list 404 by the names of their pictures, and the one chosen: its row
+    // is the drag mode (0 直付, 1 二又, 2 the fourth shape).
+    DuctPaletteList m_connectShapeList;
     std::wstring m_strDivision;
     // The route-in-progress record starts here.
     host::ObjectIdList m_routePieceIds;

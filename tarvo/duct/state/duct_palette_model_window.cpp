@@ -47,7 +47,7 @@ int DuctPaletteModel::GetConnectShapeIndex() const
 
 int DuctPaletteModel::GetConnectShapeCount() const
 {
-    return m_pWindow != nullptr ? m_pWindow->FieldCount(DuctPaletteField::ConnectShape) : 0;
+    return m_connectShapeList.Count();
 }
 
 int DuctPaletteModel::FieldRow(DuctPaletteField field) const
@@ -143,6 +143,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_equalWidthList;
         case DuctPaletteField::ViewDirection:
             return &m_viewDirectionList;
+        case DuctPaletteField::ConnectShape:
+            return &m_connectShapeList;
         default:
             return nullptr;
     }

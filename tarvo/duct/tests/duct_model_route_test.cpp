@@ -3,8 +3,8 @@
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
-// (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, level
-// interval, the single/double-line check) are never asked of it.
+// (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, connect
+// shape, level interval, the single/double-line check) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -17,7 +17,9 @@
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/elevation_attrs.h"
+#include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/clearance_height.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/hatch_pattern_name.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
@@ -28,6 +30,7 @@
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -402,6 +405,34 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (reference != duct::kReferenceTop || centre != L"2400")
                  return ::testing::AssertionFailure()
                         << "reference " << reference << ", centre " << host::ToUtf8(centre);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a route started at a free point takes the model's connect shape as its drag mode",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_connectShapeList.Fill({L"Shape1", L"Shape3"});
+             model.m_connectShapeList.Choose(1);
+             DuctCore_PrepareRouteEngine();
+             (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &model);
+             dragdata& data = drag->Data();
+             data.drag = drag.get();
+             data.point = data.samplePoint = {1000, 500, 0};
+             host::ObjectIdList routeObjects;
+             const duct::RouteCallbackRound round =
+                 duct::RunRouteCallbacks(&data, routeObjects, &model, 1);
+             const int dragMode = duct::DuctEngine().route.DragMode;
+             model.m_connectShapeList.Fill({});
+             model.m_pWindow = nullptr;
+             drag->RemoveAll(1);
+             if (round.lastResult != 0)
+                 return ::testing::AssertionFailure() << "no start: " << round.lastResult;
+             if (dragMode != 1)
+                 return ::testing::AssertionFailure() << "drag mode " << dragMode;
+             if (const int asked = window.AskedAbout(duct::DuctPaletteField::ConnectShape);
+                 asked != 0)
+                 return ::testing::AssertionFailure()
+                        << "the window was asked " << asked << " times about the connect shape";
              return ::testing::AssertionSuccess();
          }},
         {"a route committed after the engine checks double-line ends double-line",
