@@ -89,12 +89,15 @@ TEST_F(BarPalettePagesTest, TheSystemNameReplacesTheReferenceForTheRvmCustomerOn
 TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnection)
 {
     int reloads = 0;
+    std::vector<int> taken;
     PaletteCalls calls;
     calls.reloadHatchingPatterns = [&reloads] { ++reloads; };
+    calls.takeControlState = [&taken](int controlId) { taken.push_back(controlId); };
     StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct", std::move(calls));
     ASSERT_EQ(bar::CheckState(duct->Item(498)), host::kChecked);
     m_bar->ShowBusDuctPage();
     EXPECT_EQ(bar::CheckState(duct->Item(498)), host::kUnchecked);
+    EXPECT_EQ(taken, std::vector<int>{498}) << "the palette takes the cleared switch";
     EXPECT_FALSE(duct->Handle().IsVisible()) << "the duct page hides its palette";
     EXPECT_TRUE(Shown(12104) && Shown(12105));
     EXPECT_FALSE(Shown(12145) || Shown(12106));

@@ -104,6 +104,10 @@ PaletteCalls DuctPaletteCalls()
         ShowModelList(*palette, *field);
         return true;
     };
+    calls.takeControlState = [live](int controlId) {
+        if (CDuctView* palette = live())
+            TakeModelList(*palette, controlId);
+    };
     // The palette holds the route drag while a route is drawn.
     calls.isDragging = [live] {
         const CDuctView* palette = live();

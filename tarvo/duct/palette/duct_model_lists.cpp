@@ -28,7 +28,10 @@ constexpr HeldList kHeldLists[] = {
     {ids::kConnectShapeList, tarvo::duct::DuctPaletteField::ConnectShape},
     {ids::kViewDirectionList, tarvo::duct::DuctPaletteField::ViewDirection},
     {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval},
-    {ids::kSingleDoubleCheck, tarvo::duct::DuctPaletteField::DoubleLine}};
+    {ids::kSingleDoubleCheck, tarvo::duct::DuctPaletteField::DoubleLine},
+    {ids::kHopperElbowCheck, tarvo::duct::DuctPaletteField::HopperElbow},
+    {ids::kElbowKindCheck, tarvo::duct::DuctPaletteField::ElbowKind},
+    {ids::kEqualConnectCheck, tarvo::duct::DuctPaletteField::EqualConnect}};
 
 // The control that shows the model's list of field; 0 none.
 int HeldControl(tarvo::duct::DuctPaletteField field)

@@ -225,9 +225,9 @@ void EnableAll(const CDuctView& palette, std::initializer_list<int> idList, bool
 }
 
 // Equal connection off: the box unchecked and disabled, the width list disabled.
-void ClearEqualConnect(const CDuctView& palette)
+void ClearEqualConnect(CDuctView& palette)
 {
-    ctl::SetCheck(palette.Item(ids::kEqualConnectCheck), false);
+    (void)tarvo::duct::SetModelCheck(palette, tarvo::duct::DuctPaletteField::EqualConnect, false);
     EnableAll(palette, {ids::kEqualConnectCheck, ids::kEqualWidthList}, false);
 }
 

@@ -83,8 +83,8 @@ struct DuctPaletteModel {
     // SetFieldText read and set it here.
     std::wstring* ModelText(DuctPaletteField field);
     const std::wstring* ModelText(DuctPaletteField field) const;
-    // The state of the check box of field the model holds (DoubleLine); null for any other
-    // field. FieldChecked and CheckField read and set it here.
+    // The state of the check box of field the model holds (DoubleLine, HopperElbow, ElbowKind,
+    // EqualConnect); null for any other field. FieldChecked and CheckField read and set it here.
     bool* ModelCheck(DuctPaletteField field);
     const bool* ModelCheck(DuctPaletteField field) const;
     void SelectSizeCombo(int kind);
@@ -210,6 +210,11 @@ struct DuctPaletteModel {
     DuctPaletteList m_viewDirectionList;
     // The single/double-line check 412: the route is drawn double-line while it is checked.
     bool m_bDoubleLine = false;
+    // The switches of the fittings: check 421 (a small turn drawn as an elbow, or the hopper
+    // elbow), check 446 (a same-size elbow with a hopper) and the even connection 498.
+    bool m_bHopperElbow = false;
+    bool m_bElbowKind = false;
+    bool m_bEqualConnect = false;
     // The interval of the reference lines of a linked section (edit 269), in mm as typed.
     std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.

@@ -167,7 +167,18 @@ const std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field) const
 
 bool* DuctPaletteModel::ModelCheck(DuctPaletteField field)
 {
-    return field == DuctPaletteField::DoubleLine ? &m_bDoubleLine : nullptr;
+    switch (field) {
+        case DuctPaletteField::DoubleLine:
+            return &m_bDoubleLine;
+        case DuctPaletteField::HopperElbow:
+            return &m_bHopperElbow;
+        case DuctPaletteField::ElbowKind:
+            return &m_bElbowKind;
+        case DuctPaletteField::EqualConnect:
+            return &m_bEqualConnect;
+        default:
+            return nullptr;
+    }
 }
 
 const bool* DuctPaletteModel::ModelCheck(DuctPaletteField field) const

@@ -4,7 +4,8 @@
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
 // (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, connect
-// shape, level interval, the single/double-line check) are never asked of it.
+// shape, level interval, the single/double-line check and the fitting switches) are never asked
+// of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -28,6 +29,7 @@
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_start.h"
@@ -73,11 +75,7 @@ public:
         return Asked(field), L"9999";
     }
     int FieldRow(duct::DuctPaletteField field) const override { return Asked(field), 7; }
-    // The even-connection switch is on, so that the ratio beside it is read.
-    bool FieldChecked(duct::DuctPaletteField field) const override
-    {
-        return Asked(field), field == duct::DuctPaletteField::EqualConnect;
-    }
+    bool FieldChecked(duct::DuctPaletteField field) const override { return Asked(field), false; }
     int FieldCount(duct::DuctPaletteField field) const override { return Asked(field), 9; }
     std::wstring FieldItemText(duct::DuctPaletteField field, int /*row*/) const override
     {
@@ -435,6 +433,26 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                         << "the window was asked " << asked << " times about the connect shape";
              return ::testing::AssertionSuccess();
          }},
+        {"the route preview reads the fitting switches from the model",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.CheckField(duct::DuctPaletteField::HopperElbow, true);
+             model.CheckField(duct::DuctPaletteField::ElbowKind, true);
+             const duct::RoutePreviewInputs inputs = duct::ReadRoutePreviewInputs(&model);
+             model.CheckField(duct::DuctPaletteField::HopperElbow, false);
+             model.CheckField(duct::DuctPaletteField::ElbowKind, false);
+             model.m_pWindow = nullptr;
+             if (!inputs.fifteenDegreeElbow || !inputs.sameSizeElbowSwitch)
+                 return ::testing::AssertionFailure() << "a switch was read off";
+             for (const auto field :
+                  {duct::DuctPaletteField::HopperElbow, duct::DuctPaletteField::ElbowKind}) {
+                 if (const int asked = window.AskedAbout(field); asked != 0)
+                     return ::testing::AssertionFailure()
+                            << "the window was asked " << asked << " times about a switch";
+             }
+             return ::testing::AssertionSuccess();
+         }},
         {"a route committed after the engine checks double-line ends double-line",
          [this]() -> ::testing::AssertionResult {
              model.CheckField(duct::DuctPaletteField::DoubleLine, true);
@@ -496,10 +514,11 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                                                       << " times about the view direction";
              return ::testing::AssertionSuccess();
          }},
-        {"the even connection of equipment and a piece takes the model's equal-width text",
+        {"the even connection of equipment and a piece takes the model's switch and ratio text",
          [this]() -> ::testing::AssertionResult {
              AskedWindow window;
              model.m_pWindow = &window;
+             model.CheckField(duct::DuctPaletteField::EqualConnect, true);
              model.m_equalWidthList.Fill({L"均等", L"1:2:1"});
              model.m_equalWidthList.Choose(-1);
              model.m_equalWidthList.SetShown(L"300");
@@ -511,13 +530,16 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  builder->Piece(L"RT-009", {0, 9000, 0}, {1000, 9000, 0}, 2);
              DuctCore_EvenConnectLastPair(nullptr, {equipment, piece}, &model);
              duct::SetEvenConnectRoutine(nullptr);
+             model.CheckField(duct::DuctPaletteField::EqualConnect, false);
              model.m_pWindow = nullptr;
              if (EvenConnectPitchGiven() != 300.0)
                  return ::testing::AssertionFailure() << "spacing " << EvenConnectPitchGiven();
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::EqualWidth);
-                 asked != 0)
-                 return ::testing::AssertionFailure()
-                        << "the window was asked " << asked << " times about the ratio list";
+             for (const auto field :
+                  {duct::DuctPaletteField::EqualConnect, duct::DuctPaletteField::EqualWidth}) {
+                 if (const int asked = window.AskedAbout(field); asked != 0)
+                     return ::testing::AssertionFailure() << "the window was asked " << asked
+                                                          << " times about the even connection";
+             }
              return ::testing::AssertionSuccess();
          }},
         {"the level interval of a linked section's reference lines is the model's",

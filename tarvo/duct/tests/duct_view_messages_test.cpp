@@ -172,7 +172,7 @@ TEST_F(DuctViewMessagesTest, AcceptedPointsEndTheRouteByTheCallbackResult)
         const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
         Palette().m_routePieceIds = {equipment, piece};
         Palette().m_pDrag = &drag;
-        duct::controls::SetCheck(Control(ids::kEqualConnectCheck), c.equalConnect);
+        Palette().CheckField(duct::DuctPaletteField::EqualConnect, c.equalConnect);
         Calls().clear();
         EvenCalls().clear();
         std::copy(std::begin(c.answers), std::end(c.answers), Answers());
@@ -344,7 +344,7 @@ TEST_F(DuctViewMessagesTest, TheEqualConnectKeywordIsHandledOnce)
     const host::ObjectId equipment = builder->PartAt(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, 2);
     const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
     Palette().m_routePieceIds = {equipment, piece};
-    duct::controls::SetCheck(Control(ids::kEqualConnectCheck), true);
+    Palette().CheckField(duct::DuctPaletteField::EqualConnect, true);
     drag.AddOption(L"EC1", L"均等接続");
     drag.AddOption(L"U", L"戻す");
     data->optionKeyword = L"EC1";
