@@ -228,6 +228,7 @@ void CopyDuctOptions(const DuctOptionValues& v)
     p.SelectIfChosen(404, v.combo404);
     p.Notify(404, kSelChange);
     p.SetCheck(448, v.check448);
+    TakeDuctControlState(448);
     p.PostNotify(448, kClicked);
     p.SetCheck(412, v.check412);
     p.Notify(412, kClicked);

@@ -7,6 +7,9 @@
 
 #include "host/ui/message.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
@@ -31,7 +34,15 @@ constexpr HeldList kHeldLists[] = {
     {ids::kSingleDoubleCheck, tarvo::duct::DuctPaletteField::DoubleLine},
     {ids::kHopperElbowCheck, tarvo::duct::DuctPaletteField::HopperElbow},
     {ids::kElbowKindCheck, tarvo::duct::DuctPaletteField::ElbowKind},
-    {ids::kEqualConnectCheck, tarvo::duct::DuctPaletteField::EqualConnect}};
+    {ids::kEqualConnectCheck, tarvo::duct::DuctPaletteField::EqualConnect},
+    {ids::kSideSwitch, tarvo::duct::DuctPaletteField::SideSwitch},
+    {ids::kUpDownSwitch, tarvo::duct::DuctPaletteField::UpDownSwitch},
+    {ids::kEnlargeRadio, tarvo::duct::DuctPaletteField::EnlargeRadio},
+    {ids::kReduceRadio, tarvo::duct::DuctPaletteField::ReduceRadio}};
+
+// The radio buttons a click checks one of and unchecks the others of, telling only the one
+// clicked: all are taken into the model together.
+constexpr int kRadioGroup[] = {ids::kEnlargeRadio, ids::kReduceRadio};
 
 // The control that shows the model's list of field; 0 none.
 int HeldControl(tarvo::duct::DuctPaletteField field)
@@ -110,6 +121,15 @@ void TakeModelList(CDuctView& palette, int controlId)
     if (bool* checked = palette.ModelCheck(*field)) {
         if (const host::WindowHandle box = palette.Item(controlId); box.Exists())
             *checked = ctl::IsChecked(box);
+        if (std::find(std::begin(kRadioGroup), std::end(kRadioGroup), controlId) ==
+            std::end(kRadioGroup))
+            return;
+        for (const int radio : kRadioGroup) {
+            const host::WindowHandle button = palette.Item(radio);
+            bool* held = palette.ModelCheck(*ModelField(radio));
+            if (radio != controlId && button.Exists())
+                *held = ctl::IsChecked(button);
+        }
         return;
     }
     if (std::wstring* text = palette.ModelText(*field)) {

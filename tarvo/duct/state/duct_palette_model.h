@@ -84,7 +84,8 @@ struct DuctPaletteModel {
     std::wstring* ModelText(DuctPaletteField field);
     const std::wstring* ModelText(DuctPaletteField field) const;
     // The state of the check box of field the model holds (DoubleLine, HopperElbow, ElbowKind,
-    // EqualConnect); null for any other field. FieldChecked and CheckField read and set it here.
+    // EqualConnect, SideSwitch, UpDownSwitch, EnlargeRadio, ReduceRadio); null for any other
+    // field. FieldChecked and CheckField read and set it here.
     bool* ModelCheck(DuctPaletteField field);
     const bool* ModelCheck(DuctPaletteField field) const;
     void SelectSizeCombo(int kind);
@@ -215,6 +216,12 @@ struct DuctPaletteModel {
     bool m_bHopperElbow = false;
     bool m_bElbowKind = false;
     bool m_bEqualConnect = false;
+    // The elbow side switch 448 (checked: L), the up/down switch 452 and the reducer-length
+    // radios of the customer variant RVM (458 拡大, 459 縮小).
+    bool m_bSideSwitch = false;
+    bool m_bUpDownSwitch = false;
+    bool m_bEnlargeRadio = false;
+    bool m_bReduceRadio = false;
     // The interval of the reference lines of a linked section (edit 269), in mm as typed.
     std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.

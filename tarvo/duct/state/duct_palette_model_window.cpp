@@ -176,6 +176,14 @@ bool* DuctPaletteModel::ModelCheck(DuctPaletteField field)
             return &m_bElbowKind;
         case DuctPaletteField::EqualConnect:
             return &m_bEqualConnect;
+        case DuctPaletteField::SideSwitch:
+            return &m_bSideSwitch;
+        case DuctPaletteField::UpDownSwitch:
+            return &m_bUpDownSwitch;
+        case DuctPaletteField::EnlargeRadio:
+            return &m_bEnlargeRadio;
+        case DuctPaletteField::ReduceRadio:
+            return &m_bReduceRadio;
         default:
             return nullptr;
     }

@@ -4,8 +4,8 @@
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
 // (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, connect
-// shape, level interval, the single/double-line check and the fitting switches) are never asked
-// of it.
+// shape, level interval, the single/double-line check, the fitting switches and the reducer
+// radios) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -22,6 +22,7 @@
 #include "tarvo/duct/drag/clearance_height.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/hatch_pattern_name.h"
+#include "tarvo/duct/fitting/rvm_reducer_length.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
@@ -450,6 +451,25 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  if (const int asked = window.AskedAbout(field); asked != 0)
                      return ::testing::AssertionFailure()
                             << "the window was asked " << asked << " times about a switch";
+             }
+             return ::testing::AssertionSuccess();
+         }},
+        {"the reducer length rule follows the model's radios",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.CheckField(duct::DuctPaletteField::EnlargeRadio, false);
+             model.CheckField(duct::DuctPaletteField::ReduceRadio, true);
+             const bool reducing = duct::RvmPaletteChoosesReducing();
+             model.CheckField(duct::DuctPaletteField::ReduceRadio, false);
+             model.m_pWindow = nullptr;
+             if (!reducing)
+                 return ::testing::AssertionFailure() << "the reducing rule was not chosen";
+             for (const auto field :
+                  {duct::DuctPaletteField::EnlargeRadio, duct::DuctPaletteField::ReduceRadio}) {
+                 if (const int asked = window.AskedAbout(field); asked != 0)
+                     return ::testing::AssertionFailure()
+                            << "the window was asked " << asked << " times about a radio";
              }
              return ::testing::AssertionSuccess();
          }},

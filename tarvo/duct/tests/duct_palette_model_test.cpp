@@ -92,6 +92,21 @@ TEST_F(DuctPaletteModelTest, WithItsWindowTheShownChoicesComeFromTheControls)
 
 }
 
+TEST_F(DuctPaletteModelTest, AClickedReducerRadioReachesTheModelWithTheOneItUnchecks)
+{
+    UseDuctSettings("palette_plain");
+    CDuctView& palette = OpenPalette();
+    DuctPaletteModel& model = palette;
+    EXPECT_TRUE(model.FieldChecked(DuctPaletteField::EnlargeRadio)) << "拡大 at the start";
+    EXPECT_FALSE(model.FieldChecked(DuctPaletteField::ReduceRadio));
+    const host::WindowHandle reduce = Control(ids::kReduceRadio);
+    ctl::Enable(reduce, true);
+    ASSERT_NE(host::Send(reduce, host::msg::kUserCheck, 1), 0);
+    EXPECT_TRUE(model.FieldChecked(DuctPaletteField::ReduceRadio));
+    EXPECT_FALSE(model.FieldChecked(DuctPaletteField::EnlargeRadio))
+        << "the radio the click unchecked, which hears nothing, is taken too";
+}
+
 TEST_F(DuctPaletteModelTest, TheHeightReferenceIsTheModelsAndTheWindowShowsIt)
 {
     UseDuctSettings("palette_plain");
