@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,6 +97,17 @@ public:
     {
         const auto found = m_asked.find(field);
         return found == m_asked.end() ? 0 : found->second;
+    }
+    // Success when none of fields was asked about; what names them in the failure.
+    ::testing::AssertionResult NeverAsked(std::initializer_list<duct::DuctPaletteField> fields,
+                                          const char* what) const
+    {
+        for (const duct::DuctPaletteField field : fields) {
+            if (const int asked = AskedAbout(field); asked != 0)
+                return ::testing::AssertionFailure()
+                       << "the window was asked " << asked << " times about " << what;
+        }
+        return ::testing::AssertionSuccess();
     }
 
 private:
@@ -428,11 +440,7 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  return ::testing::AssertionFailure() << "no start: " << round.lastResult;
              if (dragMode != 1)
                  return ::testing::AssertionFailure() << "drag mode " << dragMode;
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::ConnectShape);
-                 asked != 0)
-                 return ::testing::AssertionFailure()
-                        << "the window was asked " << asked << " times about the connect shape";
-             return ::testing::AssertionSuccess();
+             return window.NeverAsked({duct::DuctPaletteField::ConnectShape}, "the connect shape");
          }},
         {"the route preview reads the fitting switches from the model",
          [this]() -> ::testing::AssertionResult {
@@ -446,13 +454,9 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              model.m_pWindow = nullptr;
              if (!inputs.fifteenDegreeElbow || !inputs.sameSizeElbowSwitch)
                  return ::testing::AssertionFailure() << "a switch was read off";
-             for (const auto field :
-                  {duct::DuctPaletteField::HopperElbow, duct::DuctPaletteField::ElbowKind}) {
-                 if (const int asked = window.AskedAbout(field); asked != 0)
-                     return ::testing::AssertionFailure()
-                            << "the window was asked " << asked << " times about a switch";
-             }
-             return ::testing::AssertionSuccess();
+             return window.NeverAsked(
+                 {duct::DuctPaletteField::HopperElbow, duct::DuctPaletteField::ElbowKind},
+                 "a switch");
          }},
         {"the reducer length rule follows the model's radios",
          [this]() -> ::testing::AssertionResult {
@@ -465,13 +469,9 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              model.m_pWindow = nullptr;
              if (!reducing)
                  return ::testing::AssertionFailure() << "the reducing rule was not chosen";
-             for (const auto field :
-                  {duct::DuctPaletteField::EnlargeRadio, duct::DuctPaletteField::ReduceRadio}) {
-                 if (const int asked = window.AskedAbout(field); asked != 0)
-                     return ::testing::AssertionFailure()
-                            << "the window was asked " << asked << " times about a radio";
-             }
-             return ::testing::AssertionSuccess();
+             return window.NeverAsked(
+                 {duct::DuctPaletteField::EnlargeRadio, duct::DuctPaletteField::ReduceRadio},
+                 "a radio");
          }},
         {"a route committed after the engine checks double-line ends double-line",
          [this]() -> ::testing::AssertionResult {
@@ -554,13 +554,9 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              model.m_pWindow = nullptr;
              if (EvenConnectPitchGiven() != 300.0)
                  return ::testing::AssertionFailure() << "spacing " << EvenConnectPitchGiven();
-             for (const auto field :
-                  {duct::DuctPaletteField::EqualConnect, duct::DuctPaletteField::EqualWidth}) {
-                 if (const int asked = window.AskedAbout(field); asked != 0)
-                     return ::testing::AssertionFailure() << "the window was asked " << asked
-                                                          << " times about the even connection";
-             }
-             return ::testing::AssertionSuccess();
+             return window.NeverAsked(
+                 {duct::DuctPaletteField::EqualConnect, duct::DuctPaletteField::EqualWidth},
+                 "the even connection");
          }},
         {"the level interval of a linked section's reference lines is the model's",
          [this]() -> ::testing::AssertionResult {
