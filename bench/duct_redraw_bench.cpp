@@ -15,7 +15,6 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/preview/route_preview.h"
 
 #include "hostutil/drag/drag.h"
@@ -33,8 +32,6 @@
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/button.h"
-#include "host/ui/message.h"
-#include "host/ui/messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -188,8 +185,7 @@ void BM_TeeDragSample(benchmark::State& state, bool doubleLine)
         state.SkipWithError(bench.failure.c_str());
         return;
     }
-    (void)host::Send(bench.palette->Item(tarvo::duct::duct_view::kSingleDoubleCheck),
-                     host::msg::kButtonSetCheck, doubleLine ? 1 : 0);
+    bench.palette->CheckField(tarvo::duct::DuctPaletteField::DoubleLine, doubleLine);
     CDrag drag;
     // The route's end at the piece's far end with its leg back along it, as the drag tests
     // build the tee preview.

@@ -10,7 +10,6 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -29,7 +28,6 @@
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/button.h"
-#include "host/ui/message.h"
 #include "host/ui/windows.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +45,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace ids = tarvo::duct::duct_view;
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_RoutePreviewMean/0/iterations:3/manual_time", 2.0),
@@ -124,8 +121,7 @@ PreviewBench& Bench()
 // drawing lost or gained a block definition or a file was read from disk again.
 std::vector<double> RunSamples(PreviewBench& bench, bool doubleLine, std::string& failure)
 {
-    (void)host::Send(bench.palette->Item(ids::kSingleDoubleCheck), host::msg::kButtonSetCheck,
-                     doubleLine ? 1 : 0);
+    bench.palette->CheckField(tarvo::duct::DuctPaletteField::DoubleLine, doubleLine);
     const std::size_t blocks = bench.BlockCount();
     CDrag drag;
     const host::Point3d joint(2000, 0, 0);

@@ -10,7 +10,6 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/drag/drag.h"
@@ -119,8 +118,7 @@ inline std::string StartBenchRouteDrawing(SampleRunBench& scene, CDrag& drag,
     CDuctView& palette = *scene.palette;
     palette.m_strPartsTable = tarvo_test::kSampleRoutePieceReference;
     host::ClearFileCache();
-    (void)host::Send(palette.Item(tarvo::duct::duct_view::kSingleDoubleCheck),
-                     host::msg::kButtonSetCheck, 1);
+    palette.CheckField(tarvo::duct::DuctPaletteField::DoubleLine, true);
     palette.m_strHatchPattern = L"ANSI31";
     host::Database& db = scene.document->GetDatabase();
     FillWithLines(db, entities - static_cast<int>(ModelSpaceCount(db)), seed);

@@ -187,6 +187,9 @@ void NotifyPalette(int kind, int paletteId, int code)
 
 void SelectInPalette(int kind, int paletteId, int index)
 {
+    if (const PaletteCalls* calls = MirrorPaletteCalls(kind);
+        calls != nullptr && calls->chooseListRow && calls->chooseListRow(paletteId, index))
+        return;
     if (const host::WindowHandle combo = MirrorPaletteControl(kind, paletteId); combo.Exists())
         (void)host::Send(combo, host::msg::kComboSetCurSel, static_cast<host::WParam>(index));
 }

@@ -6,6 +6,7 @@
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/line_numbers.h"
+#include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/rack_bend_style.h"
@@ -213,6 +214,7 @@ void CopyDuctOptions(const DuctOptionValues& v)
     p.SelectIfChosen(443, v.combo443);
     p.Notify(443, kSelChange);
     p.SetCheck(498, v.check498);
+    TakeDuctControlState(498);
     if (v.combo407 >= 0) {
         p.Select(407, v.combo407);
         p.Notify(407, kSelChange);
@@ -226,6 +228,7 @@ void CopyDuctOptions(const DuctOptionValues& v)
     p.SelectIfChosen(404, v.combo404);
     p.Notify(404, kSelChange);
     p.SetCheck(448, v.check448);
+    TakeDuctControlState(448);
     p.PostNotify(448, kClicked);
     p.SetCheck(412, v.check412);
     p.Notify(412, kClicked);

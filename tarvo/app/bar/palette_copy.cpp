@@ -243,6 +243,13 @@ const PaletteCalls* MirrorPaletteCalls(int kind)
     return copy_rows::IsMirrorKind(kind) ? FindPaletteCalls(PaletteOfMirrorKind(kind)) : nullptr;
 }
 
+void TakeDuctControlState(int controlId)
+{
+    if (const PaletteCalls* calls = MirrorPaletteCalls(mirror_kind::kDuct);
+        calls != nullptr && calls->takeControlState)
+        calls->takeControlState(controlId);
+}
+
 int CheckState(host::WindowHandle button)
 {
     return static_cast<int>(host::Send(button, host::msg::kButtonGetCheck));
@@ -330,8 +337,10 @@ void PreparePagePalette(CTarvoDlgBar& bar)
     } else if (page == L"ﾀﾞｸﾄ作図" || page == L"ﾊﾞｽﾀﾞｸﾄ作図") {
         if (page == L"ﾊﾞｽﾀﾞｸﾄ作図") {
             if (const host::WindowHandle even = MirrorPaletteControl(mirror_kind::kDuct, 498);
-                even.Exists())
+                even.Exists()) {
                 (void)host::Send(even, host::msg::kButtonSetCheck, host::kUnchecked);
+                TakeDuctControlState(498);
+            }
         }
         copy_rows::HidePagePalette(mirror_kind::kDuct);
     } else if (page == L"配管作図") {

@@ -38,6 +38,9 @@ host::WindowHandle MirrorPalette(int kind);
 host::WindowHandle MirrorPaletteControl(int kind, int controlId);
 // The palette's extra calls; null when the palette is not registered.
 const PaletteCalls* MirrorPaletteCalls(int kind);
+// The duct palette takes the state of its control controlId, which the bar set without a
+// message, into its model (PaletteCalls::takeControlState); nothing without the palette.
+void TakeDuctControlState(int controlId);
 
 // The check state of a button; 0 for a null window.
 int CheckState(host::WindowHandle button);

@@ -25,6 +25,7 @@
 
 #include "host/base/paths.h"
 #include "host/editor/command_stack.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/window_render.h"
 
@@ -88,12 +89,15 @@ TEST_F(BarPalettePagesTest, TheSystemNameReplacesTheReferenceForTheRvmCustomerOn
 TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnection)
 {
     int reloads = 0;
+    std::vector<int> taken;
     PaletteCalls calls;
     calls.reloadHatchingPatterns = [&reloads] { ++reloads; };
+    calls.takeControlState = [&taken](int controlId) { taken.push_back(controlId); };
     StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct", std::move(calls));
     ASSERT_EQ(bar::CheckState(duct->Item(498)), host::kChecked);
     m_bar->ShowBusDuctPage();
     EXPECT_EQ(bar::CheckState(duct->Item(498)), host::kUnchecked);
+    EXPECT_EQ(taken, std::vector<int>{498}) << "the palette takes the cleared switch";
     EXPECT_FALSE(duct->Handle().IsVisible()) << "the duct page hides its palette";
     EXPECT_TRUE(Shown(12104) && Shown(12105));
     EXPECT_FALSE(Shown(12145) || Shown(12106));
@@ -112,6 +116,29 @@ TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnec
               (std::vector<PaletteCommand>{{401, host::notify::kComboSelChange, duct->Item(401)},
                                            {431, host::notify::kComboSelChange, duct->Item(431)}}));
     EXPECT_EQ(reloads, 1) << "the palette reloads its hatching before it hears the kind";
+}
+
+TEST_F(BarPalettePagesTest, AKindChosenInTheBarChoosesTheReferenceInTheDuctPalettesModel)
+{
+    std::vector<std::pair<int, int>> chosen;
+    PaletteCalls calls;
+    // The palette's model holds the reference list 431 and not the kind list 401.
+    calls.chooseListRow = [&chosen](int controlId, int row) {
+        chosen.emplace_back(controlId, row);
+        return controlId == 431;
+    };
+    StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct", std::move(calls));
+    // The palette shows 上端, which the kind's 中心 does not replace in the control.
+    (void)host::Send(duct->Item(431), host::msg::kComboSetCurSel, 0);
+    const int shownReference = bar::ComboSelection(duct->Item(431));
+    ASSERT_EQ(shownReference, 0);
+    m_bar->ShowDuctPage(false);
+    ASSERT_TRUE(Page().ApplyAction(
+        {.controlId = 12106, .verb = host::UiVerb::Select, .value = std::wstring(L"丸ダクト")}));
+    EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{401, 1}, {431, 1}}));
+    EXPECT_EQ(bar::ComboSelection(duct->Item(401)), 1) << "the kind is chosen in its control";
+    EXPECT_EQ(bar::ComboSelection(duct->Item(431)), shownReference)
+        << "the palette shows the reference its model holds";
 }
 
 TEST_F(BarPalettePagesTest, ADoubleClickedDuctKeepsItsUseKindTypeAndMaterialHidden)

@@ -1,6 +1,6 @@
 // A duct palette made from template 400 without a palette set, with helpers to add the lists the
-// window makes at run time and to fill and read its lists (those the palette's model holds
-// through the model).
+// window makes at run time and to fill and read its lists and check boxes (those the palette's
+// model holds through the model).
 #pragma once
 
 #include "tarvo/common/records/current_project.h"
@@ -132,8 +132,13 @@ protected:
     {
         return host::Send(Control(id), host::msg::kButtonGetCheck) == host::kChecked;
     }
+    // A check box the model holds (the single/double-line check 412) is set there, and the
+    // window shows it.
     void SetChecked(int id, bool on)
     {
+        if (const duct::DuctPaletteField* field = duct::ModelField(id);
+            field != nullptr && duct::SetModelCheck(*m_palette, *field, on))
+            return;
         (void)host::Send(Control(id), host::msg::kButtonSetCheck, on ? 1 : 0);
     }
 

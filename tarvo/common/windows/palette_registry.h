@@ -75,6 +75,13 @@ struct PaletteCalls {
     // drag is in progress.
     std::function<void()> reloadHatchingPatterns{};
     std::function<bool()> isDragging{};
+    // Duct: chooses row of the palette list controlId in the palette's model where the model
+    // holds that list, so the choice is the palette's before it hears the change; false when the
+    // model holds no such list (the bar then selects the row in the control).
+    std::function<bool(int controlId, int row)> chooseListRow{};
+    // Duct: takes the state of palette control controlId, which the bar set without a message,
+    // into the palette's model, without the palette's handling of a change.
+    std::function<void(int controlId)> takeControlState{};
     // Wiring: the name of the current line type.
     std::function<std::wstring()> lineTypeName{};
     // Equipment: the part colour, and the two pitches the palette holds for its action 2.

@@ -12,6 +12,7 @@
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/palette/duct_drag_access.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -92,6 +93,20 @@ PaletteCalls DuctPaletteCalls()
     calls.reloadHatchingPatterns = [live] {
         if (CDuctView* palette = live())
             ReloadHatchingPatterns(*palette);
+    };
+    calls.chooseListRow = [live](int controlId, int row) {
+        CDuctView* palette = live();
+        const DuctPaletteField* field = palette != nullptr ? ModelField(controlId) : nullptr;
+        DuctPaletteList* list = field != nullptr ? palette->ModelList(*field) : nullptr;
+        if (list == nullptr)
+            return false;
+        list->Choose(row);
+        ShowModelList(*palette, *field);
+        return true;
+    };
+    calls.takeControlState = [live](int controlId) {
+        if (CDuctView* palette = live())
+            TakeModelList(*palette, controlId);
     };
     // The palette holds the route drag while a route is drawn.
     calls.isDragging = [live] {

@@ -3,6 +3,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -64,7 +65,7 @@ public:
     {
         CDuctView* palette = DuctPalette();
         if (palette != nullptr && palette->HasWindow())
-            controls::SetCheck(palette->Item(duct_view::kHopperElbowCheck), true);
+            (void)SetModelCheck(*palette, DuctPaletteField::HopperElbow, true);
     }
     // While a route is drawn after the palette's 45-degree button: 1 rising, 2 dropping.
     int DrawingState() const override

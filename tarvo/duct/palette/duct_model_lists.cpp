@@ -7,6 +7,9 @@
 
 #include "host/ui/message.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
@@ -19,13 +22,27 @@ struct HeldList {
 
 constexpr HeldList kHeldLists[] = {
     {ids::kFLList, tarvo::duct::DuctPaletteField::FL},
+    {ids::kHeightReferenceList, tarvo::duct::DuctPaletteField::HeightReference},
     {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
     {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
     {ids::kELList, tarvo::duct::DuctPaletteField::EL},
     {ids::kHatchPatternList, tarvo::duct::DuctPaletteField::HatchPattern},
     {ids::kEqualWidthList, tarvo::duct::DuctPaletteField::EqualWidth},
+    {ids::kConnectShapeList, tarvo::duct::DuctPaletteField::ConnectShape},
     {ids::kViewDirectionList, tarvo::duct::DuctPaletteField::ViewDirection},
-    {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval}};
+    {ids::kLevelIntervalEdit, tarvo::duct::DuctPaletteField::LevelInterval},
+    {ids::kSingleDoubleCheck, tarvo::duct::DuctPaletteField::DoubleLine},
+    {ids::kHopperElbowCheck, tarvo::duct::DuctPaletteField::HopperElbow},
+    {ids::kElbowKindCheck, tarvo::duct::DuctPaletteField::ElbowKind},
+    {ids::kEqualConnectCheck, tarvo::duct::DuctPaletteField::EqualConnect},
+    {ids::kSideSwitch, tarvo::duct::DuctPaletteField::SideSwitch},
+    {ids::kUpDownSwitch, tarvo::duct::DuctPaletteField::UpDownSwitch},
+    {ids::kEnlargeRadio, tarvo::duct::DuctPaletteField::EnlargeRadio},
+    {ids::kReduceRadio, tarvo::duct::DuctPaletteField::ReduceRadio}};
+
+// The radio buttons a click checks one of and unchecks the others of, telling only the one
+// clicked: all are taken into the model together.
+constexpr int kRadioGroup[] = {ids::kEnlargeRadio, ids::kReduceRadio};
 
 // The control that shows the model's list of field; 0 none.
 int HeldControl(tarvo::duct::DuctPaletteField field)
@@ -35,6 +52,18 @@ int HeldControl(tarvo::duct::DuctPaletteField field)
             return held.controlId;
     }
     return 0;
+}
+
+// Whether list shows exactly rows, in order.
+bool ShowsRows(host::WindowHandle list, const host::StringList& rows)
+{
+    if (ctl::Count(list) != static_cast<int>(rows.size()))
+        return false;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (ctl::ItemText(list, i) != rows[static_cast<std::size_t>(i)])
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -52,6 +81,12 @@ const DuctPaletteField* ModelField(int controlId)
 
 void ShowModelList(CDuctView& palette, DuctPaletteField field)
 {
+    if (const bool* checked = palette.ModelCheck(field)) {
+        const host::WindowHandle box = palette.Item(HeldControl(field));
+        if (box.Exists() && ctl::IsChecked(box) != *checked)
+            ctl::SetCheck(box, *checked);
+        return;
+    }
     if (const std::wstring* text = palette.ModelText(field)) {
         const int controlId = HeldControl(field);
         const host::WindowHandle edit =
@@ -65,9 +100,13 @@ void ShowModelList(CDuctView& palette, DuctPaletteField field)
     const host::WindowHandle list = controlId != 0 ? palette.Item(controlId) : host::WindowHandle{};
     if (model == nullptr || !list.Exists())
         return;
-    ctl::Reset(list);
-    for (const std::wstring& row : model->Rows())
-        (void)ctl::Add(list, row);
+    // The rows are written again only when they differ, so a list the palette fills with
+    // pictures (the connect shapes) keeps them.
+    if (!ShowsRows(list, model->Rows())) {
+        ctl::Reset(list);
+        for (const std::wstring& row : model->Rows())
+            (void)ctl::Add(list, row);
+    }
     ctl::Select(list, model->Chosen());
     // A text set or typed after the choice stays in the field.
     if (list.Text() != model->Shown())
@@ -79,6 +118,20 @@ void TakeModelList(CDuctView& palette, int controlId)
     const DuctPaletteField* field = ModelField(controlId);
     if (field == nullptr)
         return;
+    if (bool* checked = palette.ModelCheck(*field)) {
+        if (const host::WindowHandle box = palette.Item(controlId); box.Exists())
+            *checked = ctl::IsChecked(box);
+        if (std::find(std::begin(kRadioGroup), std::end(kRadioGroup), controlId) ==
+            std::end(kRadioGroup))
+            return;
+        for (const int radio : kRadioGroup) {
+            const host::WindowHandle button = palette.Item(radio);
+            bool* held = palette.ModelCheck(*ModelField(radio));
+            if (radio != controlId && button.Exists())
+                *held = ctl::IsChecked(button);
+        }
+        return;
+    }
     if (std::wstring* text = palette.ModelText(*field)) {
         if (const host::WindowHandle edit = palette.Item(controlId); edit.Exists())
             *text = edit.Text();
@@ -101,6 +154,16 @@ void SetModelText(CDuctView& palette, DuctPaletteField field, const std::wstring
     else
         return;
     ShowModelList(palette, field);
+}
+
+bool SetModelCheck(CDuctView& palette, DuctPaletteField field, bool checked)
+{
+    bool* held = palette.ModelCheck(field);
+    if (held == nullptr)
+        return false;
+    *held = checked;
+    ShowModelList(palette, field);
+    return true;
 }
 
 }  // namespace tarvo::duct

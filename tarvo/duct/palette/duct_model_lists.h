@@ -1,8 +1,12 @@
-// The palette's lists and texts the model holds (DuctPaletteModel::ModelList: the FL list 406,
-// the EL list 460, the riser list 403, the system list, the hatch list 436, the equal-width list
-// 407, the view-direction list 265; ModelText: the level-interval edit 269) as views of the model: the palette changes the
-// model and shows it here, and takes the user's choice in the control back into the model. Main
-// thread only.
+// The palette's lists, texts and check boxes the model holds (DuctPaletteModel::ModelList: the
+// FL list 406, the height-reference list 431, the EL list 460, the riser list 403, the system
+// list, the hatch list 436, the equal-width list 407, the view-direction list 265, the
+// connect-shape pictures 404 (by their names); ModelText: the
+// level-interval edit 269; ModelCheck: the single/double-line check 412, the hopper-elbow 421,
+// elbow-kind 446 and even-connection 498 checks, the side 448 and up/down 452 switches, the
+// reducer radios 458 and 459) as views of the model:
+// the palette changes the model and shows it here, and takes the user's choice in the control
+// back into the model. Main thread only.
 #pragma once
 
 #include "tarvo/duct/state/duct_palette_window.h"
@@ -12,8 +16,9 @@ class CDuctView;
 namespace tarvo::duct {
 
 // The control of field made to show the model's list: its rows, its chosen row and its field's
-// text; or the edit of a text field made to show the model's text. Nothing for a field the model
-// holds nothing of, or without the control.
+// text; the edit of a text field made to show the model's text; or the check box of a check
+// field checked as the model says. Nothing for a field the model holds nothing of, or without
+// the control.
 void ShowModelList(CDuctView& palette, DuctPaletteField field);
 inline void ShowFLList(CDuctView& palette)
 {
@@ -24,9 +29,12 @@ const DuctPaletteField* ModelField(int controlId);
 // The text of field's control set through the model (a list's field text, or a text the model
 // holds) and shown. Nothing for a field the model holds nothing of.
 void SetModelText(CDuctView& palette, DuctPaletteField field, const std::wstring& text);
-// The row the user chose in control controlId and the text its field shows (or an edit's text)
-// taken into the model, when the model holds that field. Nothing otherwise, or without the
-// control.
+// The check box of field checked or not through the model and shown. Whether the model holds
+// the field's check (nothing is done otherwise).
+bool SetModelCheck(CDuctView& palette, DuctPaletteField field, bool checked);
+// The row the user chose in control controlId and the text its field shows (or an edit's text,
+// or a check box's state) taken into the model, when the model holds that field. Nothing
+// otherwise, or without the control.
 void TakeModelList(CDuctView& palette, int controlId);
 
 }  // namespace tarvo::duct

@@ -99,14 +99,10 @@ public:
     // First item of the material list beginning with text (caseless); -1 none or no list.
     int FindMaterial(const std::wstring& text) const override;
     void GetMaterialText(std::wstring& text) const;
-    int GetConnectShapeIndex() const;
-    int GetConnectShapeCount() const;
     // The connect-shape picture of shape kind: 0 entry 0 "Shape1", combo disabled; 2 combo
     // disabled; 3 entry 1 "Shape2", enabled; 4 entry 2 "Shape4", enabled, only on a combo of three
     // entries or more (else only enabled); any other kind only enables the combo.
     void SetShapePicture(int kind) override;
-    // 1 when check 412 is checked (double-line drawing).
-    int IsToolCheckOn() const override;
     void GetSystemText(std::wstring& text) const;
     void GetDuctTypeText(std::wstring& text) const;
     int FindDuctType(const std::wstring& text) const override;
@@ -136,13 +132,11 @@ public:
     void SelectFloorOfPart(host::ObjectId part);
 
     // ---- choices the duct engine takes over from picked parts (duct_view_choices.cpp) ----
-    // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
-    // when nothing is chosen or without the list.
-    int GetHeightReference() const override;
-    // mode 0: centre, disabled; 1 top, 2 centre, 3 bottom, enabled; any other mode only
-    // enables. keepEnable 1 leaves the enabled state alone.
+    // The model's height reference chosen and shown in list 431: mode 0 centre, disabled; 1 top,
+    // 2 centre, 3 bottom, enabled; any other mode only enables. keepEnable 1 leaves the enabled
+    // state alone.
     void SetHeightReferenceMode(int mode, int keepEnable = 0);
-    // Selects entry value - 1 of list 431 (1 top, 2 centre, 3 bottom) when value > 0.
+    // Chooses row value - 1 of the height references (1 top, 2 centre, 3 bottom) when value > 0.
     void SetHeightReference(int value);
     // Selects text exactly in list 430 (435); when it is absent and the list has items, its
     // first item. The result becomes m_strType (m_strMaterial).

@@ -103,21 +103,6 @@ void CDuctView::GetMaterialText(std::wstring& text) const
     text = ctl::SelectedText(Item(ids::kMaterialList));
 }
 
-int CDuctView::GetConnectShapeIndex() const
-{
-    return ctl::Selection(Item(ids::kConnectShapeList));
-}
-
-int CDuctView::GetConnectShapeCount() const
-{
-    return ctl::Count(Item(ids::kConnectShapeList));
-}
-
-int CDuctView::IsToolCheckOn() const
-{
-    return ctl::IsChecked(Item(ids::kSingleDoubleCheck)) ? 1 : 0;
-}
-
 void CDuctView::GetSystemText(std::wstring& text) const
 {
     text = ctl::SelectedText(Item(ids::kSystemList));
@@ -240,9 +225,9 @@ void EnableAll(const CDuctView& palette, std::initializer_list<int> idList, bool
 }
 
 // Equal connection off: the box unchecked and disabled, the width list disabled.
-void ClearEqualConnect(const CDuctView& palette)
+void ClearEqualConnect(CDuctView& palette)
 {
-    ctl::SetCheck(palette.Item(ids::kEqualConnectCheck), false);
+    (void)tarvo::duct::SetModelCheck(palette, tarvo::duct::DuctPaletteField::EqualConnect, false);
     EnableAll(palette, {ids::kEqualConnectCheck, ids::kEqualWidthList}, false);
 }
 
@@ -264,7 +249,8 @@ void CDuctView::EnableControls(int enable, int kind)
         case 2:
             if (!on) {
                 EnableAll(*this, {ids::kViewDirectionList, ids::kCornerButton}, false);
-                ctl::SetCheck(Item(ids::kSingleDoubleCheck), true);
+                (void)tarvo::duct::SetModelCheck(*this, tarvo::duct::DuctPaletteField::DoubleLine,
+                                                 true);
                 if (kind == 2)
                     ctl::Enable(Item(ids::kDivisionList), false);
                 EnableAll(*this, {ids::kHeightReferenceList, ids::kFLList, ids::kTypeList,

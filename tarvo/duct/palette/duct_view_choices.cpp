@@ -4,6 +4,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/state/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -34,26 +35,22 @@ void SelectTextOrFirst(const CDuctView& palette, int listId, const std::wstring&
 
 }  // namespace
 
-int CDuctView::GetHeightReference() const
-{
-    return ctl::Selection(Item(ids::kHeightReferenceList)) + 1;
-}
-
 void CDuctView::SetHeightReferenceMode(int mode, int keepEnable)
 {
-    const host::WindowHandle list = Item(ids::kHeightReferenceList);
     if (mode >= 0 && mode <= tarvo::duct::kReferenceBottom) {
         const int reference = mode == 0 ? tarvo::duct::kReferenceCentre : mode;
-        ctl::Select(list, reference - 1);
+        SetHeightReference(reference);
     }
     if (keepEnable != 1)
-        ctl::Enable(list, mode != 0);
+        ctl::Enable(Item(ids::kHeightReferenceList), mode != 0);
 }
 
 void CDuctView::SetHeightReference(int value)
 {
-    if (value > 0)
-        ctl::Select(Item(ids::kHeightReferenceList), value - 1);
+    if (value <= 0)
+        return;
+    m_heightReferenceList.Choose(value - 1);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::HeightReference);
 }
 
 void CDuctView::SetTypeText(const std::wstring& text)

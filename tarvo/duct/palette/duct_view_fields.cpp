@@ -3,6 +3,7 @@
 #include "tarvo/common/windows/combo_items.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
@@ -30,6 +31,8 @@ int FieldControl(DuctPaletteField field)
             return ids::kMaterialList;
         case DuctPaletteField::FL:
             return ids::kFLList;
+        case DuctPaletteField::HeightReference:
+            return ids::kHeightReferenceList;
         case DuctPaletteField::Floor:
             return ids::kFloorList;
         case DuctPaletteField::EL:
@@ -150,7 +153,8 @@ void CDuctView::EnableField(DuctPaletteField field, bool enable)
 
 void CDuctView::CheckField(DuctPaletteField field, bool checked)
 {
-    ctl::SetCheck(Item(FieldControl(field)), checked);
+    if (!tarvo::duct::SetModelCheck(*this, field, checked))
+        ctl::SetCheck(Item(FieldControl(field)), checked);
 }
 
 void CDuctView::SetFieldText(DuctPaletteField field, const std::wstring& text)

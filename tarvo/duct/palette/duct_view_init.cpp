@@ -138,7 +138,13 @@ public:
     }
     void Caption(int id, const std::wstring& text) const { (void)Item(id).SetText(text); }
     void Caption(int id, unsigned textId) const { Caption(id, tarvo::LoadText(textId)); }
-    void Check(int id, bool on) const { ctl::SetCheck(Item(id), on); }
+    // A check box the model holds is checked there.
+    void Check(int id, bool on) const
+    {
+        const tarvo::duct::DuctPaletteField* field = tarvo::duct::ModelField(id);
+        if (field == nullptr || !tarvo::duct::SetModelCheck(m_palette, *field, on))
+            ctl::SetCheck(Item(id), on);
+    }
     void Tip(int id, unsigned textId) const
     {
         const PaletteTip tip{id, textId};
@@ -153,8 +159,16 @@ public:
         const host::RectPx rect = control.PlacedRect();
         (void)control.Place({at.x, at.y, at.x + rect.Width(), at.y + rect.Height()});
     }
+    // A list the model holds is filled there.
     void Fill(int id, const host::StringList& entries) const
     {
+        if (const tarvo::duct::DuctPaletteField* field = tarvo::duct::ModelField(id)) {
+            if (tarvo::duct::DuctPaletteList* list = m_palette.ModelList(*field)) {
+                list->Fill(entries);
+                tarvo::duct::ShowModelList(m_palette, *field);
+                return;
+            }
+        }
         ctl::Reset(Item(id));
         for (const std::wstring& entry : entries)
             (void)ctl::Add(Item(id), entry);
@@ -440,7 +454,7 @@ bool CDuctView::OnInit()
     init.Fill(ids::kHeightReferenceList,
               {tarvo::LoadText(res::kReferenceTopText), tarvo::LoadText(res::kReferenceCentreText),
                tarvo::LoadText(res::kReferenceBottomText)});
-    ctl::Select(Item(ids::kHeightReferenceList), 2);
+    SetHeightReference(tarvo::duct::kReferenceBottom);
 
     if (rvm) {
         UpdateHeightDisplay(0);

@@ -191,7 +191,7 @@ void ListChange::Riser(const std::wstring& value)
         return;
     }
     ctl::Enable(equalConnect, false);
-    ctl::SetCheck(equalConnect, false);
+    (void)tarvo::duct::SetModelCheck(m_palette, tarvo::duct::DuctPaletteField::EqualConnect, false);
     ctl::Enable(equalWidth, false);
 }
 

@@ -114,6 +114,7 @@ int CDuctView::FillConnectShapes()
 {
     const host::WindowHandle list = Item(ids::kConnectShapeList);
     ctl::Reset(list);
+    m_connectShapeList.Fill({});
     PaletteImages& images = PaletteImageStore();
     images.connectShapes = host::ImageList{};
     images.connectDrawings.clear();
@@ -147,6 +148,8 @@ int CDuctView::FillConnectShapes()
                                    kConnectIconMask, rect, kConnectIconDisplay,
                                    &images.connectDrawings) == 0)
         return 0;
+    // The model lists the shapes by the names their pictures show.
+    host::StringList names;
     for (std::size_t i = 0; i < images.connectDrawings.size(); ++i) {
         std::wstring name;
         KxComn_GetPartsInfo(images.connectDrawings[i], &name, nullptr, nullptr, nullptr, nullptr);
@@ -155,7 +158,9 @@ int CDuctView::FillConnectShapes()
         item.image = static_cast<int>(i);
         item.selectedImage = static_cast<int>(i);
         (void)host::Send(list, host::msg::kComboExInsertItem, 0, host::LParamFromPointer(&item));
+        names.push_back(name);
     }
+    m_connectShapeList.Fill(names);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // The connect-shape picture of the duct palette: the entry of the connect-shape combo, the shape
 // name the drawing code reads, and whether the user may change it.
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -33,10 +34,11 @@ void CDuctView::SetShapePicture(int kind)
             picture = entry;
     }
     // The fourth shape exists only on a combo that lists it.
-    if (kind == 4 && ctl::Count(combo) < 3)
+    if (kind == 4 && m_connectShapeList.Count() < 3)
         picture = {kind, -1, nullptr, true};
     if (picture.entry >= 0) {
-        ctl::Select(combo, picture.entry);
+        m_connectShapeList.Choose(picture.entry);
+        tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::ConnectShape);
         m_strConnectShape = picture.shapeName;
     }
     ctl::Enable(combo, picture.enabled);

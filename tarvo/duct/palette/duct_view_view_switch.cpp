@@ -8,6 +8,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -210,9 +211,8 @@ int CDuctView::OpenWithPartPath(const std::wstring& partPath, int doubleLine)
         (void)RestoreSelectionFromPart();
         return 1;
     }
-    const host::WindowHandle lineCheck = Item(ids::kSingleDoubleCheck);
-    if (ctl::IsChecked(lineCheck) != (doubleLine != 0))
-        ctl::SetCheck(lineCheck, doubleLine != 0);
+    (void)tarvo::duct::SetModelCheck(*this, tarvo::duct::DuctPaletteField::DoubleLine,
+                                     doubleLine != 0);
     SendViewCommand(relative->find(kBusDuctFolderName) != std::wstring::npos ? L"KX_VIEW_BUSDUCT"
                                                                              : L"KX_VIEW_DUCT");
     globals.followedPartPath = *relative;

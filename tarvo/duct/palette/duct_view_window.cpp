@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/core/dialog_controls.h"
@@ -99,13 +100,14 @@ host::LResult CDuctView::OnCreate(host::Message& m)
 
     (void)FillConnectShapes();
     SetFieldHeight(shapeList, kConnectShapeIconSize + kConnectShapeFieldExtra);
-    ctl::Select(shapeList, 0);
+    m_connectShapeList.Choose(0);
     m_strConnectShape = L"Shape1";
     if (DuctOptions().teeInterrupt && DuctPaletteGlobals().ormundVariant &&
-        ctl::Count(shapeList) > 1) {
-        ctl::Select(shapeList, kOrmundConnectShapeEntry);
+        m_connectShapeList.Count() > 1) {
+        m_connectShapeList.Choose(kOrmundConnectShapeEntry);
         m_strConnectShape = L"Shape4";
     }
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::ConnectShape);
 
     for (const std::wstring& division : divisions)
         (void)ctl::Add(divisionList, division);

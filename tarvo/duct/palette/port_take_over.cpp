@@ -243,7 +243,7 @@ void TakeRiser(CDuctView& palette, const std::wstring& code)
     }
     const host::WindowHandle equalConnect = palette.Item(ids::kEqualConnectCheck);
     if (riser)
-        ctl::SetCheck(equalConnect, false);
+        (void)SetModelCheck(palette, DuctPaletteField::EqualConnect, false);
     ctl::Enable(equalConnect, !riser);
     ctl::Enable(palette.Item(ids::kEqualWidthList), !riser && ctl::IsChecked(equalConnect));
 }

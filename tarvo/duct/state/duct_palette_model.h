@@ -2,8 +2,9 @@
 // floor and elevation), the line settings and the route being drawn, as the duct engine, the duct
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
 // and binds its controls to it; engine code includes this header, never the window's. The lists
-// and texts it holds (ModelList, ModelText) live here and the window only shows them. What only
-// the window knows (a list's selection, a check box) the engine asks through DuctPaletteWindow,
+// and texts it holds (ModelList, ModelText) and its check boxes (ModelCheck) live here and the
+// window only shows them. What only the window knows (a list's selection, a switch) the engine
+// asks through DuctPaletteWindow,
 // and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
 // it is made, and a model made in code has neither. Main thread only.
 #pragma once
@@ -45,8 +46,11 @@ struct DuctPaletteModel {
 
     // ---- the window's answers and routines (duct_palette_window.h); without a window the
     // answers of a window without the controls, and the routines change only the model ----
-    int GetHeightReference() const;
-    int IsToolCheckOn() const;
+    // The height reference of list 431: its chosen row + 1 (kReferenceTop, kReferenceCentre,
+    // kReferenceBottom); 0 when nothing is chosen.
+    int GetHeightReference() const { return m_heightReferenceList.Chosen() + 1; }
+    // 1 when the single/double-line check is checked (double-line drawing), the model's.
+    int IsToolCheckOn() const { return m_bDoubleLine ? 1 : 0; }
     void GetFlexSuffix(std::wstring& suffix) const;
     int FindDuctType(const std::wstring& text) const;
     int FindMaterial(const std::wstring& text) const;
@@ -69,8 +73,8 @@ struct DuctPaletteModel {
     // ModelText) shown.
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
-    // The list of field the model holds (FL, EL, Riser, System, HatchPattern, EqualWidth,
-    // ViewDirection); null
+    // The list of field the model holds (FL, HeightReference, EL, Riser, System, HatchPattern,
+    // EqualWidth, ViewDirection, ConnectShape); null
     // for a field only the window has. The field routines above answer and change such a list
     // here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
@@ -79,6 +83,11 @@ struct DuctPaletteModel {
     // SetFieldText read and set it here.
     std::wstring* ModelText(DuctPaletteField field);
     const std::wstring* ModelText(DuctPaletteField field) const;
+    // The state of the check box of field the model holds (DoubleLine, HopperElbow, ElbowKind,
+    // EqualConnect, SideSwitch, UpDownSwitch, EnlargeRadio, ReduceRadio); null for any other
+    // field. FieldChecked and CheckField read and set it here.
+    bool* ModelCheck(DuctPaletteField field);
+    const bool* ModelCheck(DuctPaletteField field) const;
     void SelectSizeCombo(int kind);
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);
@@ -120,6 +129,8 @@ struct DuctPaletteModel {
     // The FL list 406 the window shows: its heights, the chosen row and its field's text. The FL
     // the engine works with is m_strFL; the list is what the user chooses it from.
     DuctPaletteList m_flList;
+    // The references of the FL in list 431 (上端, 中心, 下端) and the one chosen.
+    DuctPaletteList m_heightReferenceList;
     std::wstring m_strSizeW;
     std::wstring m_strSizeH;
     void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started
@@ -128,6 +139,9 @@ struct DuctPaletteModel {
     // The rise choices of list 403 (無, 有, 45) and the one chosen; m_strRiser is its text.
     DuctPaletteList m_riserList;
     std::wstring m_strConnectShape;
+    // The connect shapes of list 404 by the names of their pictures, and the one chosen: its row
+    // is the drag mode (0 直付, 1 二又, 2 the fourth shape).
+    DuctPaletteList m_connectShapeList;
     std::wstring m_strDivision;
     // The route-in-progress record starts here.
     host::ObjectIdList m_routePieceIds;
@@ -195,6 +209,19 @@ struct DuctPaletteModel {
     // The section directions of list 265 (the four arrows, and the free direction where the
     // options offer it) and the one chosen; its text is the view direction the engine reads.
     DuctPaletteList m_viewDirectionList;
+    // The single/double-line check 412: the route is drawn double-line while it is checked.
+    bool m_bDoubleLine = false;
+    // The switches of the fittings: check 421 (a small turn drawn as an elbow, or the hopper
+    // elbow), check 446 (a same-size elbow with a hopper) and the even connection 498.
+    bool m_bHopperElbow = false;
+    bool m_bElbowKind = false;
+    bool m_bEqualConnect = false;
+    // The elbow side switch 448 (checked: L), the up/down switch 452 and the reducer-length
+    // radios of the customer variant RVM (458 拡大, 459 縮小).
+    bool m_bSideSwitch = false;
+    bool m_bUpDownSwitch = false;
+    bool m_bEnlargeRadio = false;
+    bool m_bReduceRadio = false;
     // The interval of the reference lines of a linked section (edit 269), in mm as typed.
     std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.

@@ -1,6 +1,7 @@
 // The palette model's calls into the window behind it, with the answers of a window without the
-// controls when there is none. The lists the model holds (ModelList) are its own: their field
-// routines answer and change them, and the window only shows them.
+// controls when there is none. The lists, texts and check boxes the model holds (ModelList,
+// ModelText, ModelCheck) are its own: their field routines answer and change them, and the
+// window only shows them.
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -10,16 +11,6 @@
 #include <algorithm>
 
 namespace tarvo::duct {
-
-int DuctPaletteModel::GetHeightReference() const
-{
-    return m_pWindow != nullptr ? m_pWindow->GetHeightReference() : 0;
-}
-
-int DuctPaletteModel::IsToolCheckOn() const
-{
-    return m_pWindow != nullptr ? m_pWindow->IsToolCheckOn() : 0;
-}
 
 void DuctPaletteModel::GetFlexSuffix(std::wstring& suffix) const
 {
@@ -56,7 +47,7 @@ int DuctPaletteModel::GetConnectShapeIndex() const
 
 int DuctPaletteModel::GetConnectShapeCount() const
 {
-    return m_pWindow != nullptr ? m_pWindow->FieldCount(DuctPaletteField::ConnectShape) : 0;
+    return m_connectShapeList.Count();
 }
 
 int DuctPaletteModel::FieldRow(DuctPaletteField field) const
@@ -91,6 +82,8 @@ std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
 
 bool DuctPaletteModel::FieldChecked(DuctPaletteField field) const
 {
+    if (const bool* checked = ModelCheck(field))
+        return *checked;
     return m_pWindow != nullptr && m_pWindow->FieldChecked(field);
 }
 
@@ -136,6 +129,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
     switch (field) {
         case DuctPaletteField::FL:
             return &m_flList;
+        case DuctPaletteField::HeightReference:
+            return &m_heightReferenceList;
         case DuctPaletteField::Riser:
             return &m_riserList;
         case DuctPaletteField::System:
@@ -148,6 +143,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_equalWidthList;
         case DuctPaletteField::ViewDirection:
             return &m_viewDirectionList;
+        case DuctPaletteField::ConnectShape:
+            return &m_connectShapeList;
         default:
             return nullptr;
     }
@@ -166,6 +163,35 @@ std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field)
 const std::wstring* DuctPaletteModel::ModelText(DuctPaletteField field) const
 {
     return const_cast<DuctPaletteModel*>(this)->ModelText(field);
+}
+
+bool* DuctPaletteModel::ModelCheck(DuctPaletteField field)
+{
+    switch (field) {
+        case DuctPaletteField::DoubleLine:
+            return &m_bDoubleLine;
+        case DuctPaletteField::HopperElbow:
+            return &m_bHopperElbow;
+        case DuctPaletteField::ElbowKind:
+            return &m_bElbowKind;
+        case DuctPaletteField::EqualConnect:
+            return &m_bEqualConnect;
+        case DuctPaletteField::SideSwitch:
+            return &m_bSideSwitch;
+        case DuctPaletteField::UpDownSwitch:
+            return &m_bUpDownSwitch;
+        case DuctPaletteField::EnlargeRadio:
+            return &m_bEnlargeRadio;
+        case DuctPaletteField::ReduceRadio:
+            return &m_bReduceRadio;
+        default:
+            return nullptr;
+    }
+}
+
+const bool* DuctPaletteModel::ModelCheck(DuctPaletteField field) const
+{
+    return const_cast<DuctPaletteModel*>(this)->ModelCheck(field);
 }
 
 void DuctPaletteModel::SelectSizeCombo(int kind)
@@ -251,6 +277,11 @@ void DuctPaletteModel::EnableField(DuctPaletteField field, bool enable)
 
 void DuctPaletteModel::CheckField(DuctPaletteField field, bool checked)
 {
+    if (bool* held = ModelCheck(field)) {
+        *held = checked;
+        ShowField(field);
+        return;
+    }
     if (m_pDisplay != nullptr)
         m_pDisplay->CheckField(field, checked);
 }

@@ -16,7 +16,7 @@ namespace tarvo::duct {
 
 struct DuctSizeDefaults;
 
-// Height references (list 431 row + 1), as DuctPaletteWindow::GetHeightReference answers them.
+// Height references (list 431 row + 1), as DuctPaletteModel::GetHeightReference answers them.
 inline constexpr int kReferenceTop = 1;
 inline constexpr int kReferenceCentre = 2;
 inline constexpr int kReferenceBottom = 3;
@@ -28,6 +28,7 @@ enum class DuctPaletteField {
     Type,
     Material,
     FL,
+    HeightReference,  // the reference of the FL: 上端, 中心, 下端
     Floor,
     EL,
     ViewDirection,  // also the riser arrow of a linked section
@@ -75,11 +76,6 @@ public:
     {
         return -1;
     }
-    // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
-    // when nothing is chosen or without the list.
-    virtual int GetHeightReference() const = 0;
-    // 1 when check 412 is checked (double-line drawing).
-    virtual int IsToolCheckOn() const = 0;
     // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
     // than the first is chosen; empty otherwise.
     virtual void GetFlexSuffix(std::wstring& suffix) const = 0;

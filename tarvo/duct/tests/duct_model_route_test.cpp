@@ -2,9 +2,10 @@
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
 // and a route height the engine sets read and write the model alone; with a window bound that
-// answers wrongly and counts what it is asked, the lists and texts the model holds (FL, EL,
-// riser, system, hatch pattern, equal width, view direction, level interval) are never asked of
-// it.
+// answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
+// (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, connect
+// shape, level interval, the single/double-line check, the fitting switches and the reducer
+// radios) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -12,12 +13,16 @@
 #include "kxcomn/data/settings.h"
 #include "route_drag_scene.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/elevation_attrs.h"
+#include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/clearance_height.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/hatch_pattern_name.h"
+#include "tarvo/duct/fitting/rvm_reducer_length.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
@@ -25,8 +30,10 @@
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -43,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,11 +77,7 @@ public:
         return Asked(field), L"9999";
     }
     int FieldRow(duct::DuctPaletteField field) const override { return Asked(field), 7; }
-    // The even-connection switch is on, so that the ratio beside it is read.
-    bool FieldChecked(duct::DuctPaletteField field) const override
-    {
-        return Asked(field), field == duct::DuctPaletteField::EqualConnect;
-    }
+    bool FieldChecked(duct::DuctPaletteField field) const override { return Asked(field), false; }
     int FieldCount(duct::DuctPaletteField field) const override { return Asked(field), 9; }
     std::wstring FieldItemText(duct::DuctPaletteField field, int /*row*/) const override
     {
@@ -83,8 +87,6 @@ public:
     {
         return Asked(field), 7;
     }
-    int GetHeightReference() const override { return 0; }
-    int IsToolCheckOn() const override { return 0; }
     void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
     void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
                            std::wstring&) const override
@@ -95,6 +97,17 @@ public:
     {
         const auto found = m_asked.find(field);
         return found == m_asked.end() ? 0 : found->second;
+    }
+    // Success when none of fields was asked about; what names them in the failure.
+    ::testing::AssertionResult NeverAsked(std::initializer_list<duct::DuctPaletteField> fields,
+                                          const char* what) const
+    {
+        for (const duct::DuctPaletteField field : fields) {
+            if (const int asked = AskedAbout(field); asked != 0)
+                return ::testing::AssertionFailure()
+                       << "the window was asked " << asked << " times about " << what;
+        }
+        return ::testing::AssertionSuccess();
     }
 
 private:
@@ -391,6 +404,95 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                                                       << " times about the system list";
              return ::testing::AssertionSuccess();
          }},
+        {"the height reference is the model's: a top FL lies a duct's height over the centre",
+         [this]() -> ::testing::AssertionResult {
+             model.m_heightReferenceList.Fill({L"上端", L"中心", L"下端"});
+             model.m_heightReferenceList.Choose(0);
+             model.m_strFL = L"2700";
+             std::wstring centre;
+             DuctCore_GetCenterHeightText(centre, &model);
+             const int reference = model.GetHeightReference();
+             model.m_heightReferenceList.Fill({});
+             if (reference != duct::kReferenceTop || centre != L"2400")
+                 return ::testing::AssertionFailure()
+                        << "reference " << reference << ", centre " << host::ToUtf8(centre);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a route started at a free point takes the model's connect shape as its drag mode",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_connectShapeList.Fill({L"Shape1", L"Shape3"});
+             model.m_connectShapeList.Choose(1);
+             DuctCore_PrepareRouteEngine();
+             (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &model);
+             dragdata& data = drag->Data();
+             data.drag = drag.get();
+             data.point = data.samplePoint = {1000, 500, 0};
+             host::ObjectIdList routeObjects;
+             const duct::RouteCallbackRound round =
+                 duct::RunRouteCallbacks(&data, routeObjects, &model, 1);
+             const int dragMode = duct::DuctEngine().route.DragMode;
+             model.m_connectShapeList.Fill({});
+             model.m_pWindow = nullptr;
+             drag->RemoveAll(1);
+             if (round.lastResult != 0)
+                 return ::testing::AssertionFailure() << "no start: " << round.lastResult;
+             if (dragMode != 1)
+                 return ::testing::AssertionFailure() << "drag mode " << dragMode;
+             return window.NeverAsked({duct::DuctPaletteField::ConnectShape}, "the connect shape");
+         }},
+        {"the route preview reads the fitting switches from the model",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.CheckField(duct::DuctPaletteField::HopperElbow, true);
+             model.CheckField(duct::DuctPaletteField::ElbowKind, true);
+             const duct::RoutePreviewInputs inputs = duct::ReadRoutePreviewInputs(&model);
+             model.CheckField(duct::DuctPaletteField::HopperElbow, false);
+             model.CheckField(duct::DuctPaletteField::ElbowKind, false);
+             model.m_pWindow = nullptr;
+             if (!inputs.fifteenDegreeElbow || !inputs.sameSizeElbowSwitch)
+                 return ::testing::AssertionFailure() << "a switch was read off";
+             return window.NeverAsked(
+                 {duct::DuctPaletteField::HopperElbow, duct::DuctPaletteField::ElbowKind},
+                 "a switch");
+         }},
+        {"the reducer length rule follows the model's radios",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.CheckField(duct::DuctPaletteField::EnlargeRadio, false);
+             model.CheckField(duct::DuctPaletteField::ReduceRadio, true);
+             const bool reducing = duct::RvmPaletteChoosesReducing();
+             model.CheckField(duct::DuctPaletteField::ReduceRadio, false);
+             model.m_pWindow = nullptr;
+             if (!reducing)
+                 return ::testing::AssertionFailure() << "the reducing rule was not chosen";
+             return window.NeverAsked(
+                 {duct::DuctPaletteField::EnlargeRadio, duct::DuctPaletteField::ReduceRadio},
+                 "a radio");
+         }},
+        {"a route committed after the engine checks double-line ends double-line",
+         [this]() -> ::testing::AssertionResult {
+             model.CheckField(duct::DuctPaletteField::DoubleLine, true);
+             const std::wstring text = std::wstring(L"RT ") + kPieceTemplate;
+             host::ObjectIdList route;
+             const bool appended = drag->Append(new host::Line({0, -4000, 0}, {3000, -4000, 0}),
+                                                text.c_str(), 1) == 1;
+             const int committed =
+                 appended ? DuctCore_CommitRoute(&drag->Data(), route, &model, 1, nullptr, 1, 1)
+                          : -1;
+             const bool checked = model.FieldChecked(duct::DuctPaletteField::DoubleLine);
+             model.CheckField(duct::DuctPaletteField::DoubleLine, false);
+             if (committed != 0 || route.size() != 1)
+                 return ::testing::AssertionFailure() << "the commit failed";
+             // The piece's link record ends with its double-line flag.
+             const auto link = tarvo::LinkFieldsOf(route[0]);
+             if (!checked || !link || link->size() < 11 || (*link)[10] != L"1")
+                 return ::testing::AssertionFailure() << "the piece was not linked double-line";
+             return ::testing::AssertionSuccess();
+         }},
         {"the hatch pattern chosen is the model's, never asked of the window",
          [this]() -> ::testing::AssertionResult {
              AskedWindow window;
@@ -432,10 +534,11 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                                                       << " times about the view direction";
              return ::testing::AssertionSuccess();
          }},
-        {"the even connection of equipment and a piece takes the model's equal-width text",
+        {"the even connection of equipment and a piece takes the model's switch and ratio text",
          [this]() -> ::testing::AssertionResult {
              AskedWindow window;
              model.m_pWindow = &window;
+             model.CheckField(duct::DuctPaletteField::EqualConnect, true);
              model.m_equalWidthList.Fill({L"均等", L"1:2:1"});
              model.m_equalWidthList.Choose(-1);
              model.m_equalWidthList.SetShown(L"300");
@@ -447,14 +550,13 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  builder->Piece(L"RT-009", {0, 9000, 0}, {1000, 9000, 0}, 2);
              DuctCore_EvenConnectLastPair(nullptr, {equipment, piece}, &model);
              duct::SetEvenConnectRoutine(nullptr);
+             model.CheckField(duct::DuctPaletteField::EqualConnect, false);
              model.m_pWindow = nullptr;
              if (EvenConnectPitchGiven() != 300.0)
                  return ::testing::AssertionFailure() << "spacing " << EvenConnectPitchGiven();
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::EqualWidth);
-                 asked != 0)
-                 return ::testing::AssertionFailure()
-                        << "the window was asked " << asked << " times about the ratio list";
-             return ::testing::AssertionSuccess();
+             return window.NeverAsked(
+                 {duct::DuctPaletteField::EqualConnect, duct::DuctPaletteField::EqualWidth},
+                 "the even connection");
          }},
         {"the level interval of a linked section's reference lines is the model's",
          [this]() -> ::testing::AssertionResult {

@@ -12,6 +12,9 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
+#include "host/ui/controls.h"
+#include "host/ui/message.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -87,14 +90,68 @@ TEST_F(DuctPaletteModelTest, WithItsWindowTheShownChoicesComeFromTheControls)
     EXPECT_EQ(state.m_pWindow->FieldSelection(DuctPaletteField::Division), shown);
     EXPECT_EQ(duct::ShownDivision(state), shown) << "the list wins over the member";
 
+}
+
+TEST_F(DuctPaletteModelTest, AClickedReducerRadioReachesTheModelWithTheOneItUnchecks)
+{
+    UseDuctSettings("palette_plain");
+    CDuctView& palette = OpenPalette();
+    DuctPaletteModel& model = palette;
+    EXPECT_TRUE(model.FieldChecked(DuctPaletteField::EnlargeRadio)) << "拡大 at the start";
+    EXPECT_FALSE(model.FieldChecked(DuctPaletteField::ReduceRadio));
+    const host::WindowHandle reduce = Control(ids::kReduceRadio);
+    ctl::Enable(reduce, true);
+    ASSERT_NE(host::Send(reduce, host::msg::kUserCheck, 1), 0);
+    EXPECT_TRUE(model.FieldChecked(DuctPaletteField::ReduceRadio));
+    EXPECT_FALSE(model.FieldChecked(DuctPaletteField::EnlargeRadio))
+        << "the radio the click unchecked, which hears nothing, is taken too";
+}
+
+TEST_F(DuctPaletteModelTest, TheHeightReferenceIsTheModelsAndTheWindowShowsIt)
+{
+    UseDuctSettings("palette_plain");
+    CDuctView& palette = OpenPalette();
+    DuctPaletteModel& model = palette;
     const host::WindowHandle reference = Control(ids::kHeightReferenceList);
-    ASSERT_GE(ctl::Count(reference), 3);
-    ctl::Select(reference, 2);
-    EXPECT_EQ(state.m_pWindow->GetHeightReference(), duct::kReferenceBottom);
-    ctl::SetCheck(Control(ids::kSingleDoubleCheck), true);
-    EXPECT_EQ(state.m_pWindow->IsToolCheckOn(), 1);
-    ctl::SetCheck(Control(ids::kSingleDoubleCheck), false);
-    EXPECT_EQ(state.m_pWindow->IsToolCheckOn(), 0);
+    ASSERT_EQ(ctl::Count(reference), 3);
+    EXPECT_EQ(model.GetHeightReference(), duct::kReferenceBottom) << "the palette starts at 下端";
+    EXPECT_EQ(ctl::Selection(reference), 2);
+
+    // The user's choice reaches the model.
+    const host::UserValue top = ctl::ItemText(reference, 0);
+    ASSERT_NE(host::Send(reference, host::msg::kUserSelect, 0, host::LParamFromPointer(&top)), 0);
+    EXPECT_EQ(model.GetHeightReference(), duct::kReferenceTop);
+
+    // What the palette's engine side chooses is the model's, and the window shows it.
+    palette.SetHeightReferenceMode(0);
+    EXPECT_EQ(model.GetHeightReference(), duct::kReferenceCentre);
+    EXPECT_EQ(ctl::Selection(reference), 1);
+    EXPECT_FALSE(reference.IsEnabled()) << "mode 0 is the centre, fixed";
+}
+
+TEST_F(DuctPaletteModelTest, TheSingleDoubleLineCheckIsTheModelsAndTheWindowShowsIt)
+{
+    UseDuctSettings("palette_plain");
+    CDuctView& palette = OpenPalette();
+    DuctPaletteModel& model = palette;
+    const host::WindowHandle check = Control(ids::kSingleDoubleCheck);
+    ASSERT_TRUE(check.Exists());
+    EXPECT_EQ(model.IsToolCheckOn(), 1) << "the palette starts double-line";
+    EXPECT_TRUE(ctl::IsChecked(check));
+
+    // The user's click reaches the model before the palette's handler reads it.
+    ASSERT_NE(host::Send(check, host::msg::kUserCheck, 0), 0);
+    EXPECT_EQ(model.IsToolCheckOn(), 0);
+    EXPECT_FALSE(model.FieldChecked(DuctPaletteField::DoubleLine));
+
+    // What the engine sets is the model's, and the window shows it.
+    model.CheckField(DuctPaletteField::DoubleLine, true);
+    EXPECT_EQ(model.IsToolCheckOn(), 1);
+    EXPECT_TRUE(ctl::IsChecked(check));
+
+    // A check box the window sets without a message is not what the engine reads.
+    ctl::SetCheck(check, false);
+    EXPECT_EQ(model.IsToolCheckOn(), 1);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(DuctViewMessagesTest, AcceptedPointsEndTheRouteByTheCallbackResult)
         const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
         Palette().m_routePieceIds = {equipment, piece};
         Palette().m_pDrag = &drag;
-        duct::controls::SetCheck(Control(ids::kEqualConnectCheck), c.equalConnect);
+        Palette().CheckField(duct::DuctPaletteField::EqualConnect, c.equalConnect);
         Calls().clear();
         EvenCalls().clear();
         std::copy(std::begin(c.answers), std::end(c.answers), Answers());
@@ -222,7 +222,7 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
     };
     Palette().m_routePieceIds = {piece};
     Palette().m_nHeightMode = 2;
-    duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), true);
+    Palette().CheckField(duct::DuctPaletteField::DoubleLine, true);
     const Step cycle[] = {{3, 2}, {1, 1}, {2, 0}, {3, 2}};
     for (const Step& step : cycle) {
         host::Transcript::Get().Clear();
@@ -240,7 +240,7 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
     const Hold holds[] = {
         {"single-line drawing",
          [](CDuctView& p, DuctViewMessagesTest&) {
-             duct::controls::SetCheck(p.Item(ids::kSingleDoubleCheck), false);
+             p.CheckField(duct::DuctPaletteField::DoubleLine, false);
          }},
         {"the second drag state",
          [](CDuctView&, DuctViewMessagesTest&) { duct::DuctEngine().dragState2 = 1; }},
@@ -255,7 +255,7 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
     for (const Hold& hold : holds) {
         SCOPED_TRACE(hold.what);
         Palette().m_nHeightMode = 3;
-        duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), true);
+        Palette().CheckField(duct::DuctPaletteField::DoubleLine, true);
         duct::DuctEngine().dragState2 = 0;
         Palette().m_engineDoubles[0] = 0.0;
         duct::controls::Select(Control(ids::kDivisionList), 0);
@@ -273,7 +273,7 @@ TEST_F(DuctViewMessagesTest, AltWithARoundLastPieceKeepsTheCentre)
         builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S016", L"MARU"}});
     Palette().m_routePieceIds = {round};
     Palette().m_nHeightMode = 1;
-    duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), true);
+    Palette().CheckField(duct::DuctPaletteField::DoubleLine, true);
     host::SetHeldModifiers({.alt = true});
     EXPECT_EQ(Notify(DRAGMSG_ACCEPT), -1);
     EXPECT_EQ(Palette().m_nHeightMode, 2);
@@ -344,7 +344,7 @@ TEST_F(DuctViewMessagesTest, TheEqualConnectKeywordIsHandledOnce)
     const host::ObjectId equipment = builder->PartAt(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, 2);
     const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
     Palette().m_routePieceIds = {equipment, piece};
-    duct::controls::SetCheck(Control(ids::kEqualConnectCheck), true);
+    Palette().CheckField(duct::DuctPaletteField::EqualConnect, true);
     drag.AddOption(L"EC1", L"均等接続");
     drag.AddOption(L"U", L"戻す");
     data->optionKeyword = L"EC1";
@@ -505,7 +505,7 @@ TEST_F(DuctViewMessagesTest, TheRouteStyleRefreshTakesTheChosenTableAndLineStyle
     const Case cases[] = {{true, L"0"}, {false, L"35"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doubleLine);
-        duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), c.doubleLine);
+        Palette().CheckField(duct::DuctPaletteField::DoubleLine, c.doubleLine);
         Palette().m_strPartsTable.clear();
         EXPECT_EQ(host::Send(Palette().Handle(), ids::kRouteStyleRefresh), 0);
         EXPECT_EQ(Palette().m_strPartsTable,

@@ -42,13 +42,9 @@ protected:
     // The connect-shape combo the palette makes at run time, its last entry chosen.
     host::WindowHandle AddConnectShapeCombo()
     {
-        const host::WindowHandle combo = host::NewWindow(
-            {L"ComboBox", L"",
-             host::style::kChild | host::style::kVisible | host::style::kComboDropList, 0,
-             {0, 0, 60, 200}, Palette().Handle(), ids::kConnectShapeList, 0});
-        for (const wchar_t* item : {L"Shape1", L"Shape2", L"Shape4"})
-            (void)host::Send(combo, host::msg::kComboAddString, 0, host::LParamFromPointer(item));
-        (void)host::Send(combo, host::msg::kComboSetCurSel, 2);
+        const host::WindowHandle combo =
+            AddRunTimeList(ids::kConnectShapeList, {L"Shape1", L"Shape2", L"Shape4"});
+        Choose(ids::kConnectShapeList, 2);
         return combo;
     }
 

@@ -57,13 +57,8 @@ protected:
     // chosen: 0 the direct tap, 1 the fork.
     void ChooseConnectShape(int entry)
     {
-        const host::WindowHandle combo = host::NewWindow(
-            {L"ComboBox", L"",
-             host::style::kChild | host::style::kVisible | host::style::kComboDropList, 0,
-             {0, 0, 60, 200}, Palette().Handle(), ids::kConnectShapeList, 0});
-        for (const wchar_t* item : {L"Shape1", L"Shape3"})
-            (void)host::Send(combo, host::msg::kComboAddString, 0, host::LParamFromPointer(item));
-        (void)host::Send(combo, host::msg::kComboSetCurSel, static_cast<host::WParam>(entry));
+        (void)AddRunTimeList(ids::kConnectShapeList, {L"Shape1", L"Shape3"});
+        Choose(ids::kConnectShapeList, entry);
     }
     static std::vector<host::Point3d> PortsOf(host::ObjectId part)
     {

@@ -121,7 +121,7 @@ CDuctView* OpenPalette(bool round)
     palette->m_strMaterial = L"亜鉛鉄板";
     ChooseText(*palette, ids::kTypeList, palette->m_strType);
     ChooseText(*palette, ids::kMaterialList, palette->m_strMaterial);
-    ctl::SetCheck(palette->Item(ids::kSingleDoubleCheck), true);
+    palette->CheckField(tarvo::duct::DuctPaletteField::DoubleLine, true);
     if (round) {
         palette->m_strDivision = L"丸ダクト";
         ChooseText(*palette, ids::kDivisionList, palette->m_strDivision);

@@ -228,8 +228,6 @@ public:
     {
         return FieldSelection(field);
     }
-    int GetHeightReference() const override { return 0; }
-    int IsToolCheckOn() const override { return 0; }
     void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
     void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
                            std::wstring&) const override
