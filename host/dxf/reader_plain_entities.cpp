@@ -454,21 +454,27 @@ std::unique_ptr<Entity> Reader::ReadDirectFields(std::string_view type, Group& e
     return IsName(type, "INSERT") ? ReadDirectInsert(end) : ReadDirectPolyline(end);
 }
 
+// The groups a TEXT and an ATTRIB begin with in their usual form: the position, a height above 0
+// and the text (into m_directText), perhaps a rotation, perhaps the world's z axis as the normal;
+// then end is the group after them. False for any other form.
+bool Reader::ReadDirectTextHead(Group& end, Point3d& at, double& height, double& rotationRad)
+{
+    PlainGroups groups(m_groups);
+    Group text;
+    return groups.TakePoint(10, at) && groups.TakeReal(40, height) && height > 0.0 &&
+           groups.Take(1, text) && DecodeDxfText(text.text, m_input.GetCodePage(), m_directText) &&
+           m_groups.Next(end) && TakeRotationAndNormal(end, rotationRad);
+}
+
 // A TEXT's own groups in their usual form: the position, height and text, perhaps a rotation,
 // perhaps the world's z axis as the normal, perhaps the second, empty AcDbText section. Placed as the
 // kind's own reading places them; null for any other form or a value the kind refuses.
 std::unique_ptr<Entity> Reader::ReadDirectText(Group& end)
 {
-    PlainGroups groups(m_groups);
     Point3d at;
     double height = 0.0;
-    Group text;
-    if (!groups.TakePoint(10, at) || !groups.TakeReal(40, height) || !(height > 0.0) ||
-        !groups.Take(1, text) || !DecodeDxfText(text.text, m_input.GetCodePage(), m_directText) ||
-        !m_groups.Next(end))
-        return nullptr;
     double rotationRad = 0.0;
-    if (!TakeRotationAndNormal(end, rotationRad))
+    if (!ReadDirectTextHead(end, at, height, rotationRad))
         return nullptr;
     if (end.code == 100 && (!IsName(end.text, "AcDbText") || !m_groups.Next(end)))
         return nullptr;
@@ -485,16 +491,10 @@ std::unique_ptr<Entity> Reader::ReadDirectText(Group& end)
 // form (a justification, a style, a field length, another section) or a value the kind refuses.
 std::unique_ptr<Entity> Reader::ReadDirectAttribute(Group& end)
 {
-    PlainGroups groups(m_groups);
     Point3d at;
     double height = 0.0;
-    Group text;
-    if (!groups.TakePoint(10, at) || !groups.TakeReal(40, height) || !(height > 0.0) ||
-        !groups.Take(1, text) || !DecodeDxfText(text.text, m_input.GetCodePage(), m_directText) ||
-        !m_groups.Next(end))
-        return nullptr;
     double rotationRad = 0.0;
-    if (!TakeRotationAndNormal(end, rotationRad))
+    if (!ReadDirectTextHead(end, at, height, rotationRad))
         return nullptr;
     if (end.code != 100 || !IsName(end.text, "AcDbAttribute") || !m_groups.Next(end))
         return nullptr;
@@ -506,6 +506,7 @@ std::unique_ptr<Entity> Reader::ReadDirectAttribute(Group& end)
     if (end.code != 2 || !DecodeDxfText(end.text, m_input.GetCodePage(), m_directTag))
         return nullptr;
     std::int64_t flags = -1;
+    PlainGroups groups(m_groups);
     if (!groups.Take(70, end) || !m_groups.ReadInt(end, flags) || flags < 0 || flags > 15 ||
         !m_groups.Next(end))
         return nullptr;

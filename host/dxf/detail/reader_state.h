@@ -146,6 +146,7 @@ private:
     // A kind's own groups of the usual form straight into a new entity, with end the group
     // after them; null for any other form. The kinds: TEXT, INSERT and LWPOLYLINE.
     std::unique_ptr<Entity> ReadDirectFields(std::string_view type, Group& end);
+    bool ReadDirectTextHead(Group& end, Point3d& at, double& height, double& rotationRad);
     std::unique_ptr<Entity> ReadDirectText(Group& end);
     std::unique_ptr<Entity> ReadDirectInsert(Group& end);
     std::unique_ptr<Entity> ReadDirectPolyline(Group& end);
