@@ -10,13 +10,14 @@ import sys
 
 import ezdxf
 
+from drawing_arguments import output_and_count
+
 
 def main() -> int:
-    if len(sys.argv) < 2:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+    arguments = output_and_count(__doc__)
+    if arguments is None:
         return 2
-    out = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 200_000
+    out, count = arguments
     rnd = random.Random(7)
 
     doc = ezdxf.new("R2018")
