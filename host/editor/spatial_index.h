@@ -31,6 +31,9 @@ public:
     // The visible, unerased entities whose XY box comes within margin of box, in drawing
     // order. Empty when the block is gone.
     ObjectIdList Query(const Extents2d& box, double margin = 0.0);
+    // Whether a query can answer the entity: it is one of the visible, unerased entities of the
+    // block (brought up to date first, as a query is).
+    bool Holds(ObjectId id);
     // Brings the grid up to date now (Query does it when the drawing changed).
     void Rebuild();
     // How many times the grid was built, for tests of its laziness.
@@ -48,6 +51,8 @@ private:
     };
     class Watcher;  // the database reactor that notes what changed
 
+    // Builds or updates the grid when the drawing changed; false when the block is gone.
+    bool BringUpToDate();
     // Re-measures what the watcher noted since the last query.
     void Update();
     // Re-measures one entity of the block (adding, moving or dropping its entry).

@@ -14,13 +14,16 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/layout_viewport.h"
+#include "host/editor/spatial_index.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <unordered_set>
 
 namespace kxcomn::mleader {
 namespace {
@@ -265,17 +268,61 @@ void Apply(host::MLeader& leader, const Search& search, const st_mleaderinfo& in
     (void)leader.SetLastVertex(0, 0, LeaderEnd(info.ptBase, search.length, search.angle));
 }
 
-bool OverlapsAny(const host::ObjectIdList& ids, const Candidate& candidate)
+bool OverlapsOne(host::ObjectId id, const Candidate& candidate)
 {
-    for (host::ObjectId id : ids) {
-        auto obstacle = host::OpenForRead<host::Entity>(id);
-        if (!obstacle)
-            continue;  // gone or not an entity: nothing to keep clear of
-        if (Overlaps(*obstacle, candidate))
-            return true;
-    }
-    return false;
+    auto obstacle = host::OpenForRead<host::Entity>(id);
+    // Gone or not an entity: nothing to keep clear of.
+    return obstacle && Overlaps(*obstacle, candidate);
 }
+
+// The obstacles of one call. A long list is split once: the entities the current space's
+// spatial index holds are asked only when the index finds them near a candidate; the others
+// (hidden, in another block) are asked every time, as a short list is.
+class Obstacles {
+public:
+    Obstacles(const host::ObjectIdList& ids, host::Database& db) : m_direct(ids)
+    {
+        if (ids.size() < kIndexedFrom)
+            return;
+        m_index = host::SpatialIndexOf(db.CurrentSpaceId());
+        if (m_index == nullptr)
+            return;
+        m_direct.clear();
+        for (host::ObjectId id : ids) {
+            if (m_index->Holds(id))
+                m_indexed.insert(id);
+            else
+                m_direct.push_back(id);
+        }
+    }
+
+    bool Meet(const Candidate& candidate) const
+    {
+        for (host::ObjectId id : m_direct)
+            if (OverlapsOne(id, candidate))
+                return true;
+        if (m_indexed.empty())
+            return false;
+        host::Extents2d box;
+        for (const host::Point3d& p : candidate.shape.content)
+            box.AddPoint({p.x, p.y});
+        box.AddPoint({candidate.shape.p.x, candidate.shape.p.y});
+        box.AddPoint({candidate.shape.s.x, candidate.shape.s.y});
+        // The outline of a slanted route piece is a box along the piece, whose corners may lie
+        // beyond its extents: the search reaches as far again as the candidate is large.
+        const double reach = std::max(box.Max().x - box.Min().x, box.Max().y - box.Min().y);
+        for (host::ObjectId id : m_index->Query(box, reach))
+            if (m_indexed.contains(id) && OverlapsOne(id, candidate))
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kIndexedFrom = 64;
+    host::SpatialIndex* m_index = nullptr;
+    host::ObjectIdList m_direct;
+    std::unordered_set<host::ObjectId> m_indexed;
+};
 
 
 host::ObjectId Finish(std::unique_ptr<host::MLeader> leader, const st_mleaderinfo& info,
@@ -308,6 +355,7 @@ host::ObjectId DrawMLeader(const host::ObjectIdList& ids, st_mleaderinfo info, h
     if (leader == nullptr)
         return {};
 
+    const Obstacles obstacles(ids, *db);
     Search search;
     search.angle = kxcomn::AngleInTurnDeg(info.dRotation + info.dAngle);
     search.length = info.dLength;
@@ -320,7 +368,7 @@ host::ObjectId DrawMLeader(const host::ObjectIdList& ids, st_mleaderinfo info, h
             ReadLeaderShape(*leader, pieces, leader->ArrowSize(), info.dTextMargin, true);
         if (shape.content.empty())
             return {};
-        if (search.accept || !OverlapsAny(ids, Candidate{info, shape}))
+        if (search.accept || !obstacles.Meet(Candidate{info, shape}))
             return Finish(std::move(leader), info, *db, twist);
         NextPlacement(search, info, view, shape.contentHeight);
         if (search.tries > kMaxTries)
