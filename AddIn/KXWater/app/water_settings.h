@@ -7,6 +7,10 @@
 
 namespace kxwater {
 
+// The sections of the flag marks and of the route dimensions.
+inline constexpr wchar_t kFlagSection[] = L"旗上げ";
+inline constexpr wchar_t kRouteDimSection[] = L"ルート寸法";
+
 // The system folder of the main settings file followed by "\Custom\Kxwater.ini"; only that tail
 // when the main settings file or its key is missing.
 std::wstring WaterIniFile();
