@@ -32,7 +32,7 @@ host::StringList ClassList(const wchar_t* key)
 
 }  // namespace
 
-std::wstring FlagArrowName(const std::wstring& setting)
+std::wstring WaterArrowheadName(const std::wstring& setting)
 {
     std::wstring global = host::arrowhead::GlobalName(setting);
     if (global == setting && setting == L"30度開矢印")
@@ -52,7 +52,7 @@ FlagMarkSettings ReadFlagMarkSettings(const std::wstring& layer, double rotation
     mark.dLength = Number(L"引出し長") * scale;
     mark.dTextHeight = Number(L"文字高さ") * scale;
     mark.dTextMargin = mark.dTextHeight * 0.3;
-    mark.strArrow = FlagArrowName(WaterSetting(kFlagSection, L"矢印"));
+    mark.strArrow = WaterArrowheadName(WaterSetting(kFlagSection, L"矢印"));
     mark.dArrowSize = Number(L"矢印サイズ") * scale;
     mark.nContent = 1;
     mark.strDoglegDir = L"水平";

@@ -21,8 +21,9 @@ struct FlagMarkSettings {
 // are multiplied by the global drawing scale.
 FlagMarkSettings ReadFlagMarkSettings(const std::wstring& layer, double rotationDeg);
 
-// The arrowhead a mark draws for the settings' name: the host's global name of a local name
-// ("30度開矢印", written without its blank, as "30 度開矢印"); any other name unchanged.
-std::wstring FlagArrowName(const std::wstring& setting);
+// The arrowhead a mark or route dimension draws for the settings' name: the host's global name of
+// a local name ("30度開矢印", written without its blank, as "30 度開矢印"); any other name
+// unchanged.
+std::wstring WaterArrowheadName(const std::wstring& setting);
 
 }  // namespace kxwater

@@ -2,6 +2,7 @@
 // settings file's path when it is there, chooses no language module, registers its ten commands
 // in group Water and attaches the layout watcher. The commands without a body yet stand in.
 #include "AddIn/KXWater/annotation/flag_marks.h"
+#include "AddIn/KXWater/annotation/route_dimension.h"
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/records/layout_watcher.h"
 #include "AddIn/KXWater/sheet/layout_viewport.h"
@@ -18,7 +19,6 @@ constexpr unsigned kTransparent = 1;
 constexpr host::CommandFlags kNoHistory = host::CommandFlags::NoHistory;
 constexpr wchar_t kGroup[] = L"Water";
 constexpr char kFile[] = "AddIn/KXWater/app/command_table.cpp";
-constexpr char kRouteDims[] = "Route dimensions in water viewports";
 constexpr char kAnnotationDialog[] = "Water annotation settings dialogs";
 
 constexpr FrameCommand kCommands[] = {
@@ -37,8 +37,8 @@ constexpr FrameCommand kCommands[] = {
      nullptr, nullptr, kNoHistory},
     {kGroup, L"Kx_Water_mFlgMark", kTransparent, kxwater::CommandFlagMarkManual, "", 0, nullptr,
      nullptr, kNoHistory},
-    {kGroup, L"Kx_Water_DimRoute", kTransparent, nullptr, kRouteDims, 0, nullptr, nullptr,
-     kNoHistory},
+    {kGroup, L"Kx_Water_DimRoute", kTransparent, kxwater::Water_DrawRouteDimension, "", 0, nullptr,
+     nullptr, kNoHistory},
     {kGroup, L"Kx_Water_Config", kTransparent, nullptr, kAnnotationDialog, 0, nullptr, nullptr,
      kNoHistory},
 };

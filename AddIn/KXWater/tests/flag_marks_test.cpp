@@ -61,9 +61,9 @@ TEST(FlagText, ClassesFollowThePartKind)
         SCOPED_TRACE(kind);
         EXPECT_STREQ(FlagClassKey(kind), key);
     }
-    EXPECT_EQ(FlagArrowName(L"黒丸"), L"Dot");
-    EXPECT_EQ(FlagArrowName(L"30度開矢印"), L"Open30");
-    EXPECT_EQ(FlagArrowName(L"ユーザ矢印"), L"ユーザ矢印");
+    EXPECT_EQ(WaterArrowheadName(L"黒丸"), L"Dot");
+    EXPECT_EQ(WaterArrowheadName(L"30度開矢印"), L"Open30");
+    EXPECT_EQ(WaterArrowheadName(L"ユーザ矢印"), L"ユーザ矢印");
 }
 
 constexpr wchar_t kFlagMarkIni[] =
