@@ -4,7 +4,6 @@
 #include "AddIn/KXWater/annotation/flag_text.h"
 #include "AddIn/KXWater/app/water_settings.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/arrowhead_names.h"
@@ -18,16 +17,6 @@ constexpr const wchar_t* kClassKeys[] = {L"経路", L"エルボ", L"チーズ", 
 double Number(const wchar_t* key)
 {
     return host::WtoF(WaterSetting(kFlagSection, key));
-}
-
-// The ids of a class: the key's value cut at ","; none for an empty value.
-host::StringList ClassList(const wchar_t* key)
-{
-    const std::wstring value = WaterSetting(kFlagSection, key);
-    host::StringList ids;
-    if (!value.empty())
-        (void)KxComn_GetSplitString(value.c_str(), ids, nullptr, L",");
-    return ids;
 }
 
 }  // namespace
@@ -63,7 +52,7 @@ FlagMarkSettings ReadFlagMarkSettings(const std::wstring& layer, double rotation
     mark.dRotation = LeaderTurnForRotation(rotationDeg);
     settings.separator = FlagSeparator(WaterSetting(kFlagSection, L"区切り記号"));
     for (const wchar_t* key : kClassKeys)
-        settings.classLists[key] = ClassList(key);
+        settings.classLists[key] = ClassIdsOf(WaterSetting(kFlagSection, key));
     return settings;
 }
 
