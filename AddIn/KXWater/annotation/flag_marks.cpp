@@ -15,10 +15,10 @@
 #include "host/db/database.h"
 #include "host/db/entities/mleader.h"
 #include "host/db/open.h"
-#include "host/editor/command_loop.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/view.h"
 
 #include <algorithm>
 #include <memory>
@@ -131,7 +131,7 @@ bool Water_DrawFlagMarks(FlagMarkMode mode, host::ObjectIdList* made)
     }
     (void)KeepAnnotationLayer(WaterSetting(kFlagSection, L"画層"), viewport->viewport);
     if (mode == FlagMarkMode::Automatic)
-        (void)host::RunCommand(L"_REGEN");
+        host::Regen();
     return true;
 }
 

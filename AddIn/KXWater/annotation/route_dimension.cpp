@@ -17,8 +17,8 @@
 #include "host/db/database.h"
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/open.h"
-#include "host/editor/command_loop.h"
 #include "host/editor/prompts.h"
+#include "host/editor/view.h"
 
 #include <memory>
 
@@ -150,7 +150,11 @@ int Water_FinishRouteDimension(dragdata* data)
         (void)dim->SetDimensionText(text);
     std::unique_ptr<host::DbObject> copy = dim->Clone();
     std::unique_ptr<host::Entity> entity(static_cast<host::Entity*>(copy.release()));
-    (void)Water_AddToCurrentSpace(std::move(entity), &user->m_dimension, *db);
+    if (Water_AddToCurrentSpace(std::move(entity), &user->m_dimension, *db) != host::Status::Ok)
+        return 0;
+    // The block that shows the dimension is built once it is in the drawing.
+    if (auto added = host::OpenForWrite<host::Dimension>(user->m_dimension))
+        (void)added->RecomputeBlock();
     return 0;
 }
 
@@ -207,7 +211,7 @@ void Water_DrawRouteDimension()
         KeepAnnotationLayer(WaterSetting(kRouteDimSection, L"画層"), user.m_viewport);
     if (auto added = host::OpenForWrite<host::Entity>(user.m_dimension))
         (void)added->SetLayer(layer);
-    (void)host::RunCommand(L"_REGEN");
+    host::Regen();
 }
 
 }  // namespace kxwater

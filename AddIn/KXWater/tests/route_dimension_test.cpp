@@ -167,6 +167,7 @@ TEST_F(RouteDimensions, OptionTwoGivesItsTextOnTheViewportsOwnLayer)
     EXPECT_EQ(dim->DimensionText(), L"1.00");
     EXPECT_NEAR(dim->RotationRad() * 180.0 / std::numbers::pi, 330.0, 1e-6);
     EXPECT_EQ(dim->ColorIndex(), 2);
+    EXPECT_FALSE(dim->DimBlockId().IsNull()) << "the block that shows it is built";
     const std::wstring layer = L"_KX_ルート寸法_" + Water_HandleText(turned);
     EXPECT_EQ(dim->Layer(), layer);
     EXPECT_TRUE(FrozenIn(other, layer));
