@@ -333,12 +333,14 @@ bool SpatialIndex::BringUpToDate()
     return true;
 }
 
-bool SpatialIndex::Holds(ObjectId id)
+std::optional<std::uint32_t> SpatialIndex::SlotOf(ObjectId id)
 {
     if (!BringUpToDate())
-        return false;
+        return std::nullopt;
     const auto slot = m_slotOf.find(id);
-    return slot != m_slotOf.end() && m_entries[slot->second].live;
+    if (slot == m_slotOf.end() || !m_entries[slot->second].live)
+        return std::nullopt;
+    return slot->second;
 }
 
 ObjectIdList SpatialIndex::Query(const Extents2d& box, double margin)

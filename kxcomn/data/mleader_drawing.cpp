@@ -23,7 +23,6 @@
 #include <memory>
 #include <numbers>
 #include <optional>
-#include <unordered_set>
 
 namespace kxcomn::mleader {
 namespace {
@@ -276,8 +275,9 @@ bool OverlapsOne(host::ObjectId id, const Candidate& candidate)
 }
 
 // The obstacles of one call. A long list is split once: the entities the current space's
-// spatial index holds are asked only when the index finds them near a candidate; the others
-// (hidden, in another block) are asked every time, as a short list is.
+// spatial index holds are marked by their places in it and asked only when the index finds them
+// near a candidate; the others (hidden, in another block) are asked every time, as a short list
+// is. One call sees thousands of ids, so the marks are a plain array, not a set to fill.
 class Obstacles {
 public:
     Obstacles(const host::ObjectIdList& ids, host::Database& db) : m_direct(ids)
@@ -288,12 +288,20 @@ public:
         if (m_index == nullptr)
             return;
         m_direct.clear();
+        std::vector<std::uint32_t> slots;
+        slots.reserve(ids.size());
         for (host::ObjectId id : ids) {
-            if (m_index->Holds(id))
-                m_indexed.insert(id);
+            if (const auto slot = m_index->SlotOf(id))
+                slots.push_back(*slot);
             else
                 m_direct.push_back(id);
         }
+        m_build = m_index->BuildCount();
+        m_all = ids;
+        m_marked.assign(m_index->SlotLimit(), false);
+        for (std::uint32_t slot : slots)
+            m_marked[slot] = true;
+        m_anyMarked = !slots.empty();
     }
 
     bool Meet(const Candidate& candidate) const
@@ -301,7 +309,7 @@ public:
         for (host::ObjectId id : m_direct)
             if (OverlapsOne(id, candidate))
                 return true;
-        if (m_indexed.empty())
+        if (!m_anyMarked)
             return false;
         host::Extents2d box;
         for (const host::Point3d& p : candidate.shape.content)
@@ -311,9 +319,17 @@ public:
         // The outline of a slanted route piece is a box along the piece, whose corners may lie
         // beyond its extents: the search reaches as far again as the candidate is large.
         const double reach = std::max(box.Max().x - box.Min().x, box.Max().y - box.Min().y);
-        for (host::ObjectId id : m_index->Query(box, reach))
-            if (m_indexed.contains(id) && OverlapsOne(id, candidate))
+        const host::ObjectIdList near = m_index->Query(box, reach);
+        if (m_index->BuildCount() != m_build) {
+            // The grid was built anew, so the places moved: every obstacle is asked.
+            return std::any_of(m_all.begin(), m_all.end(),
+                               [&](host::ObjectId id) { return OverlapsOne(id, candidate); });
+        }
+        for (host::ObjectId id : near) {
+            const auto slot = m_index->SlotOf(id);
+            if (slot && *slot < m_marked.size() && m_marked[*slot] && OverlapsOne(id, candidate))
                 return true;
+        }
         return false;
     }
 
@@ -321,7 +337,10 @@ private:
     static constexpr std::size_t kIndexedFrom = 64;
     host::SpatialIndex* m_index = nullptr;
     host::ObjectIdList m_direct;
-    std::unordered_set<host::ObjectId> m_indexed;
+    std::vector<bool> m_marked;  // by place in the index
+    bool m_anyMarked = false;
+    int m_build = 0;
+    host::ObjectIdList m_all;
 };
 
 
