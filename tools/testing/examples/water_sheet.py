@@ -10,8 +10,8 @@ leader turned 330 degrees from the set angle 45 about its arrow point at the pip
 point, so 15 degrees in the model; one rotated DIMENSION on "_KX_ルート寸法_<handle>" with the text
 "8.00" (pattern 2 "\\%02": the 10000 long pipe measured along the sheet's horizontal, 8660, in
 metres cut to 8) at rotation 330. The right viewport freezes both layers, the left one neither.
-The saved System/Custom/Kxwater.ini reads back with configparser with both sections, its class
-lists joined by ",". The pictures (water_sheet.png, the sheet, and the dialog's two tabs) must
+The System/Custom/Kxwater.ini that both tabs saved reads back with configparser with both
+sections, the flag tab's class lists joined by "," (経路 "S120,S401", 機器 "S401"). The pictures (water_sheet.png, the sheet, and the dialog's two tabs) must
 show ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import configparser
@@ -93,8 +93,9 @@ def check_settings(out, problems):
     for section in ("旗上げ", "ルート寸法"):
         if not parser.has_section(section):
             problems.append(f"Kxwater.ini has no section {section}")
-    if parser.has_section("旗上げ") and parser["旗上げ"].get("経路") != "S120,S401":
-        problems.append(f"旗上げ 経路 is {parser['旗上げ'].get('経路')!r}, not 'S120,S401'")
+    for key, value in (("経路", "S120,S401"), ("機器", "S401"), ("区切り記号", "/")):
+        if parser.has_section("旗上げ") and parser["旗上げ"].get(key) != value:
+            problems.append(f"旗上げ {key} is {parser['旗上げ'].get(key)!r}, not {value!r}")
     if parser.has_section("ルート寸法") and parser["ルート寸法"].get("色") != "2":
         problems.append(f"ルート寸法 色 is {parser['ルート寸法'].get('色')!r}, not '2'")
 
