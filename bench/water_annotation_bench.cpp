@@ -70,8 +70,8 @@ bool MakeSheet(bool withParts)
         if (!tee)
             return false;
         auto block = db.OpenForWrite<host::BlockRecord>(*tee);
-        (void)block->AppendEntity(std::make_unique<host::Line>(host::Point3d(-2, 0, 0),
-                                                               host::Point3d(2, 0, 0)));
+        (void)block->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(-2, 0, 0), host::Point3d(2, 0, 0)));
         block.Close();
         auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         for (int i = 0; i < kParts; ++i) {
@@ -89,11 +89,12 @@ bool MakeSheet(bool withParts)
             return false;
     }
     auto boundary = std::make_unique<host::Polyline>();
-    for (host::Point2d p : {host::Point2d(10, 10), host::Point2d(400, 10),
-                            host::Point2d(400, 280), host::Point2d(10, 280)})
+    for (host::Point2d p : {host::Point2d(10, 10), host::Point2d(400, 10), host::Point2d(400, 280),
+                            host::Point2d(10, 280)})
         (void)boundary->AddVertexAt(boundary->NumVerts(), p);
     (void)boundary->SetClosed(true);
-    (void)boundary->SetXData({{1001, std::wstring(L"KX_WATER")}, {1000, std::wstring(L"30")},
+    (void)boundary->SetXData({{1001, std::wstring(L"KX_WATER")},
+                              {1000, std::wstring(L"30")},
                               {1000, std::wstring(L"200")}});
     auto paper = db.OpenForWrite<host::BlockRecord>(db.PaperSpaceId());
     auto boundaryId = paper->AppendEntity(std::move(boundary));

@@ -110,8 +110,8 @@ bool Water_DrawFlagMarks(FlagMarkMode mode, host::ObjectIdList* made)
     if (!viewport)
         return false;
 
-    const std::wstring layer =
-        ViewportLayerName(WaterSetting(kFlagSection, L"画層"), Water_HandleText(viewport->viewport));
+    const std::wstring layer = ViewportLayerName(WaterSetting(kFlagSection, L"画層"),
+                                                 Water_HandleText(viewport->viewport));
     const FlagMarkSettings settings = ReadFlagMarkSettings(layer, viewport->rotationDeg);
     host::ObjectIdList marks = MarksOnLayer(layer);
     if (wholeDrawing) {
@@ -135,7 +135,6 @@ bool Water_DrawFlagMarks(FlagMarkMode mode, host::ObjectIdList* made)
     return true;
 }
 
-// The drag of a placed mark: the landing and the text follow the cursor.
 void Water_SampleFlagMark(dragdata* data)
 {
     if (data->entities.empty())

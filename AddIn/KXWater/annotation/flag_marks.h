@@ -6,6 +6,8 @@
 
 #include "host/db/ids.h"
 
+struct dragdata;
+
 namespace kxwater {
 
 enum class FlagMarkMode { Automatic, Manual };
@@ -21,6 +23,11 @@ bool Water_DrawFlagMarks(FlagMarkMode mode, host::ObjectIdList* made);
 // Kx_Water_mFlgMark: one mark, whose leader point and text position the user then gives. OSMODE
 // is back as it was however the command ends; a cancelled point or drag leaves no mark.
 void Water_PlaceFlagMarkManually();
+
+// The drag of a placed mark: each update puts its landing and its text at the cursor; the pick
+// adds a copy of it to the drawing (0: the drag ends).
+void Water_SampleFlagMark(dragdata* data);
+int Water_AddDraggedEntity(dragdata* data);
 
 void CommandFlagMarksAutomatic();
 void CommandFlagMarkManual();

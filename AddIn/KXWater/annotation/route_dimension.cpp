@@ -87,7 +87,8 @@ std::unique_ptr<host::RotatedDimension> MakeDimension(const host::Point3d& first
     std::unique_ptr<host::Entity> owned(made);
     if (host::Cast<host::RotatedDimension>(owned.get()) == nullptr)
         return nullptr;
-    std::unique_ptr<host::RotatedDimension> dim(static_cast<host::RotatedDimension*>(owned.release()));
+    std::unique_ptr<host::RotatedDimension> dim(
+        static_cast<host::RotatedDimension*>(owned.release()));
     (void)dim->SetDimVar(L"DIMTIH", host::Value(std::int16_t{0}));
     (void)dim->SetDimVar(L"DIMTOH", host::Value(std::int16_t{0}));
     (void)dim->SetDimVar(L"DIMTIX", host::Value(std::int16_t{1}));
@@ -126,9 +127,11 @@ void Water_SampleRouteDimension(dragdata* data)
     }
     const RouteDimensionAxis axis = RouteDimensionAxisFor(dim->XLine1Point(), dim->XLine2Point(),
                                                           data->point, user->m_frameRotationDeg);
-    (void)dim->SetDimVar(L"DIMTXTDIRECTION", host::Value(static_cast<std::int16_t>(axis.textReversed ? 1 : 0)));
-    (void)dim->SetDimVar(L"DIMTAD",
-                         host::Value(static_cast<std::int16_t>(axis.textReversed ? kTextBelow : kTextAbove)));
+    (void)dim->SetDimVar(L"DIMTXTDIRECTION",
+                         host::Value(static_cast<std::int16_t>(axis.textReversed ? 1 : 0)));
+    (void)dim->SetDimVar(
+        L"DIMTAD",
+        host::Value(static_cast<std::int16_t>(axis.textReversed ? kTextBelow : kTextAbove)));
     (void)dim->SetRotationRad(Water_DegToRad(axis.rotationDeg));
     (void)dim->SetDimLinePoint(data->point);
 }
@@ -140,11 +143,10 @@ int Water_FinishRouteDimension(dragdata* data)
     host::Database* db = host::WorkingDatabase();
     if (dim == nullptr || user == nullptr || db == nullptr)
         return 0;
-    const std::wstring pattern =
-        user->m_patternKey.empty()
-            ? std::wstring()
-            : KxComn_GetEnv(user->m_settingsFile.c_str(), kRouteDimSection,
-                            user->m_patternKey.c_str());
+    const std::wstring pattern = user->m_patternKey.empty()
+                                     ? std::wstring()
+                                     : KxComn_GetEnv(user->m_settingsFile.c_str(), kRouteDimSection,
+                                                     user->m_patternKey.c_str());
     const std::wstring text = RouteDimensionText(pattern, dim->Measurement());
     if (!text.empty())
         (void)dim->SetDimensionText(text);

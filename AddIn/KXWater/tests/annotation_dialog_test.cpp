@@ -119,7 +119,7 @@ TEST_F(AnnotationDialogTest, MovingRowsKeepsIdsWithoutTitleAndStopsAtTheEnds)
     SelectRow(0);
     Flag().MoveSelected(-1);  // the first row goes no higher
     SelectRow(2);
-    Flag().MoveSelected(1);   // the last no lower
+    Flag().MoveSelected(1);  // the last no lower
     EXPECT_EQ(LastBox(), L"");
     EXPECT_EQ(Flag().ClassIds(0), (host::StringList{L"S120", L"S999", L"S401"}));
 
@@ -161,8 +161,9 @@ TEST_F(AnnotationDialogTest, DeletingTheOnlyRowSavesAnEmptyValue)
     EXPECT_TRUE(Rows().empty());
     Flag().Save();
     EXPECT_EQ(Saved(L"旗上げ", L"機器"), L"");
-    EXPECT_TRUE(host::ReadProfileKeys((m_root / "Custom" / "Kxwater.ini").wstring(), L"旗上げ")
-                    .size() >= 13u);
+    EXPECT_TRUE(
+        host::ReadProfileKeys((m_root / "Custom" / "Kxwater.ini").wstring(), L"旗上げ").size() >=
+        13u);
 }
 
 TEST_F(AnnotationDialogTest, TheRouteTabSavesOnlyItsPage)
@@ -204,9 +205,10 @@ TEST_F(AnnotationDialogTest, BothTabsArePictured)
         ASSERT_EQ(host::RenderWindowToPng(m_dialog->Handle(), path), host::Status::Ok);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
         if (const char* keep = std::getenv("KXWATER_KEEP_PICTURES"))
-            std::filesystem::copy_file(path, std::filesystem::path(keep) /
-                                                 ("annotation-tab" + std::to_string(tab) + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(
+                path,
+                std::filesystem::path(keep) / ("annotation-tab" + std::to_string(tab) + ".png"),
+                std::filesystem::copy_options::overwrite_existing);
     }
 }
 

@@ -54,7 +54,7 @@ TEST(FlagText, JoinsTheValuesAfterTheFirstThatSaySomething)
 TEST(FlagText, ClassesFollowThePartKind)
 {
     const std::pair<int, const wchar_t*> cases[] = {
-        {1, L"経路"}, {7, L"経路"}, {2, L"エルボ"}, {5, L"エルボ"}, {3, L"チーズ"},
+        {1, L"経路"},   {7, L"経路"}, {2, L"エルボ"}, {5, L"エルボ"},  {3, L"チーズ"},
         {6, L"チーズ"}, {0, L"機器"}, {4, L"その他"}, {-1, L"その他"},
     };
     for (const auto& [kind, key] : cases) {
@@ -96,8 +96,8 @@ protected:
     host::ObjectId Part(const wchar_t* name, host::Point3d at, const host::StringList& record)
     {
         const host::ObjectId block = Block(name);
-        AppendTo(block, std::make_unique<host::Line>(host::Point3d(-1, 0, 0),
-                                                     host::Point3d(1, 0, 0)));
+        AppendTo(block,
+                 std::make_unique<host::Line>(host::Point3d(-1, 0, 0), host::Point3d(1, 0, 0)));
         const host::ObjectId id = Append(std::make_unique<host::BlockReference>(at, block));
         host::CodedList data{{1001, std::wstring(L"KX_ATTR")}};
         for (const std::wstring& item : record)
@@ -154,8 +154,9 @@ protected:
         auto mark = host::OpenForRead<host::MLeader>(markId);
         const host::MLeaderBranch& leader = mark->Leaders().at(0);
         const host::Point3d arrow = leader.lines.at(0).vertices.at(0);
-        const double deg = std::atan2(leader.landingPoint.y - arrow.y,
-                                      leader.landingPoint.x - arrow.x) * 180.0 / std::numbers::pi;
+        const double deg =
+            std::atan2(leader.landingPoint.y - arrow.y, leader.landingPoint.x - arrow.x) * 180.0 /
+            std::numbers::pi;
         return deg < 0 ? deg + 360.0 : deg;
     }
     static std::wstring Text(host::ObjectId markId)

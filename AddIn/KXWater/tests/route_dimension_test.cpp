@@ -35,11 +35,11 @@ TEST(RouteDimensionText, FillsThePlaceholdersWithTheLengthInMetresFromAThousand)
     const Case cases[] = {
         {L"L=\\%1m", 1234.5, L"L=1.2m"},
         {L"L=\\%1m", 999, L"L=999.0m"},
-        {L"\\%02", 1999, L"1.00"},        // 1.999 cut to 1, two zero decimals
-        {L"\\%0m", 2500, L"2"},           // the m is consumed with the placeholder
+        {L"\\%02", 1999, L"1.00"},  // 1.999 cut to 1, two zero decimals
+        {L"\\%0m", 2500, L"2"},     // the m is consumed with the placeholder
         {L"\\%00/\\%2", 1234, L"1/1.23"},
-        {L"\\%0/\\%2", 1234, L"11.23"},   // the slash is consumed with the first
-        {L"\\%", 1500, L"2"},             // nothing after it: no decimals
+        {L"\\%0/\\%2", 1234, L"11.23"},  // the slash is consumed with the first
+        {L"\\%", 1500, L"2"},            // nothing after it: no decimals
         {L"no placeholder", 1500, L"no placeholder"},
         {L"", 1500, L""},
     };
@@ -66,12 +66,21 @@ TEST(RouteDimensionAxis, FollowsTheTurnedViewportsAxes)
         {"along x in a viewport turned 30", {0, 0, 0}, {1000, 0, 0}, beside60, 30, 330, false},
         {"10 degrees, beside the segment", {0, 0, 0}, slantEnd, {500, 300, 0}, 0, 0, false},
         {"10 degrees, beyond its end", {0, 0, 0}, slantEnd, {1500, 300, 0}, 0, 90, false},
-        {"straight along x, beyond its end", {0, 0, 0}, {1000, 0, 0}, {1500, 300, 0}, 0, 0,
-         false},
+        {"straight along x, beyond its end", {0, 0, 0}, {1000, 0, 0}, {1500, 300, 0}, 0, 0, false},
         // Turned 120: what runs along the sheet's x reads from below, what runs up does not.
-        {"sheet-horizontal at 120", {0, 0, 0}, {-500, -866.0254037844386, 0}, {0, 0, 0}, 120,
-         240, true},
-        {"sheet-vertical at 120", {0, 0, 0}, {866.0254037844386, -500, 0}, {0, 0, 0}, 120, 330,
+        {"sheet-horizontal at 120",
+         {0, 0, 0},
+         {-500, -866.0254037844386, 0},
+         {0, 0, 0},
+         120,
+         240,
+         true},
+        {"sheet-vertical at 120",
+         {0, 0, 0},
+         {866.0254037844386, -500, 0},
+         {0, 0, 0},
+         120,
+         330,
          false},
     };
     for (const Case& c : cases) {

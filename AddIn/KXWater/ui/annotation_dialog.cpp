@@ -30,7 +30,8 @@ bool WriteInOrder(const wchar_t* section,
 {
     const std::wstring file = WaterIniFile();
     for (const auto& [key, value] : values)
-        if (!host::WriteProfileString(file, section, std::wstring_view(key), std::wstring_view(value)))
+        if (!host::WriteProfileString(file, section, std::wstring_view(key),
+                                      std::wstring_view(value)))
             return false;
     return true;
 }

@@ -51,6 +51,6 @@ void CDimDlg::Save()
         (void)host::ShowMessageBox(host::MainWindow(), L"ルート寸法環境を設定しました。", L"",
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Information);
     else
-        (void)host::ShowMessageBox(host::MainWindow(), L"ルート寸法環境の設定に失敗しました。",
-                                   L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        (void)host::ShowMessageBox(host::MainWindow(), L"ルート寸法環境の設定に失敗しました。", L"",
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
 }

@@ -12,7 +12,7 @@ namespace kxwater {
 
 // The classes the page edits, in the order of its class box, each its settings key.
 inline constexpr std::array<const wchar_t*, 4> kPageClassKeys = {L"経路", L"継手", L"機器",
-                                                                L"その他"};
+                                                                 L"その他"};
 
 // The rows of the standard-parts folder's attribute title table; rows with fewer than two
 // fields are left out of the look-ups.

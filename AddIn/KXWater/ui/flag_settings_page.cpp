@@ -28,7 +28,8 @@ void Refuse(const wchar_t* text)
 }  // namespace
 
 CHataDlg::CHataDlg()
-    : host::Dialog(kxwater::FlagPageTemplate()), m_list(std::make_unique<CListCtrlEx>()),
+    : host::Dialog(kxwater::FlagPageTemplate()),
+      m_list(std::make_unique<CListCtrlEx>()),
       m_titles(kxwater::AttributeTitles::Read())
 {
 }
@@ -59,7 +60,8 @@ bool CHataDlg::OnInit()
 
     (void)m_list->Bind(Item(aids::kAttributes));
     (void)m_list->InsertColumn(0, L"属性値", host::kListColumnLeft, kColumnWidthPx);
-    (void)m_list->SetExtendedStyle(host::style::kListViewExFullRowSelect | host::style::kListViewExGridLines);
+    (void)m_list->SetExtendedStyle(host::style::kListViewExFullRowSelect |
+                                   host::style::kListViewExGridLines);
 
     (void)m_titleBox.Bind(Item(aids::kTitles));
     for (const std::wstring& title : m_titles.Titles())
@@ -212,13 +214,26 @@ host::LResult CHataDlg::OnMessage(host::Message& m)
         }
         if (code == host::notify::kButtonClicked) {
             switch (id) {
-                case aids::kUp: MoveSelected(-1); return 0;
-                case aids::kDown: MoveSelected(1); return 0;
-                case aids::kAdd: AddSelectedTitle(); return 0;
-                case aids::kDelete: DeleteSelected(); return 0;
-                case aids::kEdit: EditSelected(); return 0;
-                case host::kIdOk: Save(); return 0;
-                default: break;
+                case aids::kUp:
+                    MoveSelected(-1);
+                    return 0;
+                case aids::kDown:
+                    MoveSelected(1);
+                    return 0;
+                case aids::kAdd:
+                    AddSelectedTitle();
+                    return 0;
+                case aids::kDelete:
+                    DeleteSelected();
+                    return 0;
+                case aids::kEdit:
+                    EditSelected();
+                    return 0;
+                case host::kIdOk:
+                    Save();
+                    return 0;
+                default:
+                    break;
             }
         }
     }
