@@ -236,15 +236,23 @@ TEST_F(FlagMarks, TheManualMarkTakesTheFirstPartAndItsPlaceFromTheUser)
 
     struct Case {
         const char* name;
+        bool pointGiven;
         bool placed;
     };
-    for (const Case c : {Case{"the leader point cancelled", false}, Case{"placed", true}}) {
+    const Case cases[] = {
+        {"the leader point cancelled", false, false},
+        {"the drag cancelled", true, false},
+        {"placed", true, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Push(host::AreaSelection{host::AreaKind::Window, {{-5, -5, 0}, {30, 5, 0}}});
-        if (c.placed) {
+        if (c.pointGiven)
             Push(host::TypedText{L"2,2"});
+        if (c.placed)
             Push(host::TypedText{L"40,30"});
-        }
+        else if (c.pointGiven)
+            Push(host::EscapeKey{});
         Water_PlaceFlagMarkManually();
         EXPECT_EQ(host::GetVarInt(L"OSMODE"), 16384 | 1);
         const host::ObjectIdList marks = Marks(MarkLayer(viewport));
