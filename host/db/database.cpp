@@ -383,11 +383,29 @@ ObjectId Database::PaperSpaceId() const
     return RecordId(*m_impl, DatabaseRoot::BlockTable, kPaperSpaceName);
 }
 
+namespace {
+
+Database::FloatingModelSpaceQuery& FloatingModelSpace()
+{
+    static Database::FloatingModelSpaceQuery query = nullptr;
+    return query;
+}
+
+}  // namespace
+
+void Database::SetFloatingModelSpaceQuery(FloatingModelSpaceQuery query)
+{
+    FloatingModelSpace() = query;
+}
+
 ObjectId Database::CurrentSpaceId() const
 {
     auto tileMode = HeaderVar(L"TILEMODE");
     const bool model = !tileMode || IntOf(tileMode->value).value_or(1) != 0;
-    return model ? ModelSpaceId() : PaperSpaceId();
+    if (model)
+        return ModelSpaceId();
+    const FloatingModelSpaceQuery entered = FloatingModelSpace();
+    return entered != nullptr && entered(*this) ? ModelSpaceId() : PaperSpaceId();
 }
 
 Result<ObjectId> Database::AddObject(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle)

@@ -85,8 +85,13 @@ public:
     ObjectId LayoutDictionaryId() const;  // "ACAD_LAYOUT"
     ObjectId ModelSpaceId() const;        // "*Model_Space"
     ObjectId PaperSpaceId() const;        // "*Paper_Space"
-    // Model space while TILEMODE is 1, else paper space.
+    // Model space while TILEMODE is 1 and, on a layout, while the model space of one of its
+    // floating viewports is entered (as the installed query answers); else paper space.
     ObjectId CurrentSpaceId() const;
+    // Whether the user works inside a floating viewport of db's current layout. The editor,
+    // which knows, installs it when a viewport is first entered; none: never. Main thread only.
+    using FloatingModelSpaceQuery = bool (*)(const Database& db);
+    static void SetFloatingModelSpaceQuery(FloatingModelSpaceQuery query);
 
     // Adds an object with no other owner to keep it (tables and dictionaries add their own
     // through Add/SetAt). A null handle takes the next from the seed; a given one (file readers)

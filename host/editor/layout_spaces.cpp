@@ -57,8 +57,16 @@ PerDocument<EnteredViewport>& EnteredViewports()
     return entered;
 }
 
+// The current document's drawing works in model space while one of its viewports is entered.
+bool WorksInFloatingViewport(const Database& db)
+{
+    const Document* doc = DocumentManager::Get().Current();
+    return doc != nullptr && &doc->GetDatabase() == &db && !EnteredFloatingViewport().IsNull();
+}
+
 void RememberEntered(int number)
 {
+    Database::SetFloatingModelSpaceQuery(&WorksInFloatingViewport);
     if (Document* doc = DocumentManager::Get().Current())
         EnteredViewports().Get(*doc) = {CurrentLayoutName(), number};
 }

@@ -27,7 +27,8 @@ HOST_API Status EnterViewportAt(const Point3d& paperPoint);
 
 // The floating viewport whose model space the user entered on the current layout (MSPACE, a
 // double click, EnterFloatingModelSpace) while CVPORT still names it; null in paper space, on
-// the model tab, or when CVPORT merely kept its number across a tab switch.
+// the model tab, or when CVPORT merely kept its number across a tab switch. Meanwhile the
+// drawing's current space is model space.
 HOST_API ObjectId EnteredFloatingViewport();
 
 // After ROTATE turned these entities by angleRad about base: each viewport of their space that

@@ -317,11 +317,11 @@ void SpatialIndex::Rebuild()
         Place(i);
 }
 
-ObjectIdList SpatialIndex::Query(const Extents2d& box, double margin)
+bool SpatialIndex::BringUpToDate()
 {
     Database* db = m_block.GetDatabase();
     if (db == nullptr)
-        return {};
+        return false;
     if (!m_built || m_stale) {
         Rebuild();
     } else if (db->ChangeCount() != m_builtAt) {
@@ -330,6 +330,23 @@ ObjectIdList SpatialIndex::Query(const Extents2d& box, double margin)
         if (m_stale)
             Rebuild();
     }
+    return true;
+}
+
+std::optional<std::uint32_t> SpatialIndex::SlotOf(ObjectId id)
+{
+    if (!BringUpToDate())
+        return std::nullopt;
+    const auto slot = m_slotOf.find(id);
+    if (slot == m_slotOf.end() || !m_entries[slot->second].live)
+        return std::nullopt;
+    return slot->second;
+}
+
+ObjectIdList SpatialIndex::Query(const Extents2d& box, double margin)
+{
+    if (!BringUpToDate())
+        return {};
     Extents2d wanted = box;
     wanted.Expand(std::max(margin, 0.0));
     if (!wanted.IsValid())

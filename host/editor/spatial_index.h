@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     // The visible, unerased entities whose XY box comes within margin of box, in drawing
     // order. Empty when the block is gone.
     ObjectIdList Query(const Extents2d& box, double margin = 0.0);
+    // The entity's place in the index when a query can answer it: one of the visible, unerased
+    // entities of the block (brought up to date first, as a query is); none otherwise. Places
+    // stay while BuildCount() does and are below SlotLimit(), so a caller can mark entities in a
+    // plain array.
+    std::optional<std::uint32_t> SlotOf(ObjectId id);
+    std::size_t SlotLimit() const { return m_entries.size(); }
     // Brings the grid up to date now (Query does it when the drawing changed).
     void Rebuild();
     // How many times the grid was built, for tests of its laziness.
@@ -48,6 +55,8 @@ private:
     };
     class Watcher;  // the database reactor that notes what changed
 
+    // Builds or updates the grid when the drawing changed; false when the block is gone.
+    bool BringUpToDate();
     // Re-measures what the watcher noted since the last query.
     void Update();
     // Re-measures one entity of the block (adding, moving or dropping its entry).

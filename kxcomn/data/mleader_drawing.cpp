@@ -14,9 +14,11 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/layout_viewport.h"
+#include "host/editor/spatial_index.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -265,17 +267,81 @@ void Apply(host::MLeader& leader, const Search& search, const st_mleaderinfo& in
     (void)leader.SetLastVertex(0, 0, LeaderEnd(info.ptBase, search.length, search.angle));
 }
 
-bool OverlapsAny(const host::ObjectIdList& ids, const Candidate& candidate)
+bool OverlapsOne(host::ObjectId id, const Candidate& candidate)
 {
-    for (host::ObjectId id : ids) {
-        auto obstacle = host::OpenForRead<host::Entity>(id);
-        if (!obstacle)
-            continue;  // gone or not an entity: nothing to keep clear of
-        if (Overlaps(*obstacle, candidate))
-            return true;
-    }
-    return false;
+    auto obstacle = host::OpenForRead<host::Entity>(id);
+    // Gone or not an entity: nothing to keep clear of.
+    return obstacle && Overlaps(*obstacle, candidate);
 }
+
+// The obstacles of one call. A long list is split once: the entities the current space's
+// spatial index holds are marked by their places in it and asked only when the index finds them
+// near a candidate; the others (hidden, in another block) are asked every time, as a short list
+// is. One call sees thousands of ids, so the marks are a plain array, not a set to fill.
+class Obstacles {
+public:
+    Obstacles(const host::ObjectIdList& ids, host::Database& db) : m_direct(ids)
+    {
+        if (ids.size() < kIndexedFrom)
+            return;
+        m_index = host::SpatialIndexOf(db.CurrentSpaceId());
+        if (m_index == nullptr)
+            return;
+        m_direct.clear();
+        std::vector<std::uint32_t> slots;
+        slots.reserve(ids.size());
+        for (host::ObjectId id : ids) {
+            if (const auto slot = m_index->SlotOf(id))
+                slots.push_back(*slot);
+            else
+                m_direct.push_back(id);
+        }
+        m_build = m_index->BuildCount();
+        m_all = ids;
+        m_marked.assign(m_index->SlotLimit(), false);
+        for (std::uint32_t slot : slots)
+            m_marked[slot] = true;
+        m_anyMarked = !slots.empty();
+    }
+
+    bool Meet(const Candidate& candidate) const
+    {
+        for (host::ObjectId id : m_direct)
+            if (OverlapsOne(id, candidate))
+                return true;
+        if (!m_anyMarked)
+            return false;
+        host::Extents2d box;
+        for (const host::Point3d& p : candidate.shape.content)
+            box.AddPoint({p.x, p.y});
+        box.AddPoint({candidate.shape.p.x, candidate.shape.p.y});
+        box.AddPoint({candidate.shape.s.x, candidate.shape.s.y});
+        // The outline of a slanted route piece is a box along the piece, whose corners may lie
+        // beyond its extents: the search reaches as far again as the candidate is large.
+        const double reach = std::max(box.Max().x - box.Min().x, box.Max().y - box.Min().y);
+        const host::ObjectIdList near = m_index->Query(box, reach);
+        if (m_index->BuildCount() != m_build) {
+            // The grid was built anew, so the places moved: every obstacle is asked.
+            return std::any_of(m_all.begin(), m_all.end(),
+                               [&](host::ObjectId id) { return OverlapsOne(id, candidate); });
+        }
+        for (host::ObjectId id : near) {
+            const auto slot = m_index->SlotOf(id);
+            if (slot && *slot < m_marked.size() && m_marked[*slot] && OverlapsOne(id, candidate))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kIndexedFrom = 64;
+    host::SpatialIndex* m_index = nullptr;
+    host::ObjectIdList m_direct;
+    std::vector<bool> m_marked;  // by place in the index
+    bool m_anyMarked = false;
+    int m_build = 0;
+    host::ObjectIdList m_all;
+};
 
 
 host::ObjectId Finish(std::unique_ptr<host::MLeader> leader, const st_mleaderinfo& info,
@@ -308,6 +374,7 @@ host::ObjectId DrawMLeader(const host::ObjectIdList& ids, st_mleaderinfo info, h
     if (leader == nullptr)
         return {};
 
+    const Obstacles obstacles(ids, *db);
     Search search;
     search.angle = kxcomn::AngleInTurnDeg(info.dRotation + info.dAngle);
     search.length = info.dLength;
@@ -320,7 +387,7 @@ host::ObjectId DrawMLeader(const host::ObjectIdList& ids, st_mleaderinfo info, h
             ReadLeaderShape(*leader, pieces, leader->ArrowSize(), info.dTextMargin, true);
         if (shape.content.empty())
             return {};
-        if (search.accept || !OverlapsAny(ids, Candidate{info, shape}))
+        if (search.accept || !obstacles.Meet(Candidate{info, shape}))
             return Finish(std::move(leader), info, *db, twist);
         NextPlacement(search, info, view, shape.contentHeight);
         if (search.tries > kMaxTries)

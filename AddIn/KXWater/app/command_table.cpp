@@ -1,8 +1,11 @@
 // KXWater.arx's record on the add-in frame: it loads with or without Tarvo.arx, keeping the main
 // settings file's path when it is there, chooses no language module, registers its ten commands
-// in group Water and attaches the layout watcher. The commands without a body yet stand in.
+// in group Water and attaches the layout watcher.
+#include "AddIn/KXWater/annotation/flag_marks.h"
+#include "AddIn/KXWater/annotation/route_dimension.h"
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/records/layout_watcher.h"
+#include "AddIn/KXWater/ui/annotation_dialog.h"
 #include "AddIn/KXWater/sheet/layout_viewport.h"
 #include "AddIn/KXWater/sheet/model_alignment.h"
 #include "AddIn/KXWater/ui/frame_commands.h"
@@ -17,9 +20,6 @@ constexpr unsigned kTransparent = 1;
 constexpr host::CommandFlags kNoHistory = host::CommandFlags::NoHistory;
 constexpr wchar_t kGroup[] = L"Water";
 constexpr char kFile[] = "AddIn/KXWater/app/command_table.cpp";
-constexpr char kFlagMarks[] = "Flag marks in water viewports";
-constexpr char kRouteDims[] = "Route dimensions in water viewports";
-constexpr char kAnnotationDialog[] = "Water annotation settings dialogs";
 
 constexpr FrameCommand kCommands[] = {
     {kGroup, L"Kx_Water", kTransparent, kxwater::CommandWater, "", 0},
@@ -33,13 +33,13 @@ constexpr FrameCommand kCommands[] = {
      nullptr, kNoHistory},
     {kGroup, L"Kx_Water_Layout", kTransparent, kxwater::CommandWaterLayout, "", 0, nullptr, nullptr,
      kNoHistory},
-    {kGroup, L"Kx_Water_aFlgMark", kTransparent, nullptr, kFlagMarks, 0, nullptr, nullptr,
-     kNoHistory},
-    {kGroup, L"Kx_Water_mFlgMark", kTransparent, nullptr, kFlagMarks, 0, nullptr, nullptr,
-     kNoHistory},
-    {kGroup, L"Kx_Water_DimRoute", kTransparent, nullptr, kRouteDims, 0, nullptr, nullptr,
-     kNoHistory},
-    {kGroup, L"Kx_Water_Config", kTransparent, nullptr, kAnnotationDialog, 0, nullptr, nullptr,
+    {kGroup, L"Kx_Water_aFlgMark", kTransparent, kxwater::CommandFlagMarksAutomatic, "", 0,
+     nullptr, nullptr, kNoHistory},
+    {kGroup, L"Kx_Water_mFlgMark", kTransparent, kxwater::CommandFlagMarkManual, "", 0, nullptr,
+     nullptr, kNoHistory},
+    {kGroup, L"Kx_Water_DimRoute", kTransparent, kxwater::Water_DrawRouteDimension, "", 0, nullptr,
+     nullptr, kNoHistory},
+    {kGroup, L"Kx_Water_Config", kTransparent, kxwater::Water_OpenConfig, "", 0, nullptr, nullptr,
      kNoHistory},
 };
 

@@ -2,6 +2,7 @@
 
 #include "AddIn/shared/frame_state.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
 
 namespace kxwater {
 
@@ -21,6 +22,14 @@ std::wstring WaterSetting(const wchar_t* section, const wchar_t* key)
 bool WaterSetting(const wchar_t* section, const wchar_t* key, std::wstring& value)
 {
     return KxComn_GetEnv(value, WaterIniFile().c_str(), section, key) == 0;
+}
+
+host::StringList ClassIdsOf(const std::wstring& value)
+{
+    host::StringList ids;
+    if (!value.empty())
+        (void)KxComn_GetSplitString(value.c_str(), ids, nullptr, L",");
+    return ids;
 }
 
 std::wstring ViewportLayerName(const std::wstring& baseName, const std::wstring& handleText)

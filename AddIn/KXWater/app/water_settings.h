@@ -3,9 +3,15 @@
 // value reads empty).
 #pragma once
 
+#include "host/base/text.h"
+
 #include <string>
 
 namespace kxwater {
+
+// The sections of the flag marks and of the route dimensions.
+inline constexpr wchar_t kFlagSection[] = L"旗上げ";
+inline constexpr wchar_t kRouteDimSection[] = L"ルート寸法";
 
 // The system folder of the main settings file followed by "\Custom\Kxwater.ini"; only that tail
 // when the main settings file or its key is missing.
@@ -15,6 +21,9 @@ std::wstring WaterIniFile();
 std::wstring WaterSetting(const wchar_t* section, const wchar_t* key);
 // The same into value, left unchanged when the key is missing; true when found.
 bool WaterSetting(const wchar_t* section, const wchar_t* key, std::wstring& value);
+
+// A list of attribute ids as the settings keep it: cut at ","; none for an empty value.
+host::StringList ClassIdsOf(const std::wstring& value);
 
 // The layer of one viewport's annotations: the base name, "_" and the viewport's handle text.
 std::wstring ViewportLayerName(const std::wstring& baseName, const std::wstring& handleText);

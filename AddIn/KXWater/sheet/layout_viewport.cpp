@@ -33,9 +33,6 @@ namespace kxwater {
 
 namespace {
 
-constexpr wchar_t kFlagSection[] = L"旗上げ";
-constexpr wchar_t kRouteSection[] = L"ルート寸法";
-
 host::Database* CurrentDatabase()
 {
     host::Document* doc = host::DocumentManager::Get().Current();
@@ -247,7 +244,7 @@ void Water_MakeLayoutViewport()
         return;
     const WaterState& state = State();
     const std::wstring flagBase = WaterSetting(kFlagSection, L"画層");
-    const std::wstring routeBase = WaterSetting(kRouteSection, L"画層");
+    const std::wstring routeBase = WaterSetting(kRouteDimSection, L"画層");
     const std::wstring oldHandle = Water_HandleText(state.chosenViewport);
     const host::ObjectIdList hidden =
         LayersHiddenInWaterViewport(*db, state.scaleText, oldHandle, flagBase, routeBase);

@@ -7,6 +7,8 @@
 #include "host/db/entities/viewport.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/double_click.h"
 #include "host/editor/layout_manager.h"
 #include "host/editor/sysvars.h"
@@ -81,9 +83,12 @@ TEST_F(LayoutSpacesTest, MspaceEntersTheCurrentOrFirstViewportAndPspaceLeavesIt)
     Type({L"_MSPACE"});
     RunQueued();
     EXPECT_EQ(GetVarInt(L"CVPORT"), 4) << "the current one stays";
+    Database& db = DocumentManager::Get().Current()->GetDatabase();
+    EXPECT_EQ(db.CurrentSpaceId(), db.ModelSpaceId()) << "drawing inside the viewport";
     Type({L"_PSPACE"});
     RunQueued();
     EXPECT_EQ(GetVarInt(L"CVPORT"), 1);
+    EXPECT_EQ(db.CurrentSpaceId(), db.PaperSpaceId()) << "drawing on the sheet";
 
     ASSERT_EQ(SetCurrentLayout(L"Model"), Status::Ok);
     Type({L"_PSPACE"});

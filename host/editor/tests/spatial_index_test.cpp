@@ -123,6 +123,12 @@ TEST_F(SpatialIndexTest, FollowsAppendsChangesAndErasures)
         ASSERT_EQ(line->Erase(), Status::Ok);
     }
     EXPECT_EQ(index->Query(farAway), ObjectIdList{first});
+    // It places what a query can give, not what was erased or lies in another block.
+    const auto slot = index->SlotOf(first);
+    ASSERT_TRUE(slot);
+    EXPECT_LT(*slot, index->SlotLimit());
+    EXPECT_FALSE(index->SlotOf(second));
+    EXPECT_FALSE(index->SlotOf(ObjectId{}));
     // A margin widens the box.
     EXPECT_EQ(index->Query(Extents2d({103, 100}, {104, 101}), 3.0), ObjectIdList{first});
 }

@@ -439,6 +439,32 @@ TEST_F(MLeaderDrawingTest, TheLeaderGrowsUntilItsContentLeavesTheObstacle)
     }
 }
 
+TEST_F(MLeaderDrawingTest, ALongObstacleListMeetsWhatAShortOneMeets)
+{
+    // A long list is searched through the space's index: far squares are never met, a near one
+    // is, and a hidden one, which the index does not hold, is asked directly.
+    const host::ObjectId box = Square(-120, -120, 120, 120);
+    host::ObjectIdList far;
+    for (int i = 0; i < 100; ++i)
+        far.push_back(Square(1000 + 30 * i, 1000, 1010 + 30 * i, 1010));
+    st_mleaderinfo info = TextNote();
+    info.dLengthStep = 100;
+    ASSERT_FALSE(Draw({box}, info).IsNull());
+    const std::vector<Placement> alone = tries;
+    ASSERT_EQ(alone.size(), 5u);
+
+    host::ObjectIdList many = far;
+    many.push_back(box);
+    ASSERT_FALSE(Draw(many, info).IsNull());
+    EXPECT_EQ(tries.size(), alone.size());
+    ASSERT_FALSE(Draw(far, info).IsNull());
+    EXPECT_EQ(tries.size(), 1u) << "only far squares: placed as asked";
+
+    ASSERT_EQ(Db().OpenForWrite<host::Entity>(box)->SetVisible(false), host::Status::Ok);
+    ASSERT_FALSE(Draw(many, info).IsNull());
+    EXPECT_EQ(tries.size(), alone.size()) << "a hidden obstacle still counts";
+}
+
 TEST_F(MLeaderDrawingTest, RotatedRequestFallsBackToItsRotatedDirection)
 {
     const host::ObjectId cover = Square(-5000, -5000, 5000, 5000);
