@@ -15,7 +15,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ClassifyAndMeasureMembers", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ClassifyAndMeasureMembers", 90.0)};
 
 struct MemberFloor {
     host::Database db = host::Database::CreateDefault();

@@ -24,7 +24,7 @@ constexpr int kPieceCount = 2'500;
 constexpr double kSpacing = 1'000.0;  // one piece and one fitting along x
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ConnectedPartsOfAChain", 50.0),
+    kx_bench::AtMostMs("BM_ConnectedPartsOfAChain", 15.0),
 };
 
 // Piece i from (1000 i, 0) to (1000 i + 800, 0), fitting i at (1000 i + 900, 0) joining it to

@@ -49,8 +49,8 @@ namespace {
 namespace ids = tarvo::duct::duct_view;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_DuctDragSample/0/iterations:3/manual_time", 2.0),
-    kx_bench::AtMostMs("BM_DuctDragSample/1/iterations:3/manual_time", 2.0),
+    kx_bench::AtMostMs("BM_DuctDragSample/0/iterations:3/manual_time", 0.3),
+    kx_bench::AtMostMs("BM_DuctDragSample/1/iterations:3/manual_time", 0.3),
 };
 
 constexpr int kEntities = 50000;

@@ -42,7 +42,7 @@ constexpr int kMixedFittings = 10'000;
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_MixedFittingsOverNullGenerators/10000", kMixedFittings * 0.1),
     kx_bench::AtMostMs("BM_MixedFittingsOverTheShapeLibrary/10000", kMixedFittings * 0.1),
-    kx_bench::AtMostMs("BM_PointOnFittingOutline/200", 0.5),
+    kx_bench::AtMostMs("BM_PointOnFittingOutline/200", 0.2),
 };
 
 void SetUpEngine()

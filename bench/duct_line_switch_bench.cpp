@@ -103,7 +103,7 @@ void AddLibraryAttributes(host::ObjectId fitting, const LibraryFitting& kind)
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_GroupToDouble", 1'500.0),
     kx_bench::AtMostMs("BM_GroupToSingle", 1'500.0),
-    kx_bench::AtMostMs("BM_CollectSwitchRange", 50.0),
+    kx_bench::AtMostMs("BM_CollectSwitchRange", 7.0),
 };
 
 // The drawing with the chain: piece i from (1000 i, 0) to (1000 i + 800, 0), its fitting at

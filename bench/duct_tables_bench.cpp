@@ -102,8 +102,8 @@ void BM_RouteAttrIni10000(benchmark::State& state)
 }
 BENCHMARK(BM_RouteAttrIni10000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_S458Lookup10000", 200.0),
-                                 kx_bench::AtMostMs("BM_TypeFile10000", 200.0),
-                                 kx_bench::AtMostMs("BM_RouteAttrIni10000", 200.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_S458Lookup10000", 6.0),
+                                 kx_bench::AtMostMs("BM_TypeFile10000", 6.0),
+                                 kx_bench::AtMostMs("BM_RouteAttrIni10000", 10.0)};
 
 }  // namespace

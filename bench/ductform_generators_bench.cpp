@@ -253,9 +253,9 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
     // module of that name stands in for it.
     (void)host::LoadModule(KX_BENCH_TARVO_STUB);
     std::vector<kx_bench::Target> targets{
-        kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 1000.0),
-        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 20.0),
-        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/1", 20.0)};
+        kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 300.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 10.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/1", 0.0001)};
     for (const Call& call : Calls()) {
         const std::string name = "BM_Generate/" + call.code + "/" + std::to_string(call.type);
         benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(call.code),
@@ -447,7 +447,7 @@ BENCHMARK(BM_MixedRackBranchCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
 std::vector<kx_bench::Target> RegisterRackBranchRuns()
 {
     std::vector<kx_bench::Target> targets{
-        kx_bench::AtMostMs("BM_MixedRackBranchCalls/10000", 1500.0)};
+        kx_bench::AtMostMs("BM_MixedRackBranchCalls/10000", 90.0)};
     const std::tuple<KXFittingGenerator, const char*, Record, int> runs[] = {
         {&LJDF6A, "LJDF6A", Record{600, 100, 1000, 100, 600, 100}, 3 + 6},
         {&LJDF7C, "LJDF7C", Record{600, 100, 1000, 100, 600, 100, 1000, 100}, 4 + 6},
@@ -533,7 +533,7 @@ BENCHMARK(BM_MixedElbowCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 std::vector<kx_bench::Target> RegisterElbowRuns()
 {
-    std::vector<kx_bench::Target> targets{kx_bench::AtMostMs("BM_MixedElbowCalls/10000", 1000.0)};
+    std::vector<kx_bench::Target> targets{kx_bench::AtMostMs("BM_MixedElbowCalls/10000", 500.0)};
     for (const auto& [code, generator] :
          {std::pair{"LJD120", &LJD120}, std::pair{"LJD120T", &LJD120T}}) {
         for (const ElbowCase& c : kElbowCases) {

@@ -36,10 +36,10 @@ const host::Point3d kPieceStart{100000, 100000, 0};
 const host::Point3d kPieceEnd{103000, 100000, 0};
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_FlexDragSample/0", 1.0),
-    kx_bench::AtMostMs("BM_FlexDragSample/7", 1.0),
-    kx_bench::AtMostMs("BM_FlexDragSample/12", 1.0),
-    kx_bench::AtMostMs("BM_FlexDragSample/18", 1.0),
+    kx_bench::AtMostMs("BM_FlexDragSample/0", 0.05),
+    kx_bench::AtMostMs("BM_FlexDragSample/7", 0.04),
+    kx_bench::AtMostMs("BM_FlexDragSample/12", 0.025),
+    kx_bench::AtMostMs("BM_FlexDragSample/18", 0.04),
 };
 
 struct FlexDragSampleBench {

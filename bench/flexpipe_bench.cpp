@@ -38,8 +38,8 @@ const host::Point3d kPieceEnd{103000, 100000, 0};
 const host::Point3d kBranchPoint{101500, 100000, 0};
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_FlexPipeDragSample/0", 2.0),
-    kx_bench::AtMostMs("BM_FlexPipeDragSample/1", 2.0),
+    kx_bench::AtMostMs("BM_FlexPipeDragSample/0", 0.002),
+    kx_bench::AtMostMs("BM_FlexPipeDragSample/1", 0.0015),
 };
 
 struct FlexPipeDragSampleBench {

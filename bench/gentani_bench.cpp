@@ -233,7 +233,7 @@ void BM_GatherRooms(benchmark::State& state)
 BENCHMARK(BM_GatherRooms)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_IsPointInOutline/200", 0.02),
-                                 kx_bench::AtMostMs("BM_PlaceFiveHundredParts", 300.0),
-                                 kx_bench::AtMostMs("BM_GatherRooms", 300.0)};
+                                 kx_bench::AtMostMs("BM_PlaceFiveHundredParts", 6.0),
+                                 kx_bench::AtMostMs("BM_GatherRooms", 9.0)};
 
 }  // namespace

@@ -149,8 +149,8 @@ void BM_2000PartsOfFiveElementKinds(benchmark::State& state)
 BENCHMARK(BM_2000PartsOfFiveElementKinds)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_XmlPartOf40Elements", 20.0),
-                                 kx_bench::AtMostMs("BM_CurveDuct4x19", 0.05),
-                                 kx_bench::AtMostMs("BM_Cylinder", 1.0),
-                                 kx_bench::AtMostMs("BM_2000PartsOfFiveElementKinds", 5000.0)};
+                                 kx_bench::AtMostMs("BM_CurveDuct4x19", 0.003),
+                                 kx_bench::AtMostMs("BM_Cylinder", 0.1),
+                                 kx_bench::AtMostMs("BM_2000PartsOfFiveElementKinds", 40.0)};
 
 }  // namespace

@@ -113,4 +113,4 @@ void BM_Insert3dParts2000(benchmark::State& state)
 
 BENCHMARK(BM_Insert3dParts2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Insert3dParts2000", 6000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Insert3dParts2000", 400.0)};

@@ -145,6 +145,6 @@ void BM_ConvertParts2000(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertParts2000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ConvertParts2000", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ConvertParts2000", 40.0)};
 
 }  // namespace

@@ -182,6 +182,6 @@ void BM_DispatchPlantParts2000(benchmark::State& state)
 }
 BENCHMARK(BM_DispatchPlantParts2000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DispatchPlantParts2000", 500.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DispatchPlantParts2000", 50.0)};
 
 }  // namespace

@@ -146,8 +146,8 @@ void BM_LayerVisibilityOver10000Copies(benchmark::State& state)
 }
 BENCHMARK(BM_LayerVisibilityOver10000Copies)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FirstPictureOf2000Solids", 500.0),
-                                 kx_bench::AtMostMs("BM_PanOrZoomFrame", 100.0),
-                                 kx_bench::AtMostMs("BM_LayerVisibilityOver10000Copies", 50.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FirstPictureOf2000Solids", 30.0),
+                                 kx_bench::AtMostMs("BM_PanOrZoomFrame", 25.0),
+                                 kx_bench::AtMostMs("BM_LayerVisibilityOver10000Copies", 0.4)};
 
 }  // namespace

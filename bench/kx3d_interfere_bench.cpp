@@ -26,7 +26,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_InterferenceCheck/iterations:3", 5000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_InterferenceCheck/iterations:3", 900.0)};
 
 constexpr int kInterfereMembers = 2'000;
 constexpr int kInterfereClashes = 50;

@@ -173,6 +173,6 @@ BENCHMARK(BM_CommandEndedWithTwentyWatchedDrawings)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_OneRealTimeChangeReport)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_EraseFiveThousandPlanParts/iterations:3", 1000.0),
-    kx_bench::AtMostMs("BM_CommandEndedWithTwentyWatchedDrawings", 1.0),
-    kx_bench::AtMostMs("BM_OneRealTimeChangeReport", 30.0)};
+    kx_bench::AtMostMs("BM_EraseFiveThousandPlanParts/iterations:3", 30.0),
+    kx_bench::AtMostMs("BM_CommandEndedWithTwentyWatchedDrawings", 0.00002),
+    kx_bench::AtMostMs("BM_OneRealTimeChangeReport", 0.1)};

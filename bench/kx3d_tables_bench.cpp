@@ -143,7 +143,7 @@ void BM_PartKindRules2000Parts(benchmark::State& state)
 }
 BENCHMARK(BM_PartKindRules2000Parts)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SleeveLookUps2000Parts", 200.0),
-                                 kx_bench::AtMostMs("BM_PartKindRules2000Parts", 20.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SleeveLookUps2000Parts", 150.0),
+                                 kx_bench::AtMostMs("BM_PartKindRules2000Parts", 15.0)};
 
 }  // namespace

@@ -283,8 +283,8 @@ void BM_PreviewSampleWithRiseJoinAndInterference500Solids(benchmark::State& stat
 BENCHMARK(BM_PreviewSampleWithRiseJoinAndInterference500Solids)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CompanionPreparation50000Entities", 0.2),
-    kx_bench::AtMostMs("BM_CursorQueryFromTheCursorList", 0.02),
+    kx_bench::AtMostMs("BM_CompanionPreparation50000Entities", 0.0003),
+    kx_bench::AtMostMs("BM_CursorQueryFromTheCursorList", 0.0005),
     kx_bench::AtMostMs("BM_PreviewSampleWithRiseJoinAndInterference500Solids", 2.0)};
 
 }  // namespace

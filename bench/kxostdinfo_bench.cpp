@@ -304,10 +304,10 @@ void BM_RegisterSizeRows(benchmark::State& state)
 }
 BENCHMARK(BM_RegisterSizeRows)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 50.0),
-                                 kx_bench::AtMostMs("BM_FillTakeoffList", 500.0),
-                                 kx_bench::AtMostMs("BM_WriteTakeoffFile", 200.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 10.0),
+                                 kx_bench::AtMostMs("BM_FillTakeoffList", 250.0),
+                                 kx_bench::AtMostMs("BM_WriteTakeoffFile", 100.0),
                                  kx_bench::AtMostMs("BM_MergeSummaryRows", 100.0),
-                                 kx_bench::AtMostMs("BM_RegisterSizeRows", 1000.0)};
+                                 kx_bench::AtMostMs("BM_RegisterSizeRows", 30.0)};
 
 }  // namespace

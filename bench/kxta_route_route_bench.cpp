@@ -23,7 +23,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RouteRouteMarks5000", 1000.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RouteRouteMarks5000", 2.5),
                                  kx_bench::AtMostMs("BM_PairCheckIn50000Entities", 2.0)};
 
 constexpr int kLatticeLines = 1'250;  // pipes each way; risers beside half of them

@@ -13,7 +13,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_StructureTests300x5000", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_StructureTests300x5000", 90.0)};
 
 constexpr int kBenchBeams = 300;
 constexpr int kBenchPieces = 5'000;

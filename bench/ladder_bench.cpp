@@ -29,7 +29,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_BuildCagedLadder", 400.0),
-                                 kx_bench::AtMostMs("BM_LadderPlacementMove", 0.2)};
+                                 kx_bench::AtMostMs("BM_LadderPlacementMove", 0.0004)};
 
 // A drawing to place ladders in, a KxConfig.ini of its own for the settings each ladder saves,
 // and the ladder of the benchmark in the ladder settings.

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 constexpr int kEntities = 50'000;
 
 const kx_bench::Targets kTargets = {
-    kx_bench::AtMostMs("BM_PlotA1Sheet/50000", 3000.0),
+    kx_bench::AtMostMs("BM_PlotA1Sheet/50000", 1000.0),
 };
 
 double PeakRssBytes()

@@ -111,7 +111,7 @@ BENCHMARK(BM_CreateBook)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)
 
 // 60,000 rows of 10 fields are the 5 MB book.
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenBook/60000", 300.0),
-                                 kx_bench::AtMostMs("BM_GetRowData2/10000", 200.0),
-                                 kx_bench::AtMostMs("BM_CreateBook/10000", 500.0)};
+                                 kx_bench::AtMostMs("BM_GetRowData2/10000", 30.0),
+                                 kx_bench::AtMostMs("BM_CreateBook/10000", 400.0)};
 
 }  // namespace

@@ -26,8 +26,8 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_BuildStageTenByTenFiveLevels", 2000.0),
-                                 kx_bench::AtMostMs("BM_StagePlacementPreviewUpdate", 0.2)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_BuildStageTenByTenFiveLevels", 800.0),
+                                 kx_bench::AtMostMs("BM_StagePlacementPreviewUpdate", 0.0004)};
 
 // A drawing to place stages in and a KxConfig.ini of its own for the settings each stage saves.
 struct StageBench {

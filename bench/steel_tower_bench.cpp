@@ -34,7 +34,7 @@ namespace {
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_DrawDefaultTower", 300.0),
-    kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.2),
+    kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.001),
     kx_bench::AtMostMs("BM_StoolPreviewUpdateInALargeDrawing", 2.0),
     kx_bench::AtMostMs("BM_HandrailPreviewUpdateInALargeDrawing", 0.5)};
 

@@ -35,7 +35,7 @@ constexpr int kAreas = 5;
 constexpr int kTableRows = 2'000;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_TakeOffTwentyThousandElements/iterations:1", 2000.0),
+    kx_bench::AtMostMs("BM_TakeOffTwentyThousandElements/iterations:1", 1000.0),
 };
 
 struct ElementKind {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_TraceRoomAmongFiveThousandWalls", 100.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_TraceRoomAmongFiveThousandWalls", 2.0)};
 
 std::vector<kxcomn::WallCandidate> PlanWalls(int rooms)
 {

@@ -30,8 +30,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CompositeDragSample/0/iterations:3/manual_time", 2.0),
-    kx_bench::AtMostMs("BM_CompositeDragSample/1/iterations:3/manual_time", 2.0),
+    kx_bench::AtMostMs("BM_CompositeDragSample/0/iterations:3/manual_time", 0.00008),
+    kx_bench::AtMostMs("BM_CompositeDragSample/1/iterations:3/manual_time", 0.01),
 };
 
 constexpr int kEntities = 50000;

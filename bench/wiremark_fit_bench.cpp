@@ -35,8 +35,8 @@ constexpr int kEntities = 50'000;
 constexpr int kWires = 20'000;
 constexpr double kPieceLength = 1000.0;
 
-const kx_bench::Targets targets{kx_bench::AtMostMs("BM_FitSampleOnA200PieceRun", 1.0),
-                                kx_bench::AtMostMs("BM_AutoUpdate20000Wires", 2000.0)};
+const kx_bench::Targets targets{kx_bench::AtMostMs("BM_FitSampleOnA200PieceRun", 0.25),
+                                kx_bench::AtMostMs("BM_AutoUpdate20000Wires", 60.0)};
 
 void AddToBlock(host::ObjectId reference, std::unique_ptr<host::Entity> entity)
 {
