@@ -276,7 +276,8 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
             benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(code), 1u,
                                          record)
                 ->Unit(benchmark::kMillisecond);
-            targets.push_back(kx_bench::AtMostMs(name, suffix == std::string("/cap") ? 4.0 : 0.0001));
+            const bool nearTheCap = std::string_view(suffix) == "/cap";
+            targets.push_back(kx_bench::AtMostMs(name, nearTheCap ? 4.0 : 0.0001));
         }
     }
     return targets;
@@ -532,7 +533,8 @@ std::vector<kx_bench::Target> RegisterElbowRuns()
                     benchmark::RegisterBenchmark(name.c_str(), GenerateElbow, generator, type,
                                                  c.record, variant)
                         ->Unit(benchmark::kMicrosecond);
-                    targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.007 : 0.1, kSharedBound));
+                    targets.push_back(
+                        kx_bench::AtMostMs(name, type <= 2 ? 0.007 : 0.1, kSharedBound));
                 }
             }
         }

@@ -27,7 +27,7 @@
 
 namespace {
 
-// Target: each layout under 5 ms (Release).
+// Target: each layout under 0.1 ms (Release).
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexPieceLayout/2", 0.1),
                                  kx_bench::AtMostMs("BM_FlexPieceLayout/3", 0.06)};
 

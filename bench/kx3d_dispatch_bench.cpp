@@ -1,6 +1,6 @@
 // The part-to-3D dispatch over 2,000 plan parts of a plant drawing's kinds (round runs with a
 // height, library elbows, round risers, cable-rack risers by their length, sloped racks and
-// generated pumps P100), each loaded into its record and dispatched: under 500 ms for the lot.
+// generated pumps P100), each loaded into its record and dispatched: under 50 ms for the lot.
 // Each run checks that every part was taken.
 #include "bench_targets.h"
 

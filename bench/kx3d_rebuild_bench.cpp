@@ -1,7 +1,7 @@
 // The route-part 3D builder and the connection pass over a plant of 2,000 parts: 60 % round
 // straight pieces from their XML definition, 30 % fittings and 10 % equipment from part
-// drawings, each built into its 3D block reference (under 5 s for the lot); and the connection
-// pass's fitting of 2,000 straight pieces between two stored-offset elbows each (under 500 ms).
+// drawings, each built into its 3D block reference (under 3 s for the lot); and the connection
+// pass's fitting of 2,000 straight pieces between two stored-offset elbows each (under 80 ms).
 // Each run checks that every part was built or connected.
 #include "bench_targets.h"
 

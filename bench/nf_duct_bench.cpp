@@ -126,7 +126,7 @@ void BM_CaptureAndLinkDuctElements(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kDuctElements);
     kxrvmnf::ResetExportData();
 }
-// The goal: 5,000 duct elements among 50,000 other entities captured and linked under 0.5 s.
+// The goal: 5,000 duct elements among 50,000 other entities captured and linked under 100 ms.
 BENCHMARK(BM_CaptureAndLinkDuctElements)->Unit(benchmark::kMillisecond);
 
 constexpr int kLines = 200;

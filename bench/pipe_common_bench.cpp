@@ -29,7 +29,7 @@ constexpr int kKindCalls = 100'000;
 constexpr int kTableRows = 200;
 
 const kx_bench::Targets kKindAndTableTargets{
-    // 100,000 calls at under 1 us each.
+    // 100,000 calls at under 0.3 us each.
     kx_bench::AtMostMs("BM_PgetPartsType100kCalls", 30.0),
     kx_bench::AtMostMs("BM_ReadMaterialTable200Rows", 0.04),
 };

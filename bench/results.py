@@ -174,10 +174,11 @@ def row(program, name, run, target, runs):
                     target_text(figure_kind, bound, value, reason), "miss" if bound else "-")
         if figure_kind == "x":
             measured = time_ms(other) / time_ms(run)
-            shown = f"{number(measured)}× faster than {reference} ({shown} against {time_text(other)})"
+            relation = "faster than"
         else:
             measured = time_ms(run) / time_ms(other)
-            shown = f"{number(measured)}× the time of {reference} ({shown} against {time_text(other)})"
+            relation = "the time of"
+        shown = f"{number(measured)}× {relation} {reference} ({shown} against {time_text(other)})"
     peak = run.get("peak_over_file")
     if peak:
         shown += f", peak {peak:.2g} × the file"

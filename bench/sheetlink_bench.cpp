@@ -1,6 +1,6 @@
 // The workbook adapter's costs on generated books: opening a book of about 5 MB, reading 10,000
 // rows with the count form of the row read, and creating a book of 10,000 rows of 10 fields.
-// Goals: open < 300 ms, the row reads < 200 ms, CreateBook < 500 ms.
+// Goals: open < 300 ms, the row reads < 30 ms, CreateBook < 400 ms.
 #include "sheetlink/sheet_link.h"
 
 #include "host/base/paths.h"

@@ -1,10 +1,11 @@
 // The solid kernel's own Boolean step, timed alone as the reference of the modeller's common
 // volume in host_solid_bench.cpp: one program, so both figures come from the same run.
+#include <benchmark/benchmark.h>
+
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <TopTools_ListOfShape.hxx>
-#include <benchmark/benchmark.h>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Trsf.hxx>

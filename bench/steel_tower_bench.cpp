@@ -4,7 +4,7 @@
 // reuses its outline and two arcs and creates nothing); and the same update for the step stool's
 // outline (the rectangle alone) and for the handrail's U outline of its three legs, each in a
 // drawing of 50,000 entities, which they must not walk (a handrail's members are built only when
-// a point is accepted). Targets: the tower under 300 ms, the tower's update under 0.2 ms, the
+// a point is accepted). Targets: the tower under 300 ms, the tower's update under 1 µs, the
 // stool's under 2 ms, the handrail's under 0.5 ms.
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
