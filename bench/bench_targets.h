@@ -24,12 +24,12 @@ struct Target {
     std::string reason;     // why the bound lies further from the figure than usual, if it does
 };
 
-// A bound more than three times the measured figure catches no slowdown; one that must stay
-// looser says why (shown beside the target in the results table; no '|' in it).
 // The reason of a bound that a kind of runs share while their figures spread far apart (the
 // views of one fitting against another's): set at three times the slowest of them.
-inline const std::string kSharedBound = "one bound for every run of its kind, 3 times the slowest";
+inline constexpr char kSharedBound[] = "one bound for every run of its kind, 3 times the slowest";
 
+// A bound more than three times the measured figure catches no slowdown; one that must stay
+// looser says why (shown beside the target in the results table; no '|' in it).
 inline Target AtMostMs(std::string run, double ms, std::string reason = {})
 {
     return {std::move(run), "ms", "<=", ms, {}, std::move(reason)};
