@@ -25,7 +25,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ChainPreviewSample/50", 1.0),
+    kx_bench::AtMostMs("BM_ChainPreviewSample/50", 0.8),
     kx_bench::AtMostMs("BM_PanelNumberRebuild", 0.025),
 };
 
