@@ -25,8 +25,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ChainPreviewSample/50", 2.0),
-    kx_bench::AtMostMs("BM_PanelNumberRebuild", 0.5),
+    kx_bench::AtMostMs("BM_ChainPreviewSample/50", 0.8),
+    kx_bench::AtMostMs("BM_PanelNumberRebuild", 0.025),
 };
 
 constexpr int kDrawingLines = 50'000;

@@ -18,8 +18,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_LoadAndUnloadNineAddIns", 30.0),
-    kx_bench::AtMostMs("BM_LoadAndUnloadNineUtilityAddIns", 100.0),
+    kx_bench::AtMostMs("BM_LoadAndUnloadNineAddIns", 2.0),
+    kx_bench::AtMostMs("BM_LoadAndUnloadNineUtilityAddIns", 3.0),
     kx_bench::AtMostMs("BM_BoundCall", 0.001),
 };
 

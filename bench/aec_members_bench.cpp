@@ -1,6 +1,6 @@
 // The AEC adapter over a drawing of 2,000 structural members and 500 routes: each member
 // classified, its girder measured and every route crossed with it, as the interference and
-// sleeve add-in asks for a floor of beams. Target: the whole pass under one second.
+// sleeve add-in asks for a floor of beams. Target: the whole pass under 90 ms.
 #include "bench_targets.h"
 
 #include "aecutil/aec_objects_core.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ClassifyAndMeasureMembers", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ClassifyAndMeasureMembers", 90.0)};
 
 struct MemberFloor {
     host::Database db = host::Database::CreateDefault();

@@ -1,6 +1,6 @@
 // The bent round bar of KXAECMember.arx while the user drags it: one cursor sample that only
 // moves the preview solid, and one sample after the palette's angle changed, which turns it too.
-// Targets: a move under 2 ms, a turn under 20 ms.
+// Targets: a move under 70 µs, a turn under 100 µs.
 #include "AddIn/KXAECMember/palette/member_palette.h"
 #include "AddIn/KXAECMember/solids/bent_bar.h"
 #include "AddIn/KXAECMember/state/member_state.h"
@@ -20,8 +20,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_BentBarMove", 2.0),
-    kx_bench::AtMostMs("BM_BentBarTurn", 20.0),
+    kx_bench::AtMostMs("BM_BentBarMove", 0.07),
+    kx_bench::AtMostMs("BM_BentBarTurn", 0.1),
 };
 
 // A drawing with the palette and a bar being dragged.

@@ -1,7 +1,7 @@
 // Merging and sorting the air outlets of a large plan into the rows of the two tables: 5,000
-// outlets of 200 kinds in 20 rooms must be merged and sorted under 50 ms. The row key is hashed,
-// so each outlet costs one look-up whatever the number of rows, and the sort is a stable sort
-// instead of repeated adjacent swaps.
+// outlets of 200 kinds in 20 rooms must be merged and sorted under 25 ms (the room rows 3 ms).
+// The row key is hashed, so each outlet costs one look-up whatever the number of rows, and the
+// sort is a stable sort instead of repeated adjacent swaps.
 #include "AddIn/KxAinSeikiList/rows/table_rows.h"
 #include "bench_targets.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kOutlets = 5'000;
 
-const kx_bench::Targets targets{kx_bench::AtMostMs("BM_Merge5000OutletsIntoListRows", 50.0),
-                                kx_bench::AtMostMs("BM_Merge5000OutletsIntoRoomRows", 50.0)};
+const kx_bench::Targets targets{kx_bench::AtMostMs("BM_Merge5000OutletsIntoListRows", 25.0),
+                                kx_bench::AtMostMs("BM_Merge5000OutletsIntoRoomRows", 3.0)};
 
 std::vector<seikilist::OutletValues> Outlets()
 {

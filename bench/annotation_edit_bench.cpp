@@ -42,9 +42,9 @@ constexpr int kMovedPipes = 128;
 constexpr double kPipeLength = 6000.0;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_MultipleMove/iterations:1000", 3.0),
-    kx_bench::AtMostMs("BM_WidestNumberWidth/iterations:1000", 2.0),
-    kx_bench::AtMostMs("BM_FieldTemplates/iterations:1000", 2.0),
+    kx_bench::AtMostMs("BM_MultipleMove/iterations:1000", 0.3),
+    kx_bench::AtMostMs("BM_WidestNumberWidth/iterations:1000", 0.015),
+    kx_bench::AtMostMs("BM_FieldTemplates/iterations:1000", 0.03),
 };
 
 const std::wstring kJoined = L"150A,80A,65A,50A,40A,32A,25A,20A,1000A,300X200";

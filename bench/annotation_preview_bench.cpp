@@ -40,7 +40,7 @@ constexpr double kPipeSpacing = 600.0;
 constexpr int kMoves = 1000;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_LeaderPreviewMove/iterations:1000", 0.5),
+    kx_bench::AtMostMs("BM_LeaderPreviewMove/iterations:1000", 0.08),
 };
 
 struct Fixture {

@@ -51,9 +51,9 @@ constexpr int kTextsPerPiece = 6;
 constexpr double kLength = 6000.0;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_SignPreviewMove/iterations:1000", 2.0),
-    kx_bench::AtMostMs("BM_CarryOverProbes/iterations:10000", 0.05),
-    // Adding (50 ms) and swapping back (20 ms) run in one selection prompt; the host's own
+    kx_bench::AtMostMs("BM_SignPreviewMove/iterations:1000", 0.03),
+    kx_bench::AtMostMs("BM_CarryOverProbes/iterations:10000", 0.04),
+    // Adding and swapping back run in one selection prompt; the host's own
     // crossing over the same pieces, without the filter, is the run beside it.
     kx_bench::AtMostMs("BM_NestedSelection/iterations:5", 70.0),
     kx_bench::Against("BM_HostCrossing/iterations:5", "BM_NestedSelection/iterations:5"),

@@ -1,7 +1,7 @@
 // The attribute-pattern editor on 500 selected blocks of 100 items each, all IDs common: the
 // editor dialog opened on them, their records read and its first fifteen rows drawn from the view
 // of the first block over all of them (budget: under 50 ms; the model's part alone is measured
-// beside it), and every record written back with its completed items (under 200 ms).
+// beside it), and every record written back with its completed items (under 60 ms).
 #include "AddIn/KXRVMAttrEdit/dialogs/attr_edit_dialog.h"
 #include "AddIn/KXRVMAttrEdit/model/attr_edit_model.h"
 #include "bench_targets.h"
@@ -26,7 +26,7 @@ constexpr int kBlocks = 500;
 constexpr int kItems = 100;
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenEditorOnBlocks", 50.0),
-                                 kx_bench::AtMostMs("BM_WriteBlocks", 200.0)};
+                                 kx_bench::AtMostMs("BM_WriteBlocks", 60.0)};
 
 // A fresh drawing with the blocks; their ids in selection order.
 host::ObjectIdList MakeBlocks()

@@ -4,7 +4,8 @@
 // twice on the same drawing: the job (KX_PIPE_AUTOROUTE, 器具高さ, 実行, a window over the pumps,
 // the piece picked near its free end, the drawing saved) and the same start and save without the
 // run. The figure is the difference of the two runs' processor time over the pumps: what one
-// branch costs. Targets: 10 ms a branch; a branch at 200 pumps at most twice one at 20 (the
+// branch costs. Targets: 2.5 ms a branch in an empty drawing, 6 ms beside 50,000 entities; a
+// branch at 200 pumps at most twice one at 20 (the
 // "x" figure at least 0.5); the background adding at most 20 % (at least 1/1.2). A run fails when
 // the job does not add one straight piece a pump or prints a failure.
 #include "bench_targets.h"
@@ -36,10 +37,10 @@ constexpr char kGrowth200[] = "BM_AutoRouteGrowth/200/0/iterations:3/manual_time
 constexpr char kBackground200[] = "BM_AutoRouteBackground/200/50000/iterations:3/manual_time";
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs(kBranch20, 10.0),
-    kx_bench::AtMostMs(kBranch200, 10.0),
-    kx_bench::AtMostMs(kBranch20Busy, 10.0),
-    kx_bench::AtMostMs(kBranch200Busy, 10.0),
+    kx_bench::AtMostMs(kBranch20, 2.5),
+    kx_bench::AtMostMs(kBranch200, 2.5),
+    kx_bench::AtMostMs(kBranch20Busy, 6.0),
+    kx_bench::AtMostMs(kBranch200Busy, 6.0),
     kx_bench::Against(kGrowth200, kBranch20, 0.5),
     kx_bench::Against(kBackground200, kBranch200, 1.0 / 1.2),
 };

@@ -1,7 +1,7 @@
 // KX_SetCableDist on a large cable floor: 200 lanes of 100 wiring pieces each (20,000 pieces)
 // with a piece of equipment at both ends of every lane (400), and 300 cables along the lanes
 // (every lane From to To, then 100 of them back), the shortest-route setting on. End to end
-// under 3 s; one row's search, on the graph the command builds once, under 10 ms. Each run
+// under 700 ms; one row's search, on the graph the command builds once, under 10 µs. Each run
 // checks that every cable was routed with the lane's length.
 #include "AddIn/KXSetCableInfo/app/cable_settings.h"
 #include "AddIn/KXSetCableInfo/lists/cable_project.h"
@@ -28,8 +28,8 @@ constexpr int kBackCables = 100;
 constexpr int kPieceMm = 1000;
 constexpr double kLaneLengthM = kPiecesPerLane * kPieceMm / 1000.0;
 
-const kx_bench::Targets targets{kx_bench::AtMostMs("BM_SetCableDist300Cables", 3000.0),
-                                kx_bench::AtMostMs("BM_OneRowSearch", 10.0)};
+const kx_bench::Targets targets{kx_bench::AtMostMs("BM_SetCableDist300Cables", 700.0),
+                                kx_bench::AtMostMs("BM_OneRowSearch", 0.01)};
 
 std::wstring Mark(int lane, bool start)
 {

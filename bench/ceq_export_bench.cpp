@@ -134,7 +134,7 @@ void BM_CeqExportDrawing(benchmark::State& state)
 BENCHMARK(BM_CeqExportDrawing)->Arg(2'000)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_CeqExportDrawing/2000", 500.0),
+    kx_bench::AtMostMs("BM_CeqExportDrawing/2000", 300.0),
 };
 
 }  // namespace

@@ -55,7 +55,7 @@ void BM_LinkExportPorts(benchmark::State& state)
 BENCHMARK(BM_LinkExportPorts)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_LinkExportPorts/20000", 50.0),
+    kx_bench::AtMostMs("BM_LinkExportPorts/20000", 30.0),
 };
 
 }  // namespace

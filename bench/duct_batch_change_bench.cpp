@@ -2,7 +2,7 @@
 // straight pieces and 1,000 elbows (400 x 300 at level 2500, supply air) in one route group gets
 // the exhaust use from the palette values, each part a new KX_LINK and KX_ATTR, then the route
 // is rebuilt single-line. Each timed run starts from the supply-air chain (the change back runs
-// untimed in between). A run fails when a part was left with its old use. Target: 2 s.
+// untimed in between). A run fails when a part was left with its old use. Target: 200 ms.
 #include "bench_targets.h"
 #include "duct_route_bench_drawing.h"
 #include "duct_route_builder.h"
@@ -32,7 +32,7 @@ constexpr int kPieceCount = 1'000;
 constexpr double kSpacing = 1'000.0;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ChangeRoute", 2'000.0),
+    kx_bench::AtMostMs("BM_ChangeRoute", 200.0),
 };
 
 struct ChangeChain : kx_bench::RouteBenchDrawing {

@@ -1,7 +1,7 @@
 // The connected-parts walk the duct change command runs from one picked piece: a chain of 5,000
 // candidates (2,500 straight pieces and 2,500 elbows and reducers in turn, 400 x 300 at level
 // 2500, each fitting joining two pieces) walked from the piece at one end, with every member of
-// the chain as candidates. A run fails when the walk leaves a member out. Target: 50 ms.
+// the chain as candidates. A run fails when the walk leaves a member out. Target: 15 ms.
 #include "bench_targets.h"
 #include "duct_route_bench_drawing.h"
 #include "duct_route_builder.h"
@@ -24,7 +24,7 @@ constexpr int kPieceCount = 2'500;
 constexpr double kSpacing = 1'000.0;  // one piece and one fitting along x
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ConnectedPartsOfAChain", 50.0),
+    kx_bench::AtMostMs("BM_ConnectedPartsOfAChain", 15.0),
 };
 
 // Piece i from (1000 i, 0) to (1000 i + 800, 0), fitting i at (1000 i + 900, 0) joining it to

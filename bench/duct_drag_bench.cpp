@@ -4,7 +4,7 @@
 // sample stretches the rubber-band piece from the corner to the cursor and moves the corner's
 // elbow preview, in a drawing of 50,000 entities. Two runs: the cursor going further along one
 // arm (0) and swinging from one side of the first leg to the other and back (1), which turns the
-// elbow preview every sample. Reported per sample: the mean of 500 samples; target 2 ms. A run
+// elbow preview every sample. Reported per sample: the mean of 500 samples; target 0.3 ms. A run
 // fails when a sample does not leave the piece and the one elbow preview in the drag, or when
 // the samples add or remove a block definition.
 #include "bench_targets.h"
@@ -49,8 +49,8 @@ namespace {
 namespace ids = tarvo::duct::duct_view;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_DuctDragSample/0/iterations:3/manual_time", 2.0),
-    kx_bench::AtMostMs("BM_DuctDragSample/1/iterations:3/manual_time", 2.0),
+    kx_bench::AtMostMs("BM_DuctDragSample/0/iterations:3/manual_time", 0.3),
+    kx_bench::AtMostMs("BM_DuctDragSample/1/iterations:3/manual_time", 0.3),
 };
 
 constexpr int kEntities = 50000;

@@ -30,10 +30,10 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_DispatchFittingShape/0", 0.002),
-    kx_bench::AtMostMs("BM_DispatchFittingShape/1", 0.002),
-    kx_bench::AtMostMs("BM_DispatchFittingShape/2", 0.002),
-    kx_bench::AtMostMs("BM_RefitFittingBlock/300", 0.2),
+    kx_bench::AtMostMs("BM_DispatchFittingShape/0", 0.00015),
+    kx_bench::AtMostMs("BM_DispatchFittingShape/1", 0.0002),
+    kx_bench::AtMostMs("BM_DispatchFittingShape/2", 0.00015),
+    kx_bench::AtMostMs("BM_RefitFittingBlock/300", 0.1),
 };
 
 void SetUpEngine()

@@ -38,11 +38,11 @@ using tarvo::duct::FittingGeometry;
 
 constexpr int kMixedFittings = 10'000;
 
-// Per fitting: 0.1 ms (100 µs) end to end; the outline test 0.5 ms.
+// Per fitting end to end: 0.6 µs over the null generators, 6 µs over the shape library.
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_MixedFittingsOverNullGenerators/10000", kMixedFittings * 0.1),
-    kx_bench::AtMostMs("BM_MixedFittingsOverTheShapeLibrary/10000", kMixedFittings * 0.1),
-    kx_bench::AtMostMs("BM_PointOnFittingOutline/200", 0.5),
+    kx_bench::AtMostMs("BM_MixedFittingsOverNullGenerators/10000", kMixedFittings * 0.0006),
+    kx_bench::AtMostMs("BM_MixedFittingsOverTheShapeLibrary/10000", kMixedFittings * 0.006),
+    kx_bench::AtMostMs("BM_PointOnFittingOutline/200", 0.2),
 };
 
 void SetUpEngine()

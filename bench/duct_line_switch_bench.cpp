@@ -6,8 +6,8 @@
 // whole group. The fittings switch as the plug-in switches them: the settings name the route
 // parts index and library, a small library written into the temporary root holds their symbol
 // drawings and size tables, and the plug-in's own fitting rebuilders are installed. A run fails
-// when the switch left a piece or a fitting without the target's flag. Targets: 1.5 s each way,
-// 50 ms for the walk and range collection.
+// when the switch left a piece or a fitting without the target's flag. Targets: 200 ms each
+// way, 7 ms for the walk and range collection.
 #include "bench_targets.h"
 #include "duct_route_bench_drawing.h"
 #include "duct_route_builder.h"
@@ -101,9 +101,9 @@ void AddLibraryAttributes(host::ObjectId fitting, const LibraryFitting& kind)
 }
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_GroupToDouble", 1'500.0),
-    kx_bench::AtMostMs("BM_GroupToSingle", 1'500.0),
-    kx_bench::AtMostMs("BM_CollectSwitchRange", 50.0),
+    kx_bench::AtMostMs("BM_GroupToDouble", 200.0),
+    kx_bench::AtMostMs("BM_GroupToSingle", 200.0),
+    kx_bench::AtMostMs("BM_CollectSwitchRange", 7.0),
 };
 
 // The drawing with the chain: piece i from (1000 i, 0) to (1000 i + 800, 0), its fitting at

@@ -38,9 +38,9 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RiserStackInALargeGroup/5000", 5.0),
-    kx_bench::AtMostMs("BM_PieceWithTextsAndHatchAt100/iterations:1000", 1.0),
-    kx_bench::AtMostMs("BM_PieceWithA2000LineHatchAt1", 5.0)};
+    kx_bench::AtMostMs("BM_RiserStackInALargeGroup/5000", 1.5),
+    kx_bench::AtMostMs("BM_PieceWithTextsAndHatchAt100/iterations:1000", 0.25),
+    kx_bench::AtMostMs("BM_PieceWithA2000LineHatchAt1", 2.5)};
 
 // Riser symbols are told apart by their block's name: the builder's anonymous block takes it.
 host::ObjectId Named(host::ObjectId part, const std::wstring& name)

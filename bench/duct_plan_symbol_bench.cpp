@@ -1,8 +1,9 @@
 // The plan symbol drawers on the refit path: each drawer 10,000 times on a block definition that
 // already holds its own symbol (drawn once before the timing), so every call walks the block,
 // reshapes what is there and creates nothing. The block is opened for write in each call, as the
-// fitting rebuild and the in-place redraws open it. Target: 20 µs a call, 50 µs for a drawer that
-// regenerates the fitting through the shape library first.
+// fitting rebuild and the in-place redraws open it. Target: 15 µs a call for a drawer (one bound
+// for every drawer, three times the slowest), as for one that regenerates the fitting through
+// the shape library first; 2.5 µs for the stretch and 0.5 µs for the setters.
 #include "bench_targets.h"
 #include "duct_bench_setup.h"
 
@@ -54,11 +55,13 @@ namespace {
 using host::Point3d;
 
 constexpr int kCalls = 10'000;
-constexpr double kTargetMs = 0.02;
+constexpr double kTargetMs = 0.015;
 // A regeneration runs the shape library's generator before it refits: about 265,000 instructions
 // a call (175,000 in the generator, 106,000 of them clipping its sections; 85,000 appending and
 // styling the groups), some ten times a refit's.
-constexpr double kRegenTargetMs = 0.05;
+constexpr double kRegenTargetMs = 0.015;
+constexpr double kStretchTargetMs = 0.0025;
+constexpr double kSettersTargetMs = 0.0005;
 
 // One drawer's call on its block, with the arguments of a typical fitting; 0 when it drew.
 struct Drawer {
@@ -314,9 +317,10 @@ std::vector<kx_bench::Target> TargetsOf(const std::vector<Drawer>& drawers)
     std::vector<kx_bench::Target> targets;
     for (const Drawer& d : drawers)
         targets.push_back(
-            kx_bench::AtMostMs(RunName(std::string("BM_RefitPlanSymbol/") + d.name), d.targetMs));
-    targets.push_back(kx_bench::AtMostMs(RunName("BM_StretchStraightPiece"), kTargetMs));
-    targets.push_back(kx_bench::AtMostMs(RunName("BM_PlanLineSetters"), kTargetMs));
+            kx_bench::AtMostMs(RunName(std::string("BM_RefitPlanSymbol/") + d.name), d.targetMs,
+                               kx_bench::kSharedBound));
+    targets.push_back(kx_bench::AtMostMs(RunName("BM_StretchStraightPiece"), kStretchTargetMs));
+    targets.push_back(kx_bench::AtMostMs(RunName("BM_PlanLineSetters"), kSettersTargetMs));
     return targets;
 }
 

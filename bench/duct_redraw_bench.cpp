@@ -6,7 +6,7 @@
 // The preview is built once (not timed); each iteration is one sample, the cursor stepping
 // through four points around the drag start so that every sample turns the tee's branch. A run
 // fails when a sample appended or erased a preview entity, read a file from disk again, or left
-// the tee's arms not toward the last cursor point. Target: 2 ms a sample.
+// the tee's arms not toward the last cursor point. Target: 0.05 ms a sample.
 #include "bench_targets.h"
 #include "duct_sample_run_bench.h"
 
@@ -48,7 +48,7 @@ namespace {
 using host::Point3d;
 
 constexpr int kEntityCount = 50'000;
-constexpr double kTargetMs = 2.0;
+constexpr double kTargetMs = 0.05;
 
 // The tee is drawn where the drag starts on the sample run's first piece, (500,0)-(2000,0); the
 // cursor steps through these points around it, so each sample turns the branch.

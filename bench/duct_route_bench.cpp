@@ -45,8 +45,8 @@ namespace {
 namespace ids = tarvo::duct::duct_view;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RouteLiveSample/iterations:3/manual_time", 2.0),
-    kx_bench::AtMostMs("BM_RouteCommit/iterations:10/manual_time", 20.0),
+    kx_bench::AtMostMs("BM_RouteLiveSample/iterations:3/manual_time", 0.2),
+    kx_bench::AtMostMs("BM_RouteCommit/iterations:10/manual_time", 1.5),
 };
 
 constexpr int kEntities = 50000;

@@ -32,7 +32,7 @@ constexpr int kRunParts = 2000;
 constexpr double kPieceLength = 1000.0;
 constexpr double kElbowSpan = 200.0;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DuctSectionOf2000Parts", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DuctSectionOf2000Parts", 250.0)};
 
 const host::StringList kElbowPara{L"角エルボ", L"VsNo:3",  L"複線PG:LJD120", L"複線角度:90",
                                   L"W1:400",   L"H1:300",  L"W2:300",        L"H2:250",

@@ -1,7 +1,8 @@
 // The duct route core's small tables asked at every drag sample: the S458 code of a material in a
 // 2,000-row 属性IDパラメータ.csv, the type number of a ".tpy" and the eight route attribute lists
 // of DuctRootAttr.Ini, 10,000 calls each. Each keeps its table parsed while the file is unchanged,
-// so a call after the first costs a look-up: under 20 µs a call (200 ms for the 10,000).
+// so a call after the first costs a look-up: under 0.6 µs a call (6 ms for the 10,000), 1 µs for
+// the route attribute lists.
 #include "bench_targets.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/route_attr_settings.h"
@@ -102,8 +103,8 @@ void BM_RouteAttrIni10000(benchmark::State& state)
 }
 BENCHMARK(BM_RouteAttrIni10000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_S458Lookup10000", 200.0),
-                                 kx_bench::AtMostMs("BM_TypeFile10000", 200.0),
-                                 kx_bench::AtMostMs("BM_RouteAttrIni10000", 200.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_S458Lookup10000", 6.0),
+                                 kx_bench::AtMostMs("BM_TypeFile10000", 6.0),
+                                 kx_bench::AtMostMs("BM_RouteAttrIni10000", 10.0)};
 
 }  // namespace

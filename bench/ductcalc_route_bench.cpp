@@ -13,7 +13,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_IndexRoute/5000", 100.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_IndexRoute/5000", 25.0)};
 
 constexpr double kPiece = 1000.0;
 constexpr double kTeeLength = 200.0;

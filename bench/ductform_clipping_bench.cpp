@@ -17,8 +17,8 @@
 namespace {
 
 const kx_bench::Targets g_targets{
-    kx_bench::AtMostMs("BM_ClipLinesAgainstFlattenedCircle", 1.0),
-    kx_bench::AtMostMs("BM_ClipPartOutline", 0.05),
+    kx_bench::AtMostMs("BM_ClipLinesAgainstFlattenedCircle", 0.7),
+    kx_bench::AtMostMs("BM_ClipPartOutline", 0.04),
     kx_bench::AtMostMs("BM_InsidePointsAgainstOutline", 100.0),
 };
 

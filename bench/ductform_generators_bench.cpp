@@ -244,44 +244,30 @@ void BM_SeamedElbowAtTheSeamCap(benchmark::State& state)
 }
 BENCHMARK(BM_SeamedElbowAtTheSeamCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// One run per code and view, "BM_Generate/<code>/<type>"; plan and elevation calls must stay
-// within 50 µs, section calls within 200 µs, the elbows with an arm out of the plane and the
-// tees with the branch turned out of it within 150 µs in every view.
+// The views of one kind of run range from under a microsecond to tens of microseconds, so a bound
+// shared by the kind is set at three times its slowest view (kx_bench::kSharedBound); the mixed
+// runs of 10,000 calls hold the lot within three times their figure.
+using kx_bench::kSharedBound;
+
+// One run per code and view, "BM_Generate/<code>/<type>", each call within 150 µs.
 std::vector<kx_bench::Target> RegisterGeneratorRuns()
 {
     // The elbow with its second arm out of the plane draws only inside the main plug-in; a
     // module of that name stands in for it.
     (void)host::LoadModule(KX_BENCH_TARVO_STUB);
     std::vector<kx_bench::Target> targets{
-        kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 1000.0),
-        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 20.0),
-        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/1", 20.0)};
+        kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 300.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 10.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/1", 0.0001)};
     for (const Call& call : Calls()) {
         const std::string name = "BM_Generate/" + call.code + "/" + std::to_string(call.type);
         benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(call.code),
                                      call.type, call.record)
             ->Unit(benchmark::kMicrosecond);
-        // The elbows' views along either arm are sections.
-        const bool elbow = call.code == "LJD120" || call.code == "LJD120T" ||
-                           call.code == "LMJD12A" || call.code.starts_with("LJD121") ||
-                           call.code.starts_with("LJD127") || call.code == "LJD126";
-        const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
-        const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
-        const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
-                            call.code == "LJD450y" || call.code == "LJD440x";
-        // The views of the Y-branch and the cross assemble three or four builders' parts; the
-        // two-sided tee's end and side views and the transition's end views outline the union
-        // of their parts.
-        const bool partsView = ((call.code == "LJD150" || call.code == "LJD170" ||
-                                 call.code == "LJD151") &&
-                                call.type >= 3) ||
-                               (call.code == "LJD411" && (call.type == 3 || call.type == 4));
-        targets.push_back(kx_bench::AtMostMs(name, partsView              ? 0.3
-                                                   : outOfPlane || ringed ? 0.15
-                                                   : section              ? 0.2
-                                                                          : 0.05));
+        targets.push_back(kx_bench::AtMostMs(name, 0.15, kSharedBound));
     }
-    // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
+    // The ringed elbows with a ring count just under the cap (9997 rings), within 4 ms, and just
+    // past it, refused within 0.1 µs.
     const Record nearCap{200, 200, 90, 3184, 1};
     const Record pastCap{200, 200, 90, 3200, 1};
     for (const char* code : {"LJD421x", "LJD421y"}) {
@@ -290,7 +276,8 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
             benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(code), 1u,
                                          record)
                 ->Unit(benchmark::kMillisecond);
-            targets.push_back(kx_bench::AtMostMs(name, 20.0));
+            const bool nearTheCap = std::string_view(suffix) == "/cap";
+            targets.push_back(kx_bench::AtMostMs(name, nearTheCap ? 4.0 : 0.0001));
         }
     }
     return targets;
@@ -349,7 +336,7 @@ int RegisterYBranchTailRuns()
 
 const int g_yBranchTailRuns = RegisterYBranchTailRuns();
 
-// "BM_Cross/<record>/<type>": plans within 50 µs, views within 300 µs (their p99 within 600 µs,
+// "BM_Cross/<record>/<type>": plans within 20 µs, views within 90 µs (their p99 within 600 µs,
 // read from the counter).
 std::vector<kx_bench::Target> RegisterCrossRuns()
 {
@@ -361,7 +348,7 @@ std::vector<kx_bench::Target> RegisterCrossRuns()
                 std::string("BM_Cross/") + label + "/" + std::to_string(type);
             benchmark::RegisterBenchmark(name.c_str(), GenerateTail, &LJD170, type, record)
                 ->Unit(benchmark::kMicrosecond);
-            targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.3));
+            targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.02 : 0.09));
         }
     }
     return targets;
@@ -369,19 +356,19 @@ std::vector<kx_bench::Target> RegisterCrossRuns()
 
 const kx_bench::Targets g_crossTargets(RegisterCrossRuns());
 
-// The rung plan of a long straight rack: 16 rungs at L 4800, within 60 µs plus 1 µs a rung.
+// The rung plan of a long straight rack: 16 rungs at L 4800, within 10 µs plus 0.1 µs a rung.
 std::vector<kx_bench::Target> RegisterLongRackRun()
 {
     const std::string name = "BM_Generate/LRDF1/1/L4800";
     benchmark::RegisterBenchmark(name.c_str(), Generate, &LRDF1, 1u, Record{400, 4800, 0})
         ->Unit(benchmark::kMicrosecond);
-    return {kx_bench::AtMostMs(name, 0.060 + 16 * 0.001)};
+    return {kx_bench::AtMostMs(name, 0.010 + 16 * 0.0001)};
 }
 
 const kx_bench::Targets g_longRackTargets(RegisterLongRackRun());
 
 // The rack bends' plans at exactly 90 degrees (axis-parallel construction) and, for the corner
-// rungs of the outside bend, with a second leg 1000 wide (four further rungs): within 50 µs.
+// rungs of the outside bend, with a second leg 1000 wide (four further rungs): within 7 µs.
 std::vector<kx_bench::Target> RegisterRackBendRuns()
 {
     std::vector<kx_bench::Target> targets;
@@ -393,7 +380,7 @@ std::vector<kx_bench::Target> RegisterRackBendRuns()
         benchmark::RegisterBenchmark(name.c_str(), Generate, generator, 1u,
                                      Record{300, 100, corner ? 1000.0 : 300.0, 100, 90})
             ->Unit(benchmark::kMicrosecond);
-        targets.push_back(kx_bench::AtMostMs(name, 0.05));
+        targets.push_back(kx_bench::AtMostMs(name, 0.007));
     }
     return targets;
 }
@@ -401,10 +388,10 @@ std::vector<kx_bench::Target> RegisterRackBendRuns()
 const kx_bench::Targets g_rackBendTargets(RegisterRackBendRuns());
 
 // The rack branches and cross: "BM_RackBranch/<code>/W1000", the rung plans of the one-sided
-// branch and the cross with a branch (y arms) 1000 wide, within 60 µs plus 1 µs a rung (the
+// branch and the cross with a branch (y arms) 1000 wide, within 10 µs plus 0.1 µs a rung (the
 // branch's end rungs and six middle rungs; the cross's y arms' end rungs, the x arms' end rungs
 // and six middle rungs); and 5,000 fittings of the six codes, each a plan and one view, within
-// 1.5 s.
+// 90 ms.
 struct RackBranchCode {
     const char* code;
     KXFittingGenerator generator;
@@ -447,7 +434,7 @@ BENCHMARK(BM_MixedRackBranchCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
 std::vector<kx_bench::Target> RegisterRackBranchRuns()
 {
     std::vector<kx_bench::Target> targets{
-        kx_bench::AtMostMs("BM_MixedRackBranchCalls/10000", 1500.0)};
+        kx_bench::AtMostMs("BM_MixedRackBranchCalls/10000", 90.0)};
     const std::tuple<KXFittingGenerator, const char*, Record, int> runs[] = {
         {&LJDF6A, "LJDF6A", Record{600, 100, 1000, 100, 600, 100}, 3 + 6},
         {&LJDF7C, "LJDF7C", Record{600, 100, 1000, 100, 600, 100, 1000, 100}, 4 + 6},
@@ -456,7 +443,7 @@ std::vector<kx_bench::Target> RegisterRackBranchRuns()
         const std::string name = std::string("BM_RackBranch/") + code + "/W1000";
         benchmark::RegisterBenchmark(name.c_str(), Generate, generator, 1u, record)
             ->Unit(benchmark::kMicrosecond);
-        targets.push_back(kx_bench::AtMostMs(name, 0.060 + rungs * 0.001));
+        targets.push_back(kx_bench::AtMostMs(name, 0.010 + rungs * 0.0001));
     }
     return targets;
 }
@@ -464,7 +451,8 @@ std::vector<kx_bench::Target> RegisterRackBranchRuns()
 const kx_bench::Targets g_rackBranchTargets(RegisterRackBranchRuns());
 
 // The round tee at 45 degrees, "BM_Generate/LJD440/45/<type>", standard and customer variant:
-// its plans within 50 µs, the views along and across the main within 150 µs.
+// its plans within 3 µs, the views along and across the main within 15 µs, the customer
+// variant's within 60 µs.
 std::vector<kx_bench::Target> RegisterFortyFiveTeeRuns()
 {
     std::vector<kx_bench::Target> targets;
@@ -473,7 +461,8 @@ std::vector<kx_bench::Target> RegisterFortyFiveTeeRuns()
         const std::string name = "BM_Generate/LJD440/45/" + std::to_string(type);
         benchmark::RegisterBenchmark(name.c_str(), Generate, &LJD440, type, record)
             ->Unit(benchmark::kMicrosecond);
-        targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.15));
+        targets.push_back(type <= 2 ? kx_bench::AtMostMs(name, 0.003)
+                                    : kx_bench::AtMostMs(name, 0.015, kSharedBound));
     }
     // The customer variant's view across the main clips the main at the end ellipse.
     const std::string customer = "BM_Generate/LJD440/45/5/customer";
@@ -482,14 +471,14 @@ std::vector<kx_bench::Target> RegisterFortyFiveTeeRuns()
         Generate(state, &LJD440, 5, record);
         SetRVMFlag(0);
     })->Unit(benchmark::kMicrosecond);
-    targets.push_back(kx_bench::AtMostMs(customer, 0.15));
+    targets.push_back(kx_bench::AtMostMs(customer, 0.06));
     return targets;
 }
 
 const kx_bench::Targets g_teeTargets(RegisterFortyFiveTeeRuns());
 // The rectangular elbows on their edge-case records, six views each, drawn the standard way and
-// as the customer variant: "BM_Elbow/<code>/<record>/<S|C>/<type>", plans within 50 µs and views
-// along an arm within 200 µs; and 10,000 mixed calls of them.
+// as the customer variant: "BM_Elbow/<code>/<record>/<S|C>/<type>", plans within 7 µs and views
+// along an arm within 100 µs; and 10,000 mixed calls of them.
 struct ElbowCase {
     const char* name;
     Record record;
@@ -533,7 +522,7 @@ BENCHMARK(BM_MixedElbowCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 std::vector<kx_bench::Target> RegisterElbowRuns()
 {
-    std::vector<kx_bench::Target> targets{kx_bench::AtMostMs("BM_MixedElbowCalls/10000", 1000.0)};
+    std::vector<kx_bench::Target> targets{kx_bench::AtMostMs("BM_MixedElbowCalls/10000", 500.0)};
     for (const auto& [code, generator] :
          {std::pair{"LJD120", &LJD120}, std::pair{"LJD120T", &LJD120T}}) {
         for (const ElbowCase& c : kElbowCases) {
@@ -544,7 +533,8 @@ std::vector<kx_bench::Target> RegisterElbowRuns()
                     benchmark::RegisterBenchmark(name.c_str(), GenerateElbow, generator, type,
                                                  c.record, variant)
                         ->Unit(benchmark::kMicrosecond);
-                    targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.2));
+                    targets.push_back(
+                        kx_bench::AtMostMs(name, type <= 2 ? 0.007 : 0.1, kSharedBound));
                 }
             }
         }
@@ -555,7 +545,7 @@ std::vector<kx_bench::Target> RegisterElbowRuns()
 const kx_bench::Targets g_elbowTargets(RegisterElbowRuns());
 
 // The rectangular elbows with a free bend angle at 90 and 60 degrees, six views each:
-// "BM_FreeAngleElbow/<code>/<angle>/<type>", plans within 50 µs, views within 200 µs. The jointed
+// "BM_FreeAngleElbow/<code>/<angle>/<type>", plans within 6 µs, views within 100 µs. The jointed
 // elbows draw no plan below 90 degrees; LJD126 is bent by 90 only.
 std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
 {
@@ -584,7 +574,8 @@ std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
                                      call.angle + "/" + std::to_string(type);
             benchmark::RegisterBenchmark(name.c_str(), Generate, call.generator, type, call.record)
                 ->Unit(benchmark::kMicrosecond);
-            targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.2));
+            targets.push_back(type <= 2 ? kx_bench::AtMostMs(name, 0.006)
+                                        : kx_bench::AtMostMs(name, 0.1, kSharedBound));
         }
     }
     return targets;
@@ -664,20 +655,20 @@ std::vector<kx_bench::Target> RegisterMitredArmRuns()
     };
     std::vector<kx_bench::Target> targets;
     const auto add = [&](const char* builder, ArmBuilderCall call, const MitredArmRow& row,
-                         double boundMs) {
+                         double boundMs, const std::string& reason) {
         const std::string name = std::string("BM_MitredArm/") + builder + "/" + row.name;
         benchmark::RegisterBenchmark(name.c_str(), DrawMitredArm, call, row.args)
             ->Unit(benchmark::kMicrosecond);
-        targets.push_back(kx_bench::AtMostMs(name, boundMs));
+        targets.push_back(kx_bench::AtMostMs(name, boundMs, reason));
     };
     for (const auto& [builder, call] : side) {
         for (const MitredArmRow& row : kMitredSideArms)
-            add(builder, call, row, 0.04);
+            add(builder, call, row, 0.0025, {});
     }
     // The face-on builders clip their edge paths or rectangles against an outline.
     for (const auto& [builder, call] : faceOn) {
         for (const MitredArmRow& row : kMitredFaceOnArms)
-            add(builder, call, row, 0.1);
+            add(builder, call, row, 0.02, kSharedBound);
     }
     return targets;
 }
@@ -689,8 +680,8 @@ const kx_bench::Targets g_mitredArmTargets(RegisterMitredArmRuns());
 namespace {
 
 // The side-view and end-view builders on the rows of the builders' sheet, as the generators call
-// them: "BM_Builder/<row>", each call (both lists made and freed) within 40 µs, the clipping
-// builders within 100 µs.
+// them: "BM_Builder/<row>", each call (both lists made and freed) within 6 µs, the clipping
+// builders within 70 µs.
 void BuildRow(benchmark::State& state, const ductform::sheet::BuilderRow* row)
 {
     const ductform::sheet::RowSettings settings(*row);
@@ -712,7 +703,7 @@ std::vector<kx_bench::Target> RegisterBuilderRuns()
     for (const ductform::sheet::BuilderRow& row : ductform::sheet::BuilderRows()) {
         const std::string name = std::string("BM_Builder/") + row.label;
         benchmark::RegisterBenchmark(name.c_str(), BuildRow, &row)->Unit(benchmark::kMicrosecond);
-        targets.push_back(kx_bench::AtMostMs(name, row.clips ? 0.1 : 0.04));
+        targets.push_back(kx_bench::AtMostMs(name, row.clips ? 0.07 : 0.006, kSharedBound));
     }
     return targets;
 }
@@ -728,7 +719,7 @@ namespace {
 
 // A view drawn call by call, every call timed on its own (the branch tees' three-part views as
 // "BM_TeeView/<code>/<angle>/<type>"), with the median and the 99th percentile of the calls as
-// counters p50_us and p99_us (goals 300 and 600 µs); the report checks the mean against 300 µs.
+// counters p50_us and p99_us (goals 300 and 600 µs); the report checks the mean against 100 µs.
 void DrawTeeView(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
                  Record record)
 {
@@ -765,7 +756,7 @@ std::vector<kx_bench::Target> RegisterTeeViewRuns()
                     std::string("BM_TeeView/") + code + "/" + angle + "/" + std::to_string(type);
                 benchmark::RegisterBenchmark(name.c_str(), DrawTeeView, generator, type, record)
                     ->Unit(benchmark::kMicrosecond);
-                targets.push_back(kx_bench::AtMostMs(name, 0.3));
+                targets.push_back(kx_bench::AtMostMs(name, 0.1));
             }
         }
     }
@@ -790,7 +781,7 @@ std::vector<kx_bench::Target> RegisterUnionViewRuns()
     for (const auto& [name, generator, type, record] : runs) {
         benchmark::RegisterBenchmark(name, DrawTeeView, generator, type, record)
             ->Unit(benchmark::kMicrosecond);
-        targets.push_back(kx_bench::AtMostMs(name, 0.3));
+        targets.push_back(kx_bench::AtMostMs(name, 0.15));
     }
     return targets;
 }

@@ -30,8 +30,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_PlaceRoutesOnOneSide", 5.0),
-    kx_bench::AtMostMs("BM_FollowUpAfterEraseAtPanels", 30.0),
+    kx_bench::AtMostMs("BM_PlaceRoutesOnOneSide", 0.08),
+    kx_bench::AtMostMs("BM_FollowUpAfterEraseAtPanels", 8.0),
 };
 
 struct Branches {

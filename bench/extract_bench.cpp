@@ -22,7 +22,7 @@ namespace {
 
 const kx_bench::Targets kTargets = {
     kx_bench::AtMostMs("BM_ExtractFilter/100000", 60.0),
-    kx_bench::AtMostMs("BM_ExtractCopy/20000", 1000.0),
+    kx_bench::AtMostMs("BM_ExtractCopy/20000", 90.0),
 };
 
 // A drawing of count line pieces on layer 配管, each with KX_LINK of a kind 0..4 and KX_ATTR with

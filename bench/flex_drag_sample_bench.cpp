@@ -2,8 +2,8 @@
 // updater its pick names and the in-place regenerators it runs, for the previews of kinds 0
 // (corner), 7 (tee and reducer), 12 (45-degree rise) and 18 (riser joint), in a drawing of
 // 50,000 entities. The cursor swings about the piece's end, so that every sample turns the
-// fitting. Target 1 ms a sample. A run fails when a sample is refused or changes the number of
-// preview pieces.
+// fitting. Target 25 to 50 µs a sample by kind. A run fails when a sample is refused or changes
+// the number of preview pieces.
 #include "bench_targets.h"
 #include "host_bench_drawing.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -36,10 +36,10 @@ const host::Point3d kPieceStart{100000, 100000, 0};
 const host::Point3d kPieceEnd{103000, 100000, 0};
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_FlexDragSample/0", 1.0),
-    kx_bench::AtMostMs("BM_FlexDragSample/7", 1.0),
-    kx_bench::AtMostMs("BM_FlexDragSample/12", 1.0),
-    kx_bench::AtMostMs("BM_FlexDragSample/18", 1.0),
+    kx_bench::AtMostMs("BM_FlexDragSample/0", 0.05),
+    kx_bench::AtMostMs("BM_FlexDragSample/7", 0.04),
+    kx_bench::AtMostMs("BM_FlexDragSample/12", 0.025),
+    kx_bench::AtMostMs("BM_FlexDragSample/18", 0.04),
 };
 
 struct FlexDragSampleBench {

@@ -26,7 +26,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexHeightChangeOf100Pieces", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexHeightChangeOf100Pieces", 60.0)};
 
 constexpr int kUnits = 100;        // a piece and the fitting after it
 constexpr double kPitch = 1400.0;  // a 1,000 piece and a fitting 400 across

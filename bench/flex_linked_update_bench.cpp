@@ -25,7 +25,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexLinkedStep/20000", 20.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexLinkedStep/20000", 2.5)};
 
 void BM_FlexLinkedStep(benchmark::State& state)
 {

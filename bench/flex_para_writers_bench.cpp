@@ -1,8 +1,9 @@
 // The flexible-duct parameter writers: 10,000 calls of each writer per iteration into the
 // engine's current list (fill mode 0, as the symbol builders call them), once over a calculator
 // that only answers a code and sizes and once over the engine's own calculators and shape
-// programs. Targets: 50 µs a call over the answering calculator, 200 µs over the engine's. The
-// string-table texts are loaded on the first call and kept.
+// programs. Targets: 2 µs a call over the answering calculator, 3 µs over the engine's (one
+// bound for every writer, three times the slowest). The string-table texts are loaded on the
+// first call and kept.
 #include "bench_targets.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/flexduct/kduct/kduct_engine_values.h"
@@ -23,8 +24,8 @@ namespace {
 namespace flex = tarvo::duct::flex;
 
 constexpr int kCallsPerIteration = 10'000;
-constexpr double kAnsweredTargetMs = kCallsPerIteration * 0.050;
-constexpr double kEngineTargetMs = kCallsPerIteration * 0.200;
+constexpr double kAnsweredTargetMs = kCallsPerIteration * 0.002;
+constexpr double kEngineTargetMs = kCallsPerIteration * 0.003;
 
 // Answers every family with a fixed code and sizes, drawing nothing.
 class AnsweringCalculator : public flex::ParaCalculator {
@@ -151,7 +152,8 @@ std::vector<kx_bench::Target> RegisterWriters()
                 RunWriter(s, writer, answered);
             })->Unit(benchmark::kMillisecond);
             targets.push_back(
-                kx_bench::AtMostMs(name, answered ? kAnsweredTargetMs : kEngineTargetMs));
+                kx_bench::AtMostMs(name, answered ? kAnsweredTargetMs : kEngineTargetMs,
+                                   kx_bench::kSharedBound));
         }
     }
     return targets;

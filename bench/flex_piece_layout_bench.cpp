@@ -27,9 +27,9 @@
 
 namespace {
 
-// Target: each layout under 5 ms (Release).
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexPieceLayout/2", 5.0),
-                                 kx_bench::AtMostMs("BM_FlexPieceLayout/3", 5.0)};
+// Target: each layout under 0.1 ms (Release).
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexPieceLayout/2", 0.1),
+                                 kx_bench::AtMostMs("BM_FlexPieceLayout/3", 0.06)};
 
 constexpr double kPieceLength = 20'000.0;
 constexpr double kDiameter = 150.0;

@@ -2,8 +2,9 @@
 // them: a drawing of 1,000 fittings of mixed programmes (the stored-fittings drawing's fittings
 // that have a redraw function, in turn, each with its own definition and KX_DUCTPARA list), and
 // each iteration regenerates all of them (the engine's current list loaded from and stored back
-// onto the reference). Target: 1 s for the 1,000. Then one redraw function on one existing
-// block, each programme a run of its own. Target: 20 µs a call. A run fails when a regeneration
+// onto the reference). Target: 15 ms for the 1,000. Then one redraw function on one existing
+// block, each programme a run of its own. Target: 10 µs a call (one bound for every programme,
+// three times the slowest). A run fails when a regeneration
 // fails or a definition loses or gains an entity after the first pass.
 #include "bench_targets.h"
 #include "kregen_flex_fittings.h"
@@ -33,8 +34,8 @@ namespace {
 namespace kt = tarvo::testing;
 
 constexpr int kFittings = 1000;
-constexpr double kAllTargetMs = 1000.0;
-constexpr double kOneTargetMs = 0.020;
+constexpr double kAllTargetMs = 15.0;
+constexpr double kOneTargetMs = 0.010;
 
 // The fixture's fittings that have a redraw function, with the row of each.
 std::vector<std::pair<const kt::FlexFitting*, const kt::StoredSelector*>> RegeneratedKinds()
@@ -182,7 +183,8 @@ const kx_bench::Targets kTargets = [] {
         benchmark::RegisterBenchmark(OneSelectorRun(row).c_str(), [&row](benchmark::State& state) {
             BM_OneSelector(state, &row);
         })->Unit(benchmark::kMicrosecond);
-        targets.push_back(kx_bench::AtMostMs(OneSelectorRun(row), kOneTargetMs));
+        targets.push_back(
+            kx_bench::AtMostMs(OneSelectorRun(row), kOneTargetMs, kx_bench::kSharedBound));
     }
     return kx_bench::Targets(targets);
 }();

@@ -2,7 +2,7 @@
 // callback with accepted 1: the commit of the segment's previews, their records, group and
 // lists), in a drawing of 50,000 entities. The route goes on from the free end of a drawn
 // flexible route of 2,000 pieces, all in one route group, and turns 90 degrees at every point,
-// so that each accepted point commits a corner and a new piece into that group. Target: 10 ms an
+// so that each accepted point commits a corner and a new piece into that group. Target: 6 ms an
 // accepted point (mean of 10, each timed alone). A run fails when an accepted point adds no part
 // to the palette's route list.
 #include "bench_targets.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr double kAcceptTargetMs = 10.0;
+constexpr double kAcceptTargetMs = 6.0;
 constexpr int kEntities = 50000;
 constexpr int kGroupPieces = 2000;
 constexpr double kPieceLength = 1000.0;

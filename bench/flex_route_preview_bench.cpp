@@ -1,7 +1,7 @@
 // The flexible-duct route preview rebuilt from scratch: kind 19 (an elbow with a reducer of the HI
 // form behind it) with real fitting lengths, so that each build runs three shape calculators and
 // the parameter-list writers and leaves four pieces in the drag (elbow, edge piece, edge line,
-// reducer). 1,000 rebuilds per iteration, each replacing the last; target 5 ms a build. A run
+// reducer). 1,000 rebuilds per iteration, each replacing the last; target 0.1 ms a build. A run
 // stops with an error when a build leaves other than four pieces or when the block table is not
 // back to its size after the last preview is removed.
 #include "bench_targets.h"
@@ -30,7 +30,7 @@ using host::Point3d;
 constexpr int kRebuilds = 1'000;
 constexpr int kHopperHIKind = 19;
 constexpr int kKindPieces = 4;
-constexpr double kTargetMs = kRebuilds * 5.0;
+constexpr double kTargetMs = kRebuilds * 0.1;
 
 host::Database& BenchDrawing()
 {

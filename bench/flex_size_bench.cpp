@@ -28,7 +28,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexSizeChangeOf100Pieces", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexSizeChangeOf100Pieces", 60.0)};
 
 constexpr int kSizeUnits = 100;        // a piece and the fitting after it
 constexpr double kSizePitch = 1400.0;  // a 1,000 piece and a fitting 400 across

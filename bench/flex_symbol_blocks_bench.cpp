@@ -1,7 +1,8 @@
 // The flexible-duct plan symbol builders: each builder 10,000 times per iteration, hand-drawn and
 // from the shape program (the engine's calculators and shape programs), every reference dropped
 // and its definition erased after each build, as a preview that is thrown away does. Targets:
-// 100 µs a hand-drawn build, 300 µs one from the shape program. The naming runs build the same
+// 20 µs a hand-drawn build, 40 µs one from the shape program (one bound for every builder,
+// three times the slowest). The naming runs build the same
 // elbow in a drawing that already holds 100 or 10,000 of its blocks: naming stays O(1) when
 // their times agree. A run stops with an error when the block table is not back to its size.
 #include "bench_targets.h"
@@ -32,8 +33,8 @@ using host::Point3d;
 using Reference = std::unique_ptr<host::BlockReference>;
 
 constexpr int kBuilds = 10'000;
-constexpr double kHandTargetMs = kBuilds * 0.100;
-constexpr double kGroupTargetMs = kBuilds * 0.300;
+constexpr double kHandTargetMs = kBuilds * 0.020;
+constexpr double kGroupTargetMs = kBuilds * 0.040;
 
 struct Builder {
     const char* name;
@@ -153,7 +154,8 @@ std::vector<kx_bench::Target> RegisterBuilders()
                 RunBuilder(s, builder, useShapeProgram);
             })->Unit(benchmark::kMillisecond);
             targets.push_back(
-                kx_bench::AtMostMs(name, useShapeProgram != 0 ? kGroupTargetMs : kHandTargetMs));
+                kx_bench::AtMostMs(name, useShapeProgram != 0 ? kGroupTargetMs : kHandTargetMs,
+                                   kx_bench::kSharedBound));
         }
     }
     benchmark::RegisterBenchmark("BM_FlexSymbolNaming10k", RunNaming)

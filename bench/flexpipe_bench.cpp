@@ -1,7 +1,7 @@
 // One flexible-pipe drag sample: the move step of the route engine with the cursor swinging about
 // the corner of a drawn route piece, (0) with the line preview and the round bend fitted at the
 // corner, (1) with the tee and 45-degree branch previews turned against the route line the pipe
-// branches off. The drawing holds 50,000 entities. Target 2 ms a sample. A run fails when a
+// branches off. The drawing holds 50,000 entities. Target 2 µs a sample. A run fails when a
 // sample is refused or changes the number of previews.
 #include "bench_targets.h"
 #include "host_bench_drawing.h"
@@ -38,8 +38,8 @@ const host::Point3d kPieceEnd{103000, 100000, 0};
 const host::Point3d kBranchPoint{101500, 100000, 0};
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_FlexPipeDragSample/0", 2.0),
-    kx_bench::AtMostMs("BM_FlexPipeDragSample/1", 2.0),
+    kx_bench::AtMostMs("BM_FlexPipeDragSample/0", 0.002),
+    kx_bench::AtMostMs("BM_FlexPipeDragSample/1", 0.0015),
 };
 
 struct FlexPipeDragSampleBench {

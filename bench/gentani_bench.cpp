@@ -1,9 +1,9 @@
 // The unit-rate add-in's point-in-outline test, which the lighting-section input runs for every
 // picked point against every existing section: outlines of 50, 200 and 800 vertices. And the
 // placement by unit rate of 500 parts into one section: the first built from its drawing, the
-// others copies of it (budget: under 300 ms). And the room gathering of a drawing of 100,000
+// others copies of it (target: under 6 ms). And the room gathering of a drawing of 100,000
 // entities with 300 imported rooms, their ceiling texts and one attached room drawing (budget:
-// under 300 ms; candidates in one pass, texts tried per outline after an extents test).
+// under 9 ms; candidates in one pass, texts tried per outline after an extents test).
 #include "bench_targets.h"
 
 #include "AddIn/KXGenTaniDlg/app/startup.h"
@@ -233,7 +233,7 @@ void BM_GatherRooms(benchmark::State& state)
 BENCHMARK(BM_GatherRooms)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_IsPointInOutline/200", 0.02),
-                                 kx_bench::AtMostMs("BM_PlaceFiveHundredParts", 300.0),
-                                 kx_bench::AtMostMs("BM_GatherRooms", 300.0)};
+                                 kx_bench::AtMostMs("BM_PlaceFiveHundredParts", 6.0),
+                                 kx_bench::AtMostMs("BM_GatherRooms", 9.0)};
 
 }  // namespace

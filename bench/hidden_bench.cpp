@@ -41,9 +41,9 @@ constexpr double kPitch = 100.0;
 constexpr double kSpan = 6000.0;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_HideWholeDrawing", 3000.0),
-    kx_bench::AtMostMs("BM_ReviveWholeDrawing", 1000.0),
-    kx_bench::AtMostMs("BM_ReviveAreaOfFiftyPieces", 50.0),
+    kx_bench::AtMostMs("BM_HideWholeDrawing", 500.0),
+    kx_bench::AtMostMs("BM_ReviveWholeDrawing", 10.0),
+    kx_bench::AtMostMs("BM_ReviveAreaOfFiftyPieces", 10.0),
 };
 
 // One piece of its own definition from a to b: its line on PIPE, its connection and length

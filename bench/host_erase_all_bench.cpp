@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kEntityCount = 200'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_EraseAll/200000", 2000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_EraseAll/200000", 200.0)};
 
 void BM_EraseAll(benchmark::State& state)
 {

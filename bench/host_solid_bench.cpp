@@ -1,5 +1,6 @@
-// The host's solid modeller: 2,000 cylinders built, written to DXF and read back (target 3 s),
-// and the common volume of two overlapping cylinders (target 2 ms).
+// The host's solid modeller: 2,000 cylinders built, written to DXF and read back, and the common
+// volume of two overlapping cylinders, which must take at most 1.5 times the kernel's own Boolean
+// step on the same two cylinders.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,8 +50,12 @@ void BM_CommonVolumeOfTwoCylinders(benchmark::State& state)
 }
 BENCHMARK(BM_CommonVolumeOfTwoCylinders)->Unit(benchmark::kMillisecond);
 
+// The kernel's own step on the same two cylinders is timed beside it, in
+// solid_kernel_common_run.cpp (the kernel's headers cannot share a file with the database's).
+
+
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_CylindersToDxfAndBack/2000", 3000.0),
-    kx_bench::AtMostMs("BM_CommonVolumeOfTwoCylinders", 2.0)};
+    kx_bench::AtMostTimesOf("BM_CommonVolumeOfTwoCylinders", "BM_KernelCommonOfTwoCylinders", 1.5)};
 
 }  // namespace

@@ -80,6 +80,6 @@ void BM_ScanModelSpaceWithRange(benchmark::State& state)
 BENCHMARK(BM_ScanModelSpaceWithRange)->Unit(benchmark::kMillisecond);
 
 // Gathering the parts inside a drawn window answers at once.
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ScanModelSpaceWithRange", 50.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ScanModelSpaceWithRange", 10.0)};
 
 }  // namespace

@@ -118,7 +118,7 @@ void BM_PropertySetsByScan(benchmark::State& state)
 BENCHMARK(BM_PropertySetsByScan)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_PropertySetsByHash/iterations:3", 3000.0),
+    kx_bench::AtMostMs("BM_PropertySetsByHash/iterations:3", 300.0),
     kx_bench::Against("BM_PropertySetsByHash/iterations:3", "BM_PropertySetsByScan/iterations:1",
                       2.0),
 };

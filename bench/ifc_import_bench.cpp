@@ -6,8 +6,8 @@
 // add-in's rebuild tests load it), on a copy of the sample installation with its settings, and
 // every iteration rebuilds into a new drawing. Outside the timing each rebuild's parts are counted
 // (every object its parts, every run one route group), and a rebuild short of the whole import
-// fails the run. Figures: the whole rebuild (target 2 s) and
-// the processor time per object (target 4 ms).
+// fails the run. Figures: the whole rebuild (target 600 ms) and
+// the processor time per object (target 1 ms).
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/rebuild_driver.h"
 #include "AddIn/KXIfc/routines/entity_groups.h"
@@ -362,8 +362,8 @@ BENCHMARK(BM_ImportRebuildPerObject)
     ->UseManualTime();
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs(kWhole, 2000.0),
-    kx_bench::AtMostMs(kPerObject, 4.0),
+    kx_bench::AtMostMs(kWhole, 600.0),
+    kx_bench::AtMostMs(kPerObject, 1.0),
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ void BM_ImportRewriteOf5000Objects(benchmark::State& state)
 BENCHMARK(BM_ImportRewriteOf5000Objects)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_ImportRewriteOf5000Objects/iterations:3", 2000.0),
+    kx_bench::AtMostMs("BM_ImportRewriteOf5000Objects/iterations:3", 200.0),
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 // at their joints, 50 pieces of equipment and 20,000 other entities are copied out of the plan
 // into a new drawing and converted there. The route lines find their symbols and equipment
 // through a grid of the candidates' connection points built once (tolerance 2.0), so the pass
-// grows linearly with the plan; copy and conversion together must stay under 3 s. The automatic
-// dimensioning of 2,000 isometric pieces must stay under 2 s, and grouping 3,000 parts by their
-// key values for the parts list under 300 ms.
+// grows linearly with the plan; copy and conversion together must stay under 500 ms. The automatic
+// dimensioning of 2,000 isometric pieces must stay under 400 ms, and grouping 3,000 parts by
+// their key values for the parts list under 7 ms.
 #include "AddIn/KXIsoPipe/commands/creation_commands.h"
 #include "AddIn/KXIsoPipe/convert/conversion_ids.h"
 #include "AddIn/KXIsoPipe/convert/iso_conversion.h"
@@ -171,8 +171,8 @@ void BM_GroupThreeThousandParts(benchmark::State& state)
 BENCHMARK(BM_GroupThreeThousandParts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CopyAndConvertALargePlan/iterations:2", 3000.0),
-    kx_bench::AtMostMs("BM_AutoDimensionOfAnIsometricDrawing/iterations:2", 2000.0),
-    kx_bench::AtMostMs("BM_GroupThreeThousandParts/iterations:3", 300.0)};
+    kx_bench::AtMostMs("BM_CopyAndConvertALargePlan/iterations:2", 500.0),
+    kx_bench::AtMostMs("BM_AutoDimensionOfAnIsometricDrawing/iterations:2", 400.0),
+    kx_bench::AtMostMs("BM_GroupThreeThousandParts/iterations:3", 7.0)};
 
 }  // namespace

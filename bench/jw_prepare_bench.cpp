@@ -33,8 +33,8 @@ constexpr int kEntities = 50'000;
 constexpr int kReferenceEvery = 25;  // one model-space entity in 25 is a reference: 2,000 in all
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_PrepareSideCopy/iterations:3", 1000.0),
-    kx_bench::AtMostMs("BM_PrepareInPlace/iterations:3", 1000.0),
+    kx_bench::AtMostMs("BM_PrepareSideCopy/iterations:3", 20.0),
+    kx_bench::AtMostMs("BM_PrepareInPlace/iterations:3", 30.0),
 };
 
 const std::vector<std::wstring>& PurgeLayers()

@@ -1,7 +1,7 @@
 // The 3D view's element builders as a conversion meets them: a part of 40 elements read from its
 // XML definition through both style sheets on the reader thread and built (under 20 ms), a bent
-// duct mesh of 4 x 19 (under 50 us), one cylinder solid (under 1 ms), and 2,000 parts of five
-// element kinds (under 5 s). Each run checks that what it built is there.
+// duct mesh of 4 x 19 (under 3 us), one cylinder solid (under 0.1 ms), and 2,000 parts of five
+// element kinds (under 40 ms). Each run checks that what it built is there.
 #include "AddIn/kx3dview/builders/element_builders.h"
 #include "AddIn/kx3dview/xmlparts/reader_thread.h"
 #include "AddIn/kx3dview/xmlparts/xml_parts.h"
@@ -149,8 +149,8 @@ void BM_2000PartsOfFiveElementKinds(benchmark::State& state)
 BENCHMARK(BM_2000PartsOfFiveElementKinds)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_XmlPartOf40Elements", 20.0),
-                                 kx_bench::AtMostMs("BM_CurveDuct4x19", 0.05),
-                                 kx_bench::AtMostMs("BM_Cylinder", 1.0),
-                                 kx_bench::AtMostMs("BM_2000PartsOfFiveElementKinds", 5000.0)};
+                                 kx_bench::AtMostMs("BM_CurveDuct4x19", 0.003),
+                                 kx_bench::AtMostMs("BM_Cylinder", 0.1),
+                                 kx_bench::AtMostMs("BM_2000PartsOfFiveElementKinds", 40.0)};
 
 }  // namespace

@@ -1,6 +1,6 @@
 // insert3dParts over 2,000 plan parts under the wait window: the sample 3D drawing's crossing pipe
 // and its duct pieces repeated on a grid until there are 2,000 parts, all picked, each built into
-// its 3D block reference by the insert run (under 6 s). Each run checks that every part got its
+// its 3D block reference by the insert run (under 400 ms). Each run checks that every part got its
 // one 3D reference and that the wait window is gone.
 #include "bench_targets.h"
 
@@ -113,4 +113,4 @@ void BM_Insert3dParts2000(benchmark::State& state)
 
 BENCHMARK(BM_Insert3dParts2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Insert3dParts2000", 6000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Insert3dParts2000", 400.0)};

@@ -1,6 +1,6 @@
 // The 3D view's conversion of plan parts into 3D part parameters: 2,000 parts of a plan drawing
 // (60 % straight round ducts, 30 % library elbows, 10 % risers) each loaded into its record and
-// offered to the conversions in the dispatch's order, under 1 s for the lot. Each run checks that
+// offered to the conversions in the dispatch's order, under 40 ms for the lot. Each run checks that
 // every part was taken.
 #include "bench_targets.h"
 
@@ -145,6 +145,6 @@ void BM_ConvertParts2000(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertParts2000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ConvertParts2000", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ConvertParts2000", 40.0)};
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The part-to-3D dispatch over 2,000 plan parts of a plant drawing's kinds (round runs with a
 // height, library elbows, round risers, cable-rack risers by their length, sloped racks and
-// generated pumps P100), each loaded into its record and dispatched: under 500 ms for the lot.
+// generated pumps P100), each loaded into its record and dispatched: under 50 ms for the lot.
 // Each run checks that every part was taken.
 #include "bench_targets.h"
 
@@ -182,6 +182,6 @@ void BM_DispatchPlantParts2000(benchmark::State& state)
 }
 BENCHMARK(BM_DispatchPlantParts2000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DispatchPlantParts2000", 500.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DispatchPlantParts2000", 50.0)};
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The 3D display window's frames: 2,000 solid boxes of a drawing's 3D blocks pictured at
-// 1024 x 768 from the south-west (triangulated at the first frame, under 500 ms), one frame of a
-// pan or a wheel zoom over the same model once its triangles are kept (under 100 ms), and the
-// layer visibility applied over 10,000 copies without copying again (under 50 ms).
+// 1024 x 768 from the south-west (triangulated at the first frame, under 30 ms), one frame of a
+// pan or a wheel zoom over the same model once its triangles are kept (under 25 ms), and the
+// layer visibility applied over 10,000 copies without copying again (under 0.4 ms).
 #include "bench_targets.h"
 
 #include "AddIn/kx3dview/display/display_window.h"
@@ -146,8 +146,8 @@ void BM_LayerVisibilityOver10000Copies(benchmark::State& state)
 }
 BENCHMARK(BM_LayerVisibilityOver10000Copies)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FirstPictureOf2000Solids", 500.0),
-                                 kx_bench::AtMostMs("BM_PanOrZoomFrame", 100.0),
-                                 kx_bench::AtMostMs("BM_LayerVisibilityOver10000Copies", 50.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FirstPictureOf2000Solids", 30.0),
+                                 kx_bench::AtMostMs("BM_PanOrZoomFrame", 25.0),
+                                 kx_bench::AtMostMs("BM_LayerVisibilityOver10000Copies", 0.4)};
 
 }  // namespace

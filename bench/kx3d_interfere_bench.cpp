@@ -1,5 +1,5 @@
 // The 3D interference check over 2,000 members (one box solid each, laid out on a grid of plan
-// parts that do not touch) of which 50 pairs clash: under 5 s for the collection, the box sweep,
+// parts that do not touch) of which 50 pairs clash: under 900 ms for the collection, the box sweep,
 // the common volumes and the marks. Each run checks that exactly the 50 clashes were marked.
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/startup.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_InterferenceCheck/iterations:3", 5000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_InterferenceCheck/iterations:3", 900.0)};
 
 constexpr int kInterfereMembers = 2'000;
 constexpr int kInterfereClashes = 50;

@@ -1,8 +1,8 @@
 // The 3D view's real-time update: erasing 5,000 plan parts whose 3D blocks are copied into the
-// open 3D document, each erase taking its part's blocks out there (under 1 s for the lot); the
+// open 3D document, each erase taking its part's blocks out there (under 30 ms for the lot); the
 // editor reactor's redraw after a command with 20 watched drawings and nothing changed (under
-// 1 ms); and one change report of a moved duct piece of the sample 3D drawing with real-time
-// updates on, its 3D block removed and rebuilt (under 30 ms). Each run checks what it did.
+// 20 ns); and one change report of a moved duct piece of the sample 3D drawing with real-time
+// updates on, its 3D block removed and rebuilt (under 0.1 ms). Each run checks what it did.
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
@@ -173,6 +173,6 @@ BENCHMARK(BM_CommandEndedWithTwentyWatchedDrawings)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_OneRealTimeChangeReport)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_EraseFiveThousandPlanParts/iterations:3", 1000.0),
-    kx_bench::AtMostMs("BM_CommandEndedWithTwentyWatchedDrawings", 1.0),
-    kx_bench::AtMostMs("BM_OneRealTimeChangeReport", 30.0)};
+    kx_bench::AtMostMs("BM_EraseFiveThousandPlanParts/iterations:3", 30.0),
+    kx_bench::AtMostMs("BM_CommandEndedWithTwentyWatchedDrawings", 0.00002),
+    kx_bench::AtMostMs("BM_OneRealTimeChangeReport", 0.1)};

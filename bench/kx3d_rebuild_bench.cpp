@@ -1,7 +1,7 @@
 // The route-part 3D builder and the connection pass over a plant of 2,000 parts: 60 % round
 // straight pieces from their XML definition, 30 % fittings and 10 % equipment from part
-// drawings, each built into its 3D block reference (under 5 s for the lot); and the connection
-// pass's fitting of 2,000 straight pieces between two stored-offset elbows each (under 500 ms).
+// drawings, each built into its 3D block reference (under 3 s for the lot); and the connection
+// pass's fitting of 2,000 straight pieces between two stored-offset elbows each (under 80 ms).
 // Each run checks that every part was built or connected.
 #include "bench_targets.h"
 
@@ -258,7 +258,7 @@ void BM_ConnectStraightPieces2000(benchmark::State& state)
 }
 BENCHMARK(BM_ConnectStraightPieces2000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Build3dParts2000", 5000.0),
-                                 kx_bench::AtMostMs("BM_ConnectStraightPieces2000", 500.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Build3dParts2000", 3000.0),
+                                 kx_bench::AtMostMs("BM_ConnectStraightPieces2000", 80.0)};
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The 3D view's tables asked once per part of an interference check or a conversion: for 2,000
 // parts a duct and a pipe sleeve look-up in tables of 500 rows (the rows are kept per file while
 // its path and modification time stay the same, so a call after the first costs the passes over
-// the kept rows: under 200 ms for the 4,000 calls), and 2,000 parts matched against 500 part-kind
-// rules (under 20 ms). Each run checks that the kept rows give the first match a fresh read gives.
+// the kept rows: under 150 ms for the 4,000 calls), and 2,000 parts matched against 500 part-kind
+// rules (under 15 ms). Each run checks that the kept rows give the first match a fresh read gives.
 #include "bench_targets.h"
 
 #include "AddIn/kx3dview/settings/env3d.h"
@@ -143,7 +143,7 @@ void BM_PartKindRules2000Parts(benchmark::State& state)
 }
 BENCHMARK(BM_PartKindRules2000Parts)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SleeveLookUps2000Parts", 200.0),
-                                 kx_bench::AtMostMs("BM_PartKindRules2000Parts", 20.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SleeveLookUps2000Parts", 150.0),
+                                 kx_bench::AtMostMs("BM_PartKindRules2000Parts", 15.0)};
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The duct calculator's sizing of a whole route through the real Tarvo.arx: a tree of 1,000 round
 // duct pieces (a trunk of 100 with a branch of 9 off each, three outlets at the end of every
 // branch: 300 outlets) walked from its outlets to the fan, each piece sized and checked for
-// reducers along it, within 1 s. The reducers themselves are left out: the calculation object
+// reducers along it, within 30 ms. The reducers themselves are left out: the calculation object
 // here is offered none, so the timing is the calculation's own.
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
 #include "bench/bench_targets.h"
@@ -144,6 +144,6 @@ void BM_SizeDuctTree(benchmark::State& state)
 }
 BENCHMARK(BM_SizeDuctTree)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SizeDuctTree", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SizeDuctTree", 30.0)};
 
 }  // namespace

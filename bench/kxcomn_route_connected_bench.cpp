@@ -29,9 +29,9 @@ void BM_ConnectedPartsInGroup(benchmark::State& state)
 BENCHMARK(BM_ConnectedPartsInGroup)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Every route edit starts with this search; it stays well inside an interactive response, and a
-// group four times as large costs at most 4.5 times as much.
+// group four times as large costs at most 3 times as much (today about as much).
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ConnectedPartsInGroup/5000", 2.0),
-    kx_bench::Against("BM_ConnectedPartsInGroup/20000", "BM_ConnectedPartsInGroup/5000", 1.0 / 4.5)};
+    kx_bench::AtMostMs("BM_ConnectedPartsInGroup/5000", 0.002),
+    kx_bench::Against("BM_ConnectedPartsInGroup/20000", "BM_ConnectedPartsInGroup/5000", 1.0 / 3)};
 
 }  // namespace

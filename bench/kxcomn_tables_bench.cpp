@@ -181,8 +181,8 @@ void BM_ReadNumberedTableMB(benchmark::State& state)
 }
 BENCHMARK(BM_ReadNumberedTableMB)->Arg(5)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ReadConfigFile50MB/iterations:1", 5000.0),
-                                 kx_bench::AtMostMs("BM_SharedTableLookups50MB/iterations:1", 5000.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ReadConfigFile50MB/iterations:1", 1500.0),
+                                 kx_bench::AtMostMs("BM_SharedTableLookups50MB/iterations:1", 900.0),
                                  kx_bench::Against("BM_ReadNumberedTableMB/50/iterations:3",
                                                    "BM_ReadNumberedTableMB/5/iterations:3", 0.08)};
 

@@ -1,9 +1,9 @@
 // The 3D editing companion's handling of one drag preparation (0x1406, wParam 1) of a followed
 // duct drag on a drawing of 50,000 lines: it looks the running command up in its command-mode
 // table and runs its preparation steps without touching the drawing's entities, so the time per
-// notification stays under 0.2 ms whatever the drawing holds. Each run checks that the row was
+// notification stays under 0.3 µs whatever the drawing holds. Each run checks that the row was
 // found. And the companion's selection function answering a drag's cursor query (":E") from a
-// cursor list of five entities, under 20 microseconds, each run checking the set it made. And one
+// cursor list of five entities, under 0.5 microseconds, each run checking the set it made. And one
 // 3D preview sample of a followed pipe drag in 3D, under 2 ms: the dragged segment as a template
 // piece, the rise from the previous piece's height, the join preview's pieces to a joined route
 // with its two dimensions, and the interference marks against 500 solids under the cursor (ten of
@@ -283,8 +283,8 @@ void BM_PreviewSampleWithRiseJoinAndInterference500Solids(benchmark::State& stat
 BENCHMARK(BM_PreviewSampleWithRiseJoinAndInterference500Solids)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CompanionPreparation50000Entities", 0.2),
-    kx_bench::AtMostMs("BM_CursorQueryFromTheCursorList", 0.02),
+    kx_bench::AtMostMs("BM_CompanionPreparation50000Entities", 0.0003),
+    kx_bench::AtMostMs("BM_CursorQueryFromTheCursorList", 0.0005),
     kx_bench::AtMostMs("BM_PreviewSampleWithRiseJoinAndInterference500Solids", 2.0)};
 
 }  // namespace

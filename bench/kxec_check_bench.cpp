@@ -17,7 +17,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CheckOfManyAppliances", 300.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CheckOfManyAppliances", 200.0)};
 
 constexpr int kDefinitions = 50;
 constexpr int kAppliances = 20'000;

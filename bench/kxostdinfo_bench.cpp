@@ -1,12 +1,12 @@
 // The standard-drawing add-in's collection of the sheet-number texts that 拾い確認 starts with: a
 // drawing of 100,000 entities (lines, 20,000 texts on other layers, multi-line texts on the
 // sheet-number layer and nine sheet numbers) searched for its single-line texts on the layer
-// (budget: under 50 ms). And the take-off list of 36,000 rows (1,200 sheet numbers with a group
+// (target: under 10 ms). And the take-off list of 36,000 rows (1,200 sheet numbers with a group
 // of 30 items each, half of them B-material rows whose codes are worked out from the tables)
-// filled into a report list (budget: under 500 ms). The take-off file of those rows built and
-// written in CP932 (under 200 ms), and the summary merge of 36,000 rows (under 100 ms). And a
+// filled into a report list (target: under 250 ms). The take-off file of those rows built and
+// written in CP932 (under 100 ms), and the summary merge of 36,000 rows (under 100 ms). And a
 // registration of six size rows through a workbook whose data block has 100 rows of formulas
-// over the input cells, each row recalculated as it is read (under 1 s).
+// over the input cells, each row recalculated as it is read (under 30 ms).
 #include "AddIn/KXOStdInfo/frames/sheet_numbers.h"
 #include "AddIn/KXOStdInfo/info/info_groups.h"
 #include "AddIn/KXOStdInfo/settings/std_settings.h"
@@ -304,10 +304,10 @@ void BM_RegisterSizeRows(benchmark::State& state)
 }
 BENCHMARK(BM_RegisterSizeRows)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 50.0),
-                                 kx_bench::AtMostMs("BM_FillTakeoffList", 500.0),
-                                 kx_bench::AtMostMs("BM_WriteTakeoffFile", 200.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CollectSheetNoTexts", 10.0),
+                                 kx_bench::AtMostMs("BM_FillTakeoffList", 250.0),
+                                 kx_bench::AtMostMs("BM_WriteTakeoffFile", 100.0),
                                  kx_bench::AtMostMs("BM_MergeSummaryRows", 100.0),
-                                 kx_bench::AtMostMs("BM_RegisterSizeRows", 1000.0)};
+                                 kx_bench::AtMostMs("BM_RegisterSizeRows", 30.0)};
 
 }  // namespace

@@ -126,7 +126,7 @@ BENCHMARK(BM_RegisterEquipment)
     ->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_RegisterEquipment/2000/manual_time", 3000.0),
+    kx_bench::AtMostMs("BM_RegisterEquipment/2000/manual_time", 400.0),
 };
 
 }  // namespace

@@ -168,8 +168,8 @@ void BM_ImportDrawing(benchmark::State& state)
 BENCHMARK(BM_ImportDrawing)->Arg(200)->Arg(2'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_RegisterDrawing/2000/manual_time", 3000.0),
-    kx_bench::AtMostMs("BM_ImportDrawing/2000/manual_time", 5000.0),
+    kx_bench::AtMostMs("BM_RegisterDrawing/2000/manual_time", 700.0),
+    kx_bench::AtMostMs("BM_ImportDrawing/2000/manual_time", 1500.0),
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using namespace kxproject;
 
 const kx_bench::Targets kTargets = {
-    kx_bench::AtMostMs("BM_LoadAndSaveProject/500", 50.0),
+    kx_bench::AtMostMs("BM_LoadAndSaveProject/500", 5.0),
 };
 
 // A project file of sections sections spread over the four kinds, values drawn with a fixed seed.

@@ -1,8 +1,8 @@
 // Reading the support models at a command start: every definition file of the folder, read key
 // by key, in the order of the sort-order list. Nothing is cached, so 200 models must read within
-// 100 ms. Drawing one support's members with their records follows each placement at once, so it
-// must stay under 30 ms. The placement drag moves the preview along the picked route at every
-// cursor move, so one move must stay under 1 ms in a drawing of 50,000 entities.
+// 30 ms. Drawing one support's members with their records follows each placement at once, so it
+// must stay under 0.15 ms. The placement drag moves the preview along the picked route at every
+// cursor move, so one move must stay under 7 µs in a drawing of 50,000 entities.
 #include "AddIn/KxSupport/defs/definition_files.h"
 #include "AddIn/KxSupport/app/support_mode.h"
 #include "AddIn/KxSupport/draw/support_drawing.h"
@@ -205,9 +205,9 @@ void BM_Support2D_MovePreview(benchmark::State& state)
 BENCHMARK(BM_Support2D_MovePreview)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_ReadDefinitionFolder/200", 100.0),
-    kx_bench::AtMostMs("BM_BuildSupportMembers", 30.0),
-    kx_bench::AtMostMs("BM_Support2D_MovePreview/50000", 1.0),
+    kx_bench::AtMostMs("BM_ReadDefinitionFolder/200", 30.0),
+    kx_bench::AtMostMs("BM_BuildSupportMembers", 0.15),
+    kx_bench::AtMostMs("BM_Support2D_MovePreview/50000", 0.007),
 };
 
 }  // namespace

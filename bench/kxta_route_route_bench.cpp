@@ -1,7 +1,7 @@
 // The route - route interference check: 5,000 route pieces (a lattice of pipes at mixed heights
-// with risers between them) through the plan grid of their outlines, under 1 s, each run checking
-// that the grid gives the marks of testing every pair (counted once beforehand); and the main
-// plug-in's pair check on one colliding pair in a drawing of 50,000 entities whose mark is
+// with risers between them) through the plan grid of their outlines, under 2.5 ms, each run
+// checking that the grid gives the marks of testing every pair (counted once beforehand); and the
+// main plug-in's pair check on one colliding pair in a drawing of 50,000 entities whose mark is
 // already there, under 2 ms.
 #include "AddIn/KXTA/checks/interference_marks.h"
 #include "AddIn/KXTA/checks/route_pair_tests.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RouteRouteMarks5000", 1000.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RouteRouteMarks5000", 2.5),
                                  kx_bench::AtMostMs("BM_PairCheckIn50000Entities", 2.0)};
 
 constexpr int kLatticeLines = 1'250;  // pipes each way; risers beside half of them

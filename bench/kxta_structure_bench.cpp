@@ -1,6 +1,6 @@
 // The drawing-wide route - structure check's tests: 300 beams (pairs of edges across the plan)
 // against 5,000 route pieces (pipes and ducts across them at heights inside, beside and below the
-// beams, and risers standing in them), under 1 s, with the beam clearances read once for the run;
+// beams, and risers standing in them), under 90 ms, with the beam clearances read once for the run;
 // before timing, the results with the clearances read once are checked against reading them at
 // every test on a sample of the pieces.
 #include "AddIn/KXTA/checks/beam_pair_tests.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_StructureTests300x5000", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_StructureTests300x5000", 90.0)};
 
 constexpr int kBenchBeams = 300;
 constexpr int kBenchPieces = 5'000;

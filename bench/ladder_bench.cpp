@@ -3,7 +3,7 @@
 // drops and two levels of wall plates: 58 members and solids in its block, 103 KX_STEEL elements),
 // and one cursor move of the placement drag as the placement window receives it (the footprint
 // rectangle moved and turned; nothing is created). Targets: the ladder under 400 ms (a click
-// answered well within half a second), the move under 0.2 ms.
+// answered well within half a second), the move under 0.4 µs.
 #include "AddIn/3DRungs/generation/ladder_generation.h"
 #include "AddIn/3DRungs/placement/ladder_plot_dialog.h"
 #include "AddIn/3DRungs/settings/ladder_settings.h"
@@ -29,7 +29,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_BuildCagedLadder", 400.0),
-                                 kx_bench::AtMostMs("BM_LadderPlacementMove", 0.2)};
+                                 kx_bench::AtMostMs("BM_LadderPlacementMove", 0.0004)};
 
 // A drawing to place ladders in, a KxConfig.ini of its own for the settings each ladder saves,
 // and the ladder of the benchmark in the ladder settings.

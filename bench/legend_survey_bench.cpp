@@ -114,6 +114,6 @@ void BM_LegendSurveyOfTenDrawings(benchmark::State& state)
 BENCHMARK(BM_LegendSurveyOfTenDrawings)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_LegendSurveyOfTenDrawings/iterations:3", 3000.0)};
+    kx_bench::AtMostMs("BM_LegendSurveyOfTenDrawings/iterations:3", 1500.0)};
 
 }  // namespace

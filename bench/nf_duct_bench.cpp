@@ -126,7 +126,7 @@ void BM_CaptureAndLinkDuctElements(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kDuctElements);
     kxrvmnf::ResetExportData();
 }
-// The goal: 5,000 duct elements among 50,000 other entities captured and linked under 0.5 s.
+// The goal: 5,000 duct elements among 50,000 other entities captured and linked under 100 ms.
 BENCHMARK(BM_CaptureAndLinkDuctElements)->Unit(benchmark::kMillisecond);
 
 constexpr int kLines = 200;
@@ -233,7 +233,7 @@ void BM_DuctExportFromCollectionToFiles(benchmark::State& state)
 // lines and written as 200 files under 1 s, the process staying under 200 MB.
 BENCHMARK(BM_DuctExportFromCollectionToFiles)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CaptureAndLinkDuctElements", 500.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CaptureAndLinkDuctElements", 100.0),
                                  kx_bench::AtMostMs("BM_DuctExportFromCollectionToFiles", 1000.0)};
 
 }  // namespace

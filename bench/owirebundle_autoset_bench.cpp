@@ -1,7 +1,7 @@
-// The customer build's automatic wire setting on 5,000 pieces and 50 panels under 500 ms: fifty
+// The customer build's automatic wire setting on 5,000 pieces and 50 panels under 100 ms: fifty
 // branches of 99 route pieces, each from its panel to one hub, and the end piece beyond the hub,
 // so that every panel's search crosses the whole network. Beside it, the list table's layout of
-// twenty records, the rebuild a drag sample runs after a settings change, under 2 ms.
+// twenty records, the rebuild a drag sample runs after a settings change, under 20 µs.
 #include "AddIn/OWireBundle/commands/network_walk.h"
 #include "AddIn/WireBundle/common/note/list_table_layout.h"
 #include "bench_targets.h"
@@ -14,8 +14,8 @@ namespace {
 
 using owirebundle::NetPiece;
 
-const kx_bench::Targets targets{kx_bench::AtMostMs("BM_AutoSetOf5000PiecesAnd50Panels", 500.0),
-                                kx_bench::AtMostMs("BM_ListTableRebuildOf20Records", 2.0)};
+const kx_bench::Targets targets{kx_bench::AtMostMs("BM_AutoSetOf5000PiecesAnd50Panels", 100.0),
+                                kx_bench::AtMostMs("BM_ListTableRebuildOf20Records", 0.02)};
 
 class CountingWriter : public owirebundle::WalkWriter {
 public:

@@ -16,7 +16,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ParaDrawCollarTube", 0.5)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ParaDrawCollarTube", 0.15)};
 
 void BM_ParaDrawCollarTube(benchmark::State& state)
 {

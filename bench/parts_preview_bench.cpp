@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr int kParts = 300;
 constexpr std::size_t kDrawingBytes = 50'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ListPartsFolder", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ListPartsFolder", 700.0)};
 
 // A double-line part drawing of about 50 KB: an outline and short lines inside it.
 std::string MakeDrawing(std::mt19937& random)

@@ -80,6 +80,6 @@ void BM_PipeAndDuctPickupToTheDrawingList(benchmark::State& state)
 BENCHMARK(BM_PipeAndDuctPickupToTheDrawingList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_PipeAndDuctPickupToTheDrawingList/iterations:3", 1000.0)};
+    kx_bench::AtMostMs("BM_PipeAndDuctPickupToTheDrawingList/iterations:3", 300.0)};
 
 }  // namespace

@@ -2,7 +2,7 @@
 // vertices, 3,000 point symbols and 3,000 line symbols of their own blocks), written whole
 // (budget: under 100 ms), and one drag sample of the point symbol's preview: the drag's point
 // taken, the reference moved and turned to it and its block carried there as drawing walks it
-// (budget: under 0.5 ms).
+// (target: under 0.6 µs).
 #include "AddIn/KXPid/app/placement_drag.h"
 #include "AddIn/KXPid/output/attribute_csv.h"
 #include "AddIn/KXPid/symbols/symbol_blocks.h"
@@ -32,7 +32,7 @@ namespace {
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_PidAttributeCsv", 100.0),
-    kx_bench::AtMostMs("BM_PidSymbolPreviewSample", 0.5),
+    kx_bench::AtMostMs("BM_PidSymbolPreviewSample", 0.0006),
 };
 
 constexpr int kRoutes = 4'000;

@@ -1,6 +1,6 @@
 // The P&ID palette's key change over an equipment list of 20,000 workbook rows (20 key-1 values,
 // 50 key-2 values under each, 4 key-3 values, every number its own): choosing a key-1 value
-// refills the key-2 and key-3 lists and the number list (budget: under 10 ms).
+// refills the key-2 and key-3 lists and the number list (target: under 0.3 ms).
 #include "AddIn/KXPid/equipment/equipment_query.h"
 #include "bench_targets.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRows = 20'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ChooseKey1", 10.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ChooseKey1", 0.3)};
 
 std::vector<kxpid::PidEquipmentRow> MakeRows()
 {

@@ -29,9 +29,9 @@ constexpr int kKindCalls = 100'000;
 constexpr int kTableRows = 200;
 
 const kx_bench::Targets kKindAndTableTargets{
-    // 100,000 calls at under 1 us each.
-    kx_bench::AtMostMs("BM_PgetPartsType100kCalls", 100.0),
-    kx_bench::AtMostMs("BM_ReadMaterialTable200Rows", 0.1),
+    // 100,000 calls at under 0.3 us each.
+    kx_bench::AtMostMs("BM_PgetPartsType100kCalls", 30.0),
+    kx_bench::AtMostMs("BM_ReadMaterialTable200Rows", 0.04),
 };
 
 // A reference to an anonymous block whose KX_ELEMENT record names a tee, as the route engines

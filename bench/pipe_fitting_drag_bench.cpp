@@ -43,9 +43,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_PipeDragBendMove", 2.0),
-    kx_bench::AtMostMs("BM_PipeDragCommitFittingWarm", 30.0),
-    kx_bench::AtMostMs("BM_PipeDragCommitFittingCold", 120.0),
+    kx_bench::AtMostMs("BM_PipeDragBendMove", 0.03),
+    kx_bench::AtMostMs("BM_PipeDragCommitFittingWarm", 1.0),
+    kx_bench::AtMostMs("BM_PipeDragCommitFittingCold", 1.5),
     kx_bench::Against("BM_PipeDragCommitFittingWarmUndo", "BM_PipeDragCommitFittingWarm",
                       1.0 / 1.1),
 };

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_WarmPartCacheCopy", 0.3),
-    kx_bench::AtMostMs("BM_ColdDxfPart", 2.0),
+    kx_bench::AtMostMs("BM_ColdDxfPart", 1.5),
     kx_bench::AtMostMs("BM_IsIniOptionOnCached", 0.002),
 };
 

@@ -31,9 +31,9 @@ namespace {
 constexpr int kMarkEntities = 500;
 
 const kx_bench::Targets kPieceTargets{
-    kx_bench::AtMostMs("BM_RefitRouteMark500First", 5.0),
+    kx_bench::AtMostMs("BM_RefitRouteMark500First", 1.5),
     kx_bench::AtMostMs("BM_RefitRouteMark500ListReadBack", 1.0),
-    kx_bench::AtMostMs("BM_RebuildPlainPieceWithNotes", 1.0),
+    kx_bench::AtMostMs("BM_RebuildPlainPieceWithNotes", 0.25),
 };
 
 // A route-mark piece of 500 entities, 1000 long: its two connection points, the outlines and

@@ -40,10 +40,10 @@ constexpr double kReworkPieceLength = 1000.0;
 constexpr double kReworkFittingLength = 100.0;
 
 const kx_bench::Targets kReworkTargets{
-    kx_bench::AtMostMs("BM_HeightChangeRun500", 2000.0),
-    kx_bench::AtMostMs("BM_SizeChangeRun500", 2000.0),
-    kx_bench::AtMostMs("BM_CrossingsOf2000Pieces", 300.0),
-    kx_bench::AtMostMs("BM_UndoBackAfterSizeChange500", 200.0),
+    kx_bench::AtMostMs("BM_HeightChangeRun500", 90.0),
+    kx_bench::AtMostMs("BM_SizeChangeRun500", 90.0),
+    kx_bench::AtMostMs("BM_CrossingsOf2000Pieces", 2.0),
+    kx_bench::AtMostMs("BM_UndoBackAfterSizeChange500", 1.5),
 };
 
 void WriteReworkAttributes(host::ObjectId part, const wchar_t* height)

@@ -32,7 +32,7 @@ constexpr double kPieceLength = 90.0;
 constexpr double kValveHalf = 5.0;
 
 const kx_bench::Targets kSectionChainTargets{
-    kx_bench::AtMostMs("BM_SectionChainsOf1000Parts", 200.0),
+    kx_bench::AtMostMs("BM_SectionChainsOf1000Parts", 1.0),
 };
 
 const host::StringList kSectionPipeLink{L"1|P|0|", L"link"};

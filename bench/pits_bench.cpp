@@ -29,10 +29,10 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ReadAndSortPits/1000", 50.0),
-    kx_bench::AtMostMs("BM_BuildPitTable/1000", 200.0),
-    kx_bench::AtMostMs("BM_NumberAlongRoute/500", 200.0),
-    kx_bench::AtMostMs("BM_EraseOneMark/500", 0.2),
+    kx_bench::AtMostMs("BM_ReadAndSortPits/1000", 6.0),
+    kx_bench::AtMostMs("BM_BuildPitTable/1000", 25.0),
+    kx_bench::AtMostMs("BM_NumberAlongRoute/500", 25.0),
+    kx_bench::AtMostMs("BM_EraseOneMark/500", 0.025),
 };
 
 // A plan of pits in a grid, each a reference to a circle block with its KX_ATTR record: kinds

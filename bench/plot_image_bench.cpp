@@ -1,6 +1,6 @@
 // The raster plot of a sheet: an A1 layout with one model viewport over a drawing of 50,000
 // lines and circles, plotted by the publish engine to a TIFF file of the A1 200 dpi medium
-// (6622 x 4677 pixels). The whole plot, drawing and writing, must stay under 3 s, and the peak
+// (6622 x 4677 pixels). The whole plot, drawing and writing, must stay under 1 s, and the peak
 // resident memory of the run (the picture is held once as the canvas's pixels) under 400 MB.
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 constexpr int kEntities = 50'000;
 
 const kx_bench::Targets kTargets = {
-    kx_bench::AtMostMs("BM_PlotA1Sheet/50000", 3000.0),
+    kx_bench::AtMostMs("BM_PlotA1Sheet/50000", 1000.0),
 };
 
 double PeakRssBytes()

@@ -22,7 +22,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackBeamChange500", 2000.0),
+    kx_bench::AtMostMs("BM_RackBeamChange500", 150.0),
 };
 
 constexpr int kRouteParts = 500;

@@ -23,7 +23,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackBlockRewrite", 0.2),
+    kx_bench::AtMostMs("BM_RackBlockRewrite", 0.1),
 };
 
 constexpr int kNodes = 200;

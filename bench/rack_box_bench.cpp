@@ -37,8 +37,8 @@ namespace box = tarvo::rack::box;
 namespace ids = box::view_ids;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_BoxDragSampleOnLargeDrawing", 1.0),
-    kx_bench::AtMostMs("BM_BoxCommitPitAndPipeOnLargeDrawing", 20.0),
+    kx_bench::AtMostMs("BM_BoxDragSampleOnLargeDrawing", 0.005),
+    kx_bench::AtMostMs("BM_BoxCommitPitAndPipeOnLargeDrawing", 2.0),
 };
 
 constexpr int kDrawingLines = 50'000;

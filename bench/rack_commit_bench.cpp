@@ -25,7 +25,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackCommitIntoLargeGroup", 20.0),
+    kx_bench::AtMostMs("BM_RackCommitIntoLargeGroup", 1.5),
 };
 
 constexpr int kGroupMembers = 2'000;

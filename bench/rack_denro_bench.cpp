@@ -38,8 +38,8 @@ namespace conduit = tarvo::rack::conduit;
 namespace ids = conduit::view_ids;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_DenroDragSampleOnLargeDrawing", 1.0),
-    kx_bench::AtMostMs("BM_DenroCommitCornerOnLargeDrawing", 20.0),
+    kx_bench::AtMostMs("BM_DenroDragSampleOnLargeDrawing", 0.003),
+    kx_bench::AtMostMs("BM_DenroCommitCornerOnLargeDrawing", 3.0),
 };
 
 constexpr int kDrawingLines = 50'000;

@@ -33,8 +33,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackDragSample/0", 2.0),
-    kx_bench::AtMostMs("BM_RackDragSample/1", 2.0),
+    kx_bench::AtMostMs("BM_RackDragSample/0", 0.04),
+    kx_bench::AtMostMs("BM_RackDragSample/1", 0.03),
 };
 
 constexpr int kDrawingLines = 50'000;

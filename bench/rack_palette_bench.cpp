@@ -27,8 +27,8 @@ constexpr int kAttributeRows = 2000;
 constexpr int kLayerRows = 500;
 constexpr wchar_t kRackFolder[] = L"C:\\kx\\Parts\\経路\\配線\\強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ";
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenAndRefreshRackPalette", 50.0),
-                                 kx_bench::AtMostMs("BM_FindRouteLayerOfRackFolder", 1.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenAndRefreshRackPalette", 3.0),
+                                 kx_bench::AtMostMs("BM_FindRouteLayerOfRackFolder", 0.05)};
 
 // The route-layer rows after the table's two heading lines: other folders first, the rack's
 // category last, so that every length is tried against every row.

@@ -26,8 +26,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackPreview/0", 1.0),
-    kx_bench::AtMostMs("BM_RackPreview/1", 3.0),
+    kx_bench::AtMostMs("BM_RackPreview/0", 0.03),
+    kx_bench::AtMostMs("BM_RackPreview/1", 0.1),
 };
 
 constexpr int kDrawingLines = 50'000;

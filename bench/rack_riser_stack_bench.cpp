@@ -19,7 +19,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackRiserStack", 5.0),
+    kx_bench::AtMostMs("BM_RackRiserStack", 0.3),
 };
 
 constexpr int kGroupSize = 2'000;

@@ -25,7 +25,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackSectionRouteMirror", 20.0),
+    kx_bench::AtMostMs("BM_RackSectionRouteMirror", 0.15),
 };
 
 constexpr int kEntitiesPerDrawing = 20'000;

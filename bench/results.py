@@ -73,16 +73,17 @@ def target_of(targets, name):
 
 
 def targets_of(report):
-    """run name -> (figure, bound, value, reference) from the program's context."""
+    """run name -> (figure, bound, value, reference, reason) from the program's context (a
+    program built before targets carried a reason declares four fields)."""
     targets = {}
     for key, value in report.get("context", {}).items():
         if not key.startswith("kx_target "):
             continue
         parts = value.split("|")
-        if len(parts) != 4:
+        if len(parts) not in (4, 5) or parts[0] not in FIGURE_UNITS:
             raise RuntimeError(f"{report['context'].get('executable')}: bad target {key}: {value}")
-        figure, bound, number, reference = parts
-        targets[key[len("kx_target "):]] = (figure, bound, float(number), reference)
+        figure, bound, number, reference, reason = (parts + [""])[:5]
+        targets[key[len("kx_target "):]] = (figure, bound, float(number), reference, reason)
     return targets
 
 
@@ -132,12 +133,15 @@ def time_text(run):
     return f"{number(run[seconds_field(run)])} {UNIT_NAMES.get(unit, unit)}"
 
 
-def target_text(figure, bound, value):
+FIGURE_UNITS = {"ms": " ms", "MB/s": " MB/s", "x": "×", "times": "×"}
+
+
+def target_text(figure, bound, value, reason=""):
     if not bound:
         return "-"
     sign = "≤" if bound == "<=" else "≥"
-    unit = {"ms": " ms", "MB/s": " MB/s", "x": "×"}[figure]
-    return f"{sign} {value:g}{unit}"
+    text = f"{sign} {value:g}{FIGURE_UNITS[figure]}"
+    return f"{text} ({reason})" if reason else text
 
 
 def reference_run(runs, reference):
@@ -150,10 +154,11 @@ def reference_run(runs, reference):
 
 def row(program, name, run, target, runs):
     """(program, benchmark, figure, target, result) for one run."""
+    figure_kind, bound, value, reference, reason = target if target else ("", "", 0.0, "", "")
     if run.get("error_occurred"):
         return (program, name, "error: " + run.get("error_message", ""),
-                target_text(*target[:3]) if target else "-", "miss" if target else "-")
-    figure_kind, bound, value, reference = target if target else ("", "", 0.0, "")
+                target_text(figure_kind, bound, value, reason) if target else "-",
+                "miss" if target else "-")
     shown = time_text(run)
     measured = time_ms(run)
     if figure_kind == "MB/s" or (not figure_kind and rate_mbps(run) is not None):
@@ -162,20 +167,26 @@ def row(program, name, run, target, runs):
             raise RuntimeError(f"{program} {name}: a rate target but no bytes processed")
         shown = f"{number(rate)} MB/s ({shown})"
         measured = rate
-    elif figure_kind == "x":
+    elif figure_kind in ("x", "times"):
         other = reference_run(runs, reference)
         if other is None or other.get("error_occurred"):
-            return (program, name, f"no reference run {reference}", target_text(figure_kind, bound, value),
-                    "miss" if bound else "-")
-        measured = time_ms(other) / time_ms(run)
-        shown = f"{number(measured)}× faster than {reference} ({shown} against {time_text(other)})"
+            return (program, name, f"no reference run {reference}",
+                    target_text(figure_kind, bound, value, reason), "miss" if bound else "-")
+        if figure_kind == "x":
+            measured = time_ms(other) / time_ms(run)
+            relation = "faster than"
+        else:
+            measured = time_ms(run) / time_ms(other)
+            relation = "the time of"
+        shown = f"{number(measured)}× {relation} {reference} ({shown} against {time_text(other)})"
     peak = run.get("peak_over_file")
     if peak:
         shown += f", peak {peak:.2g} × the file"
     if not bound:
         return (program, name, shown, "-", "-")
     passed = measured <= value if bound == "<=" else measured >= value
-    return (program, name, shown, target_text(figure_kind, bound, value), "pass" if passed else "miss")
+    return (program, name, shown, target_text(figure_kind, bound, value, reason),
+            "pass" if passed else "miss")
 
 
 def kept_sections(output):

@@ -25,7 +25,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_HeightChangeOf200Pieces", 1500.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_HeightChangeOf200Pieces", 60.0)};
 
 constexpr int kUnits = 100;          // piece, fitting, piece
 constexpr double kPitch = 2400.0;    // two 1,000 pieces and a fitting 400 across

@@ -21,7 +21,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RoundChangeOf300Parts", 1000.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RoundChangeOf300Parts", 100.0)};
 
 constexpr int kParts = 300;
 constexpr double kPitch = 1400.0;  // a 1,000 piece and a fitting 400 across

@@ -83,15 +83,15 @@ void AddPieceRedrawLayers(host::Database& db)
 
 const kx_bench::Targets kRouteEditTargets{
     kx_bench::AtMostMs("BM_RedrawPieceWith10Notes4Gaps2Crossings", 2.0),
-    kx_bench::AtMostMs("BM_SearchRouteAlongTheWholeRun/5000", 200.0),
-    kx_bench::AtMostMs("BM_BuildEditModelMidZigZagRun/5000", 20.0),
-    kx_bench::AtMostMs("BM_BuildEditModelMidStraightRunWithCouplings/2500", 300.0),
-    kx_bench::AtMostMs("BM_DragSampleWithPreviews/10", 1.0),
-    kx_bench::AtMostMs("BM_DragSampleWithPreviews/2000", 16.0),
-    kx_bench::AtMostMs("BM_AcceptTwoPiecesTwoFittings", 30.0),
-    kx_bench::AtMostMs("BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps", 300.0),
-    kx_bench::AtMostMs("BM_HeightChangeOfPipeRun501Parts", 2000.0),
-    kx_bench::AtMostMs("BM_SizeChangeOfPipeRun501Parts50To65", 2000.0),
+    kx_bench::AtMostMs("BM_SearchRouteAlongTheWholeRun/5000", 150.0),
+    kx_bench::AtMostMs("BM_BuildEditModelMidZigZagRun/5000", 0.15),
+    kx_bench::AtMostMs("BM_BuildEditModelMidStraightRunWithCouplings/2500", 150.0),
+    kx_bench::AtMostMs("BM_DragSampleWithPreviews/10", 0.004),
+    kx_bench::AtMostMs("BM_DragSampleWithPreviews/2000", 0.8),
+    kx_bench::AtMostMs("BM_AcceptTwoPiecesTwoFittings", 0.25),
+    kx_bench::AtMostMs("BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps", 4.0),
+    kx_bench::AtMostMs("BM_HeightChangeOfPipeRun501Parts", 100.0),
+    kx_bench::AtMostMs("BM_SizeChangeOfPipeRun501Parts50To65", 700.0),
 };
 
 constexpr double kPieceLength = 10000.0;

@@ -30,8 +30,8 @@
 namespace {
 
 const kx_bench::Targets kSectionTargets{
-    kx_bench::AtMostMs("BM_SectionBlocksOf500PartsWith30Drawings", 1000.0),
-    kx_bench::AtMostMs("BM_LinkedSectionLookUp", 0.020),
+    kx_bench::AtMostMs("BM_SectionBlocksOf500PartsWith30Drawings", 60.0),
+    kx_bench::AtMostMs("BM_LinkedSectionLookUp", 0.01),
 };
 
 constexpr int kParts = 500;

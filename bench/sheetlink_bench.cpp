@@ -1,6 +1,6 @@
 // The workbook adapter's costs on generated books: opening a book of about 5 MB, reading 10,000
 // rows with the count form of the row read, and creating a book of 10,000 rows of 10 fields.
-// Goals: open < 300 ms, the row reads < 200 ms, CreateBook < 500 ms.
+// Goals: open < 300 ms, the row reads < 30 ms, CreateBook < 400 ms.
 #include "sheetlink/sheet_link.h"
 
 #include "host/base/paths.h"
@@ -111,7 +111,7 @@ BENCHMARK(BM_CreateBook)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)
 
 // 60,000 rows of 10 fields are the 5 MB book.
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenBook/60000", 300.0),
-                                 kx_bench::AtMostMs("BM_GetRowData2/10000", 200.0),
-                                 kx_bench::AtMostMs("BM_CreateBook/10000", 500.0)};
+                                 kx_bench::AtMostMs("BM_GetRowData2/10000", 30.0),
+                                 kx_bench::AtMostMs("BM_CreateBook/10000", 400.0)};
 
 }  // namespace

@@ -143,7 +143,7 @@ void BM_LoadSpecTableCachedParams(benchmark::State& state)
 BENCHMARK(BM_LoadSpecTableCachedParams)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_LoadSpecTableCachedParams", 50.0),
+    kx_bench::AtMostMs("BM_LoadSpecTableCachedParams", 30.0),
 };
 
 }  // namespace

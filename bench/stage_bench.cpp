@@ -1,8 +1,8 @@
 // The stage plug-in: one stage with ten intermediate columns each way and five levels (144
 // columns on as many footings and base plates, 24 beams and a deck a level: about 560 members and
 // solids), as a click of the placement drag builds it, and one preview update of the placement
-// drag with the stage's outline, as every cursor move runs it. Targets: the stage under 2000 ms,
-// the update under 0.2 ms.
+// drag with the stage's outline, as every cursor move runs it. Targets: the stage under 800 ms,
+// the update under 0.4 µs.
 #include "AddIn/3DDeck/generation/stage_generation.h"
 #include "AddIn/3DDeck/placement/stage_plot_dialog.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
@@ -26,8 +26,8 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_BuildStageTenByTenFiveLevels", 2000.0),
-                                 kx_bench::AtMostMs("BM_StagePlacementPreviewUpdate", 0.2)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_BuildStageTenByTenFiveLevels", 800.0),
+                                 kx_bench::AtMostMs("BM_StagePlacementPreviewUpdate", 0.0004)};
 
 // A drawing to place stages in and a KxConfig.ini of its own for the settings each stage saves.
 struct StageBench {

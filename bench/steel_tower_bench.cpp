@@ -4,8 +4,8 @@
 // reuses its outline and two arcs and creates nothing); and the same update for the step stool's
 // outline (the rectangle alone) and for the handrail's U outline of its three legs, each in a
 // drawing of 50,000 entities, which they must not walk (a handrail's members are built only when
-// a point is accepted). Targets: the tower under 300 ms, the tower's update under 0.2 ms, the
-// stool's under 2 ms, the handrail's under 0.5 ms.
+// a point is accepted). Targets: the tower under 250 ms, the tower's update under 1 µs, the
+// stool's and the handrail's under 0.4 µs.
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
@@ -33,10 +33,10 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_DrawDefaultTower", 300.0),
-    kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.2),
-    kx_bench::AtMostMs("BM_StoolPreviewUpdateInALargeDrawing", 2.0),
-    kx_bench::AtMostMs("BM_HandrailPreviewUpdateInALargeDrawing", 0.5)};
+    kx_bench::AtMostMs("BM_DrawDefaultTower", 250.0),
+    kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.001),
+    kx_bench::AtMostMs("BM_StoolPreviewUpdateInALargeDrawing/50000", 0.0004),
+    kx_bench::AtMostMs("BM_HandrailPreviewUpdateInALargeDrawing/50000", 0.0004)};
 
 // A drawing to place towers in and a KxConfig.ini of its own for the settings each tower saves.
 struct TowerBench {

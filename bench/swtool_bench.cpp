@@ -1,7 +1,7 @@
 // The route-attribute tool's two long runs: SW_OUTCSV over a drawing of 50,000 program blocks
 // through the real Tarvo.arx (every block asks for its kind and its attributes) must write the
 // interface file within 500 ms, and the walk from the first to the last piece of a 2,000-piece
-// route with branches off it within 50 ms.
+// route with branches off it within 0.9 ms.
 #include "AddIn/KX_SWTool/export/interface_csv.h"
 #include "AddIn/KX_SWTool/range/range_walk.h"
 #include "bench/bench_targets.h"
@@ -126,7 +126,7 @@ BENCHMARK(BM_RangeWalk)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_OutCsv/50000", 500.0),
-    kx_bench::AtMostMs("BM_RangeWalk/2000", 50.0),
+    kx_bench::AtMostMs("BM_RangeWalk/2000", 0.9),
 };
 
 }  // namespace

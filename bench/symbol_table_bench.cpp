@@ -1,5 +1,5 @@
 // Counting the electrical symbols of a large plan into the table's rows: 20,000 equipment symbols
-// of 300 kinds must be counted under 100 ms. The row key is hashed, so each symbol costs one
+// of 300 kinds must be counted under 30 ms. The row key is hashed, so each symbol costs one
 // look-up whatever the number of kinds; the reads of its attributes are what remains.
 #include "AddIn/KXLGTList/common/symboltable/symbol_collection.h"
 #include "bench_targets.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int kSymbols = 20'000;
 constexpr int kKinds = 300;
 
-const kx_bench::Targets targets{kx_bench::AtMostMs("BM_Count20000SymbolsOf300Kinds", 100.0)};
+const kx_bench::Targets targets{kx_bench::AtMostMs("BM_Count20000SymbolsOf300Kinds", 30.0)};
 
 void BM_Count20000SymbolsOf300Kinds(benchmark::State& state)
 {

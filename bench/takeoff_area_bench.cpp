@@ -2,7 +2,7 @@
 // 15 % wiring with wire notations, 20 % parts) in 5 areas, with name tables of 2,000 rows
 // per class and definition tables of 2,000 rows, filed into the take-off tree and ordered. The
 // name tables are read once per run and looked up by name, each element's KX_ATTR record is read
-// by its builders; the whole run must stay under 2 s.
+// by its builders; the whole run must stay under 1 s.
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/takeoff/element_collection.h"
 #include "AddIn/KxAinReport/takeoff/item_sort.h"
@@ -35,7 +35,7 @@ constexpr int kAreas = 5;
 constexpr int kTableRows = 2'000;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_TakeOffTwentyThousandElements/iterations:1", 2000.0),
+    kx_bench::AtMostMs("BM_TakeOffTwentyThousandElements/iterations:1", 1000.0),
 };
 
 struct ElementKind {

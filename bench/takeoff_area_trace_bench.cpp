@@ -1,6 +1,6 @@
 // Tracing a room's outline from the wall lines of a large plan: 5,000 wall lines (1,250 square
 // rooms, each wall split in two collinear pieces, listed in shuffled order), one room traced from
-// a seed inside it. The trace's end-point index must keep it under 100 ms; a walk of the whole
+// a seed inside it. The trace's end-point index must keep it under 2 ms; a walk of the whole
 // list at every step would be quadratic in the number of walls.
 #include "bench_targets.h"
 #include "kxcomn/data/wall_chain.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_TraceRoomAmongFiveThousandWalls", 100.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_TraceRoomAmongFiveThousandWalls", 2.0)};
 
 std::vector<kxcomn::WallCandidate> PlanWalls(int rooms)
 {

@@ -3,8 +3,9 @@
 // drawing of 50,000 entities; each sample places the preview at the cursor and lays it along the
 // piece (its connection points read from the definition, the piece's line, the foot of the
 // cursor on it). Two runs: the free drag (0) and the drag over the picked piece (1). Reported
-// per sample: the mean of 500 samples; target 2 ms. A run fails when the last sample does not
-// leave the preview's first connection point on the piece's line (run 1).
+// per sample: the mean of 500 samples; targets 80 ns for the free drag, 10 µs over the piece. A
+// run fails when the last sample does not leave the preview's first connection point on the
+// piece's line (run 1).
 #include "bench_targets.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
@@ -30,8 +31,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CompositeDragSample/0/iterations:3/manual_time", 2.0),
-    kx_bench::AtMostMs("BM_CompositeDragSample/1/iterations:3/manual_time", 2.0),
+    kx_bench::AtMostMs("BM_CompositeDragSample/0/iterations:3/manual_time", 0.00008),
+    kx_bench::AtMostMs("BM_CompositeDragSample/1/iterations:3/manual_time", 0.01),
 };
 
 constexpr int kEntities = 50000;

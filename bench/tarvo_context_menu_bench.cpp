@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kRowsPerFile = 40;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ObjectMenuForOnePart", 2.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ObjectMenuForOnePart", 0.08)};
 
 // Rows of one menu file: plain rows, rows for single parts, name-prefix rows and attribute rows.
 std::string MenuFileText(const std::string& category)

@@ -133,6 +133,6 @@ void BM_DivisionChange(benchmark::State& state)
 }
 BENCHMARK(BM_DivisionChange)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DivisionChange", 30.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DivisionChange", 1.5)};
 
 }  // namespace

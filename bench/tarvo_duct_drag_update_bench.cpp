@@ -1,7 +1,8 @@
 // The drag-update handlers of the duct route drag, one run per handler: the route preview the
 // handler expects is built once at the drag start (shape generation, not timed), then 1,000
 // cursor samples circle the start point and each sample's handler call is timed, with the
-// in-place redraws recorded as the drag records them. Reported per sample: the mean. A run fails
+// in-place redraws recorded as the drag records them. Reported per sample: the mean, within
+// 0.3 ms (one bound for every handler, three times the slowest). A run fails
 // when a handler appended or erased a preview entity or left the fitting size set changed.
 #include "bench_targets.h"
 #include "duct_sample_run_bench.h"
@@ -222,7 +223,8 @@ std::vector<kx_bench::Target> RegisterRuns()
             ->Iterations(3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-        targets.push_back(kx_bench::AtMostMs(name + "/iterations:3/manual_time", 1.0));
+        targets.push_back(kx_bench::AtMostMs(name + "/iterations:3/manual_time", 0.3,
+                                             kx_bench::kSharedBound));
     }
     return targets;
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DrawShapeGroups/2000", 5.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DrawShapeGroups/2000", 2.0)};
 
 struct Drawing {
     host::Document* document = nullptr;

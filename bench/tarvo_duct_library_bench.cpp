@@ -70,7 +70,7 @@ void BM_TypeFile10000(benchmark::State& state)
 }
 BENCHMARK(BM_TypeFile10000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_StandPattern10000", 20.0),
-                                 kx_bench::AtMostMs("BM_TypeFile10000", 20.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_StandPattern10000", 10.0),
+                                 kx_bench::AtMostMs("BM_TypeFile10000", 5.0)};
 
 }  // namespace

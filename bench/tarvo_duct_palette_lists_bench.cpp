@@ -58,7 +58,7 @@ void BM_FillWidthListShuffled(benchmark::State& state)
 }
 BENCHMARK(BM_FillWidthListShuffled)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FillWidthListInOrder", 5.0),
-                                 kx_bench::AtMostMs("BM_FillWidthListShuffled", 5.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FillWidthListInOrder", 3.0),
+                                 kx_bench::AtMostMs("BM_FillWidthListShuffled", 3.0)};
 
 }  // namespace

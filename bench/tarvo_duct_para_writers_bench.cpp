@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kListsPerIteration = 100'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_WriteParaLists100k", 300.0),
-                                 kx_bench::AtMostMs("BM_WriteElbowLists100k", 300.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_WriteParaLists100k", 200.0),
+                                 kx_bench::AtMostMs("BM_WriteElbowLists100k", 100.0)};
 
 using tarvo::duct::HeaderRow;
 using tarvo::duct::SizeBlock;

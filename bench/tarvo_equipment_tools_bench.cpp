@@ -30,8 +30,8 @@ constexpr int kEquipment = 1'000;
 constexpr int kFixtures = 10'000;
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_BatchMovePreparation1000Equipment", 20.0),
-    kx_bench::AtMostMs("BM_FixtureCountTable10000Fixtures", 50.0)};
+    kx_bench::AtMostMs("BM_BatchMovePreparation1000Equipment", 0.7),
+    kx_bench::AtMostMs("BM_FixtureCountTable10000Fixtures", 6.0)};
 
 // A drawing of count parts in rows of 40, every third one of a larger size; each part's record
 // holds its name, a number "A<k>" of ten and the size.

@@ -40,7 +40,7 @@ constexpr double kField = 200'000.0;  // the pieces lie at random in a square th
 constexpr int kCovers = 5;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_AutoHideCrossingFive/50000", 5.0),
+    kx_bench::AtMostMs("BM_AutoHideCrossingFive/50000", 3.0),
 };
 
 // One drawing per size: the piece under test and its five covers in a clear square in the middle

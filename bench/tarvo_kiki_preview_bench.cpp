@@ -34,9 +34,9 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_PreviewSample", 1.0),
-                                 kx_bench::AtMostMs("BM_LineModeSwitch", 20.0),
-                                 kx_bench::AtMostMs("BM_LocateTwentyPieces", 1.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_PreviewSample", 0.0008),
+                                 kx_bench::AtMostMs("BM_LineModeSwitch", 8.0),
+                                 kx_bench::AtMostMs("BM_LocateTwentyPieces", 0.006)};
 
 constexpr std::size_t kDrawingBytes = 50'000;
 

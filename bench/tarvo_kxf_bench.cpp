@@ -142,7 +142,7 @@ void BM_WriteKxf(benchmark::State& state)
 BENCHMARK(BM_WriteKxf)->Arg(10'000)->Arg(kEntityCount)->Unit(benchmark::kMillisecond);
 
 // A figure of a large drawing loads, draws and writes at once.
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_LoadAndDrawKxf/100000", 300.0),
-                                 kx_bench::AtMostMs("BM_WriteKxf/100000", 300.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_LoadAndDrawKxf/100000", 150.0),
+                                 kx_bench::AtMostMs("BM_WriteKxf/100000", 250.0)};
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 constexpr int kModels = 500;
 constexpr int kParameters = 20;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FillModelList", 100.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FillModelList", 50.0)};
 
 fs::path MakePart()
 {

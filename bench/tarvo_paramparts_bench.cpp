@@ -25,9 +25,9 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_SketchBuiltViews", 0.05),
-    kx_bench::AtMostMs("BM_DrawBuiltViewsIntoBlocks", 0.3),
-    kx_bench::AtMostMs("BM_PanelGridSketchAndEmit/20", 30.0),
+    kx_bench::AtMostMs("BM_SketchBuiltViews", 0.0025),
+    kx_bench::AtMostMs("BM_DrawBuiltViewsIntoBlocks", 0.04),
+    kx_bench::AtMostMs("BM_PanelGridSketchAndEmit/20", 10.0),
     kx_bench::Against("BM_PanelGridSketchAndEmit/10", "BM_PanelGridSketchAndEmit/20", 3.0)};
 
 constexpr double kParams[20] = {1000, 800, 600, 40, 500, 400, 300, 200, 100, 90,

@@ -17,8 +17,8 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ValveCutIntoAPieceOfALargeGroup/2000", 10.0),
-    kx_bench::AtMostMs("BM_UndoOfTheValveInALargeGroup/2000", 10.0)};
+    kx_bench::AtMostMs("BM_ValveCutIntoAPieceOfALargeGroup/2000", 0.3),
+    kx_bench::AtMostMs("BM_UndoOfTheValveInALargeGroup/2000", 0.2)};
 
 constexpr int kPipe = 1;
 

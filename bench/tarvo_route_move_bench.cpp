@@ -26,9 +26,9 @@ using tarvo::equipment::CurrentLumpMove;
 using tarvo::equipment::LumpMoveItem;
 using tarvo::equipment::LumpMoveRun;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_LumpMovePreviewStep/200", 3.0),
-                                 kx_bench::AtMostMs("BM_LumpMoveCommit/200", 1500.0),
-                                 kx_bench::AtMostMs("BM_WiringBendDragStep", 0.5)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_LumpMovePreviewStep/200", 0.01),
+                                 kx_bench::AtMostMs("BM_LumpMoveCommit/200", 15.0),
+                                 kx_bench::AtMostMs("BM_WiringBendDragStep", 0.001)};
 
 constexpr int kDuct = 2;
 constexpr int kWiring = 3;

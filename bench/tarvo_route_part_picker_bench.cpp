@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kDrawingBytes = 50'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenRoutePartPicker", 150.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenRoutePartPicker", 40.0)};
 
 std::string MakeDrawing(std::mt19937& random)
 {

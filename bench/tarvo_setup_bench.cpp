@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 constexpr int kAddInsPerList = 31;
 constexpr int kReports = 10'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_LoadAddInsFromTwoLists", 300.0),
-                                 kx_bench::AtMostMs("BM_ReportsUnderOneSuspension", 10.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_LoadAddInsFromTwoLists", 10.0),
+                                 kx_bench::AtMostMs("BM_ReportsUnderOneSuspension", 2.0)};
 
 std::wstring AddInName(int list, int i)
 {

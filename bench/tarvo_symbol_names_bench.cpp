@@ -25,7 +25,7 @@ namespace {
 constexpr int kTakenCounters = 9'999;
 constexpr int kNameWidth = 4;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FreeSymbolNameAfter9999Taken", 2.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FreeSymbolNameAfter9999Taken", 1.0)};
 
 // The number the host will give the search's anonymous block: one past the probe's.
 int NextAnonymousNumber()

@@ -15,7 +15,7 @@
 namespace {
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_PaintLargeGrid/10000", 3.0),
+    kx_bench::AtMostMs("BM_PaintLargeGrid/10000", 1.0),
 };
 
 // An owner answering every text request from the cell's address.

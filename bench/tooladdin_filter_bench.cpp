@@ -1,11 +1,11 @@
 // The editing-tools add-in's costs per message and per scan: its message filter with both
-// switches of the status-bar tool off must let a message pass within 50 ns; quick select's
+// switches of the status-bar tool off must let a message pass within 15 ns; quick select's
 // "similar" scan of model space, over drawings of 10,000 and 100,000 entities of which a fifth are
 // program blocks carrying 20 attributes (a tenth of those the sample's twins), the rest plain
 // lines, must take 100,000 entities within 150 ms (each KX_ATTR record is read once per scan).
-// In single-click mode over 50,000 entities a mouse move must pass within 30 us, and a click on a
-// program block must find it and start its route command within 1 ms. A hover tip for a new
-// target must be drawn within 200 us, and the same target again must cost under 20 us.
+// In single-click mode over 50,000 entities a mouse move must pass within 20 ns, and a click on a
+// program block must find it and start its route command within 10 us. A hover tip for a new
+// target must be drawn within 25 us, and the same target again must cost under 7 ns.
 #include "AddIn/KXToolAddIn/app/hover_tables.h"
 #include "AddIn/KXToolAddIn/app/message_filter.h"
 #include "AddIn/KXToolAddIn/click/click_filter.h"
@@ -198,12 +198,12 @@ void BM_HoverTipSameTarget(benchmark::State& state)
 BENCHMARK(BM_HoverTipSameTarget)->Unit(benchmark::kMicrosecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_FilterWithSwitchesOff", 50e-6),
+    kx_bench::AtMostMs("BM_FilterWithSwitchesOff", 0.000015),
     kx_bench::AtMostMs("BM_SimilarScan/100000", 150.0),
-    kx_bench::AtMostMs("BM_MouseMoveInSingleClickMode", 30e-3),
-    kx_bench::AtMostMs("BM_ClickDispatch", 1.0),
-    kx_bench::AtMostMs("BM_HoverTipNewTarget", 200e-3),
-    kx_bench::AtMostMs("BM_HoverTipSameTarget", 20e-3),
+    kx_bench::AtMostMs("BM_MouseMoveInSingleClickMode", 0.00002),
+    kx_bench::AtMostMs("BM_ClickDispatch", 0.01),
+    kx_bench::AtMostMs("BM_HoverTipNewTarget", 0.025),
+    kx_bench::AtMostMs("BM_HoverTipSameTarget", 0.000007),
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Quick find's scan of model space: five conditions (two attribute texts, a date written as an
 // era date against attributes written with slashes, the area and the colour) over a drawing of
-// 100,000 lines of which a fifth carry 20 attributes, must take within 300 ms.
+// 100,000 lines of which a fifth carry 20 attributes, must take within 150 ms.
 #include "AddIn/KXToolAddIn/quickfind/find_scan.h"
 #include "bench/bench_targets.h"
 
@@ -86,7 +86,7 @@ void BM_QuickFindScan(benchmark::State& state)
 BENCHMARK(BM_QuickFindScan)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_QuickFindScan/100000", 300.0),
+    kx_bench::AtMostMs("BM_QuickFindScan/100000", 150.0),
 };
 
 }  // namespace

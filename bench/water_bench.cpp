@@ -1,6 +1,6 @@
 // Kx_Water_Setting over a large background: 100,000 lines and circles moved to the origin, turned
 // by two picked points and scaled by 200, with the frame record written. The run must stay under
-// 0.5 s.
+// 50 ms.
 #include "AddIn/KXWater/app/water_state.h"
 #include "AddIn/KXWater/sheet/model_alignment.h"
 #include "bench_targets.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kBackground = 100'000;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_AlignHundredThousandBackgroundEntities/iterations:1", 500.0),
+    kx_bench::AtMostMs("BM_AlignHundredThousandBackgroundEntities/iterations:1", 50.0),
 };
 
 bool MakePlan()

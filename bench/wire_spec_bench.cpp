@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kTexts = 100'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ParseAndValidate100000Texts", 150.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ParseAndValidate100000Texts", 70.0)};
 
 std::vector<std::wstring> Texts()
 {

@@ -1,4 +1,4 @@
-// The multi-wire note's drag: one sample of a three-row note under 2 ms, the cursor crossing the
+// The multi-wire note's drag: one sample of a three-row note under 1 µs, the cursor crossing the
 // anchor every sample so that the box (four lines, three texts, two borders) moves to the other
 // side each time, with the arc, tick and leader of route mode: twelve preview entities.
 #include "AddIn/WireBundle/common/note/draw_note.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const kx_bench::Targets targets{kx_bench::AtMostMs("BM_NoteSampleOfThreeRows", 2.0)};
+const kx_bench::Targets targets{kx_bench::AtMostMs("BM_NoteSampleOfThreeRows", 0.001)};
 
 void BM_NoteSampleOfThreeRows(benchmark::State& state)
 {

@@ -1,8 +1,8 @@
 // The wire-count placement on a long run: one drag sample of a mark (FitToRoute over a run of
 // 200 straight pieces of four lines each with a bend of one arc between every two, in a drawing
-// of 50,000 entities, then the preview moved) under 1 ms, once the drag's first sample has
+// of 50,000 entities, then the preview moved) under 0.25 ms, once the drag's first sample has
 // collected the run; and KXWT_AUTOUPDATE's size writing
-// over 20,000 wires against a pattern of 100 rows under 2 s. Each run checks what it found.
+// over 20,000 wires against a pattern of 100 rows under 60 ms. Each run checks what it found.
 #include "AddIn/WireMark/commands/auto_update_command.h"
 #include "AddIn/WireMark/patterns/wiring_pattern.h"
 #include "AddIn/WireMark/placement/draw_josu.h"
@@ -35,8 +35,8 @@ constexpr int kEntities = 50'000;
 constexpr int kWires = 20'000;
 constexpr double kPieceLength = 1000.0;
 
-const kx_bench::Targets targets{kx_bench::AtMostMs("BM_FitSampleOnA200PieceRun", 1.0),
-                                kx_bench::AtMostMs("BM_AutoUpdate20000Wires", 2000.0)};
+const kx_bench::Targets targets{kx_bench::AtMostMs("BM_FitSampleOnA200PieceRun", 0.25),
+                                kx_bench::AtMostMs("BM_AutoUpdate20000Wires", 60.0)};
 
 void AddToBlock(host::ObjectId reference, std::unique_ptr<host::Entity> entity)
 {

@@ -1,7 +1,7 @@
 // Extraction of a target layer from a plan and three referenced drawings of 50,000 lines each,
 // written to a temporary folder: every drawing read, its lines copied, moved to where the plan
-// shows them and inserted into one new drawing. The whole extraction must stay under 2 s. The run
-// checks that all 150,000 lines arrived.
+// shows them and inserted into one new drawing. The whole extraction must stay under 700 ms. The
+// run checks that all 150,000 lines arrived.
 #include "AddIn/KxXrefCommands/extract/extraction.h"
 #include "bench_targets.h"
 
@@ -26,7 +26,7 @@ constexpr int kReferences = 3;
 constexpr int kEntities = 50'000;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_ExtractThreeReferencesOf50000Lines/iterations:1", 2000.0),
+    kx_bench::AtMostMs("BM_ExtractThreeReferencesOf50000Lines/iterations:1", 700.0),
 };
 
 std::filesystem::path BenchFolder()

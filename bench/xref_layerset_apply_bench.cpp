@@ -1,7 +1,7 @@
 // Applying layer sets to a large plan: 300 layers, each in a group of its own of one selected
 // set, and 200,000 lines spread over them. The layouts are walked once, the entities bucketed
 // by layer, instead of one all-entities selection per layer; the whole apply must stay under
-// 300 ms. The run checks that every layer and line took its group's state.
+// 100 ms. The run checks that every layer and line took its group's state.
 #include "AddIn/KxXrefCommands/apply/apply_layer_sets.h"
 #include "bench_targets.h"
 
@@ -23,7 +23,7 @@ constexpr int kLayers = 300;
 constexpr int kEntities = 200'000;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_ApplyLayerSetsToThreeHundredLayers/iterations:1", 300.0),
+    kx_bench::AtMostMs("BM_ApplyLayerSetsToThreeHundredLayers/iterations:1", 100.0),
 };
 
 std::wstring LayerName(int i)
