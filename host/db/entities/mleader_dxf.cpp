@@ -1,10 +1,13 @@
 // MLeader: the MULTILEADER groups. Only what the leader holds is written, with fixed values for
 // the properties it does not model; a reader takes the context data (content, leaders, lines) and
 // the leader's own properties and skips the rest.
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/mleader.h"
+#include "host/db/entities/record_names.h"
 #include "host/geom/matrix.h"
 
 #include <algorithm>
@@ -27,6 +30,21 @@ Point3d AsPoint(const Vector3d& v)
 bool IsMarker(const CodedValue& g, int code, const std::wstring& text)
 {
     return g.code == code && TextOf(g.value) == text;
+}
+
+// The drawing's multileader style "Standard", which readers expect every multileader to name;
+// null when the drawing has none.
+ObjectId StandardStyleOf(const Database* db)
+{
+    if (db == nullptr)
+        return {};
+    auto named = db->OpenForRead<Dictionary>(db->NamedObjectsDictionaryId());
+    auto styles = named ? named->GetAt(L"ACAD_MLEADERSTYLE") : Result<ObjectId>(Status::KeyNotFound);
+    if (!styles)
+        return {};
+    auto dictionary = db->OpenForRead<Dictionary>(*styles);
+    auto standard = dictionary ? dictionary->GetAt(L"Standard") : Result<ObjectId>(Status::KeyNotFound);
+    return standard ? *standard : ObjectId{};
 }
 
 // A content normal; a zero vector leaves the normal as it is.
@@ -129,8 +147,23 @@ struct DxfFields<MLeader> {
         L"AcDbMLeader", dxf_fields::Fixed16(270, 2),
         // Read apart by ReadContext, before the properties that follow it.
         dxf_fields::Groups(&AppendContext, [](MLeader&, const DxfSection&) { return Status::Ok; }),
+        // The style and the leader line's linetype, named for readers; the leader keeps neither.
+        dxf_fields::Groups(
+            [](const MLeader& m, CodedList& out) {
+                if (const ObjectId style = StandardStyleOf(m.GetDatabase()); !style.IsNull())
+                    out.push_back({340, style});
+            },
+            [](MLeader&, const DxfSection&) { return Status::Ok; }),
         dxf_fields::Fixed16(170, 1),  // straight leader lines
         dxf_fields::Fixed32(91, kByBlockColor),
+        dxf_fields::Groups(
+            [](const MLeader& m, CodedList& out) {
+                const ObjectId byBlock =
+                    records::IdOf(m.GetDatabase(), DatabaseRoot::LinetypeTable, L"ByBlock");
+                if (!byBlock.IsNull())
+                    out.push_back({341, byBlock});
+            },
+            [](MLeader&, const DxfSection&) { return Status::Ok; }),
         dxf_fields::Fixed16(171, -2),  // line weight by block
         dxf_fields::Fixed16(290, 1),   // landing
         dxf_fields::Bool(291, &MLeader::m_dogleg),

@@ -2,6 +2,11 @@
 // and the MULTILEADER context structure.
 #include "host/db/entities/mleader.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/record_names.h"
+
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
@@ -225,6 +230,50 @@ TEST(MLeader, WritesTheContextStructureAndReadsItBack)
                                                [](const CodedValue& g) { return g.code == 301; }));
     MLeader refused;
     EXPECT_EQ(refused.ReadDxfFields(DxfRecord(cut)), Status::InvalidInput);
+}
+
+// A saved multileader names the drawing's "Standard" multileader style and the ByBlock leader
+// linetype, as readers of the file expect; a drawing without the style gets no style group.
+TEST(MLeader, NamesTheDrawingsStandardStyleAndTheByBlockLinetype)
+{
+    for (const bool withStyle : {true, false}) {
+        SCOPED_TRACE(withStyle ? "with the style" : "without it");
+        Database db = Database::CreateDefault();
+        ObjectId standard;
+        if (withStyle) {
+            auto named = db.OpenForWrite<Dictionary>(db.NamedObjectsDictionaryId());
+            auto styles = named->SetAt(L"ACAD_MLEADERSTYLE", std::make_unique<Dictionary>());
+            ASSERT_TRUE(styles);
+            named.Close();
+            auto dictionary = db.OpenForWrite<Dictionary>(*styles);
+            auto style = dictionary->SetAt(L"Standard", std::make_unique<Dictionary>());
+            ASSERT_TRUE(style);
+            standard = *style;
+        }
+        auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        auto id = space->AppendEntity(MakeNote());
+        ASSERT_TRUE(id);
+        space.Close();
+        CodedList groups;
+        db.OpenForRead<MLeader>(*id)->AppendDxfFields(groups);
+        const auto after = std::find_if(groups.begin(), groups.end(),
+                                        [](const CodedValue& g) { return g.code == 301; });
+        ASSERT_NE(after, groups.end());
+        const CodedList tail(after, groups.end());
+        const auto style = std::find_if(tail.begin(), tail.end(),
+                                        [](const CodedValue& g) { return g.code == 340; });
+        if (withStyle) {
+            ASSERT_NE(style, tail.end());
+            EXPECT_EQ(IdOf(style->value), standard);
+        } else {
+            EXPECT_EQ(style, tail.end());
+        }
+        const auto linetype = std::find_if(tail.begin(), tail.end(),
+                                           [](const CodedValue& g) { return g.code == 341; });
+        ASSERT_NE(linetype, tail.end());
+        EXPECT_EQ(IdOf(linetype->value),
+                  records::IdOf(&db, DatabaseRoot::LinetypeTable, L"ByBlock"));
+    }
 }
 
 }  // namespace
