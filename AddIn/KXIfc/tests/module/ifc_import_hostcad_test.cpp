@@ -4,7 +4,7 @@
 // makes the box solids without the host import, "on" is no test mode, and a missing template is
 // said with the rewritten copy kept; a target open in the host is in use. Damaged copies of
 // small.ifc are refused with their own name and line, the earlier drawing kept byte for byte and
-// the job failed.
+// the job failed. Damaged tables and part drawings of the rebuild are named once.
 #include "AddIn/KXIfc/tests/module/sample_install_job.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -203,6 +203,38 @@ TEST_F(IfcImportHostcadTest, ADamagedElbowTableIsNamedByTheRebuild)
         fs::remove(table);
         if (c.keepEmptied)
             std::ofstream(table, std::ios::binary).flush();
+        const auto run = Import();
+        EXPECT_EQ(ImportedCount(run.out, c.said), 1u) << run.out;
+    }
+}
+
+TEST_F(IfcImportHostcadTest, ADamagedRefrigerantElbowDrawingIsNamedByTheRebuild)
+{
+    const fs::path relative = fs::u8path("Parts/経路部品/配管部品/複線/L15.88x15.88-01.dxf");
+    const struct {
+        const char* what;
+        const char* bytes;  // nullptr: the drawing removed; "/": a folder in its place
+        const char* said;
+    } cases[] = {
+        {"removed", nullptr, "L15.88x15.88-01.dxf: not found; the pipe part is not made"},
+        {"a folder", "/", "L15.88x15.88-01.dxf: not found; the pipe part is not made"},
+        // A drawing that cannot be read whole is drawn with what was read, which its reader
+        // says.
+        {"not a drawing", "PK\x03\x04 a workbook, not a drawing\n",
+         "L15.88x15.88-01.dxf: line 1: group code expected"},
+        {"cut short", "0\nSECTION\n2\nENTITIES\n0\nLINE\n",
+         "L15.88x15.88-01.dxf: line 6: the file ends before its EOF record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();  // a fresh copy of the sample installation
+        const fs::path drawing = m_root / "data" / relative;
+        ASSERT_TRUE(fs::exists(drawing));
+        fs::remove(drawing);
+        if (c.bytes != nullptr && std::string(c.bytes) == "/")
+            fs::create_directory(drawing);
+        else if (c.bytes != nullptr)
+            std::ofstream(drawing, std::ios::binary) << c.bytes;
         const auto run = Import();
         EXPECT_EQ(ImportedCount(run.out, c.said), 1u) << run.out;
     }
