@@ -477,6 +477,31 @@ TEST_F(NfDuctLines, StartOrderBySizeVerticalFirstAndInLinePartnersLast)
     EXPECT_FALSE(NfLine_OrderStarts(none));
 }
 
+TEST_F(NfDuctLines, StartsOfStackedCopiesKeepTheOrderOfTheExchanges)
+{
+    // A run copied upon itself many times: starts of equal size and kind in their hundreds, in
+    // the order the exchanges of one start for a later one that outranks it leave them.
+    std::vector<int> starts;
+    for (int copy = 0; copy < 200; ++copy) {
+        starts.push_back(Duct({0, 0, 0}, {100, 0, 0}, 300));
+        starts.push_back(Duct({0, 1000, 0}, {100, 1000, 0}, 500));
+        starts.push_back(Vertical({0, 2000, 0}, 0, 1000, 500));
+        starts.push_back(Duct({0, 3000, 3000}, {100, 3000, 3000}, 800));
+        starts.push_back(Vertical({0, 4000, 0}, 0, 1000, 300));
+    }
+    std::vector<int> exchanged = starts;
+    for (std::size_t p = 0; p + 1 < exchanged.size(); ++p)
+        for (std::size_t k = p + 1; k < exchanged.size(); ++k) {
+            const NfDuctLink& lp = Link(exchanged[p]);
+            const NfDuctLink& lk = Link(exchanged[k]);
+            if (lk.sizeNumber > lp.sizeNumber ||
+                (lk.sizeNumber == lp.sizeNumber && lp.kind == 4 && lk.kind == 5))
+                std::swap(exchanged[p], exchanged[k]);
+        }
+    ASSERT_TRUE(NfLine_OrderStarts(starts));
+    EXPECT_EQ(starts, exchanged);
+}
+
 TEST_F(NfDuctLines, AStartNamedTwiceOpensOneLine)
 {
     const int duct = Duct({0, 0, 0}, {1000, 0, 0});
