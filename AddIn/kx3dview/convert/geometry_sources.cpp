@@ -180,6 +180,17 @@ std::wstring Ckx2dparts::materialTableName() const
     return linkFields.size() > 4 ? linkFields[4] + L"-RT.csv" : std::wstring();
 }
 
+std::wstring Ckx2dparts::materialSizeMissing(const wchar_t* what, const std::wstring& size) const
+{
+    const Cenv3d& env = Env();
+    if (size.empty())
+        return std::wstring(what) + L" without a size (" + env.rParam + L")";
+    if (linkFields.size() <= 4 || linkFields[4].empty())
+        return std::wstring(what) + L" without a material in its link record";
+    return std::wstring(what) + L" size \"" + size + L"\" is not in the pipe's material table " +
+           materialTableName();
+}
+
 std::wstring Ckx2dparts::materialSizeValue(const std::wstring& size, int column) const
 {
     std::wstring wanted = size;
@@ -189,7 +200,8 @@ std::wstring Ckx2dparts::materialSizeValue(const std::wstring& size, int column)
             return {};
         wanted = host::Trim(pieces[static_cast<std::size_t>(column - 1)]);
     }
-    if (linkFields.size() <= 4)
+    // A part without a material has no table to look in: its callers say what it lacks.
+    if (linkFields.size() <= 4 || linkFields[4].empty())
         return {};
     const std::wstring& material = linkFields[4];
     if (!IsSafeRelativeName(material)) {

@@ -126,8 +126,7 @@ bool Ckx2dparts::convPipeRiser()
     const std::wstring size = attribute(env.rParam);
     double diameter = host::WtoF(materialSizeValue(size, 0));
     if (!(diameter > 0)) {
-        host::LogLine(L"3D: part " + handleText() + L": riser size \"" + size +
-                      L"\" is not in the pipe's material table " + materialTableName() +
+        host::LogLine(L"3D: part " + handleText() + L": " + materialSizeMissing(L"riser", size) +
                       L"; the part is skipped");
         return false;
     }

@@ -191,6 +191,13 @@ TEST_F(PipeFittingsTest, PartsThatAreNoSuchFittingAreLeftToTheOthersOrSkippedWit
         {"a size the material table lacks",
          SpecOf(pipe, {{L"S120", L"50x99"}, height}, {}, {}, elbow),
          L"\"50x99\" is not in the pipe's material table SGP-RT.csv"},
+        // A part table's pipe part carries neither (an imported refrigerant elbow): said as
+        // such, not as a table "-RT.csv" or a name refused.
+        {"no size", SpecOf(pipe, {{L"S120", L""}, height}, {}, {}, elbow),
+         L"pipe fitting without a size (S120)"},
+        {"no material", SpecOf({L"1", L"", L"", L"", L""}, {{L"S120", L"50x50"}, height}, {}, {},
+                               elbow),
+         L"pipe fitting without a material in its link record"},
         {"a fitting of the library, with its parameters",
          SpecOf(pipe, {{L"S120", L"50x50"}, height}, {L"DV:1", L"D1:60.5"}, {}, elbow), nullptr},
         {"a duct fitting", SpecOf({L"2"}, {{L"S120", L"50x50"}, height}, {}, {}, elbow), nullptr},
