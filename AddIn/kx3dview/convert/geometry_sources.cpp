@@ -5,6 +5,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/convert/conversion_support.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/tables/splitter.h"
@@ -208,13 +209,19 @@ std::wstring Ckx2dparts::materialSizeValue(const std::wstring& size, int column)
         LogRefusedName(*this, L"material table", material);
         return {};
     }
-    const auto lines = ReadRawLines(Env().matProp2ddir + materialTableName());
-    if (!lines)
-        return {};
-    for (const host::StringList& row : DataRows(*lines, 0))
-        if (row.size() > 2 && row[0] == wanted)
-            return row[2];
-    return {};
+    const std::wstring table = Env().matProp2ddir + materialTableName();
+    const std::wstring key = table + L'\n' + wanted;
+    if (const std::wstring* kept = FindPassTableAnswer(key))
+        return *kept;
+    std::wstring value;
+    if (const auto lines = ReadRawLines(table))
+        for (const host::StringList& row : DataRows(*lines, 0))
+            if (row.size() > 2 && row[0] == wanted) {
+                value = row[2];
+                break;
+            }
+    KeepPassTableAnswer(key, value);
+    return value;
 }
 
 }  // namespace kx3d

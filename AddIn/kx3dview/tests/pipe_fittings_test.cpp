@@ -304,7 +304,8 @@ TEST_F(PipeFittingsTest, TheRiserStandsVerticalBetweenTheHeightsItsLengthGives)
 
 // A pipe piece the main plug-in links to the riser, ending where the riser's symbol has a point,
 // gets a level stub from the riser's axis out to that end at its own height; one ending on the
-// axis gets none, and a linked piece that ends far off is no route of the riser's.
+// axis gets none, a linked piece that ends far off is no route of the riser's, and pieces past the
+// first two get none.
 TEST_F(PipeFittingsTest, TheRoutesEndingAtTheRisersPointsGetLevelStubs)
 {
     UseMainPlugIn();
@@ -320,13 +321,15 @@ TEST_F(PipeFittingsTest, TheRoutesEndingAtTheRisersPointsGetLevelStubs)
     const std::wstring east = piece(L"2200", {650, 600, 0}, {1000, 0, 0});
     const std::wstring onAxis = piece(L"2500", {500, 600, 0}, {0, 1000, 0});
     const std::wstring farOff = piece(L"2500", {5000, 600, 0}, {1000, 0, 0});
+    // A copy of the west piece at another height, linked after the two the symbol has room for.
+    const std::wstring third = piece(L"1800", {350, 600, 0}, {-1000, 0, 0});
     PartSpec spec = SpecOf(pipe, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}, {L"S304", L"0"},
                                   {L"S401", L"2500"}},
                            {}, {}, {{-150, 0, 0}, {150, 0, 0}});
     spec.at = {500, 600, 0};
     spec.partName = L"RBS-57";
     const std::wstring riser = AddPart(spec);
-    Link(riser, {west, east, onAxis, farOff});
+    Link(riser, {west, east, onAxis, farOff, third});
     Ckx2dparts part = Loaded(riser);
     ASSERT_TRUE(part.convPipeRiser());
     EXPECT_EQ(part.shapeName, L"pipe_riser_2.kxx");
