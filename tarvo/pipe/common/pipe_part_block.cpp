@@ -4,13 +4,13 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_attribute_files.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/files/project_file.h"
-#include "tarvo/common/routines/path_components.h"
 #include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
@@ -35,23 +35,6 @@ std::wstring DrawingName(const host::StringList& attributes, const PipePartReque
         return tarvo::AttributeValue(attributes, id).value_or(L"");
     };
     return request.doubleLine ? value(L"SDNM") + request.sizeSuffix : value(L"SSNM");
-}
-
-// Whether a drawing name of the part table (a path below the route-part index folder, such as
-// "複線/L") stays below that folder: not absolute, and no component leaving it.
-bool StaysBelowFolder(std::wstring_view name)
-{
-    if (name.empty() || name.front() == L'\\' || name.front() == L'/')
-        return false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t cut = name.find_first_of(L"\\/", start);
-        if (!tarvo::IsSafePathComponent(name.substr(start, cut - start)))
-            return false;
-        if (cut == std::wstring_view::npos)
-            return true;
-        start = cut + 1;
-    }
 }
 
 void ApplyPairs(host::StringList& attributes, const host::StringList& pairs)
@@ -182,14 +165,12 @@ host::ObjectId KxceComn_MakePipePartBlock(host::ObjectId& out, const PipePartReq
         PipePartTablePath(folder, tarvo::project::StandardPartsFolder(), request.table);
     if (KxceComn_LoadPartAttributes(table, attributes) != 0)
         return {};
-    const std::wstring name = DrawingName(attributes, request);
-    if (!StaysBelowFolder(name)) {
-        kxcomn::WarnDataOnce(table + L": field " + (request.doubleLine ? L"SDNM" : L"SSNM") +
-                             L": \"" + name + L"\" is no drawing name below " + folder +
-                             L"; the pipe part is not made");
+    // A drawing name leading out of the parts folder is refused, said with the table's line and
+    // field.
+    if (!kxcomn::PartDrawingNameOf(table, request.doubleLine ? L"SDNM" : L"SSNM"))
         return {};
-    }
-    const std::wstring drawing = folder + L"\\" + name + L"-" + request.viewCode + L".dxf";
+    const std::wstring drawing =
+        folder + L"\\" + DrawingName(attributes, request) + L"-" + request.viewCode + L".dxf";
     std::unique_ptr<host::BlockReference> part;
     if (PipeComn_InsertPartFile(part, drawing, request.blockName, request.position, true,
                                 request.doubleLine ? 1 : 0, nullptr) != 0 ||

@@ -232,9 +232,9 @@ TEST_F(IfcImportHostcadTest, ADamagedRefrigerantElbowIsNamedByTheRebuild)
         {"cut short", &drawing, "0\nSECTION\n2\nENTITIES\n0\nLINE\n", false,
          "L15.88x15.88-01.dxf: line 6: the file ends before its EOF record"},
         {"a drawing name leaving its folder", &table, "|..\\..\\\x95\xa1\x90\xfc/L|", true,
-         "L.csv: field SDNM: \"..\\..\\複線/L15.88x15.88\" is no drawing name below"},
+         "L.csv:2: field 4 (SDNM): \"..\\..\\複線/L\" leads out of the parts folder"},
         {"an absolute drawing name", &table, "|/tmp/\x95\xa1\x90\xfc/L|", true,
-         "L.csv: field SDNM: \"/tmp/複線/L15.88x15.88\" is no drawing name below"},
+         "L.csv:2: field 4 (SDNM): \"/tmp/複線/L\" leads out of the parts folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
