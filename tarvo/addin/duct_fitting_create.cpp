@@ -146,10 +146,10 @@ host::StringList FittingLink(const std::wstring& generatorCode, const DuctPartFo
     const bool transition = host::ToUpperAscii(generatorCode) == L"LJD111";
     const std::wstring shape = transition ? L"丸ダクト" : folders.shape;
     const wchar_t* flag = rectangular && !transition ? L"1" : L"0";
-    return {host::Format(L"2|%s|%s|%s||%s|%s|%s|Continuous|%s|1|", shape.c_str(),
-                         folders.system.c_str(), FieldOf(product, 7).c_str(), flag,
-                         FieldOf(product, 9).c_str(), FieldOf(product, 8).c_str(),
-                         RouteLineWidthText().c_str())};
+    return {host::Format(
+        L"2|%s|%s|%s||%s|%s|%s|Continuous|%s|1|", shape.c_str(), folders.system.c_str(),
+        FieldOf(product, kProductName).c_str(), flag, FieldOf(product, kProductLinetype).c_str(),
+        FieldOf(product, kProductLineWeight).c_str(), RouteLineWidthText().c_str())};
 }
 
 // The route's shape code S041 from its attribute table; "-" when it has none.

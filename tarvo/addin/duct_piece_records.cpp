@@ -40,7 +40,7 @@ host::StringList ProductFields(const DuctPartFolders& folders)
     host::StringList product;
     if (!path || !tarvo::duct::ReadProductProfile(*path, product))
         return {};
-    return tarvo::duct::MemoFlatTable(*path);
+    return product;
 }
 
 std::optional<std::wstring> RouteAttributeTable(const DuctPartFolders& folders)

@@ -16,11 +16,17 @@ namespace tarvo::addin {
 // The record of a duct part's fitting parameters.
 inline constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 
-// The fields of the route's product table (all rows flattened, "|" separated); empty when the
-// table is missing or holds no product row of product|line weight|linetype with a line weight,
-// which is said once with the table's name (a cut or empty table would otherwise give the link
-// record empty or shifted fields without a word).
+// The fields of the route's product row (the first data row after the table's two title lines:
+// product, line weight, linetype, ...), read by field; empty when the table is missing or its
+// product row lacks product|line weight|linetype or a line weight, which is said once with the
+// table's name (a cut or empty table would otherwise give the link record empty fields without
+// a word). A row with fields removed or added after those three reads as the sound one.
 host::StringList ProductFields(const DuctPartFolders& folders);
+// The product row's fields taken into link records, numbered from 1: those the flattened table
+// of the usual layout (a title line, a header line of five fields) holds as its fields 7, 8, 9.
+inline constexpr std::size_t kProductName = 1;
+inline constexpr std::size_t kProductLineWeight = 2;
+inline constexpr std::size_t kProductLinetype = 3;
 // The route's attribute table ("<route>.csv"); nullopt when the standard-parts folder is not
 // set. A table that is not there is said once with its name: the part takes no attributes from
 // it, which would otherwise pass unseen.

@@ -104,10 +104,10 @@ host::ObjectId AddPiece(const DuctPieceOrder& order, PieceRun run)
 host::StringList PieceLink(const DuctPartFolders& folders)
 {
     const host::StringList product = ProductFields(folders);
-    return {host::Format(L"2|%s|%s|%s||0|%s|%s|Continuous|%s|1|", folders.shape.c_str(),
-                         folders.system.c_str(), FieldOf(product, 7).c_str(),
-                         FieldOf(product, 9).c_str(), FieldOf(product, 8).c_str(),
-                         RouteLineWidthText().c_str())};
+    return {host::Format(
+        L"2|%s|%s|%s||0|%s|%s|Continuous|%s|1|", folders.shape.c_str(), folders.system.c_str(),
+        FieldOf(product, kProductName).c_str(), FieldOf(product, kProductLinetype).c_str(),
+        FieldOf(product, kProductLineWeight).c_str(), RouteLineWidthText().c_str())};
 }
 
 // KX_ATTR: the route's attribute template with the piece's sizes, height, length and slope.

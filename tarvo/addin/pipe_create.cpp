@@ -7,6 +7,7 @@
 #include "tarvo/common/routines/path_components.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_part_block.h"
@@ -92,18 +93,18 @@ std::wstring StemOf(const std::wstring& path)
     return host::SplitPath(path).baseName;
 }
 
-// The product table beside the route attribute table (".csv" made ".pro"): every field after its
-// two title lines, in reading order; empty when it cannot be read.
+// The product table beside the route attribute table (".csv" made ".pro"): the fields of its
+// product row after the two title lines, read by field, so that a row short of its fields takes
+// none from the rows after it; empty when it cannot be read or its row is short, which the
+// profile reader says naming the file and line.
 host::StringList ProductFields(const std::wstring& table)
 {
     const host::PathParts parts = host::SplitPath(table);
     const std::wstring product =
         host::MakePath({parts.drive, parts.folder, parts.baseName, L".pro"});
-    auto rows = kxcomn::ReadTable(host::PathArg(product), 2, kxcomn::ColumnSelection(), L'|');
     host::StringList fields;
-    if (rows)
-        for (const host::StringList& row : *rows)
-            fields.insert(fields.end(), row.begin(), row.end());
+    if (!tarvo::duct::ReadProductProfile(product, fields))
+        fields.clear();
     return fields;
 }
 

@@ -121,7 +121,23 @@ def is_ini(rel: str) -> bool:
 
 
 NUMBER = re.compile(r"^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$")
-PATHLIKE = re.compile(r"([\\/])|(\.[A-Za-z]{2,4}$)")
+EXTENSION = re.compile(r"\.[A-Za-z]{2,4}$")
+
+
+def is_path_value(value: str) -> bool:
+    """Whether a field's value names a file or folder: a name with an extension, a path through
+    a named folder ("複線/L", "Parts\\x") or a name below the root ("\\経路"). A class code such
+    as "/2" or a ratio "1/2" holds a separator but no folder: damaged as a path, it would change
+    a value the job copies into its records, and a right result would count as silent."""
+    value = value.strip()
+    if not value or NUMBER.match(value):
+        return False
+    if EXTENSION.search(value):
+        return True
+    names = [name.strip() for name in re.split(r"[\\/]", value)]
+    # the folders a path goes through, or the one name below the root ("\\経路")
+    folders = names[:-1] if names[0] else names[1:]
+    return any(name and not name.isdigit() for name in folders)
 
 
 def split_line(line: str, rel: str):
@@ -179,7 +195,7 @@ def damage_paths(prefix: str):
         new = list(fields)
         for i in value_fields(fields, separator):
             value = new[i].strip()
-            if value and PATHLIKE.search(value) and not NUMBER.match(value):
+            if is_path_value(value):
                 new[i] = prefix + value.lstrip("\\/")
         return new
     return change

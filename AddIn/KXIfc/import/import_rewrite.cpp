@@ -10,6 +10,7 @@
 #include "AddIn/KXIfc/import/property_set_ops.h"
 #include "AddIn/KXIfc/import/storey_elevation.h"
 #include "AddIn/KXIfc/ui/progress_window.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -215,12 +216,18 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
             handled.clear();
             changed = true;
         }
-        if (boxes && candidateSet.insert(object).second)
+        if (candidateSet.insert(object).second)
             boxCandidates.push_back(object);
     }
     bool boxRemoved = false;
     if (boxes)
         boxRemoved = CollectBoxRecords(text, elevations, boxCandidates);
+    else if (!boxCandidates.empty())
+        // The objects a box would be made of go to the host import as they are: said, as the
+        // drawing would otherwise lack its boxes without a word.
+        kxcomn::WarnDataOnce(system +
+                             L"\\IFC\\EquipmentBox.csv: not found; the objects left to the host "
+                             L"import are imported as they are, and no box solid is made of them");
     if ((changed || boxRemoved) && text.SaveIfcText(workingCopy))
         outcome.written = true;
     return outcome;

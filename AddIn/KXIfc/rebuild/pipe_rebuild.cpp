@@ -11,6 +11,7 @@
 #include "kxcomn/data/settings.h"
 #include "AddIn/KXIfc/rebuild/record_entries.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -105,8 +106,16 @@ host::ObjectId MakePipe(const host::StringList& list, PipeMaterialRows& table)
         return MakeExportedPipePart(*part);
     if (table.rows.empty())
         table = ReadPipeMaterialRows(ImportMaterialTablePath());
-    if (!ResolvePipePartTable(table, record))
+    if (!ResolvePipePartTable(table, record)) {
+        // Worded as the import's own check words it, so a pipe seen by both is said once: a
+        // table with damaged codes would otherwise leave the pipe out without a word.
+        kxcomn::WarnDataOnce(host::Format(
+            L"%s: no row holds the material codes %s|%s|%s of an imported pipe; the pipe is not "
+            L"rebuilt as a part of the table",
+            table.path.empty() ? ImportMaterialTablePath() : table.path, record.largeCode,
+            record.middleCode, record.smallCode));
         return {};
+    }
     const wchar_t kind = record.largeCode.empty() ? L'\0' : record.largeCode[0];
     if (kind == L'A') {
         if (!record.flexiblePoints.empty()) {

@@ -4,6 +4,9 @@
 #include "AddIn/KXIfc/import/import_rewrite.h"
 
 #include "AddIn/KXIfc/tests/import_fixture.h"
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/ui/transcript.h"
 
 #include <algorithm>
 
@@ -139,7 +142,14 @@ TEST_F(ImportRewrite, RebuiltObjectsLeaveTheTextWithTheirSets)
         const fs::path picked = SampleData(std::string("Drawings/ifc/") + c.file);
         const std::string before = FileBytes(picked);
         const fs::path copy = WorkingCopyOf(picked);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
         const auto outcome = Rewrite(copy, picked);
+        // Without the box table the box object goes to the host import as it is, which is said.
+        EXPECT_EQ(host::Transcript::Get().Text().find(L"EquipmentBox.csv: not found") !=
+                      std::wstring::npos,
+                  !c.equipmentBox)
+            << host::ToUtf8(host::Transcript::Get().Text());
         EXPECT_FALSE(outcome.damaged);
         EXPECT_TRUE(outcome.written);
         EXPECT_EQ(FileBytes(picked), before) << "the user's file is never written";

@@ -7,7 +7,11 @@
 
 #include "AddIn/KXIfc/values/piece_data.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,25 @@ TEST_F(IfcPipeRebuild, StraightPipesNeedTwoPointsAndASize)
         EXPECT_FALSE(kxifc::AttrText(id, L"S120").empty()) << c.what;
     }
     EXPECT_FALSE(table.rows.empty()) << "the table is kept for the run";
+}
+
+TEST_F(IfcPipeRebuild, CodesWithoutARowAreSaidOnceWithTheTable)
+{
+    kxifc::PipeMaterialRows table;  // read on first use
+    kxcomn::ResetDataWarnings();
+    host::Transcript::Get().Clear();
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_TRUE(
+            kxifc::MakePipe(PipeObject(L"A4", L"M4", L"S4", kTwoPoints, kSize50), table).IsNull());
+    std::size_t said = 0;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L": no row holds the material codes A4|M4|S4 of an imported pipe") !=
+            std::wstring::npos) {
+            ++said;
+            EXPECT_NE(line.find(host::SplitPath(table.path).baseName), std::wstring::npos)
+                << host::ToUtf8(line);
+        }
+    EXPECT_EQ(said, 1u);
 }
 
 TEST_F(IfcPipeRebuild, CodesOfPartsPlacePipePartsAndEquipment)

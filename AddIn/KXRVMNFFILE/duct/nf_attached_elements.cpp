@@ -364,7 +364,27 @@ void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)
                     Attach(lines, e, outlets[n]);
 }
 
+double NfDuctSizeMemo::SizeOf(int duct)
+{
+    using namespace nf_attached_detail;
+    const auto at = static_cast<std::size_t>(duct);
+    if (at >= m_sizes.size())
+        m_sizes.resize(static_cast<std::size_t>(ExportElementCount()));
+    std::optional<double>& size = m_sizes[at];
+    if (!size) {
+        const NfDuctElement& element = ExportElement(duct);
+        size = host::WtoF(Attribute(element.entity, element.shape != 0 ? L"S122" : L"S120"));
+    }
+    return *size;
+}
+
 void NfDuct_JoinOutletToDuct(int outlet)
+{
+    NfDuctSizeMemo sizes;
+    NfDuct_JoinOutletToDuct(outlet, sizes);
+}
+
+void NfDuct_JoinOutletToDuct(int outlet, NfDuctSizeMemo& sizes)
 {
     using namespace nf_attached_detail;
     if (!kxrvmnf::IsExportElement(outlet))
@@ -379,7 +399,7 @@ void NfDuct_JoinOutletToDuct(int outlet)
             continue;
         NfDuctElement& a = ExportElement(outlet);
         const NfDuctElement& duct = ExportElement(i);
-        const double f = host::WtoF(Attribute(duct.entity, duct.shape != 0 ? L"S122" : L"S120"));
+        const double f = sizes.SizeOf(i);
         const bool near = f > std::abs(duct.start.z - a.start.z) ||
                           f > std::abs(duct.start.z - a.end.z) ||
                           f > std::abs(duct.end.z - a.start.z) ||

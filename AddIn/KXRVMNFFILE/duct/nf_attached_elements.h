@@ -5,9 +5,24 @@
 // port kind the up vectors are chosen by. All work on the run's element lists by index.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 namespace kxrvmnf {
 class NfLineTable;
 }
+
+// The size of each straight duct the side-outlet joining weighs heights by ("S122" of a
+// rectangular duct, "S120" of a round one), read once for all the outlets of one treatment: in a
+// drawing of many stacked copies every outlet is weighed against every copy of its duct, and
+// reading the record each time took minutes. Keep one only while the elements stay as they are.
+class NfDuctSizeMemo {
+public:
+    double SizeOf(int duct);
+
+private:
+    std::vector<std::optional<double>> m_sizes;  // by element index
+};
 
 // 1 the tee stands on the duct, 2 the tee's point is at an end of the duct (orientation 1 and 2
 // only), 0 no, -1 not applicable (no LJD141, no straight or vertical duct, another orientation).
@@ -30,6 +45,7 @@ bool NfDuct_OutletOnAnyOther(int outlet);
 void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines);
 // Outlets on the side of a straight duct (PMSD "1", "2"), respectively on a vertical duct.
 void NfDuct_JoinOutletToDuct(int outlet);
+void NfDuct_JoinOutletToDuct(int outlet, NfDuctSizeMemo& sizes);
 void NfDuct_JoinOutletToVertical(int outlet);
 // 0 reducers, 5 branch tees, 1 straight ducts and orientations 1, 2, 2 orientations 3 to 6;
 // any other outlet 3, 6 or 1 by its mounting, anything else 4; -1 for a negative index.

@@ -69,6 +69,7 @@ bool NfDuct_TreatOutlets()
 {
     using namespace nf_line_grouping_detail;
     CAttributeData attributes;
+    NfDuctSizeMemo ductSizes;  // the joins move outlets only, so the ducts' sizes stay
     for (int i = 0; i < ExportElementCount(); ++i) {
         if (ExportElement(i).outlet == 0)
             continue;
@@ -79,7 +80,7 @@ bool NfDuct_TreatOutlets()
         if (dloc != L"0" && (pmsk == L"0" || pmsk == L"1"))
             continue;
         if (pmsd == L"1" || pmsd == L"2") {
-            NfDuct_JoinOutletToDuct(i);
+            NfDuct_JoinOutletToDuct(i, ductSizes);
         } else if (pmsd == L"3") {
             ExportLink(i).outletMounting = 1;
             ExportElement(i).recordType = L"DUCT02  ";

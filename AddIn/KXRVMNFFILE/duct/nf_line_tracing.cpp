@@ -2,6 +2,7 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_line_tracing.h"
 
 #include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_exchange_order.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_neighbours.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
@@ -11,6 +12,7 @@
 #include "host/ui/dialogs.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace nf_line_tracing_detail {
@@ -120,15 +122,18 @@ bool NfLine_OrderStarts(std::vector<int>& starts)
     using namespace nf_line_tracing_detail;
     if (starts.empty())
         return false;
-    for (std::size_t p = 0; p + 1 < starts.size(); ++p)
-        for (std::size_t k = p + 1; k < starts.size(); ++k) {
-            const NfDuctLink& lp = ExportLink(starts[p]);
-            const NfDuctLink& lk = ExportLink(starts[k]);
-            if (lk.sizeNumber > lp.sizeNumber ||
-                (lk.sizeNumber == lp.sizeNumber && lp.kind == kStraightKind &&
-                 lk.kind == kVerticalKind))
-                std::swap(starts[p], starts[k]);
-        }
+    // The order of exchanges in which a start outranks another of a smaller size number, and a
+    // vertical duct a straight one of the same size; starts of equal rank keep the order those
+    // exchanges leave them in, which the written lines follow.
+    std::vector<kxrvmnf::ExchangeRank> ranks;
+    ranks.reserve(starts.size());
+    for (const int start : starts) {
+        const NfDuctLink& link = ExportLink(start);
+        const std::int64_t base = 2 * static_cast<std::int64_t>(link.sizeNumber);
+        ranks.push_back({base + (link.kind == kVerticalKind ? 1 : 0),
+                         base + (link.kind == kStraightKind ? 1 : 2)});
+    }
+    kxrvmnf::OrderAsExchangeSort(starts, ranks);
     // A start that an in-line outlet connects to opens its line after all others.
     std::vector<bool> partner(starts.size(), false);
     for (int e = 0; e < ExportElementCount(); ++e) {

@@ -384,6 +384,44 @@ TEST_F(NfDuctLines, SideOutletsJoinByTheDuctsEndLine)
     EXPECT_EQ(Element(below).recordType, L"DUCT12  ") << "left as captured";
 }
 
+TEST_F(NfDuctLines, SideOutletsOfStackedCopiesJoinAsWithSizesReadAtEachJoin)
+{
+    // Copies of the duct and its outlets upon each other: the duct sizes read once for all the
+    // outlets weigh each outlet as sizes read again at each join do.
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-0301";
+    spec.connectMarks = {{0, 0, 0}, {4000, 0, 0}};
+    spec.codeLayerLines = {{L"0", {0, 200, 0}}};
+    spec.linkKind = 2;
+    spec.attributes = {{L"S016", L"KAKU"}, {L"S122", L"300"}};
+    const Attributes side{{L"PMSD", L"1"}, {L"DLOC", L"0"}};
+    std::vector<int> outlets;
+    for (int n = 0; n < 20; ++n) {
+        const int duct = Duct({0, 0, 3000}, {4000, 0, 3000});
+        Element(duct).entity = Builder().Place(spec);
+        outlets.push_back(Outlet({0, 100, 3000}, {500, 500, 3000}, side));
+        outlets.push_back(Outlet({0, 1000, 3000}, {0, 150, 3000}, side));
+        Element(outlets.back()).values[5] = 200;
+        outlets.push_back(Outlet({0, 100, 2500}, {0, 900, 2500}, side));
+    }
+    const auto before = kxrvmnf::ExportData();
+    for (const int outlet : outlets)
+        NfDuct_JoinOutletToDuct(outlet);
+    const auto eachRead = kxrvmnf::ExportData();
+    kxrvmnf::ExportData() = before;
+    ASSERT_TRUE(NfDuct_TreatOutlets());
+    EXPECT_EQ(Link(outlets[0]).outletMounting, 1) << "the first in-line outlet";
+    EXPECT_EQ(Link(outlets[2]).outletMounting, 0) << "the first outlet below";
+    for (const int outlet : outlets) {
+        SCOPED_TRACE("outlet " + std::to_string(outlet));
+        const auto at = static_cast<std::size_t>(outlet);
+        EXPECT_EQ(Link(outlet).outletMounting, eachRead.links[at].outletMounting);
+        EXPECT_DOUBLE_EQ(Element(outlet).start.DistanceTo(eachRead.elements[at].start), 0.0);
+        EXPECT_DOUBLE_EQ(Element(outlet).end.DistanceTo(eachRead.elements[at].end), 0.0);
+        EXPECT_EQ(Element(outlet).nfName, eachRead.elements[at].nfName);
+    }
+}
+
 TEST_F(NfDuctLines, NoStartElementEndsTheLinesWithFalse)
 {
     const int placed = Duct({0, 0, 0}, {1000, 0, 0});
@@ -475,6 +513,31 @@ TEST_F(NfDuctLines, StartOrderBySizeVerticalFirstAndInLinePartnersLast)
     EXPECT_EQ(starts, (std::vector<int>{vertical, straight, small, big}));
     std::vector<int> none;
     EXPECT_FALSE(NfLine_OrderStarts(none));
+}
+
+TEST_F(NfDuctLines, StartsOfStackedCopiesKeepTheOrderOfTheExchanges)
+{
+    // A run copied upon itself many times: starts of equal size and kind in their hundreds, in
+    // the order the exchanges of one start for a later one that outranks it leave them.
+    std::vector<int> starts;
+    for (int copy = 0; copy < 200; ++copy) {
+        starts.push_back(Duct({0, 0, 0}, {100, 0, 0}, 300));
+        starts.push_back(Duct({0, 1000, 0}, {100, 1000, 0}, 500));
+        starts.push_back(Vertical({0, 2000, 0}, 0, 1000, 500));
+        starts.push_back(Duct({0, 3000, 3000}, {100, 3000, 3000}, 800));
+        starts.push_back(Vertical({0, 4000, 0}, 0, 1000, 300));
+    }
+    std::vector<int> exchanged = starts;
+    for (std::size_t p = 0; p + 1 < exchanged.size(); ++p)
+        for (std::size_t k = p + 1; k < exchanged.size(); ++k) {
+            const NfDuctLink& lp = Link(exchanged[p]);
+            const NfDuctLink& lk = Link(exchanged[k]);
+            if (lk.sizeNumber > lp.sizeNumber ||
+                (lk.sizeNumber == lp.sizeNumber && lp.kind == 4 && lk.kind == 5))
+                std::swap(exchanged[p], exchanged[k]);
+        }
+    ASSERT_TRUE(NfLine_OrderStarts(starts));
+    EXPECT_EQ(starts, exchanged);
 }
 
 TEST_F(NfDuctLines, AStartNamedTwiceOpensOneLine)

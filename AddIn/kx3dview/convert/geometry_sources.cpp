@@ -5,6 +5,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/convert/conversion_support.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/tables/splitter.h"
@@ -180,6 +181,17 @@ std::wstring Ckx2dparts::materialTableName() const
     return linkFields.size() > 4 ? linkFields[4] + L"-RT.csv" : std::wstring();
 }
 
+std::wstring Ckx2dparts::materialSizeMissing(const wchar_t* what, const std::wstring& size) const
+{
+    const Cenv3d& env = Env();
+    if (size.empty())
+        return std::wstring(what) + L" without a size (" + env.rParam + L")";
+    if (linkFields.size() <= 4 || linkFields[4].empty())
+        return std::wstring(what) + L" without a material in its link record";
+    return std::wstring(what) + L" size \"" + size + L"\" is not in the pipe's material table " +
+           materialTableName();
+}
+
 std::wstring Ckx2dparts::materialSizeValue(const std::wstring& size, int column) const
 {
     std::wstring wanted = size;
@@ -189,20 +201,27 @@ std::wstring Ckx2dparts::materialSizeValue(const std::wstring& size, int column)
             return {};
         wanted = host::Trim(pieces[static_cast<std::size_t>(column - 1)]);
     }
-    if (linkFields.size() <= 4)
+    // A part without a material has no table to look in: its callers say what it lacks.
+    if (linkFields.size() <= 4 || linkFields[4].empty())
         return {};
     const std::wstring& material = linkFields[4];
     if (!IsSafeRelativeName(material)) {
         LogRefusedName(*this, L"material table", material);
         return {};
     }
-    const auto lines = ReadRawLines(Env().matProp2ddir + materialTableName());
-    if (!lines)
-        return {};
-    for (const host::StringList& row : DataRows(*lines, 0))
-        if (row.size() > 2 && row[0] == wanted)
-            return row[2];
-    return {};
+    const std::wstring table = Env().matProp2ddir + materialTableName();
+    const std::wstring key = table + L'\n' + wanted;
+    if (const std::wstring* kept = FindPassTableAnswer(key))
+        return *kept;
+    std::wstring value;
+    if (const auto lines = ReadRawLines(table))
+        for (const host::StringList& row : DataRows(*lines, 0))
+            if (row.size() > 2 && row[0] == wanted) {
+                value = row[2];
+                break;
+            }
+    KeepPassTableAnswer(key, value);
+    return value;
 }
 
 }  // namespace kx3d

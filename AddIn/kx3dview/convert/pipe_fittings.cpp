@@ -120,9 +120,8 @@ bool Ckx2dparts::convPipeFitting()
     }
     const std::optional<std::vector<double>> outside = OutsideDiameters(*this);
     if (!outside) {
-        host::LogLine(L"3D: part " + handleText() + L": pipe fitting size \"" +
-                      attribute(env.rParam) +
-                      L"\" is not in the pipe's material table " + materialTableName() +
+        host::LogLine(L"3D: part " + handleText() + L": " +
+                      materialSizeMissing(L"pipe fitting", attribute(env.rParam)) +
                       L"; the part is skipped");
         return false;
     }

@@ -32,6 +32,7 @@ constexpr std::wstring_view kRiserPartPrefix = L"RBS-";
 constexpr std::size_t kPartNameLength = 260;  // what KxComn_GetEntityByBlockName may write
 constexpr double kRiserDegreesPerRad = 180.0 / 3.141592653589793;
 constexpr double kShortestStub = 1.0;  // a route end nearer the riser's axis gets no stub
+constexpr int kMostStubs = 2;          // stubs a riser symbol has room for
 constexpr double kShortestRise = 1.0;
 constexpr double kDefaultRise = 100.0;  // "+" or "-" with the floor or bottom on the wrong side
 
@@ -70,7 +71,10 @@ struct RouteEnd {
 // that lies within the riser symbol's reach, at the piece's centre height. The riser's own
 // connection matching joins no pipe piece (it stands, they run level), so the main plug-in's links
 // tell.
-std::vector<RouteEnd> LinkedRouteEnds(const Ckx2dparts& riser)
+// Only the first `wanted` ends away from the riser's point are taken: in a drawing of stacked
+// copies a riser is linked to every copy of its pipes, and reading them all for each riser took
+// minutes.
+std::vector<RouteEnd> LinkedRouteEnds(const Ckx2dparts& riser, int wanted)
 {
     double reach = 0.0;
     for (const Ckx2dparts::ConnectInfo& c : riser.connections)
@@ -79,26 +83,30 @@ std::vector<RouteEnd> LinkedRouteEnds(const Ckx2dparts& riser)
     host::ObjectIdList linked;
     GetLinkRoot(riser.objectId(), linked);
     std::vector<RouteEnd> ends;
+    int away = 0;
     for (const host::ObjectId id : linked) {
         Ckx2dparts route(riser.database, HandleTextOf(id));
         auto reference = route.openReference();
         if (!reference || route.handleText() == riser.handleText() || !route.read(*reference) ||
             !route.isPipePart() || !route.readConnections(*reference))
             continue;
-        std::optional<RouteEnd> nearest;
+        const Ckx2dparts::ConnectInfo* nearest = nullptr;
         double best = 0.0;
         for (const Ckx2dparts::ConnectInfo& c : route.connections) {
             const double d =
                 std::hypot(c.worldPoint.x - riser.position.x, c.worldPoint.y - riser.position.y);
-            if (!nearest || d < best) {
-                const double outside =
-                    host::WtoF(route.materialSizeValue(route.attribute(Env().rParam), 0));
-                nearest = RouteEnd{c.worldPoint, PipeCentreHeight(route, outside)};
+            if (nearest == nullptr || d < best) {
+                nearest = &c;
                 best = d;
             }
         }
-        if (nearest && best <= reach + kShortestStub)
-            ends.push_back(*nearest);
+        if (nearest == nullptr || best > reach + kShortestStub)
+            continue;
+        const double outside =
+            host::WtoF(route.materialSizeValue(route.attribute(Env().rParam), 0));
+        ends.push_back(RouteEnd{nearest->worldPoint, PipeCentreHeight(route, outside)});
+        if (best >= kShortestStub && ++away == wanted)
+            break;
     }
     return ends;
 }
@@ -126,8 +134,7 @@ bool Ckx2dparts::convPipeRiser()
     const std::wstring size = attribute(env.rParam);
     double diameter = host::WtoF(materialSizeValue(size, 0));
     if (!(diameter > 0)) {
-        host::LogLine(L"3D: part " + handleText() + L": riser size \"" + size +
-                      L"\" is not in the pipe's material table " + materialTableName() +
+        host::LogLine(L"3D: part " + handleText() + L": " + materialSizeMissing(L"riser", size) +
                       L"; the part is skipped");
         return false;
     }
@@ -148,10 +155,10 @@ bool Ckx2dparts::convPipeRiser()
     shapeParameters[L"D1"] = NumberText(diameter);
     shapeParameters[L"L1"] = NumberText(span.upper - span.lower);
     int stubs = 0;
-    for (const RouteEnd& end : LinkedRouteEnds(*this)) {
+    for (const RouteEnd& end : LinkedRouteEnds(*this, kMostStubs)) {
         const double dx = end.point.x - position.x, dy = end.point.y - position.y;
         const double reach = std::hypot(dx, dy);
-        if (reach < kShortestStub || stubs == 2)
+        if (reach < kShortestStub || stubs == kMostStubs)
             continue;
         const double height = std::clamp(end.height, span.lower, span.upper);
         const std::wstring n = std::to_wstring(stubs + 2);

@@ -112,6 +112,9 @@ public:
     std::wstring materialSizeValue(const std::wstring& size, int column) const;
     // The material table materialSizeValue reads ("SGP-RT.csv"); empty without a material.
     std::wstring materialTableName() const;
+    // Why materialSizeValue gave nothing for the size of a pipe part of kind what ("pipe
+    // fitting"): no size, no material in its link record, or a size the table lacks.
+    std::wstring materialSizeMissing(const wchar_t* what, const std::wstring& size) const;
     bool convTugite();
     bool convStraightPiece();
     bool convVerticalPiece();

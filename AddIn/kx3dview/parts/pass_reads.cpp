@@ -56,6 +56,7 @@ struct PassReads {
     std::map<host::ObjectId, KeptLinkedPart> linked;
     std::map<std::wstring, KeptNeighbourFacts> neighbours;
     std::map<std::wstring, std::optional<host::StringList>> tableLines;
+    std::map<std::wstring, std::wstring> tableAnswers;
 };
 
 PassReads& OpenPassReads()
@@ -79,6 +80,7 @@ PartReadPass::~PartReadPass()
         pass.linked.clear();
         pass.neighbours.clear();
         pass.tableLines.clear();
+        pass.tableAnswers.clear();
     }
 }
 
@@ -157,6 +159,23 @@ void KeepPassTableLines(const std::wstring& path, std::optional<host::StringList
     if (pass.depth == 0)
         return;
     pass.tableLines[path] = std::move(lines);
+}
+
+const std::wstring* FindPassTableAnswer(const std::wstring& key)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return nullptr;
+    const auto found = pass.tableAnswers.find(key);
+    return found == pass.tableAnswers.end() ? nullptr : &found->second;
+}
+
+void KeepPassTableAnswer(const std::wstring& key, std::wstring answer)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return;
+    pass.tableAnswers[key] = std::move(answer);
 }
 
 void ResetPartReadPass()

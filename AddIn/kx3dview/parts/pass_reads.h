@@ -90,6 +90,13 @@ void KeepNeighbourFacts(const host::Database& db, const std::wstring& key, Neigh
 const std::optional<host::StringList>* FindPassTableLines(const std::wstring& path);
 // Keeps the lines read for the rest of the pass; nothing outside a pass.
 void KeepPassTableLines(const std::wstring& path, std::optional<host::StringList> lines);
+// The answer a table look-up gave under key (its table's path and what was looked up) in the
+// pass under way: every pipe part asks the material table for its size, and taking the table's
+// lines apart at each ask cost more than the rest of the rebuild. Null outside a pass or for a
+// key not kept.
+const std::wstring* FindPassTableAnswer(const std::wstring& key);
+// Keeps the answer for the rest of the pass; nothing outside a pass.
+void KeepPassTableAnswer(const std::wstring& key, std::wstring answer);
 
 // Ends any pass and forgets its reads (the add-in's process-state reset).
 void ResetPartReadPass();

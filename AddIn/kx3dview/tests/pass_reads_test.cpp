@@ -225,5 +225,25 @@ TEST_F(PassReadsTest, ATableFileIsReadOnceAPassAndAgainInTheNext)
     EXPECT_EQ(ReadRawLines(path), host::StringList{L"changed"});
 }
 
+TEST_F(PassReadsTest, ATableAnswerIsKeptForItsPassOnly)
+{
+    const std::wstring key = L"SGP-RT.csv\n50";
+    EXPECT_EQ(FindPassTableAnswer(key), nullptr) << "outside a pass";
+    KeepPassTableAnswer(key, L"60.5");
+    EXPECT_EQ(FindPassTableAnswer(key), nullptr) << "nothing kept outside a pass";
+    {
+        const PartReadPass pass;
+        EXPECT_EQ(FindPassTableAnswer(key), nullptr);
+        KeepPassTableAnswer(key, L"60.5");
+        KeepPassTableAnswer(L"SGP-RT.csv\n99", L"");  // a size the table lacks is an answer too
+        ASSERT_NE(FindPassTableAnswer(key), nullptr);
+        EXPECT_EQ(*FindPassTableAnswer(key), L"60.5");
+        ASSERT_NE(FindPassTableAnswer(L"SGP-RT.csv\n99"), nullptr);
+        EXPECT_EQ(*FindPassTableAnswer(L"SGP-RT.csv\n99"), L"");
+    }
+    const PartReadPass next;
+    EXPECT_EQ(FindPassTableAnswer(key), nullptr) << "the pass's end forgot it";
+}
+
 }  // namespace
 }  // namespace kx3d

@@ -191,6 +191,13 @@ TEST_F(PipeFittingsTest, PartsThatAreNoSuchFittingAreLeftToTheOthersOrSkippedWit
         {"a size the material table lacks",
          SpecOf(pipe, {{L"S120", L"50x99"}, height}, {}, {}, elbow),
          L"\"50x99\" is not in the pipe's material table SGP-RT.csv"},
+        // A part table's pipe part carries neither (an imported refrigerant elbow): said as
+        // such, not as a table "-RT.csv" or a name refused.
+        {"no size", SpecOf(pipe, {{L"S120", L""}, height}, {}, {}, elbow),
+         L"pipe fitting without a size (S120)"},
+        {"no material", SpecOf({L"1", L"", L"", L"", L""}, {{L"S120", L"50x50"}, height}, {}, {},
+                               elbow),
+         L"pipe fitting without a material in its link record"},
         {"a fitting of the library, with its parameters",
          SpecOf(pipe, {{L"S120", L"50x50"}, height}, {L"DV:1", L"D1:60.5"}, {}, elbow), nullptr},
         {"a duct fitting", SpecOf({L"2"}, {{L"S120", L"50x50"}, height}, {}, {}, elbow), nullptr},
@@ -297,7 +304,8 @@ TEST_F(PipeFittingsTest, TheRiserStandsVerticalBetweenTheHeightsItsLengthGives)
 
 // A pipe piece the main plug-in links to the riser, ending where the riser's symbol has a point,
 // gets a level stub from the riser's axis out to that end at its own height; one ending on the
-// axis gets none, and a linked piece that ends far off is no route of the riser's.
+// axis gets none, a linked piece that ends far off is no route of the riser's, and pieces past the
+// first two get none.
 TEST_F(PipeFittingsTest, TheRoutesEndingAtTheRisersPointsGetLevelStubs)
 {
     UseMainPlugIn();
@@ -313,13 +321,15 @@ TEST_F(PipeFittingsTest, TheRoutesEndingAtTheRisersPointsGetLevelStubs)
     const std::wstring east = piece(L"2200", {650, 600, 0}, {1000, 0, 0});
     const std::wstring onAxis = piece(L"2500", {500, 600, 0}, {0, 1000, 0});
     const std::wstring farOff = piece(L"2500", {5000, 600, 0}, {1000, 0, 0});
+    // A copy of the west piece at another height, linked after the two the symbol has room for.
+    const std::wstring third = piece(L"1800", {350, 600, 0}, {-1000, 0, 0});
     PartSpec spec = SpecOf(pipe, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}, {L"S304", L"0"},
                                   {L"S401", L"2500"}},
                            {}, {}, {{-150, 0, 0}, {150, 0, 0}});
     spec.at = {500, 600, 0};
     spec.partName = L"RBS-57";
     const std::wstring riser = AddPart(spec);
-    Link(riser, {west, east, onAxis, farOff});
+    Link(riser, {west, east, onAxis, farOff, third});
     Ckx2dparts part = Loaded(riser);
     ASSERT_TRUE(part.convPipeRiser());
     EXPECT_EQ(part.shapeName, L"pipe_riser_2.kxx");

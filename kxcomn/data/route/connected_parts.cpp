@@ -9,6 +9,7 @@
 #include "host/base/result.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace kxcomn::route {
@@ -44,20 +45,38 @@ bool Passes(PartFacts& facts, host::ObjectId candidate, const Filter& filter)
     return true;
 }
 
+// The list a search appends to, with a set of what it holds: a part among thousands of stacked
+// copies touches every copy, and looking each up in the list again took time growing with the
+// square of the copies.
+class AppendedList {
+public:
+    explicit AppendedList(host::ObjectIdList& out) : m_out(out), m_listed(out.begin(), out.end()) {}
+    bool Holds(host::ObjectId id) const { return m_listed.count(id) != 0; }
+    void Append(host::ObjectId id)
+    {
+        m_out.push_back(id);
+        m_listed.insert(id);
+    }
+
+private:
+    host::ObjectIdList& m_out;
+    std::unordered_set<host::ObjectId> m_listed;
+};
+
 // Appends the candidate when it is not the part, one of its connection points lies within the
 // tolerance of the tested point, it passes the filter and is not listed yet; true when appended.
 bool AppendIfTouching(PartFacts& facts, host::ObjectId part, host::ObjectId candidate,
                       const host::Point3d& p, double tolerance, const Filter& filter,
-                      host::ObjectIdList& out)
+                      AppendedList& out)
 {
     if (candidate == part)
         return false;
     const Points* points = facts.Points(candidate);
     if (points == nullptr || points->empty() || NearestOf(*points, p).second > tolerance)
         return false;
-    if (!Passes(facts, candidate, filter) || Holds(out, candidate))
+    if (!Passes(facts, candidate, filter) || out.Holds(candidate))
         return false;
-    out.push_back(candidate);
+    out.Append(candidate);
     return true;
 }
 
@@ -68,10 +87,12 @@ int AppendTouching(PartFacts& facts, host::ObjectId part, const Points& tested,
                    host::ObjectIdList& out)
 {
     const double tolerance = ConnectTolerance();
+    AppendedList list(out);
     int appended = 0;
     for (const host::Point3d& p : tested)
         for (host::ObjectId candidate : candidates)
-            appended += AppendIfTouching(facts, part, candidate, p, tolerance, filter, out) ? 1 : 0;
+            appended +=
+                AppendIfTouching(facts, part, candidate, p, tolerance, filter, list) ? 1 : 0;
     return appended;
 }
 
@@ -83,12 +104,13 @@ int AppendTouchingMembers(PartFacts& facts, host::ObjectId part, const Points& t
     const double tolerance = ConnectTolerance();
     const host::ObjectIdList& members = group.Members();
     std::vector<std::size_t> near;
+    AppendedList list(out);
     int appended = 0;
     for (const host::Point3d& p : tested) {
         near.clear();
         group.Near(p, tolerance, near);
         for (const std::size_t position : near)
-            appended += AppendIfTouching(facts, part, members[position], p, tolerance, filter, out)
+            appended += AppendIfTouching(facts, part, members[position], p, tolerance, filter, list)
                             ? 1
                             : 0;
     }
@@ -257,7 +279,8 @@ std::optional<host::ObjectIdList> GroupMembersTouchingAt(host::ObjectId group, h
     if (members == nullptr)
         return std::nullopt;
     host::ObjectIdList found;
-    AppendTouchingMembers(facts, part, {point}, *members, Filter{classFilter, 0, kindFilter}, found);
+    AppendTouchingMembers(facts, part, {point}, *members, Filter{classFilter, 0, kindFilter},
+                          found);
     return found;
 }
 
@@ -272,7 +295,8 @@ std::optional<host::ObjectIdList> GroupMembersTouching(host::ObjectId group, hos
     if (tested == nullptr)
         return std::nullopt;
     host::ObjectIdList found;
-    AppendTouchingMembers(facts, part, *tested, *members, Filter{classFilter, 0, kindFilter}, found);
+    AppendTouchingMembers(facts, part, *tested, *members, Filter{classFilter, 0, kindFilter},
+                          found);
     return found;
 }
 

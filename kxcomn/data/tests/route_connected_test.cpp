@@ -69,6 +69,24 @@ TEST_F(ConnectedPartTest, AppendingFormNeverDuplicates)
     EXPECT_EQ(RootComn_GetConnectBlock(s.pipe1, s.pipe2, out, nullptr, 0), -1);  // no group
 }
 
+TEST_F(ConnectedPartTest, StackedCopiesAreEachListedOnceInTheirOrder)
+{
+    // Copies of a piece upon each other all touch the part: each listed once, in the order the
+    // candidates give them, a candidate named twice once.
+    const host::ObjectId a = builder.Piece(L"RT-SA", {0, 2000, 0}, {10, 2000, 0}, 1);
+    host::ObjectIdList copies, candidates;
+    for (int n = 0; n < 300; ++n) {
+        copies.push_back(builder.Piece(L"RT-SB", {10, 2000, 0}, {20, 2000, 0}, 1));
+        candidates.push_back(copies.back());
+        if (n % 3 == 0)
+            candidates.push_back(copies.back());
+    }
+    candidates.push_back(copies.front());
+    host::ObjectIdList out;
+    ASSERT_EQ(RootComn_GetConnectBlock4(candidates, a, out, 0, 0), 0);
+    EXPECT_EQ(out, copies);
+}
+
 TEST_F(ConnectedPartTest, ToleranceDecidesWhetherEndsTouch)
 {
     const host::ObjectId a = builder.Piece(L"RT-TA", {0, 1000, 0}, {10, 1000, 0}, 1);

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <tuple>
 
@@ -124,21 +125,34 @@ TEST_F(DuctRouteCreateTest, ADamagedRouteTableIsNamedAndThePieceStillMade)
     const fs::path product = folder / fs::u8path("低速(アングル).pro");
     const fs::path attributes = folder / fs::u8path("低速(アングル).csv");
     const std::string sound = FileBytes(product), table = FileBytes(attributes);
+    // The profile with each of its rows changed as a damaged copy changes them.
+    const auto eachRow = [&](const std::string& from, const std::string& to) {
+        std::string text = sound;
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
     struct Case {
         const char* what;
-        const fs::path* file;  // null: both tables as in the sample
-        const char* text;      // null: the file removed
-        const wchar_t* said;   // null: nothing said of the route's tables
-        bool linked;           // the link record holds the product's fields
+        const fs::path* file;             // null: both tables as in the sample
+        std::optional<std::string> text;  // none: the file removed
+        const wchar_t* said;              // null: nothing said of the route's tables
+        bool linked;                      // the link record holds the product's fields
     };
     const Case cases[] = {
-        {"sound tables", nullptr, nullptr, nullptr, true},
-        {"no profile", &product, nullptr, L"低速(アングル).pro: not found", false},
+        {"sound tables", nullptr, std::nullopt, nullptr, true},
+        {"no profile", &product, std::nullopt, L"低速(アングル).pro: not found", false},
         {"an empty profile", &product, "", L"低速(アングル).pro: no product row", false},
         {"a profile cut in its product row", &product,
          "\x90\xbb\x95\x69\x83\x74\x83\x40\x83\x43\x83\x8b\r\nx|y|z|w|\r\n\x88\x9f",
-         L"低速(アングル).pro: no product row", false},
-        {"no attribute table", &attributes, nullptr,
+         L"低速(アングル).pro:3: the product row holds 1 of the 3 fields", false},
+        // Read by field, not laid end to end: the product row's fields stay in their places.
+        {"a profile with a field taken off each row", &product, eachRow("|\r\n", "\r\n"), nullptr,
+         true},
+        {"a profile with fields added to each row", &product, eachRow("|\r\n", "|x|x|\r\n"),
+         nullptr, true},
+        {"no attribute table", &attributes, std::nullopt,
          L"低速(アングル).csv: not found; the part takes no attributes from it", true},
     };
     for (const Case& c : cases) {
@@ -147,10 +161,10 @@ TEST_F(DuctRouteCreateTest, ADamagedRouteTableIsNamedAndThePieceStillMade)
         host::Transcript::Get().Clear();
         WriteBytes(product, sound);
         WriteBytes(attributes, table);
-        if (c.file != nullptr && c.text == nullptr)
+        if (c.file != nullptr && !c.text)
             fs::remove(*c.file);
         else if (c.file != nullptr)
-            WriteBytes(*c.file, c.text);
+            WriteBytes(*c.file, *c.text);
         int result = -9;
         ObjectId piece;
         ASSERT_EQ(make(L"1", 1, 1, {0, 0, 2500}, {2000, 0, 2500}, 0.0, L"600", L"400", L"300",

@@ -19,6 +19,8 @@
 #include "host/ui/transcript.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -275,6 +277,62 @@ TEST_F(PipeCreateTest, AMissingPartTableOrPieceDrawingIsNamed)
             << host::ToUtf8(host::Transcript::Get().Text());
         fs::rename(kept, c.removed);
     }
+}
+
+// The product table is read by field: rows with a field taken off or fields added keep the
+// product's line weight and linetype in their places, and a product row short of them takes none
+// from the row after it, which is said with the file and line.
+TEST_F(PipeCreateTest, TheProductTableIsReadByField)
+{
+    ASSERT_TRUE(Load());
+    const fs::path product = Installation() / fs::u8path("Parts/経路/配管/給水/鋼管/鋼管.pro");
+    std::string sound;
+    {
+        std::ifstream in(product, std::ios::binary);
+        sound.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string row = "KX01|25|CONTINUOUS|0|1,2,3,4,5,6";
+    const std::size_t at = sound.find(row);
+    ASSERT_NE(at, std::string::npos);
+    const auto withRow = [&](const std::string& replacement) {
+        return std::string(sound).replace(at, row.size(), replacement);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const wchar_t* link;  // how the link record starts
+        const wchar_t* said;  // null: nothing said of the table
+    };
+    const Case cases[] = {
+        {"sound", sound, L"1|給水|鋼管|KX01|SGP|CONTINUOUS|25|CONTINUOUS|", nullptr},
+        {"a field taken off", withRow("KX01|25|CONTINUOUS|0"),
+         L"1|給水|鋼管|KX01|SGP|CONTINUOUS|25|CONTINUOUS|", nullptr},
+        {"fields added", withRow(row + "|x|x"), L"1|給水|鋼管|KX01|SGP|CONTINUOUS|25|CONTINUOUS|",
+         nullptr},
+        {"a short product row before another", withRow("KX01|25\r\nX|CONTINUOUS|Y"),
+         L"1|給水|鋼管|KX01|SGP|||CONTINUOUS|",
+         L"鋼管.pro:3: the product row holds 2 of the 3 fields product|line weight|linetype"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        WriteBytes(product, c.text);
+        ObjectId made;
+        EXPECT_EQ(makeAtt(kSupplyTable, 0, {0, 0, 2800}, {1000, 0, 2800}, L"50", L"2800", L"SGP",
+                          &made, nullptr, nullptr),
+                  0);
+        ASSERT_FALSE(made.IsNull());
+        const auto link = hostutil::XDataStrings(made, kxcomn::kLinkApp);
+        ASSERT_TRUE(link && !link->empty());
+        EXPECT_TRUE(link->front().starts_with(c.link)) << host::ToUtf8(link->front());
+        const std::wstring lines = host::Transcript::Get().Text();
+        if (c.said == nullptr)
+            EXPECT_EQ(lines.find(L"鋼管.pro"), std::wstring::npos) << host::ToUtf8(lines);
+        else
+            EXPECT_NE(lines.find(c.said), std::wstring::npos) << host::ToUtf8(lines);
+    }
+    WriteBytes(product, sound);
 }
 
 TEST_F(PipeCreateTest, NamesThatLeaveThePartsLibraryMakeNothing)

@@ -78,23 +78,26 @@ bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
         return false;
     }
     fields.clear();
-    int weightLine = 0;
-    // The rows up to the one that completes the product, line weight and linetype.
-    for (const kxcomn::NumberedRow& row : **rows) {
-        if (fields.size() >= kProfileFields)
-            break;
-        fields.insert(fields.end(), row.fields.begin(), row.fields.end());
-        if (weightLine == 0 && fields.size() > 1)
-            weightLine = row.line;
-    }
-    if (fields.size() < kProfileFields) {
+    if ((*rows)->empty()) {
         kxcomn::WarnDataOnce(path + L": no product row of product|line weight|linetype" +
                              kProfileLeft);
         return false;
     }
+    // The product row read by field: a row short of its fields is not completed from the rows
+    // after it, which would put their fields in its place.
+    const kxcomn::NumberedRow& row = (*rows)->front();
+    if (row.fields.size() < kProfileFields) {
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: the product row holds %d of the %d fields "
+                                          L"product|line weight|linetype",
+                                          path, row.line, static_cast<int>(row.fields.size()),
+                                          static_cast<int>(kProfileFields)) +
+                             kProfileLeft);
+        return false;
+    }
+    fields = row.fields;
     if (!IsLineWeightText(fields[1])) {
         kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 2 (line weight): \"%s\" is no line weight",
-                                          path, weightLine, fields[1]) +
+                                          path, row.line, fields[1]) +
                              kProfileLeft);
         return false;
     }

@@ -53,10 +53,11 @@ std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField fie
 // ("035"), or a word for the layer's, the block's or the default weight.
 bool IsLineWeightText(const std::wstring& text);
 
-// The fields of a product profile (two header lines skipped, "|"-separated), from its first rows
-// up to the one that gives three: 0 the product, 1 the line weight, 2 the linetype. False when it cannot be read or holds fewer than three fields
-// (broken library data: nothing is to be taken from it) or its line weight is no line weight; a
-// profile that is there and cannot be used is warned about once, naming its file, line and field.
+// The fields of a product profile's product row (the first data row after two header lines,
+// "|"-separated), read by field: 0 the product, 1 the line weight, 2 the linetype. False when it
+// cannot be read, holds no row or a product row of fewer than three fields (broken library data:
+// nothing is to be taken from it) or its line weight is no line weight; a profile that is there
+// and cannot be used is warned about once, naming its file, line and field count or field.
 bool ReadProductProfile(const std::wstring& path, host::StringList& fields);
 
 }  // namespace tarvo::duct

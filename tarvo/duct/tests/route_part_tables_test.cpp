@@ -103,7 +103,11 @@ TEST_F(RoutePartTablesTest, ADamagedProfileGivesNothingAndIsNamedOnce)
         {"an overflow as line weight", L"製品ファイル\n製品名|線幅|線種|\n\nx|1e999|CONTINUOUS|\n",
          L":4: field 2 (line weight): \"1e999\""},
         {"empty", L"", L": no product row"},
-        {"cut short", L"製品ファイル\n製品名|線幅|線種|\nx|0", L": no product row"},
+        {"cut short", L"製品ファイル\n製品名|線幅|線種|\nx|0",
+         L":3: the product row holds 2 of the 3 fields product|line weight|linetype"},
+        // The row after a short product row is not read in its place.
+        {"a short product row", L"製品ファイル\n製品名|線幅|線種|\nx|0\ny|035|CONTINUOUS|\n",
+         L":3: the product row holds 2 of the 3 fields"},
         {"a folder in its place", nullptr, L": is a folder"},
         {"missing", L"-", L": not found; the line weight and linetype stay as they are"},
     };

@@ -2,7 +2,10 @@
 #include "tarvo/pipe/common/pipe_part_block.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_attribute_files.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/pipe/common/prog_parts_record.h"
@@ -89,6 +92,18 @@ std::optional<host::ObjectId> Append(std::unique_ptr<host::BlockReference> part,
     return id.IsNull() ? std::nullopt : std::optional<host::ObjectId>(id);
 }
 
+// Says once why the part's drawing made no part: callers such as an add-in rebuilding a drawing
+// would otherwise lose the part without a word.
+void WarnDrawingNotInserted(const std::wstring& drawing)
+{
+    std::wstring figure;
+    KXComn_GetKxfNameFromDxfName(drawing.c_str(), &figure);
+    const int found = KXComn_DxfOrKxfFileExistOrNot(drawing.c_str(), figure.c_str());
+    kxcomn::WarnDataOnce(drawing + (found == 1 || found == 2
+                                        ? L": cannot be inserted; the pipe part is not made"
+                                        : L": not found; the pipe part is not made"));
+}
+
 void WriteRecords(host::ObjectId part, const PipePartRequest& request,
                   const host::StringList& attributes)
 {
@@ -150,13 +165,19 @@ host::ObjectId KxceComn_MakePipePartBlock(host::ObjectId& out, const PipePartReq
         PipePartTablePath(folder, tarvo::project::StandardPartsFolder(), request.table);
     if (KxceComn_LoadPartAttributes(table, attributes) != 0)
         return {};
+    // A drawing name leading out of the parts folder is refused, said with the table's line and
+    // field.
+    if (!kxcomn::PartDrawingNameOf(table, request.doubleLine ? L"SDNM" : L"SSNM"))
+        return {};
     const std::wstring drawing =
         folder + L"\\" + DrawingName(attributes, request) + L"-" + request.viewCode + L".dxf";
     std::unique_ptr<host::BlockReference> part;
     if (PipeComn_InsertPartFile(part, drawing, request.blockName, request.position, true,
                                 request.doubleLine ? 1 : 0, nullptr) != 0 ||
-        part == nullptr)
+        part == nullptr) {
+        WarnDrawingNotInserted(drawing);
         return {};
+    }
     if (request.attributePairs != nullptr)
         ApplyPairs(attributes, *request.attributePairs);
     Turn(*part, request);

@@ -4,7 +4,7 @@
 // makes the box solids without the host import, "on" is no test mode, and a missing template is
 // said with the rewritten copy kept; a target open in the host is in use. Damaged copies of
 // small.ifc are refused with their own name and line, the earlier drawing kept byte for byte and
-// the job failed.
+// the job failed. Damaged tables and part drawings of the rebuild are named once.
 #include "AddIn/KXIfc/tests/module/sample_install_job.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -203,6 +203,55 @@ TEST_F(IfcImportHostcadTest, ADamagedElbowTableIsNamedByTheRebuild)
         fs::remove(table);
         if (c.keepEmptied)
             std::ofstream(table, std::ios::binary).flush();
+        const auto run = Import();
+        EXPECT_EQ(ImportedCount(run.out, c.said), 1u) << run.out;
+    }
+}
+
+TEST_F(IfcImportHostcadTest, ADamagedRefrigerantElbowIsNamedByTheRebuild)
+{
+    const fs::path drawing = fs::u8path("Parts/経路部品/配管部品/複線/L15.88x15.88-01.dxf");
+    const fs::path table = fs::u8path("Parts/経路部品/配管部品/冷媒管/L.csv");
+    const std::string doubleLineName = "|\x95\xa1\x90\xfc/L|";  // "|複線/L|" in CP932
+    const struct {
+        const char* what;
+        const fs::path* file;
+        const char* bytes;  // nullptr: the file removed; "/": a folder in its place; else the
+                            // file's text, or with replacing set what replaces its drawing name
+        bool replacing;
+        const char* said;
+    } cases[] = {
+        {"drawing removed", &drawing, nullptr, false,
+         "L15.88x15.88-01.dxf: not found; the pipe part is not made"},
+        {"a folder for the drawing", &drawing, "/", false,
+         "L15.88x15.88-01.dxf: not found; the pipe part is not made"},
+        // A drawing that cannot be read whole is drawn with what was read, which its reader
+        // says.
+        {"not a drawing", &drawing, "PK\x03\x04 a workbook, not a drawing\n", false,
+         "L15.88x15.88-01.dxf: line 1: group code expected"},
+        {"cut short", &drawing, "0\nSECTION\n2\nENTITIES\n0\nLINE\n", false,
+         "L15.88x15.88-01.dxf: line 6: the file ends before its EOF record"},
+        {"a drawing name leaving its folder", &table, "|..\\..\\\x95\xa1\x90\xfc/L|", true,
+         "L.csv:2: field 4 (SDNM): \"..\\..\\複線/L\" leads out of the parts folder"},
+        {"an absolute drawing name", &table, "|/tmp/\x95\xa1\x90\xfc/L|", true,
+         "L.csv:2: field 4 (SDNM): \"/tmp/複線/L\" leads out of the parts folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();  // a fresh copy of the sample installation
+        const fs::path file = m_root / "data" / *c.file;
+        ASSERT_TRUE(fs::exists(file));
+        std::string text = kxifc_test::FileText(file);
+        if (c.replacing) {
+            const std::size_t at = text.find(doubleLineName);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, doubleLineName.size(), c.bytes);
+        }
+        fs::remove(file);
+        if (c.bytes != nullptr && std::string(c.bytes) == "/")
+            fs::create_directory(file);
+        else if (c.bytes != nullptr)
+            std::ofstream(file, std::ios::binary) << (c.replacing ? text : std::string(c.bytes));
         const auto run = Import();
         EXPECT_EQ(ImportedCount(run.out, c.said), 1u) << run.out;
     }
