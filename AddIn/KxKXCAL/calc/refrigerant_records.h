@@ -12,9 +12,9 @@
 // branch flags 0, 1 and 2), the start symbol of the list, and the capacity dialog's values.
 struct CalRefrigerantSettings {
     short unitKind = 0;
-    std::wstring tableName;
+    std::wstring tableName{};
     std::array<std::wstring, 3> tableTexts{};
-    std::wstring startSymbol;
+    std::wstring startSymbol{};
     double capacity = 0.0;  // [kW]
     int capacityMode = 0;
 };
