@@ -252,8 +252,9 @@ public:
     virtual std::wstring GetRefrigerantSize2(int unitKind, std::wstring_view entry);
     virtual std::wstring GetRefrigerantSize3(int unitKind, std::wstring_view entry);
     // The symbol texts of the row of the table (sizes[0], [1] or [2] for selector 0, 1, other)
-    // whose dimensions give the part's S120; the first row's when none does. False when S120
-    // cannot be read, the table not loaded or it holds no row.
+    // whose sizes, written as S120 is, give the part's S120; else of the row of another of the
+    // three tables that does; the first row's when none does. False when S120 cannot be read,
+    // the table not loaded or it holds no row.
     virtual bool FindPipeSymbol(host::ObjectId part, int selector, int unitKind,
                                 const std::array<std::wstring, 3>& sizes, std::wstring& firstSymbol,
                                 std::wstring& secondSymbol);

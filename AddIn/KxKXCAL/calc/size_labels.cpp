@@ -145,15 +145,18 @@ bool cKXCAL_ComFunc::CreateSymbolBlock(std::wstring_view symbolFile, std::wstrin
 bool cKXCAL_ComFunc::StampPipeSymbol(const CalElement& element,
                                      const CalRefrigerantSettings& settings)
 {
+    // The table the piece's row came from is the one its branch mark chose, as for the list.
     std::wstring symbolText, symbolFile;
-    if (!FindPipeSymbol(element.id, element.threePipe, settings.unitKind, settings.tableTexts,
+    if (!FindPipeSymbol(element.id, element.branchFlag, settings.unitKind, settings.tableTexts,
                         symbolText, symbolFile)) {
         host::Print(kNoSymbolForSize);
         return false;
     }
-    const auto entry =
-        std::find_if(m_pipeList.begin(), m_pipeList.end(),
-                     [&](const CalPipeListEntry& e) { return e.symbolText == symbolText; });
+    // The list row is found by the symbol text the list was collected by, so that the stamp and
+    // the list share one numbering even where two tables hold the same sizes.
+    const std::wstring& key = element.text.empty() ? symbolText : element.text;
+    const auto entry = std::find_if(m_pipeList.begin(), m_pipeList.end(),
+                                    [&](const CalPipeListEntry& e) { return e.symbolText == key; });
     if (entry == m_pipeList.end())
         return false;
     std::wstring number = settings.startSymbol;

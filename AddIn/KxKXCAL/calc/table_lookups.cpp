@@ -39,6 +39,15 @@ std::wstring RefrigerantSize(cKXCAL_ComFunc& calc, int unitKind, std::wstring_vi
     return {};
 }
 
+// The row's sizes as the sizing writes them into S120: liquid x gas, or liquid x discharge gas x
+// suction gas for a three-pipe row (the table file keeps the last pipe in its third column).
+std::wstring PipeRowSizeText(const CalPipeSymbolRow& row)
+{
+    if (row.threePipe == 0)
+        return row.dimensions[0] + L"x" + row.dimensions[2];
+    return row.dimensions[0] + L"x" + row.dimensions[1] + L"x" + row.dimensions[2];
+}
+
 }  // namespace
 
 bool cKXCAL_ComFunc::GetSymbolTextSize(std::wstring_view symbolFile, double& size)
@@ -149,24 +158,32 @@ bool cKXCAL_ComFunc::FindPipeSymbol(host::ObjectId part, int selector, int unitK
     std::wstring dimension;
     if (kxcal::CalMain_GetAttData(part, L"S120", dimension) == 0)
         return false;
-    const std::wstring& table = sizes[selector == 0 ? 0 : selector == 1 ? 1 : 2];
+    const std::size_t chosen = selector == 0 ? 0 : selector == 1 ? 1 : 2;
+    const std::wstring& table = sizes[chosen];
     if (!IsPipeSymbolLoaded(unitKind, table) && !LoadRefrigerantSizeTable(unitKind, table))
         return false;
     // A table whose file holds its header only loads no row: there is nothing to fall back on.
     if (m_tables.pipeSymbols.empty())
         return false;
-    const CalPipeSymbolRow* found = &m_tables.pipeSymbols.front();
-    for (const CalPipeSymbolRow& row : m_tables.pipeSymbols) {
-        if (row.unitKind != unitKind || row.tableName != table)
+    const auto matching = [&](const std::wstring& name) -> const CalPipeSymbolRow* {
+        for (const CalPipeSymbolRow& row : m_tables.pipeSymbols)
+            if (row.unitKind == unitKind && row.tableName == name &&
+                PipeRowSizeText(row) == dimension)
+                return &row;
+        return nullptr;
+    };
+    const CalPipeSymbolRow* found = matching(table);
+    // A selector read back from a piece may name another of the record's tables than the one
+    // its size came from: the size is looked for in those before the first row stands in.
+    for (std::size_t other = 0; found == nullptr && other < sizes.size(); ++other) {
+        if (other == chosen || sizes[other].empty() || sizes[other] == table)
             continue;
-        std::wstring text = row.dimensions[2] + L"x" + row.dimensions[0];
-        if (row.threePipe != 0)
-            text += L"x" + row.dimensions[1];
-        if (text == dimension) {
-            found = &row;
-            break;
-        }
+        if (IsPipeSymbolLoaded(unitKind, sizes[other]) ||
+            LoadRefrigerantSizeTable(unitKind, sizes[other]))
+            found = matching(sizes[other]);
     }
+    if (found == nullptr)
+        found = &m_tables.pipeSymbols.front();
     firstSymbol = found->symbolText;
     secondSymbol = found->symbolFile;
     return true;

@@ -5,6 +5,7 @@
 // hold the parts the builder places.
 #include "AddIn/KxKXCAL/buildmulti/buildmulti_command.h"
 #include "AddIn/KxKXCAL/buildmulti/pipe_list_table.h"
+#include "AddIn/KxKXCAL/calc/part_values.h"
 #include "AddIn/KxKXCAL/tests/buildmulti_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
@@ -13,6 +14,7 @@
 #include "host/db/entities/polyline.h"
 #include "host/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -73,7 +75,9 @@ RefrigerantSample BuildRefrigerantSample(host::Database& db, kxcomn_test::RouteD
     s.kit = SampleBlock(b, L"RB-BS1", {3000, 0, 0},
                         {{3000, 0, 0}, {3300, 0, 0}, {3150, 150, 0}, {3150, -150, 0}}, 1, 150,
                         {{L"SBNM", L"BS-1"}});
-    const host::Point3d ends[3] = {{6000, 0, 0}, {3150, 2500, 0}, {3150, -2500, 0}};
+    // The upper branch is the longer: its unit's capacity check text runs down and to the left,
+    // along the pipe, and would meet the pipe's size text on a short one.
+    const host::Point3d ends[3] = {{6000, 0, 0}, {3150, 4000, 0}, {3150, -2500, 0}};
     const host::Point3d starts[3] = {{3300, 0, 0}, {3150, 150, 0}, {3150, -150, 0}};
     const wchar_t* capacities[3] = {L"5.6", L"3.6", L"2.8"};
     for (int i = 0; i < 3; ++i) {
@@ -148,6 +152,38 @@ TEST_F(BuildMultiSampleDrawingTest, TheRouteIsSizedThroughTheKitWithTheSampleTab
         rows[entry.symbolText] = entry.threePipe;
     EXPECT_EQ(rows, (std::map<std::wstring, int>{{L"記号A", 0}, {L"記号B", 0}, {L"記号F", 1}}))
         << Said();
+
+    // Each pipe's stamp is its list row's number, rows counted by capacity from 1.
+    struct Stamp {
+        const char* pipe;
+        host::ObjectId id;
+        const wchar_t* sizes;
+        const wchar_t* number;
+    };
+    const Stamp stamps[] = {
+        {"three-pipe trunk", m_sample.trunk, L"9.52x15.88x19.05", L"3"},
+        {"two-pipe right branch", m_sample.pipes[0], L"9.52x15.88", L"2"},
+        {"two-pipe upper branch", m_sample.pipes[1], L"6.35x9.52", L"1"},
+        {"two-pipe lower branch", m_sample.pipes[2], L"6.35x9.52", L"1"},
+    };
+    for (const Stamp& stamp : stamps) {
+        SCOPED_TRACE(stamp.pipe);
+        EXPECT_EQ(kxcal::PartAttribute(stamp.id, L"S120"), stamp.sizes);
+        EXPECT_EQ(kxcal::PartAttribute(stamp.id, L"S480"), stamp.number);
+        const auto row = std::find_if(calc.PipeList().begin(), calc.PipeList().end(),
+                                      [&](const CalPipeListEntry& e) {
+                                          return e.symbolText == calc.ElementOf(stamp.id)->text;
+                                      });
+        ASSERT_NE(row, calc.PipeList().end());
+        EXPECT_EQ(std::to_wstring(row->number + 1), stamp.number);
+    }
+    // One stamp a pipe and the list: five references on the table frame layer.
+    int onFrameLayer = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (auto reference = host::OpenForRead<host::BlockReference>(id))
+            onFrameLayer += reference->Layer() == L"_KX_作表枠" ? 1 : 0;
+    EXPECT_EQ(onFrameLayer, 5);
 }
 
 TEST_F(BuildMultiSampleDrawingTest, TheSampleDrawingHoldsThePartsTheBuilderPlaces)

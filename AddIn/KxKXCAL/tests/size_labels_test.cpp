@@ -47,7 +47,7 @@ protected:
     {
         const std::wstring number = std::to_wstring(n);
         Attributes attributes = {
-            {L"S040", L"CU"}, {L"S120", L"G" + number + L"xL" + number}, {L"S480", L""}};
+            {L"S040", L"CU"}, {L"S120", L"L" + number + L"xG" + number}, {L"S480", L""}};
         attributes.insert(attributes.end(), more.begin(), more.end());
         const host::ObjectId pipe = Pipe(L"RT-" + number, {0, 1000.0 * n, 0}, {1000, 1000.0 * n, 0},
                                          1, std::move(attributes));

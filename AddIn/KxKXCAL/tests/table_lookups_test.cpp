@@ -110,9 +110,11 @@ TEST_F(TableLookupsTest, APipeSymbolIsTheRowWhoseDimensionsGiveThePartsSizeElseT
         const wchar_t* file;
     };
     const Case cases[] = {
-        {"two pipes: gas x liquid", 0, L"19.05x9.52", L"記号B", L"B02.dxf"},
+        {"two pipes: liquid x gas", 0, L"9.52x19.05", L"記号B", L"B02.dxf"},
         {"no row matches: the first row", 0, L"1x1", L"記号A", L"A01.dxf"},
-        {"three pipes: suction x liquid x discharge", 2, L"15.88x9.52x12.7", L"記号C", L"C01.dxf"},
+        {"gas x liquid is no size written", 0, L"19.05x9.52", L"記号A", L"A01.dxf"},
+        {"three pipes: liquid x discharge x suction", 2, L"9.52x12.7x15.88", L"記号C", L"C01.dxf"},
+        {"three pipes named by the two-pipe table", 0, L"9.52x12.7x15.88", L"記号C", L"C01.dxf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
