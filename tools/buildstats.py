@@ -5,8 +5,9 @@ Usage: buildstats.py BUILD_DIR
 Prints the build's seconds per 1,000 source lines (the sum of every step's time, so it does not
 depend on how many cores ran them, and the span from the first step's start to the last one's
 end), the same for the code and for the tests apart (a test's lines are those in a tests/
-folder, its steps those that build a test program), the 10 slowest translation units, the 10 slowest links and the 10 headers that cost most
-(included by how many translation units, times their size).
+folder, its steps those that build a test program), the add-ins that cost more per 1,000 lines
+than the whole tree, the 10 slowest translation units, the 10 slowest links and the 10 headers that
+cost most (included by how many translation units, times their size).
 """
 import subprocess
 import sys
@@ -46,21 +47,47 @@ def is_test_step(output: str) -> bool:
     return "_tests.dir/" in output or Path(output).name.endswith("_tests") or "/tests/" in output
 
 
-def source_lines(top: Path) -> tuple[int, int]:
-    """Lines of code and lines of tests."""
-    files = subprocess.run(["git", "-C", str(top), "ls-files", *SOURCE_FOLDERS],
+def file_lines(top: Path, folders: tuple[str, ...]) -> dict[str, int]:
+    """Lines of each source file below the folders: name relative to top -> lines."""
+    files = subprocess.run(["git", "-C", str(top), "ls-files", *folders],
                            capture_output=True, text=True, check=True).stdout.split()
-    code = tests = 0
+    lines = {}
     for name in files:
         path = top / name
         if path.suffix in SOURCE_SUFFIXES and path.is_file():
             with open(path, "rb") as f:
-                count = f.read().count(b"\n")
-            if is_test_source(name):
-                tests += count
-            else:
-                code += count
+                lines[name] = f.read().count(b"\n")
+    return lines
+
+
+def source_lines(top: Path) -> tuple[int, int]:
+    """Lines of code and lines of tests."""
+    code = tests = 0
+    for name, count in file_lines(top, SOURCE_FOLDERS).items():
+        if is_test_source(name):
+            tests += count
+        else:
+            code += count
     return code, tests
+
+
+def addin_costs(steps: dict[str, tuple[int, int]],
+                lines: dict[str, int]) -> dict[str, tuple[int, int]]:
+    """Step time and source lines of each add-in folder (AddIn/NAME): add-in -> (ms, lines). The
+    build tree mirrors the source tree, so an add-in's steps are those whose output lies below
+    its folder there; an add-in with no source lines is left out."""
+    folder_lines: Counter = Counter()
+    for name, count in lines.items():
+        parts = name.split("/")
+        if len(parts) > 2 and parts[0] == "AddIn":
+            folder_lines[parts[1]] += count
+    folder_ms: Counter = Counter()
+    for output, (start, end) in steps.items():
+        parts = output.split("/")
+        if len(parts) > 2 and parts[0] == "AddIn" and parts[1] in folder_lines:
+            folder_ms[parts[1]] += end - start
+    return {f"AddIn/{name}": (folder_ms[name], count)
+            for name, count in folder_lines.items() if count}
 
 
 def header_costs(build: Path, top: Path) -> Counter:
@@ -114,6 +141,13 @@ def main(build_dir: str) -> int:
     print(f"  code: {code_ms / 1000:.1f} s, {code_ms / max(code_lines, 1):.2f} s per 1,000 lines of code")
     print(f"  tests: {test_ms / 1000:.1f} s, {test_ms / max(test_lines, 1):.2f} s per 1,000 lines of tests")
     print(f"wall time: {span_ms / 1000:.1f} s, {span_ms / max(lines, 1):.2f} s per 1,000 lines")
+    per_line = total_ms / max(lines, 1)
+    costs_by_addin = addin_costs(steps, file_lines(top, ("AddIn",)))
+    above = sorted(((ms / count, name, ms) for name, (ms, count) in costs_by_addin.items()
+                    if ms > per_line * count), reverse=True)
+    print(f"\nadd-ins above {per_line:.2f} s per 1,000 lines ({len(above)} of {len(costs_by_addin)}):")
+    for cost, name, ms in above:
+        print(f"  {cost:5.2f} s per 1,000 lines  {seconds(ms)}  {name}")
     print("\nslowest translation units:")
     for output, ms in sorted(compiles.items(), key=lambda kv: -kv[1])[:10]:
         print(f"  {seconds(ms)}  {output}")

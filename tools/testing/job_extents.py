@@ -184,16 +184,21 @@ def _segments(entity, depth=0):
 def frame_segments(saved) -> list:
     """The straight lines of the drawing frame (the inserts of FRAME_BLOCK in model space), world
     points: what a picture of the drawing may cut at its edges."""
-    doc = ezdxf.readfile(saved)
+    return frame_segments_of(ezdxf.readfile(saved))
+
+
+def frame_segments_of(doc) -> list:
+    """frame_segments of a drawing already read."""
     return [segment for e in doc.modelspace() if is_frame(e) for segment in _segments(e)]
 
 
 class JobDrawing:
     """The job's entities in a saved drawing: their world extents (minx, miny, maxx, maxy; None
-    when there are none) and their texts (height, x, y)."""
+    when there are none) and their texts (height, x, y). The drawing read stays in doc, so that
+    the checks after it do not read a large saved drawing again."""
 
     def __init__(self, saved, sources=(), frame_is_work=False):
-        doc = ezdxf.readfile(saved)
+        self.doc = doc = ezdxf.readfile(saved)
         self.entities = job_entities(doc, sources, frame_is_work)
         box = bbox.extents(self.entities, fast=True) if self.entities else None
         if box is None:

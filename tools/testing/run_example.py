@@ -264,14 +264,17 @@ def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
 
 
 def main_picture_subject_problems(name: str, picture: Path, drawing: Path, views: dict,
-                                  directions: dict | None = None) -> list:
+                                  directions: dict | None = None, job=None) -> list:
     """The main picture, when it pictures the drawing, shows its subject a third of it big and
     whole: no ink within png_ink.EDGE_MARGIN pixels of its border but the drawing frame's lines,
     which a picture framed on the work may cut (png_ink.main_picture_subject_problems)."""
     window = views.get(picture.resolve()) if picture.is_file() else None
     if window is None:
         return []
-    segments = job_extents.frame_segments(drawing) if drawing.is_file() else []
+    if job is not None:
+        segments = job_extents.frame_segments_of(job.doc)
+    else:
+        segments = job_extents.frame_segments(drawing) if drawing.is_file() else []
     direction = (directions or {}).get(picture.resolve())
     if direction is not None:
         segments = png_ink.turned_segments(segments, direction)
@@ -401,7 +404,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     job = job_drawing(name, drawing, sources) if pictures_drawing else None
     ruled = ruled_picture(picture, views, parts)
     problems += main_picture_problems(name, ruled, drawing, views, sources, job, directions)
-    problems += main_picture_subject_problems(name, ruled, drawing, views, directions)
+    problems += main_picture_subject_problems(name, ruled, drawing, views, directions, job)
     problems += other_picture_problems(name, ruled, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]

@@ -337,6 +337,13 @@ class MainPictureFraming(unittest.TestCase):
         self.assertEqual(job.extents, (10000, 10000, 14000, 12000))
         self.assertEqual([t[0] for t in job.texts], [100.0])
 
+    def test_the_frame_of_the_read_job_is_the_frame_of_its_file(self):
+        drawing = self.dir / "job.dxf"
+        write_drawing(drawing)
+        segments = job_extents.frame_segments_of(job_extents.JobDrawing(drawing).doc)
+        self.assertEqual(len(segments), 4, "the sheet's four sides")
+        self.assertEqual(segments, job_extents.frame_segments(drawing))
+
     def test_a_job_that_drew_nothing_pictures_what_it_worked_with(self):
         source = self.dir / "plan.dxf"
         write_drawing(self.dir / "job.dxf", with_source=source)
