@@ -6,6 +6,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "bench"))
 import jobs  # noqa: E402
@@ -30,6 +31,14 @@ class JobSettings(unittest.TestCase):
              (1.0, 200, [("Drawings/run.dxf", ["1000", "300"], "bench/make_run.py")])),
             ("a generator named but no number", "; timed drawing: Drawings/run.dxf by x.py\n",
              (1.0, 200, [])),
+            ("a drawing a job draws",
+             "; timed drawing: Drawings/plan.dxf by job bench/jobs/drawings/plan.scr\n",
+             (1.0, 200, [("Drawings/plan.dxf", None, "bench/jobs/drawings/plan.scr")])),
+            ("a job's drawing on one made before it",
+             "; timed drawing: Drawings/base.dxf 20 by bench/base.py\n"
+             "; timed drawing: Drawings/plan.dxf by job plan.scr\n",
+             (1.0, 200, [("Drawings/base.dxf", ["20"], "bench/base.py"),
+                         ("Drawings/plan.dxf", None, "plan.scr")])),
             ("a comment that only mentions it", "; the timed target is 3 s\n", (1.0, 200, [])),
             ("no target of its own", "; timed target: -\n", (None, None, [])),
         ]
@@ -219,17 +228,83 @@ class Sections(unittest.TestCase):
 class Steps(unittest.TestCase):
     def test_the_steps_a_script_names(self):
         cases = [
-            ("none", "LINE 0,0 1,1\n\n", []),
+            ("none", "LINE 0,0 1,1\n\n", [], {}),
             ("two", "; a job\n; timed step: open\n@open a.dxf\n; Timed step: erase all\n"
-             "_ERASE\n", [("open", 1), ("erase all", 3)]),
-            ("a comment that only mentions one", "; each timed step is shown\n", []),
+             "_ERASE\n", [("open", 1), ("erase all", 3)], {}),
+            ("a comment that only mentions one", "; each timed step is shown\n", [], {}),
+            ("targets of their own", "; timed step: open\n; timed step: NF export, at most 2 s\n"
+             "; timed step: plot, at most 0.5s\n",
+             [("open", 0), ("NF export", 1), ("plot", 2)], {"NF export": 2.0, "plot": 0.5}),
         ]
-        for what, text, expected in cases:
+        for what, text, expected, targets in cases:
             with self.subTest(what):
                 with tempfile.TemporaryDirectory() as folder:
                     script = Path(folder) / "job.scr"
                     script.write_text(text, encoding="utf-8")
                     self.assertEqual(jobs.job_steps(script), expected)
+                    self.assertEqual(jobs.step_targets(script), targets)
+
+    def test_a_step_with_a_target_is_judged_one_without_is_not(self):
+        cases = [
+            ("within", 1.5, 2.0, ("≤ 2 s", "pass")),
+            ("beyond", 2.5, 2.0, ("≤ 2 s", "miss")),
+            ("no target", 9.0, None, ("-", "-")),
+        ]
+        for what, seconds, most, expected in cases:
+            with self.subTest(what):
+                row = jobs.step_row("job", "export", seconds, 4.0, 300.0, most)
+                self.assertEqual(row[0], "job: export")
+                self.assertEqual(row[1], f"{seconds:.3f} s (to its end 4.000 s)")
+                self.assertEqual((row[3], row[4]), expected)
+
+    def test_each_step_with_a_target_grows_against_the_smaller_jobs_step(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = Path(folder) / "big.scr"
+            script.write_text("; timed growth: small 4, at most 4.5\n; timed step: open\n"
+                              "; timed step: export, at most 2 s\n; timed step: plot, at most 2 s\n"
+                              "; timed step: check, at most 2 s\n", encoding="utf-8")
+            timed = {"big": {"open": 9.0, "export": 1.2, "plot": 1.5},
+                     "small": {"open": 0.1, "export": 0.3, "plot": 0.3}}
+            rows = jobs.step_growth_rows(script, timed)
+        self.assertEqual([r[0] for r in rows], ["big: export growth from small",
+                                                "big: plot growth from small",
+                                                "big: check growth from small"])
+        self.assertEqual(rows[0][1], "4.00× the time for 4× the work (1.200 s against 0.300 s)")
+        self.assertEqual([r[4] for r in rows], ["pass", "miss", "miss"])
+        self.assertEqual(rows[2][1], "small: check not timed in this run")
+
+
+class JobDrawings(unittest.TestCase):
+    def test_a_failed_drawing_job_is_reported_not_saved(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            data = folder / "data"
+            (data / "Temp").mkdir(parents=True)
+            failing = folder / "hostcad"
+            failing.write_text("#!/bin/sh\nexit 3\n", encoding="utf-8")
+            failing.chmod(0o755)
+            job = folder / "job.scr"
+            job.write_text("; timed drawing: Drawings/plan.dxf by job plan.scr\n",
+                           encoding="utf-8")
+            (folder / "plan.scr").write_text("ZOOM E\n", encoding="utf-8")
+            made = folder / "made"
+            with mock.patch.object(jobs, "HERE", folder / "bench"):
+                with self.assertRaisesRegex(RuntimeError, "exit status 3"):
+                    jobs.make_drawings(str(failing), str(folder), data, [job], made)
+            self.assertFalse((made / "Drawings" / "plan.dxf").exists())
+
+    def test_the_data_of_an_example_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            job = Path(folder) / "job.scr"
+            cases = [("declared", "; timed data as: handover\n", True),
+                     ("not declared outside the examples", "ZOOM E\n", False)]
+            for what, text, prepared in cases:
+                with self.subTest(what):
+                    job.write_text(text, encoding="utf-8")
+                    hooks = jobs.data_as(job)
+                    self.assertEqual(hooks is not None, prepared)
+                    if prepared:
+                        self.assertTrue(hasattr(hooks, "prepare_data"))
 
 
 if __name__ == "__main__":
