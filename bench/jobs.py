@@ -13,7 +13,8 @@ entities with bench/make_large_drawing.py into the copy's folder of that name; "
 Drawings/run.dxf 1000 300 by bench/make_pipe_rework_drawing.py" has that generator (a path from
 the repository's root) write it, with the numbers as its arguments after the drawing's path; "; timed drawing: Drawings/plan.dxf by job
 bench/jobs/drawings/plan.scr" has hostcad run that script with the suite, as a job runs, on a copy
-of DATA_ROOT holding the drawings the lines before it made, and save the drawing it ends with.
+of DATA_ROOT holding the drawings the lines before it made, and takes the file of that name the
+script writes in its output folder (an export), else the drawing it ends with, saved.
 "; timed data as: handover" prepares each copy of DATA_ROOT as the example of that name's check
 prepares its own (the example's own data copy is prepared so without the line).
 
@@ -21,7 +22,10 @@ A job may be timed against a reference program of the Release tree's bench folde
 it makes: "; timed against: dxflib_stream Drawings/large.dxf 8, memory 2" runs
 bench/dxflib_stream on that drawing RUNS times in the same run and adds a row "JOB: against
 PROGRAM" with how many times faster the job is (at least 8 times to pass) and its peak memory
-against the drawing's size (at most 2 times, when a memory factor is given). A script with
+against the drawing's size (at most 2 times, when a memory factor is given). A reference that
+is a node script of the repository ("; timed against: bench/webifc_open.js Drawings/plan.ifc 1")
+runs once with the drawing and RUNS + 1, under NODE_PATH or ~/.cache/kx-node/node_modules, and
+prints the seconds of each of its runs, one a line; the first is its warm-up. A script with
 "; timed open: Drawings/large.dxf" is the whole process of "hostcad --open" of that drawing of the
 copy: no suite, script, save or picture, only the start-up, the read and the exit.
 
@@ -261,11 +265,13 @@ def make_job_drawing(hostcad, build_dir, data_root, job: Path, earlier, made: Pa
         env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
         status, _, _ = timed_run(args + ["--save-as", str(saved)], env, root.parent,
                                  Path(scratch) / "output.txt")
-        if status != 0 or not saved.is_file():
+        written = out / target.name
+        made_file = written if written.is_file() else saved
+        if status != 0 or not made_file.is_file():
             raise RuntimeError(f"{job}: exit status {status}; the drawing {target.name} is not "
                                "made")
         temporary = target.with_suffix(target.suffix + ".tmp")
-        shutil.copyfile(saved, temporary)
+        shutil.copyfile(made_file, temporary)
         os.replace(temporary, target)
 
 
@@ -276,6 +282,8 @@ def run_reference(build_dir, script: Path, made: Path):
     if reference is None:
         return []
     program, drawing = reference[0], reference[1]
+    if program.endswith(".js"):
+        return run_node_reference(HERE.parent / program, made / drawing)
     args = [str(Path(build_dir).resolve() / "bench" / program), str(made / drawing)]
     runs = []
     for attempt in range(RUNS + 1):
@@ -286,6 +294,33 @@ def run_reference(build_dir, script: Path, made: Path):
         if result[0] != 0:
             break
     return runs
+
+
+def node_runs(status, printed: str, peak):
+    """The runs of a node reference from its exit status, what it printed and its peak memory:
+    one a line of seconds, the first (its warm-up) left out; one failed run when it failed or
+    printed fewer than RUNS + 1 times."""
+    seconds = []
+    for line in printed.splitlines():
+        try:
+            seconds.append(float(line))
+        except ValueError:
+            continue
+    if status != 0 or len(seconds) < RUNS + 1:
+        return [(status or 1, 0.0, peak)]
+    return [(0, value, peak) for value in seconds[1:RUNS + 1]]
+
+
+def run_node_reference(script: Path, drawing: Path):
+    """The runs of a node script of the repository timing its own runs on the drawing."""
+    node_path = os.environ.get("NODE_PATH") or str(Path.home() / ".cache" / "kx-node"
+                                                   / "node_modules")
+    env = dict(os.environ, NODE_PATH=node_path)
+    with tempfile.TemporaryDirectory(prefix=f"kx-bench-{script.stem}-") as scratch:
+        log = Path(scratch) / "output.txt"
+        status, _, peak = timed_run(["node", str(script), str(drawing), str(RUNS + 1)], env,
+                                    scratch, log)
+        return node_runs(status, log.read_text(encoding="utf-8", errors="replace"), peak)
 
 
 def reference_row(script: Path, runs, reference_runs, drawing_bytes: int):

@@ -7,9 +7,12 @@ climbing the same way 6000 to the right at FL 3650, an elbow at every corner, a 
 tee from the middle of every run and a gate valve on every branch. The timed job
 (bench/jobs/handover-NAME.scr) opens that plan and hands it over, each step timed and held to
 2 s: the quantity take-off, the NF files, the CEQ file, the pick-up list, the interference
-check with its sleeves, the 3D model, the IFC file and the plot to image.
+check with its sleeves, the 3D model, the IFC file and the plot to image. With --ifc-import it
+also writes bench/jobs/ifc-import-NAME.scr: the host's IFC import of the IFC file that plan's
+export writes (bench/jobs/drawings/handover-ifc-NAME.scr), timed against web-ifc opening the same
+file (bench/webifc_open.js), which it must be at least as fast as.
 
-/usr/bin/python3 bench/make_handover_job.py RUNS NAME [SMALLER_NAME]
+/usr/bin/python3 bench/make_handover_job.py RUNS NAME [SMALLER_NAME] [--ifc-import]
 """
 import os
 import sys
@@ -91,11 +94,7 @@ def job_script(runs, name, smaller):
             f"(bench/jobs/drawings/handover-route-{name}.scr), opened and handed over; each step "
             "is timed and held to 2 s.")
     lines = textwrap.wrap(text, 96, initial_indent="; ", subsequent_indent="; ")
-    lines += [f"; timed drawing: Drawings/handover-base-{name}.dxf {runs} by "
-              "bench/make_handover_base.py",
-              f"; timed drawing: Drawings/handover-{name}.dxf by job "
-              f"bench/jobs/drawings/handover-route-{name}.scr",
-              "; timed data as: handover", "; timed target: -"]
+    lines += plan_drawings(runs, name) + ["; timed data as: handover", "; timed target: -"]
     if smaller:
         lines.append(f"; timed growth: handover-{smaller} 4, at most 4.5")
     lines += [";", "; timed step: open", f'@open "data/Drawings/handover-{name}.dxf"', "ZOOM E",
@@ -119,6 +118,38 @@ def job_script(runs, name, smaller):
     return "\n".join(lines) + "\n"
 
 
+def plan_drawings(runs, name):
+    return [f"; timed drawing: Drawings/handover-base-{name}.dxf {runs} by "
+            "bench/make_handover_base.py",
+            f"; timed drawing: Drawings/handover-{name}.dxf by job "
+            f"bench/jobs/drawings/handover-route-{name}.scr"]
+
+
+def ifc_script(name):
+    text = (f"The IFC file of the plan of the hand-over job handover-{name}, not timed itself: "
+            "the plan opened and exported as the job exports it.")
+    lines = textwrap.wrap(text, 96, initial_indent="; ", subsequent_indent="; ")
+    lines += [f'@open "data/Drawings/handover-{name}.dxf"', "KX_IFC_OUT",
+              f'@file save "handover-{name}.ifc"']
+    return "\n".join(lines) + "\n"
+
+
+def import_script(runs, name):
+    text = (f"A timed job, not an example: the host's IFC import (KX_IFC_IN into a new drawing) "
+            f"of the IFC file the plan of the hand-over job handover-{name} exports, as a whole "
+            "process, timed against web-ifc opening the same file in one node process, each "
+            "open timed inside it (bench/webifc_open.js): the import must be at least as fast.")
+    lines = textwrap.wrap(text, 96, initial_indent="; ", subsequent_indent="; ")
+    lines += plan_drawings(runs, name)
+    lines += [f"; timed drawing: Drawings/handover-{name}.ifc by job "
+              f"bench/jobs/drawings/handover-ifc-{name}.scr",
+              f"; timed against: bench/webifc_open.js Drawings/handover-{name}.ifc 1",
+              "; timed target: -", ";", '@new "Template/kx.dxf"', "KX_IFC_IN",
+              f'@file "data/Drawings/handover-{name}.ifc"', '@file save "imported.dxf"',
+              "@wait 300", "-VIEW _TOP", "ZOOM E"]
+    return "\n".join(lines) + "\n"
+
+
 def write(path: Path, text: str):
     path.parent.mkdir(parents=True, exist_ok=True)
     temporary = path.with_suffix(".tmp")
@@ -131,9 +162,13 @@ def main(argv):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     runs, name = int(argv[1]), argv[2]
-    smaller = argv[3] if len(argv) > 3 else None
+    rest = [arg for arg in argv[3:] if arg != "--ifc-import"]
+    smaller = rest[0] if rest else None
     write(HERE / "jobs" / "drawings" / f"handover-route-{name}.scr", route_script(runs, name))
     write(HERE / "jobs" / f"handover-{name}.scr", job_script(runs, name, smaller))
+    if "--ifc-import" in argv[3:]:
+        write(HERE / "jobs" / "drawings" / f"handover-ifc-{name}.scr", ifc_script(name))
+        write(HERE / "jobs" / f"ifc-import-{name}.scr", import_script(runs, name))
     return 0
 
 
