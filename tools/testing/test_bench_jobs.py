@@ -172,6 +172,53 @@ class Growth(unittest.TestCase):
             self.assertEqual((row[1], row[4]), ("small not timed in this run", "miss"))
 
 
+class NodeReference(unittest.TestCase):
+    def test_the_runs_it_prints_after_its_warm_up(self):
+        printed = "web-ifc ready\n" + "".join(f"0.0{i}\n" for i in range(jobs.RUNS + 1))
+        runs = jobs.node_runs(0, printed, 180.0)
+        self.assertEqual([r[1] for r in runs], [0.01 * i for i in range(1, jobs.RUNS + 1)])
+        self.assertTrue(all(r[0] == 0 and r[2] == 180.0 for r in runs))
+
+    def test_a_failed_or_short_run_is_one_failed_run(self):
+        cases = [("not installed", 77, "web-ifc is not installed\n", 77),
+                 ("too few runs", 0, "0.1\n0.2\n", 1)]
+        for what, status, printed, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(jobs.node_runs(status, printed, 50.0), [(expected, 0.0, 50.0)])
+
+
+class HandoverJobs(unittest.TestCase):
+    """The hand-over jobs as bench/make_handover_job.py writes them."""
+
+    def test_the_committed_scripts_are_the_generators(self):
+        import make_handover_job  # noqa: E402 (beside jobs.py)
+        folder = Path(jobs.__file__).resolve().parent / "jobs"
+        cases = [(200, "400", None), (800, "1600", "400")]
+        for runs, name, smaller in cases:
+            with self.subTest(name):
+                self.assertEqual((folder / f"handover-{name}.scr").read_text(encoding="utf-8"),
+                                 make_handover_job.job_script(runs, name, smaller))
+                self.assertEqual((folder / "drawings" / f"handover-route-{name}.scr")
+                                 .read_text(encoding="utf-8"),
+                                 make_handover_job.route_script(runs, name))
+        self.assertEqual((folder / "ifc-import-1600.scr").read_text(encoding="utf-8"),
+                         make_handover_job.import_script(800, "1600"))
+
+    def test_the_pipe_has_a_tee_and_a_valve_on_every_run(self):
+        import make_handover_job  # noqa: E402
+        route = make_handover_job.route_script(20, "t").splitlines()
+        pipes = make_handover_job.pipe_runs(20)
+        self.assertEqual(pipes, 5)
+        # The main run and one draw per branch; the valves all from one pipe-parts command.
+        self.assertEqual(route.count('@ui "配管" 362 click'), 1 + pipes)
+        self.assertEqual(route.count("KX_PIPE_PARTS"), 1)
+        self.assertEqual(sum(1 for line in route if line.startswith("@click 7000,-300")), 1)
+        job = make_handover_job.job_script(20, "t", "s")
+        targets = [line for line in job.splitlines() if line.endswith(", at most 2 s")]
+        self.assertEqual(len(targets), 8)
+        self.assertIn("; timed growth: handover-s 4, at most 4.5", job)
+
+
 def row_line(*cells):
     return "| " + " | ".join(cells) + " |"
 
@@ -292,6 +339,30 @@ class JobDrawings(unittest.TestCase):
                 with self.assertRaisesRegex(RuntimeError, "exit status 3"):
                     jobs.make_drawings(str(failing), str(folder), data, [job], made)
             self.assertFalse((made / "Drawings" / "plan.dxf").exists())
+
+    def test_a_drawing_job_gives_the_file_it_writes_else_the_drawing_it_saves(self):
+        # A stand-in hostcad: writes the export named in its script's first line, when there is
+        # one, in its output folder, and the drawing it is asked to save.
+        stand_in = ("#!/bin/sh\nscript=$(sed -n 's/^; writes //p' \"$6\")\n"
+                    "[ -n \"$script\" ] && echo export > \"$KX_OUT_DIR/$script\"\n"
+                    "echo drawing > \"$8\"\n")
+        cases = [("an export", "; writes plan.ifc\n", "Drawings/plan.ifc", "export\n"),
+                 ("a drawing", "ZOOM E\n", "Drawings/plan.dxf", "drawing\n")]
+        for what, script_text, relative, expected in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                folder = Path(folder)
+                data = folder / "data"
+                (data / "Temp").mkdir(parents=True)
+                hostcad = folder / "hostcad"
+                hostcad.write_text(stand_in, encoding="utf-8")
+                hostcad.chmod(0o755)
+                job = folder / "job.scr"
+                job.write_text(f"; timed drawing: {relative} by job plan.scr\n", encoding="utf-8")
+                (folder / "plan.scr").write_text(script_text, encoding="utf-8")
+                made = folder / "made"
+                with mock.patch.object(jobs, "HERE", folder / "bench"):
+                    jobs.make_drawings(str(hostcad), str(folder), data, [job], made)
+                self.assertEqual((made / relative).read_text(encoding="utf-8"), expected)
 
     def test_the_data_of_an_example_named(self):
         with tempfile.TemporaryDirectory() as folder:
