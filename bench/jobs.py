@@ -11,13 +11,21 @@ its script says otherwise in a line "; timed target: 2 s, 400 MiB". A script may
 made before it is timed: "; timed drawing: Drawings/large.dxf 200000" writes one of that many
 entities with bench/make_large_drawing.py into the copy's folder of that name; "; timed drawing:
 Drawings/run.dxf 1000 300 by bench/make_pipe_rework_drawing.py" has that generator (a path from
-the repository's root) write it, with the numbers as its arguments after the drawing's path.
+the repository's root) write it, with the numbers as its arguments after the drawing's path; "; timed drawing: Drawings/plan.dxf by job
+bench/jobs/drawings/plan.scr" has hostcad run that script with the suite, as a job runs, on a copy
+of DATA_ROOT holding the drawings the lines before it made, and takes the file of that name the
+script writes in its output folder (an export), else the drawing it ends with, saved.
+"; timed data as: handover" prepares each copy of DATA_ROOT as the example of that name's check
+prepares its own (the example's own data copy is prepared so without the line).
 
 A job may be timed against a reference program of the Release tree's bench folder on a drawing
 it makes: "; timed against: dxflib_stream Drawings/large.dxf 8, memory 2" runs
 bench/dxflib_stream on that drawing RUNS times in the same run and adds a row "JOB: against
 PROGRAM" with how many times faster the job is (at least 8 times to pass) and its peak memory
-against the drawing's size (at most 2 times, when a memory factor is given). A script with
+against the drawing's size (at most 2 times, when a memory factor is given). A reference that
+is a node script of the repository ("; timed against: bench/webifc_open.js Drawings/plan.ifc 1")
+runs once with the drawing and RUNS + 1, under NODE_PATH or ~/.cache/kx-node/node_modules, and
+prints the seconds of each of its runs, one a line; the first is its warm-up. A script with
 "; timed open: Drawings/large.dxf" is the whole process of "hostcad --open" of that drawing of the
 copy: no suite, script, save or picture, only the start-up, the read and the exit.
 
@@ -28,7 +36,9 @@ from duct-grid" with how many times the time the larger job takes, start-up left
 job's own row may go without a target ("; timed target: -"): its growth row holds it.
 
 A script may split itself into timed steps: each line "; timed step: NAME" starts a step that
-runs to the next such line or the end. Such a job is also run cut after each step, without saving
+runs to the next such line or the end; "; timed step: NAME, at most 2 s" gives the step that
+target, and in a job with a "timed growth" line a row "JOB: NAME growth from SMALLER" of its
+time against that of the step of the same name in the smaller job, judged as the job's own. Such a job is also run cut after each step, without saving
 or picturing, and saved without picturing; a row per step (start-up, each named step, the save,
 the picture) gives the step's own time, the median of the runs that end after it less the median
 of those that end before it, and the peak memory of the process up to its end.
@@ -62,8 +72,10 @@ TARGET = re.compile(r"^;\s*timed target:\s*(?:-|([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\
 GROWTH = re.compile(r"^;\s*timed growth:\s*(\S+)\s+([0-9.]+)\s*,\s*at most\s+([0-9.]+)\s*$", re.I)
 DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+(?:\s+[0-9]+)*)"
                      r"(?:\s+by\s+(\S+))?\s*$", re.I)
+JOB_DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+by job\s+(\S+)\s*$", re.I)
 LARGE_DRAWING = "bench/make_large_drawing.py"
-STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)\s*$", re.I)
+DATA_AS = re.compile(r"^;\s*timed data as:\s*(\S+)\s*$", re.I)
+STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)(?:\s*,\s*at most\s+([0-9.]+)\s*s)?\s*$", re.I)
 AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
                      r"(?:\s*,\s*memory\s+([0-9.]+))?\s*$", re.I)
 OPEN = re.compile(r"^;\s*timed open:\s*(\S+)\s*$", re.I)
@@ -72,7 +84,8 @@ ROW = re.compile(r"^\| ([^|]+?) \|")
 
 def job_settings(script: Path):
     """(seconds, MiB, [(relative path, [numbers], generator)]) the script declares; seconds and
-    MiB are None for a job without a target of its own."""
+    MiB are None for a job without a target of its own. A drawing made by a job has None for its
+    numbers and that job's script as its generator."""
     seconds, mib, drawings = DEFAULT_SECONDS, DEFAULT_MIB, []
     for line in script.read_text(encoding="utf-8").splitlines():
         if m := TARGET.match(line):
@@ -83,7 +96,19 @@ def job_settings(script: Path):
             mib = int(m.group(2)) if m.group(2) else mib
         elif m := DRAWING.match(line):
             drawings.append((m.group(1), m.group(2).split(), m.group(3) or LARGE_DRAWING))
+        elif m := JOB_DRAWING.match(line):
+            drawings.append((m.group(1), None, m.group(2)))
     return seconds, mib, drawings
+
+
+def data_as(script: Path):
+    """The example whose check prepares the job's data copies: the script's "timed data as"
+    line, else the example itself; None when that example's check prepares nothing."""
+    name = script.stem if script.parent.name == "examples" else None
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if m := DATA_AS.match(line):
+            name = m.group(1)
+    return run_example.job_data_hooks(name) if name is not None else None
 
 
 def reference_of(script: Path):
@@ -168,10 +193,10 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
     name = script.stem
     loader_list = str(HERE.parent / "examples" / "suite.lst")
     modules = run_example.module_path(os.path.abspath(build_dir))
-    drawings = job_settings(script)[2]
-    # An example whose check prepares its data copy (settings it needs, files it reads) is timed
-    # on the copy its own run gets.
-    hooks = run_example.job_data_hooks(name) if script.parent.name == "examples" else None
+    drawings = [relative for relative, _, _ in job_settings(script)[2]]
+    # A job whose data copy an example's check prepares (settings it needs, files it reads) is
+    # timed on the copy that example's run gets.
+    hooks = data_as(script)
     runs = []
     for attempt in range(RUNS + 1):
         with tempfile.TemporaryDirectory(prefix=f"kx-bench-{name}-") as scratch:
@@ -179,17 +204,7 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
             if lines is not None:
                 run_script = Path(scratch) / script.name
                 run_script.write_text("".join(lines), encoding="utf-8")
-            root = Path(scratch) / "data"
-            shutil.copytree(data_root, root)
-            for relative, _, _ in drawings:
-                target = root / relative
-                target.parent.mkdir(parents=True, exist_ok=True)
-                shutil.copyfile(made / relative, target)
-            out = Path(scratch) / "out"
-            out.mkdir()
-            if hooks is not None:
-                hooks.prepare_data(root)
-            run_example.write_handover(root)
+            root, out = data_copy(data_root, Path(scratch), drawings, made, hooks)
             args = job_args(hostcad, root, loader_list, run_script, out, name, save, picture,
                             opened_drawing(script))
             env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
@@ -201,16 +216,63 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
     return runs
 
 
-def make_drawings(scripts, made: Path):
-    """Writes each drawing the scripts ask for once, below made."""
+def data_copy(data_root, scratch: Path, drawings, made: Path, hooks):
+    """(root, out): a fresh copy of data_root in scratch holding the drawings made (relative
+    paths), prepared by hooks when given, with the launcher's hand-over file, and an empty output
+    folder beside it."""
+    root = scratch / "data"
+    shutil.copytree(data_root, root)
+    for relative in drawings:
+        target = root / relative
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(made / relative, target)
+    out = scratch / "out"
+    out.mkdir()
+    if hooks is not None:
+        hooks.prepare_data(root)
+    run_example.write_handover(root)
+    return root, out
+
+
+def make_drawings(hostcad, build_dir, data_root, scripts, made: Path):
+    """Writes each drawing the scripts ask for once, below made: by its generator, or by hostcad
+    running its job on a data copy that holds the drawings made before it. Raises RuntimeError
+    when a drawing's job fails or saves nothing."""
     for script in scripts:
+        earlier = []
         for relative, numbers, generator in job_settings(script)[2]:
             target = made / relative
-            if target.is_file():
-                continue
             target.parent.mkdir(parents=True, exist_ok=True)
-            subprocess.run(["/usr/bin/python3", str(HERE.parent / generator), str(target)]
-                           + numbers, check=True, stdout=subprocess.DEVNULL)
+            if not target.is_file() and numbers is None:
+                make_job_drawing(hostcad, build_dir, data_root, HERE.parent / generator, earlier,
+                                 made, target, data_as(script))
+            elif not target.is_file():
+                subprocess.run(["/usr/bin/python3", str(HERE.parent / generator), str(target)]
+                               + numbers, check=True, stdout=subprocess.DEVNULL)
+            earlier.append(relative)
+
+
+def make_job_drawing(hostcad, build_dir, data_root, job: Path, earlier, made: Path,
+                     target: Path, hooks):
+    """Saves as target the drawing the job's script ends with, run as a timed job runs."""
+    print(f"== drawing {target.name} by {job.name}", flush=True)
+    modules = run_example.module_path(os.path.abspath(build_dir))
+    loader_list = str(HERE.parent / "examples" / "suite.lst")
+    with tempfile.TemporaryDirectory(prefix=f"kx-bench-{job.stem}-") as scratch:
+        root, out = data_copy(data_root, Path(scratch), earlier, made, hooks)
+        args = job_args(hostcad, root, loader_list, job.resolve(), out, job.stem, False, False)
+        saved = out / f"{job.stem}.dxf"
+        env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
+        status, _, _ = timed_run(args + ["--save-as", str(saved)], env, root.parent,
+                                 Path(scratch) / "output.txt")
+        written = out / target.name
+        made_file = written if written.is_file() else saved
+        if status != 0 or not made_file.is_file():
+            raise RuntimeError(f"{job}: exit status {status}; the drawing {target.name} is not "
+                               "made")
+        temporary = target.with_suffix(target.suffix + ".tmp")
+        shutil.copyfile(made_file, temporary)
+        os.replace(temporary, target)
 
 
 def run_reference(build_dir, script: Path, made: Path):
@@ -220,6 +282,8 @@ def run_reference(build_dir, script: Path, made: Path):
     if reference is None:
         return []
     program, drawing = reference[0], reference[1]
+    if program.endswith(".js"):
+        return run_node_reference(HERE.parent / program, made / drawing)
     args = [str(Path(build_dir).resolve() / "bench" / program), str(made / drawing)]
     runs = []
     for attempt in range(RUNS + 1):
@@ -230,6 +294,33 @@ def run_reference(build_dir, script: Path, made: Path):
         if result[0] != 0:
             break
     return runs
+
+
+def node_runs(status, printed: str, peak):
+    """The runs of a node reference from its exit status, what it printed and its peak memory:
+    one a line of seconds, the first (its warm-up) left out; one failed run when it failed or
+    printed fewer than RUNS + 1 times."""
+    seconds = []
+    for line in printed.splitlines():
+        try:
+            seconds.append(float(line))
+        except ValueError:
+            continue
+    if status != 0 or len(seconds) < RUNS + 1:
+        return [(status or 1, 0.0, peak)]
+    return [(0, value, peak) for value in seconds[1:RUNS + 1]]
+
+
+def run_node_reference(script: Path, drawing: Path):
+    """The runs of a node script of the repository timing its own runs on the drawing."""
+    node_path = os.environ.get("NODE_PATH") or str(Path.home() / ".cache" / "kx-node"
+                                                   / "node_modules")
+    env = dict(os.environ, NODE_PATH=node_path)
+    with tempfile.TemporaryDirectory(prefix=f"kx-bench-{script.stem}-") as scratch:
+        log = Path(scratch) / "output.txt"
+        status, _, peak = timed_run(["node", str(script), str(drawing), str(RUNS + 1)], env,
+                                    scratch, log)
+        return node_runs(status, log.read_text(encoding="utf-8", errors="replace"), peak)
 
 
 def reference_row(script: Path, runs, reference_runs, drawing_bytes: int):
@@ -257,12 +348,41 @@ def job_steps(script: Path):
     return [(m.group(1), i) for i, line in enumerate(lines) if (m := STEP.match(line))]
 
 
+def step_targets(script: Path):
+    """{step name: at most seconds} of the script's steps that give a target."""
+    lines = script.read_text(encoding="utf-8").splitlines()
+    return {m.group(1): float(m.group(2)) for line in lines
+            if (m := STEP.match(line)) and m.group(2)}
+
+
+def step_growth_rows(script: Path, timed):
+    """A row per step with a target of the job, against the step of that name of the smaller
+    job the job grows from; timed holds, by job, {step name: seconds} of its steps."""
+    smaller, work, most = growth_of(script)
+    rows = []
+    for name in step_targets(script):
+        row_name = f"{script.stem}: {name} growth from {smaller}"
+        target = f"≤ {most:g}× the time"
+        mine, theirs = timed.get(script.stem, {}).get(name), timed.get(smaller, {}).get(name)
+        if mine is None or theirs is None:
+            missing = smaller if theirs is None else script.stem
+            rows.append((row_name, f"{missing}: {name} not timed in this run", "-", target,
+                         "miss"))
+            continue
+        ratio = mine / theirs if theirs > 0 else float("inf")
+        rows.append((row_name, f"{ratio:.2f}× the time for {work:g}× the work ({mine:.3f} s "
+                               f"against {theirs:.3f} s)", "-", target,
+                     "pass" if ratio <= most else "miss"))
+    return rows
+
+
 def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_runs):
-    """The rows of the job's timed steps and the median of its start-up and exit; none and None
-    when it has none or a run fails."""
+    """The rows of the job's timed steps, the median of its start-up and exit and {step name:
+    seconds}; none, None and {} when it has none or a run fails."""
     steps = job_steps(script)
+    targets = step_targets(script)
     if not steps:
-        return [], None
+        return [], None, {}
     lines = script.read_text(encoding="utf-8").splitlines(keepends=True)
     ends = [at for _, at in steps[1:]] + [len(lines)]
     stages = [("start-up and exit", lines[:steps[0][1]], False)]
@@ -274,17 +394,26 @@ def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_run
         runs = run_job(hostcad, build_dir, data_root, script, made, stage_lines, save, False)
         timed.append((name, runs))
     timed.append(("picture", whole_runs))
-    rows, before = [], 0.0
+    rows, before, seconds = [], 0.0, {}
     for name, runs in timed:
         if not runs or any(r[0] != 0 for r in runs):
-            return [], None
+            return [], None, {}
         wall = statistics.median(r[1] for r in runs)
         peak = statistics.median(r[2] for r in runs)
-        rows.append((f"{script.stem}: {name}", f"{wall - before:.3f} s (to its end {wall:.3f} s)",
-                     f"{peak:.0f} MiB to its end", "-", "-"))
+        seconds[name] = wall - before
+        rows.append(step_row(script.stem, name, wall - before, wall, peak, targets.get(name)))
         before = wall
     # The first stage is the start-up and exit alone.
-    return rows, statistics.median(r[1] for r in timed[0][1])
+    return rows, statistics.median(r[1] for r in timed[0][1]), seconds
+
+
+def step_row(job, name, seconds, to_end, peak, most):
+    """The row of one step: its own time, the time to its end and the peak memory to its end,
+    judged against most seconds when it has a target."""
+    target, result = ("-", "-") if most is None else (f"≤ {most:g} s",
+                                                      "pass" if seconds <= most else "miss")
+    return (f"{job}: {name}", f"{seconds:.3f} s (to its end {to_end:.3f} s)",
+            f"{peak:.0f} MiB to its end", target, result)
 
 
 def spread(values):
@@ -377,9 +506,13 @@ def main(argv) -> int:
         return 2
     hostcad, build_dir, data_root, results_file = argv[1], argv[2], argv[3], Path(argv[4])
     scripts = [Path(s) for s in argv[5:]]
-    rows, timed = [], {}
+    rows, timed, step_times = [], {}, {}
     with tempfile.TemporaryDirectory(prefix="kx-bench-drawings-") as made:
-        make_drawings(scripts, Path(made))
+        try:
+            make_drawings(hostcad, build_dir, data_root, scripts, Path(made))
+        except (RuntimeError, subprocess.CalledProcessError) as failure:
+            print(f"jobs.py: {failure}", file=sys.stderr)
+            return 1
         for script in scripts:
             print(f"== {script.stem}", flush=True)
             runs = run_job(hostcad, build_dir, data_root, script, Path(made))
@@ -391,7 +524,9 @@ def main(argv) -> int:
                 rows.append(reference_row(script, runs, run_reference(build_dir, script,
                                                                       Path(made)), size))
                 print(f"   {rows[-1][0]}: {rows[-1][1]}, {rows[-1][2]}", flush=True)
-            steps, start = step_rows(hostcad, build_dir, data_root, script, Path(made), runs)
+            steps, start, seconds = step_rows(hostcad, build_dir, data_root, script,
+                                              Path(made), runs)
+            step_times[script.stem] = seconds
             for step in steps:
                 rows.append(step)
                 print(f"   {step[0]}: {step[1]}", flush=True)
@@ -404,6 +539,9 @@ def main(argv) -> int:
             if growth_of(script) is not None:
                 rows.append(growth_row(script, timed))
                 print(f"   {rows[-1][0]}: {rows[-1][1]}", flush=True)
+                for grown in step_growth_rows(script, step_times):
+                    rows.append(grown)
+                    print(f"   {grown[0]}: {grown[1]}", flush=True)
     replace_section(results_file, rows)
     misses = sum(1 for r in rows if r[4] == "miss")
     jobs = len({job_of(r[0]) for r in rows})

@@ -58,11 +58,19 @@ def header(runs, seconds, smaller):
 
 def script(runs, seconds, smaller):
     lines = header(runs, seconds, smaller)
-    lines += ["@load Tarvo.arx", '@new "Template/kx.dxf"', "@key ESC", "_ERASE", "ALL", "",
-              "KX_VIEW_DUCT", "@esc"]
+    lines += ["@load Tarvo.arx", '@new "Template/kx.dxf"', "@key ESC", "_ERASE", "ALL", ""]
+    lines += route_lines(runs, True)
+    lines += ["ZOOM E"]
+    return "\n".join(lines) + "\n"
+
+
+def route_lines(runs, timed_steps):
+    """The script lines that draw the route from the duct palette, with its "timed step" lines
+    when timed_steps."""
+    lines = ["KX_VIEW_DUCT", "@esc"]
     # The palette's choices belong to the drawing's first step: a shape chosen starts the route
     # prompt, which a script cut there would end inside.
-    lines += ["; timed step: main run"]
+    lines += ["; timed step: main run"] if timed_steps else []
     lines += [f"{PALETTE} {setting}" for setting in SETTINGS]
     lines += [";", "; The main run: the draw button, then each corner with the cursor moving to it,"
               " Enter.", f"{PALETTE} 413 click", "0,0"]
@@ -70,8 +78,8 @@ def script(runs, seconds, smaller):
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         lines += [f"@move {pt((x0 + x1) // 2, (y0 + y1) // 2)}", f"@move {pt(x1, y1)}",
                   pt(x1, y1)]
-    lines += ["", "; timed step: branches",
-              "; The branches: the draw button, a pick on the run's middle with Shift held, the"
+    lines += ["", "; timed step: branches"] if timed_steps else [""]
+    lines += ["; The branches: the draw button, a pick on the run's middle with Shift held, the"
               " end, Enter."]
     for k, ((x0, y0), (x1, y1)) in enumerate(zip(points, points[1:])):
         mx, my = (x0 + x1) // 2, (y0 + y1) // 2
@@ -82,8 +90,7 @@ def script(runs, seconds, smaller):
                   f"@move {pt(mx + dx * half, my + dy * half)}",
                   f"@move {pt(mx + dx * end, my + dy * end)}",
                   pt(mx + dx * end, my + dy * end), ""]
-    lines += ["ZOOM E"]
-    return "\n".join(lines) + "\n"
+    return lines
 
 
 def main(argv):

@@ -6,6 +6,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "bench"))
 import jobs  # noqa: E402
@@ -30,6 +31,14 @@ class JobSettings(unittest.TestCase):
              (1.0, 200, [("Drawings/run.dxf", ["1000", "300"], "bench/make_run.py")])),
             ("a generator named but no number", "; timed drawing: Drawings/run.dxf by x.py\n",
              (1.0, 200, [])),
+            ("a drawing a job draws",
+             "; timed drawing: Drawings/plan.dxf by job bench/jobs/drawings/plan.scr\n",
+             (1.0, 200, [("Drawings/plan.dxf", None, "bench/jobs/drawings/plan.scr")])),
+            ("a job's drawing on one made before it",
+             "; timed drawing: Drawings/base.dxf 20 by bench/base.py\n"
+             "; timed drawing: Drawings/plan.dxf by job plan.scr\n",
+             (1.0, 200, [("Drawings/base.dxf", ["20"], "bench/base.py"),
+                         ("Drawings/plan.dxf", None, "plan.scr")])),
             ("a comment that only mentions it", "; the timed target is 3 s\n", (1.0, 200, [])),
             ("no target of its own", "; timed target: -\n", (None, None, [])),
         ]
@@ -163,6 +172,53 @@ class Growth(unittest.TestCase):
             self.assertEqual((row[1], row[4]), ("small not timed in this run", "miss"))
 
 
+class NodeReference(unittest.TestCase):
+    def test_the_runs_it_prints_after_its_warm_up(self):
+        printed = "web-ifc ready\n" + "".join(f"0.0{i}\n" for i in range(jobs.RUNS + 1))
+        runs = jobs.node_runs(0, printed, 180.0)
+        self.assertEqual([r[1] for r in runs], [0.01 * i for i in range(1, jobs.RUNS + 1)])
+        self.assertTrue(all(r[0] == 0 and r[2] == 180.0 for r in runs))
+
+    def test_a_failed_or_short_run_is_one_failed_run(self):
+        cases = [("not installed", 77, "web-ifc is not installed\n", 77),
+                 ("too few runs", 0, "0.1\n0.2\n", 1)]
+        for what, status, printed, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(jobs.node_runs(status, printed, 50.0), [(expected, 0.0, 50.0)])
+
+
+class HandoverJobs(unittest.TestCase):
+    """The hand-over jobs as bench/make_handover_job.py writes them."""
+
+    def test_the_committed_scripts_are_the_generators(self):
+        import make_handover_job  # noqa: E402 (beside jobs.py)
+        folder = Path(jobs.__file__).resolve().parent / "jobs"
+        cases = [(200, "400", None), (800, "1600", "400")]
+        for runs, name, smaller in cases:
+            with self.subTest(name):
+                self.assertEqual((folder / f"handover-{name}.scr").read_text(encoding="utf-8"),
+                                 make_handover_job.job_script(runs, name, smaller))
+                self.assertEqual((folder / "drawings" / f"handover-route-{name}.scr")
+                                 .read_text(encoding="utf-8"),
+                                 make_handover_job.route_script(runs, name))
+        self.assertEqual((folder / "ifc-import-1600.scr").read_text(encoding="utf-8"),
+                         make_handover_job.import_script(800, "1600"))
+
+    def test_the_pipe_has_a_tee_and_a_valve_on_every_run(self):
+        import make_handover_job  # noqa: E402
+        route = make_handover_job.route_script(20, "t").splitlines()
+        pipes = make_handover_job.pipe_runs(20)
+        self.assertEqual(pipes, 5)
+        # The main run and one draw per branch; the valves all from one pipe-parts command.
+        self.assertEqual(route.count('@ui "配管" 362 click'), 1 + pipes)
+        self.assertEqual(route.count("KX_PIPE_PARTS"), 1)
+        self.assertEqual(sum(1 for line in route if line.startswith("@click 7000,-300")), 1)
+        job = make_handover_job.job_script(20, "t", "s")
+        targets = [line for line in job.splitlines() if line.endswith(", at most 2 s")]
+        self.assertEqual(len(targets), 8)
+        self.assertIn("; timed growth: handover-s 4, at most 4.5", job)
+
+
 def row_line(*cells):
     return "| " + " | ".join(cells) + " |"
 
@@ -219,17 +275,107 @@ class Sections(unittest.TestCase):
 class Steps(unittest.TestCase):
     def test_the_steps_a_script_names(self):
         cases = [
-            ("none", "LINE 0,0 1,1\n\n", []),
+            ("none", "LINE 0,0 1,1\n\n", [], {}),
             ("two", "; a job\n; timed step: open\n@open a.dxf\n; Timed step: erase all\n"
-             "_ERASE\n", [("open", 1), ("erase all", 3)]),
-            ("a comment that only mentions one", "; each timed step is shown\n", []),
+             "_ERASE\n", [("open", 1), ("erase all", 3)], {}),
+            ("a comment that only mentions one", "; each timed step is shown\n", [], {}),
+            ("targets of their own", "; timed step: open\n; timed step: NF export, at most 2 s\n"
+             "; timed step: plot, at most 0.5s\n",
+             [("open", 0), ("NF export", 1), ("plot", 2)], {"NF export": 2.0, "plot": 0.5}),
         ]
-        for what, text, expected in cases:
+        for what, text, expected, targets in cases:
             with self.subTest(what):
                 with tempfile.TemporaryDirectory() as folder:
                     script = Path(folder) / "job.scr"
                     script.write_text(text, encoding="utf-8")
                     self.assertEqual(jobs.job_steps(script), expected)
+                    self.assertEqual(jobs.step_targets(script), targets)
+
+    def test_a_step_with_a_target_is_judged_one_without_is_not(self):
+        cases = [
+            ("within", 1.5, 2.0, ("≤ 2 s", "pass")),
+            ("beyond", 2.5, 2.0, ("≤ 2 s", "miss")),
+            ("no target", 9.0, None, ("-", "-")),
+        ]
+        for what, seconds, most, expected in cases:
+            with self.subTest(what):
+                row = jobs.step_row("job", "export", seconds, 4.0, 300.0, most)
+                self.assertEqual(row[0], "job: export")
+                self.assertEqual(row[1], f"{seconds:.3f} s (to its end 4.000 s)")
+                self.assertEqual((row[3], row[4]), expected)
+
+    def test_each_step_with_a_target_grows_against_the_smaller_jobs_step(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = Path(folder) / "big.scr"
+            script.write_text("; timed growth: small 4, at most 4.5\n; timed step: open\n"
+                              "; timed step: export, at most 2 s\n; timed step: plot, at most 2 s\n"
+                              "; timed step: check, at most 2 s\n", encoding="utf-8")
+            timed = {"big": {"open": 9.0, "export": 1.2, "plot": 1.5},
+                     "small": {"open": 0.1, "export": 0.3, "plot": 0.3}}
+            rows = jobs.step_growth_rows(script, timed)
+        self.assertEqual([r[0] for r in rows], ["big: export growth from small",
+                                                "big: plot growth from small",
+                                                "big: check growth from small"])
+        self.assertEqual(rows[0][1], "4.00× the time for 4× the work (1.200 s against 0.300 s)")
+        self.assertEqual([r[4] for r in rows], ["pass", "miss", "miss"])
+        self.assertEqual(rows[2][1], "small: check not timed in this run")
+
+
+class JobDrawings(unittest.TestCase):
+    def test_a_failed_drawing_job_is_reported_not_saved(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            data = folder / "data"
+            (data / "Temp").mkdir(parents=True)
+            failing = folder / "hostcad"
+            failing.write_text("#!/bin/sh\nexit 3\n", encoding="utf-8")
+            failing.chmod(0o755)
+            job = folder / "job.scr"
+            job.write_text("; timed drawing: Drawings/plan.dxf by job plan.scr\n",
+                           encoding="utf-8")
+            (folder / "plan.scr").write_text("ZOOM E\n", encoding="utf-8")
+            made = folder / "made"
+            with mock.patch.object(jobs, "HERE", folder / "bench"):
+                with self.assertRaisesRegex(RuntimeError, "exit status 3"):
+                    jobs.make_drawings(str(failing), str(folder), data, [job], made)
+            self.assertFalse((made / "Drawings" / "plan.dxf").exists())
+
+    def test_a_drawing_job_gives_the_file_it_writes_else_the_drawing_it_saves(self):
+        # A stand-in hostcad: writes the export named in its script's first line, when there is
+        # one, in its output folder, and the drawing it is asked to save.
+        stand_in = ("#!/bin/sh\nscript=$(sed -n 's/^; writes //p' \"$6\")\n"
+                    "[ -n \"$script\" ] && echo export > \"$KX_OUT_DIR/$script\"\n"
+                    "echo drawing > \"$8\"\n")
+        cases = [("an export", "; writes plan.ifc\n", "Drawings/plan.ifc", "export\n"),
+                 ("a drawing", "ZOOM E\n", "Drawings/plan.dxf", "drawing\n")]
+        for what, script_text, relative, expected in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                folder = Path(folder)
+                data = folder / "data"
+                (data / "Temp").mkdir(parents=True)
+                hostcad = folder / "hostcad"
+                hostcad.write_text(stand_in, encoding="utf-8")
+                hostcad.chmod(0o755)
+                job = folder / "job.scr"
+                job.write_text(f"; timed drawing: {relative} by job plan.scr\n", encoding="utf-8")
+                (folder / "plan.scr").write_text(script_text, encoding="utf-8")
+                made = folder / "made"
+                with mock.patch.object(jobs, "HERE", folder / "bench"):
+                    jobs.make_drawings(str(hostcad), str(folder), data, [job], made)
+                self.assertEqual((made / relative).read_text(encoding="utf-8"), expected)
+
+    def test_the_data_of_an_example_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            job = Path(folder) / "job.scr"
+            cases = [("declared", "; timed data as: handover\n", True),
+                     ("not declared outside the examples", "ZOOM E\n", False)]
+            for what, text, prepared in cases:
+                with self.subTest(what):
+                    job.write_text(text, encoding="utf-8")
+                    hooks = jobs.data_as(job)
+                    self.assertEqual(hooks is not None, prepared)
+                    if prepared:
+                        self.assertTrue(hasattr(hooks, "prepare_data"))
 
 
 if __name__ == "__main__":

@@ -153,6 +153,7 @@ bool CheckRouteEquipment()
     const double floorHeight = GetFloorInfo(floor) ? floor.height : kEquipmentDefaultFloor;
     std::vector<EquipmentBox> boxes;
     std::vector<RoutePieceInfo> pieces;
+    const LinkQueryMemo links;  // each piece's neighbours are asked about by their neighbours too
     for (const host::ObjectId id : routes) {
         RoutePieceInfo record;  // afresh for every id
         if (!GatherRoutePiece(id, record))

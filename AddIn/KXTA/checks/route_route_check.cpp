@@ -249,6 +249,7 @@ bool CheckRouteRoute()
     const double floorHeight = FloorHeight();
     const bool kindQuery = HasRootKindQuery();
     std::vector<RoutePieceInfo> pieces;
+    const LinkQueryMemo links;  // each piece's neighbours are asked about by their neighbours too
     for (const host::ObjectId id : routes) {
         if (IsSkippedInsert(id))
             continue;

@@ -68,6 +68,7 @@ std::vector<RoutePieceInfo> PrepareStructurePieces(const host::ObjectIdList& ids
                                                    const SideDrawings& sides)
 {
     std::vector<RoutePieceInfo> pieces;
+    const LinkQueryMemo links;  // each piece's neighbours are asked about by their neighbours too
     for (const host::ObjectId id : ids)
         if (auto piece = PrepareStructurePiece(id, floorHeight, addFloorToNegative, sides))
             pieces.push_back(*piece);

@@ -6,6 +6,10 @@
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 
+#include <map>
+#include <memory>
+#include <utility>
+
 namespace kxta {
 
 namespace {
@@ -71,20 +75,64 @@ int GetRootKind(host::ObjectId id)
     return get != nullptr ? get(id) : -1;
 }
 
+struct LinkQueryMemo::Answers {
+    // By (mode, piece); the mode of KXAddinGetLinkRootEX is kExMode.
+    std::map<std::pair<int, host::ObjectId>, host::ObjectIdList> byPiece;
+};
+
+namespace {
+
+constexpr int kExMode = -1;
+std::unique_ptr<LinkQueryMemo::Answers> g_answers;
+
+// The memo's answer when one lives, else asks.
+template <class Ask>
+host::ObjectIdList Remembered(int mode, host::ObjectId id, Ask ask)
+{
+    if (g_answers == nullptr)
+        return ask();
+    const auto key = std::make_pair(mode, id);
+    if (const auto found = g_answers->byPiece.find(key); found != g_answers->byPiece.end())
+        return found->second;
+    host::ObjectIdList ids = ask();
+    g_answers->byPiece.emplace(key, ids);
+    return ids;
+}
+
+}  // namespace
+
+LinkQueryMemo::LinkQueryMemo()
+{
+    if (g_answers == nullptr) {
+        g_answers = std::make_unique<Answers>();
+        m_owner = true;
+    }
+}
+
+LinkQueryMemo::~LinkQueryMemo()
+{
+    if (m_owner)
+        g_answers.reset();
+}
+
 host::ObjectIdList GetLinkRoot(int mode, host::ObjectId id)
 {
-    host::ObjectIdList ids;
-    if (const auto get = Bound<LinkRootFn>("KXAddinGetLinkRoot"))
-        get(mode, id, &ids);
-    return ids;
+    return Remembered(mode, id, [&] {
+        host::ObjectIdList ids;
+        if (const auto get = Bound<LinkRootFn>("KXAddinGetLinkRoot"))
+            get(mode, id, &ids);
+        return ids;
+    });
 }
 
 host::ObjectIdList GetLinkRootEx(host::ObjectId id)
 {
-    host::ObjectIdList ids;
-    if (const auto get = Bound<LinkRootExFn>("KXAddinGetLinkRootEX"))
-        get(id, &ids);
-    return ids;
+    return Remembered(kExMode, id, [&] {
+        host::ObjectIdList ids;
+        if (const auto get = Bound<LinkRootExFn>("KXAddinGetLinkRootEX"))
+            get(id, &ids);
+        return ids;
+    });
 }
 
 bool GetFloorInfo(FloorInfo& floor)

@@ -30,6 +30,23 @@ host::ObjectIdList GetLinkRoot(int mode, host::ObjectId id);
 // KXAddinGetLinkRootEX; empty without the export or an answer.
 host::ObjectIdList GetLinkRootEx(host::ObjectId id);
 
+// While one lives, GetLinkRoot and GetLinkRootEx answer a piece asked about before from the first
+// answer: a check gathers every piece of the drawing and asks about each one's neighbours as often
+// as it has neighbours, each answer reading the route's parts. Live only around a loop that leaves
+// the drawing as it is; a memo made while another lives adds nothing. Main thread only.
+class LinkQueryMemo {
+public:
+    LinkQueryMemo();
+    ~LinkQueryMemo();
+    LinkQueryMemo(const LinkQueryMemo&) = delete;
+    LinkQueryMemo& operator=(const LinkQueryMemo&) = delete;
+
+    struct Answers;
+
+private:
+    bool m_owner = false;
+};
+
 struct FloorInfo {
     std::wstring name;
     double height = 0.0;  // the floor level; 4000 when the frame gives an empty text

@@ -201,22 +201,14 @@ void KxTa_EraseSlabSleeves()
     }
 }
 
-bool KxTa_MakeSlabSleeves()
+namespace {
+
+// The gathered pieces through the floor slab, read before any sleeve changes the drawing.
+std::vector<RoutePieceInfo> PiecesThroughSlab(const host::ObjectIdList& ids,
+                                              const SideDrawings& sides)
 {
-    if (host::ShowMessageBox(host::MainWindow(), LoadText(res::kSlabSleeveQuestion),
-                             LoadText(res::kModuleName), host::MessageBoxButtons::OkCancel,
-                             host::MessageBoxIcon::Information) != host::kIdOk)
-        return false;
-    KxTa_EraseSlabSleeves();
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return false;
-    host::ObjectIdList ids;
-    SideDrawings sides;
-    (void)CollectRoutePieces(*db, ids, sides);
-    if (ids.empty())
-        return false;
     std::vector<RoutePieceInfo> kept;
+    const LinkQueryMemo links;  // each piece's neighbours are asked about by their neighbours too
     for (const host::ObjectId id : ids) {
         RoutePieceInfo piece;
         if (!GatherRoutePiece(id, piece))
@@ -233,6 +225,27 @@ bool KxTa_MakeSlabSleeves()
         if (PassesThroughSlab(piece))
             kept.push_back(piece);
     }
+    return kept;
+}
+
+}  // namespace
+
+bool KxTa_MakeSlabSleeves()
+{
+    if (host::ShowMessageBox(host::MainWindow(), LoadText(res::kSlabSleeveQuestion),
+                             LoadText(res::kModuleName), host::MessageBoxButtons::OkCancel,
+                             host::MessageBoxIcon::Information) != host::kIdOk)
+        return false;
+    KxTa_EraseSlabSleeves();
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    host::ObjectIdList ids;
+    SideDrawings sides;
+    (void)CollectRoutePieces(*db, ids, sides);
+    if (ids.empty())
+        return false;
+    const std::vector<RoutePieceInfo> kept = PiecesThroughSlab(ids, sides);
     for (const RoutePieceInfo& piece : kept)
         (void)KxTa_MakeSlabSleeve(piece);
     return true;

@@ -128,6 +128,31 @@ TEST_F(KxtaRoutePieceTest, LinkHeightsOfOneNeighbour)
     EXPECT_DOUBLE_EQ(gathered.secondLinkHeight, 0);
 }
 
+TEST_F(KxtaRoutePieceTest, AMemoAnswersAPieceAskedBeforeUntilItEnds)
+{
+    const ObjectId piece = Piece(1, {{L"S040", L"SGP"}, {L"S401", L"3000"}});
+    const ObjectId valve = builder->PartAt(L"RBV-01", {1000, 0, 0}, {{1000, 0, 0}, {1100, 0, 0}},
+                                           1, {{L"S401", L"3001"}});
+    builder->Group(L"*", {piece, valve});
+    const host::ObjectIdList neighbours = kxta::GetLinkRoot(0, piece);
+    ASSERT_EQ(neighbours, host::ObjectIdList{valve});
+    {
+        const kxta::LinkQueryMemo memo;
+        EXPECT_EQ(kxta::GetLinkRoot(0, piece), neighbours);
+        const host::ObjectIdList members = kxta::GetLinkRootEx(piece);
+        // The memo answers from what it was told: the valve erased while it lives stays listed.
+        ASSERT_EQ(host::OpenForWrite<host::Entity>(valve)->Erase(), host::Status::Ok);
+        {
+            const kxta::LinkQueryMemo inner;  // ends without dropping the outer memo's answers
+        }
+        EXPECT_EQ(kxta::GetLinkRoot(0, piece), neighbours);
+        EXPECT_EQ(kxta::GetLinkRootEx(piece), members);
+        // A piece not asked about before is asked.
+        EXPECT_TRUE(kxta::GetLinkRoot(0, valve).empty());
+    }
+    EXPECT_TRUE(kxta::GetLinkRoot(0, piece).empty());
+}
+
 TEST_F(KxtaRoutePieceTest, AMissingRequiredAttributeFailsTheGathering)
 {
     struct Case {

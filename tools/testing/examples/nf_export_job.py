@@ -11,13 +11,19 @@ from pathlib import Path
 import ezdxf
 
 NF_FOLDER = Path("System") / "Custom" / "NFFILE"
-CONVERTER = """#!/usr/bin/python3
-import sys
-from pathlib import Path
-here = Path(sys.argv[0]).resolve().parent
-with open(here / "converter_calls.txt", "a", encoding="utf-8") as calls:
-    calls.write("\\t".join(sys.argv[1:]) + "\\n")
-Path(sys.argv[3]).write_text("[Convert]" + Path(sys.argv[2]).name + "\\n", encoding="utf-8")
+# A shell script: the export runs it once per part file, and a plan of a project's size has
+# thousands, so it must start in a millisecond, not in the tens an interpreter takes.
+CONVERTER = """#!/bin/sh
+here=$(cd "${0%/*}" && pwd -P)
+tab=$(printf '\\t')
+line=""
+sep=""
+for arg in "$@"; do
+    line="$line$sep$arg"
+    sep=$tab
+done
+printf '%s\\n' "$line" >> "$here/converter_calls.txt"
+printf '[Convert]%s\\n' "${2##*/}" > "$3"
 """
 
 
