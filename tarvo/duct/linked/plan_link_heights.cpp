@@ -1,6 +1,5 @@
 #include "tarvo/duct/linked/plan_link_heights.h"
 
-#include "tarvo/common/resources.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -125,12 +124,6 @@ int LowerMode(bool round, bool directMount, bool both)
     return both ? 1 : 3;
 }
 
-void ShowRiserCaption(tarvo::duct::DuctPaletteModel& palette, unsigned textId)
-{
-    if (palette.HasField(tarvo::duct::DuctPaletteField::LevelFitting))
-        palette.SetFieldText(tarvo::duct::DuctPaletteField::LevelFitting, tarvo::LoadText(textId));
-}
-
 void TakeHeight(tarvo::duct::DuctPaletteModel& palette, double height)
 {
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
@@ -187,12 +180,12 @@ int DuctCore_TakeHeightFromPlanLink(host::ObjectId object, tarvo::duct::DuctPale
         return 0;
     if (direction == 90.0) {
         palette->m_nRiserStyle = UpperMode(round, both);
-        ShowRiserCaption(*palette, both ? tarvo::res::kLevelCaptionMiddle
-                                        : tarvo::res::kLevelCaptionUp);
+        palette->ShowRiserCaption(both ? tarvo::duct::RiserCaption::Middle
+                                       : tarvo::duct::RiserCaption::Up);
     } else if (direction == 270.0) {
         palette->m_nRiserStyle = LowerMode(round, IsDirectMount(*palette), both);
-        ShowRiserCaption(*palette, both ? tarvo::res::kLevelCaptionMiddle
-                                        : tarvo::res::kLevelCaptionDown);
+        palette->ShowRiserCaption(both ? tarvo::duct::RiserCaption::Middle
+                                       : tarvo::duct::RiserCaption::Down);
     }
     return 0;
 }

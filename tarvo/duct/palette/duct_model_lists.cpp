@@ -1,6 +1,7 @@
 // The palette's lists the model holds, as views of the model's lists.
 #include "tarvo/duct/palette/duct_model_lists.h"
 
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -54,6 +55,16 @@ int HeldControl(tarvo::duct::DuctPaletteField field)
     return 0;
 }
 
+// The text of the rise/drop fitting button's caption.
+unsigned RiserCaptionText(tarvo::duct::RiserCaption caption)
+{
+    switch (caption) {
+        case tarvo::duct::RiserCaption::Up: return tarvo::res::kLevelCaptionUp;
+        case tarvo::duct::RiserCaption::Down: return tarvo::res::kLevelCaptionDown;
+        default: return tarvo::res::kLevelCaptionMiddle;
+    }
+}
+
 // Whether list shows exactly rows, in order.
 bool ShowsRows(host::WindowHandle list, const host::StringList& rows)
 {
@@ -81,6 +92,13 @@ const DuctPaletteField* ModelField(int controlId)
 
 void ShowModelList(CDuctView& palette, DuctPaletteField field)
 {
+    if (field == DuctPaletteField::LevelFitting) {
+        const host::WindowHandle button = palette.Item(ids::kLevelFittingButton);
+        const std::wstring caption = tarvo::LoadText(RiserCaptionText(palette.m_riserCaption));
+        if (button.Exists() && button.Text() != caption)
+            (void)button.SetText(caption);
+        return;
+    }
     if (const bool* checked = palette.ModelCheck(field)) {
         const host::WindowHandle box = palette.Item(HeldControl(field));
         if (box.Exists() && ctl::IsChecked(box) != *checked)

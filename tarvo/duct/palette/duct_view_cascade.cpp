@@ -101,7 +101,7 @@ void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDef
     m_nShapeVariant = 0;
     m_nRiserStyle = 1;
     m_engineValueA = -1;
-    (void)Item(ids::kLevelFittingButton).SetText(tarvo::LoadText(tarvo::res::kLevelCaptionMiddle));
+    ShowRiserCaption(tarvo::duct::RiserCaption::Middle);
 
     const std::wstring routeFolder = tarvo::duct::PaletteRouteFolder(*this);
     const std::wstring divisionFolder = partsFolder + routeFolder + L"\\" + division;

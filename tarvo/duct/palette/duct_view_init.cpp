@@ -287,7 +287,7 @@ bool CDuctView::OnInit()
     m_nShapeVariant = 0;
     m_nRiserStyle = 1;
     m_engineValueA = -1;
-    init.Caption(ids::kLevelFittingButton, res::kLevelCaptionMiddle);
+    ShowRiserCaption(tarvo::duct::RiserCaption::Middle);
     m_engineValueB = 1;
     m_strAppliedDivision = tarvo::LoadText(res::kRectangularDuct);
 

@@ -57,23 +57,24 @@ struct LevelFittingRow {
     unsigned kind;
     unsigned choice;
     int style;
-    unsigned caption;
+    tarvo::duct::RiserCaption caption;
 };
 
 namespace res = tarvo::res;
+using enum tarvo::duct::RiserCaption;
 constexpr LevelFittingRow kLevelFittings[] = {
-    {res::kFittingRectDirect, res::kChoiceDownElbow, 0, res::kLevelCaptionUp},
-    {res::kFittingRectDirect, res::kChoiceBottomAligned, 1, res::kLevelCaptionMiddle},
-    {res::kFittingRectDirect, res::kChoiceCentreAligned, 2, res::kLevelCaptionMiddle},
-    {res::kFittingRectDirect, res::kChoiceTopAligned, 3, res::kLevelCaptionMiddle},
-    {res::kFittingRectDirect, res::kChoiceUpElbow, 4, res::kLevelCaptionDown},
-    {res::kFittingRectForked, res::kChoiceDownElbow, 0, res::kLevelCaptionUp},
-    {res::kFittingRectForked, res::kChoiceSideBranchDown, 1, res::kLevelCaptionMiddle},
-    {res::kFittingRectForked, res::kChoiceSideBranchUp, 2, res::kLevelCaptionMiddle},
-    {res::kFittingRectForked, res::kChoiceUpElbow, 3, res::kLevelCaptionDown},
-    {res::kFittingRound, res::kChoiceDownElbow, 0, res::kLevelCaptionUp},
-    {res::kFittingRound, res::kChoiceTee, 1, res::kLevelCaptionMiddle},
-    {res::kFittingRound, res::kChoiceUpElbow, 2, res::kLevelCaptionDown},
+    {res::kFittingRectDirect, res::kChoiceDownElbow, 0, Up},
+    {res::kFittingRectDirect, res::kChoiceBottomAligned, 1, Middle},
+    {res::kFittingRectDirect, res::kChoiceCentreAligned, 2, Middle},
+    {res::kFittingRectDirect, res::kChoiceTopAligned, 3, Middle},
+    {res::kFittingRectDirect, res::kChoiceUpElbow, 4, Down},
+    {res::kFittingRectForked, res::kChoiceDownElbow, 0, Up},
+    {res::kFittingRectForked, res::kChoiceSideBranchDown, 1, Middle},
+    {res::kFittingRectForked, res::kChoiceSideBranchUp, 2, Middle},
+    {res::kFittingRectForked, res::kChoiceUpElbow, 3, Down},
+    {res::kFittingRound, res::kChoiceDownElbow, 0, Up},
+    {res::kFittingRound, res::kChoiceTee, 1, Middle},
+    {res::kFittingRound, res::kChoiceUpElbow, 2, Down},
 };
 
 }  // namespace
@@ -164,8 +165,7 @@ void CDuctView::SetLevelFittingStyle(const std::wstring& kind, const std::wstrin
             !host::EqualCaseless(choice, tarvo::LoadText(row.choice)))
             continue;
         m_nRiserStyle = row.style;
-        if (const host::WindowHandle button = Item(ids::kLevelFittingButton); button.Exists())
-            (void)button.SetText(tarvo::LoadText(row.caption));
+        ShowRiserCaption(row.caption);
         return;
     }
 }

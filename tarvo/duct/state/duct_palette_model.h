@@ -73,6 +73,8 @@ struct DuctPaletteModel {
     // ModelText) shown.
     void ShowHeightList();
     void ShowField(DuctPaletteField field);
+    // The rise/drop fitting button's caption set in the model and shown by the window.
+    void ShowRiserCaption(RiserCaption caption);
     // The list of field the model holds (FL, HeightReference, EL, Riser, System, HatchPattern,
     // EqualWidth, ViewDirection, ConnectShape); null
     // for a field only the window has. The field routines above answer and change such a list
@@ -222,6 +224,8 @@ struct DuctPaletteModel {
     bool m_bUpDownSwitch = false;
     bool m_bEnlargeRadio = false;
     bool m_bReduceRadio = false;
+    // The caption of the rise/drop fitting button 439.
+    RiserCaption m_riserCaption = RiserCaption::Middle;
     // The interval of the reference lines of a linked section (edit 269), in mm as typed.
     std::wstring m_strLevelInterval;
     // The linetypes the palette offers for hidden lines, in list order.

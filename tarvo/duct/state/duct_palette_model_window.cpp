@@ -124,6 +124,12 @@ void DuctPaletteModel::ShowField(DuctPaletteField field)
         m_pDisplay->ShowField(field);
 }
 
+void DuctPaletteModel::ShowRiserCaption(RiserCaption caption)
+{
+    m_riserCaption = caption;
+    ShowField(DuctPaletteField::LevelFitting);
+}
+
 DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
 {
     switch (field) {

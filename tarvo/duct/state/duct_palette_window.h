@@ -21,6 +21,9 @@ inline constexpr int kReferenceTop = 1;
 inline constexpr int kReferenceCentre = 2;
 inline constexpr int kReferenceBottom = 3;
 
+// The caption of the rise/drop fitting button: the way the fitting it places turns (上, 中, 下).
+enum class RiserCaption { Up, Middle, Down };
+
 // The palette fields the engine reads or sets: lists, check boxes, switches, buttons and edits.
 enum class DuctPaletteField {
     Division,

@@ -110,6 +110,34 @@ TEST_F(PlanLinkHeightsTest, TakesTheFreeEndsHeightAndTheRiserMode)
     }
 }
 
+TEST_F(PlanLinkHeightsTest, AModelWithoutAWindowHoldsTheRiserCaption)
+{
+    struct Case {
+        const char* name;
+        bool first, second;
+        duct::RiserCaption caption;
+    };
+    const Case cases[] = {
+        {"both ends open: up to S", false, false, duct::RiserCaption::Up},
+        {"only S connected: down to F", false, true, duct::RiserCaption::Down},
+        {"both connected", true, true, duct::RiserCaption::Middle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        duct::DuctPaletteModel model;
+        model.m_strSizeH = L"300";
+        model.m_strConnectShape = L"Shape1";
+        model.m_strFL = L"2000";
+        model.m_riserCaption = c.caption == duct::RiserCaption::Up ? duct::RiserCaption::Down
+                                                                   : duct::RiserCaption::Up;
+        (void)Control(ids::kLevelFittingButton).SetText(L"?");
+        const Link link = BuildLink(c.first, c.second);
+        RunIn(*plan, [&] { EXPECT_EQ(DuctCore_TakeHeightFromPlanLink(link.object, &model), 0); });
+        EXPECT_EQ(model.m_riserCaption, c.caption);
+        EXPECT_EQ(Caption(), L"?") << "the palette window took the caption of another model";
+    }
+}
+
 TEST_F(PlanLinkHeightsTest, WithDecimalRealsOnlyTheRiserModeChanges)
 {
     duct::DuctOptions().realDecimals = 8;
