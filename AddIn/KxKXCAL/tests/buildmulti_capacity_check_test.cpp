@@ -19,15 +19,6 @@ namespace chkids = kxcal::check_ids;
 
 class BuildMultiCapacityCheckTest : public kxcal_test::BuildMultiFixture {
 protected:
-    static std::wstring Sent()
-    {
-        std::wstring text;
-        auto& pending = host::DocumentManager::Get().Current()->PendingStrings();
-        for (const auto& line : pending)
-            text += line.text;
-        pending.clear();
-        return text;
-    }
     cKBms_CheckDlg& OpenDialog(int radio = 0)
     {
         kxcal::OpenCapacityCheckDialog(radio);
@@ -71,7 +62,7 @@ TEST_F(BuildMultiCapacityCheckTest, TheHeightIsKeptRoundedWhileTheRunUsesWhatWas
     Type(dialog, chkids::kTextHeight, L"2.25");
     Type(dialog, chkids::kTextWidth, L"1.6");
     Press(dialog, host::kIdOk);
-    EXPECT_EQ(Sent().find(L"KX_CAL_CAPACHECK"), 0u);
+    EXPECT_EQ(kxcal_test::TakeSentCommands().find(L"KX_CAL_CAPACHECK"), 0u);
     EXPECT_EQ(kxcal::BuildMulti().checkTextHeight, L"2.3");
     EXPECT_EQ(Ini(L"TEXT_HEIGHT"), L"2.3");
     EXPECT_EQ(Ini(L"TEXT_WIDTH"), L"1.6");
@@ -105,7 +96,7 @@ TEST_F(BuildMultiCapacityCheckTest, SizesOfZeroOrLessShowTheErrorAndSendNothing)
         Type(dialog, chkids::kTextHeight, c.height);
         Type(dialog, chkids::kTextWidth, c.width);
         Press(dialog, host::kIdOk);
-        EXPECT_EQ(Sent(), L"");
+        EXPECT_EQ(kxcal_test::TakeSentCommands(), L"");
         const auto& boxes = host::Transcript::Get().MessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes.front().text, L"文字サイズが正しくありません。");

@@ -31,6 +31,17 @@
 
 namespace kxcal_test {
 
+// The command lines the add-in sent to the current drawing, in order; taken from its queue.
+inline std::wstring TakeSentCommands()
+{
+    std::wstring text;
+    auto& pending = host::DocumentManager::Get().Current()->PendingStrings();
+    for (const auto& line : pending)
+        text += line.text;
+    pending.clear();
+    return text;
+}
+
 class CalDrawingFixture : public ::testing::Test {
 protected:
     void SetUp() override

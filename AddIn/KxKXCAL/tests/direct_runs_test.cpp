@@ -17,16 +17,6 @@ protected:
         m_a = AddPiece(L"RT-A", {0, 0, 0}, {100, 0, 0}, {0, 0, 0});
         m_b = AddPiece(L"RT-B", {0, 0, 0}, {100, 0, 0}, {0, 100, 0});
     }
-    // The command lines sent to the drawing, in order; taken.
-    static std::wstring Sent()
-    {
-        std::wstring text;
-        auto& pending = host::DocumentManager::Get().Current()->PendingStrings();
-        for (const auto& line : pending)
-            text += line.text;
-        pending.clear();
-        return text;
-    }
     host::ObjectId m_a, m_b;
 };
 
@@ -46,7 +36,7 @@ TEST_F(DirectRunsTest, OnePieceSendsTheCalculationAndHandsThePieceOver)
         kxcal::ResetModuleState();
         host::DocumentManager::Get().Current()->SetPickFirst({m_a});
         c.run();
-        EXPECT_NE(Sent().find(c.command), std::wstring::npos);
+        EXPECT_NE(kxcal_test::TakeSentCommands().find(c.command), std::wstring::npos);
         EXPECT_TRUE(kxcal::ModuleState().directRun);
         EXPECT_EQ(kxcal::ModuleState().prePicked, m_a);
     }
@@ -81,7 +71,7 @@ TEST_F(DirectRunsTest, NoneOrTwoPiecesOnlyPrintTheMessage)
         host::DocumentManager::Get().Current()->SetPickFirst(c.picked);
         c.run();
         EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
-        EXPECT_EQ(Sent(), L"");
+        EXPECT_EQ(kxcal_test::TakeSentCommands(), L"");
         EXPECT_FALSE(kxcal::ModuleState().directRun);
         EXPECT_TRUE(kxcal::ModuleState().prePicked.IsNull());
     }

@@ -41,16 +41,6 @@ protected:
         kxcal::CloseDuctCalculator();
         CalTablesFixture::TearDown();
     }
-    // The command lines sent to the drawing, in order; taken.
-    static std::wstring Sent()
-    {
-        std::wstring text;
-        auto& pending = host::DocumentManager::Get().Current()->PendingStrings();
-        for (const auto& line : pending)
-            text += line.text;
-        pending.clear();
-        return text;
-    }
     static host::Dialog* SizingDialog()
     {
         for (host::Dialog* dialog : host::ModelessDialogs())
@@ -82,18 +72,18 @@ TEST_F(DuctCalculatorChainTest, RunSizesTheRouteAndCheckIsOfferedAfterIt)
     EXPECT_EQ(kxcal::DuctParams().allowedUnitLoss, 1.2);
     EXPECT_EQ(kxcal::DuctParams().airVolume, 450);
     EXPECT_EQ(kxcal::DuctCheckRecord().textHeight, 2.0);
-    EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
 
     kxcal::ShowDuctCalculatorDialog();
     ASSERT_TRUE(kxcal::IsDuctDialogVisible());
     EXPECT_FALSE(SizingDialog()->Item(duct::kCheck).IsEnabled()) << "no run yet";
     Click(duct::kRun);
     EXPECT_EQ(kxcal::DuctDialogState(), step::kRun);
-    EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE"), std::wstring::npos);
     PushRunPicks();
     kxcal::EndDuctCalculatorDialogPre();
     EXPECT_EQ(kxcal::DuctParams().allowedUnitLoss, 1.0) << "the list's value was taken";
-    EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
     const CalElement* sized = kxcal::DuctCalculation().ElementOf(m_duct);
     ASSERT_NE(sized, nullptr) << Said();
     EXPECT_EQ(sized->airVolume, 600);
@@ -114,7 +104,7 @@ TEST_F(DuctCalculatorChainTest, ARefusedRunStillOffersCheckAndNoRedrawsAndShowsA
     for (const Case c : {Case{"the pick is cancelled", false}, Case{"N at the question", true}}) {
         SCOPED_TRACE(c.what);
         kxcal::RunDuctCalculator();
-        (void)Sent();
+        (void)kxcal_test::TakeSentCommands();
         if (c.answerNo) {
             Push(host::PickByHandle{{m_duct.GetHandle().ToText()}});
             Push(host::TypedText{L"1000,0"});
@@ -124,7 +114,7 @@ TEST_F(DuctCalculatorChainTest, ARefusedRunStillOffersCheckAndNoRedrawsAndShowsA
         kxcal::EndDuctCalculatorDialog();
         EXPECT_EQ(kxcal::PartAttribute(m_duct, L"S120"), L"100") << "nothing sized";
         EXPECT_EQ(kxcal::DuctParams().flags[1], 1);
-        EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
+        EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
         kxcal::ShowDuctCalculatorDialog();
         ASSERT_NE(SizingDialog(), nullptr);
         EXPECT_TRUE(SizingDialog()->Item(duct::kCheck).IsEnabled());
@@ -135,13 +125,13 @@ TEST_F(DuctCalculatorChainTest, ARefusedRunStillOffersCheckAndNoRedrawsAndShowsA
 TEST_F(DuctCalculatorChainTest, ADirectRunStartsHiddenAndTheNextDialogIsSeen)
 {
     kxcal::RunDuctCalculator();
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     kxcal::ModuleState().directRun = true;
     kxcal::ModuleState().prePicked = m_duct;
     kxcal::ShowDuctCalculatorDialog();
     EXPECT_EQ(kxcal::DuctDialogState(), step::kRun) << "実行 was pressed at once";
     EXPECT_FALSE(kxcal::IsDuctDialogVisible());
-    EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_ENDDIALOGPRE"), std::wstring::npos);
     Push(host::TypedText{L"1000,0"});
     Push(host::TypedText{L"Y"});
     kxcal::EndDuctCalculatorDialogPre();
@@ -155,7 +145,7 @@ TEST_F(DuctCalculatorChainTest, ADirectRunWhoseValuesAreRefusedShowsTheDialog)
 {
     WriteTable(OwnSystemFolder() / "Addin" / "計算機能" / "ダクト許容風速.csv", L"# none\r\n");
     kxcal::RunDuctCalculator();
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     kxcal::ModuleState().directRun = true;
     kxcal::ModuleState().prePicked = m_duct;
     kxcal::ShowDuctCalculatorDialog();
@@ -169,11 +159,11 @@ TEST_F(DuctCalculatorChainTest, ADirectRunWhoseValuesAreRefusedShowsTheDialog)
 TEST_F(DuctCalculatorChainTest, TheAirVolumeDialogComesBackUntilBack)
 {
     kxcal::RunDuctCalculator();
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     kxcal::ShowDuctCalculatorDialog();
     Click(duct::kAirflowSetting);
     kxcal::EndDuctCalculatorDialogPre();
-    EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
 
     // 設定 800 given to the outlet, then dialog 202 again.
     const host::UiAction set800{.windowId = duct::kAirflowResource,
@@ -185,12 +175,12 @@ TEST_F(DuctCalculatorChainTest, TheAirVolumeDialogComesBackUntilBack)
     kxcal::ShowDuctCalculatorDialog();
     EXPECT_EQ(kxcal::DuctDialogState(), step::kSetAirflow);
     EXPECT_EQ(kxcal::DuctParams().airVolume, 800);
-    EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_ENDDIALOG"), std::wstring::npos);
     Push(host::PickByHandle{{m_outlet.GetHandle().ToText()}});
     Push(host::EnterKey{});
     kxcal::EndDuctCalculatorDialog();
     EXPECT_EQ(kxcal::PartAttribute(m_outlet, L"S100"), L"800");
-    EXPECT_NE(Sent().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG"), std::wstring::npos);
     EXPECT_EQ(kxcal::DuctParams().flags[0], 1) << "the request stays";
 
     Push(host::UiAction{.windowId = duct::kAirflowResource, .controlId = duct::kBack});
@@ -198,7 +188,7 @@ TEST_F(DuctCalculatorChainTest, TheAirVolumeDialogComesBackUntilBack)
     EXPECT_EQ(kxcal::DuctDialogState(), step::kBack);
     EXPECT_EQ(kxcal::DuctParams().flags[0], 0);
     kxcal::EndDuctCalculatorDialog();
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     kxcal::ShowDuctCalculatorDialog();
     EXPECT_TRUE(kxcal::IsDuctDialogVisible()) << "back at dialog 201";
 }
@@ -206,19 +196,19 @@ TEST_F(DuctCalculatorChainTest, TheAirVolumeDialogComesBackUntilBack)
 TEST_F(DuctCalculatorChainTest, CancelEndsTheUndoGroupSoOneUndoTakesTheWholeRunBack)
 {
     kxcal::RunDuctCalculator();
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     kxcal::ShowDuctCalculatorDialog();
     Click(duct::kRun);
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     PushRunPicks();
     kxcal::EndDuctCalculatorDialogPre();
     ASSERT_NE(kxcal::PartAttribute(m_duct, L"S120"), L"100");
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     kxcal::ShowDuctCalculatorDialog();
     Click(host::kIdCancel);
     EXPECT_EQ(kxcal::DuctDialogState(), step::kEnd);
     kxcal::EndDuctCalculatorDialogPre();
-    EXPECT_EQ(Sent().find(L"SHOWDIALOG"), std::wstring::npos) << "the chain ended";
+    EXPECT_EQ(kxcal_test::TakeSentCommands().find(L"SHOWDIALOG"), std::wstring::npos) << "the chain ended";
     ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"U"}), host::Status::Ok);
     EXPECT_EQ(kxcal::PartAttribute(m_duct, L"S120"), L"100") << "one step took the whole run";
     EXPECT_TRUE(TextsOnLayer(L"_KX_SIZECHECK").empty());
@@ -227,7 +217,7 @@ TEST_F(DuctCalculatorChainTest, CancelEndsTheUndoGroupSoOneUndoTakesTheWholeRunB
 TEST_F(DuctCalculatorChainTest, TheEndStateAtTheShowCommandClosesTheUndoGroup)
 {
     kxcal::RunDuctCalculator();
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"LINE", L"0,0", L"10,0", L""}),
               host::Status::Ok);
     kxcal::DuctDialogState() = step::kEnd;

@@ -31,16 +31,6 @@ protected:
         kxcal::CloseSizingDialogs();
         CalDrawingFixture::TearDown();
     }
-    // The command lines sent to the drawing, in order; taken.
-    static std::wstring Sent()
-    {
-        std::wstring text;
-        auto& pending = host::DocumentManager::Get().Current()->PendingStrings();
-        for (const auto& line : pending)
-            text += line.text;
-        pending.clear();
-        return text;
-    }
     static host::Dialog* DialogObject()
     {
         for (host::Dialog* dialog : host::ModelessDialogs())
@@ -103,7 +93,7 @@ TEST_F(FixtureSizingChainTest, EachButtonRecordsItsCodeSendsTheEndCommandAndEnds
                          host::kUnchecked);
         Click(c.button);
         EXPECT_EQ(kxcal::SizingResultCode(kind), c.code);
-        EXPECT_NE(Sent().find(c.endCommand), std::wstring::npos);
+        EXPECT_NE(kxcal_test::TakeSentCommands().find(c.endCommand), std::wstring::npos);
         EXPECT_EQ(kxcal::ModuleState().checkDisplay, c.checkAfter);
         EXPECT_TRUE(Dialog().IsNull()) << "the dialog ended";
         EXPECT_TRUE(close_pLastWnd.IsNull()) << "no stale palette record";
@@ -117,7 +107,7 @@ TEST_F(FixtureSizingChainTest, AnOpenDialogIsClosedByAPaletteCommandAsByItsCance
     EXPECT_EQ(close_pLastWnd, Dialog());
     (void)host::Send(close_pLastWnd, close_Msg, close_wParam, close_lParam);
     EXPECT_EQ(kxcal::SizingResultCode(1), code::kCancel);
-    EXPECT_NE(Sent().find(L"KX_CAL_KYUUSUI_ENDDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_KYUUSUI_ENDDIALOG"), std::wstring::npos);
 }
 
 TEST_F(FixtureSizingChainTest, ADirectRunStartsHiddenAndTheNextDialogIsSeen)
@@ -128,11 +118,11 @@ TEST_F(FixtureSizingChainTest, ADirectRunStartsHiddenAndTheNextDialogIsSeen)
     kxcal::ShowWaterSupplyDialog();
     EXPECT_EQ(kxcal::SizingResultCode(1), code::kRun) << "the run button was pressed at once";
     EXPECT_FALSE(kxcal::IsSizingDialogVisible(1));
-    EXPECT_NE(Sent().find(L"KX_CAL_KYUUSUI_ENDDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_KYUUSUI_ENDDIALOG"), std::wstring::npos);
     // The piece is no route piece: the pick refuses it, asks, and the empty queue cancels.
     kxcal::EndWaterSupplyDialog();
     EXPECT_FALSE(kxcal::ModuleState().directRun) << "the route pick consumed the switch";
-    EXPECT_NE(Sent().find(L"KX_CAL_KYUUSUI_SHOWDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_KYUUSUI_SHOWDIALOG"), std::wstring::npos);
     kxcal::ShowWaterSupplyDialog();
     EXPECT_TRUE(kxcal::IsSizingDialogVisible(1));
 }
@@ -142,13 +132,13 @@ TEST_F(FixtureSizingChainTest, TheStartOpensTheUndoGroupAndCancelClosesItAsOneSt
     kxcal::ModuleState().checkDisplay = false;
     kxcal::RunDrainage();
     EXPECT_TRUE(kxcal::ModuleState().checkDisplay) << "each start sets the switch";
-    EXPECT_NE(Sent().find(L"KX_CAL_HAISUI_SHOWDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_HAISUI_SHOWDIALOG"), std::wstring::npos);
     for (const wchar_t* end : {L"10,0", L"0,10"})
         ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"LINE", L"0,0", end, L""}),
                   host::Status::Ok);
     kxcal::SizingResultCode(2) = code::kCancel;
     kxcal::EndDrainageDialog();
-    EXPECT_EQ(Sent().find(L"SHOWDIALOG"), std::wstring::npos) << "the chain ended";
+    EXPECT_EQ(kxcal_test::TakeSentCommands().find(L"SHOWDIALOG"), std::wstring::npos) << "the chain ended";
     ASSERT_EQ(LineCount(), 2u);
     ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"U"}), host::Status::Ok);
     EXPECT_EQ(LineCount(), 0u) << "one step took the whole run";
@@ -157,13 +147,13 @@ TEST_F(FixtureSizingChainTest, TheStartOpensTheUndoGroupAndCancelClosesItAsOneSt
 TEST_F(FixtureSizingChainTest, ADialogThatCannotBeMadeSaysSoAndClosesTheUndoGroup)
 {
     kxcal::RunWaterSupply();
-    (void)Sent();
+    (void)kxcal_test::TakeSentCommands();
     ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"LINE", L"0,0", L"10,0", L""}),
               host::Status::Ok);
     kxcal::ReportDialogCreationFailed(1);
     EXPECT_NE(host::Transcript::Get().Text().find(L"画面の新規作成に失敗しました。"),
               std::wstring::npos);
-    EXPECT_EQ(Sent().find(L"SHOWDIALOG"), std::wstring::npos);
+    EXPECT_EQ(kxcal_test::TakeSentCommands().find(L"SHOWDIALOG"), std::wstring::npos);
     // A command after the failed start is a step of its own.
     ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L"LINE", L"0,0", L"0,10", L""}),
               host::Status::Ok);
@@ -182,7 +172,7 @@ TEST_F(FixtureSizingChainTest, EraseAndConfirmReopenTheDialogAndTheOpeningCodeEn
         SCOPED_TRACE(c.code);
         kxcal::SizingResultCode(1) = c.code;
         kxcal::EndWaterSupplyDialog();  // the selection of check texts is cancelled
-        EXPECT_EQ(Sent().find(L"KX_CAL_KYUUSUI_SHOWDIALOG") != std::wstring::npos, c.reopens);
+        EXPECT_EQ(kxcal_test::TakeSentCommands().find(L"KX_CAL_KYUUSUI_SHOWDIALOG") != std::wstring::npos, c.reopens);
     }
 }
 

@@ -27,15 +27,6 @@ protected:
         kxcal::CloseSizingDialogs();
         CalTablesFixture::TearDown();
     }
-    static std::wstring Sent()
-    {
-        std::wstring text;
-        auto& pending = host::DocumentManager::Get().Current()->PendingStrings();
-        for (const auto& line : pending)
-            text += line.text;
-        pending.clear();
-        return text;
-    }
     host::ObjectId m_terminal, m_tee, m_run, m_fixture;
 };
 
@@ -68,7 +59,7 @@ TEST_F(FixtureSizingDriverTest, NoAtTheConfirmationSizesNothingAndTheDialogReope
     kxcal::SizingResultCode(1) = kxcal::sizing_result::kRun;
     host::InputQueue::Get().Push(host::TypedText{L"N"});
     kxcal::EndWaterSupplyDialog();
-    EXPECT_NE(Sent().find(L"KX_CAL_KYUUSUI_SHOWDIALOG"), std::wstring::npos);
+    EXPECT_NE(kxcal_test::TakeSentCommands().find(L"KX_CAL_KYUUSUI_SHOWDIALOG"), std::wstring::npos);
 }
 
 TEST_F(FixtureSizingDriverTest, ARouteThatCannotBeCollectedFailsAndEndsTheChain)
