@@ -105,28 +105,6 @@ protected:
         EXPECT_EQ(m_db->OpenForWrite<host::Entity>(id)->SetXData(data), host::Status::Ok);
         return id;
     }
-    // A water viewport on the sheet box from..to turned by rotation.
-    host::ObjectId WaterViewport(host::Point3d from, host::Point3d to, const wchar_t* rotation)
-    {
-        WaterState& state = State();
-        state.points[0] = from;
-        state.points[1] = to;
-        state.scaleText = L"1";
-        state.rotationText = rotation;
-        const host::ObjectIdList before = FloatingViewports(*m_db);
-        Water_MakeLayoutViewport();
-        for (host::ObjectId id : FloatingViewports(*m_db))
-            if (std::find(before.begin(), before.end(), id) == before.end())
-                return id;
-        ADD_FAILURE() << "no viewport made";
-        return {};
-    }
-    void Enter(host::ObjectId viewport)
-    {
-        const int number = host::OpenForRead<host::Viewport>(viewport)->Number();
-        ASSERT_EQ(host::SetVarInt(L"CVPORT", number), host::Status::Normal);
-        ASSERT_EQ(host::EnterFloatingModelSpace(), host::Status::Ok);
-    }
     std::wstring MarkLayer(host::ObjectId viewport)
     {
         return L"_KX_旗_" + Water_HandleText(viewport);
@@ -167,18 +145,18 @@ protected:
 
 TEST_F(FlagMarks, EnterMarksEveryPartAndReplacesOnlyThisViewportsMarks)
 {
-    const host::ObjectId left = WaterViewport({10, 10, 0}, {200, 200, 0}, L"0");
-    const host::ObjectId right = WaterViewport({220, 10, 0}, {410, 200, 0}, L"0");
+    const host::ObjectId left = MakeWaterViewport({10, 10, 0}, {200, 200, 0}, L"0");
+    const host::ObjectId right = MakeWaterViewport({220, 10, 0}, {410, 200, 0}, L"0");
     Part(L"RBT-1", {0, 0, 0}, {L"S120|50|", L"S301|SGP|"});
     Part(L"RBL-1", {100, 0, 0}, {L"S120|40|"});
     Part(L"KK-1", {200, 0, 0}, {L"S401|2800|"});
     Part(L"XX-1", {300, 0, 0}, {L"S401|1|"});  // その他 lists nothing: no mark
 
-    Enter(right);
+    EnterViewport(right);
     Push(host::EnterKey{});
     ASSERT_TRUE(Water_DrawFlagMarks(FlagMarkMode::Automatic, nullptr));
     ASSERT_EQ(Marks(MarkLayer(right)).size(), 3u);
-    Enter(left);
+    EnterViewport(left);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         Push(host::EnterKey{});
@@ -201,11 +179,11 @@ TEST_F(FlagMarks, EnterMarksEveryPartAndReplacesOnlyThisViewportsMarks)
 
 TEST_F(FlagMarks, ASecondTeeKeepsClearOfTheFirstAndARotationTurnsTheLeaders)
 {
-    const host::ObjectId turned = WaterViewport({10, 10, 0}, {200, 200, 0}, L"30");
+    const host::ObjectId turned = MakeWaterViewport({10, 10, 0}, {200, 200, 0}, L"30");
     Part(L"RBT-1", {0, 0, 0}, {L"S120|50|"});
     Part(L"RBT-2", {1, 0, 0}, {L"S120|50|"});
     Part(L"RBT-3", {100, 0, 0}, {L"S120|50|"});  // outside the window: no mark
-    Enter(turned);
+    EnterViewport(turned);
     Push(host::AreaSelection{host::AreaKind::Window, {{-5, -5, 0}, {5, 5, 0}}});
     Push(host::EnterKey{});
     host::ObjectIdList made;
@@ -220,7 +198,7 @@ TEST_F(FlagMarks, AViewportWithoutClipBoundaryGetsNothing)
 {
     Part(L"RBT-1", {0, 0, 0}, {L"S120|50|"});
     const host::ObjectId plain = FloatingViewport();
-    Enter(plain);
+    EnterViewport(plain);
     Push(host::EnterKey{});
     EXPECT_FALSE(Water_DrawFlagMarks(FlagMarkMode::Automatic, nullptr));
     EXPECT_TRUE(Marks(MarkLayer(plain)).empty());
@@ -228,10 +206,10 @@ TEST_F(FlagMarks, AViewportWithoutClipBoundaryGetsNothing)
 
 TEST_F(FlagMarks, TheManualMarkTakesTheFirstPartAndItsPlaceFromTheUser)
 {
-    const host::ObjectId viewport = WaterViewport({10, 10, 0}, {200, 200, 0}, L"0");
+    const host::ObjectId viewport = MakeWaterViewport({10, 10, 0}, {200, 200, 0}, L"0");
     Part(L"RBT-1", {0, 0, 0}, {L"S120|50|"});
     Part(L"RBT-2", {20, 0, 0}, {L"S120|65|"});
-    Enter(viewport);
+    EnterViewport(viewport);
     ASSERT_EQ(host::SetVarInt(L"OSMODE", 16384 | 1), host::Status::Normal);
 
     struct Case {

@@ -58,18 +58,8 @@ protected:
     // The one viewport of the layout that is not the chosen one, after Kx_Water_Layout.
     host::ObjectId MadeViewport(const wchar_t* scale, const wchar_t* rotation)
     {
-        WaterState& state = State();
-        state.points[0] = host::Point3d(10, 20, 0);
-        state.points[1] = host::Point3d(110, 80, 0);
-        state.scaleText = scale;
-        state.rotationText = rotation;
-        const host::ObjectIdList before = FloatingViewports(*m_db);
-        Water_MakeLayoutViewport();
-        for (host::ObjectId id : FloatingViewports(*m_db))
-            if (std::find(before.begin(), before.end(), id) == before.end())
-                return id;
-        ADD_FAILURE() << "no viewport made";
-        return {};
+        return MakeWaterViewport(host::Point3d(10, 20, 0), host::Point3d(110, 80, 0), rotation,
+                                 scale);
     }
     bool FrozenIn(host::ObjectId viewport, const std::wstring& layer)
     {

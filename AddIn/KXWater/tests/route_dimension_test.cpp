@@ -113,27 +113,6 @@ protected:
         WaterDrawing::TearDown();
     }
     static void Type(const wchar_t* text) { host::InputQueue::Get().Push(host::TypedText{text}); }
-    host::ObjectId WaterViewport(host::Point3d from, host::Point3d to, const wchar_t* rotation)
-    {
-        WaterState& state = State();
-        state.points[0] = from;
-        state.points[1] = to;
-        state.scaleText = L"1";
-        state.rotationText = rotation;
-        const host::ObjectIdList before = FloatingViewports(*m_db);
-        Water_MakeLayoutViewport();
-        for (host::ObjectId id : FloatingViewports(*m_db))
-            if (std::find(before.begin(), before.end(), id) == before.end())
-                return id;
-        ADD_FAILURE() << "no viewport made";
-        return {};
-    }
-    void Enter(host::ObjectId viewport)
-    {
-        const int number = host::OpenForRead<host::Viewport>(viewport)->Number();
-        ASSERT_EQ(host::SetVarInt(L"CVPORT", number), host::Status::Normal);
-        ASSERT_EQ(host::EnterFloatingModelSpace(), host::Status::Ok);
-    }
     // The rotated dimensions of model space.
     std::vector<host::ObjectId> Dimensions()
     {
@@ -162,9 +141,9 @@ TEST_F(RouteDimensions, PatternsRunUpToTheFirstMissingKey)
 TEST_F(RouteDimensions, OptionTwoGivesItsTextOnTheViewportsOwnLayer)
 {
     WriteWaterIni(kRouteIni);
-    const host::ObjectId turned = WaterViewport({10, 10, 0}, {200, 200, 0}, L"30");
-    const host::ObjectId other = WaterViewport({220, 10, 0}, {410, 200, 0}, L"0");
-    Enter(turned);
+    const host::ObjectId turned = MakeWaterViewport({10, 10, 0}, {200, 200, 0}, L"30");
+    const host::ObjectId other = MakeWaterViewport({220, 10, 0}, {410, 200, 0}, L"0");
+    EnterViewport(turned);
     Type(L"0,0");
     Type(L"1999,0");
     Type(L"2");
@@ -186,8 +165,8 @@ TEST_F(RouteDimensions, OptionTwoGivesItsTextOnTheViewportsOwnLayer)
 TEST_F(RouteDimensions, WithoutPatternsTheHostsTextStays)
 {
     WriteWaterIni(L"[ルート寸法]\r\n画層=_KX_ルート寸法\r\n矢印=黒丸\r\n");
-    const host::ObjectId viewport = WaterViewport({10, 10, 0}, {200, 200, 0}, L"0");
-    Enter(viewport);
+    const host::ObjectId viewport = MakeWaterViewport({10, 10, 0}, {200, 200, 0}, L"0");
+    EnterViewport(viewport);
     Type(L"0,0");
     Type(L"1234,0");
     Type(L"500,100");
@@ -200,7 +179,7 @@ TEST_F(RouteDimensions, WithoutPatternsTheHostsTextStays)
 TEST_F(RouteDimensions, ACancelledPointAddsNothing)
 {
     WriteWaterIni(kRouteIni);
-    Enter(WaterViewport({10, 10, 0}, {200, 200, 0}, L"0"));
+    EnterViewport(MakeWaterViewport({10, 10, 0}, {200, 200, 0}, L"0"));
     Type(L"0,0");
     Water_DrawRouteDimension();
     EXPECT_TRUE(Dimensions().empty());

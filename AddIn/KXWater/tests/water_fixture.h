@@ -3,6 +3,9 @@
 // temporary system folder.
 #pragma once
 
+#include "AddIn/KXWater/app/water_state.h"
+#include "AddIn/KXWater/records/scale_layers.h"
+#include "AddIn/KXWater/sheet/layout_viewport.h"
 #include "AddIn/shared/frame_state.h"
 #include "AddIn/shared/layers.h"
 
@@ -12,12 +15,15 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/viewport.h"
 #include "host/db/layer_record.h"
+#include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/layout_spaces.h"
 #include "host/editor/sysvars.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +65,32 @@ protected:
             host::WriteTextFile(m_root / "Custom" / "Kxwater.ini", text, host::TextEncoding::Cp932),
             host::Status::Ok);
         kxaddin::State().settingsFile = mainFile.wstring();
+    }
+
+    // The water viewport Kx_Water_Layout makes on the sheet box from..to, at the scale and turned
+    // by rotation.
+    host::ObjectId MakeWaterViewport(host::Point3d from, host::Point3d to, const wchar_t* rotation,
+                                     const wchar_t* scale = L"1")
+    {
+        WaterState& state = State();
+        state.points[0] = from;
+        state.points[1] = to;
+        state.scaleText = scale;
+        state.rotationText = rotation;
+        const host::ObjectIdList before = FloatingViewports(*m_db);
+        Water_MakeLayoutViewport();
+        for (host::ObjectId id : FloatingViewports(*m_db))
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                return id;
+        ADD_FAILURE() << "no viewport made";
+        return {};
+    }
+    // Works in the viewport's model space, as a double click into it does.
+    void EnterViewport(host::ObjectId viewport)
+    {
+        const int number = host::OpenForRead<host::Viewport>(viewport)->Number();
+        ASSERT_EQ(host::SetVarInt(L"CVPORT", number), host::Status::Normal);
+        ASSERT_EQ(host::EnterFloatingModelSpace(), host::Status::Ok);
     }
 
     host::ObjectId Block(const wchar_t* name)
