@@ -1,6 +1,7 @@
 // KX_CAL_DUCT run as a user runs it: the module loaded beside the real Tarvo.arx on a host root of
 // the case's own, a network in the document's drawing, picks queued as the user makes them.
 #include "AddIn/KXDuctCalc/tests/duct_network.h"
+#include "AddIn/shared/tests/frame_fixture.h"
 #include "AddIn/shared/frame_state.h"
 #include "hostutil/process_state.h"
 #include "hostutil/xdata.h"
@@ -34,58 +35,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CalDuctCommandTest : public ::testing::Test {
+class CalDuctCommandTest : public kxaddin_test::FrameFixture {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "Windows");
-        fs::create_directories(m_folder / "Temp");
-        host::SetHostRoot(m_folder);
-        const fs::path mainFile = m_folder / "Windows" / "QZMEAEEEE2017.ini";
-        ASSERT_TRUE(host::WriteProfileString(mainFile, L"環境設定", L"ｼｽﾃﾑ", L"C:\\kx\\System"));
-        ASSERT_TRUE(host::WriteProfileString(mainFile, L"環境設定", L"標準部品", L"C:\\kx\\Parts"));
-        const fs::path kx = m_folder / "drive-c" / "kx";
-        fs::create_directories(kx / "System");
-        fs::create_directories(kx / "Parts");
-        for (const char* table : {"属性IDパラメータ.csv", "属性IDタイトル.csv"})
-            fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path(table),
-                          kx / "Parts" / fs::u8path(table));
+        FrameFixture::SetUp();
+        const fs::path config = Folder() / "drive-c" / "kx" / "System" / "KxConfig.ini";
         // A note twice as high as the default, its leader at 30 degrees.
-        ASSERT_TRUE(host::WriteProfileString(kx / "System" / "KxConfig.ini", L"立管注記",
-                                             L"文字サイズ", L"5"));
-        ASSERT_TRUE(host::WriteProfileString(kx / "System" / "KxConfig.ini", L"立管注記",
-                                             L"補正角度", L"30"));
-        KxComn_SetIniFile(host::PathToText(mainFile).c_str());
-        std::ofstream(m_folder / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\n";
-        kxaddin::ResetFrameState();
-        host::SetUiLanguageId(1041);
-        host::Transcript::Get().Clear();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        auto tarvo = host::LoadPlugIn(KX_TARVO_MODULE_PATH);
-        ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
-        auto addIn =
-            host::LoadPlugIn(fs::path(KX_ADDIN_BUILD_DIR) / "KXDuctCalc" / "KXDuctCalc.arx");
+        ASSERT_TRUE(host::WriteProfileString(config, L"立管注記", L"文字サイズ", L"5"));
+        ASSERT_TRUE(host::WriteProfileString(config, L"立管注記", L"補正角度", L"30"));
+        LoadTarvo();
+        auto addIn = LoadAddIn(kxaddin_test::AddInModule("KXDuctCalc"));
         ASSERT_TRUE(addIn) << host::ToUtf8(addIn.error().message);
-        m_net.emplace((*doc)->GetDatabase());
+        m_net.emplace(host::DocumentManager::Get().Current()->GetDatabase());
     }
     void TearDown() override
     {
         m_net.reset();
-        for (const wchar_t* module : {L"KXDuctCalc.arx", L"Tarvo.arx"})
-            if (host::FindPlugIn(module))
-                (void)host::UnloadPlugIn(module);
-        host::DocumentManager::Get().CloseAll();
-        host::SetUiLanguageId(std::nullopt);
-        KxComn_SetIniFile(L"");
-        kxaddin::ResetFrameState();
-        kxcomn::ResetProcessState();
-        hostutil::ResetProcessState();
-        host::ResetProcessState();
+        if (host::FindPlugIn(L"KXDuctCalc.arx"))
+            (void)host::UnloadPlugIn(L"KXDuctCalc.arx");
+        FrameFixture::TearDown();
     }
 
     static void Queue(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }
@@ -107,7 +76,6 @@ protected:
     }
 
     std::optional<DuctNetwork> m_net;
-    fs::path m_folder;
 };
 
 TEST_F(CalDuctCommandTest, CommandIsTransparentInItsOwnGroup)
