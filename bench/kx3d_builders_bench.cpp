@@ -1,8 +1,11 @@
 // The 3D view's element builders as a conversion meets them: a part of 40 elements read from its
-// XML definition through both style sheets on the reader thread and built (under 20 ms), a bent
+// XML definition through both style sheets on the reader thread and built, every iteration as
+// the first read of that part in a run (under 20 ms), a bent
 // duct mesh of 4 x 19 (under 3 us), one cylinder solid (under 0.1 ms), and 2,000 parts of five
 // element kinds (under 40 ms). Each run checks that what it built is there.
 #include "AddIn/kx3dview/builders/element_builders.h"
+#include "AddIn/kx3dview/builders/kept_solids.h"
+#include "AddIn/kx3dview/xmlparts/definition_cache.h"
 #include "AddIn/kx3dview/xmlparts/reader_thread.h"
 #include "AddIn/kx3dview/xmlparts/xml_parts.h"
 #include "bench_targets.h"
@@ -78,6 +81,12 @@ void BM_XmlPartOf40Elements(benchmark::State& state)
     const std::wstring file = WidePath(FortyElementDefinition());
     const kx3d::PartParameters parameters{{L"W", L"500"}, {L"H", L"250"}};
     for (auto _ : state) {
+        // The run's kept reads and solids would answer every iteration after the first in a
+        // few microseconds, and the figure would be the first read's or theirs by chance.
+        state.PauseTiming();
+        kx3d::ResetReadDefinitions();
+        kx3d::ResetKeptSolids();
+        state.ResumeTiming();
         kx3d::Cxmlparts part(file, &parameters);
         part.setStyleSheets(WidePath(SheetFolder() / "elements_step1.xsl"),
                             WidePath(SheetFolder() / "elements_step2.xsl"));

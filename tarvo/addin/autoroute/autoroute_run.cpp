@@ -9,6 +9,7 @@
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/addin/autoroute/equipment_ports.h"
 #include "tarvo/addin/autoroute/route_geometry.h"
+#include "tarvo/common/routines/line_numbers.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -193,6 +194,9 @@ bool RunAutoRoute()
     if (palette == nullptr)
         return false;
     const PaletteStateScope userChoices;
+    // Each branch starts a line; the drawing is walked for the numbers in use once, not per
+    // branch.
+    const tarvo::LineNumberRun lineNumbers;
     SetPipePaletteFromRoute(*palette, state.routePiece, LinkFieldsOf(state.routePiece),
                             state.directionFlag, dialog->Vertical());
 

@@ -1,6 +1,9 @@
 // The line numbers drawn parts take: a new line the next number free for its system, a pipe
-// part the number of its run, a pipe tee's branch a line of its own.
+// part the number of its run, a pipe tee's branch a line of its own; a run of many lines walks
+// the drawing once.
 #include "tarvo/common/routines/line_numbers.h"
+
+#include "route_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,50 @@ TEST(LineNumbersTest, APipePartTakesTheNumberOfItsPlaceOnTheRun)
         EXPECT_EQ(number, c.expected) << c.name;
         EXPECT_EQ(asked, c.asksNew) << c.name;
     }
+}
+
+class LineNumbersInDrawingTest : public RouteDrawingTest {
+protected:
+    // A piece of system numbered number, at its own place along y.
+    void PieceOf(const std::wstring& system, const std::wstring& number)
+    {
+        const double y = 1000.0 * static_cast<double>(++m_pieces);
+        builder->Piece(L"RTM-" + std::to_wstring(m_pieces), {0, y, 0}, {500, y, 0}, 0,
+                       {{L"S008", system}, {L"S037", number}});
+    }
+
+private:
+    int m_pieces = 0;
+};
+
+TEST_F(LineNumbersInDrawingTest, ANewLineTakesTheNumberAfterTheHighestOfItsSystemInTheDrawing)
+{
+    PieceOf(L"SUPPLY", L"3");
+    PieceOf(L"SUPPLY", L"7");
+    PieceOf(L"RETURN", L"12");
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"8");
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"8") << "outside a run nothing is counted";
+    EXPECT_EQ(NextFreeLineNumber(L"EXHAUST"), L"1");
+}
+
+TEST_F(LineNumbersInDrawingTest, ARunCountsOnFromTheNumbersItHandedOut)
+{
+    PieceOf(L"SUPPLY", L"7");
+    PieceOf(L"RETURN", L"12");
+    {
+        const LineNumberRun run;
+        EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"8");
+        // The drawing is walked once a system: a piece drawn now is not seen again.
+        PieceOf(L"SUPPLY", L"20");
+        EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"9");
+        EXPECT_EQ(NextFreeLineNumber(L"RETURN"), L"13");
+        {
+            const LineNumberRun inner;
+            EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"10") << "an inner run keeps the count";
+        }
+        EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"11");
+    }
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"21") << "after the run the drawing is walked again";
 }
 
 }  // namespace

@@ -8,9 +8,30 @@
 #include "hostutil/selection_scanner_core.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/db/database.h"
+
 #include <cwchar>
+#include <map>
 
 namespace tarvo {
+
+namespace {
+
+// The numbers a live LineNumberRun has counted: the next free number of each system walked, in
+// the drawing it walked.
+struct LineNumberCount {
+    bool live = false;
+    const host::Database* drawing = nullptr;
+    std::map<std::wstring, long> nextBySystem;
+};
+
+LineNumberCount& RunCount()
+{
+    static LineNumberCount count;
+    return count;
+}
+
+}  // namespace
 
 std::wstring NextLineNumber(const std::vector<std::wstring>& numbersInUse)
 {
@@ -37,6 +58,36 @@ std::vector<std::wstring> LineNumbersOfSystem(const std::wstring& system)
         return false;
     });
     return numbers;
+}
+
+std::wstring NextFreeLineNumber(const std::wstring& system)
+{
+    LineNumberCount& count = RunCount();
+    if (!count.live)
+        return NextLineNumber(LineNumbersOfSystem(system));
+    const host::Database* drawing = host::WorkingDatabase();
+    if (drawing != count.drawing) {
+        count.nextBySystem.clear();
+        count.drawing = drawing;
+    }
+    auto found = count.nextBySystem.find(system);
+    if (found == count.nextBySystem.end()) {
+        const std::wstring first = NextLineNumber(LineNumbersOfSystem(system));
+        found = count.nextBySystem.emplace(system, std::wcstol(first.c_str(), nullptr, 10)).first;
+    }
+    return std::to_wstring(found->second++);
+}
+
+LineNumberRun::LineNumberRun() : m_owner(!RunCount().live)
+{
+    if (m_owner)
+        RunCount() = LineNumberCount{true, nullptr, {}};
+}
+
+LineNumberRun::~LineNumberRun()
+{
+    if (m_owner)
+        RunCount() = LineNumberCount{};
 }
 
 std::wstring PipeLineNumber(const PipeLinePlace& place,

@@ -16,6 +16,25 @@ std::wstring NextLineNumber(const std::vector<std::wstring>& numbersInUse);
 // The S037 values of the working drawing's parts whose S008 is system.
 std::vector<std::wstring> LineNumbersOfSystem(const std::wstring& system);
 
+// The number a new line of system takes: NextLineNumber of LineNumbersOfSystem(system).
+std::wstring NextFreeLineNumber(const std::wstring& system);
+
+// While one lives, NextFreeLineNumber walks the working drawing once for each system and then
+// counts on from the numbers it has handed out: a run that draws a line at each of hundreds of
+// points would otherwise walk every entity of a large drawing for each line. For a run that
+// erases no numbered part and numbers its new lines only through NextFreeLineNumber. Main
+// thread only; runs do not nest (an inner one leaves the outer's count in place).
+class LineNumberRun {
+public:
+    LineNumberRun();
+    ~LineNumberRun();
+    LineNumberRun(const LineNumberRun&) = delete;
+    LineNumberRun& operator=(const LineNumberRun&) = delete;
+
+private:
+    bool m_owner;
+};
+
 // Where a pipe part lies on its run, as the pipe export traces lines: a chain of one number
 // from an open end, a tee passing the walk along its run and starting its branch's own line.
 struct PipeLinePlace {

@@ -353,9 +353,8 @@ tarvo::HandoverValues HandoverValuesOf(int kind, const host::ObjectIdList& place
         place.previousIsTee = PipeComn_GetPartKind(placed.back()) == kRecordTee;
     }
     place.isTee = kind == kRecordTee;
-    values.line = tarvo::PipeLineNumber(place, [&values] {
-        return tarvo::NextLineNumber(tarvo::LineNumbersOfSystem(values.system));
-    });
+    values.line = tarvo::PipeLineNumber(
+        place, [&values] { return tarvo::NextFreeLineNumber(values.system); });
     return values;
 }
 
