@@ -64,7 +64,8 @@ private:
 };
 
 // Appends the candidate when it is not the part, one of its connection points (null for none
-// readable) lies within the tolerance of the tested point, it passes the filter and is not listed yet; true when appended.
+// readable) lies within the tolerance of the tested point, it passes the filter and is not listed
+// yet; true when appended.
 bool AppendIfTouching(PartFacts& facts, host::ObjectId part, host::ObjectId candidate,
                       const Points* points, const host::Point3d& p, double tolerance,
                       const Filter& filter, AppendedList& out)
@@ -90,11 +91,10 @@ int AppendTouching(PartFacts& facts, host::ObjectId part, const Points& tested,
     int appended = 0;
     for (const host::Point3d& p : tested)
         for (host::ObjectId candidate : candidates)
-            appended +=
-                AppendIfTouching(facts, part, candidate, facts.Points(candidate), p, tolerance,
-                                 filter, list)
-                    ? 1
-                    : 0;
+            appended += AppendIfTouching(facts, part, candidate, facts.Points(candidate), p,
+                                         tolerance, filter, list)
+                            ? 1
+                            : 0;
     return appended;
 }
 

@@ -143,8 +143,7 @@ TEST_F(KeptScanFactsTest, KeptFactsMatchAFreshReadingAfterEachChange)
          }},
         {"a kept copy erased", false,
          [&] {
-             ASSERT_EQ(host::OpenForWrite<host::Entity>(copies.front())->Erase(),
-                       host::Status::Ok);
+             ASSERT_EQ(host::OpenForWrite<host::Entity>(copies.front())->Erase(), host::Status::Ok);
          }},
     };
     for (const Case& c : cases) {
