@@ -4,6 +4,7 @@
 #include "kxcomn/data/route/candidate_index.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/group_edits.h"
+#include "kxcomn/data/route/kept_scan_facts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/on_piece_search.h"
 #include "kxcomn/data/route/part_facts.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -30,8 +32,12 @@ struct GroupChoice {
 
 class AutoGrouping {
 public:
-    AutoGrouping(MemberLists members, std::size_t entryCount)
-        : m_members(members),
+    AutoGrouping(MemberLists members, std::size_t entryCount,
+                 std::shared_ptr<const AttributePartScan> scan)
+        : m_scan(std::move(scan)),
+          m_keptFacts(KeptScanFacts(m_scan)),
+          m_facts(*m_keptFacts),
+          m_members(members),
           m_grouped(m_facts, ConnectTolerance()),
           m_ungrouped(m_facts, ConnectTolerance()),
           m_library(m_facts, ConnectTolerance())
@@ -56,7 +62,7 @@ public:
     // Takes the parts with attribute records from the kept scan of model space, in its order.
     void Scan()
     {
-        const auto scan = KeptAttributePartScan();
+        const auto& scan = m_scan;
         if (!scan)
             return;
         // A deep copy without a group neither joins a walk nor is met by one: it stays as it
@@ -96,7 +102,9 @@ private:
     host::ObjectIdList Neighbours(CandidateIndex& list, host::ObjectId part, int kind);
     void GroupAroundLibraryPart(host::ObjectId library);
 
-    PartFacts m_facts;
+    std::shared_ptr<const AttributePartScan> m_scan;
+    std::shared_ptr<PartFacts> m_keptFacts;  // read once for many asks
+    PartFacts& m_facts;
     MemberLists m_members;
     CandidateIndex m_grouped;
     CandidateIndex m_ungrouped;
@@ -267,7 +275,8 @@ bool GroupUnlistedPart(host::ObjectId part, int wantedKind, int entryCount, Memb
     const int partKind = PartKind(part);
     if (!MayGroupUnlistedPart(partKind, wantedKind))
         return false;
-    AutoGrouping run(members, static_cast<std::size_t>(std::max(entryCount, 0)));
+    AutoGrouping run(members, static_cast<std::size_t>(std::max(entryCount, 0)),
+                     KeptAttributePartScan());
     run.Scan();
     bool reportNow = false;
     if (partKind == wantedKind) {

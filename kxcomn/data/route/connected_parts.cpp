@@ -63,15 +63,15 @@ private:
     std::unordered_set<host::ObjectId> m_listed;
 };
 
-// Appends the candidate when it is not the part, one of its connection points lies within the
-// tolerance of the tested point, it passes the filter and is not listed yet; true when appended.
+// Appends the candidate when it is not the part, one of its connection points (null for none
+// readable) lies within the tolerance of the tested point, it passes the filter and is not listed
+// yet; true when appended.
 bool AppendIfTouching(PartFacts& facts, host::ObjectId part, host::ObjectId candidate,
-                      const host::Point3d& p, double tolerance, const Filter& filter,
-                      AppendedList& out)
+                      const Points* points, const host::Point3d& p, double tolerance,
+                      const Filter& filter, AppendedList& out)
 {
     if (candidate == part)
         return false;
-    const Points* points = facts.Points(candidate);
     if (points == nullptr || points->empty() || NearestOf(*points, p).second > tolerance)
         return false;
     if (!Passes(facts, candidate, filter) || out.Holds(candidate))
@@ -91,8 +91,10 @@ int AppendTouching(PartFacts& facts, host::ObjectId part, const Points& tested,
     int appended = 0;
     for (const host::Point3d& p : tested)
         for (host::ObjectId candidate : candidates)
-            appended +=
-                AppendIfTouching(facts, part, candidate, p, tolerance, filter, list) ? 1 : 0;
+            appended += AppendIfTouching(facts, part, candidate, facts.Points(candidate), p,
+                                         tolerance, filter, list)
+                            ? 1
+                            : 0;
     return appended;
 }
 
@@ -109,10 +111,16 @@ int AppendTouchingMembers(PartFacts& facts, host::ObjectId part, const Points& t
     for (const host::Point3d& p : tested) {
         near.clear();
         group.Near(p, tolerance, near);
-        for (const std::size_t position : near)
-            appended += AppendIfTouching(facts, part, members[position], p, tolerance, filter, list)
-                            ? 1
-                            : 0;
+        for (const std::size_t position : near) {
+            const host::ObjectId member = members[position];
+            if (member == part)
+                continue;
+            const auto* placed = group.PlacedPoints(position);
+            const Points* points =
+                placed == nullptr ? facts.Points(member) : (*placed ? &**placed : nullptr);
+            appended +=
+                AppendIfTouching(facts, part, member, points, p, tolerance, filter, list) ? 1 : 0;
+        }
     }
     return appended;
 }

@@ -117,6 +117,7 @@ struct KeptIndex {
               std::uint64_t count)
         : index(facts, std::move(members), points), currentAt(count)
     {
+        index.KeepPlacedPoints(&placed);
     }
     PartFacts facts;
     MemberPointIndex index;

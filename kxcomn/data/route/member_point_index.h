@@ -6,6 +6,7 @@
 #include "host/geom/point_vector.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,18 @@ public:
     // The class code (basic or extended) of every member by position, worked out on first use.
     const std::vector<int>& Codes(bool extended);
 
+    using PlacedList = std::vector<std::optional<std::vector<host::Point3d>>>;
+    // A kept index (kept_group_indexes.h) holds the points each position was placed by, current
+    // whenever it is handed out, so that a search reads no member's points again.
+    void KeepPlacedPoints(const PlacedList* placed) { m_placed = placed; }
+    // The points the member at the position was placed by (an empty optional for none
+    // readable); null when the index keeps none.
+    const std::optional<std::vector<host::Point3d>>* PlacedPoints(std::size_t position) const
+    {
+        return m_placed != nullptr && position < m_placed->size() ? &(*m_placed)[position]
+                                                                  : nullptr;
+    }
+
 private:
     using Cell = std::uint64_t;
     static Cell Key(std::int64_t ix, std::int64_t iy);
@@ -64,6 +77,7 @@ private:
     std::vector<std::size_t> m_entryOf;     // by position
     std::vector<std::size_t> m_positionOf;  // by entry; kNewMember for one no longer used
     std::vector<std::size_t> m_freeEntries;
+    const PlacedList* m_placed = nullptr;
 };
 
 }  // namespace kxcomn::route

@@ -93,6 +93,11 @@ MemberPointIndex* PartFacts::Group(host::ObjectId group)
     return found->second.get();
 }
 
+void PartFacts::Forget(host::ObjectId part)
+{
+    m_entries.erase(part);
+}
+
 std::pair<host::Point3d, double> NearestOf(const std::vector<host::Point3d>& points,
                                            const host::Point3d& p)
 {

@@ -19,7 +19,7 @@
 
 namespace kxcomn::route {
 
-class PartFacts {
+class KXCOMN_API PartFacts {
 public:
     void Reserve(std::size_t parts);
     // Connection points on the connection layer; null when they cannot be read.
@@ -39,6 +39,11 @@ public:
     }
     // The group's members with the grid over their points; null when it is not a readable group.
     MemberPointIndex* Group(host::ObjectId group);
+
+    // For facts kept past one search (kept_scan_facts.h): the part is read again on next use.
+    void Forget(host::ObjectId part);
+    // The groups' indexes are asked for again on next use, as groups change between searches.
+    void ForgetGroups() { m_groups.clear(); }
 
 private:
     // The facts every instance answers from while a SharedPartFactsScope is open; null otherwise.

@@ -1,8 +1,9 @@
 // The touching search of a route group's member, answered from the group's kept point index, as
 // the drawing changes under it between searches: each answer is the one a search over every
 // member of the group gives, whatever changed (a member moved, the marks of its definition
-// moved, a member erased, one added, a part outside the group drawn). The same for a long
-// candidate list asked about again and again, against the plain search over the list.
+// moved, a member erased, one added, a part outside the group drawn), at one point and at all
+// the member's points. The same for a long candidate list asked about again and again, against
+// the plain search over the list.
 #include "kxcomn/data/route/kept_group_indexes.h"
 
 #include "kxcomn/data/route/connected_parts.h"
@@ -51,6 +52,13 @@ protected:
         EXPECT_EQ(RootComn_GetConnectBlock7(members, middle, point, everywhere, nullptr, 0, kPipes),
                   0);
         EXPECT_EQ(found, everywhere) << "the kept index and the whole search differ";
+        // At every connection point of the piece, from the points the index keeps.
+        host::ObjectIdList atAllPoints, overMembers;
+        int count = 0;
+        EXPECT_EQ(RootComn_GetConnectBlock3(group, middle, atAllPoints, &count, 0, kPipes), 0);
+        EXPECT_EQ(RootComn_GetConnectBlock4(members, middle, overMembers, 0, kPipes), 0);
+        EXPECT_EQ(atAllPoints, overMembers) << "the kept points and a fresh reading differ";
+        EXPECT_EQ(count, static_cast<int>(atAllPoints.size()));
         return found;
     }
     static void Move(host::ObjectId part, const host::Vector3d& by)
