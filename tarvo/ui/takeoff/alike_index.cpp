@@ -113,9 +113,10 @@ void AddAlikeLine(AlikeListIndex& index, StQuantityItem* line, const TakeOffAlik
         shape.emplace_back(entry->id, entry->type);
         member.valueHashes.push_back(AlikeValueHash(entry->value, entry->type));
     }
-    auto found = std::find_if(index.shapes.begin(), index.shapes.end(), [&](const AlikeShapeLines& s) {
-        return s.entryCount == entries->size() && s.shape == shape;
-    });
+    auto found =
+        std::find_if(index.shapes.begin(), index.shapes.end(), [&](const AlikeShapeLines& s) {
+            return s.entryCount == entries->size() && s.shape == shape;
+        });
     if (found == index.shapes.end()) {
         found = index.shapes.insert(index.shapes.end(), AlikeShapeLines{});
         found->entryCount = entries->size();
@@ -127,7 +128,7 @@ void AddAlikeLine(AlikeListIndex& index, StQuantityItem* line, const TakeOffAlik
     found->members.push_back(std::move(member));
 }
 
-// AlikeIndexes the lines added since the last call. A line put in before lines already indexed (or a
+// Indexes the lines added since the last call. A line put in before lines already indexed (or a
 // list grown shorter) indexes the list again, so positions keep the list order.
 AlikeListIndex& SyncedAlikeIndex(QuantityItems& items, const TakeOffAlikeRule& rule)
 {
@@ -154,7 +155,8 @@ AlikeProjection& AlikeProjectionFor(AlikeShapeLines& lines, std::vector<bool> dr
     AlikeProjection& projection = lines.projections.emplace_back();
     projection.dropped = std::move(dropped);
     for (std::size_t i = 0; i < lines.members.size(); ++i)
-        projection.members[AlikeKeyOf(lines.members[i].valueHashes, projection.dropped)].push_back(i);
+        projection.members[AlikeKeyOf(lines.members[i].valueHashes, projection.dropped)].push_back(
+            i);
     return projection;
 }
 
