@@ -1,5 +1,6 @@
 #include "tarvo/ui/takeoff/part_reads.h"
 
+#include "tarvo/ui/takeoff/alike_index.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -53,6 +54,7 @@ TakeOffPartReadsKept::TakeOffPartReadsKept()
 {
     TakeOff().partRecords.clear();
     TakeOff().ownerEntries.clear();
+    TakeOffForgetAlikeIndexes();
     TakeOff().keepsPartReads = true;
 }
 
@@ -61,6 +63,7 @@ TakeOffPartReadsKept::~TakeOffPartReadsKept()
     TakeOff().keepsPartReads = false;
     TakeOff().partRecords.clear();
     TakeOff().ownerEntries.clear();
+    TakeOffForgetAlikeIndexes();  // its lines point at the kept first parts' entries
 }
 
 }  // namespace tarvo

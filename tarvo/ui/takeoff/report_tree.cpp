@@ -1,6 +1,7 @@
 // The take-off tree: sorted insertion, the alike rule, adding parts to lines, sorting, freeing.
 #include "tarvo/ui/takeoff/report_tree.h"
 
+#include "tarvo/ui/takeoff/alike_index.h"
 #include "tarvo/ui/takeoff/part_reads.h"
 #include "tarvo/ui/takeoff/route_rules.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
@@ -78,6 +79,44 @@ bool EntriesAlike(const std::vector<AttrEntry>& owner, const std::vector<AttrEnt
     return true;
 }
 
+// The line's first part's entries as the run keeps them (its reads are kept).
+const std::vector<AttrEntry>* KeptOwnerEntries(host::ObjectId owner)
+{
+    std::optional<std::vector<AttrEntry>> scratch;
+    return OwnerEntries(owner, scratch);
+}
+
+// The first line alike to the part: through the index while the run keeps its reads, else by
+// comparing the part with each line in turn (every first part read afresh).
+StQuantityItem* FirstAlikeLine(QuantityItems& items, const std::vector<AttrEntry>& entries)
+{
+    const tarvo::TakeOffTables& run = tarvo::TakeOff();
+    if (run.useCaches && run.keepsPartReads)
+        return tarvo::TakeOffFirstAlikeLine(items, entries, {KeptOwnerEntries, EntriesAlike});
+    std::optional<std::vector<AttrEntry>> scratch;
+    for (const auto& item : items) {
+        if (item->owner.IsNull())
+            continue;
+        const std::vector<AttrEntry>* ownerEntries = OwnerEntries(item->owner, scratch);
+        if (ownerEntries != nullptr && EntriesAlike(*ownerEntries, entries))
+            return item.get();
+    }
+    return nullptr;
+}
+
+template <typename MidGroupList>
+void ForgetAlikeIndexesOfGroups(const MidGroupList& groups)
+{
+    for (const auto& group : groups)
+        tarvo::TakeOffForgetAlikeIndex(group->items);
+}
+
+void ForgetAlikeIndexesOfWorkGroup(const StWorkGroup& entry)
+{
+    tarvo::TakeOffForgetAlikeIndex(entry.boxes);
+    ForgetAlikeIndexesOfGroups(entry.groups);
+}
+
 template <typename List, typename Key>
 auto& FindOrInsert(List& list, const std::wstring& key, Key keyOf, bool& created)
 {
@@ -149,21 +188,14 @@ int Report_MergeIntoExisting(QuantityItems& items, host::ObjectId part, int mode
     host::StringList elements;
     if (!ReadEntries(part, elements))
         return 0;
-    const std::vector<AttrEntry> entries = ParseEntries(elements);
-    std::optional<std::vector<AttrEntry>> scratch;
-    for (const auto& item : items) {
-        if (item->owner.IsNull())
-            continue;
-        const std::vector<AttrEntry>* ownerEntries = OwnerEntries(item->owner, scratch);
-        if (ownerEntries == nullptr || !EntriesAlike(*ownerEntries, entries))
-            continue;
-        if (mode == 0)
-            ++item->count;
-        else
-            Report_AddToItem(*item, part, mode);
-        return 1;
-    }
-    return 0;
+    StQuantityItem* item = FirstAlikeLine(items, ParseEntries(elements));
+    if (item == nullptr)
+        return 0;
+    if (mode == 0)
+        ++item->count;
+    else
+        Report_AddToItem(*item, part, mode);
+    return 1;
 }
 
 void Report_AddToItem(StQuantityItem& item, host::ObjectId part, int mode)
@@ -221,6 +253,7 @@ int StQuantityItem::AddOrMerge(QuantityItems& items, int mode) const
 
 void Report_SortItems(QuantityItems& items)
 {
+    tarvo::TakeOffForgetAlikeIndex(items);
     // One stable sort on the three keys: lines of equal keys keep the order they were added in.
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
         if (a->sortOrder != b->sortOrder)
@@ -245,6 +278,7 @@ void Report_SortAll()
 
 void Report_FreeTree()
 {
+    tarvo::TakeOffForgetAlikeIndexes();
     ReportAreaList().clear();
 }
 
@@ -279,15 +313,20 @@ StMidGroup& Report_FindOrInsertMidGroup(MidGroups& list, const std::wstring& cod
 
 void Report_RemoveArea(ReportAreas& areas, const StReportArea* area)
 {
+    for (const WorkGroups& slot : area->categories)
+        for (const auto& entry : slot)
+            ForgetAlikeIndexesOfWorkGroup(*entry);
     RemoveRecord(areas, area);
 }
 
 void Report_RemoveWorkGroup(WorkGroups& list, const StWorkGroup* entry)
 {
+    ForgetAlikeIndexesOfWorkGroup(*entry);
     RemoveRecord(list, entry);
 }
 
 void Report_RemoveMidGroup(MidGroups& list, const StMidGroup* group)
 {
+    tarvo::TakeOffForgetAlikeIndex(group->items);
     RemoveRecord(list, group);
 }
