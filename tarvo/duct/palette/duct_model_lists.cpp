@@ -22,6 +22,7 @@ struct HeldList {
 };
 
 constexpr HeldList kHeldLists[] = {
+    {ids::kDivisionList, tarvo::duct::DuctPaletteField::Division},
     {ids::kFLList, tarvo::duct::DuctPaletteField::FL},
     {ids::kHeightReferenceList, tarvo::duct::DuctPaletteField::HeightReference},
     {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},

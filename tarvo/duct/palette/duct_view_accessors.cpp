@@ -84,7 +84,7 @@ void CDuctView::GetFlexSuffix(std::wstring& suffix) const
     if (std::wstring name = tarvo::LoadText(tarvo::res::kSilencerFlexibleDuct); !name.empty())
         values.silencerFlexTypeName = name;
     suffix.clear();
-    if (ctl::Selection(Item(ids::kDivisionList)) == 0)
+    if (m_divisionList.Chosen() == 0)
         return;
     const int type = ctl::Selection(Item(ids::kTypeList));
     if (type == 1)

@@ -154,8 +154,7 @@ void CDuctView::OnUseChanged(int /*useIndex*/, const DuctSizeDefaults& defaults,
     tarvo::duct::FillChoiceList(*this, ids::kMaterialList, choice.materialNames, choice.material);
     m_strType = choice.type;
     m_strMaterial = choice.material;
-    FinishChange(*this, choice.sizeTable, ctl::SelectedText(Item(ids::kDivisionList)), defaults,
-                 nullptr);
+    FinishChange(*this, choice.sizeTable, m_divisionList.ChosenText(), defaults, nullptr);
 }
 
 void CDuctView::UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, const int* skip)

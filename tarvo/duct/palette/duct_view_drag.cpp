@@ -153,8 +153,7 @@ int CDuctView::OnDragAccept(dragdata* drag)
         return kAskPointAgain;
     const bool forceCentre =
         ctl::InSectionDrawing() ||
-        host::EqualCaseless(ctl::SelectedText(Item(ids::kDivisionList)),
-                            tarvo::LoadText(res::kRoundDuct)) ||
+        host::EqualCaseless(m_divisionList.ChosenText(), tarvo::LoadText(res::kRoundDuct)) ||
         IsToolCheckOn() == 0 ||
         (!m_routePieceIds.empty() && DuctCore_IsRoundShape(m_routePieceIds.back()) != 0) ||
         engine.dragState2 != 0 || m_engineDoubles[0] != 0.0 || m_engineDoubles[1] != 0.0;

@@ -71,11 +71,10 @@ void AddItems(host::Menu& menu, const MenuItemText (&items)[N])
         (void)menu.AddItem(item.id, LoadText(item.text));
 }
 
-// The division chosen in list 401; the palette's member without the list.
+// The division chosen in list 401; the palette's member while the list is empty.
 std::wstring DivisionOf(const CDuctView& palette)
 {
-    const host::WindowHandle list = palette.Item(ids::kDivisionList);
-    return list.Exists() ? ctl::SelectedText(list) : palette.m_strDivision;
+    return tarvo::duct::ShownDivision(palette);
 }
 
 bool IsRectangular(const CDuctView& palette)

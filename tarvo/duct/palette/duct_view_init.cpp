@@ -462,7 +462,7 @@ bool CDuctView::OnInit()
     } else if (options.elRoute) {
         UpdateHeightDisplay(0);
     }
-    const std::wstring firstDivision = ctl::ItemText(Item(ids::kDivisionList), 0);
+    const std::wstring firstDivision = m_divisionList.Row(0);
     ShowSizeFields(firstDivision);
     m_strDivision = firstDivision;
 

@@ -103,9 +103,7 @@ void DuctView_ListTypeTables(CDuctView* palette, const std::wstring& text, host:
         return;
     }
     const std::wstring routeFolder = tarvo::duct::PaletteRouteFolder(*palette);
-    const host::WindowHandle divisionList = palette->Item(ids::kDivisionList);
-    const std::wstring division =
-        divisionList.Exists() ? ctl::SelectedText(divisionList) : palette->m_strDivision;
+    const std::wstring division = tarvo::duct::ShownDivision(*palette);
     (void)KxPrj_ReadDuctMaterial1(tarvo::duct::PaletteProjectName().c_str(), division.c_str(),
                                   palette->m_strUse.c_str(), names, routeFolder.c_str());
     const std::wstring parts = tarvo::ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);

@@ -33,7 +33,7 @@ void CDuctView::GetMaterialList(const std::wstring& kind, host::StringList& name
     choice.use = GetUseName(useRow);
     choice.type = Item(ids::kTypeList).Text();
     names.clear();
-    if (tarvo::duct::ReadMaterialChoice(*this, Item(ids::kDivisionList).Text(), choice))
+    if (tarvo::duct::ReadMaterialChoice(*this, m_divisionList.Shown(), choice))
         names = choice.materialNames;
 }
 

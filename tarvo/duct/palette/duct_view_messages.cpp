@@ -142,7 +142,7 @@ int CDuctView::OnRefreshRouteStyle()
         const host::WindowHandle list = Item(id);
         return list.IsNull() ? member : ctl::SelectedText(list);
     };
-    const std::wstring division = chosen(ids::kDivisionList, m_strDivision);
+    const std::wstring division = tarvo::duct::ShownDivision(*this);
     const std::wstring use =
         Item(ids::kUseList).IsNull() ? m_strUse : GetUseName(ctl::Selection(Item(ids::kUseList)));
     const std::wstring type = chosen(ids::kTypeList, m_strType);

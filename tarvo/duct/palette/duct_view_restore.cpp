@@ -4,6 +4,7 @@
 
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
@@ -54,7 +55,9 @@ void CDuctView::SetRouteFolder(const std::wstring& folder)
     const std::wstring project = tarvo::duct::PaletteProjectName();
     host::StringList divisions;
     (void)KxPrj_ReadDuctSystems(project.c_str(), divisions, m_strRouteFolder.c_str());
-    tarvo::duct::FillChoiceList(*this, ids::kDivisionList, divisions, L"");
+    m_divisionList.Fill(divisions);
+    m_divisionList.Choose(divisions.empty() ? -1 : 0);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
     host::StringList uses;
     if (!divisions.empty())
         (void)KxPrj_ReadDuctUses(project.c_str(), divisions.front().c_str(), uses,
@@ -89,7 +92,12 @@ int CDuctView::RestoreSelectionFromPart()
             break;
         if (row == ctl::Selection(Item(listId)))
             continue;
-        ctl::Select(Item(listId), row);
+        if (listId == ids::kDivisionList) {
+            m_divisionList.Choose(row);
+            tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
+        } else {
+            ctl::Select(Item(listId), row);
+        }
         ctl::AnnounceSelection(Handle(), listId, Item(listId));
         if (listId == ids::kDivisionList)
             (void)host::Send(Handle(), ids::kRouteStyleRefresh);

@@ -4,6 +4,7 @@
 
 #include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/core/dialog_controls.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -13,9 +14,10 @@ namespace ctl = tarvo::duct::controls;
 
 void CDuctView::SetShapeUse(const std::wstring& shape, const std::wstring& use)
 {
-    const host::WindowHandle divisions = Item(ids::kDivisionList);
-    if (const int row = ctl::FindExact(divisions, shape); row >= 0)
-        ctl::Select(divisions, row);
+    if (const int row = m_divisionList.FindExact(shape); row >= 0) {
+        m_divisionList.Choose(row);
+        tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
+    }
     m_strDivision = shape;
     LoadUseList(shape, use);
     OnUseChanged(ctl::Selection(Item(ids::kUseList)), tarvo::duct::PaletteSizeDefaults(), m_strUse);

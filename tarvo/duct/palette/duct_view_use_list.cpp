@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_use_list.h"
@@ -170,12 +171,10 @@ void CDuctView::LoadDivisionList(bool direct)
     const std::wstring project = tarvo::duct::PaletteProjectName();
     host::StringList divisions;
     (void)KxPrj_ReadDuctSystems(project.c_str(), divisions, routeFolder.c_str());
+    m_divisionList.Fill(divisions);
+    m_divisionList.Choose(divisions.empty() ? -1 : 0);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
     const host::WindowHandle list = Item(ids::kDivisionList);
-    ctl::Reset(list);
-    for (const std::wstring& division : divisions)
-        (void)ctl::Add(list, division);
-    if (!divisions.empty())
-        ctl::Select(list, 0);
     const tarvo::duct::DuctOptionSwitches& options = tarvo::duct::DuctOptions();
     if (options.rvmVariant) {
         UpdateHeightDisplay(0);
@@ -190,7 +189,7 @@ void CDuctView::LoadDivisionList(bool direct)
 int CDuctView::BuildSizeTablePath(std::wstring& path, std::wstring& division)
 {
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
-    division = ctl::SelectedText(Item(ids::kDivisionList));
+    division = m_divisionList.ChosenText();
     const std::wstring use = GetUseName(ctl::Selection(Item(ids::kUseList)));
     const std::wstring type = ctl::SelectedText(Item(ids::kTypeList));
     const std::wstring material = ctl::SelectedText(Item(ids::kMaterialList));
@@ -258,7 +257,7 @@ void DuctView_ShowSizeTableInManager()
         palette->GetUseName(ctl::Selection(palette->Item(ids::kUseList)));
     std::wstring& path = tarvo::duct::DuctPaletteGlobals().managerTablePath;
     path = SizeTablePath(tarvo::duct::StandardPartsFolder() + L"\\", routeFolder,
-                         ctl::SelectedText(palette->Item(ids::kDivisionList)), use,
+                         palette->m_divisionList.ChosenText(), use,
                          ctl::SelectedText(palette->Item(ids::kTypeList)),
                          ctl::SelectedText(palette->Item(ids::kMaterialList)));
     CKFrameWnd* frame = DesignManagerFrame();

@@ -109,8 +109,8 @@ host::LResult CDuctView::OnCreate(host::Message& m)
     }
     tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::ConnectShape);
 
-    for (const std::wstring& division : divisions)
-        (void)ctl::Add(divisionList, division);
+    m_divisionList.Fill(divisions);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
     if (!divisions.empty())
         m_strDivision = divisions.front();
     // The code column is filled with a placeholder until the product tables name the codes.
@@ -121,7 +121,8 @@ host::LResult CDuctView::OnCreate(host::Message& m)
     }
     SetFieldHeight(divisionList, kListFieldHeight);
     SetFieldHeight(useList, kListFieldHeight);
-    ctl::Select(divisionList, 0);
+    m_divisionList.Choose(0);
+    tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
     ctl::Select(useList, 0);
 
     m_popupList = std::make_unique<host::ListView>();

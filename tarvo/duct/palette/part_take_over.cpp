@@ -67,7 +67,7 @@ std::wstring PaletteUse(const CDuctView& palette)
     if (kind.empty())
         kind = palette.m_strUse;
     std::wstring use;
-    const int firstDivision = ctl::Selection(palette.Item(ids::kDivisionList)) == 0 ? 1 : 0;
+    const int firstDivision = palette.m_divisionList.Chosen() == 0 ? 1 : 0;
     (void)DuctCore_GetKindUse(firstDivision, kind, use);
     return use;
 }

@@ -156,7 +156,10 @@ void TakeDivisionAndKind(CDuctView& palette, const PortRecord& r, bool& shapeCha
 {
     if (IsGiven(r.division) && !host::EqualCaseless(r.division, palette.m_strDivision)) {
         palette.m_strDivision = r.division;
-        (void)SelectExact(palette.Item(ids::kDivisionList), r.division);
+        if (const int row = palette.m_divisionList.FindExact(r.division); row >= 0) {
+            palette.m_divisionList.Choose(row);
+            tarvo::duct::ShowModelList(palette, tarvo::duct::DuctPaletteField::Division);
+        }
         ChooseTypeAndMaterial(palette, r);
         shapeChanged = true;
     }

@@ -30,9 +30,8 @@ std::wstring DuctPaletteModel::GetElevationText(const std::wstring& heightText) 
 
 std::wstring ShownDivision(const DuctPaletteModel& palette)
 {
-    const DuctPaletteWindow* window = palette.m_pWindow;
-    if (window != nullptr && window->HasField(DuctPaletteField::Division))
-        return window->FieldSelection(DuctPaletteField::Division);
+    if (palette.m_divisionList.Count() > 0)
+        return palette.m_divisionList.ChosenText();
     return palette.m_strDivision;
 }
 

@@ -75,10 +75,9 @@ struct DuctPaletteModel {
     void ShowField(DuctPaletteField field);
     // The rise/drop fitting button's caption set in the model and shown by the window.
     void ShowRiserCaption(RiserCaption caption);
-    // The list of field the model holds (FL, HeightReference, EL, Riser, System, HatchPattern,
-    // EqualWidth, ViewDirection, ConnectShape); null
-    // for a field only the window has. The field routines above answer and change such a list
-    // here, never asking the window.
+    // The list of field the model holds (Division, FL, HeightReference, EL, Riser, System,
+    // HatchPattern, EqualWidth, ViewDirection, ConnectShape); null for a field only the window has.
+    // The field routines above answer and change such a list here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
     // The text of field the model holds (LevelInterval); null for any other field. FieldText and
@@ -145,6 +144,9 @@ struct DuctPaletteModel {
     // is the drag mode (0 直付, 1 二又, 2 the fourth shape).
     DuctPaletteList m_connectShapeList;
     std::wstring m_strDivision;
+    // The divisions of list 401 (角ダクト, 丸ダクト ...) and the one chosen; m_strDivision is the
+    // division the palette last applied.
+    DuctPaletteList m_divisionList;
     // The route-in-progress record starts here.
     host::ObjectIdList m_routePieceIds;
     host::ObjectIdList m_routeGroupIds;
@@ -232,8 +234,8 @@ struct DuctPaletteModel {
     host::StringList m_linetypeNames;
 };
 
-// The division the palette shows: the selection of its division list, or the member without
-// the list.
+// The division the palette shows: the chosen row of its division list, or the member while the
+// list is empty.
 std::wstring ShownDivision(const DuctPaletteModel& palette);
 
 // The state of the one duct palette; null until the palette is made (duct_palette_owner.h

@@ -133,6 +133,8 @@ void DuctPaletteModel::ShowRiserCaption(RiserCaption caption)
 DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
 {
     switch (field) {
+        case DuctPaletteField::Division:
+            return &m_divisionList;
         case DuctPaletteField::FL:
             return &m_flList;
         case DuctPaletteField::HeightReference:

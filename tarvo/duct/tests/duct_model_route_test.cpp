@@ -577,6 +577,24 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                                                       << " times about the level interval";
              return ::testing::AssertionSuccess();
          }},
+        {"the division the engine reads is the model's chosen row, its member while empty",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             const std::wstring before = duct::PaletteShapeName(model);
+             model.m_divisionList.Fill({L"角ダクト", L"丸ダクト"});
+             model.m_divisionList.Choose(1);
+             const std::wstring round = duct::PaletteShapeName(model);
+             const bool roundIsRectangular = duct::PaletteShowsRectangular(model);
+             model.m_divisionList.Choose(0);
+             const bool rectangular = duct::PaletteShowsRectangular(model);
+             model.m_divisionList.Fill({});
+             model.m_pWindow = nullptr;
+             if (before != L"角ダクト" || round != L"丸ダクト" || roundIsRectangular || !rectangular)
+                 return ::testing::AssertionFailure()
+                        << "division " << host::ToUtf8(before) << " then " << host::ToUtf8(round);
+             return window.NeverAsked({duct::DuctPaletteField::Division}, "the division");
+         }},
         {"the elevation items a piece is given read the model's EL and FL lists",
          [this]() -> ::testing::AssertionResult {
              AskedWindow window;

@@ -6,6 +6,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -248,8 +249,8 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
          [](CDuctView& p, DuctViewMessagesTest&) { p.m_engineDoubles[0] = 1.0; }},
         {"a round division chosen",
          [](CDuctView& p, DuctViewMessagesTest&) {
-             const host::WindowHandle divisions = p.Item(ids::kDivisionList);
-             duct::controls::Select(divisions, duct::controls::FindExact(divisions, L"丸ダクト"));
+             p.m_divisionList.Choose(p.m_divisionList.FindExact(L"丸ダクト"));
+             duct::ShowModelList(p, duct::DuctPaletteField::Division);
          }},
     };
     for (const Hold& hold : holds) {
@@ -258,7 +259,8 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
         Palette().CheckField(duct::DuctPaletteField::DoubleLine, true);
         duct::DuctEngine().dragState2 = 0;
         Palette().m_engineDoubles[0] = 0.0;
-        duct::controls::Select(Control(ids::kDivisionList), 0);
+        Palette().m_divisionList.Choose(0);
+        duct::ShowModelList(Palette(), duct::DuctPaletteField::Division);
         ASSERT_EQ(Chosen(ids::kDivisionList), L"角ダクト");
         hold.set(Palette(), *this);
         EXPECT_EQ(Notify(DRAGMSG_ACCEPT), -1);
