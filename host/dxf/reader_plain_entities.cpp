@@ -409,7 +409,11 @@ bool Reader::ReadPlainSequenceEnd(const Group& typeGroup)
     Group end;
     if (!groups.TakeHandle(5, record.handle) || record.handle == 0 ||
         !groups.TakeHandle(330, record.owner) || !groups.TakeMarker("AcDbEntity") ||
-        !groups.Take(8, layer) || !m_groups.Next(end) || end.code != 0) {
+        !groups.Take(8, layer) ||
+        // The layer is not kept, but the general way reads it as text and refuses bytes that
+        // are none.
+        !DecodeDxfText(layer.text, m_input.GetCodePage(), m_directText) || !m_groups.Next(end) ||
+        end.code != 0) {
         m_groups.Rewind(start);
         return false;
     }

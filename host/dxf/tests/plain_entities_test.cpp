@@ -356,6 +356,7 @@ TEST(DxfPlainEntities, PartsDrawingReadsTheSameBothWaysInEveryForm)
         {"a sequence end owned by the reference before", OwnedByFirstReference(text, "SEQEND", 2)},
         {"a sequence end with extended data", EndedWith(text, "SEQEND", 3, link + "1000\nx\n")},
         {"a sequence end with a colour", EndedWith(text, "SEQEND", 4, " 62\n1\n")},
+        {"a sequence end on a layer that is no text", Replaced(text, "AcDbEntity\n  8\nKX_DUCT\n  0\nINSERT", "AcDbEntity\n  8\n0\xFE\xFF\xFF\x1F\n  0\nINSERT")},
         {"a sequence end without its layer", Replaced(text, "AcDbEntity\n  8\nKX_DUCT\n  0\nINSERT", "AcDbEntity\n  0\nINSERT")},
         {"a reference saying attributes follow with no number", Replaced(text, " 66\n1\n", " 66\nx\n", 2)},
         {"extended data of an application named twice", Replaced(text, link, "1001\nKX_ATTR\n", 1)},
