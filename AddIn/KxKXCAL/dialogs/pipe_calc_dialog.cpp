@@ -4,6 +4,7 @@
 
 #include "AddIn/KxKXCAL/app/module_state.h"
 #include "AddIn/KxKXCAL/calc/cal_com_func.h"
+#include "AddIn/KxKXCAL/ui/value_choices.h"
 #include "AddIn/KxKXCAL/ui/view_corner.h"
 
 #include "host/base/format.h"
@@ -89,17 +90,6 @@ host::DialogTemplate PipeCalcTemplate()
     return t;
 }
 
-// The first column of every data line of the calculation folder's table, in file order.
-std::vector<std::wstring> PipeTableColumn(cKXCAL_ComFunc* calc, const wchar_t* file)
-{
-    std::vector<std::wstring> texts;
-    std::vector<CalNamedRow> rows;
-    if (calc != nullptr && calc->GetNamedTableRows(file, rows))
-        for (const CalNamedRow& row : rows)
-            texts.push_back(row.columns[0]);
-    return texts;
-}
-
 // The entry with exactly the text selected, added at the end first when missing.
 void SelectOrAddEntry(host::ComboBox& combo, const std::wstring& text)
 {
@@ -151,9 +141,7 @@ void cKCcl_Cal::FillLists()
     host::ComboBox* lists[] = {&m_pipeKind, &m_flow, &m_unitLoss, &m_velocity};
     for (std::size_t i = 0; i < std::size(kListTables); ++i) {
         host::ComboBox& combo = *lists[i];
-        combo.ResetContent();
-        for (const std::wstring& text : PipeTableColumn(m_calc, kListTables[i].file))
-            (void)combo.AddString(text);
+        kxcal::FillTableColumn(m_calc, combo, kListTables[i].file);
         if (combo.Count() > 0)
             (void)combo.SetSelection(0);
     }

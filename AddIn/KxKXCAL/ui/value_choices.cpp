@@ -12,14 +12,19 @@
 
 namespace kxcal {
 
-bool FillValueChoices(cKXCAL_ComFunc* calc, host::ComboBox& combo, std::wstring_view tableName,
-                      double value)
+void FillTableColumn(cKXCAL_ComFunc* calc, host::ComboBox& combo, std::wstring_view tableName)
 {
     combo.ResetContent();
     std::vector<CalNamedRow> rows;
     if (calc != nullptr && calc->GetNamedTableRows(tableName, rows))
         for (const CalNamedRow& row : rows)
             (void)combo.AddString(row.columns[0]);
+}
+
+bool FillValueChoices(cKXCAL_ComFunc* calc, host::ComboBox& combo, std::wstring_view tableName,
+                      double value)
+{
+    FillTableColumn(calc, combo, tableName);
     if (combo.Count() == 0)
         return false;
     const int found = combo.FindStringExact(-1, host::Format(L"%g", value));

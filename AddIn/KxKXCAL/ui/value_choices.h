@@ -18,7 +18,10 @@ class ComboBox;
 namespace kxcal {
 
 // Empties the list and fills it with the first column of the calculation folder's "," table
-// tableName (none without calc or table); then selects the entry reading as "%g" of value, else
+// tableName, in file order (none without calc or table).
+void FillTableColumn(cKXCAL_ComFunc* calc, host::ComboBox& combo, std::wstring_view tableName);
+
+// FillTableColumn; then selects the entry reading as "%g" of value, else
 // entry 0. An empty list stays empty. Returns whether an entry matched.
 bool FillValueChoices(cKXCAL_ComFunc* calc, host::ComboBox& combo, std::wstring_view tableName,
                       double value);
