@@ -90,11 +90,15 @@ TEST_F(DuctPaletteTest, AccessorsReadTheListsAndGiveMinusOneOrNothingWithoutThem
     EXPECT_EQ(p.IsToolCheckOn(), 1);
     SetChecked(ids::kSingleDoubleCheck, false);
     EXPECT_EQ(p.IsToolCheckOn(), 0);
-    // Lists that are gone answer as missing.
+    // The lists are the model's: a control that is gone takes nothing of them away.
     Control(ids::kMaterialList).Destroy();
+    EXPECT_EQ(p.FindMaterial(L"ス"), 1);
+    p.GetMaterialText(text);
+    EXPECT_EQ(text, L"ステンレス");
+    p.m_materialList.Fill({});
     EXPECT_EQ(p.FindMaterial(L"ス"), -1);
     p.GetMaterialText(text);
-    EXPECT_EQ(text, L"");
+    EXPECT_EQ(text, L"") << "an empty list";
 }
 
 TEST_F(DuctPaletteTest, FlexSuffixFollowsTheDivisionAndTypeIndexes)

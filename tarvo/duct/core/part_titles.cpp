@@ -3,6 +3,7 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_readers.h"
+#include "tarvo/duct/library/old_materials.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -29,10 +30,8 @@ OldMaterial LookupOldMaterialOf(host::ObjectId id, CAttributeData& attributes)
     const bool rectangular = host::EqualCaseless(attributes.GetValueAttID(id, L"S016"), L"KAKU");
     const std::wstring shape =
         LoadText(rectangular ? res::kRectangularDuct : res::kRoundDuct);
-    if (palette->m_pWindow != nullptr)
-        palette->m_pWindow->LookupOldMaterial(shape, attributes.GetValueAttID(id, L"SBNM"),
-                                              DuctCore_GetMaterialNo(id), found.type,
-                                              found.material);
+    LookupOldMaterial(shape, attributes.GetValueAttID(id, L"SBNM"), DuctCore_GetMaterialNo(id),
+                      found.type, found.material);
     return found;
 }
 

@@ -1,11 +1,13 @@
 // The palette combos the index files of the duct parts library select.
 #include "tarvo/duct/palette/duct_index_combos.h"
 
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_model_window.h"
 #include "tarvo/duct/state/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
+#include "host/base/text.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
@@ -23,14 +25,21 @@ bool HasWindow(const CDuctView* palette)
     return palette != nullptr && palette->Handle().Exists();
 }
 
-// Selects the entry of list named by the index field, then lets the palette refill what
-// depends on it.
-void SelectIndexed(CDuctView& palette, int listId, const std::wstring& entry)
+// Chooses the row of the model's list of field that begins with the index field (caseless),
+// searched as the combo box searches, from after row 0 round to it (none chosen when no row
+// does), then lets the palette refill what depends on it. An empty list is left alone.
+void SelectIndexed(CDuctView& palette, DuctPaletteField field, const std::wstring& entry)
 {
-    host::StringList work;
-    (void)DuctCore_ReadComboItems(listId, palette.Handle(), work);
-    (void)DuctCore_SelectComboItem(listId, palette.Handle(), entry, work);
-    if (listId == duct_view::kTypeList)
+    const DuctPaletteList& list = *palette.ModelList(field);
+    if (const int count = list.Count(); count > 0) {
+        int row = -1;
+        for (int i = 1; i <= count && row < 0; ++i) {
+            if (host::StartsWithCaseless(list.Row(i % count), entry))
+                row = i % count;
+        }
+        ChooseModelRow(palette, field, row);
+    }
+    if (field == DuctPaletteField::Type)
         palette.UpdateMaterialCombosByType(PaletteSizeDefaults());
     else
         palette.UpdateMaterialCombos(PaletteSizeDefaults());
@@ -47,9 +56,9 @@ int DuctView_SelectIndexedCombos(int which, tarvo::duct::DuctPaletteModel* model
     if (!HasWindow(palette) || path.empty() || fields.size() < kIndexFields)
         return -1;
     if (which == 1)
-        SelectIndexed(*palette, duct_view::kTypeList, fields[1]);
+        SelectIndexed(*palette, DuctPaletteField::Type, fields[1]);
     else if (which == 2)
-        SelectIndexed(*palette, duct_view::kMaterialList, fields[2]);
+        SelectIndexed(*palette, DuctPaletteField::Material, fields[2]);
     return 0;
 }
 

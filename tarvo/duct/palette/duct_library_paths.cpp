@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/library/old_materials.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
@@ -77,38 +78,6 @@ void DuctView_GetPartFilePaths(const std::wstring& first, const std::wstring& se
 {
     tarvo::duct::OldMaterialPaths(tarvo::duct::CurrentRouteFolder(), first, second, materialNumber,
                                   type, material, folder, tablePath);
-}
-
-void tarvo::duct::OldMaterialPaths(const std::wstring& routeFolder, const std::wstring& first,
-                                   const std::wstring& second, int materialNumber,
-                                   std::wstring* type, std::wstring* material,
-                                   std::wstring* folder, std::wstring* tablePath)
-{
-    if (!DuctView_HasPartsSetting())
-        return;
-    const std::wstring parts = tarvo::duct::StandardPartsFolder();
-    if (!tarvo::duct::IsSafeRouteFolder(routeFolder))
-        return;  // a palette text must not lead the read out of the parts library
-    const std::wstring file = parts + routeFolder + tarvo::LoadText(tarvo::res::kOldMaterialFile);
-    const std::wstring value = host::ReadProfileString(
-        file, first + second,
-        host::Format(tarvo::LoadText(tarvo::res::kOldMaterialKey), materialNumber), L"");
-    const std::size_t firstSeparator = value.find(L'\\');
-    // A value that names no folder is no old-material entry.
-    if (value.empty() || firstSeparator == std::wstring::npos)
-        return;
-    const std::size_t secondSeparator = value.find(L'\\', firstSeparator + 1);
-    const std::size_t lastSeparator = value.rfind(L'\\');
-    if (type != nullptr)
-        *type = value.substr(firstSeparator + 1, secondSeparator == std::wstring::npos
-                                                     ? std::wstring::npos
-                                                     : secondSeparator - firstSeparator - 1);
-    if (material != nullptr)
-        *material = value.substr(lastSeparator + 1);
-    if (folder != nullptr)
-        *folder = value.substr(0, lastSeparator);
-    if (tablePath != nullptr)
-        *tablePath = host::Format(L"%s%s\\%s\\%s%s", parts, routeFolder, first, second, value);
 }
 
 void DuctView_GetHeightReferenceList(const CDuctView* /*palette*/, host::StringList& list)

@@ -35,14 +35,6 @@ void DuctView_GetPartFilePaths(const std::wstring& first, const std::wstring& se
                                int materialNumber, std::wstring* type, std::wstring* material,
                                std::wstring* folder, std::wstring* tablePath);
 
-namespace tarvo::duct {
-// The same below any route folder (the flexible-duct engine has its own); nothing is read when
-// the route folder would lead out of the parts library.
-void OldMaterialPaths(const std::wstring& routeFolder, const std::wstring& first,
-                      const std::wstring& second, int materialNumber, std::wstring* type,
-                      std::wstring* material, std::wstring* folder, std::wstring* tablePath);
-}  // namespace tarvo::duct
-
 // "上端", "中心", "下端".
 void DuctView_GetHeightReferenceList(const CDuctView* palette, host::StringList& list);
 

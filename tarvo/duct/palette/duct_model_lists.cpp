@@ -23,6 +23,8 @@ struct HeldList {
 
 constexpr HeldList kHeldLists[] = {
     {ids::kDivisionList, tarvo::duct::DuctPaletteField::Division},
+    {ids::kTypeList, tarvo::duct::DuctPaletteField::Type},
+    {ids::kMaterialList, tarvo::duct::DuctPaletteField::Material},
     {ids::kFLList, tarvo::duct::DuctPaletteField::FL},
     {ids::kHeightReferenceList, tarvo::duct::DuctPaletteField::HeightReference},
     {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
@@ -162,6 +164,26 @@ void TakeModelList(CDuctView& palette, int controlId)
         return;
     model->Choose(ctl::Selection(list));
     model->SetShown(list.Text());
+}
+
+void FillModelList(CDuctView& palette, DuctPaletteField field, const host::StringList& rows,
+                   int row)
+{
+    DuctPaletteList* list = palette.ModelList(field);
+    if (list == nullptr)
+        return;
+    list->Fill(rows);
+    list->Choose(row);
+    ShowModelList(palette, field);
+}
+
+void ChooseModelRow(CDuctView& palette, DuctPaletteField field, int row)
+{
+    DuctPaletteList* list = palette.ModelList(field);
+    if (list == nullptr)
+        return;
+    list->Choose(row);
+    ShowModelList(palette, field);
 }
 
 void SetModelText(CDuctView& palette, DuctPaletteField field, const std::wstring& text)

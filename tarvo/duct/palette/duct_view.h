@@ -93,19 +93,11 @@ public:
     double GetSelectedFloorLevel(int listId, const host::StringList& names,
                                  const host::StringList& heights) const;
     int GetHatchPatternIndex() const;
-    // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
-    // than the first is chosen; empty otherwise.
-    void GetFlexSuffix(std::wstring& suffix) const override;
-    // First item of the material list beginning with text (caseless); -1 none or no list.
-    int FindMaterial(const std::wstring& text) const override;
-    void GetMaterialText(std::wstring& text) const;
     // The connect-shape picture of shape kind: 0 entry 0 "Shape1", combo disabled; 2 combo
     // disabled; 3 entry 1 "Shape2", enabled; 4 entry 2 "Shape4", enabled, only on a combo of three
     // entries or more (else only enabled); any other kind only enables the combo.
     void SetShapePicture(int kind) override;
     void GetSystemText(std::wstring& text) const;
-    void GetDuctTypeText(std::wstring& text) const;
-    int FindDuctType(const std::wstring& text) const override;
     void EnableHatchPatternList(int enable);
     void SelectHatchPatternByName(const std::wstring& name);
     // Selects the FL row equal to m_strFL (caseless); the selection stays when there is none.
@@ -138,16 +130,12 @@ public:
     void SetHeightReferenceMode(int mode, int keepEnable = 0);
     // Chooses row value - 1 of the height references (1 top, 2 centre, 3 bottom) when value > 0.
     void SetHeightReference(int value);
-    // Selects text exactly in list 430 (435); when it is absent and the list has items, its
-    // first item. The result becomes m_strType (m_strMaterial).
-    void SetTypeText(const std::wstring& text) override;
-    void SetMaterialText(const std::wstring& text) override;
     // Type and material a part of an older library names by a kind index (0 一般, 1
     // ﾌﾚｷｼﾌﾞﾙ, 2 消音): 旧材質情報.ini in the route data folder, section shape + use, key 材質 +
     // index; type is the value's text between its first two backslashes, material the text after
     // the last. Both stay unchanged when the key is missing.
     void LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
-                           std::wstring& type, std::wstring& material) const override;
+                           std::wstring& type, std::wstring& material) const;
 
     // ---- the division, use, type and material cascade (duct_view_cascade.cpp) ----
     // Each level's choices come from the current project's duct systems (empty project in

@@ -75,47 +75,9 @@ int CDuctView::GetHatchPatternIndex() const
     return m_hatchList.Chosen();
 }
 
-void CDuctView::GetFlexSuffix(std::wstring& suffix) const
-{
-    // A language module without these texts keeps the names read before.
-    tarvo::duct::DuctPaletteValues& values = tarvo::duct::DuctPaletteGlobals();
-    if (std::wstring name = tarvo::LoadText(tarvo::res::kFlexibleDuct); !name.empty())
-        values.flexTypeName = name;
-    if (std::wstring name = tarvo::LoadText(tarvo::res::kSilencerFlexibleDuct); !name.empty())
-        values.silencerFlexTypeName = name;
-    suffix.clear();
-    if (m_divisionList.Chosen() == 0)
-        return;
-    const int type = ctl::Selection(Item(ids::kTypeList));
-    if (type == 1)
-        suffix = host::Format(L"-%s", values.flexTypeName);
-    else if (type == 2)
-        suffix = host::Format(L"-%s", values.silencerFlexTypeName);
-}
-
-int CDuctView::FindMaterial(const std::wstring& text) const
-{
-    return ctl::FindPrefix(Item(ids::kMaterialList), text);
-}
-
-void CDuctView::GetMaterialText(std::wstring& text) const
-{
-    text = ctl::SelectedText(Item(ids::kMaterialList));
-}
-
 void CDuctView::GetSystemText(std::wstring& text) const
 {
     text = ctl::SelectedText(Item(ids::kSystemList));
-}
-
-void CDuctView::GetDuctTypeText(std::wstring& text) const
-{
-    text = ctl::SelectedText(Item(ids::kTypeList));
-}
-
-int CDuctView::FindDuctType(const std::wstring& text) const
-{
-    return ctl::FindPrefix(Item(ids::kTypeList), text);
 }
 
 void CDuctView::EnableHatchPatternList(int enable)

@@ -159,7 +159,7 @@ void CDuctView::OnUseChanged(int /*useIndex*/, const DuctSizeDefaults& defaults,
 
 void CDuctView::UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, const int* skip)
 {
-    m_strType = Item(ids::kTypeList).Text();
+    m_strType = m_typeList.Shown();
     CascadeChoice choice;
     choice.use = m_strUse;
     choice.type = m_strType;
@@ -172,7 +172,7 @@ void CDuctView::UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, con
 
 void CDuctView::UpdateMaterialCombos(const DuctSizeDefaults& defaults, const int* skip)
 {
-    m_strMaterial = Item(ids::kMaterialList).Text();
+    m_strMaterial = m_materialList.Shown();
     CascadeChoice choice;
     choice.use = m_strUse;
     choice.type = m_strType;

@@ -4,6 +4,7 @@
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -86,6 +87,16 @@ bool ReadMaterialChoice(const CDuctView& palette, const std::wstring& division,
 void FillChoiceList(CDuctView& palette, int listId, const host::StringList& entries,
                     const std::wstring& select)
 {
+    // A list the model holds is filled there and the window shows it.
+    if (const DuctPaletteField* field = ModelField(listId);
+        field != nullptr && palette.ModelList(*field) != nullptr) {
+        const auto found = std::find(entries.begin(), entries.end(), select);
+        const int row = entries.empty() ? -1
+                        : found == entries.end() ? 0
+                                                 : static_cast<int>(found - entries.begin());
+        FillModelList(palette, *field, entries, row);
+        return;
+    }
     DuctView_ClearCombo(&palette, listId);
     DuctView_FillCombo(&palette, listId, entries, false, select.c_str());
 }

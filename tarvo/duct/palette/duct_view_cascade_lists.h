@@ -38,7 +38,7 @@ bool ReadMaterialChoice(const CDuctView& palette, const std::wstring& division,
                         CascadeChoice& choice);
 
 // Empties list listId of palette, adds entries and selects the entry equal to select, else the
-// first.
+// first; a list the model holds is filled in the model and shown.
 void FillChoiceList(CDuctView& palette, int listId, const host::StringList& entries,
                     const std::wstring& select);
 

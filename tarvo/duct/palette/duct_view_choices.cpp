@@ -3,6 +3,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/library/old_materials.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/state/duct_route_height.h"
@@ -15,25 +16,6 @@
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
-
-namespace {
-
-// Selects text exactly in list, else its first item; the chosen text into member. An empty list
-// keeps member unless text was found.
-void SelectTextOrFirst(const CDuctView& palette, int listId, const std::wstring& text,
-                       std::wstring& member)
-{
-    const host::WindowHandle list = palette.Item(listId);
-    int found = ctl::FindExact(list, text);
-    if (found < 0 && ctl::Count(list) > 0)
-        found = 0;
-    if (found < 0)
-        return;
-    ctl::Select(list, found);
-    member = ctl::ItemText(list, found);
-}
-
-}  // namespace
 
 void CDuctView::SetHeightReferenceMode(int mode, int keepEnable)
 {
@@ -53,18 +35,8 @@ void CDuctView::SetHeightReference(int value)
     tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::HeightReference);
 }
 
-void CDuctView::SetTypeText(const std::wstring& text)
-{
-    SelectTextOrFirst(*this, ids::kTypeList, text, m_strType);
-}
-
-void CDuctView::SetMaterialText(const std::wstring& text)
-{
-    SelectTextOrFirst(*this, ids::kMaterialList, text, m_strMaterial);
-}
-
 void CDuctView::LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
                                   std::wstring& type, std::wstring& material) const
 {
-    DuctView_GetPartFilePaths(shape, use, kindIndex, &type, &material, nullptr, nullptr);
+    tarvo::duct::LookupOldMaterial(shape, use, kindIndex, type, material);
 }

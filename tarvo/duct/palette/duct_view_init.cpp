@@ -424,15 +424,15 @@ bool CDuctView::OnInit()
     // Type and material of the first division and use, and the project's height of them.
     CascadeChoice choice;
     choice.use = m_strUse;
-    ctl::Reset(Item(ids::kTypeList));
+    FillModelList(*this, DuctPaletteField::Type, {}, -1);
     if (ReadTypeChoice(*this, m_strDivision, choice)) {
         FillChoiceList(*this, ids::kTypeList, choice.types, choice.types.front());
-        m_strType = ctl::SelectedText(Item(ids::kTypeList));
-        ctl::Reset(Item(ids::kMaterialList));
+        m_strType = m_typeList.ChosenText();
+        FillModelList(*this, DuctPaletteField::Material, {}, -1);
         if (ReadMaterialChoice(*this, m_strDivision, choice)) {
             FillChoiceList(*this, ids::kMaterialList, choice.materialNames,
                            choice.materialNames.front());
-            m_strMaterial = ctl::SelectedText(Item(ids::kMaterialList));
+            m_strMaterial = m_materialList.ChosenText();
         }
     }
     std::wstring height;

@@ -50,15 +50,15 @@ void DuctView_SelectTypeText(CDuctView* palette, std::wstring& text)
 {
     if (palette == nullptr)
         return;
-    const host::WindowHandle list = palette->Item(ids::kTypeList);
-    if (!list.Exists() || ctl::Count(list) == 0)
+    const tarvo::duct::DuctPaletteList& types = palette->m_typeList;
+    if (types.Count() == 0)
         return;
-    int index = ctl::FindExact(list, text);
+    int index = types.FindExact(text);
     if (index < 0) {
         index = 0;
-        text = ctl::ItemText(list, 0);
+        text = types.Row(0);
     }
-    ctl::Select(list, index);
+    tarvo::duct::ChooseModelRow(*palette, tarvo::duct::DuctPaletteField::Type, index);
     palette->m_strType = text;
 }
 
@@ -119,18 +119,17 @@ void DuctView_RefreshTypeList(CDuctView* palette, const std::wstring& text)
     host::StringList names;
     std::wstring folder;
     DuctView_ListTypeTables(palette, L"", names, folder);
-    tarvo::duct::FillChoiceList(*palette, ids::kTypeList, names, text);
-    if (names.empty()) {
-        palette->m_strType.clear();
-        return;
-    }
-    const host::WindowHandle list = palette->Item(ids::kTypeList);
     int chosen = -1;
     for (int i = 0; i < static_cast<int>(names.size()) && chosen < 0; ++i)
         if (host::EqualCaseless(names[static_cast<std::size_t>(i)], text))
             chosen = i;
+    if (names.empty()) {
+        tarvo::duct::FillModelList(*palette, tarvo::duct::DuctPaletteField::Type, names, -1);
+        palette->m_strType.clear();
+        return;
+    }
     if (chosen < 0)
         chosen = 0;
-    ctl::Select(list, chosen);
+    tarvo::duct::FillModelList(*palette, tarvo::duct::DuctPaletteField::Type, names, chosen);
     palette->m_strType = names[static_cast<std::size_t>(chosen)];
 }

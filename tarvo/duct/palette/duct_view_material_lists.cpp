@@ -2,6 +2,7 @@
 // selection.
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -43,7 +44,7 @@ void CDuctView::RefillMaterials(const std::wstring& name)
     std::wstring unused;
     GetMaterialList(L"", names, unused);
     if (names.empty()) {
-        ctl::Reset(Item(ids::kMaterialList));
+        tarvo::duct::FillModelList(*this, tarvo::duct::DuctPaletteField::Material, {}, -1);
         m_strMaterial.clear();
         return;
     }
@@ -55,19 +56,18 @@ void CDuctView::RefillMaterials(const std::wstring& name)
 
 void CDuctView::SelectMaterial(std::wstring& name)
 {
-    const host::WindowHandle materials = Item(ids::kMaterialList);
-    const int count = ctl::Count(materials);
+    const int count = m_materialList.Count();
     if (count == 0)
         return;
     int found = -1;
     for (int i = 0; i < count && found < 0; ++i) {
-        if (host::EqualCaseless(ctl::ItemText(materials, i), name))
+        if (host::EqualCaseless(m_materialList.Row(i), name))
             found = i;
     }
     if (found < 0) {
         found = 0;
-        name = ctl::ItemText(materials, 0);
+        name = m_materialList.Row(0);
     }
-    ctl::Select(materials, found);
+    tarvo::duct::ChooseModelRow(*this, tarvo::duct::DuctPaletteField::Material, found);
     m_strMaterial = name;
 }

@@ -92,12 +92,10 @@ int CDuctView::RestoreSelectionFromPart()
             break;
         if (row == ctl::Selection(Item(listId)))
             continue;
-        if (listId == ids::kDivisionList) {
-            m_divisionList.Choose(row);
-            tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
-        } else {
+        if (const tarvo::duct::DuctPaletteField* field = tarvo::duct::ModelField(listId))
+            tarvo::duct::ChooseModelRow(*this, *field, row);
+        else
             ctl::Select(Item(listId), row);
-        }
         ctl::AnnounceSelection(Handle(), listId, Item(listId));
         if (listId == ids::kDivisionList)
             (void)host::Send(Handle(), ids::kRouteStyleRefresh);

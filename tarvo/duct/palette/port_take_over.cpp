@@ -29,6 +29,7 @@
 #include "host/base/text.h"
 #include "host/ui/message.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -111,17 +112,22 @@ bool SelectExact(host::WindowHandle list, const std::wstring& text)
     return found >= 0;
 }
 
+// Chooses the row equal to text in the model's list of field; nothing when none is.
+void ChooseExact(CDuctView& palette, tarvo::duct::DuctPaletteField field, const std::wstring& text)
+{
+    if (const int found = palette.ModelList(field)->FindExact(text); found >= 0)
+        tarvo::duct::ChooseModelRow(palette, field, found);
+}
+
 // Chooses a type (list 430) and a material (list 435), refilling what depends on them.
 void ChooseTypeAndMaterial(CDuctView& palette, const PortRecord& r)
 {
     if (IsGiven(r.type)) {
-        const host::WindowHandle types = palette.Item(ids::kTypeList);
-        (void)SelectExact(types, r.type);
+        ChooseExact(palette, tarvo::duct::DuctPaletteField::Type, r.type);
         palette.UpdateMaterialCombosByType(tarvo::duct::PaletteSizeDefaults());
     }
     if (IsGiven(r.material)) {
-        const host::WindowHandle materials = palette.Item(ids::kMaterialList);
-        (void)SelectExact(materials, r.material);
+        ChooseExact(palette, tarvo::duct::DuctPaletteField::Material, r.material);
         palette.UpdateMaterialCombos(tarvo::duct::PaletteSizeDefaults());
     }
 }
@@ -145,11 +151,10 @@ void RefillPartLists(CDuctView& palette, const std::wstring& division, const std
     int count = 0;
     RootComn_DirectoryFind((divisionFolder + L"\\" + kind + L"\\*").c_str(), types, typeFolders,
                            count);
-    const host::WindowHandle typeList = palette.Item(ids::kTypeList);
-    ctl::Reset(typeList);
-    for (const std::wstring& type : types)
-        (void)ctl::Add(typeList, type);
-    (void)SelectExact(typeList, palette.m_strType);
+    const int typeRow =
+        static_cast<int>(std::find(types.begin(), types.end(), palette.m_strType) - types.begin());
+    tarvo::duct::FillModelList(palette, tarvo::duct::DuctPaletteField::Type, types,
+                               typeRow < static_cast<int>(types.size()) ? typeRow : -1);
 }
 
 void TakeDivisionAndKind(CDuctView& palette, const PortRecord& r, bool& shapeChanged)

@@ -51,9 +51,13 @@ struct DuctPaletteModel {
     int GetHeightReference() const { return m_heightReferenceList.Chosen() + 1; }
     // 1 when the single/double-line check is checked (double-line drawing), the model's.
     int IsToolCheckOn() const { return m_bDoubleLine ? 1 : 0; }
+    // "-<name>" of the flexible (type row 1) or silencer flexible (row 2) type when a division
+    // other than the first is chosen; empty otherwise.
     void GetFlexSuffix(std::wstring& suffix) const;
+    // The first row of the type (material) list beginning with text, caseless; -1 none.
     int FindDuctType(const std::wstring& text) const;
     int FindMaterial(const std::wstring& text) const;
+    // The chosen row's text of the type (material) list; empty when none is chosen.
     void GetDuctTypeText(std::wstring& text) const;
     void GetMaterialText(std::wstring& text) const;
     int GetConnectShapeIndex() const;
@@ -75,8 +79,9 @@ struct DuctPaletteModel {
     void ShowField(DuctPaletteField field);
     // The rise/drop fitting button's caption set in the model and shown by the window.
     void ShowRiserCaption(RiserCaption caption);
-    // The list of field the model holds (Division, FL, HeightReference, EL, Riser, System,
-    // HatchPattern, EqualWidth, ViewDirection, ConnectShape); null for a field only the window has.
+    // The list of field the model holds (Division, Type, Material, FL, HeightReference, EL,
+    // Riser, System, HatchPattern, EqualWidth, ViewDirection, ConnectShape); null for a field
+    // only the window has.
     // The field routines above answer and change such a list here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
@@ -93,6 +98,9 @@ struct DuctPaletteModel {
     void SelectHeightCombo();
     void EnableControls(int enable, int kind);
     void SetShapePicture(int kind);
+    // Chooses text exactly in the type (material) list, else its first row, and shows it; the
+    // chosen text becomes m_strType (m_strMaterial). An empty list keeps the member, but for a
+    // model no window shows, which takes text as it is.
     void SetTypeText(const std::wstring& text);
     void SetMaterialText(const std::wstring& text);
     void UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, const int* skip = nullptr);
@@ -165,6 +173,10 @@ struct DuctPaletteModel {
     std::wstring m_strPendingCommand;
     std::wstring m_strType;
     std::wstring m_strMaterial;
+    // The types of list 430 and the materials of list 435 offered for the chosen division and
+    // use, and the ones chosen; m_strType and m_strMaterial are those the palette last applied.
+    DuctPaletteList m_typeList;
+    DuctPaletteList m_materialList;
     int m_nStandKind = 0;
     std::wstring m_strHatchPattern;
     // The hatch patterns of list 436 by their shown names, and the one chosen; m_strHatchPattern

@@ -6,28 +6,62 @@
 
 #include "tarvo/duct/state/duct_palette_state.h"
 
+#include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
+
+#include "host/base/format.h"
 
 #include <algorithm>
 
 namespace tarvo::duct {
+namespace {
+
+// Chooses text exactly in the model's list of field, else its first row, and has the window
+// show it; member takes the chosen text. An empty list keeps member, but for a model no window
+// shows, which takes text as it is.
+void ChooseTextOrFirst(DuctPaletteModel& model, DuctPaletteField field, const std::wstring& text,
+                       std::wstring& member)
+{
+    DuctPaletteList& list = *model.ModelList(field);
+    if (list.Count() == 0) {
+        if (model.m_pDisplay == nullptr)
+            member = text;
+        return;
+    }
+    const int found = list.FindExact(text);
+    list.Choose(found >= 0 ? found : 0);
+    member = list.ChosenText();
+    model.ShowField(field);
+}
+
+}  // namespace
 
 void DuctPaletteModel::GetFlexSuffix(std::wstring& suffix) const
 {
-    if (m_pWindow != nullptr)
-        m_pWindow->GetFlexSuffix(suffix);
-    else
-        suffix.clear();
+    // A language module without these texts keeps the names read before.
+    DuctPaletteValues& values = DuctPaletteGlobals();
+    if (std::wstring name = tarvo::LoadText(tarvo::res::kFlexibleDuct); !name.empty())
+        values.flexTypeName = name;
+    if (std::wstring name = tarvo::LoadText(tarvo::res::kSilencerFlexibleDuct); !name.empty())
+        values.silencerFlexTypeName = name;
+    suffix.clear();
+    if (m_divisionList.Chosen() == 0)
+        return;
+    const int type = m_typeList.Chosen();
+    if (type == 1)
+        suffix = host::Format(L"-%s", values.flexTypeName);
+    else if (type == 2)
+        suffix = host::Format(L"-%s", values.silencerFlexTypeName);
 }
 
 int DuctPaletteModel::FindDuctType(const std::wstring& text) const
 {
-    return m_pWindow != nullptr ? m_pWindow->FindDuctType(text) : -1;
+    return m_typeList.FindStarting(text);
 }
 
 int DuctPaletteModel::FindMaterial(const std::wstring& text) const
 {
-    return m_pWindow != nullptr ? m_pWindow->FindMaterial(text) : -1;
+    return m_materialList.FindStarting(text);
 }
 
 void DuctPaletteModel::GetDuctTypeText(std::wstring& text) const
@@ -135,6 +169,10 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
     switch (field) {
         case DuctPaletteField::Division:
             return &m_divisionList;
+        case DuctPaletteField::Type:
+            return &m_typeList;
+        case DuctPaletteField::Material:
+            return &m_materialList;
         case DuctPaletteField::FL:
             return &m_flList;
         case DuctPaletteField::HeightReference:
@@ -228,18 +266,12 @@ void DuctPaletteModel::SetShapePicture(int kind)
 
 void DuctPaletteModel::SetTypeText(const std::wstring& text)
 {
-    if (m_pDisplay != nullptr)
-        m_pDisplay->SetTypeText(text);
-    else
-        m_strType = text;
+    ChooseTextOrFirst(*this, DuctPaletteField::Type, text, m_strType);
 }
 
 void DuctPaletteModel::SetMaterialText(const std::wstring& text)
 {
-    if (m_pDisplay != nullptr)
-        m_pDisplay->SetMaterialText(text);
-    else
-        m_strMaterial = text;
+    ChooseTextOrFirst(*this, DuctPaletteField::Material, text, m_strMaterial);
 }
 
 void DuctPaletteModel::UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, const int* skip)

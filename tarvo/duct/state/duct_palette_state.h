@@ -95,7 +95,7 @@ struct DuctPaletteValues {
     double sectionOptionAngle = 0.0;  // SECTIONOPTIONANGLE
     HopperKind hopperKind = HopperKind::Rectangular;
     bool ormundVariant = false;  // set by the start-up before the symbol sizes
-    // The two flexible-duct type names of CDuctView::GetFlexSuffix; empty until first read.
+    // The two flexible-duct type names of DuctPaletteModel::GetFlexSuffix; empty until first read.
     std::wstring flexTypeName;
     std::wstring silencerFlexTypeName;
     // The floor taken once from the drawing for the palette's floor list; mode 0 of the height

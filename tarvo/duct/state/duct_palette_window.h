@@ -79,19 +79,6 @@ public:
     {
         return -1;
     }
-    // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
-    // than the first is chosen; empty otherwise.
-    virtual void GetFlexSuffix(std::wstring& suffix) const = 0;
-    // Type and material a part of an older library names by a kind index (0 一般, 1
-    // ﾌﾚｷｼﾌﾞﾙ, 2 消音): 旧材質情報.ini in the route data folder, section shape + use, key 材質 +
-    // index; type is the value's text between its first two backslashes, material the text after
-    // the last. Both stay unchanged when the key is missing.
-    virtual void LookupOldMaterial(const std::wstring& shape, const std::wstring& use,
-                                   int kindIndex, std::wstring& type,
-                                   std::wstring& material) const = 0;
-    // The first row of the type (material) list beginning with text, caseless; -1 none.
-    virtual int FindDuctType(const std::wstring& /*text*/) const { return -1; }
-    virtual int FindMaterial(const std::wstring& /*text*/) const { return -1; }
 
 protected:
     ~DuctPaletteWindow() = default;
@@ -144,8 +131,6 @@ public:
     virtual void EnableControls(int enable, int kind) = 0;
     // The connect-shape picture of shape kind (CDuctView::SetShapePicture).
     virtual void SetShapePicture(int kind) = 0;
-    virtual void SetTypeText(const std::wstring& text) = 0;
-    virtual void SetMaterialText(const std::wstring& text) = 0;
     virtual void UpdateMaterialCombosByType(const DuctSizeDefaults& defaults,
                                             const int* skip = nullptr) = 0;
     virtual void UpdateMaterialCombos(const DuctSizeDefaults& defaults,

@@ -4,8 +4,8 @@
 // and a route height the engine sets read and write the model alone; with a window bound that
 // answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
 // (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, connect
-// shape, level interval, the single/double-line check, the fitting switches and the reducer
-// radios) are never asked of it.
+// shape, type and material, level interval, the single/double-line check, the fitting switches
+// and the reducer radios) are never asked of it.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -13,12 +13,14 @@
 #include "kxcomn/data/settings.h"
 #include "route_drag_scene.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/drag/change_table.h"
 #include "tarvo/duct/drag/clearance_height.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/hatch_pattern_name.h"
@@ -86,11 +88,6 @@ public:
     int FindFieldRow(duct::DuctPaletteField field, const std::wstring& /*text*/) const override
     {
         return Asked(field), 7;
-    }
-    void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
-    void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
-                           std::wstring&) const override
-    {
     }
 
     int AskedAbout(duct::DuctPaletteField field) const
@@ -441,6 +438,77 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              if (dragMode != 1)
                  return ::testing::AssertionFailure() << "drag mode " << dragMode;
              return window.NeverAsked({duct::DuctPaletteField::ConnectShape}, "the connect shape");
+         }},
+        {"a route starts with the model's type, material and flexible suffix",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_divisionList.Fill({L"角ダクト", L"丸ダクト"});
+             model.m_divisionList.Choose(1);
+             model.m_typeList.Fill({L"低圧", L"フレキ", L"消音"});
+             model.m_typeList.Choose(1);
+             model.m_materialList.Fill({L"亜鉛鉄板", L"アルミ"});
+             model.m_materialList.Choose(1);
+             model.m_connectShapeList.Fill({L"Shape1"});
+             model.m_connectShapeList.Choose(0);
+             DuctCore_PrepareRouteEngine();
+             (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &model);
+             dragdata& data = drag->Data();
+             data.drag = drag.get();
+             data.point = data.samplePoint = {1000, 500, 0};
+             host::ObjectIdList routeObjects;
+             const duct::RouteCallbackRound round =
+                 duct::RunRouteCallbacks(&data, routeObjects, &model, 1);
+             const duct::DuctRouteState& route = duct::DuctEngine().route;
+             const std::wstring type = route.PartTypeText;
+             const std::wstring suffix = route.FlexSuffix;
+             const std::wstring material = route.MaterialText;
+             for (duct::DuctPaletteList* list : {&model.m_divisionList, &model.m_typeList,
+                                                 &model.m_materialList, &model.m_connectShapeList})
+                 list->Fill({});
+             model.m_pWindow = nullptr;
+             drag->RemoveAll(1);
+             if (round.lastResult != 0)
+                 return ::testing::AssertionFailure() << "no start: " << round.lastResult;
+             if (type != L"フレキ" || material != L"アルミ" ||
+                 suffix != L"-" + LoadText(res::kFlexibleDuct))
+                 return ::testing::AssertionFailure()
+                        << "type " << host::ToUtf8(type) << host::ToUtf8(suffix) << ", material "
+                        << host::ToUtf8(material);
+             return window.NeverAsked({duct::DuctPaletteField::Type,
+                                       duct::DuctPaletteField::Material},
+                                      "the type or material");
+         }},
+        {"a change table switches the model's type and material by their first letters",
+         [this]() -> ::testing::AssertionResult {
+             AskedWindow window;
+             model.m_pWindow = &window;
+             model.m_strType = L"低圧";
+             model.m_strMaterial = L"亜鉛鉄板";
+             const fs::path folder =
+                 Installation() / "Parts" / "経路" / "ダクト" / "角ダクト" / "一般" / "低圧" / "亜鉛鉄板";
+             fs::create_directories(folder);
+             WriteBytes(folder / "亜鉛鉄板.chg", "高|ア\n");
+             model.m_typeList.Fill({L"低圧", L"高圧"});
+             model.m_typeList.Choose(0);
+             model.m_materialList.Fill({L"亜鉛鉄板", L"アルミ"});
+             model.m_materialList.Choose(0);
+             DuctCore_ApplyChangeTable(&model);
+             const std::wstring type = model.m_strType;
+             const std::wstring material = model.m_strMaterial;
+             const int typeRow = model.m_typeList.Chosen();
+             const int materialRow = model.m_materialList.Chosen();
+             model.m_typeList.Fill({});
+             model.m_materialList.Fill({});
+             model.m_strType.clear();
+             model.m_strMaterial.clear();
+             model.m_pWindow = nullptr;
+             if (type != L"高圧" || material != L"アルミ" || typeRow != 1 || materialRow != 1)
+                 return ::testing::AssertionFailure()
+                        << "type " << host::ToUtf8(type) << ", material " << host::ToUtf8(material);
+             return window.NeverAsked({duct::DuctPaletteField::Type,
+                                       duct::DuctPaletteField::Material},
+                                      "the type or material");
          }},
         {"the route preview reads the fitting switches from the model",
          [this]() -> ::testing::AssertionResult {

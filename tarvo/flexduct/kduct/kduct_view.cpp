@@ -6,7 +6,7 @@
 #include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
-#include "tarvo/duct/palette/duct_library_paths.h"
+#include "tarvo/duct/library/old_materials.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

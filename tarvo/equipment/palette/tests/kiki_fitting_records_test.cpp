@@ -228,11 +228,6 @@ public:
     {
         return FieldSelection(field);
     }
-    void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
-    void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
-                           std::wstring&) const override
-    {
-    }
 };
 
 TEST_F(KikiFittingRecordsTest, OnNothingWithElevationsKeptTheyFollowThePalettesHeight)
