@@ -62,11 +62,12 @@ int SymbolCounter(const std::wstring& name)
     }
 }
 
-// The choice the window's list of field shows; without a window, the model's own.
+// The choice the model's list of field shows while a window shows the model; for a model made
+// in code, its member.
 std::wstring ShownChoice(const tarvo::duct::DuctPaletteModel& palette,
                          tarvo::duct::DuctPaletteField field, const std::wstring& member)
 {
-    return palette.m_pWindow != nullptr ? palette.FieldSelection(field) : member;
+    return palette.m_pDisplay != nullptr ? palette.FieldSelection(field) : member;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr std::size_t kIndexFields = 3;
 
 bool HasWindow(const DuctPaletteModel* palette)
 {
-    return palette != nullptr && palette->m_pWindow != nullptr && palette->m_pWindow->HasWindow();
+    return palette != nullptr && palette->m_pDisplay != nullptr && palette->m_pDisplay->HasWindow();
 }
 
 }  // namespace

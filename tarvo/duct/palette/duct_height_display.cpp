@@ -17,6 +17,8 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
+#include <algorithm>
+
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
@@ -84,7 +86,7 @@ void CDuctView::UpdateHeightDisplay(int mode)
     KxPrj_ReadFloors(tarvo::CurrentProjectName(), m_floorNames, m_floorHeights);
     if (m_floorNames.empty() || m_floorNames.size() != m_floorHeights.size()) {
         cachedFloor.clear();
-        ctl::Reset(floors);
+        tarvo::duct::FillModelList(*this, tarvo::duct::DuctPaletteField::Floor, {}, -1);
         m_elList.Fill({});
         tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::EL);
         for (const host::WindowHandle list : {floors, el})
@@ -101,15 +103,16 @@ void CDuctView::UpdateHeightDisplay(int mode)
                 cachedFloor.clear();
                 [[fallthrough]];
             case 1: {
-                ctl::Reset(floors);
-                for (const std::wstring& name : m_floorNames)
-                    ctl::Add(floors, name);
                 int row = 0;
                 if (cachedFloor.empty()) {
                     (void)KxceComn_GetFloor(&cachedFloor, nullptr);
-                    row = std::max(0, ctl::FindExact(floors, cachedFloor));
+                    const auto found =
+                        std::find(m_floorNames.begin(), m_floorNames.end(), cachedFloor);
+                    if (found != m_floorNames.end())
+                        row = static_cast<int>(found - m_floorNames.begin());
                 }
-                ctl::Select(floors, row);
+                tarvo::duct::FillModelList(*this, tarvo::duct::DuctPaletteField::Floor,
+                                           m_floorNames, row);
                 [[fallthrough]];
             }
             case 2: {
@@ -187,8 +190,7 @@ void CDuctView::SelectFloorOfPart(host::ObjectId part)
 {
     CAttributeData attributes;
     const std::wstring floor = attributes.GetValueAttID(part, L"SFLN");
-    const host::WindowHandle list = Item(ids::kFloorList);
-    const int row = ctl::FindExact(list, floor);
+    const int row = m_floorList.FindExact(floor);
     if (row >= 0)
-        ctl::Select(list, row);
+        tarvo::duct::ChooseModelRow(*this, tarvo::duct::DuctPaletteField::Floor, row);
 }

@@ -23,12 +23,14 @@ struct HeldList {
 
 constexpr HeldList kHeldLists[] = {
     {ids::kDivisionList, tarvo::duct::DuctPaletteField::Division},
+    {ids::kUseList, tarvo::duct::DuctPaletteField::Use},
     {ids::kTypeList, tarvo::duct::DuctPaletteField::Type},
     {ids::kMaterialList, tarvo::duct::DuctPaletteField::Material},
     {ids::kFLList, tarvo::duct::DuctPaletteField::FL},
     {ids::kHeightReferenceList, tarvo::duct::DuctPaletteField::HeightReference},
     {ids::kRiserList, tarvo::duct::DuctPaletteField::Riser},
     {ids::kSystemList, tarvo::duct::DuctPaletteField::System},
+    {ids::kFloorList, tarvo::duct::DuctPaletteField::Floor},
     {ids::kELList, tarvo::duct::DuctPaletteField::EL},
     {ids::kHatchPatternList, tarvo::duct::DuctPaletteField::HatchPattern},
     {ids::kEqualWidthList, tarvo::duct::DuctPaletteField::EqualWidth},

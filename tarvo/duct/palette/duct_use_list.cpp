@@ -2,6 +2,7 @@
 #include "tarvo/duct/palette/duct_use_list.h"
 
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/core/dialog_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -61,12 +62,12 @@ void DuctView_FillUseList(CDuctView* palette, const std::wstring& divisionFolder
             chosen = static_cast<int>(i);
     }
     palette->SetUseRows(codes, uses);
-    const host::WindowHandle list = palette->Item(ids::kUseList);
+    using tarvo::duct::DuctPaletteField;
     if (chosen < 0) {
-        ctl::Select(list, uses.empty() ? -1 : 0);
+        tarvo::duct::ChooseModelRow(*palette, DuctPaletteField::Use, uses.empty() ? -1 : 0);
         return;
     }
-    ctl::Select(list, chosen);
+    tarvo::duct::ChooseModelRow(*palette, DuctPaletteField::Use, chosen);
     palette->m_strUseCode = codes[static_cast<std::size_t>(chosen)];
     palette->m_strUse = uses[static_cast<std::size_t>(chosen)];
 }

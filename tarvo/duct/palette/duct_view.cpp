@@ -59,7 +59,6 @@ void ExchangeFL(host::DataExchange& exchange, CDuctView& palette)
 CDuctView::CDuctView(host::Window* parent, bool startState)
     : host::Dialog(tarvo::duct::DuctViewTemplate(), parent), m_bStartState(startState)
 {
-    m_pWindow = this;
     m_pDisplay = this;
 }
 

@@ -1,7 +1,6 @@
 // CDuctView: the duct palette window. It owns the palette's state (DuctPaletteModel, the choices
 // the duct route engine, the duct commands and the placement routines read and the route being
-// drawn), binds its controls to it, answers the engine's questions about its controls
-// (DuctPaletteWindow) and shows what the engine sets (DuctPaletteDisplay). Made from template
+// drawn), binds its controls to it and shows what the engine sets (DuctPaletteDisplay). Made from template
 // 400; the process-wide pointer is in duct_palette_owner.h. Main thread only.
 #pragma once
 
@@ -33,7 +32,6 @@ class CDrag;
 
 class CDuctView : public host::Dialog,
                   public tarvo::duct::DuctPaletteModel,
-                  public tarvo::duct::DuctPaletteWindow,
                   public tarvo::duct::DuctPaletteDisplay {
 public:
     // Members take the start values of the palette; the window is made later from template 400.
@@ -52,14 +50,6 @@ public:
 
     // ---- the fields the engine reads and sets through the model (duct_view_fields.cpp) ----
     bool HasWindow() const override;
-    bool HasField(tarvo::duct::DuctPaletteField field) const override;
-    std::wstring FieldSelection(tarvo::duct::DuctPaletteField field) const override;
-    std::wstring FieldText(tarvo::duct::DuctPaletteField field) const override;
-    int FieldRow(tarvo::duct::DuctPaletteField field) const override;
-    int FieldCount(tarvo::duct::DuctPaletteField field) const override;
-    std::wstring FieldItemText(tarvo::duct::DuctPaletteField field, int row) const override;
-    bool FieldChecked(tarvo::duct::DuctPaletteField field) const override;
-    int FindFieldRow(tarvo::duct::DuctPaletteField field, const std::wstring& text) const override;
     void SelectFieldRow(tarvo::duct::DuctPaletteField field, int row) override;
     void EnableField(tarvo::duct::DuctPaletteField field, bool enable) override;
     void CheckField(tarvo::duct::DuctPaletteField field, bool checked) override;

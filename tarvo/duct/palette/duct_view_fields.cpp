@@ -99,46 +99,6 @@ bool CDuctView::HasWindow() const
     return Handle().Exists();
 }
 
-bool CDuctView::HasField(DuctPaletteField field) const
-{
-    return Item(FieldControl(field)).Exists();
-}
-
-std::wstring CDuctView::FieldSelection(DuctPaletteField field) const
-{
-    return ctl::SelectedText(Item(FieldControl(field)));
-}
-
-std::wstring CDuctView::FieldText(DuctPaletteField field) const
-{
-    return Item(FieldControl(field)).Text();
-}
-
-int CDuctView::FieldRow(DuctPaletteField field) const
-{
-    return ctl::Selection(Item(FieldControl(field)));
-}
-
-int CDuctView::FieldCount(DuctPaletteField field) const
-{
-    return ctl::Count(Item(FieldControl(field)));
-}
-
-std::wstring CDuctView::FieldItemText(DuctPaletteField field, int row) const
-{
-    return ctl::ItemText(Item(FieldControl(field)), row);
-}
-
-bool CDuctView::FieldChecked(DuctPaletteField field) const
-{
-    return ctl::IsChecked(Item(FieldControl(field)));
-}
-
-int CDuctView::FindFieldRow(DuctPaletteField field, const std::wstring& text) const
-{
-    return ctl::FindExact(Item(FieldControl(field)), text);
-}
-
 void CDuctView::SelectFieldRow(DuctPaletteField field, int row)
 {
     ctl::Select(Item(FieldControl(field)), row);

@@ -120,6 +120,9 @@ void CDuctView::SetUseRows(const host::StringList& codes, const host::StringList
             (void)host::Send(list, host::msg::kComboSetItemData, static_cast<host::WParam>(row),
                              static_cast<host::LParam>(m_useCodes.size()));
     }
+    // The model holds the names the control shows (the control keeps their codes), nothing
+    // chosen as the control's reset leaves it.
+    m_useList.Fill(names);
 }
 
 void CDuctView::LoadUseList(const std::wstring& division, const std::wstring& wanted)
@@ -157,7 +160,7 @@ void CDuctView::LoadUseList(const std::wstring& division, const std::wstring& wa
     if (!names.empty()) {
         if (chosen < 0)
             chosen = 0;
-        ctl::Select(list, chosen);
+        tarvo::duct::ChooseModelRow(*this, tarvo::duct::DuctPaletteField::Use, chosen);
         m_strUseCode = codes[static_cast<std::size_t>(chosen)];
         m_strUse = names[static_cast<std::size_t>(chosen)];
         m_strPartsTable = useTables[static_cast<std::size_t>(chosen)];
@@ -238,7 +241,7 @@ void CDuctView::FilterUseCombo(const std::wstring& partsFolder, const std::wstri
     }
     SetUseRows(codes, names);
     ctl::Enable(list, true);
-    ctl::Select(list, names.empty() ? -1 : 0);
+    tarvo::duct::ChooseModelRow(*this, tarvo::duct::DuctPaletteField::Use, names.empty() ? -1 : 0);
 }
 
 void DuctView_ReloadDivisionList()

@@ -123,7 +123,7 @@ host::LResult CDuctView::OnCreate(host::Message& m)
     SetFieldHeight(useList, kListFieldHeight);
     m_divisionList.Choose(0);
     tarvo::duct::ShowModelList(*this, tarvo::duct::DuctPaletteField::Division);
-    ctl::Select(useList, 0);
+    tarvo::duct::ChooseModelRow(*this, tarvo::duct::DuctPaletteField::Use, 0);
 
     m_popupList = std::make_unique<host::ListView>();
     host::WindowSpec popup;

@@ -141,10 +141,10 @@ void RefillPartLists(CDuctView& palette, const std::wstring& division, const std
     host::StringList tables;
     std::wstring unused;
     RootComn_KindComboboxDataSetting(divisionFolder.c_str(), tables, unused);
-    const host::WindowHandle uses = palette.Item(ids::kUseList);
-    ctl::Reset(uses);
+    host::StringList uses;
     for (const std::wstring& table : tables)
-        (void)ctl::Add(uses, host::SplitPath(table).baseName);
+        uses.push_back(host::SplitPath(table).baseName);
+    tarvo::duct::FillModelList(palette, tarvo::duct::DuctPaletteField::Use, uses, -1);
     palette.m_strUse = kind;
     host::StringList types;
     host::StringList typeFolders;
@@ -173,7 +173,7 @@ void TakeDivisionAndKind(CDuctView& palette, const PortRecord& r, bool& shapeCha
     const bool rectangular = !host::EqualCaseless(palette.m_strDivision, LoadText(res::kRoundDuct));
     const std::wstring use = DuctCore_GetUseOfKind(rectangular ? 1 : 0, r.kind);
     RefillPartLists(palette, palette.m_strDivision, r.kind);
-    (void)SelectExact(palette.Item(ids::kUseList), r.kind);
+    ChooseExact(palette, tarvo::duct::DuctPaletteField::Use, r.kind);
     if (use == palette.m_strUseCode)
         return;
     palette.m_strUseCode = use;

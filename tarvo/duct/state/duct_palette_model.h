@@ -3,10 +3,9 @@
 // commands and the placement routines read and write them. CDuctView owns it (as its state part)
 // and binds its controls to it; engine code includes this header, never the window's. The lists
 // and texts it holds (ModelList, ModelText) and its check boxes (ModelCheck) live here and the
-// window only shows them. What only the window knows (a list's selection, a switch) the engine
-// asks through DuctPaletteWindow,
-// and what the window is to show it tells through DuctPaletteDisplay; the palette binds both when
-// it is made, and a model made in code has neither. Main thread only.
+// window only shows them: the engine asks the window nothing. What the window is to show it
+// tells through DuctPaletteDisplay, which the palette binds when it is made; a model made in
+// code has none. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -39,13 +38,12 @@ struct DuctDragLimit {
 };
 
 struct DuctPaletteModel {
-    // The window this state belongs to, asked and told through its two faces; set by the palette
-    // when it is made, null for a model made in code.
-    const DuctPaletteWindow* m_pWindow = nullptr;
+    // The window this state belongs to, told what to show; set by the palette when it is made,
+    // null for a model made in code.
     DuctPaletteDisplay* m_pDisplay = nullptr;
 
-    // ---- the window's answers and routines (duct_palette_window.h); without a window the
-    // answers of a window without the controls, and the routines change only the model ----
+    // ---- the model's answers, and the window's routines (duct_palette_window.h): without a
+    // window they change only the model ----
     // The height reference of list 431: its chosen row + 1 (kReferenceTop, kReferenceCentre,
     // kReferenceBottom); 0 when nothing is chosen.
     int GetHeightReference() const { return m_heightReferenceList.Chosen() + 1; }
@@ -62,12 +60,16 @@ struct DuctPaletteModel {
     void GetMaterialText(std::wstring& text) const;
     int GetConnectShapeIndex() const;
     int GetConnectShapeCount() const;
+    // The chosen row of the model's list of field (-1 none or no such list), the text of one of
+    // its rows, the chosen row's text and the text its field shows (or the text the model holds
+    // of field); empty for a field the model holds nothing of.
     int FieldRow(DuctPaletteField field) const;
     std::wstring FieldItemText(DuctPaletteField field, int row) const;
     std::wstring FieldSelection(DuctPaletteField field) const;
     std::wstring FieldText(DuctPaletteField field) const;
+    // Whether the model's check box of field is checked; false for any other field.
     bool FieldChecked(DuctPaletteField field) const;
-    bool HasField(DuctPaletteField field) const;
+    // The row of the model's list of field equal to text exactly; -1 none.
     int FindFieldRow(DuctPaletteField field, const std::wstring& text) const;
     // Chooses text in the FL list, adding it in the list's number order when absent (the first
     // row when it still cannot be found), makes it the FL and has the window show the list; row
@@ -79,9 +81,9 @@ struct DuctPaletteModel {
     void ShowField(DuctPaletteField field);
     // The rise/drop fitting button's caption set in the model and shown by the window.
     void ShowRiserCaption(RiserCaption caption);
-    // The list of field the model holds (Division, Type, Material, FL, HeightReference, EL,
-    // Riser, System, HatchPattern, EqualWidth, ViewDirection, ConnectShape); null for a field
-    // only the window has.
+    // The list of field the model holds (Division, Use, Type, Material, FL, HeightReference,
+    // Floor, EL, Riser, System, HatchPattern, EqualWidth, ViewDirection, ConnectShape); null for
+    // a field the model holds no list of.
     // The field routines above answer and change such a list here, never asking the window.
     DuctPaletteList* ModelList(DuctPaletteField field);
     const DuctPaletteList* ModelList(DuctPaletteField field) const;
@@ -144,6 +146,9 @@ struct DuctPaletteModel {
     std::wstring m_strSizeH;
     void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started
     std::wstring m_strUse;
+    // The use names of list 402 (the palette keeps their codes) and the one chosen; m_strUse is
+    // the use the palette last applied.
+    DuctPaletteList m_useList;
     std::wstring m_strRiser;
     // The rise choices of list 403 (無, 有, 45) and the one chosen; m_strRiser is its text.
     DuctPaletteList m_riserList;
@@ -191,6 +196,8 @@ struct DuctPaletteModel {
     // The system names of the customer variant RVM and the one chosen; m_strSystem its text.
     DuctPaletteList m_systemList;
     std::wstring m_strFloor;
+    // The floors of the current project in list 443 and the one chosen.
+    DuctPaletteList m_floorList;
     double m_dFloorLevel = 0.0;
     std::wstring m_strEL;
     // The elevations of list 460 (the FL rows plus the chosen floor's level) and the one chosen.

@@ -1,7 +1,6 @@
-// The palette model's calls into the window behind it, with the answers of a window without the
-// controls when there is none. The lists, texts and check boxes the model holds (ModelList,
-// ModelText, ModelCheck) are its own: their field routines answer and change them, and the
-// window only shows them.
+// The palette model's answers and its calls into the window that shows it. The lists, texts and
+// check boxes the model holds (ModelList, ModelText, ModelCheck) are its own: their field
+// routines answer and change them, and the window only shows them.
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -88,21 +87,21 @@ int DuctPaletteModel::FieldRow(DuctPaletteField field) const
 {
     if (const DuctPaletteList* list = ModelList(field))
         return list->Chosen();
-    return m_pWindow != nullptr ? m_pWindow->FieldRow(field) : -1;
+    return -1;
 }
 
 std::wstring DuctPaletteModel::FieldItemText(DuctPaletteField field, int row) const
 {
     if (const DuctPaletteList* list = ModelList(field))
         return list->Row(row);
-    return m_pWindow != nullptr ? m_pWindow->FieldItemText(field, row) : std::wstring();
+    return {};
 }
 
 std::wstring DuctPaletteModel::FieldSelection(DuctPaletteField field) const
 {
     if (const DuctPaletteList* list = ModelList(field))
         return list->ChosenText();
-    return m_pWindow != nullptr ? m_pWindow->FieldSelection(field) : std::wstring();
+    return {};
 }
 
 std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
@@ -111,26 +110,21 @@ std::wstring DuctPaletteModel::FieldText(DuctPaletteField field) const
         return list->Shown();
     if (const std::wstring* text = ModelText(field))
         return *text;
-    return m_pWindow != nullptr ? m_pWindow->FieldText(field) : std::wstring();
+    return {};
 }
 
 bool DuctPaletteModel::FieldChecked(DuctPaletteField field) const
 {
     if (const bool* checked = ModelCheck(field))
         return *checked;
-    return m_pWindow != nullptr && m_pWindow->FieldChecked(field);
-}
-
-bool DuctPaletteModel::HasField(DuctPaletteField field) const
-{
-    return m_pWindow != nullptr && m_pWindow->HasField(field);
+    return false;
 }
 
 int DuctPaletteModel::FindFieldRow(DuctPaletteField field, const std::wstring& text) const
 {
     if (const DuctPaletteList* list = ModelList(field))
         return list->FindExact(text);
-    return m_pWindow != nullptr ? m_pWindow->FindFieldRow(field, text) : -1;
+    return -1;
 }
 
 bool DuctPaletteModel::ShowHeight(const std::wstring& text, int& row)
@@ -169,6 +163,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
     switch (field) {
         case DuctPaletteField::Division:
             return &m_divisionList;
+        case DuctPaletteField::Use:
+            return &m_useList;
         case DuctPaletteField::Type:
             return &m_typeList;
         case DuctPaletteField::Material:
@@ -177,6 +173,8 @@ DuctPaletteList* DuctPaletteModel::ModelList(DuctPaletteField field)
             return &m_flList;
         case DuctPaletteField::HeightReference:
             return &m_heightReferenceList;
+        case DuctPaletteField::Floor:
+            return &m_floorList;
         case DuctPaletteField::Riser:
             return &m_riserList;
         case DuctPaletteField::System:

@@ -1,7 +1,7 @@
-// What the duct engine asks of the palette window behind a DuctPaletteModel and what it tells it
-// to show: the values the window keeps in its controls only, asked by field, never by control.
-// The palette implements both and registers itself when it is made; a model without a window
-// (made in code) answers as a window without the controls would. Main thread only.
+// What the duct engine tells the palette window behind a DuctPaletteModel to show or to do, by
+// field, never by control: the window only shows the model, so the engine asks it nothing but
+// whether it exists. The palette implements it and registers itself when it is made; a model
+// made in code has none. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -57,37 +57,12 @@ enum class DuctPaletteField {
     RiseButtons,    // the four rise and drop buttons together
 };
 
-// The window's answers; each has the answer of a window without the control.
-class DuctPaletteWindow {
-public:
-    // The window itself exists (the palette object may live before and after its window).
-    virtual bool HasWindow() const = 0;
-    // Whether the window has the field's control.
-    virtual bool HasField(DuctPaletteField field) const = 0;
-    // The selected entry of the field's list; empty when nothing is selected or there is no list.
-    virtual std::wstring FieldSelection(DuctPaletteField field) const = 0;
-    // The text of the field's control.
-    virtual std::wstring FieldText(DuctPaletteField field) const = 0;
-    // The chosen row of the field's list (-1 none); its number of rows; the text of a row.
-    virtual int FieldRow(DuctPaletteField /*field*/) const { return -1; }
-    virtual int FieldCount(DuctPaletteField /*field*/) const { return 0; }
-    virtual std::wstring FieldItemText(DuctPaletteField /*field*/, int /*row*/) const { return {}; }
-    // Whether the field's check box or radio button is checked.
-    virtual bool FieldChecked(DuctPaletteField /*field*/) const { return false; }
-    // The row of the field's list equal to text (caseless, confirmed exactly); -1 none.
-    virtual int FindFieldRow(DuctPaletteField /*field*/, const std::wstring& /*text*/) const
-    {
-        return -1;
-    }
-
-protected:
-    ~DuctPaletteWindow() = default;
-};
-
 // What the engine tells the window to show after it changed the model, or to do as the user's
 // choice would. Each does nothing on a window without the control.
 class DuctPaletteDisplay {
 public:
+    // The window itself exists (the palette object may live before and after its window).
+    virtual bool HasWindow() const = 0;
     // The model's list of field (DuctPaletteModel::ModelList) shown in the field's control (its
     // rows, its chosen row and its field's text), or the model's text of field (ModelText).
     virtual void ShowField(DuctPaletteField field) = 0;

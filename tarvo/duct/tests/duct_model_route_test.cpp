@@ -1,11 +1,11 @@
 // A duct route drawn with the palette's model filled in code and no palette window made: the
 // route commit, a drag update's preview, a piece refit to its fitting, the clearance height a
 // drag step sets, a linked section's height, a route carried into the section paired with its plan
-// and a route height the engine sets read and write the model alone; with a window bound that
-// answers wrongly and counts what it is asked, the lists, texts and check boxes the model holds
-// (FL, height reference, EL, riser, system, hatch pattern, equal width, view direction, connect
-// shape, type and material, level interval, the single/double-line check, the fitting switches
-// and the reducer radios) are never asked of it.
+// and a route height the engine sets read and write the model alone: the lists, texts and check
+// boxes the model holds (division, use, type and material, FL, height reference, floor, EL,
+// riser, system, hatch pattern, equal width, view direction, connect shape, level interval, the
+// single/double-line check, the fitting switches and the reducer radios) are the engine's
+// answers.
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -35,6 +35,7 @@
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
@@ -53,7 +54,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -63,54 +63,6 @@ namespace {
 using host::Point3d;
 
 constexpr const wchar_t* kPieceTemplate = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
-
-// A palette window that has every field, answers every question with a value the model does not
-// hold and counts the questions by field.
-class AskedWindow : public duct::DuctPaletteWindow {
-public:
-    bool HasWindow() const override { return true; }
-    bool HasField(duct::DuctPaletteField field) const override { return Asked(field), true; }
-    std::wstring FieldSelection(duct::DuctPaletteField field) const override
-    {
-        return Asked(field), L"9999";
-    }
-    std::wstring FieldText(duct::DuctPaletteField field) const override
-    {
-        return Asked(field), L"9999";
-    }
-    int FieldRow(duct::DuctPaletteField field) const override { return Asked(field), 7; }
-    bool FieldChecked(duct::DuctPaletteField field) const override { return Asked(field), false; }
-    int FieldCount(duct::DuctPaletteField field) const override { return Asked(field), 9; }
-    std::wstring FieldItemText(duct::DuctPaletteField field, int /*row*/) const override
-    {
-        return Asked(field), L"9999";
-    }
-    int FindFieldRow(duct::DuctPaletteField field, const std::wstring& /*text*/) const override
-    {
-        return Asked(field), 7;
-    }
-
-    int AskedAbout(duct::DuctPaletteField field) const
-    {
-        const auto found = m_asked.find(field);
-        return found == m_asked.end() ? 0 : found->second;
-    }
-    // Success when none of fields was asked about; what names them in the failure.
-    ::testing::AssertionResult NeverAsked(std::initializer_list<duct::DuctPaletteField> fields,
-                                          const char* what) const
-    {
-        for (const duct::DuctPaletteField field : fields) {
-            if (const int asked = AskedAbout(field); asked != 0)
-                return ::testing::AssertionFailure()
-                       << "the window was asked " << asked << " times about " << what;
-        }
-        return ::testing::AssertionSuccess();
-    }
-
-private:
-    int Asked(duct::DuctPaletteField field) const { return ++m_asked[field]; }
-    mutable std::map<duct::DuctPaletteField, int> m_asked;
-};
 
 // The spacing the even connection of a route's last pair was given; -1 before a call.
 double& EvenConnectPitchGiven()
@@ -343,10 +295,8 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  return ::testing::AssertionFailure() << "centre " << host::ToUtf8(centre);
              return ::testing::AssertionSuccess();
          }},
-        {"the FL list the engine sets heights in is the model's, never asked of the window",
+        {"the FL list the engine sets heights in is the model's",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_flList.Fill({L"2500", L"3000"});
              DuctCore_SetHeightCombo(L"2800", &model);
              const host::StringList afterSet = model.m_flList.Rows();
@@ -354,22 +304,16 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              DuctCore_SetRouteHeight(3000.0, &model);
              const std::wstring chosen = model.FieldSelection(duct::DuctPaletteField::FL);
              const int row = model.FieldRow(duct::DuctPaletteField::FL);
-             model.m_pWindow = nullptr;
              if (afterSet != host::StringList{L"2500", L"2800", L"3000"} || chosenAfterSet != 1)
                  return ::testing::AssertionFailure() << "the height is not in the model's list";
              if (model.m_strFL != L"3000" || chosen != L"3000" || row != 2)
                  return ::testing::AssertionFailure()
                         << "FL " << host::ToUtf8(model.m_strFL) << ", chosen "
                         << host::ToUtf8(chosen) << " in row " << row;
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::FL); asked != 0)
-                 return ::testing::AssertionFailure() << "the window was asked " << asked
-                                                      << " times about the FL list";
              return ::testing::AssertionSuccess();
          }},
-        {"the riser choice a route start reads and sets is the model's, never asked of the window",
+        {"the riser choice a route start reads and sets is the model's",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_riserList.Fill({L"無", L"有", L"45"});
              model.m_riserList.Choose(0);
              // As a start on equipment with a riser does: the row of 有 chosen, then read back.
@@ -377,28 +321,18 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                                   model.FindFieldRow(duct::DuctPaletteField::Riser, L"有"));
              const int row = model.FieldRow(duct::DuctPaletteField::Riser);
              const std::wstring text = model.FieldSelection(duct::DuctPaletteField::Riser);
-             model.m_pWindow = nullptr;
              if (row != 1 || text != L"有")
                  return ::testing::AssertionFailure()
                         << "row " << row << ", text " << host::ToUtf8(text);
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::Riser); asked != 0)
-                 return ::testing::AssertionFailure() << "the window was asked " << asked
-                                                      << " times about the riser list";
              return ::testing::AssertionSuccess();
          }},
-        {"the system a linked section copies is the model's, never asked of the window",
+        {"the system a linked section copies is the model's",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_systemList.Fill({L"SA-1", L"RA-1"});
              model.m_systemList.Choose(1);
              const std::wstring system = DuctCore_GetPaletteCombo442Text();
-             model.m_pWindow = nullptr;
              if (system != L"RA-1")
                  return ::testing::AssertionFailure() << "system " << host::ToUtf8(system);
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::System); asked != 0)
-                 return ::testing::AssertionFailure() << "the window was asked " << asked
-                                                      << " times about the system list";
              return ::testing::AssertionSuccess();
          }},
         {"the height reference is the model's: a top FL lies a duct's height over the centre",
@@ -417,8 +351,6 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
          }},
         {"a route started at a free point takes the model's connect shape as its drag mode",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_connectShapeList.Fill({L"Shape1", L"Shape3"});
              model.m_connectShapeList.Choose(1);
              DuctCore_PrepareRouteEngine();
@@ -431,18 +363,15 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  duct::RunRouteCallbacks(&data, routeObjects, &model, 1);
              const int dragMode = duct::DuctEngine().route.DragMode;
              model.m_connectShapeList.Fill({});
-             model.m_pWindow = nullptr;
              drag->RemoveAll(1);
              if (round.lastResult != 0)
                  return ::testing::AssertionFailure() << "no start: " << round.lastResult;
              if (dragMode != 1)
                  return ::testing::AssertionFailure() << "drag mode " << dragMode;
-             return window.NeverAsked({duct::DuctPaletteField::ConnectShape}, "the connect shape");
+             return ::testing::AssertionSuccess();
          }},
         {"a route starts with the model's type, material and flexible suffix",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_divisionList.Fill({L"角ダクト", L"丸ダクト"});
              model.m_divisionList.Choose(1);
              model.m_typeList.Fill({L"低圧", L"フレキ", L"消音"});
@@ -466,7 +395,6 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              for (duct::DuctPaletteList* list : {&model.m_divisionList, &model.m_typeList,
                                                  &model.m_materialList, &model.m_connectShapeList})
                  list->Fill({});
-             model.m_pWindow = nullptr;
              drag->RemoveAll(1);
              if (round.lastResult != 0)
                  return ::testing::AssertionFailure() << "no start: " << round.lastResult;
@@ -475,14 +403,10 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  return ::testing::AssertionFailure()
                         << "type " << host::ToUtf8(type) << host::ToUtf8(suffix) << ", material "
                         << host::ToUtf8(material);
-             return window.NeverAsked({duct::DuctPaletteField::Type,
-                                       duct::DuctPaletteField::Material},
-                                      "the type or material");
+             return ::testing::AssertionSuccess();
          }},
         {"a change table switches the model's type and material by their first letters",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_strType = L"低圧";
              model.m_strMaterial = L"亜鉛鉄板";
              const fs::path folder =
@@ -502,44 +426,31 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              model.m_materialList.Fill({});
              model.m_strType.clear();
              model.m_strMaterial.clear();
-             model.m_pWindow = nullptr;
              if (type != L"高圧" || material != L"アルミ" || typeRow != 1 || materialRow != 1)
                  return ::testing::AssertionFailure()
                         << "type " << host::ToUtf8(type) << ", material " << host::ToUtf8(material);
-             return window.NeverAsked({duct::DuctPaletteField::Type,
-                                       duct::DuctPaletteField::Material},
-                                      "the type or material");
+             return ::testing::AssertionSuccess();
          }},
         {"the route preview reads the fitting switches from the model",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.CheckField(duct::DuctPaletteField::HopperElbow, true);
              model.CheckField(duct::DuctPaletteField::ElbowKind, true);
              const duct::RoutePreviewInputs inputs = duct::ReadRoutePreviewInputs(&model);
              model.CheckField(duct::DuctPaletteField::HopperElbow, false);
              model.CheckField(duct::DuctPaletteField::ElbowKind, false);
-             model.m_pWindow = nullptr;
              if (!inputs.fifteenDegreeElbow || !inputs.sameSizeElbowSwitch)
                  return ::testing::AssertionFailure() << "a switch was read off";
-             return window.NeverAsked(
-                 {duct::DuctPaletteField::HopperElbow, duct::DuctPaletteField::ElbowKind},
-                 "a switch");
+             return ::testing::AssertionSuccess();
          }},
         {"the reducer length rule follows the model's radios",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.CheckField(duct::DuctPaletteField::EnlargeRadio, false);
              model.CheckField(duct::DuctPaletteField::ReduceRadio, true);
              const bool reducing = duct::RvmPaletteChoosesReducing();
              model.CheckField(duct::DuctPaletteField::ReduceRadio, false);
-             model.m_pWindow = nullptr;
              if (!reducing)
                  return ::testing::AssertionFailure() << "the reducing rule was not chosen";
-             return window.NeverAsked(
-                 {duct::DuctPaletteField::EnlargeRadio, duct::DuctPaletteField::ReduceRadio},
-                 "a radio");
+             return ::testing::AssertionSuccess();
          }},
         {"a route committed after the engine checks double-line ends double-line",
          [this]() -> ::testing::AssertionResult {
@@ -561,26 +472,17 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                  return ::testing::AssertionFailure() << "the piece was not linked double-line";
              return ::testing::AssertionSuccess();
          }},
-        {"the hatch pattern chosen is the model's, never asked of the window",
+        {"the hatch pattern chosen is the model's",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_hatchList.Fill({L"ANSI31", L"ANSI37"});
              model.m_hatchList.Choose(1);
              const std::wstring hatch = DuctCore_GetHatchPatternName();
-             model.m_pWindow = nullptr;
              if (hatch != L"ANSI37")
                  return ::testing::AssertionFailure() << "hatch " << host::ToUtf8(hatch);
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::HatchPattern);
-                 asked != 0)
-                 return ::testing::AssertionFailure()
-                        << "the window was asked " << asked << " times about the hatch list";
              return ::testing::AssertionSuccess();
          }},
         {"the view direction a section reads and a route start chooses is the model's",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_viewDirectionList.Fill({L"↑", L"←", L"↓", L"→", L"F"});
              model.m_viewDirectionList.Choose(2);
              const std::wstring shown = duct::PaletteDirectionCode();
@@ -593,19 +495,12 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
                             << host::ToUtf8(letter) << " chose row "
                             << model.m_viewDirectionList.Chosen();
              }
-             model.m_pWindow = nullptr;
              if (shown != L"C" || model.m_viewDirectionList.Count() != 6)
                  return ::testing::AssertionFailure() << "direction " << host::ToUtf8(shown);
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::ViewDirection);
-                 asked != 0)
-                 return ::testing::AssertionFailure() << "the window was asked " << asked
-                                                      << " times about the view direction";
              return ::testing::AssertionSuccess();
          }},
         {"the even connection of equipment and a piece takes the model's switch and ratio text",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.CheckField(duct::DuctPaletteField::EqualConnect, true);
              model.m_equalWidthList.Fill({L"均等", L"1:2:1"});
              model.m_equalWidthList.Choose(-1);
@@ -619,36 +514,24 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              DuctCore_EvenConnectLastPair(nullptr, {equipment, piece}, &model);
              duct::SetEvenConnectRoutine(nullptr);
              model.CheckField(duct::DuctPaletteField::EqualConnect, false);
-             model.m_pWindow = nullptr;
              if (EvenConnectPitchGiven() != 300.0)
                  return ::testing::AssertionFailure() << "spacing " << EvenConnectPitchGiven();
-             return window.NeverAsked(
-                 {duct::DuctPaletteField::EqualConnect, duct::DuctPaletteField::EqualWidth},
-                 "the even connection");
+             return ::testing::AssertionSuccess();
          }},
         {"the level interval of a linked section's reference lines is the model's",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              model.m_strLevelInterval = L"500";
              // As the route carry reads it, after the engine set it as a fitting would.
              const std::wstring before = model.FieldText(duct::DuctPaletteField::LevelInterval);
              model.SetFieldText(duct::DuctPaletteField::LevelInterval, L"750");
              const std::wstring after = model.FieldText(duct::DuctPaletteField::LevelInterval);
-             model.m_pWindow = nullptr;
              if (before != L"500" || after != L"750" || model.m_strLevelInterval != L"750")
                  return ::testing::AssertionFailure()
                         << "interval " << host::ToUtf8(before) << " then " << host::ToUtf8(after);
-             if (const int asked = window.AskedAbout(duct::DuctPaletteField::LevelInterval);
-                 asked != 0)
-                 return ::testing::AssertionFailure() << "the window was asked " << asked
-                                                      << " times about the level interval";
              return ::testing::AssertionSuccess();
          }},
         {"the division the engine reads is the model's chosen row, its member while empty",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              const std::wstring before = duct::PaletteShapeName(model);
              model.m_divisionList.Fill({L"角ダクト", L"丸ダクト"});
              model.m_divisionList.Choose(1);
@@ -657,34 +540,50 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              model.m_divisionList.Choose(0);
              const bool rectangular = duct::PaletteShowsRectangular(model);
              model.m_divisionList.Fill({});
-             model.m_pWindow = nullptr;
              if (before != L"角ダクト" || round != L"丸ダクト" || roundIsRectangular || !rectangular)
                  return ::testing::AssertionFailure()
                         << "division " << host::ToUtf8(before) << " then " << host::ToUtf8(round);
-             return window.NeverAsked({duct::DuctPaletteField::Division}, "the division");
+             return ::testing::AssertionSuccess();
          }},
-        {"the elevation items a piece is given read the model's EL and FL lists",
+        {"the elevation items a piece is given read the model's EL, FL and floor lists",
          [this]() -> ::testing::AssertionResult {
-             AskedWindow window;
-             model.m_pWindow = &window;
              duct::DuctOptions().elRoute = true;
              model.m_elList.Fill({L"3000"});
              model.m_elList.Choose(0);
              model.m_flList.Fill({L"500"});
              model.m_flList.Choose(0);
+             model.m_floorList.Fill({L"1F", L"3F"});
+             model.m_floorList.Choose(1);
              host::StringList items = {L"S401|700|6|1|99|1|"};
              DuctCore_SetElevationAttrs(items);
              duct::DuctOptions().elRoute = false;
-             model.m_pWindow = nullptr;
+             model.m_floorList.Fill({});
              // The datum EL - FL is 2500: the piece at 700 lies at elevation 3200.
-             if (items.size() < 2 || items[1] != L"SELV|3200|6|1|99|1|")
+             if (items.size() < 3 || items[1] != L"SELV|3200|6|1|99|1|")
                  return ::testing::AssertionFailure()
                         << (items.size() < 2 ? "no items" : host::ToUtf8(items[1]));
-             for (const auto field : {duct::DuctPaletteField::EL, duct::DuctPaletteField::FL}) {
-                 if (const int asked = window.AskedAbout(field); asked != 0)
-                     return ::testing::AssertionFailure()
-                            << "the window was asked " << asked << " times about a height list";
-             }
+             if (items[2].rfind(L"SFLN|3F|", 0) != 0)
+                 return ::testing::AssertionFailure() << host::ToUtf8(items[2]);
+             return ::testing::AssertionSuccess();
+         }},
+        {"the choices a route commit writes are the model's chosen use, type and material",
+         [this]() -> ::testing::AssertionResult {
+             model.m_useList.Fill({L"一般", L"給気"});
+             model.m_useList.Choose(1);
+             model.m_typeList.Fill({L"低圧"});
+             model.m_typeList.Choose(0);
+             model.m_materialList.Fill({L"亜鉛鉄板"});
+             model.m_materialList.Choose(0);
+             const duct::PaletteChoices choices = duct::ChoicesOf(model);
+             for (duct::DuctPaletteList* list :
+                  {&model.m_useList, &model.m_typeList, &model.m_materialList})
+                 list->Fill({});
+             if (choices.division != L"給気" || choices.type != L"低圧" ||
+                 choices.material != L"亜鉛鉄板")
+                 return ::testing::AssertionFailure()
+                        << "use " << host::ToUtf8(choices.division) << ", type "
+                        << host::ToUtf8(choices.type) << ", material "
+                        << host::ToUtf8(choices.material);
              return ::testing::AssertionSuccess();
          }},
     };

@@ -1,6 +1,6 @@
 // The duct palette's state as the engine sees it: bound as the current palette state while the
-// palette lives, answering from its members without a window, and from its controls through the
-// window it belongs to once the window is made.
+// palette lives, answering from its members and lists with or without its window, the window's
+// controls showing its lists once the window is made.
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "duct_palette_window_fixture.h"
@@ -28,7 +28,6 @@ namespace ctl = duct::controls;
 using duct::CurrentDuctPalette;
 using duct::DuctPaletteField;
 using duct::DuctPaletteModel;
-using duct::DuctPaletteWindow;
 
 class DuctPaletteModelTest : public DuctPaletteWindowTest {};
 
@@ -39,7 +38,7 @@ TEST_F(DuctPaletteModelTest, ThePaletteBindsItsStateWhileItLives)
     CDuctView* first = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(CurrentDuctPalette(), static_cast<DuctPaletteModel*>(first));
-    EXPECT_EQ(first->m_pWindow, static_cast<const DuctPaletteWindow*>(first));
+    EXPECT_EQ(first->m_pDisplay, static_cast<duct::DuctPaletteDisplay*>(first));
 
     CDuctView* second = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
     EXPECT_EQ(CurrentDuctPalette(), static_cast<DuctPaletteModel*>(second)) << "replaced";
@@ -59,9 +58,8 @@ TEST_F(DuctPaletteModelTest, WithoutItsWindowThePaletteAnswersFromItsMembers)
     const DuctPaletteModel& state = *palette;
     palette->m_strDivision = L"角ダクト";
 
-    EXPECT_FALSE(state.m_pWindow->HasWindow());
-    EXPECT_FALSE(state.m_pWindow->HasField(DuctPaletteField::Division));
-    EXPECT_EQ(state.m_pWindow->FieldSelection(DuctPaletteField::Division), L"");
+    EXPECT_FALSE(state.m_pDisplay->HasWindow());
+    EXPECT_EQ(state.FieldSelection(DuctPaletteField::Division), L"") << "an empty list";
     EXPECT_EQ(duct::ShownDivision(state), L"角ダクト");
 }
 
@@ -75,20 +73,24 @@ TEST_F(DuctPaletteModelTest, TheElevationIsTheHeightAboveTheFloorAtTheSettingsDe
     EXPECT_DOUBLE_EQ(palette->GetCurrentFloorLevel(), 1000.75);
 }
 
-TEST_F(DuctPaletteModelTest, WithItsWindowTheShownChoicesComeFromTheControls)
+TEST_F(DuctPaletteModelTest, WithItsWindowTheControlsShowTheModelsChoices)
 {
     UseDuctSettings("palette_plain");
     CDuctView& palette = OpenPalette();
     const DuctPaletteModel& state = palette;
-    ASSERT_TRUE(state.m_pWindow->HasWindow());
-    ASSERT_TRUE(state.m_pWindow->HasField(DuctPaletteField::Division));
+    ASSERT_TRUE(state.m_pDisplay->HasWindow());
 
     const host::WindowHandle division = Control(ids::kDivisionList);
     ASSERT_GT(ctl::Count(division), 0);
     palette.m_strDivision = L"a division the list does not show";
     const std::wstring shown = ctl::SelectedText(division);
-    EXPECT_EQ(state.m_pWindow->FieldSelection(DuctPaletteField::Division), shown);
+    EXPECT_EQ(state.FieldSelection(DuctPaletteField::Division), shown);
     EXPECT_EQ(duct::ShownDivision(state), shown) << "the list wins over the member";
+    // The use and floor lists the window shows are the model's.
+    EXPECT_EQ(state.FieldSelection(DuctPaletteField::Use),
+              ctl::SelectedText(Control(ids::kUseList)));
+    EXPECT_EQ(state.m_useList.Count(), ctl::Count(Control(ids::kUseList)));
+    EXPECT_EQ(state.m_floorList.Count(), ctl::Count(Control(ids::kFloorList)));
 
 }
 

@@ -727,12 +727,11 @@ TEST_F(DuctRiserSectionPlacementTest, ThePlanPartsElevationItemsFollowItsLevelOn
     CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
     ASSERT_TRUE(palette->CreateModeless(&host::MainFrame()));
     palette->m_dFloorLevel = -3000;
-    const host::WindowHandle floors = palette->Item(duct::duct_view::kFloorList);
-    ASSERT_TRUE(floors.Exists());
-    const std::wstring floor = L"B1";
-    (void)host::Send(floors, host::msg::kComboResetContent);
-    (void)host::Send(floors, host::msg::kComboAddString, 0, host::LParamFromPointer(floor.c_str()));
-    (void)host::Send(floors, host::msg::kComboSetCurSel, 0);
+    ASSERT_TRUE(palette->Item(duct::duct_view::kFloorList).Exists());
+    // The floor list is the palette's model's; the window shows it.
+    palette->m_floorList.Fill({L"B1"});
+    palette->m_floorList.Choose(0);
+    palette->ShowField(duct::DuctPaletteField::Floor);
     BuildDuctRiserPair(L"3000");
 
     const equipment::SectionPlacementResult result = PlaceDamper();

@@ -215,26 +215,12 @@ TEST_F(KikiFittingRecordsTest, TheFittingTakesTheRouteOrTheDuctRouteBeingDrawn)
     }
 }
 
-// A duct palette window showing the third floor chosen.
-class ThirdFloorWindow final : public duct::DuctPaletteWindow {
-public:
-    bool HasWindow() const override { return true; }
-    bool HasField(duct::DuctPaletteField) const override { return true; }
-    std::wstring FieldSelection(duct::DuctPaletteField field) const override
-    {
-        return field == duct::DuctPaletteField::Floor ? L"3F" : L"";
-    }
-    std::wstring FieldText(duct::DuctPaletteField field) const override
-    {
-        return FieldSelection(field);
-    }
-};
-
 TEST_F(KikiFittingRecordsTest, OnNothingWithElevationsKeptTheyFollowThePalettesHeight)
 {
-    const ThirdFloorWindow window;
+    // A duct palette with the third floor chosen.
     duct::DuctPaletteModel model;
-    model.m_pWindow = &window;
+    model.m_floorList.Fill({L"1F", L"3F"});
+    model.m_floorList.Choose(1);
     model.m_dFloorLevel = 3000;
     duct::BindCurrentDuctPalette(&model);
     for (const bool kept : {true, false}) {
