@@ -1,12 +1,12 @@
 // The palette's lists, texts and check boxes the model holds (DuctPaletteModel::ModelList: the
 // division list 401, the use list 402, the type list 430, the material list 435, the FL list
-// 406, the height-reference list 431, the floor list 443, the EL list 460, the riser list 403, the system list, the hatch list
-// 436, the equal-width list 407, the view-direction list 265, the connect-shape pictures 404 (by
-// their names); ModelText: the level-interval edit 269; ModelCheck: the single/double-line check
-// 412, the hopper-elbow 421, elbow-kind 446 and even-connection 498 checks, the side 448 and
-// up/down 452 switches, the reducer radios 458 and 459) as views of the model: the palette
-// changes the model and shows it here, and takes the user's choice in the control back into the
-// model. Main thread only.
+// 406, the height-reference list 431, the floor list 443, the EL list 460, the riser list 403, the
+// system list, the hatch list 436, the equal-width list 407, the view-direction list 265, the
+// connect-shape pictures 404 (by their names); ModelText: the level-interval edit 269; ModelCheck:
+// the single/double-line check 412, the hopper-elbow 421, elbow-kind 446 and even-connection 498
+// checks, the side 448 and up/down 452 switches, the reducer radios 458 and 459) as views of the
+// model: the palette changes the model and shows it here, and takes the user's choice in the
+// control back into the model. Main thread only.
 #pragma once
 
 #include "tarvo/duct/state/duct_palette_window.h"

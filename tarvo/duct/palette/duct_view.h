@@ -1,7 +1,7 @@
 // CDuctView: the duct palette window. It owns the palette's state (DuctPaletteModel, the choices
 // the duct route engine, the duct commands and the placement routines read and the route being
-// drawn), binds its controls to it and shows what the engine sets (DuctPaletteDisplay). Made from template
-// 400; the process-wide pointer is in duct_palette_owner.h. Main thread only.
+// drawn), binds its controls to it and shows what the engine sets (DuctPaletteDisplay). Made from
+// template 400; the process-wide pointer is in duct_palette_owner.h. Main thread only.
 #pragma once
 
 #include "tarvo/duct/state/duct_palette_model.h"

@@ -91,9 +91,9 @@ void FillChoiceList(CDuctView& palette, int listId, const host::StringList& entr
     if (const DuctPaletteField* field = ModelField(listId);
         field != nullptr && palette.ModelList(*field) != nullptr) {
         const auto found = std::find(entries.begin(), entries.end(), select);
-        const int row = entries.empty() ? -1
-                        : found == entries.end() ? 0
-                                                 : static_cast<int>(found - entries.begin());
+        int row = entries.empty() ? -1 : 0;
+        if (found != entries.end())
+            row = static_cast<int>(found - entries.begin());
         FillModelList(palette, *field, entries, row);
         return;
     }

@@ -409,8 +409,8 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
          [this]() -> ::testing::AssertionResult {
              model.m_strType = L"低圧";
              model.m_strMaterial = L"亜鉛鉄板";
-             const fs::path folder =
-                 Installation() / "Parts" / "経路" / "ダクト" / "角ダクト" / "一般" / "低圧" / "亜鉛鉄板";
+             const fs::path folder = Installation() / "Parts" / "経路" / "ダクト" / "角ダクト" /
+                                     "一般" / "低圧" / "亜鉛鉄板";
              fs::create_directories(folder);
              WriteBytes(folder / "亜鉛鉄板.chg", "高|ア\n");
              model.m_typeList.Fill({L"低圧", L"高圧"});
