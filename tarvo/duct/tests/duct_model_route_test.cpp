@@ -174,6 +174,18 @@ protected:
         return object;
     }
 
+    // A route started on the model at a free point, as the drag's first point starts one.
+    duct::RouteCallbackRound StartRouteAtFreePoint()
+    {
+        DuctCore_PrepareRouteEngine();
+        (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &model);
+        dragdata& data = drag->Data();
+        data.drag = drag.get();
+        data.point = data.samplePoint = {1000, 500, 0};
+        host::ObjectIdList routeObjects;
+        return duct::RunRouteCallbacks(&data, routeObjects, &model, 1);
+    }
+
     host::Document* doc = nullptr;
     host::Document* section = nullptr;
     std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
@@ -353,14 +365,7 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
          [this]() -> ::testing::AssertionResult {
              model.m_connectShapeList.Fill({L"Shape1", L"Shape3"});
              model.m_connectShapeList.Choose(1);
-             DuctCore_PrepareRouteEngine();
-             (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &model);
-             dragdata& data = drag->Data();
-             data.drag = drag.get();
-             data.point = data.samplePoint = {1000, 500, 0};
-             host::ObjectIdList routeObjects;
-             const duct::RouteCallbackRound round =
-                 duct::RunRouteCallbacks(&data, routeObjects, &model, 1);
+             const duct::RouteCallbackRound round = StartRouteAtFreePoint();
              const int dragMode = duct::DuctEngine().route.DragMode;
              model.m_connectShapeList.Fill({});
              drag->RemoveAll(1);
@@ -380,14 +385,7 @@ TEST_F(DuctModelRouteTest, TheEngineWorksOnAModelWithoutAPaletteWindow)
              model.m_materialList.Choose(1);
              model.m_connectShapeList.Fill({L"Shape1"});
              model.m_connectShapeList.Choose(0);
-             DuctCore_PrepareRouteEngine();
-             (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &model);
-             dragdata& data = drag->Data();
-             data.drag = drag.get();
-             data.point = data.samplePoint = {1000, 500, 0};
-             host::ObjectIdList routeObjects;
-             const duct::RouteCallbackRound round =
-                 duct::RunRouteCallbacks(&data, routeObjects, &model, 1);
+             const duct::RouteCallbackRound round = StartRouteAtFreePoint();
              const duct::DuctRouteState& route = duct::DuctEngine().route;
              const std::wstring type = route.PartTypeText;
              const std::wstring suffix = route.FlexSuffix;
