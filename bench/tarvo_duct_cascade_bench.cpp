@@ -7,6 +7,7 @@
 #include "tarvo_bench_root.h"
 
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/duct/palette/duct_model_lists.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -106,9 +107,12 @@ struct BenchPalette {
             (void)host::NewWindow({L"ComboBox", L"",
                                    host::style::kChild | host::style::kComboDropList, 0,
                                    {0, 0, 60, 200}, palette->Handle(), id, 0});
+        // The division list is the palette's model's; the window shows it.
+        host::StringList divisions;
         for (const wchar_t* division : kDivisions)
-            (void)host::Send(palette->Item(ids::kDivisionList), host::msg::kComboAddString, 0,
-                             host::LParamFromPointer(division));
+            divisions.push_back(division);
+        tarvo::duct::FillModelList(*palette, tarvo::duct::DuctPaletteField::Division, divisions,
+                                   -1);
         palette->m_strRouteFolder = L"\\経路\\ダクト";
     }
 };
@@ -119,10 +123,9 @@ void BM_DivisionChange(benchmark::State& state)
     tarvo::CurrentProjectName() = L"BIG";
     BenchPalette bench;
     CDuctView& palette = *bench.palette;
-    const host::WindowHandle divisions = palette.Item(ids::kDivisionList);
     int next = 0;
     for (auto _ : state) {
-        (void)host::Send(divisions, host::msg::kComboSetCurSel, static_cast<host::WParam>(next));
+        tarvo::duct::ChooseModelRow(palette, tarvo::duct::DuctPaletteField::Division, next);
         palette.OnListChanged(ids::kDivisionList);
         if (palette.m_strDivision != kDivisions[next] || palette.m_strMaterial.empty())
             state.SkipWithError("the division was not applied");
