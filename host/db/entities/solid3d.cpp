@@ -10,9 +10,11 @@
 #include "host/solid/solid_model.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 namespace host {
 
@@ -95,6 +97,56 @@ RecentModelRecords& RecentRecords()
     return recent;
 }
 
+// The models last read from stored records, by their whole text: a drawing stores a run's
+// pieces and bends of one size as one model text in the record of each (RecentModelRecords), and
+// each such text is read and checked once, the solids that store it sharing the model read.
+class RecentModelReads {
+public:
+    // The model of the text; none when the text is no valid solid.
+    std::optional<SolidModel> Of(const std::string& text)
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            if (const auto kept = m_models.find(text); kept != m_models.end())
+                return kept->second;
+        }
+        auto model = SolidModel::FromText(text);
+        if (!model)
+            return std::nullopt;
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_models.count(text) == 0) {
+            if (m_order.size() == kKept) {
+                m_models.erase(m_order.front());
+                m_order.pop_front();
+            }
+            m_order.push_back(text);
+            m_models.emplace(text, *model);
+        }
+        return std::move(*model);
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_models.clear();
+        m_order.clear();
+    }
+
+private:
+    // The distinct solids of a few hundred part sizes.
+    static constexpr std::size_t kKept = 256;
+    std::mutex m_lock;
+    std::unordered_map<std::string, SolidModel> m_models;
+    std::deque<std::string> m_order;  // oldest first
+};
+
+RecentModelReads& RecentReads()
+{
+    // Never destroyed: its models are freed by the kernel module, which may be gone by the time
+    // static destructors run.
+    static auto* recent = new RecentModelReads;
+    return *recent;
+}
+
 std::optional<SolidModel> ModelFromRecord(const CodedList& data)
 {
     std::string text;
@@ -113,11 +165,11 @@ std::optional<SolidModel> ModelFromRecord(const CodedList& data)
         for (wchar_t c : *part)
             text += static_cast<char>(c < 0x80 ? c : '?');
     }
-    auto model = SolidModel::FromText(text);
+    auto model = RecentReads().Of(text);
     if (!model)
         return std::nullopt;
     model->SetRecordsHistory(history);
-    return std::move(*model);
+    return model;
 }
 
 // The text body among a foreign solid's kept groups: a 1 group starts a line, a 3 group goes on
@@ -153,6 +205,7 @@ namespace state {
 void ResetSolidModelRecords()
 {
     solid3d_steps::RecentRecords().Clear();
+    solid3d_steps::RecentReads().Clear();
 }
 
 }  // namespace state
@@ -190,9 +243,13 @@ const SolidModel* Solid3d::Model() const
         auto entry = dict ? dict->GetAt(kSolidModelKey) : Result<ObjectId>(Status::KeyNotFound);
         if (entry) {
             if (auto record = OpenForRead<XRecord>(*entry)) {
-                if (auto model = solid3d_steps::ModelFromRecord(record->Data()))
-                    const_cast<Solid3d*>(this)->m_model =
-                        std::make_shared<const SolidModel>(std::move(*model));
+                if (auto model = solid3d_steps::ModelFromRecord(record->Data())) {
+                    Solid3d& self = const_cast<Solid3d&>(*this);
+                    self.m_model = std::make_shared<const SolidModel>(std::move(*model));
+                    // The body kept beside the stored model is the model's own facets.
+                    self.m_keptBinaryBody = std::string();
+                    self.m_keptBodyPoints.reset();
+                }
             }
         }
     }
@@ -213,7 +270,9 @@ Status Solid3d::SetModel(SolidModel model)
 
 Status Solid3d::SetKeptBinaryBody(std::string body)
 {
-    if (!body.empty() && Model() != nullptr)
+    // A stored model not read yet is not read for this: a drawing's solids are read on first
+    // use, and the body stands in for a stored model that turns out damaged.
+    if (!body.empty() && m_model != nullptr)
         return Status::NotApplicable;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
