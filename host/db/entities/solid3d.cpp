@@ -10,7 +10,6 @@
 #include "host/solid/solid_model.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -97,57 +96,60 @@ RecentModelRecords& RecentRecords()
     return recent;
 }
 
-// The models last read from stored records, by their whole text: a drawing stores a run's
-// pieces and bends of one size as one model text in the record of each (RecentModelRecords), and
-// each such text is read and checked once, the solids that store it sharing the model read.
-class RecentModelReads {
+// The models read from stored records, by their whole text and history flag: a drawing stores a
+// run's pieces and bends of one size as one model text in the record of each
+// (RecentModelRecords), and each such text is read and checked once, the solids that store it
+// sharing the model read (as copies of a solid share theirs). Only the solids hold the models:
+// one is read again once every solid that shared it is gone.
+class SharedModelReads {
 public:
-    // The model of the text; none when the text is no valid solid.
-    std::optional<SolidModel> Of(const std::string& text)
+    // The model of the text; null when the text is no valid solid.
+    std::shared_ptr<const SolidModel> Of(const std::string& text, bool history)
     {
+        std::string key = text;
+        key += history ? '1' : '0';
         {
             std::lock_guard<std::mutex> hold(m_lock);
-            if (const auto kept = m_models.find(text); kept != m_models.end())
-                return kept->second;
+            if (const auto kept = m_models.find(key); kept != m_models.end()) {
+                if (auto model = kept->second.lock())
+                    return model;
+            }
         }
         auto model = SolidModel::FromText(text);
         if (!model)
-            return std::nullopt;
+            return nullptr;
+        model->SetRecordsHistory(history);
+        auto shared = std::make_shared<const SolidModel>(std::move(*model));
         std::lock_guard<std::mutex> hold(m_lock);
-        if (m_models.count(text) == 0) {
-            if (m_order.size() == kKept) {
-                m_models.erase(m_order.front());
-                m_order.pop_front();
-            }
-            m_order.push_back(text);
-            m_models.emplace(text, *model);
+        // The texts of solids all gone go now and then, so that the keys stay few.
+        if (m_models.size() >= m_sweepAt) {
+            std::erase_if(m_models, [](const auto& entry) { return entry.second.expired(); });
+            m_sweepAt = std::max(kFirstSweep, 2 * m_models.size());
         }
-        return std::move(*model);
+        m_models[std::move(key)] = shared;
+        return shared;
     }
     void Clear()
     {
         std::lock_guard<std::mutex> hold(m_lock);
         m_models.clear();
-        m_order.clear();
+        m_sweepAt = kFirstSweep;
     }
 
 private:
-    // The distinct solids of a few hundred part sizes.
-    static constexpr std::size_t kKept = 256;
+    static constexpr std::size_t kFirstSweep = 256;
     std::mutex m_lock;
-    std::unordered_map<std::string, SolidModel> m_models;
-    std::deque<std::string> m_order;  // oldest first
+    std::unordered_map<std::string, std::weak_ptr<const SolidModel>> m_models;
+    std::size_t m_sweepAt = kFirstSweep;
 };
 
-RecentModelReads& RecentReads()
+SharedModelReads& ModelReads()
 {
-    // Never destroyed: its models are freed by the kernel module, which may be gone by the time
-    // static destructors run.
-    static auto* recent = new RecentModelReads;
-    return *recent;
+    static SharedModelReads reads;
+    return reads;
 }
 
-std::optional<SolidModel> ModelFromRecord(const CodedList& data)
+std::shared_ptr<const SolidModel> ModelFromRecord(const CodedList& data)
 {
     std::string text;
     bool history = false;
@@ -165,11 +167,7 @@ std::optional<SolidModel> ModelFromRecord(const CodedList& data)
         for (wchar_t c : *part)
             text += static_cast<char>(c < 0x80 ? c : '?');
     }
-    auto model = RecentReads().Of(text);
-    if (!model)
-        return std::nullopt;
-    model->SetRecordsHistory(history);
-    return model;
+    return ModelReads().Of(text, history);
 }
 
 // The text body among a foreign solid's kept groups: a 1 group starts a line, a 3 group goes on
@@ -205,7 +203,7 @@ namespace state {
 void ResetSolidModelRecords()
 {
     solid3d_steps::RecentRecords().Clear();
-    solid3d_steps::RecentReads().Clear();
+    solid3d_steps::ModelReads().Clear();
 }
 
 }  // namespace state
@@ -245,7 +243,7 @@ const SolidModel* Solid3d::Model() const
             if (auto record = OpenForRead<XRecord>(*entry)) {
                 if (auto model = solid3d_steps::ModelFromRecord(record->Data())) {
                     Solid3d& self = const_cast<Solid3d&>(*this);
-                    self.m_model = std::make_shared<const SolidModel>(std::move(*model));
+                    self.m_model = std::move(model);
                     // The body kept beside the stored model is the model's own facets.
                     self.m_keptBinaryBody = std::string();
                     self.m_keptBodyPoints.reset();
