@@ -1,6 +1,7 @@
 // The solid modeller's kernel module loads with the first solid a process uses: a drawing of
-// lines, texts and references opens without it, and so does a drawing of solids until one is used. Each case runs in a process of its own (a death
-// test re-runs the program for it), so what other tests loaded does not count.
+// lines, texts and references opens without it, and so does a drawing of solids until one is used.
+// Each case runs in a process of its own (a death test re-runs the program for it), so what other
+// tests loaded does not count.
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
