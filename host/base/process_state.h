@@ -61,7 +61,8 @@ void ResetLoadedLispFiles();
 void ResetLispFunctions();
 // editor/data_problems.cpp: the product-data problems reported.
 void ResetDataProblems();
-// db/entities/solid3d.cpp: the stored records of the last models solids stored.
+// db/entities/solid3d.cpp: the stored records of the last models solids stored, and the keys of
+// the models read from stored records.
 void ResetSolidModelRecords();
 }  // namespace state
 

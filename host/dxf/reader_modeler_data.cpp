@@ -1,6 +1,7 @@
 // Reading the ACDSDATA section (AC1027 on): the binary bodies of 3D solids. A solid this host
-// modelled takes its exact model from its extension dictionary and needs no body; a solid of
-// another program keeps its body as read, so that a save writes it back unchanged.
+// modelled takes its exact model from its extension dictionary on first use and needs no body
+// once it has; a solid of another program keeps its body as read, so that a save writes it back
+// unchanged.
 #include "host/dxf/detail/reader_state.h"
 
 #include "host/db/entities/opaque_entity.h"
@@ -56,8 +57,9 @@ void Reader::ApplyModelerBodies()
         auto id = m_db.IdFromHandle(Handle(owner));
         if (!id)
             continue;
-        auto solid = OpenForWrite<Solid3d>(*id);
-        if (solid && solid->Model() == nullptr)
+        // A solid of ours keeps the body beside its stored model, which is read (and checked)
+        // on first use, not here: the body stands in for a stored model found damaged then.
+        if (auto solid = OpenForWrite<Solid3d>(*id))
             (void)solid->SetKeptBinaryBody(std::move(body));
     }
     m_modelerBodies.clear();

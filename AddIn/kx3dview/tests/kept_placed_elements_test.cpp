@@ -1,6 +1,7 @@
-// The solids of part definitions' elements kept by all they were built and placed from: the same
-// element placed the same way again is the solid made anew (the same exact model text and box),
-// another size or placement is another solid, and an element that is no solid is never kept.
+// The solids of part definitions' elements kept by all they were built and placed from, and
+// unplaced by all they were built from: the same element placed the same way again, or placed
+// elsewhere, is the solid made anew (the same exact model text and box), another size is another
+// solid, and an element that is no solid is never kept.
 #include "AddIn/kx3dview/builders/kept_solids.h"
 #include "AddIn/kx3dview/builders/solid_steps.h"
 #include "AddIn/kx3dview/xmlparts/xml_parts.h"
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 
 const fs::path kPlacedSheets = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "KX3D" / "xsl";
 
-// A definition of a square pillar W x H x L moved by X along x, and a half sphere.
+// A definition of a square pillar W x H x L moved by X along x, a half sphere, and a hopper (a
+// faceted solid) moved by X along x.
 std::wstring WritePlacedDefinition()
 {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -38,7 +40,11 @@ std::wstring WritePlacedDefinition()
            "<Element type=\"SquarePillar\"><Width>$W</Width><Height>$H</Height>"
            "<Length>$L</Length><Translate><X>$X</X><Y>0</Y><Z>0</Z></Translate></Element>"
            "<Element type=\"HalfSphere\"><LongRadius>200</LongRadius>"
-           "<ShortRadius>100</ShortRadius></Element></Shape></Part></Parts>\n";
+           "<ShortRadius>100</ShortRadius></Element>"
+           "<Element type=\"Hopper\"><InWidth>$W</InWidth><InHeight>$H</InHeight><OutWidth>200"
+           "</OutWidth><OutHeight>150</OutHeight><Length>600</Length><YGapOfCenter>20"
+           "</YGapOfCenter><ZGapOfCenter>0</ZGapOfCenter><Translate><X>$X</X><Y>0</Y><Z>0</Z>"
+           "</Translate></Element></Shape></Part></Parts>\n";
     return host::FromUtf8(path.string());
 }
 
@@ -78,11 +84,12 @@ TEST(KeptPlacedElements, APlacedSolidIsKeptByAllItIsMadeOfAndIsTheSolidMadeAnew)
 {
     const std::wstring file = WritePlacedDefinition();
     const PlacedCase cases[] = {
-        // The pillar's prism is kept beside the placed pillar.
-        {"one pillar placed twice the same way", {{&kFirst, 0}, {&kFirst, 0}}, 2},
-        {"the same pillar placed elsewhere", {{&kFirst, 0}, {&kMoved, 0}}, 3},
-        {"a longer pillar", {{&kFirst, 0}, {&kLonger, 0}}, 4},
+        // The pillar's prism and its unplaced solid are kept beside the placed pillar.
+        {"one pillar placed twice the same way", {{&kFirst, 0}, {&kFirst, 0}}, 3},
+        {"the same pillar placed elsewhere", {{&kFirst, 0}, {&kMoved, 0}}, 4},
+        {"a longer pillar", {{&kFirst, 0}, {&kLonger, 0}}, 6},
         {"a half sphere is no solid", {{&kFirst, 1}, {&kFirst, 1}}, 0},
+        {"the same hopper placed elsewhere", {{&kFirst, 2}, {&kMoved, 2}}, 3},
     };
     const host::Tolerance exact{1e-6, 1e-6};
     for (const PlacedCase& c : cases) {

@@ -29,9 +29,9 @@ void AppendAsSheetContent(const xml::CxmlDocument& output, const xml::CxmlDocume
         sheetRoot.appendChild(content.item(i).cloneDeep());
 }
 
-// All a placed element is made of: its type, values and outline, the steps and the placement.
-std::vector<double> PlacedElementSizes(const Cxmlparts::PrimParts& element, const MeshSteps& steps,
-                                       const host::Matrix3d& placement)
+// All an element's shape is made of before it is placed: its type, values and outline and the
+// steps.
+std::vector<double> ElementShapeSizes(const Cxmlparts::PrimParts& element, const MeshSteps& steps)
 {
     std::vector<double> sizes{static_cast<double>(element.type),
                               static_cast<double>(steps.circleN),
@@ -43,6 +43,14 @@ std::vector<double> PlacedElementSizes(const Cxmlparts::PrimParts& element, cons
     for (const host::Point3d& p : element.bottom)
         sizes.insert(sizes.end(), {p.x, p.y, p.z});
     sizes.push_back(static_cast<double>(element.bottom.size()));
+    return sizes;
+}
+
+// All a placed element is made of: its shape's sizes and the placement.
+std::vector<double> PlacedElementSizes(const Cxmlparts::PrimParts& element, const MeshSteps& steps,
+                                       const host::Matrix3d& placement)
+{
+    std::vector<double> sizes = ElementShapeSizes(element, steps);
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
             sizes.push_back(placement(row, col));
@@ -250,8 +258,20 @@ ElementEntity Cxmlparts::makeElement(const MeshSteps& steps, int index) const
     const std::vector<double> sizes = PlacedElementSizes(element, steps, placement);
     if (auto kept = FindKeptSolid(KeptSolidKind::PlacedElement, sizes))
         return std::make_unique<host::Solid3d>(std::move(*kept));
-    // A duct shape sampled as a tube mesh is handed out as its solid, as the straight pieces are.
-    ElementEntity entity = AsTubeSolid(element.build(steps));
+    // A part places one element shape at several places (a flange at each end), and parts of
+    // one kind place the same shapes: the shape's solid, built once, is moved to each place. A
+    // move copies the solid without checking it again, as the built one was moved before.
+    const std::vector<double> shapeSizes = ElementShapeSizes(element, steps);
+    ElementEntity entity;
+    if (auto shape = FindKeptSolid(KeptSolidKind::ElementShape, shapeSizes)) {
+        entity = std::make_unique<host::Solid3d>(std::move(*shape));
+    } else {
+        // A duct shape sampled as a tube mesh is handed out as its solid, as the straight
+        // pieces are.
+        entity = AsTubeSolid(element.build(steps));
+        if (const host::SolidModel* solid = entity ? ModelOf(entity.get()) : nullptr)
+            KeepSolid(KeptSolidKind::ElementShape, shapeSizes, *solid);
+    }
     if (entity == nullptr || transformElement(*entity, placement) != 1)
         return nullptr;
     if (const host::SolidModel* solid = ModelOf(entity.get()))

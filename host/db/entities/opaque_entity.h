@@ -65,7 +65,10 @@ public:
 
     // The binary body a file of another program kept apart from the entity (AC1027 on: its
     // ACDSDATA record), as read, so that a save writes it back; empty when there is none. A
-    // solid with a model has none (SetModel drops it).
+    // solid with a model has none (SetModel drops it, and a stored model drops it when it is
+    // read: a body read beside a stored model is kept only until then, for a stored model that
+    // turns out damaged). Ask Model() first. NotApplicable for a body on a solid whose model is
+    // read.
     const std::string& KeptBinaryBody() const { return m_keptBinaryBody; }
     Status SetKeptBinaryBody(std::string body);
     // True when the solid has no model but a body another program wrote in the text form (the

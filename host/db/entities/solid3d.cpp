@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 namespace host {
 
@@ -95,7 +96,60 @@ RecentModelRecords& RecentRecords()
     return recent;
 }
 
-std::optional<SolidModel> ModelFromRecord(const CodedList& data)
+// The models read from stored records, by their whole text and history flag: a drawing stores a
+// run's pieces and bends of one size as one model text in the record of each
+// (RecentModelRecords), and each such text is read and checked once, the solids that store it
+// sharing the model read (as copies of a solid share theirs). Only the solids hold the models:
+// one is read again once every solid that shared it is gone.
+class SharedModelReads {
+public:
+    // The model of the text; null when the text is no valid solid.
+    std::shared_ptr<const SolidModel> Of(const std::string& text, bool history)
+    {
+        std::string key = text;
+        key += history ? '1' : '0';
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            if (const auto kept = m_models.find(key); kept != m_models.end()) {
+                if (auto model = kept->second.lock())
+                    return model;
+            }
+        }
+        auto model = SolidModel::FromText(text);
+        if (!model)
+            return nullptr;
+        model->SetRecordsHistory(history);
+        auto shared = std::make_shared<const SolidModel>(std::move(*model));
+        std::lock_guard<std::mutex> hold(m_lock);
+        // The texts of solids all gone go now and then, so that the keys stay few.
+        if (m_models.size() >= m_sweepAt) {
+            std::erase_if(m_models, [](const auto& entry) { return entry.second.expired(); });
+            m_sweepAt = std::max(kFirstSweep, 2 * m_models.size());
+        }
+        m_models[std::move(key)] = shared;
+        return shared;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_models.clear();
+        m_sweepAt = kFirstSweep;
+    }
+
+private:
+    static constexpr std::size_t kFirstSweep = 256;
+    std::mutex m_lock;
+    std::unordered_map<std::string, std::weak_ptr<const SolidModel>> m_models;
+    std::size_t m_sweepAt = kFirstSweep;
+};
+
+SharedModelReads& ModelReads()
+{
+    static SharedModelReads reads;
+    return reads;
+}
+
+std::shared_ptr<const SolidModel> ModelFromRecord(const CodedList& data)
 {
     std::string text;
     bool history = false;
@@ -113,11 +167,7 @@ std::optional<SolidModel> ModelFromRecord(const CodedList& data)
         for (wchar_t c : *part)
             text += static_cast<char>(c < 0x80 ? c : '?');
     }
-    auto model = SolidModel::FromText(text);
-    if (!model)
-        return std::nullopt;
-    model->SetRecordsHistory(history);
-    return std::move(*model);
+    return ModelReads().Of(text, history);
 }
 
 // The text body among a foreign solid's kept groups: a 1 group starts a line, a 3 group goes on
@@ -153,6 +203,7 @@ namespace state {
 void ResetSolidModelRecords()
 {
     solid3d_steps::RecentRecords().Clear();
+    solid3d_steps::ModelReads().Clear();
 }
 
 }  // namespace state
@@ -190,9 +241,13 @@ const SolidModel* Solid3d::Model() const
         auto entry = dict ? dict->GetAt(kSolidModelKey) : Result<ObjectId>(Status::KeyNotFound);
         if (entry) {
             if (auto record = OpenForRead<XRecord>(*entry)) {
-                if (auto model = solid3d_steps::ModelFromRecord(record->Data()))
-                    const_cast<Solid3d*>(this)->m_model =
-                        std::make_shared<const SolidModel>(std::move(*model));
+                if (auto model = solid3d_steps::ModelFromRecord(record->Data())) {
+                    Solid3d& self = const_cast<Solid3d&>(*this);
+                    self.m_model = std::move(model);
+                    // The body kept beside the stored model is the model's own facets.
+                    self.m_keptBinaryBody = std::string();
+                    self.m_keptBodyPoints.reset();
+                }
             }
         }
     }
@@ -213,7 +268,9 @@ Status Solid3d::SetModel(SolidModel model)
 
 Status Solid3d::SetKeptBinaryBody(std::string body)
 {
-    if (!body.empty() && Model() != nullptr)
+    // A stored model not read yet is not read for this: a drawing's solids are read on first
+    // use, and the body stands in for a stored model that turns out damaged.
+    if (!body.empty() && m_model != nullptr)
         return Status::NotApplicable;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;

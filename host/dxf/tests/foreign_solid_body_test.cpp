@@ -87,6 +87,56 @@ TEST(ForeignSolidBody, TheBodyOfAnotherProgramsSolidSurvivesOpenAndSave)
     }
 }
 
+// A solid of ours read back keeps its body only until its stored model is read; with the stored
+// model damaged (its text no solid, or its first line gone) the solid is read as another
+// program's: no model, its body kept and written back as read.
+TEST(ForeignSolidBody, AStoredModelFoundDamagedOnFirstUseLeavesTheSolidItsBody)
+{
+    struct Case {
+        const char* what;
+        std::string from, to;  // the stored record's first line, damaged so
+        bool modelled;
+    };
+    const Case cases[] = {
+        {"a stored model as written", "", "", true},
+        {"a stored model whose text is no solid", "\n  1\nCASCADE Topology V2",
+         "\n  1\nnot a shape at all", false},
+        {"a stored model without its first line",
+         "\n  1\nCASCADE Topology V2, (c) Matra-Datavision\n", "\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database db = Database::CreateDefault();
+        auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        auto id = space->AppendEntity(std::make_unique<Solid3d>(*SolidModel::Box(100, 200, 300)));
+        ASSERT_TRUE(id);
+        const Handle handle = OpenForRead<Solid3d>(*id)->GetHandle();
+        space.Close();
+        auto written = WriteText(db, {L"AC1032"});
+        ASSERT_TRUE(written);
+        std::string text = *written;
+        if (!c.from.empty()) {
+            const std::size_t at = text.find(c.from, text.find("KX_SOLID_MODEL"));
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, c.from.size(), c.to);
+        }
+        auto read = ReadText(text, L"stored_model.dxf");
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        auto solid = OpenForRead<Solid3d>(*read->db.IdFromHandle(handle));
+        ASSERT_TRUE(solid);
+        EXPECT_EQ(solid->Model() != nullptr, c.modelled);
+        EXPECT_EQ(solid->KeptBinaryBody().empty(), c.modelled);
+        if (c.modelled) {
+            EXPECT_NEAR(solid->Model()->Volume(), 100.0 * 200 * 300, 1e-3);
+            continue;
+        }
+        solid.Close();
+        auto again = WriteText(read->db, {L"AC1032"});
+        ASSERT_TRUE(again);
+        EXPECT_EQ(ModelerSection(*again), ModelerSection(*written));
+    }
+}
+
 TEST(ForeignSolidBody, AModelledSolidTakesNoKeptBody)
 {
     Solid3d solid(*SolidModel::Box(1, 1, 1));

@@ -275,6 +275,44 @@ TEST(SolidFile, AMovedSolidIsWrittenWhereItWasMoved)
     EXPECT_NEAR(box->Max().x, 11, 1e-6);
 }
 
+// Solids that store one model text are read from it once: each read back still has its own
+// history flag, and one moved leaves the others where they were, in the drawing and in its file.
+TEST(SolidFile, SolidsReadFromOneStoredTextAreEachTheirOwn)
+{
+    Database db = Database::CreateDefault();
+    const SolidModel pipe = *SolidModel::Frustum(1500, 30, 30);
+    SolidModel withHistory = pipe;
+    withHistory.SetRecordsHistory(true);
+    const ObjectId ids[] = {AddSolid(db, pipe), AddSolid(db, pipe), AddSolid(db, withHistory)};
+    const auto file = testing::OutputDir() / "one_text.dxf";
+    ASSERT_TRUE(Write(db, file).HasValue());
+    auto read = Read(file);
+    ASSERT_TRUE(read.HasValue());
+    const auto backId = [&](ObjectId id) { return *read->db.IdFromHandle(id.GetHandle()); };
+    {
+        auto moved = read->db.OpenForWrite<Solid3d>(backId(ids[0]));
+        ASSERT_TRUE(moved);
+        ASSERT_EQ(moved->TransformBy(Matrix3d::Translation({0, 0, 5000})), Status::Ok);
+    }
+    const auto file2 = testing::OutputDir() / "one_text_moved.dxf";
+    ASSERT_TRUE(Write(read->db, file2).HasValue());
+    auto again = Read(file2);
+    ASSERT_TRUE(again.HasValue());
+    for (Database* drawing : {&read->db, &again->db}) {
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            auto solid = drawing->OpenForRead<Solid3d>(*drawing->IdFromHandle(ids[i].GetHandle()));
+            ASSERT_TRUE(solid);
+            ASSERT_NE(solid->Model(), nullptr);
+            EXPECT_EQ(solid->RecordsHistory(), i == 2);
+            ExpectRelativelyNear(solid->Model()->Volume(), pipe.Volume());
+            auto box = solid->GeomExtents();
+            ASSERT_TRUE(box.HasValue());
+            EXPECT_NEAR(box->Min().z, i == 0 ? 5000 - 750 : -750, 1e-6);
+        }
+    }
+}
+
 // A 3DSOLID of another program, its body in the text form of older files.
 constexpr char kForeignSolid[] = R"(  0
 SECTION

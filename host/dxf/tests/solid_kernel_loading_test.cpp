@@ -1,6 +1,7 @@
 // The solid modeller's kernel module loads with the first solid a process uses: a drawing of
-// lines, texts and references opens without it. Each case runs in a process of its own (a death
-// test re-runs the program for it), so what other tests loaded does not count.
+// lines, texts and references opens without it, and so does a drawing of solids until one is used.
+// Each case runs in a process of its own (a death test re-runs the program for it), so what other
+// tests loaded does not count.
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -73,6 +74,8 @@ TEST(SolidKernelLoading, OnlyTheFirstSolidUsedLoadsTheKernel)
         {"a drawing without solids", testing::DataDir() / "r12_small.dxf", false, kKernelNotLoaded},
         {"a larger drawing without solids", testing::DataDir() / "layout_small_ac1032.dxf", false,
          kKernelNotLoaded},
+        // Its solids' stored models are read on first use, not by the open.
+        {"a drawing of solids, opened only", samples / "solids_iso.dxf", false, kKernelNotLoaded},
         {"a drawing of solids, measured", samples / "solids_iso.dxf", true, kKernelLoaded},
     };
     for (const Case& c : cases) {
