@@ -3,7 +3,7 @@
 
 usage: data_corruption_sweep.py HOSTCAD DATA_ROOT BUILD_DIR LOADER_LIST OUT_DIR
                                 [--fast] [--jobs N] [--timeout SECONDS] [--only TEXT]
-                                [--damage NAME] [SCRIPT ...]
+                                [--damage NAME] [--leave-out DAMAGE:TEXT ...] [SCRIPT ...]
 
 For each job (default: the main job of every trade, DEFAULT_JOBS) a clean run
 on a copy of DATA_ROOT finds the files under the root that the job opens (strace) and gives the
@@ -32,7 +32,8 @@ The damages: truncated, empty, invalid bytes, too few and too many fields, "abc"
 number fields, "..\\..\\" and absolute paths in path fields, missing, a folder in its place,
 unreadable (a link that loops: the sweep runs as any user, root included, and root reads every
 mode), and 50 MB (its data lines repeated). --fast runs a small fixed set of files and damages
-for the test suite. OUT_DIR gets sweep.tsv (one line per run) and each counted run's output.
+for the test suite. --leave-out DAMAGE:TEXT (repeatable) leaves out one damage of the files whose
+path holds TEXT (every file without ":TEXT"), a damage whose reading is measured elsewhere. OUT_DIR gets sweep.tsv (one line per run) and each counted run's output.
 Exit 0 when no run is silent, unclear, a hang, outside or a crash; 1 otherwise.
 """
 import argparse
@@ -604,6 +605,21 @@ def reads_of(args, job: str) -> list:
         return sorted(rels)
 
 
+def parse_leave_out(text: str):
+    """A --leave-out value "DAMAGE:TEXT" (or "DAMAGE") as (damage, text); ValueError naming the
+    value when the damage is not one of DAMAGES."""
+    damage, _, rel_text = text.partition(":")
+    if damage not in DAMAGES:
+        raise ValueError(f"--leave-out {text}: no damage named {damage!r} "
+                         f"(one of {', '.join(DAMAGES)})")
+    return damage, rel_text
+
+
+def is_left_out(rel: str, damage: str, leave_outs) -> bool:
+    """Whether the damage of the file below the root is one of the left-out pairs."""
+    return any(damage == left and text in rel for left, text in leave_outs)
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("hostcad")
@@ -617,8 +633,14 @@ def main() -> int:
     parser.add_argument("--timeout", type=float, default=60.0)
     parser.add_argument("--only", default="", help="only files whose path holds this text")
     parser.add_argument("--damage", default="", help="only this damage (truncated, 50mb, ...)")
+    parser.add_argument("--leave-out", action="append", default=[], metavar="DAMAGE:TEXT",
+                        help="leave out this damage of the files whose path holds TEXT")
     # scripts may follow the options ./kx puts first
     args = parser.parse_intermixed_args()
+    try:
+        leave_outs = [parse_leave_out(text) for text in args.leave_out]
+    except ValueError as error:
+        parser.error(str(error))
     args.module_path = run_example.module_path(os.path.abspath(args.build_dir))
     if args.scripts:
         jobs = [Path(s).stem for s in args.scripts]
@@ -644,7 +666,8 @@ def main() -> int:
         reads = dict(zip(jobs, pool.map(reads_of, [args] * len(jobs), jobs)))
         planned = [Run(job, rel, damage) for job in jobs for rel in reads[job]
                    for damage in DAMAGES
-                   if args.only in rel and args.damage in ("", damage)]
+                   if args.only in rel and args.damage in ("", damage)
+                   and not is_left_out(rel, damage, leave_outs)]
         print(f"sweep: {sum(len(r) for r in reads.values())} file reads in "
               f"{len(jobs)} jobs, {len(planned)} runs planned", flush=True)
     done = []

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The sweep's damages on made-up table and settings lines: the path damages change only the
-fields that hold paths, the field damages every line with fields."""
+fields that hold paths, the field damages every line with fields; a left-out damage is planned
+for no file it names."""
 import sys
 import unittest
 from pathlib import Path
@@ -48,6 +49,24 @@ class PathDamage(unittest.TestCase):
     def test_a_settings_value_that_is_a_path_changes(self):
         self.assertEqual(self.damaged("[環境設定]\nルート=\\経路\\ダクト\nCode=/2\n", "x.ini"),
                          "[環境設定]\nルート=..\\..\\経路\\ダクト\nCode=/2\n")
+
+
+class LeaveOut(unittest.TestCase):
+    def test_only_the_named_damage_of_the_named_files_is_left_out(self):
+        leave_outs = [sweep.parse_leave_out("50mb:Drawings/"), sweep.parse_leave_out("empty")]
+        cases = [
+            ("Drawings/model3d.dxf", "50mb", True),
+            ("Drawings/model3d.dxf", "truncated", False),
+            ("System/KX3D/pipe.csv", "50mb", False),   # not below the named folder
+            ("System/KX3D/pipe.csv", "empty", True),    # no text: every file
+        ]
+        for rel, damage, expected in cases:
+            with self.subTest(rel=rel, damage=damage):
+                self.assertEqual(sweep.is_left_out(rel, damage, leave_outs), expected)
+
+    def test_an_unknown_damage_is_refused_with_its_name(self):
+        with self.assertRaisesRegex(ValueError, "50MB"):
+            sweep.parse_leave_out("50MB:Drawings/")
 
 
 if __name__ == "__main__":
