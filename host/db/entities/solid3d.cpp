@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 namespace host {
 
@@ -95,29 +96,106 @@ RecentModelRecords& RecentRecords()
     return recent;
 }
 
-std::optional<SolidModel> ModelFromRecord(const CodedList& data)
-{
+// The model's text and history flag as a stored record holds them.
+struct RecordContent {
     std::string text;
     bool history = false;
+};
+
+RecordContent ContentOfRecord(const CodedList& data)
+{
+    RecordContent content;
     for (const CodedValue& g : data) {
         if (g.code == 70) {
             if (const auto* flag = std::get_if<std::int16_t>(&g.value))
-                history = *flag != 0;
+                content.history = *flag != 0;
             continue;
         }
         const auto* part = std::get_if<std::wstring>(&g.value);
         if (part == nullptr || (g.code != 1 && g.code != 3))
             continue;
-        if (g.code == 1 && !text.empty())
-            text += '\n';
+        if (g.code == 1 && !content.text.empty())
+            content.text += '\n';
         for (wchar_t c : *part)
-            text += static_cast<char>(c < 0x80 ? c : '?');
+            content.text += static_cast<char>(c < 0x80 ? c : '?');
     }
-    auto model = SolidModel::FromText(text);
+    return content;
+}
+
+std::optional<SolidModel> ModelFromContent(const RecordContent& content)
+{
+    auto model = SolidModel::FromText(content.text);
     if (!model)
         return std::nullopt;
-    model->SetRecordsHistory(history);
+    model->SetRecordsHistory(content.history);
     return std::move(*model);
+}
+
+// The models read from stored records, one for all the solids whose records are equal: a run's
+// pieces and bends of one size are one solid placed alike in blocks of their own, so a drawing
+// of a thousand parts holds a few tens of distinct solids, each read, checked and cut into
+// facets once. A model is never changed (a change makes a new one), so sharing it is as safe as
+// a copied solid's sharing. An entry lasts while a solid holds its model.
+class StoredModels {
+public:
+    std::shared_ptr<const SolidModel> Of(const CodedList& data)
+    {
+        RecordContent content = ContentOfRecord(data);
+        const std::size_t key = std::hash<std::string>{}(content.text) ^ content.history;
+        if (auto kept = Find(key, content))
+            return kept;
+        auto model = ModelFromContent(content);
+        if (!model)
+            return nullptr;
+        auto shared = std::make_shared<const SolidModel>(std::move(*model));
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (++m_addedSinceSweep > m_models.size())
+            SweepExpired();
+        m_models.emplace(key, Kept{std::move(content), shared});
+        return shared;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_models.clear();
+        m_addedSinceSweep = 0;
+    }
+
+private:
+    struct Kept {
+        RecordContent content;
+        std::weak_ptr<const SolidModel> model;
+    };
+
+    std::shared_ptr<const SolidModel> Find(std::size_t key, const RecordContent& content)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        auto [from, to] = m_models.equal_range(key);
+        for (auto at = from; at != to; ++at) {
+            const RecordContent& kept = at->second.content;
+            if (kept.history != content.history || kept.text != content.text)
+                continue;
+            if (auto model = at->second.model.lock())
+                return model;
+        }
+        return nullptr;
+    }
+    // Entries of models no solid holds any more go, at most as often as the map doubles.
+    void SweepExpired()
+    {
+        std::erase_if(m_models, [](const auto& entry) { return entry.second.model.expired(); });
+        m_addedSinceSweep = 0;
+    }
+
+    std::mutex m_lock;
+    std::unordered_multimap<std::size_t, Kept> m_models;
+    std::size_t m_addedSinceSweep = 0;
+};
+
+StoredModels& SharedStoredModels()
+{
+    static StoredModels models;
+    return models;
 }
 
 // The text body among a foreign solid's kept groups: a 1 group starts a line, a 3 group goes on
@@ -153,6 +231,7 @@ namespace state {
 void ResetSolidModelRecords()
 {
     solid3d_steps::RecentRecords().Clear();
+    solid3d_steps::SharedStoredModels().Clear();
 }
 
 }  // namespace state
@@ -189,11 +268,9 @@ const SolidModel* Solid3d::Model() const
         auto dict = OpenForRead<Dictionary>(ExtensionDictionary());
         auto entry = dict ? dict->GetAt(kSolidModelKey) : Result<ObjectId>(Status::KeyNotFound);
         if (entry) {
-            if (auto record = OpenForRead<XRecord>(*entry)) {
-                if (auto model = solid3d_steps::ModelFromRecord(record->Data()))
-                    const_cast<Solid3d*>(this)->m_model =
-                        std::make_shared<const SolidModel>(std::move(*model));
-            }
+            if (auto record = OpenForRead<XRecord>(*entry))
+                const_cast<Solid3d*>(this)->m_model =
+                    solid3d_steps::SharedStoredModels().Of(record->Data());
         }
     }
     return m_model.get();
