@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/base/result.h"
+#include "host/export.h"
 
 #include <initializer_list>
 #include <string>
@@ -14,6 +15,6 @@ namespace host::dxf {
 // holding other characters go through the converter, all in one call: a character with no CP932
 // form is written as '?' and logged once for the whole text, as host::Encode does. Error when a
 // piece is not valid UTF-8.
-Result<std::string> Cp932Text(std::initializer_list<std::string_view> utf8Pieces);
+HOST_API Result<std::string> Cp932Text(std::initializer_list<std::string_view> utf8Pieces);
 
 }  // namespace host::dxf
