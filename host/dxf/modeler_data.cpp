@@ -42,20 +42,26 @@ std::wstring EncodedBodyLine(const std::string& line)
 // The longest text group; longer lines go on in 3 groups.
 constexpr std::size_t kBodyGroupChars = 255;
 
-// The binary bodies of the last few facet meshes written: a run's bends, and its pieces of one
-// length and direction, are one solid placed alike in blocks of their own, so most bodies of a
-// large drawing are the body just written.
+// The bodies of the last few facet meshes written, in one form (the binary body, or the text
+// body's groups): a run's bends, and its pieces of one length and direction, are one solid
+// placed alike in blocks of their own, so most bodies of a large drawing are one of the few just
+// written. The most recently used are kept: a run's parts come in turn, a dozen distinct solids
+// or so in a cycle.
+template <class Form>
 class RecentBodies {
 public:
-    const std::string& Of(const SolidMesh& mesh)
+    template <class Make>
+    const Form& Of(const SolidMesh& mesh, Make make)
     {
-        for (const auto& [kept, body] : m_kept) {
-            if (SameBits(kept, mesh))
-                return body;
+        for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
+            if (SameBits(kept->first, mesh)) {
+                std::rotate(kept, kept + 1, m_kept.end());
+                return m_kept.back().second;
+            }
         }
         if (m_kept.size() == kKept)
             m_kept.erase(m_kept.begin());
-        m_kept.emplace_back(mesh, FacetedBodyBinary(mesh));
+        m_kept.emplace_back(mesh, make(mesh));
         return m_kept.back().second;
     }
 
@@ -67,9 +73,22 @@ private:
                std::memcmp(a.points.data(), b.points.data(),
                            a.points.size() * sizeof(Point3d)) == 0;
     }
-    static constexpr std::size_t kKept = 4;
-    std::vector<std::pair<SolidMesh, std::string>> m_kept;
+    static constexpr std::size_t kKept = 16;
+    std::vector<std::pair<SolidMesh, Form>> m_kept;
 };
+
+// The text body's 1 and 3 groups of a mesh.
+CodedList TextBodyGroups(const SolidMesh& mesh)
+{
+    CodedList body;
+    for (const std::string& line : FacetedBodyText(mesh)) {
+        const std::wstring text = EncodedBodyLine(line);
+        body.push_back({1, text.substr(0, kBodyGroupChars)});
+        for (std::size_t at = kBodyGroupChars; at < text.size(); at += kBodyGroupChars)
+            body.push_back({3, text.substr(at, kBodyGroupChars)});
+    }
+    return body;
+}
 
 }  // namespace modeler_data_steps
 
@@ -100,8 +119,13 @@ std::size_t SolidsWithBodyLostIn(const Database& db, std::wstring_view version)
     return lost;
 }
 
+struct TextBodies::Recent : modeler_data_steps::RecentBodies<CodedList> {};
+
+TextBodies::TextBodies() : m_recent(std::make_unique<Recent>()) {}
+TextBodies::~TextBodies() = default;
+
 CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
-                              std::vector<ModelerRecord>& apart)
+                              std::vector<ModelerRecord>& apart, TextBodies& textBodies)
 {
     CodedList fields;
     solid.AppendDxfFields(fields);
@@ -109,15 +133,8 @@ CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
         apart.push_back({solid.GetHandle().Value(), &solid, nullptr});
         return fields;
     }
-    CodedList body;
-    const SolidMesh mesh = solid.Model()->FileFacets();
-    for (const std::string& line : FacetedBodyText(mesh)) {
-        const std::wstring text = modeler_data_steps::EncodedBodyLine(line);
-        body.push_back({1, text.substr(0, modeler_data_steps::kBodyGroupChars)});
-        for (std::size_t at = modeler_data_steps::kBodyGroupChars; at < text.size();
-             at += modeler_data_steps::kBodyGroupChars)
-            body.push_back({3, text.substr(at, modeler_data_steps::kBodyGroupChars)});
-    }
+    const CodedList& body = textBodies.m_recent->Of(solid.Model()->FileFacets(),
+                                                    modeler_data_steps::TextBodyGroups);
     // After the modeler-geometry version (70).
     auto version70 = std::find_if(fields.begin(), fields.end(),
                                   [](const CodedValue& g) { return g.code == 70; });
@@ -191,7 +208,7 @@ void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>&
         if (s.flag != 0)
             out.Int(284, 1);
     }
-    modeler_data_steps::RecentBodies recent;
+    modeler_data_steps::RecentBodies<std::string> recent;
     for (const ModelerRecord& record : records) {
         text(0, "ACDSRECORD");
         out.Int(90, 0);
@@ -204,7 +221,7 @@ void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>&
         const std::string* body = record.keptBody != nullptr ? record.keptBody : &kNoBody;
         if (record.keptBody == nullptr && record.modelled != nullptr &&
             record.modelled->Model() != nullptr)
-            body = &recent.Of(record.modelled->Model()->FileFacets());
+            body = &recent.Of(record.modelled->Model()->FileFacets(), FacetedBodyBinary);
         out.Int(94, static_cast<std::int64_t>(body->size()));
         // The writer splits the bytes into 310 groups of at most 127.
         if (!body->empty())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,25 @@ bool KeepsBodiesApart(std::wstring_view version);
 // binary form does not turn into it). None from AC1027 on.
 std::size_t SolidsWithBodyLostIn(const Database& db, std::wstring_view version);
 
+// The text bodies of the last few solids' facets one write has made, so that a solid placed
+// alike in many blocks is written out once and copied after.
+class TextBodies {
+public:
+    TextBodies();
+    ~TextBodies();
+
+private:
+    friend CodedList ModelledSolidFields(const Solid3d&, std::wstring_view,
+                                         std::vector<ModelerRecord>&, TextBodies&);
+    struct Recent;
+    std::unique_ptr<Recent> m_recent;
+};
+
 // The entity fields of a modelled solid: its own, with the text body inserted when the version
-// keeps it in the entity; otherwise the solid is added to apart, for its binary body.
+// keeps it in the entity (made once by textBodies for alike facets); otherwise the solid is
+// added to apart, for its binary body.
 CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
-                              std::vector<ModelerRecord>& apart);
+                              std::vector<ModelerRecord>& apart, TextBodies& textBodies);
 
 // The ACDSDATA section with its schemas and one record per body; nothing when there is none.
 void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>& records);

@@ -18,6 +18,7 @@
 #include "host/db/material.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/body_spill.h"
+#include "host/dxf/cp932_text.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_writer.h"
 #include "host/dxf/modeler_data.h"
@@ -227,7 +228,8 @@ private:
             m_modelerRecords.push_back(
                 {solid->GetHandle().Value(), nullptr, &solid->KeptBinaryBody()});
         if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
-            const CodedList solidFields = ModelledSolidFields(*solid, m_version, m_modelerRecords);
+            const CodedList solidFields =
+                ModelledSolidFields(*solid, m_version, m_modelerRecords, m_textBodies);
             WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
             return;
         }
@@ -533,6 +535,7 @@ private:
     GroupWriter m_classes;
     std::vector<CodedList> m_classFields;
     std::vector<ModelerRecord> m_modelerRecords;  // bodies for the ACDSDATA section
+    TextBodies m_textBodies;                      // text bodies of solids placed alike
     std::set<std::wstring> m_classTypes;
     std::set<std::wstring> m_leftOutOfR12;  // types R12 has no record for, logged once each
     std::wstring m_version;
@@ -579,15 +582,14 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
     Writer writer(db, options, std::move(fileName));
     writer.WriteBody();
     writer.WriteHeader();
+    // The pieces are joined once, in the file's encoding: a drawing of solids is some hundred MB.
+    if (UsesJapaneseCodePage(options.version))
+        return Cp932Text({writer.Head(), writer.Classes(), writer.Body()});
     std::string text = std::move(writer.Head());
+    text.reserve(text.size() + writer.Classes().size() + writer.Body().size());
     text += writer.Classes();
     text += writer.Body();
-    if (!UsesJapaneseCodePage(options.version))
-        return text;
-    auto wide = DecodeAs(std::as_bytes(std::span(text.data(), text.size())), TextEncoding::Utf8);
-    if (!wide)
-        return wide.error();
-    return Encode(*wide, TextEncoding::Cp932);
+    return text;
 }
 
 // The body text a save holds in memory; beyond it the body waits on disk for the header.

@@ -1,21 +1,24 @@
 #include "AddIn/KXCeq/export/export_dxf_reader.h"
 
 #include "AddIn/KXCeq/exchange_state.h"
+#include "AddIn/KXCeq/export/export_dxf_lines.h"
 #include "AddIn/KXCeq/export/export_tables.h"
 #include "AddIn/KXCeq/records/duct_size_keys.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 namespace kxceq {
 namespace {
 
-constexpr wchar_t kConnectLayer[] = L"_KX_CONNECT";
+constexpr char kConnectLayer[] = "_KX_CONNECT";
 
 struct EquipmentEntry {
     const wchar_t* key;
@@ -34,7 +37,7 @@ const EquipmentEntry kEquipment[] = {
 // Reads one reference's lines; `at` indexes the line after its block name.
 class ReferenceReader {
 public:
-    ReferenceReader(ExchangeState& state, ExportElementRecord& record, const host::StringList& lines,
+    ReferenceReader(ExchangeState& state, ExportElementRecord& record, const ExportDxfLines& lines,
                     std::size_t& at, long& pipeCounter, long& ductCounter,
                     std::map<std::wstring, std::wstring>& shapeRows)
         : m_state(state), m_record(record), m_lines(lines), m_at(at), m_pipes(pipeCounter),
@@ -44,20 +47,20 @@ public:
 
     void Read()
     {
-        while (m_at < m_lines.size()) {
-            const std::wstring& line = m_lines[m_at++];
-            if (line == L" 10" || line == L" 20" || line == L" 30") {
-                TakeCoordinate(line[1] - L'1');
-            } else if (line == L" 41") {
+        while (m_at < m_lines.Size()) {
+            const std::size_t line = m_at++;
+            if (m_lines.Is(line, " 10") || m_lines.Is(line, " 20") || m_lines.Is(line, " 30")) {
+                TakeCoordinate(m_lines.Is(line, " 10") ? 0 : m_lines.Is(line, " 20") ? 1 : 2);
+            } else if (m_lines.Is(line, " 41")) {
                 TakeOnce(m_scaleTaken, m_record.xScale);
-            } else if (line == L" 50") {
+            } else if (m_lines.Is(line, " 50")) {
                 TakeOnce(m_rotationTaken, m_record.rotation);
-            } else if (line == L"1001") {
+            } else if (m_lines.Is(line, "1001")) {
                 ReadApplication();
-            } else if (line == L"1000") {
-                if (m_record.firstApplication == 1 && m_at < m_lines.size())
-                    ReadValue(m_lines[m_at++]);
-            } else if (line == L"INSERT" || line == L"ENDSEC") {
+            } else if (m_lines.Is(line, "1000")) {
+                if (m_record.firstApplication == 1 && m_at < m_lines.Size())
+                    ReadValue(m_lines.Text(m_at++));
+            } else if (m_lines.Is(line, "INSERT") || m_lines.Is(line, "ENDSEC")) {
                 // Extended data before KX_LINK is read again once the link gave the kind.
                 if (m_record.firstApplication != 1 && m_record.linkRead != 0 && m_resumeSet) {
                     m_at = m_resume;
@@ -70,27 +73,31 @@ public:
     }
 
 private:
-    const std::wstring* Next()
+    // The index of the next line, passed; nullopt at the end.
+    std::optional<std::size_t> Next()
     {
-        return m_at < m_lines.size() ? &m_lines[m_at++] : nullptr;
+        if (m_at >= m_lines.Size())
+            return std::nullopt;
+        return m_at++;
     }
 
     void TakeCoordinate(int axis)
     {
-        const std::wstring* value = Next();
-        if (value == nullptr || m_pointTaken[axis])
+        const auto value = Next();
+        if (!value || m_pointTaken[axis])
             return;
         m_pointTaken[axis] = true;
-        (axis == 0 ? m_record.x : axis == 1 ? m_record.y : m_record.z) = host::WtoF(*value);
+        (axis == 0 ? m_record.x : axis == 1 ? m_record.y : m_record.z) =
+            host::WtoF(m_lines.Text(*value));
     }
 
     void TakeOnce(bool& taken, double& field)
     {
-        const std::wstring* value = Next();
-        if (value == nullptr || taken || m_resumeSet)
+        const auto value = Next();
+        if (!value || taken || m_resumeSet)
             return;
         taken = true;
-        field = host::WtoF(*value);
+        field = host::WtoF(m_lines.Text(*value));
     }
 
     void ReadApplication()
@@ -99,20 +106,20 @@ private:
             m_resumeSet = true;
             m_resume = m_at - 1;
         }
-        const std::wstring* app = Next();
-        if (app == nullptr)
+        const auto app = Next();
+        if (!app)
             return;
-        if (*app == L"KX_LINK") {
+        if (m_lines.Is(*app, "KX_LINK")) {
             Next();
-            const std::wstring* value = Next();
+            const auto value = Next();
             if (m_record.firstApplication == -1)
                 m_record.firstApplication = 1;
-            if (value != nullptr && m_record.linkRead == 0)
-                ReadLink(*value);
-        } else if (*app == L"KX_ATTR") {
+            if (value && m_record.linkRead == 0)
+                ReadLink(m_lines.Text(*value));
+        } else if (m_lines.Is(*app, "KX_ATTR")) {
             if (m_record.firstApplication == -1)
                 m_record.firstApplication = 3;
-        } else if (*app == L"KX_DUCTPARA") {
+        } else if (m_lines.Is(*app, "KX_DUCTPARA")) {
             if (m_record.firstApplication == -1)
                 m_record.firstApplication = 2;
         }
@@ -296,7 +303,7 @@ private:
 
     ExchangeState& m_state;
     ExportElementRecord& m_record;
-    const host::StringList& m_lines;
+    const ExportDxfLines& m_lines;
     std::size_t& m_at;
     long& m_pipes;
     long& m_ducts;
@@ -315,84 +322,81 @@ bool IsProgramBlockName(std::wstring_view line)
            (line.size() == 20 && (line.front() == L'D' || line.front() == L'P'));
 }
 
-host::StringList DxfLines(std::wstring_view text)
+namespace {
+
+// IsProgramBlockName of line n. Both encodings keep ASCII as it is, so the bytes tell "*U" and
+// the first letter; the length counts characters.
+bool IsProgramBlockLine(const ExportDxfLines& lines, std::size_t n)
 {
-    host::StringList lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(L'\n', start);
-        if (end == std::wstring_view::npos)
-            end = text.size();
-        std::wstring_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == L'\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-    return lines;
+    const std::string_view bytes = lines.Bytes(n);
+    return bytes.starts_with("*U") ||
+           (lines.Length(n) == 20 && (bytes.front() == 'D' || bytes.front() == 'P'));
 }
 
-void ReadExportEntities(ExchangeState& state, const host::StringList& lines)
+// The two passes over lines already read: the references in ENTITIES, then the ports from the
+// blocks. ReadConnectPoints answers -1 for an empty list.
+void ReadEntities(ExchangeState& state, const ExportDxfLines& lines)
 {
     ExportList& list = state.exportList;
     list.Free();
     long pipes = 0, ducts = 0;
     std::map<std::wstring, std::wstring> shapeRows;  // SNAM to pair list, for this read
     bool inEntities = false;
-    for (std::size_t at = 0; at < lines.size();) {
-        const std::wstring& line = lines[at++];
+    for (std::size_t at = 0; at < lines.Size();) {
+        const std::size_t line = at++;
         if (!inEntities) {
-            if (line == L"OBJECTS")
+            if (lines.Is(line, "OBJECTS"))
                 return;
-            inEntities = line == L"ENTITIES";
+            inEntities = lines.Is(line, "ENTITIES");
             continue;
         }
-        if (IsProgramBlockName(line)) {
+        if (IsProgramBlockLine(lines, line)) {
             ExportElementRecord& record = list.Append(NewExportRecord());
             list.cursor = &record;
-            record.blockName = line;
+            record.blockName = lines.Text(line);
             ReferenceReader(state, record, lines, at, pipes, ducts, shapeRows).Read();
-        } else if (line == L"SECTION") {
+        } else if (lines.Is(line, "SECTION")) {
             inEntities = false;
         }
     }
 }
 
-int ReadExportConnectPoints(ExchangeState& state, const host::StringList& lines)
+int ReadConnectPoints(ExchangeState& state, const ExportDxfLines& lines)
 {
     if (state.exportList.Empty())
         return -1;
     std::size_t at = 0;
-    while (at < lines.size() && lines[at] != L"BLOCKS")
+    while (at < lines.Size() && !lines.Is(at, "BLOCKS"))
         ++at;
-    while (at < lines.size()) {
-        const std::wstring& line = lines[at++];
-        if (line == L"ENTITIES" || line == L"SECTION")
+    while (at < lines.Size()) {
+        const std::size_t line = at++;
+        if (lines.Is(line, "ENTITIES") || lines.Is(line, "SECTION"))
             break;
-        if (!IsProgramBlockName(line))
+        if (!IsProgramBlockLine(lines, line))
             continue;
+        const std::wstring name = lines.Text(line);
         ExportElementRecord* record = state.exportList.Head();
-        while (record != nullptr && record->blockName != line)
+        while (record != nullptr && record->blockName != name)
             record = record->next;
         if (record == nullptr)
             continue;
         int filled = 0;
         bool onPoint = false;  // inside a POINT on the connection layer
         int axis = 0;
-        while (at < lines.size()) {
-            const std::wstring& inner = lines[at++];
-            if ((IsProgramBlockName(inner) && inner != record->blockName) || inner == L"ENDSEC" ||
-                inner == L"AcDbBlockEnd")
+        while (at < lines.Size()) {
+            const std::size_t inner = at++;
+            if ((IsProgramBlockLine(lines, inner) && lines.Text(inner) != record->blockName) ||
+                lines.Is(inner, "ENDSEC") || lines.Is(inner, "AcDbBlockEnd"))
                 break;
-            if (inner == L"POINT") {
+            if (lines.Is(inner, "POINT")) {
                 onPoint = filled < 4;
                 axis = 0;
-            } else if (onPoint && inner == L"  8") {
-                onPoint = at < lines.size() && lines[at++] == kConnectLayer;
-            } else if (onPoint && at < lines.size() &&
-                       inner == (axis == 0 ? L" 10" : axis == 1 ? L" 20" : L" 30")) {
+            } else if (onPoint && lines.Is(inner, "  8")) {
+                onPoint = at < lines.Size() && lines.Is(at++, kConnectLayer);
+            } else if (onPoint && at < lines.Size() &&
+                       lines.Is(inner, axis == 0 ? " 10" : axis == 1 ? " 20" : " 30")) {
                 ExportPort& port = record->ports[filled];
-                const double value = host::WtoF(lines[at++]);
+                const double value = host::WtoF(lines.Text(at++));
                 (axis == 0 ? port.x : axis == 1 ? port.y : port.z) = value;
                 if (++axis == 3) {
                     port.present = 1;
@@ -405,17 +409,30 @@ int ReadExportConnectPoints(ExchangeState& state, const host::StringList& lines)
     return 0;
 }
 
+}  // namespace
+
+int ReadExportText(ExchangeState& state, std::string_view text)
+{
+    state.exportList.Free();
+    const auto lines = ExportDxfLines::Of(text);
+    if (!lines)
+        return -1;
+    ReadEntities(state, *lines);
+    ReadConnectPoints(state, *lines);  // -1 for a drawing without program parts: not a failure
+    state.exportList.cursor = nullptr;
+    return 0;
+}
+
 int ReadExportDxf(ExchangeState& state, const std::wstring& path)
 {
     state.exportList.Free();
-    auto text = host::ReadTextFile(path);
-    if (!text)
+    std::ifstream in(host::NormalizePath(path), std::ios::binary);
+    if (!in)
         return -1;
-    const host::StringList lines = DxfLines(text->text);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad() || ReadExportText(state, text) != 0)
+        return -1;
     state.exportSourcePath = path;
-    ReadExportEntities(state, lines);
-    ReadExportConnectPoints(state, lines);  // -1 for a drawing without program parts: not a failure
-    state.exportList.cursor = nullptr;
     return 0;
 }
 

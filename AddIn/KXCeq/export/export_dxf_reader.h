@@ -4,9 +4,8 @@
 // four ports from the _KX_CONNECT points of its block.
 #pragma once
 
-#include "host/base/text.h"
-
 #include <string>
+#include <string_view>
 
 namespace kxceq {
 
@@ -16,17 +15,13 @@ struct ExchangeState;
 // (exactly 20 characters, beginning "D" or "P").
 bool IsProgramBlockName(std::wstring_view line);
 
-// The lines of a DXF text, "\r" before each line end removed.
-host::StringList DxfLines(std::wstring_view text);
+// Reads a DXF text the host has written into the export list (emptied first). 0 read (also when
+// it holds no program reference: the list is then empty); -1 when the text cannot be decoded.
+int ReadExportText(ExchangeState& state, std::string_view text);
 
 // Reads the DXF file into the export list (emptied first) and keeps its path for the rewrite.
 // 0 read (also when it holds no program reference: the list is then empty); -1 when the file
 // cannot be read or decoded.
 int ReadExportDxf(ExchangeState& state, const std::wstring& path);
-
-// The two passes over lines already read: the references in ENTITIES, then the ports from the
-// blocks. ReadExportConnectPoints answers -1 for an empty list.
-void ReadExportEntities(ExchangeState& state, const host::StringList& lines);
-int ReadExportConnectPoints(ExchangeState& state, const host::StringList& lines);
 
 }  // namespace kxceq

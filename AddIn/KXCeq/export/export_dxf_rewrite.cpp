@@ -31,7 +31,7 @@ bool IsNameLine(std::string_view line)
 }
 
 // The source's bytes with every exported block name replaced; lines end in CR LF.
-std::string RenamedText(const std::string& source, const std::map<std::string, std::string>& names)
+std::string RenamedText(std::string_view source, const std::map<std::string, std::string>& names)
 {
     std::string out;
     out.reserve(source.size() + source.size() / 16);
@@ -42,7 +42,7 @@ std::string RenamedText(const std::string& source, const std::map<std::string, s
         std::size_t end = source.find('\n', at);
         if (end == std::string::npos)
             end = source.size();
-        line = std::string_view(source).substr(at, end - at);
+        line = source.substr(at, end - at);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         at = end + 1;
@@ -132,12 +132,17 @@ fs::path FreeBackupName(const fs::path& target, const wchar_t* ext, const wchar_
 
 int CeqExport_RewriteDxf(ExchangeState& state, const std::wstring& target)
 {
-    if (state.exportStamp.empty())
-        state.exportStamp = ExportStampNow();
     std::ifstream in(host::NormalizePath(state.exportSourcePath), std::ios::binary);
     if (!in)
         return -1;
     const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return CeqExport_RewriteText(state, source, target);
+}
+
+int CeqExport_RewriteText(ExchangeState& state, std::string_view source, const std::wstring& target)
+{
+    if (state.exportStamp.empty())
+        state.exportStamp = ExportStampNow();
     std::map<std::string, std::string> names;
     for (const ExportElementRecord* r = state.exportList.Head(); r != nullptr; r = r->next) {
         if (r->kind == kPipeElement || r->kind == kDuctElement)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kxceq {
 
@@ -28,6 +29,8 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& target, const 
 // cannot be written, or a conversion's read, round trip or write fails (the target then keeps the
 // rewritten 2004 text).
 int CeqExport_RewriteDxf(ExchangeState& state, const std::wstring& target);
+// The same rewrite of source, a DXF text the host has written, into target.
+int CeqExport_RewriteText(ExchangeState& state, std::string_view source, const std::wstring& target);
 inline int WriteExportDxf(ExchangeState& state, const std::wstring& target)
 {
     return CeqExport_RewriteDxf(state, target);

@@ -18,22 +18,22 @@ int CeqExport_Run(ExchangeState& state, const host::Database& drawing, const std
 {
     namespace fs = std::filesystem;
     const fs::path target = host::NormalizePath(targetDxf);
-    const fs::path backup = FreeBackupName(target, L".dxf", L".dwg");
     host::dxf::WriteOptions options;
     options.version = L"AC1018";
     int result = -1;
-    if (host::dxf::Write(drawing, backup, options) && ReadExportDxf(state, host::PathToText(backup)) == 0) {
+    // The 2004 text is read and rewritten as it is in memory: a file of it would only be read
+    // back at once, twice.
+    const auto source = host::dxf::WriteText(drawing, options);
+    if (source && ReadExportText(state, *source) == 0) {
         CeqExport_PrepareRecords(state);
         state.DxfOutVersion = version;
         state.exportStamp = ExportStampNow();
         fs::path ceq = target;
         ceq.replace_extension(L".ceq");
-        if (CeqExport_RewriteDxf(state, host::PathToText(target)) == 0 &&
+        if (CeqExport_RewriteText(state, *source, host::PathToText(target)) == 0 &&
             CeqExport_WriteCeqFile(state, host::PathToText(ceq)) == 0)
             result = 0;
     }
-    std::error_code ec;
-    fs::remove(backup, ec);
     state.exportList.Free();
     state.exportSourcePath.clear();
     return result;

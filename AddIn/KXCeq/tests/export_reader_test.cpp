@@ -6,10 +6,14 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
+#include "host/base/encoding.h"
+#include "host/base/text.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace kxceq_test {
@@ -210,6 +214,42 @@ TEST_F(ExportReader, ADrawingWithoutProgramPartsGivesAnEmptyList)
     EXPECT_EQ(kxceq::ReadExportDxf(state, host::PathToText(path)), 0);
     EXPECT_TRUE(state.exportList.Empty());
     EXPECT_EQ(kxceq::ReadExportDxf(state, host::PathToText(root / "missing.dxf")), -1);
+}
+
+TEST_F(ExportReader, TheTextInUtf8GivesTheRecordsOfTheTextInTheJapaneseCodePage)
+{
+    ExportPart pipe;
+    pipe.link = L"1|給水|SGP|x|y|05|";
+    pipe.attributes = {{L"S120", L"25"}, {L"S040", L"SGP"}, {L"SNAM", L"ﾊﾞﾙﾌﾞ"}};
+    ExportPart duct = Duct(L"角ダクト", L"角ダクトエルボ");
+    duct.at = {100, 200, 300};
+    const auto written = Read({pipe, duct});
+    ASSERT_EQ(written.size(), 2u);
+    std::ifstream in(root / "drawing.dxf", std::ios::binary);
+    const std::string cp932{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_NE(cp932.find("\x8A\x70"), std::string::npos);  // 角 in CP932
+    auto decoded = host::Decode(cp932);
+    ASSERT_TRUE(decoded.HasValue());
+    ASSERT_EQ(decoded->encoding, host::TextEncoding::Cp932);
+    const std::string utf8 = host::ToUtf8(decoded->text);
+
+    kxceq::ExchangeState other;
+    kxceq::ResetExchangeState(other);
+    ASSERT_EQ(kxceq::ReadExportText(other, utf8), 0);
+    const kxceq::ExportElementRecord* r = other.exportList.Head();
+    for (const kxceq::ExportElementRecord* w : written) {
+        ASSERT_NE(r, nullptr);
+        SCOPED_TRACE(w->elementId);
+        EXPECT_EQ(r->elementId, w->elementId);
+        EXPECT_EQ(r->blockName, w->blockName);
+        EXPECT_EQ(r->partName, w->partName);
+        EXPECT_EQ(r->snam, w->snam);
+        EXPECT_EQ(r->x, w->x);
+        EXPECT_EQ(r->y, w->y);
+        r = r->next;
+    }
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(written[1]->snam, L"角ダクトエルボ");
 }
 
 TEST(ExportReaderNames, ProgramBlockNames)

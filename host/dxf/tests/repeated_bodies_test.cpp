@@ -68,5 +68,66 @@ TEST(RepeatedBodies, EachRecordHoldsItsOwnSolidsBodyWhenSolidsRepeat)
     EXPECT_NE(bodies[0], bodies[4]);  // moved: its own points
 }
 
+// The text of each 3DSOLID's body groups (1 and 3), in order.
+std::vector<std::string> TextBodies(const std::string& text)
+{
+    std::vector<std::string> bodies;
+    std::istringstream in(text);
+    std::string code, value;
+    bool inSolid = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        if (!value.empty() && value.back() == '\r')
+            value.pop_back();
+        const int group = std::stoi(code);
+        if (group == 0) {
+            inSolid = value == "3DSOLID";
+            if (inSolid)
+                bodies.emplace_back();
+        } else if (inSolid && (group == 1 || group == 3)) {
+            bodies.back() += (group == 1 ? "\n" : "") + value;
+        }
+    }
+    return bodies;
+}
+
+TEST(RepeatedBodies, EachSolidOfAFileOfTheTextFormHoldsItsOwnBodyWhenSolidsRepeat)
+{
+    const SolidModel pipe = *SolidModel::Frustum(1000, 30, 30);
+    const SolidModel box = *SolidModel::Box(10, 20, 30);
+    const SolidModel moved = *pipe.Transformed(Matrix3d::Translation({500, 0, 0}));
+    WriteOptions options;
+    options.version = L"AC1018";
+    // A solid's body as a file of it alone holds it.
+    auto aloneBody = [&](const SolidModel& model) {
+        Database db = Database::CreateDefault();
+        auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        EXPECT_TRUE(space->AppendEntity(std::make_unique<Solid3d>(model)));
+        space.Close();
+        const auto text = WriteText(db, options);
+        EXPECT_TRUE(text.HasValue());
+        const auto bodies = text ? TextBodies(*text) : std::vector<std::string>{};
+        EXPECT_EQ(bodies.size(), 1u);
+        return bodies.empty() ? std::string() : bodies.front();
+    };
+    const std::vector<const SolidModel*> order{&pipe, &pipe, &box, &pipe, &moved, &box, &moved};
+    Database db = Database::CreateDefault();
+    {
+        auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        for (const SolidModel* model : order)
+            ASSERT_TRUE(space->AppendEntity(std::make_unique<Solid3d>(*model)));
+    }
+    const auto text = WriteText(db, options);
+    ASSERT_TRUE(text.HasValue());
+    const std::vector<std::string> bodies = TextBodies(*text);
+    ASSERT_EQ(bodies.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(bodies[i].empty());
+        EXPECT_EQ(bodies[i], aloneBody(*order[i]));
+    }
+    EXPECT_NE(bodies[0], bodies[4]);  // moved: its own points
+    EXPECT_NE(bodies[0], bodies[2]);
+}
+
 }  // namespace
 }  // namespace host::dxf

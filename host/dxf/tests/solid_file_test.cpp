@@ -6,6 +6,7 @@
 #include "host/db/entities/opaque_entity.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
+#include "host/geom/matrix.h"
 #include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,39 @@ TEST(SolidFile, OurReaderTakesTheExactModelBack)
         ExpectRelativelyNear(solid->Model()->Volume(), volume);
         EXPECT_TRUE(solid->RecordsHistory());
     }
+}
+
+TEST(SolidFile, SolidsReadWithEqualStoredModelsShareOneModelAndAMoveOfOneLeavesTheOthers)
+{
+    Database db = Database::CreateDefault();
+    const SolidModel pipe = *SolidModel::Frustum(1500, 30, 30);
+    const ObjectId ids[] = {AddSolid(db, pipe), AddSolid(db, pipe),
+                            AddSolid(db, *SolidModel::Box(100, 200, 300)),
+                            AddSolid(db, *pipe.Transformed(Matrix3d::Translation({0, 500, 0})))};
+    const auto file = testing::OutputDir() / "shared_models.dxf";
+    ASSERT_TRUE(Write(db, file).HasValue());
+    auto read = Read(file);
+    ASSERT_TRUE(read.HasValue()) << ToUtf8(read.error().message);
+    Database& back = read->db;
+    auto solidOf = [&](ObjectId id) {
+        auto found = back.IdFromHandle(id.GetHandle());
+        EXPECT_TRUE(found.HasValue());
+        return found ? *found : ObjectId();
+    };
+    auto modelOf = [&](ObjectId id) { return back.OpenForRead<Solid3d>(solidOf(id))->Model(); };
+    ASSERT_NE(modelOf(ids[0]), nullptr);
+    EXPECT_EQ(modelOf(ids[0]), modelOf(ids[1]));
+    EXPECT_NE(modelOf(ids[0]), modelOf(ids[2]));
+    EXPECT_NE(modelOf(ids[0]), modelOf(ids[3]));  // alike, but placed elsewhere
+    const Extents3d before = modelOf(ids[1])->GetExtents();
+    {
+        auto moved = back.OpenForWrite<Solid3d>(solidOf(ids[0]));
+        ASSERT_TRUE(moved);
+        ASSERT_EQ(moved->TransformBy(Matrix3d::Translation({1000, 0, 0})), Status::Ok);
+    }
+    EXPECT_NEAR(modelOf(ids[0])->GetExtents().Min().x, before.Min().x + 1000, 1e-6);
+    EXPECT_NEAR(modelOf(ids[1])->GetExtents().Min().x, before.Min().x, 1e-9);
+    EXPECT_NEAR(modelOf(ids[1])->GetExtents().Max().x, before.Max().x, 1e-9);
 }
 
 // The record of the solid's extension dictionary that stores its model.

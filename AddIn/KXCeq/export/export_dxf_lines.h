@@ -1,0 +1,41 @@
+// The lines of a DXF text as the export's reader takes them: each line's bytes without its line
+// end, held as views of the text, and decoded to wide text only where a line holds more than
+// ASCII. A drawing of some hundred MB is mostly its solids' bodies, which the reader passes over
+// and never needs as wide text.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kxceq {
+
+class ExportDxfLines {
+public:
+    // The lines of bytes, split at "\n" with a "\r" before it dropped (no line after a last
+    // "\n"), decoded as host::Decode decodes the whole text: UTF-8 when every line is valid
+    // UTF-8, else CP932; a text with a byte-order mark is decoded whole first. nullopt when the
+    // text is neither. The lines view bytes (or the decoded copy they keep): bytes must outlive
+    // them.
+    static std::optional<ExportDxfLines> Of(std::string_view bytes);
+
+    std::size_t Size() const { return m_lines.size(); }
+    // True when line n is exactly ascii, which holds ASCII only.
+    bool Is(std::size_t n, std::string_view ascii) const { return m_lines[n] == ascii; }
+    // The bytes of line n.
+    std::string_view Bytes(std::size_t n) const { return m_lines[n]; }
+    // Line n as wide text.
+    std::wstring Text(std::size_t n) const;
+    // The number of characters of line n.
+    std::size_t Length(std::size_t n) const;
+
+private:
+    std::string m_own;  // the text as UTF-8 when it came with a byte-order mark
+    std::vector<std::string_view> m_lines;
+    std::unordered_map<std::size_t, std::wstring> m_decoded;  // the lines not plain ASCII
+};
+
+}  // namespace kxceq

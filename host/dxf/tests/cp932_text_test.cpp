@@ -1,0 +1,75 @@
+// The Japanese code page's text of a file from the writer's UTF-8 pieces: the same bytes as the
+// whole text converted at once.
+#include "host/dxf/cp932_text.h"
+
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace host::dxf {
+namespace {
+
+// The whole text decoded and encoded in one go, as the writer did before pieces.
+std::string WholeConverted(const std::vector<std::string>& pieces)
+{
+    std::string whole;
+    for (const std::string& piece : pieces)
+        whole += piece;
+    auto wide = DecodeAs(std::as_bytes(std::span(whole.data(), whole.size())), TextEncoding::Utf8);
+    EXPECT_TRUE(wide.HasValue());
+    auto encoded = Encode(*wide, TextEncoding::Cp932);
+    EXPECT_TRUE(encoded.HasValue());
+    return *encoded;
+}
+
+TEST(Cp932Text, GivesTheBytesOfTheWholeTextConvertedAtOnce)
+{
+    const std::string kanji = ToUtf8(L"角ダクト");
+    const std::string katakana = ToUtf8(L"ﾀﾞｸﾄ");
+    const std::string noForm = "\xF0\x9F\x98\x80";  // an emoji: '?' in CP932
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"ASCII only", {"  0\r\nSECTION\r\n", "  2\r\nHEADER\r\n"}},
+        {"no pieces", {}},
+        {"empty pieces", {"", "", ""}},
+        {"a Japanese line among ASCII", {"  1\r\n" + kanji + "\r\n  0\r\nEOF\r\n"}},
+        {"Japanese lines in every piece", {kanji + "\r\n", "x\r\n" + katakana + "\r\n", kanji}},
+        {"the last line without its end", {"  1\r\n" + kanji + katakana}},
+        {"a line of a character with no form", {"a" + noForm + "b\r\n" + kanji + "\r\n"}},
+        {"empty lines around", {"\r\n\r\n" + kanji + "\r\n\r\n", "\n\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string_view> views(c.pieces.begin(), c.pieces.end());
+        Result<std::string> converted = views.size() == 3
+                                            ? Cp932Text({views[0], views[1], views[2]})
+                                        : views.size() == 2 ? Cp932Text({views[0], views[1]})
+                                        : views.size() == 1 ? Cp932Text({views[0]})
+                                                            : Cp932Text({});
+        ASSERT_TRUE(converted.HasValue());
+        EXPECT_EQ(*converted, WholeConverted(c.pieces));
+    }
+}
+
+TEST(Cp932Text, WritesACharacterWithoutAFormAsAQuestionMark)
+{
+    const auto converted = Cp932Text({"a\xF0\x9F\x98\x80" "b\n"});
+    ASSERT_TRUE(converted.HasValue());
+    EXPECT_EQ(*converted, "a?b\n");
+}
+
+TEST(Cp932Text, RefusesAPieceThatIsNotUtf8)
+{
+    EXPECT_FALSE(Cp932Text({"  1\n", "\xFF\xFE broken\n"}).HasValue());
+}
+
+}  // namespace
+}  // namespace host::dxf
