@@ -104,14 +104,6 @@ std::optional<PortRecord> ReadPortRecord(const host::StringList& attributes, int
     return r;
 }
 
-bool SelectExact(host::WindowHandle list, const std::wstring& text)
-{
-    const int found = ctl::FindExact(list, text);
-    if (found >= 0)
-        ctl::Select(list, found);
-    return found >= 0;
-}
-
 // Chooses the row equal to text in the model's list of field; nothing when none is.
 void ChooseExact(CDuctView& palette, tarvo::duct::DuctPaletteField field, const std::wstring& text)
 {
