@@ -9,6 +9,7 @@
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
+#include "host/geom/matrix.h"
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/messages.h"
