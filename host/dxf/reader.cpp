@@ -151,7 +151,7 @@ Handle Reader::HandleFor(const RawRecord& record)
 {
     if (record.handle != 0) {
         if (!MayBeInUse(record.handle) || (!m_db.Internals().IsHandleInUse(Handle(record.handle)) &&
-                                           !m_recordHandles.contains(record.handle))) {
+                                           !m_recordHandles.Contains(record.handle))) {
             NoteFileHandle(record.handle);
             return Handle(record.handle);
         }
@@ -167,7 +167,7 @@ bool Reader::TakeRecordHandle(std::uint64_t handle)
 {
     // Asked without IdFromHandle, whose miss (the usual answer here) writes a message.
     if (handle == 0 || m_db.Internals().IsHandleInUse(Handle(handle)) ||
-        !m_recordHandles.insert(handle).second)
+        !m_recordHandles.Insert(handle))
         return false;
     NoteFileHandle(handle);
     return true;
@@ -193,9 +193,7 @@ bool Reader::MayBeInUse(std::uint64_t handle) const
 // Objects added later must not take a handle a kept record writes again.
 void Reader::RaiseSeedOverRecordHandles()
 {
-    std::uint64_t highest = 0;
-    for (std::uint64_t h : m_recordHandles)
-        highest = std::max(highest, h);
+    const std::uint64_t highest = m_recordHandles.Highest();
     if (highest != 0 && highest + 1 > m_db.HandleSeed().Value())
         (void)m_db.SetHeaderVar(L"HANDSEED", {5, Handle(highest + 1).ToText()});
 }
