@@ -96,11 +96,11 @@ std::byte* ObjectArena::FromReservation(std::byte* p, std::size_t size)
     return at;
 }
 
-bool ObjectArena::ReserveResidentAhead(std::size_t bytes)
+bool ObjectArena::ReserveResidentAhead(std::size_t bytes, std::size_t leadBytes)
 {
     if (m_reservation != nullptr)
         return false;
-    m_reservation = ResidentAhead::Map(bytes);
+    m_reservation = ResidentAhead::Map(bytes, leadBytes);
     return m_reservation != nullptr;
 }
 

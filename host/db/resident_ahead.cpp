@@ -31,7 +31,7 @@ std::uintptr_t PageUp(std::uintptr_t at)
 
 }  // namespace
 
-std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes)
+std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes, std::size_t leadBytes)
 {
     if (bytes == 0)
         return nullptr;
@@ -42,7 +42,8 @@ std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes)
     if (at == MAP_FAILED)
         return nullptr;
     auto* begin = static_cast<std::byte*>(at);
-    std::unique_ptr<ResidentAhead> made(new ResidentAhead(begin, begin + length));
+    std::unique_ptr<ResidentAhead> made(
+        new ResidentAhead(begin, begin + length, std::min(leadBytes, kLeadBytes)));
     try {
         made->m_thread = std::thread([self = made.get()] { self->Run(); });
     } catch (const std::system_error&) {
@@ -51,8 +52,9 @@ std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes)
     return made;
 }
 
-ResidentAhead::ResidentAhead(std::byte* begin, std::byte* end)
-    : m_begin(begin), m_end(end), m_filled(reinterpret_cast<std::uintptr_t>(begin))
+ResidentAhead::ResidentAhead(std::byte* begin, std::byte* end, std::size_t leadBytes)
+    : m_begin(begin), m_end(end), m_leadBytes(leadBytes),
+      m_filled(reinterpret_cast<std::uintptr_t>(begin))
 {
 }
 
@@ -96,7 +98,7 @@ void ResidentAhead::Run()
         const std::uint32_t signal = m_signal.load(std::memory_order_acquire);
         // The advice takes whole pages from a page's start.
         const std::uintptr_t want =
-            std::min(end, PageUp(m_filled.load(std::memory_order_acquire) + kLeadBytes));
+            std::min(end, PageUp(m_filled.load(std::memory_order_acquire) + m_leadBytes));
         if (resident >= want) {
             m_signal.wait(signal);  // until the user fills more, or stops
             continue;

@@ -27,8 +27,10 @@ constexpr std::size_t kHugePageReadBytes = 8u << 20;
 constexpr std::uint64_t kBuiltPerFileByte = 8;
 // The objects of a large drawing are placed in one reservation of this much address space per
 // byte of the file, made resident ahead of them; a drawing whose objects outgrow it places the
-// rest in heap blocks. Only what is used becomes memory.
+// rest in heap blocks. Only what is used becomes memory, and what is made resident ahead (a
+// small part of the file's size) adds to the read's peak for a moment.
 constexpr std::size_t kReservedPerFileByte = 4;
+constexpr std::size_t kFileBytesPerLeadByte = 32;
 
 }  // namespace
 
@@ -44,7 +46,8 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
     m_groups.SetReleasingReadPages(mapped);
     // Refused (no thread, no address space), the objects' pages fault in as they are written.
     if (data.size() >= kHugePageReadBytes)
-        (void)m_db.Internals().ReadArena().ReserveResidentAhead(data.size() * kReservedPerFileByte);
+        (void)m_db.Internals().ReadArena().ReserveResidentAhead(
+            data.size() * kReservedPerFileByte, data.size() / kFileBytesPerLeadByte);
     // A record takes a few hundred bytes of text: room for that many objects up front, so a
     // large drawing does not regrow the object table while it is read.
     m_db.Reserve(m_recordsAtMost);

@@ -19,8 +19,9 @@ namespace host::detail {
 class HOST_API ResidentAhead {
 public:
     // A private mapping of bytes (rounded up to whole pages), nothing of it resident yet, and the
-    // thread that makes it resident; null when the system refuses the mapping or the thread.
-    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes);
+    // thread that keeps it resident up to leadBytes (at most kLeadBytes) past the filled part;
+    // null when the system refuses the mapping or the thread.
+    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes, std::size_t leadBytes = kLeadBytes);
     // Stops the thread and unmaps: nothing placed in the mapping may outlive it.
     ~ResidentAhead();
     ResidentAhead(const ResidentAhead&) = delete;
@@ -42,17 +43,18 @@ public:
     // Whether the thread still runs (false after Stop, or once the kernel refused the advice).
     bool Running() const { return m_thread.joinable() && !m_refused.load(); }
 
-    // How far ahead of the filled part the thread keeps the mapping resident, and the stretch it
-    // asks for at once.
+    // How far ahead of the filled part the thread keeps the mapping resident at most, and the
+    // stretch it asks for at once.
     static constexpr std::size_t kLeadBytes = 4u << 20;
     static constexpr std::size_t kStepBytes = 1u << 20;
 
 private:
-    ResidentAhead(std::byte* begin, std::byte* end);
+    ResidentAhead(std::byte* begin, std::byte* end, std::size_t leadBytes);
     void Run();
 
     std::byte* m_begin;
     std::byte* m_end;
+    std::size_t m_leadBytes;
     std::atomic<std::uintptr_t> m_filled;  // as told by FilledTo
     std::atomic<std::uint32_t> m_signal{0};  // changes with each FilledTo and on Stop
     std::atomic<bool> m_stop{false};

@@ -172,8 +172,8 @@ TEST(ObjectArena, ReservationHoldsObjectsUntilFullThenBlocksFollow)
 {
     detail::ObjectArena arena;
     constexpr std::size_t kReserved = 3u << 20;  // a few stretches
-    ASSERT_TRUE(arena.ReserveResidentAhead(kReserved));
-    EXPECT_FALSE(arena.ReserveResidentAhead(kReserved));  // one per arena
+    ASSERT_TRUE(arena.ReserveResidentAhead(kReserved, 1u << 20));
+    EXPECT_FALSE(arena.ReserveResidentAhead(kReserved, 1u << 20));  // one per arena
     std::vector<std::unique_ptr<Line>> lines;
     {
         detail::ObjectArenaScope scope(arena);
