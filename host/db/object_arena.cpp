@@ -96,11 +96,11 @@ std::byte* ObjectArena::FromReservation(std::byte* p, std::size_t size)
     return at;
 }
 
-bool ObjectArena::ReserveResidentAhead(std::size_t bytes, std::size_t leadBytes)
+bool ObjectArena::ReserveResidentAhead(std::size_t bytes, std::size_t leadBytes, bool hugePages)
 {
     if (m_reservation != nullptr)
         return false;
-    m_reservation = ResidentAhead::Map(bytes, leadBytes);
+    m_reservation = ResidentAhead::Map(bytes, leadBytes, hugePages);
     return m_reservation != nullptr;
 }
 
@@ -116,7 +116,8 @@ void ObjectArena::StopResidentAhead()
 std::size_t ObjectArena::BlockBytes() const
 {
     const std::size_t reserved =
-        m_stretchEnd == nullptr ? 0 : static_cast<std::size_t>(m_stretchEnd - m_reservation->Begin());
+        m_stretchEnd == nullptr ? 0
+                                : static_cast<std::size_t>(m_stretchEnd - m_reservation->Begin());
     return m_blocks.size() * kBlockBytes + reserved;
 }
 

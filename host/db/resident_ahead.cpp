@@ -31,7 +31,8 @@ std::uintptr_t PageUp(std::uintptr_t at)
 
 }  // namespace
 
-std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes, std::size_t leadBytes)
+std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes, std::size_t leadBytes,
+                                                  bool hugePages)
 {
     if (bytes == 0)
         return nullptr;
@@ -42,6 +43,9 @@ std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes, std::size_t
     if (at == MAP_FAILED)
         return nullptr;
     auto* begin = static_cast<std::byte*>(at);
+    // Refused advice (no huge pages in this kernel) leaves small pages, as if not asked.
+    if (hugePages)
+        (void)::madvise(at, length, MADV_HUGEPAGE);
     std::unique_ptr<ResidentAhead> made(
         new ResidentAhead(begin, begin + length, std::min(leadBytes, kLeadBytes)));
     try {
@@ -53,7 +57,9 @@ std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes, std::size_t
 }
 
 ResidentAhead::ResidentAhead(std::byte* begin, std::byte* end, std::size_t leadBytes)
-    : m_begin(begin), m_end(end), m_leadBytes(leadBytes),
+    : m_begin(begin),
+      m_end(end),
+      m_leadBytes(leadBytes),
       m_filled(reinterpret_cast<std::uintptr_t>(begin))
 {
 }

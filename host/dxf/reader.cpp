@@ -45,9 +45,12 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
 {
     m_groups.SetReleasingReadPages(mapped);
     // Refused (no thread, no address space), the objects' pages fault in as they are written.
+    // Huge pages only while the system has enough free in whole ones, as for the heap: won by
+    // compacting memory, each would cost the thread more than the small pages it saves.
     if (data.size() >= kHugePageReadBytes)
         (void)m_db.Internals().ReadArena().ReserveResidentAhead(
-            data.size() * kReservedPerFileByte, data.size() / kFileBytesPerLeadByte);
+            data.size() * kReservedPerFileByte, data.size() / kFileBytesPerLeadByte,
+            m_heap.Taken() == HeapGrowthAdvice::Way::HugePages);
     // A record takes a few hundred bytes of text: room for that many objects up front, so a
     // large drawing does not regrow the object table while it is read.
     m_db.Reserve(m_recordsAtMost);

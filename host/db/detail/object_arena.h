@@ -35,9 +35,10 @@ public:
     std::size_t BlockBytes() const;
 
     // Places the next objects in one reservation of bytes, made resident by a thread of its own
-    // up to leadBytes ahead of them (resident_ahead.h); once it is full, blocks come from the heap again. False
-    // (nothing changes) when the system refuses it, or when the arena has a reservation already.
-    bool ReserveResidentAhead(std::size_t bytes, std::size_t leadBytes);
+    // up to leadBytes ahead of them, in huge pages when asked (resident_ahead.h); once it is
+    // full, blocks come from the heap again. False (nothing changes) when the system refuses
+    // it, or when the arena has a reservation already.
+    bool ReserveResidentAhead(std::size_t bytes, std::size_t leadBytes, bool hugePages = false);
     // Ends the making resident ahead and gives back what was made resident past the last object;
     // the reservation keeps its objects and places more. Nothing without a reservation.
     void StopResidentAhead();

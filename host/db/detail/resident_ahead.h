@@ -6,22 +6,25 @@
 // ahead of the filled part, so the read holds no more memory than it would have.
 #pragma once
 
+#include "host/export.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <thread>
 
-#include "host/export.h"
-
 namespace host::detail {
 
 class HOST_API ResidentAhead {
 public:
     // A private mapping of bytes (rounded up to whole pages), nothing of it resident yet, and the
-    // thread that keeps it resident up to leadBytes (at most kLeadBytes) past the filled part;
-    // null when the system refuses the mapping or the thread.
-    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes, std::size_t leadBytes = kLeadBytes);
+    // thread that keeps it resident up to leadBytes (at most kLeadBytes) past the filled part,
+    // in huge pages when asked (and the kernel has them); null when the system refuses the
+    // mapping or the thread.
+    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes,
+                                              std::size_t leadBytes = kLeadBytes,
+                                              bool hugePages = false);
     // Stops the thread and unmaps: nothing placed in the mapping may outlive it.
     ~ResidentAhead();
     ResidentAhead(const ResidentAhead&) = delete;
@@ -55,7 +58,7 @@ private:
     std::byte* m_begin;
     std::byte* m_end;
     std::size_t m_leadBytes;
-    std::atomic<std::uintptr_t> m_filled;  // as told by FilledTo
+    std::atomic<std::uintptr_t> m_filled;    // as told by FilledTo
     std::atomic<std::uint32_t> m_signal{0};  // changes with each FilledTo and on Stop
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_refused{false};

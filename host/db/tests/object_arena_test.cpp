@@ -213,25 +213,29 @@ bool PageResident(const std::byte* at)
 // filled part, made resident ahead or not, and leaves the filled part as it is.
 TEST(ResidentAhead, KeepsWhatIsWrittenAndGivesBackThePagesPastTheFilledPart)
 {
-    auto mapping = detail::ResidentAhead::Map(4 * detail::ResidentAhead::kLeadBytes);
-    ASSERT_NE(mapping, nullptr);
-    std::byte* const begin = mapping->Begin();
-    const std::size_t filled = 3 * detail::ResidentAhead::kStepBytes + 100;
-    for (std::size_t i = 0; i < filled; i += 512) {
-        begin[i] = std::byte{0x5a};
-        mapping->FilledTo(begin + i);
+    for (const bool hugePages : {false, true}) {
+        SCOPED_TRACE(hugePages ? "huge pages asked for" : "small pages");
+        auto mapping = detail::ResidentAhead::Map(4 * detail::ResidentAhead::kLeadBytes,
+                                                  detail::ResidentAhead::kLeadBytes, hugePages);
+        ASSERT_NE(mapping, nullptr);
+        std::byte* const begin = mapping->Begin();
+        const std::size_t filled = 3 * detail::ResidentAhead::kStepBytes + 100;
+        for (std::size_t i = 0; i < filled; i += 512) {
+            begin[i] = std::byte{0x5a};
+            mapping->FilledTo(begin + i);
+        }
+        mapping->FilledTo(begin + filled);
+        std::byte* const past = begin + filled + 2 * detail::ResidentAhead::kStepBytes;
+        *past = std::byte{1};  // touched past the filled part, as the thread would have
+        mapping->Stop(begin + filled);
+        EXPECT_FALSE(mapping->Running());
+        for (std::size_t i = 0; i < filled; i += 512)
+            ASSERT_EQ(begin[i], std::byte{0x5a}) << i;
+        EXPECT_TRUE(PageResident(begin + filled - 1));
+        EXPECT_FALSE(PageResident(past));
+        EXPECT_EQ(*past, std::byte{0});  // fresh again
+        mapping->Stop(begin + filled);   // twice: nothing more
     }
-    mapping->FilledTo(begin + filled);
-    std::byte* const past = begin + filled + 2 * detail::ResidentAhead::kStepBytes;
-    *past = std::byte{1};  // touched past the filled part, as the thread would have
-    mapping->Stop(begin + filled);
-    EXPECT_FALSE(mapping->Running());
-    for (std::size_t i = 0; i < filled; i += 512)
-        ASSERT_EQ(begin[i], std::byte{0x5a}) << i;
-    EXPECT_TRUE(PageResident(begin + filled - 1));
-    EXPECT_FALSE(PageResident(past));
-    EXPECT_EQ(*past, std::byte{0});  // fresh again
-    mapping->Stop(begin + filled);  // twice: nothing more
 }
 
 TEST(ResidentAhead, RefusesAnEmptyMapping)

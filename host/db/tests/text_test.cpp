@@ -328,8 +328,8 @@ TEST(Text, KeepsItsAlignmentPointAndShapeWhateverItStartedWith)
     ASSERT_EQ(plain.SetObliqueRad(0.25), Status::Ok);
     ASSERT_EQ(plain.SetThickness(2.0), Status::Ok);
     ASSERT_EQ(plain.SetNormal(Vector3d(0, 0, -1)), Status::Ok);
-    for (const auto& copy : {std::unique_ptr<Text>(static_cast<Text*>(plain.Clone().release())),
-                             RoundTrip(plain)}) {
+    for (const auto& copy :
+         {std::unique_ptr<Text>(static_cast<Text*>(plain.Clone().release())), RoundTrip(plain)}) {
         EXPECT_EQ(copy->WidthFactor(), 0.8);
         EXPECT_NEAR(copy->ObliqueRad(), 0.25, 1e-12);
         EXPECT_EQ(copy->Thickness(), 2.0);

@@ -1,10 +1,10 @@
 // The set of handles records keep without objects: bits below the header's bound, a hash set
 // above it, one answer either way.
+#include "host/dxf/detail/handle_set.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "host/dxf/detail/handle_set.h"
 
 namespace host::dxf::detail {
 namespace {
