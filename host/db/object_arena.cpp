@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 
+#include "host/db/detail/resident_ahead.h"
 #include "host/db/object.h"
 
 namespace host {
@@ -47,6 +48,9 @@ bool TakePendingPlacement(const void* p)
 
 }  // namespace
 
+ObjectArena::ObjectArena() = default;
+ObjectArena::~ObjectArena() = default;
+
 void* ObjectArena::Allocate(std::size_t size)
 {
     if (size == 0 || size > kLargestObject)
@@ -58,19 +62,69 @@ void* ObjectArena::Allocate(std::size_t size)
     };
     std::byte* p = m_next != nullptr ? aligned() : nullptr;
     if (p == nullptr || p + size > m_end) {
-        // operator new[] gives storage aligned for any fundamental type.
-        m_blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes));
-        m_next = m_blocks.back().get();
-        m_end = m_next + kBlockBytes;
-        p = m_next;
+        p = FromReservation(p, size);
+        if (p == nullptr) {
+            // operator new[] gives storage aligned for any fundamental type.
+            m_blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes));
+            m_next = m_blocks.back().get();
+            m_end = m_next + kBlockBytes;
+            p = m_next;
+        }
     }
     m_next = p + size;
     m_used += size;
     return p;
 }
 
+std::byte* ObjectArena::FromReservation(std::byte* p, std::size_t size)
+{
+    if (m_reservation == nullptr || m_reservationFull)
+        return nullptr;
+    // Within the reservation the next object follows the last; its first stretch starts it.
+    std::byte* at = m_stretchEnd == nullptr ? m_reservation->Begin() : p;
+    if (m_stretchEnd != nullptr && m_end != m_stretchEnd)
+        return nullptr;  // placing in a heap block: the reservation was full
+    std::byte* const limit = m_reservation->End();
+    // An aligned start may lie past the end of a last stretch that reached the limit.
+    if (at > limit || static_cast<std::size_t>(limit - at) < size) {
+        m_reservationFull = true;
+        return nullptr;
+    }
+    m_stretchEnd = at + std::min(static_cast<std::size_t>(limit - at), size + kStretchBytes);
+    m_end = m_stretchEnd;
+    m_reservation->FilledTo(at);
+    return at;
+}
+
+bool ObjectArena::ReserveResidentAhead(std::size_t bytes, std::size_t leadBytes, bool hugePages)
+{
+    if (m_reservation != nullptr)
+        return false;
+    m_reservation = ResidentAhead::Map(bytes, leadBytes, hugePages);
+    return m_reservation != nullptr;
+}
+
+void ObjectArena::StopResidentAhead()
+{
+    if (m_reservation == nullptr)
+        return;
+    m_reservation->Stop(m_stretchEnd == nullptr ? m_reservation->Begin()
+                        : m_end == m_stretchEnd ? m_next
+                                                : m_stretchEnd);
+}
+
+std::size_t ObjectArena::BlockBytes() const
+{
+    const std::size_t reserved =
+        m_stretchEnd == nullptr ? 0
+                                : static_cast<std::size_t>(m_stretchEnd - m_reservation->Begin());
+    return m_blocks.size() * kBlockBytes + reserved;
+}
+
 bool ObjectArena::Owns(const void* p) const
 {
+    if (m_reservation != nullptr && m_reservation->Holds(p))
+        return true;
     const auto* byte = static_cast<const std::byte*>(p);
     return std::any_of(m_blocks.begin(), m_blocks.end(), [&](const auto& block) {
         return byte >= block.get() && byte < block.get() + kBlockBytes;

@@ -25,6 +25,12 @@ constexpr std::size_t kBytesPerRecordAtMost = 192;
 constexpr std::size_t kHugePageReadBytes = 8u << 20;
 // What a read builds, at most, for each byte of the file (a 40 MB drawing peaks near 250 MB).
 constexpr std::uint64_t kBuiltPerFileByte = 8;
+// The objects of a large drawing are placed in one reservation of this much address space per
+// byte of the file, made resident ahead of them; a drawing whose objects outgrow it places the
+// rest in heap blocks. Only what is used becomes memory, and what is made resident ahead (a
+// small part of the file's size) adds to the read's peak for a moment.
+constexpr std::size_t kReservedPerFileByte = 4;
+constexpr std::size_t kFileBytesPerLeadByte = 32;
 
 }  // namespace
 
@@ -38,6 +44,13 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
       m_recordsAtMost(data.size() / kBytesPerRecordAtMost)
 {
     m_groups.SetReleasingReadPages(mapped);
+    // Refused (no thread, no address space), the objects' pages fault in as they are written.
+    // Huge pages only while the system has enough free in whole ones, as for the heap: won by
+    // compacting memory, each would cost the thread more than the small pages it saves.
+    if (data.size() >= kHugePageReadBytes)
+        (void)m_db.Internals().ReadArena().ReserveResidentAhead(
+            data.size() * kReservedPerFileByte, data.size() / kFileBytesPerLeadByte,
+            m_heap.Taken() == HeapGrowthAdvice::Way::HugePages);
     // A record takes a few hundred bytes of text: room for that many objects up front, so a
     // large drawing does not regrow the object table while it is read.
     m_db.Reserve(m_recordsAtMost);
@@ -92,6 +105,7 @@ Result<ReadOutcome> Reader::Run()
         if (!ok)
             break;
     }
+    m_db.Internals().ReadArena().StopResidentAhead();
     if (m_groups.Failed())
         return m_groups.LastError();
     if (!sawEof)
@@ -142,8 +156,8 @@ bool Reader::SkipTo(std::string_view end)
 Handle Reader::HandleFor(const RawRecord& record)
 {
     if (record.handle != 0) {
-        if (!MayBeInUse(record.handle) || (!m_db.IdFromHandle(Handle(record.handle)) &&
-                                           !m_recordHandles.contains(record.handle))) {
+        if (!MayBeInUse(record.handle) || (!m_db.Internals().IsHandleInUse(Handle(record.handle)) &&
+                                           !m_recordHandles.Contains(record.handle))) {
             NoteFileHandle(record.handle);
             return Handle(record.handle);
         }
@@ -157,8 +171,9 @@ Handle Reader::HandleFor(const RawRecord& record)
 // VERTEX, DWGPROPS), so that no later object takes it; false when it is null or taken.
 bool Reader::TakeRecordHandle(std::uint64_t handle)
 {
-    if (handle == 0 || m_db.IdFromHandle(Handle(handle)) ||
-        !m_recordHandles.insert(handle).second)
+    // Asked without IdFromHandle, whose miss (the usual answer here) writes a message.
+    if (handle == 0 || m_db.Internals().IsHandleInUse(Handle(handle)) ||
+        !m_recordHandles.Insert(handle))
         return false;
     NoteFileHandle(handle);
     return true;
@@ -184,9 +199,7 @@ bool Reader::MayBeInUse(std::uint64_t handle) const
 // Objects added later must not take a handle a kept record writes again.
 void Reader::RaiseSeedOverRecordHandles()
 {
-    std::uint64_t highest = 0;
-    for (std::uint64_t h : m_recordHandles)
-        highest = std::max(highest, h);
+    const std::uint64_t highest = m_recordHandles.Highest();
     if (highest != 0 && highest + 1 > m_db.HandleSeed().Value())
         (void)m_db.SetHeaderVar(L"HANDSEED", {5, Handle(highest + 1).ToText()});
 }

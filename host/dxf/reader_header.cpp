@@ -49,8 +49,10 @@ bool Reader::ReadHeader()
             // The file's handles lie below its seed. The bits must know every handle noted, so
             // they start only before the first; a seed far beyond the records is not believed.
             constexpr std::uint64_t kMostHandleBits = std::uint64_t{1} << 26;  // 8 MB of bits
-            if (m_highestHandle == 0 && m_fileHandles.empty() && m_handSeed <= kMostHandleBits)
+            if (m_highestHandle == 0 && m_fileHandles.empty() && m_handSeed <= kMostHandleBits) {
                 m_fileHandles.assign(static_cast<std::size_t>(m_handSeed), false);
+                m_recordHandles.KeepDenseBelow(m_handSeed);
+            }
             continue;
         }
         if (Status s = m_db.SetHeaderVar(name, value); s != Status::Ok)

@@ -373,8 +373,6 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
     if (record.type.size() != wideType.size())
         record.type = wideType;
     record.line = typeGroup.line;
-    if (block.IsNull())
-        block = SpaceFor(record);
     std::unique_ptr<Entity> entity;
     if (line) {
         entity = std::make_unique<Line>(from, to);
@@ -394,6 +392,9 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
     // a reference is an entity of its own there too.
     if (listed == kListedKinds + kAttributeKind && AddAttribute(record, entity, &read))
         return true;
+    // Only now: an attribute's owner is its reference, whose block it need not look up.
+    if (block.IsNull())
+        block = SpaceFor(record);
     AppendEntity(block, record, std::move(entity), &read);
     return true;
 }

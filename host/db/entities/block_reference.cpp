@@ -24,6 +24,9 @@ namespace host {
 
 namespace {
 
+// The attributes a reference makes room for with its first: a part carries a few.
+constexpr std::size_t kAttributesAtOnce = 4;
+
 const DbObject* Peek(ObjectId id)
 {
     return detail::PeekObject(id);
@@ -199,8 +202,11 @@ Result<ObjectId> BlockReference::AppendPreparedAttribute(std::unique_ptr<Attribu
         return s;
     auto id = db->AddObject(std::move(attribute), Id(), handle);
     if (id) {
-        if (m_attributes == nullptr)
+        if (m_attributes == nullptr) {
+            // Not regrown for each of a part's few attributes.
             m_attributes = std::make_unique<ObjectIdList>();
+            m_attributes->reserve(kAttributesAtOnce);
+        }
         m_attributes->push_back(*id);
     }
     return id;

@@ -16,6 +16,20 @@ namespace host {
 
 namespace {
 
+// Exactly the same numbers: a shape is dropped or left unmade only where nothing would differ.
+bool SameValue(double a, double b)
+{
+    return a == b;
+}
+bool SameValue(const Point3d& a, const Point3d& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool SameValue(const Vector3d& a, const Vector3d& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 // The direction of the baseline and of the characters' up, in world coordinates.
 void TextAxes(const Vector3d& normal, double rotationRad, Vector3d& along, Vector3d& up)
 {
@@ -28,14 +42,80 @@ void TextAxes(const Vector3d& normal, double rotationRad, Vector3d& along, Vecto
 
 Text::Text(const Point3d& position, std::wstring_view text, double height, double rotationRad)
     : m_position(position),
-      m_alignmentPoint(position),
       m_height(height > 0.0 ? height : 2.5),
       m_rotationRad(rotationRad),
       m_text(text)
 {
 }
 
+Text::Text(const Text& other)
+    : Entity(other),
+      m_position(other.m_position),
+      m_height(other.m_height),
+      m_rotationRad(other.m_rotationRad),
+      m_text(other.m_text),
+      m_styleId(other.m_styleId),
+      m_styleName(other.m_styleName),
+      m_horzMode(other.m_horzMode),
+      m_vertMode(other.m_vertMode),
+      m_mirrorX(other.m_mirrorX),
+      m_mirrorY(other.m_mirrorY),
+      m_shape(other.m_shape != nullptr ? std::make_unique<Shape>(*other.m_shape) : nullptr)
+{
+}
+
 Text::~Text() = default;
+
+Text::Shape& Text::EditShape()
+{
+    if (m_shape == nullptr) {
+        m_shape = std::make_unique<Shape>();
+        m_shape->alignmentPoint = m_position;
+    }
+    return *m_shape;
+}
+
+template <class T>
+Status Text::SetShaped(T Shape::*member, const T& value)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    PutShaped(member, value);
+    return Status::Ok;
+}
+
+template <class T>
+void Text::PutShaped(T Shape::*member, const T& value)
+{
+    if (m_shape != nullptr || !SameValue(Shape{}.*member, value))
+        EditShape().*member = value;
+}
+
+void Text::PutAlignmentPoint(const Point3d& p)
+{
+    if (m_shape != nullptr || !SameValue(p, m_position))
+        EditShape().alignmentPoint = p;
+}
+
+void Text::MovePosition(const Point3d& p)
+{
+    if (m_shape == nullptr && !SameValue(p, m_position))
+        EditShape();  // keeps the alignment point at the old position
+    m_position = p;
+}
+
+void Text::DropPlainShape()
+{
+    if (m_shape != nullptr && SameValue(m_shape->alignmentPoint, m_position)) {
+        Shape plain;
+        plain.alignmentPoint = m_position;
+        if (SameValue(m_shape->widthFactor, plain.widthFactor) &&
+            SameValue(m_shape->obliqueRad, plain.obliqueRad) &&
+            SameValue(m_shape->thickness, plain.thickness) &&
+            SameValue(m_shape->normal, plain.normal))
+            m_shape.reset();
+    }
+}
 
 const ClassInfo& Text::Type()
 {
@@ -56,12 +136,18 @@ std::unique_ptr<Text> Text::CopyAsText() const
 
 Status Text::SetPosition(const Point3d& p)
 {
-    return detail::AssignIfReady(m_position, p, PrepareToModify());
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    MovePosition(p);
+    return Status::Ok;
 }
 
 Status Text::SetAlignmentPoint(const Point3d& p)
 {
-    return detail::AssignIfReady(m_alignmentPoint, p, PrepareToModify());
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    PutAlignmentPoint(p);
+    return Status::Ok;
 }
 
 bool Text::IsDefaultAlignment() const
@@ -80,7 +166,7 @@ Status Text::SetWidthFactor(double factor)
 {
     if (!(factor > 0.0))
         return Status::InvalidInput;
-    return detail::AssignIfReady(m_widthFactor, factor, PrepareToModify());
+    return SetShaped(&Shape::widthFactor, factor);
 }
 
 Status Text::SetRotationRad(double angleRad)
@@ -90,7 +176,7 @@ Status Text::SetRotationRad(double angleRad)
 
 Status Text::SetObliqueRad(double angleRad)
 {
-    return detail::AssignIfReady(m_obliqueRad, angleRad, PrepareToModify());
+    return SetShaped(&Shape::obliqueRad, angleRad);
 }
 
 Status Text::SetTextString(std::wstring_view text)
@@ -139,21 +225,23 @@ Status Text::SetMirroredInY(bool on)
 
 Status Text::SetThickness(double thickness)
 {
-    return detail::AssignIfReady(m_thickness, thickness, PrepareToModify());
+    return SetShaped(&Shape::thickness, thickness);
 }
 
 Status Text::SetNormal(const Vector3d& normal)
 {
     if (normal.IsZeroLength())
         return Status::InvalidInput;
-    return detail::AssignIfReady(m_normal, normal.Normal(), PrepareToModify());
+    return SetShaped(&Shape::normal, normal.Normal());
 }
 
 Result<Extents3d> Text::GeomExtents() const
 {
     if (m_text.empty())
         return Status::NullExtents;
-    double width = textmetrics::ApproxWidth(m_text, m_height, m_widthFactor);
+    const Point3d& alignmentPoint = AlignmentPoint();
+    const Vector3d& normal = Normal();
+    double width = textmetrics::ApproxWidth(m_text, m_height, WidthFactor());
     double rotation = m_rotationRad;
     Point3d origin = m_position;  // left end of the baseline
     double dx = 0.0;
@@ -162,10 +250,10 @@ Result<Extents3d> Text::GeomExtents() const
         case TextHorzMode::Aligned:
         case TextHorzMode::Fit:
             // Stretched between the two points, whatever the characters need.
-            if (!m_position.IsEqualTo(m_alignmentPoint)) {
-                width = m_position.DistanceTo(m_alignmentPoint);
+            if (!m_position.IsEqualTo(alignmentPoint)) {
+                width = m_position.DistanceTo(alignmentPoint);
                 const Vector3d inPlane =
-                    Matrix3d::WorldToPlane(m_normal) * (m_alignmentPoint - m_position);
+                    Matrix3d::WorldToPlane(normal) * (alignmentPoint - m_position);
                 rotation = std::atan2(inPlane.y, inPlane.x);
             }
             break;
@@ -190,18 +278,19 @@ Result<Extents3d> Text::GeomExtents() const
     }
     if (!IsDefaultAlignment() && m_horzMode != TextHorzMode::Aligned &&
         m_horzMode != TextHorzMode::Fit)
-        origin = m_alignmentPoint;
+        origin = alignmentPoint;
 
     Vector3d along, up;
-    TextAxes(m_normal, rotation, along, up);
-    const double slant = m_height * std::tan(m_obliqueRad);
+    TextAxes(normal, rotation, along, up);
+    const double slant = m_height * std::tan(ObliqueRad());
+    const double thickness = Thickness();
     const Point3d base = origin + along * dx + up * dy;
     Extents3d box;
     for (const Vector3d& corner : {Vector3d(), along * width, up * m_height + along * slant,
                                    up * m_height + along * (slant + width)}) {
         box.AddPoint(base + corner);
-        if (m_thickness != 0.0)
-            box.AddPoint(base + corner + m_normal * m_thickness);
+        if (thickness != 0.0)
+            box.AddPoint(base + corner + normal * thickness);
     }
     return box;
 }
@@ -211,20 +300,26 @@ Status Text::TransformBy(const Matrix3d& m)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     Vector3d along, up;
-    TextAxes(m_normal, m_rotationRad, along, up);
+    TextAxes(Normal(), m_rotationRad, along, up);
     const Vector3d newAlong = m * along;
     const Vector3d newUp = m * up;
     if (newAlong.IsZeroLength() || newUp.IsZeroLength())
         return Status::NotApplicable;
+    // Without a shape the alignment point is the position, and moves with it.
     m_position = m * m_position;
-    m_alignmentPoint = m * m_alignmentPoint;
-    geometry::TransformNormalAndThickness(m, m_normal, m_thickness);
+    if (m_shape != nullptr)
+        m_shape->alignmentPoint = m * m_shape->alignmentPoint;
+    Vector3d normal = Normal();
+    double thickness = Thickness();
+    geometry::TransformNormalAndThickness(m, normal, thickness);
+    PutShaped(&Shape::normal, normal);
+    PutShaped(&Shape::thickness, thickness);
     // A mirror turns the text backwards; it keeps its baseline direction.
-    if (newAlong.CrossProduct(newUp).DotProduct(m_normal) < 0.0)
+    if (newAlong.CrossProduct(newUp).DotProduct(normal) < 0.0)
         m_mirrorX = !m_mirrorX;
-    const Vector3d inPlane = Matrix3d::WorldToPlane(m_normal) * newAlong;
+    const Vector3d inPlane = Matrix3d::WorldToPlane(normal) * newAlong;
     m_rotationRad = NormalizeAngle(std::atan2(inPlane.y, inPlane.x));
-    m_widthFactor *= newAlong.Length() / newUp.Length();
+    PutShaped(&Shape::widthFactor, WidthFactor() * (newAlong.Length() / newUp.Length()));
     m_height *= newUp.Length();
     return Status::Ok;
 }
@@ -233,11 +328,18 @@ Status Text::TransformBy(const Matrix3d& m)
 template <>
 struct DxfFields<Text> {
     static constexpr auto kTable = dxf_fields::Table<Text>(
-        L"AcDbText", dxf_fields::Real(39, &Text::m_thickness).WrittenUnless(0.0),
+        L"AcDbText",
+        dxf_fields::Real(
+            39, [](const Text& t) { return t.Thickness(); },
+            [](Text& t, double thickness) {
+                t.PutShaped(&Text::Shape::thickness, thickness);
+                return true;
+            })
+            .WrittenUnless(0.0),
         dxf_fields::Point(
-            10, [](const Text& t) { return Matrix3d::WorldToPlane(t.m_normal) * t.m_position; },
+            10, [](const Text& t) { return Matrix3d::WorldToPlane(t.Normal()) * t.m_position; },
             [](Text& t, const Point3d& p) {
-                t.m_position = Matrix3d::PlaneToWorld(t.m_normal) * p;
+                t.MovePosition(Matrix3d::PlaneToWorld(t.Normal()) * p);
                 return true;
             }),
         dxf_fields::Real(
@@ -251,15 +353,21 @@ struct DxfFields<Text> {
         dxf_fields::Text(1, &Text::m_text),
         dxf_fields::AngleDeg(50, &Text::m_rotationRad).WrittenUnless(0.0),
         dxf_fields::Real(
-            41, [](const Text& t) { return t.m_widthFactor; },
+            41, [](const Text& t) { return t.WidthFactor(); },
             [](Text& t, double factor) {
                 if (!(factor > 0.0))
                     return false;
-                t.m_widthFactor = factor;
+                t.PutShaped(&Text::Shape::widthFactor, factor);
                 return true;
             })
             .WrittenUnless(1.0),
-        dxf_fields::AngleDeg(51, &Text::m_obliqueRad).WrittenUnless(0.0),
+        dxf_fields::AngleDeg(
+            51, [](const Text& t) { return t.ObliqueRad(); },
+            [](Text& t, double angleRad) {
+                t.PutShaped(&Text::Shape::obliqueRad, angleRad);
+                return true;
+            })
+            .WrittenUnless(0.0),
         dxf_fields::Text(
             7, [](const Text& t) { return t.TextStyleName(); },
             [](Text& t, const std::wstring& style) {
@@ -289,14 +397,21 @@ struct DxfFields<Text> {
         // point is the position.
         dxf_fields::Point(
             11,
-            [](const Text& t) { return Matrix3d::WorldToPlane(t.m_normal) * t.m_alignmentPoint; },
+            [](const Text& t) { return Matrix3d::WorldToPlane(t.Normal()) * t.AlignmentPoint(); },
             [](Text& t, const Point3d& p) {
-                t.m_alignmentPoint = Matrix3d::PlaneToWorld(t.m_normal) * p;
+                t.PutAlignmentPoint(Matrix3d::PlaneToWorld(t.Normal()) * p);
                 return true;
             })
             .WrittenWhen([](const Text& t) { return !t.IsDefaultAlignment(); })
-            .IfMissing([](Text& t) { t.m_alignmentPoint = t.m_position; }),
-        dxf_fields::Normal(210, &Text::m_normal));
+            .IfMissing([](Text& t) { t.PutAlignmentPoint(t.m_position); }),
+        dxf_fields::Normal(
+            210, [](const Text& t) { return t.Normal(); },
+            [](Text& t, const Vector3d& normal) {
+                if (normal.IsZeroLength())
+                    return false;
+                t.PutShaped(&Text::Shape::normal, normal.Normal());
+                return true;
+            }));
 };
 
 void Text::AppendDxfFields(CodedList& out) const
@@ -325,7 +440,11 @@ Status Text::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    if (Status s = DxfFields<Text>::kTable.Read(*this, record); s != Status::Ok)
+    const Status s = DxfFields<Text>::kTable.Read(*this, record);
+    // Reading moves the position before it sets the alignment point: a shape made meanwhile
+    // may hold nothing of its own.
+    DropPlainShape();
+    if (s != Status::Ok)
         return s;
     return ReadClosingDxfFields(record);
 }

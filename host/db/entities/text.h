@@ -8,6 +8,7 @@
 #include "host/geom/point_vector.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,20 +34,23 @@ public:
     // justification is placed by the alignment point (aligned and fit by both).
     const Point3d& Position() const { return m_position; }
     Status SetPosition(const Point3d& p);
-    const Point3d& AlignmentPoint() const { return m_alignmentPoint; }
+    const Point3d& AlignmentPoint() const
+    {
+        return m_shape != nullptr ? m_shape->alignmentPoint : m_position;
+    }
     Status SetAlignmentPoint(const Point3d& p);
     // True for left/baseline, where only the position counts.
     bool IsDefaultAlignment() const;
     // Height and width factor: greater than 0 (InvalidInput otherwise).
     double Height() const { return m_height; }
     Status SetHeight(double height);
-    double WidthFactor() const { return m_widthFactor; }
+    double WidthFactor() const { return m_shape != nullptr ? m_shape->widthFactor : 1.0; }
     Status SetWidthFactor(double factor);
     // About the normal, from the X axis of the text's plane (DXF group 50 holds degrees).
     double RotationRad() const { return m_rotationRad; }
     Status SetRotationRad(double angleRad);
     // Slant of the characters from the vertical (DXF group 51 holds degrees).
-    double ObliqueRad() const { return m_obliqueRad; }
+    double ObliqueRad() const { return m_shape != nullptr ? m_shape->obliqueRad : 0.0; }
     Status SetObliqueRad(double angleRad);
     const std::wstring& TextString() const { return m_text; }
     Status SetTextString(std::wstring_view text);
@@ -64,10 +68,13 @@ public:
     Status SetMirroredInX(bool on);
     bool IsMirroredInY() const { return m_mirrorY; }
     Status SetMirroredInY(bool on);
-    double Thickness() const { return m_thickness; }
+    double Thickness() const { return m_shape != nullptr ? m_shape->thickness : 0.0; }
     Status SetThickness(double thickness);
     // Unit length; a zero vector is InvalidInput.
-    const Vector3d& Normal() const { return m_normal; }
+    const Vector3d& Normal() const
+    {
+        return m_shape != nullptr ? m_shape->normal : Vector3d::kZAxis;
+    }
     Status SetNormal(const Vector3d& normal);
 
     // The box of the approximate glyphs (text_metrics.h); NullExtents for an empty string.
@@ -82,7 +89,7 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 protected:
-    Text(const Text&) = default;
+    Text(const Text& other);
     // A plain text copy of this one's text data and common properties (for derived kinds).
     std::unique_ptr<Text> CopyAsText() const;
     virtual void AppendClosingDxfFields(CodedList& out) const;
@@ -91,12 +98,34 @@ protected:
     Status ReadVerticalMode(std::int32_t value);
 
 private:
+    // What most texts leave as it starts, every attribute of a part among them: kept apart, and
+    // only by a text that changes some of it, so that the others are a quarter smaller.
+    struct Shape {
+        Point3d alignmentPoint;
+        double widthFactor = 1.0;
+        double obliqueRad = 0.0;
+        double thickness = 0.0;
+        Vector3d normal = Vector3d::kZAxis;
+    };
+    // The text's own shape, made on first use with the alignment point at the position.
+    Shape& EditShape();
+    // Sets a member of the shape when the text is ready for the change; a default value on a
+    // text without a shape makes none.
+    template <class T>
+    Status SetShaped(T Shape::*member, const T& value);
+    // The same, unasked (reading a file, transforming).
+    template <class T>
+    void PutShaped(T Shape::*member, const T& value);
+    // Sets the alignment point; at the position, on a text without a shape, it makes none.
+    void PutAlignmentPoint(const Point3d& p);
+    // Moves the position; without a shape of its own, the alignment point stays where it was.
+    void MovePosition(const Point3d& p);
+    // Drops a shape that holds only what a text without one answers.
+    void DropPlainShape();
+
     Point3d m_position;
-    Point3d m_alignmentPoint;
     double m_height = 2.5;
-    double m_widthFactor = 1.0;
     double m_rotationRad = 0.0;
-    double m_obliqueRad = 0.0;
     std::wstring m_text;
     ObjectId m_styleId;
     // From a file, while the id is unresolved: the name pool's copy (entities of a drawing
@@ -106,8 +135,7 @@ private:
     TextVertMode m_vertMode = TextVertMode::Base;
     bool m_mirrorX = false;
     bool m_mirrorY = false;
-    double m_thickness = 0.0;
-    Vector3d m_normal = Vector3d::kZAxis;
+    std::unique_ptr<Shape> m_shape;  // null: the defaults, the alignment point at the position
 };
 
 namespace detail {

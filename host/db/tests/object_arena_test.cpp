@@ -7,8 +7,12 @@
 #include <memory>
 #include <string>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 #include "host/db/detail/object_arena.h"
+#include "host/db/detail/resident_ahead.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 
@@ -160,6 +164,83 @@ TEST(ObjectArena, ScopesNestAndRestoreTheOuterArena)
     EXPECT_EQ(detail::CurrentObjectArena(), &outer);
     auto line = std::make_unique<Line>();
     EXPECT_TRUE(outer.Owns(line.get()));
+}
+
+// A reservation holds the objects placed after it, in order, until it is full; then blocks come
+// from the heap again. Stopping the thread keeps every object and places more.
+TEST(ObjectArena, ReservationHoldsObjectsUntilFullThenBlocksFollow)
+{
+    detail::ObjectArena arena;
+    constexpr std::size_t kReserved = 3u << 20;  // a few stretches
+    ASSERT_TRUE(arena.ReserveResidentAhead(kReserved, 1u << 20));
+    EXPECT_FALSE(arena.ReserveResidentAhead(kReserved, 1u << 20));  // one per arena
+    std::vector<std::unique_ptr<Line>> lines;
+    {
+        detail::ObjectArenaScope scope(arena);
+        while (arena.UsedBytes() < kReserved + (1u << 20))
+            lines.push_back(std::make_unique<Line>(Point3d(double(lines.size()), 0, 0),
+                                                   Point3d(0, double(lines.size()), 0)));
+        arena.StopResidentAhead();
+        lines.push_back(std::make_unique<Line>());
+    }
+    const auto* first = reinterpret_cast<const std::byte*>(lines.front().get());
+    std::size_t inReservation = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_TRUE(arena.Owns(lines[i].get())) << i;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lines[i].get()) % alignof(Line), 0u);
+        const auto* at = reinterpret_cast<const std::byte*>(lines[i].get());
+        if (at >= first && at < first + kReserved) {
+            EXPECT_EQ(i, inReservation) << "the reservation's objects come first";
+            ++inReservation;
+        }
+        if (i + 1 < lines.size())
+            EXPECT_EQ(lines[i]->Start().x, double(i));
+    }
+    EXPECT_GT(inReservation, kReserved / sizeof(Line) / 2);
+    EXPECT_LT(inReservation, lines.size());  // the rest in heap blocks
+    EXPECT_GE(arena.BlockBytes(), arena.UsedBytes());
+}
+
+bool PageResident(const std::byte* at)
+{
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    unsigned char resident = 0;
+    void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(at) & ~(page - 1));
+    return ::mincore(start, 1, &resident) == 0 && (resident & 1) != 0;
+}
+
+// What the user wrote survives the thread's advice; stopping gives back what lies past the
+// filled part, made resident ahead or not, and leaves the filled part as it is.
+TEST(ResidentAhead, KeepsWhatIsWrittenAndGivesBackThePagesPastTheFilledPart)
+{
+    for (const bool hugePages : {false, true}) {
+        SCOPED_TRACE(hugePages ? "huge pages asked for" : "small pages");
+        auto mapping = detail::ResidentAhead::Map(4 * detail::ResidentAhead::kLeadBytes,
+                                                  detail::ResidentAhead::kLeadBytes, hugePages);
+        ASSERT_NE(mapping, nullptr);
+        std::byte* const begin = mapping->Begin();
+        const std::size_t filled = 3 * detail::ResidentAhead::kStepBytes + 100;
+        for (std::size_t i = 0; i < filled; i += 512) {
+            begin[i] = std::byte{0x5a};
+            mapping->FilledTo(begin + i);
+        }
+        mapping->FilledTo(begin + filled);
+        std::byte* const past = begin + filled + 2 * detail::ResidentAhead::kStepBytes;
+        *past = std::byte{1};  // touched past the filled part, as the thread would have
+        mapping->Stop(begin + filled);
+        EXPECT_FALSE(mapping->Running());
+        for (std::size_t i = 0; i < filled; i += 512)
+            ASSERT_EQ(begin[i], std::byte{0x5a}) << i;
+        EXPECT_TRUE(PageResident(begin + filled - 1));
+        EXPECT_FALSE(PageResident(past));
+        EXPECT_EQ(*past, std::byte{0});  // fresh again
+        mapping->Stop(begin + filled);   // twice: nothing more
+    }
+}
+
+TEST(ResidentAhead, RefusesAnEmptyMapping)
+{
+    EXPECT_EQ(detail::ResidentAhead::Map(0), nullptr);
 }
 
 }  // namespace

@@ -298,5 +298,50 @@ TEST(Text, KeepsWorldPointsThroughThePlaneCoordinatesOfDxf)
     }
 }
 
+// Most texts keep the rarely set properties only as their defaults; each way of changing them
+// must answer as if every text kept its own: the alignment point stays where it was when the
+// position moves, and copies, reads and transformations carry what was set.
+TEST(Text, KeepsItsAlignmentPointAndShapeWhateverItStartedWith)
+{
+    Text text(Point3d(1, 2, 0), L"A", 1.0);
+    ExpectPointNear(text.AlignmentPoint(), Point3d(1, 2, 0));
+    EXPECT_EQ(text.WidthFactor(), 1.0);
+    EXPECT_EQ(text.ObliqueRad(), 0.0);
+    EXPECT_EQ(text.Thickness(), 0.0);
+    ExpectPointNear(Point3d() + text.Normal(), Point3d(0, 0, 1));
+
+    ASSERT_EQ(text.SetPosition(Point3d(5, 5, 0)), Status::Ok);
+    ExpectPointNear(text.AlignmentPoint(), Point3d(1, 2, 0));  // not moved with it
+    ASSERT_EQ(text.SetAlignmentPoint(Point3d(5, 5, 0)), Status::Ok);
+    ASSERT_EQ(text.SetPosition(Point3d(7, 0, 0)), Status::Ok);
+    ExpectPointNear(text.AlignmentPoint(), Point3d(5, 5, 0));
+
+    // A transformation moves both points, whether or not they are apart.
+    Text plain(Point3d(1, 0, 0), L"A", 1.0);
+    ASSERT_EQ(plain.TransformBy(Matrix3d::Translation(Vector3d(0, 3, 0))), Status::Ok);
+    ExpectPointNear(plain.Position(), Point3d(1, 3, 0));
+    ExpectPointNear(plain.AlignmentPoint(), Point3d(1, 3, 0));
+    ASSERT_EQ(text.TransformBy(Matrix3d::Translation(Vector3d(0, 3, 0))), Status::Ok);
+    ExpectPointNear(text.AlignmentPoint(), Point3d(5, 8, 0));
+
+    ASSERT_EQ(plain.SetWidthFactor(0.8), Status::Ok);
+    ASSERT_EQ(plain.SetObliqueRad(0.25), Status::Ok);
+    ASSERT_EQ(plain.SetThickness(2.0), Status::Ok);
+    ASSERT_EQ(plain.SetNormal(Vector3d(0, 0, -1)), Status::Ok);
+    for (const auto& copy :
+         {std::unique_ptr<Text>(static_cast<Text*>(plain.Clone().release())), RoundTrip(plain)}) {
+        EXPECT_EQ(copy->WidthFactor(), 0.8);
+        EXPECT_NEAR(copy->ObliqueRad(), 0.25, 1e-12);
+        EXPECT_EQ(copy->Thickness(), 2.0);
+        ExpectPointNear(Point3d() + copy->Normal(), Point3d(0, 0, -1));
+        ExpectPointNear(copy->Position(), Point3d(1, 3, 0));
+    }
+    // Put back to the defaults, the text answers them again.
+    ASSERT_EQ(plain.SetWidthFactor(1.0), Status::Ok);
+    EXPECT_EQ(plain.WidthFactor(), 1.0);
+    EXPECT_EQ(plain.SetNormal(Vector3d()), Status::InvalidInput);
+    ExpectPointNear(Point3d() + plain.Normal(), Point3d(0, 0, -1));
+}
+
 }  // namespace
 }  // namespace host

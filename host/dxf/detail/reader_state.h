@@ -20,6 +20,7 @@
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
+#include "host/dxf/detail/handle_set.h"
 #include "host/db/detail/object_arena.h"
 #include "host/db/detail/xdata_packer.h"
 #include "host/db/entity.h"
@@ -234,7 +235,7 @@ private:
     // while it gave none).
     std::uint64_t m_lowestGiven = UINT64_MAX;
     std::uint64_t m_highestGiven = 0;
-    std::unordered_set<std::uint64_t> m_recordHandles;  // kept by records without objects
+    HandleSet m_recordHandles;  // kept by records without objects
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
     std::unordered_map<std::wstring, const ClassInfo*> m_classes;
     std::unordered_map<std::wstring, CodedList> m_classFields;  // CLASS records by type
