@@ -80,7 +80,7 @@ Status Group::SetSelectable(bool on)
 
 Status Group::Append(ObjectId entity)
 {
-    return InsertAt(m_members.size(), entity);
+    return InsertAt(MemberCount(), entity);
 }
 
 Status Group::Prepend(ObjectId entity)
@@ -92,13 +92,18 @@ Status Group::InsertAt(std::size_t index, ObjectId entity)
 {
     detail::DatabaseImpl* db = DatabaseInternals();
     Entity* member = db != nullptr ? db->PeekAs<Entity>(entity) : nullptr;
-    if (member == nullptr || index > m_members.size())
+    if (member == nullptr || index > MemberCount())
         return Status::InvalidInput;
     if (Has(entity))
         return Status::DuplicateKey;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(index), entity);
+    if (index == 0) {
+        m_front.push_back(entity);
+    } else {
+        SettleFront();
+        m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(index), entity);
+    }
     if (m_memberSet)
         m_memberSet->ids.insert(entity);
     detail::ObjectAccess::AddPersistentReactorDirect(*member, Id());
@@ -107,6 +112,7 @@ Status Group::InsertAt(std::size_t index, ObjectId entity)
 
 Status Group::Remove(ObjectId entity)
 {
+    SettleFront();
     auto it = std::find(m_members.begin(), m_members.end(), entity);
     if (it == m_members.end())
         return Status::KeyNotFound;
@@ -122,6 +128,7 @@ Status Group::Remove(ObjectId entity)
 
 void Group::RestoreMembers(const ObjectIdList& members)
 {
+    SettleFront();
     detail::DatabaseImpl* db = DatabaseInternals();
     const bool live = !IsErased();
     // Undo mostly takes back a few members appended or removed: the members both lists start
@@ -167,19 +174,37 @@ void detail::ObjectAccess::RestoreGroupMembers(Group& group, const ObjectIdList&
     group.RestoreMembers(members);
 }
 
+void Group::SettleFront() const
+{
+    if (m_front.empty())
+        return;
+    m_members.insert(m_members.begin(), m_front.rbegin(), m_front.rend());
+    m_front.clear();
+}
+
+const ObjectIdList& Group::StoredEntityIds() const
+{
+    SettleFront();
+    return m_members;
+}
+
 bool Group::Has(ObjectId entity) const
 {
-    if (!m_memberSet && m_members.size() >= kGroupMemberSetFrom) {
+    // Asked before every member joins: it reads the members put in front where they wait.
+    if (!m_memberSet && MemberCount() >= kGroupMemberSetFrom) {
         m_memberSet = std::make_unique<MemberSet>();
         m_memberSet->ids.insert(m_members.begin(), m_members.end());
+        m_memberSet->ids.insert(m_front.begin(), m_front.end());
     }
     if (m_memberSet)
         return m_memberSet->ids.count(entity) != 0;
-    return std::find(m_members.begin(), m_members.end(), entity) != m_members.end();
+    return std::find(m_members.begin(), m_members.end(), entity) != m_members.end() ||
+           std::find(m_front.begin(), m_front.end(), entity) != m_front.end();
 }
 
 ObjectIdList Group::AllEntityIds() const
 {
+    SettleFront();
     ObjectIdList live;
     detail::DatabaseImpl* db = DatabaseInternals();
     for (ObjectId id : m_members) {
@@ -192,6 +217,7 @@ ObjectIdList Group::AllEntityIds() const
 
 Status Group::OnErasing(bool erasing)
 {
+    SettleFront();
     detail::DatabaseImpl* db = DatabaseInternals();
     for (ObjectId id : m_members) {
         DbObject* member = db->Peek(id);

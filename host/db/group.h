@@ -41,7 +41,7 @@ public:
     // Members in order, erased ones left out.
     ObjectIdList AllEntityIds() const;
     // Every member id as stored, erased members included (for clean-ups that drop them).
-    const ObjectIdList& StoredEntityIds() const { return m_members; }
+    const ObjectIdList& StoredEntityIds() const;
 
     void AppendDxfFields(CodedList& out) const override;
     // Reads description, flags and the members (340) whose ids are already set.
@@ -59,7 +59,14 @@ private:
 
     std::wstring m_description;
     bool m_selectable = true;
-    ObjectIdList m_members;
+    // The members put in front since the list was last read, the latest last: a route grouping
+    // prepends its hundreds of thousands of pieces one at a time, and shifting the whole list
+    // for each made it quadratic. They join m_members before anything reads the order.
+    void SettleFront() const;
+    std::size_t MemberCount() const { return m_members.size() + m_front.size(); }
+
+    mutable ObjectIdList m_members;
+    mutable ObjectIdList m_front;
     // The members as a set, made by the first Has on a large group and kept in step with
     // m_members after, so that asking a large group stays cheap; null until then.
     struct MemberSet;

@@ -5,6 +5,7 @@
 #include "AddIn/KXCeq/exchange_state.h"
 #include "AddIn/KXCeq/import/import_dxf_rewrite.h"
 #include "AddIn/KXCeq/import/imported_route_groups.h"
+#include "AddIn/KXCeq/tables/table_lines.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -124,6 +125,8 @@ constexpr std::wstring_view kImportFailed = L"the CEQ import failed";
 
 int ImportPair(ExchangeState& state, const std::wstring& chosenPath)
 {
+    // The correspondence and part tables are looked up for every piece of the pair.
+    const TableReadScope tables;
     state.currentDxfPath = chosenPath;
     PrintConverting(chosenPath);
     std::wstring ceqPath;

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace kxceq {
 namespace {
@@ -28,10 +31,80 @@ std::size_t StartAfterBar(std::wstring_view line, int after)
 
 constexpr std::uintmax_t kMaxExchangeTableBytes = 1024 * 1024;
 
+struct KeptTable {
+    std::optional<host::StringList> lines;
+    std::vector<int> lineNumbers;
+};
+
+// What the live TableReadScope kept: each table's lines by its path and reading, and the
+// correspondence tables refused for their size.
+struct TableMemo {
+    std::map<std::tuple<std::wstring, bool, bool>, KeptTable> tables;
+    std::map<std::wstring, bool> oversized;
+};
+
+std::unique_ptr<TableMemo>& LiveMemo()
+{
+    static std::unique_ptr<TableMemo> memo;
+    return memo;
+}
+
+std::optional<host::StringList> ReadTableLinesFromFile(const std::wstring& path, bool comments,
+                                                       bool sayMissing,
+                                                       std::vector<int>* lineNumbers);
+
+bool ExchangeTableOversized(const std::wstring& path)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(host::PathArg(path).Resolve(), error);
+    if (error || bytes <= kMaxExchangeTableBytes)
+        return false;
+    kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(path)) + L": " +
+                         std::to_wstring(bytes) + L" bytes, more than the " +
+                         std::to_wstring(kMaxExchangeTableBytes) +
+                         L" a correspondence table is read to; it is not read");
+    return true;
+}
+
 }  // namespace
+
+TableReadScope::TableReadScope()
+{
+    if (!LiveMemo()) {
+        LiveMemo() = std::make_unique<TableMemo>();
+        m_outermost = true;
+    }
+}
+
+TableReadScope::~TableReadScope()
+{
+    if (m_outermost)
+        LiveMemo().reset();
+}
 
 std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments,
                                                bool sayMissing, std::vector<int>* lineNumbers)
+{
+    TableMemo* memo = LiveMemo().get();
+    if (memo == nullptr)
+        return ReadTableLinesFromFile(path, comments, sayMissing, lineNumbers);
+    const auto key = std::make_tuple(path, comments, sayMissing);
+    auto kept = memo->tables.find(key);
+    if (kept == memo->tables.end()) {
+        KeptTable table;
+        table.lines = ReadTableLinesFromFile(path, comments, sayMissing, &table.lineNumbers);
+        kept = memo->tables.emplace(key, std::move(table)).first;
+    }
+    if (lineNumbers != nullptr)
+        *lineNumbers = kept->second.lineNumbers;
+    return kept->second.lines;
+}
+
+namespace {
+
+std::optional<host::StringList> ReadTableLinesFromFile(const std::wstring& path, bool comments,
+                                                       bool sayMissing,
+                                                       std::vector<int>* lineNumbers)
 {
     kxcomn::TableRules rules;
     rules.comments = comments;
@@ -65,20 +138,25 @@ std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool co
     return lines;
 }
 
+}  // namespace
+
 std::optional<host::StringList> ReadExchangeTable(const std::wstring& path,
                                                   std::vector<int>* lineNumbers)
 {
     // Each look-up reads its table whole, once for every piece: one grown past any list of
     // codes (a damaged file) would be read whole a thousand times.
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(host::PathArg(path).Resolve(), error);
-    if (!error && bytes > kMaxExchangeTableBytes) {
-        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(path)) + L": " +
-                             std::to_wstring(bytes) + L" bytes, more than the " +
-                             std::to_wstring(kMaxExchangeTableBytes) +
-                             L" a correspondence table is read to; it is not read");
-        return std::nullopt;
+    TableMemo* memo = LiveMemo().get();
+    bool oversized = false;
+    if (memo == nullptr) {
+        oversized = ExchangeTableOversized(path);
+    } else {
+        auto kept = memo->oversized.find(path);
+        if (kept == memo->oversized.end())
+            kept = memo->oversized.emplace(path, ExchangeTableOversized(path)).first;
+        oversized = kept->second;
     }
+    if (oversized)
+        return std::nullopt;
     return ReadTableLines(path, true, true, lineNumbers);
 }
 

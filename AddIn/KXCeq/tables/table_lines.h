@@ -26,6 +26,21 @@ std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool co
 std::optional<host::StringList> ReadExchangeTable(const std::wstring& path,
                                                   std::vector<int>* lineNumbers = nullptr);
 
+// While one is alive (the outermost of several), ReadTableLines and ReadExchangeTable read each
+// table once and answer again from the lines kept: an import looks its tables up for every
+// piece, and a drawing of 700,000 pieces spent most of its time asking the file system about the
+// same few files. The tables do not change while one pair is imported.
+class TableReadScope {
+public:
+    TableReadScope();
+    ~TableReadScope();
+    TableReadScope(const TableReadScope&) = delete;
+    TableReadScope& operator=(const TableReadScope&) = delete;
+
+private:
+    bool m_outermost = false;
+};
+
 // Says once on the command line that the table's row on line `line` is refused, and why.
 void SayRefusedRow(const std::wstring& table, int line, const std::wstring& why);
 

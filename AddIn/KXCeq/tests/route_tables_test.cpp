@@ -1,5 +1,6 @@
 #include "AddIn/KXCeq/tables/route_tables.h"
 
+#include "AddIn/KXCeq/tables/table_lines.h"
 #include "AddIn/KXCeq/tests/ceq_test_support.h"
 
 #include "kxcomn/data/data_warnings.h"
@@ -151,6 +152,50 @@ TEST_F(RouteTables, ATableOfMoreThanAMegabyteIsNotRead)
         EXPECT_EQ(reported.size() > before &&
                       reported.back().find(L"a correspondence table is read to") != std::wstring::npos,
                   large);
+    }
+    kxcomn::ResetDataWarnings();
+}
+
+// While a pair is imported its tables are read once: a table changed on disk after the first
+// look-up answers as it was read, sound or damaged, until the scope ends; then it is read again.
+TEST_F(RouteTables, InsideAReadScopeATableIsReadOnce)
+{
+    const fs::path table = root / "System/KXCeq/配管経路対応表(読込).csv";
+    const std::string changed = "給水|配管\\給水\\銅管|給水|銅管|CU\r\n";
+    struct Case {
+        const char* what;
+        const char* first;  // null: no table
+        int result;
+        const wchar_t* path;
+    };
+    const Case cases[] = {
+        {"a sound table", "給水|配管\\給水\\鋼管|給水|鋼管|SGP\r\n", 0, L"配管\\給水\\鋼管"},
+        {"no table", nullptr, -1, L"old"},
+        {"a table cut in its row", "給水|配管\\給", -1, L"old"},
+        {"a path above the parts folder", "給水|..\\配管|給水|鋼管|SGP\r\n", -1, L"old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(table);
+        if (c.first != nullptr)
+            std::ofstream(table, std::ios::binary) << c.first;
+        kxcomn::ResetDataWarnings();
+        const auto lookUp = [&](int expected, const wchar_t* expectedPath) {
+            CurrentImport(kPipeElement).shapeWord = L"配管";
+            std::wstring path = L"old", link = L"old";
+            EXPECT_EQ(CeqImport_LookupRouteTable(state, L"給水", path, link), expected);
+            EXPECT_EQ(path, expectedPath);
+        };
+        {
+            const TableReadScope scope;
+            lookUp(c.result, c.path);
+            const std::size_t said = host::DataProblemsReported().size();
+            fs::remove(table);
+            std::ofstream(table, std::ios::binary) << changed;
+            lookUp(c.result, c.path);
+            EXPECT_EQ(host::DataProblemsReported().size(), said);  // nothing said again
+        }
+        lookUp(0, L"配管\\給水\\銅管");
     }
     kxcomn::ResetDataWarnings();
 }

@@ -250,6 +250,44 @@ int FindJoinedItems(int a, int end, std::vector<JoinedItem>& list)
     return static_cast<int>(list.size());
 }
 
+bool AnyJoinedItem(int a, int end, const std::function<bool(const JoinedItem&)>& counts)
+{
+    PickupState& state = Pickup();
+    if ((end != 0 && end != 1) || a < 0 || static_cast<std::size_t>(a) >= state.segments.size())
+        return false;
+    const host::Point3d p = SegmentPointAt(state.segments[static_cast<std::size_t>(a)], end);
+    bool atPitOrigin = false;
+    for (const PitRecord& pit : state.pits)
+        atPitOrigin = atPitOrigin || SamePlanPoint(pit.origin, p);
+    // The cells as SegmentsNear reads them, without gathering and sorting them: which item
+    // answers first does not change the answer.
+    bool met = false;
+    const auto& index = state.segmentEnds;
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto cell = index.find(PlanCellKey(PlanCell(p.x) + dx, PlanCell(p.y) + dy));
+            if (cell == index.end())
+                continue;
+            for (int j : cell->second) {
+                const SegmentRecord& other = state.segments[static_cast<std::size_t>(j)];
+                if (j == a || other.visited != 0)
+                    continue;
+                const bool startMet = SamePlanPoint(other.start, p);
+                if (!startMet && !SamePlanPoint(other.end, p))
+                    continue;
+                met = true;
+                if (counts({j, other, 1, startMet ? 1 : 0, atPitOrigin ? 1 : 0}))
+                    return true;
+            }
+        }
+    if (met)
+        return false;
+    std::vector<JoinedItem> list;
+    if (FindJoinedItems(a, end, list) <= 0)
+        return false;
+    return std::any_of(list.begin(), list.end(), counts);
+}
+
 int IsSystemStart(int a)
 {
     const PickupState& state = Pickup();

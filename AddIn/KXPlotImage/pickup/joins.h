@@ -7,6 +7,7 @@
 
 #include "host/db/ids.h"
 
+#include <functional>
 #include <vector>
 
 namespace kxplot {
@@ -15,6 +16,12 @@ namespace kxplot {
 // those with an end on that point, or, when there are none, those at a pit the point meets (the
 // point of a then moves onto the pit's origin). The number listed; -1 for a bad end or segment.
 int FindJoinedItems(int a, int end, std::vector<JoinedItem>& list);
+
+// Whether one of the items FindJoinedItems would list for the end satisfies `counts`, asked
+// item by item and stopping at the first (the end moves onto a pit as it does there). A drawing
+// of thousands of copies stacked on the same points lists thousands of items at every end; the
+// free-end test of each segment only asks whether one of them joins it.
+bool AnyJoinedItem(int a, int end, const std::function<bool(const JoinedItem&)>& counts);
 
 // 1 when segment a can start a system (a free end, found by walking at most 999 steps along its
 // run), 0 when not.

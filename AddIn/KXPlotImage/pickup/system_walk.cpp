@@ -285,20 +285,14 @@ bool HasFreeEnd(int index, int pointKind)
 {
     const SegmentRecord& segment = SegmentAt(index);
     const bool riser = IsVerticalKind(segment.kind);
-    std::vector<JoinedItem> list;
     for (int end = 0; end < 2; ++end) {
         const double height = riser ? (end == 0 ? segment.start.z : segment.end.z)
                                     : segment.start.z;
-        bool connected = false;
-        if (FindJoinedItems(index, end, list) > 0)
-            for (const JoinedItem& item : list) {
-                if (item.segment.kind == pointKind)
-                    continue;
-                if (std::fabs(item.segment.start.z - height) < 0.5 ||
-                    std::fabs(item.segment.end.z - height) < 0.5 ||
-                    (!riser && item.atPit != 0))
-                    connected = true;
-            }
+        const bool connected = AnyJoinedItem(index, end, [&](const JoinedItem& item) {
+            return item.segment.kind != pointKind &&
+                   (std::fabs(item.segment.start.z - height) < 0.5 ||
+                    std::fabs(item.segment.end.z - height) < 0.5 || (!riser && item.atPit != 0));
+        });
         if (!connected)
             return true;
     }

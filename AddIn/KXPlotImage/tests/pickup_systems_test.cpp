@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace kxplot::test {
 namespace {
 
@@ -285,6 +289,65 @@ TEST_F(PickupSystemsTest, ARiserJoinsThePieceAtItsTopAndTheRunGoesOn)
     ASSERT_EQ(BuildPickupSystems(), 0);
     ASSERT_EQ(Pickup().outputOrder.size(), 1u);
     EXPECT_EQ(Pickup().outputOrder[0], (std::vector<int>{riser, piece, next}));
+}
+
+// The free-end test asks AnyJoinedItem whether one item at an end joins: on crossings at two
+// heights, risers, a visited pipe, an end on a pit and copies stacked on the same points, it
+// answers for every end and question what a look through FindJoinedItems' whole list answers,
+// and moves an end onto a pit as that does.
+TEST_F(PickupSystemsTest, AnyJoinedItemAnswersAsTheWholeListOfJoinedItems)
+{
+    const auto build = [this] {
+        ResetProcessState();
+        for (int copy = 0; copy < 3; ++copy) {
+            Pipe(0, 0, 1000, 0);
+            Pipe(1000, 0, 2000, 0, 3000);
+            Riser(1000, 0, 2500, 3000);
+            Pipe(1000, 0, 1000, 1000);
+        }
+        Pipe(2000, 0, 3000, 0, 3000);
+        Pickup().segments.back().visited = 1;
+        CirclePit(5000, 0, 300);
+        Pipe(3000, 500, 4700, 0);  // ends on the pit's circle
+        Pipe(5000, 0, 5000, 2000);
+        Pipe(8000, 0, 9000, 0);  // alone
+        Add(kPipePointItem, {9000, 0, 2500}, {9000, 0, 2500});
+    };
+    struct Question {
+        const char* what;
+        std::function<bool(const JoinedItem&)> counts;
+    };
+    const Question questions[] = {
+        {"any item", [](const JoinedItem&) { return true; }},
+        {"none", [](const JoinedItem&) { return false; }},
+        {"at the height 3000",
+         [](const JoinedItem& item) { return std::fabs(item.segment.start.z - 3000) < 0.5; }},
+        {"a riser", [](const JoinedItem& item) { return item.segment.kind == kPipeRiser; }},
+        {"through a pit", [](const JoinedItem& item) { return item.atPit != 0; }},
+        {"not a point", [](const JoinedItem& item) { return item.segment.kind != kPipePointItem; }},
+    };
+    build();
+    const int count = static_cast<int>(Pickup().segments.size());
+    for (const Question& q : questions)
+        for (int a = -1; a <= count; ++a)
+            for (int end = 0; end < 3; ++end) {
+                SCOPED_TRACE(testing::Message() << q.what << ", segment " << a << " end " << end);
+                build();
+                std::vector<JoinedItem> list;
+                const bool whole = FindJoinedItems(a, end, list) > 0 &&
+                                   std::any_of(list.begin(), list.end(), q.counts);
+                const std::vector<SegmentRecord> after = Pickup().segments;
+                build();
+                EXPECT_EQ(AnyJoinedItem(a, end, q.counts), whole);
+                ASSERT_EQ(Pickup().segments.size(), after.size());
+                for (std::size_t i = 0; i < after.size(); ++i) {
+                    const SegmentRecord& now = Pickup().segments[i];
+                    EXPECT_EQ(now.start.x, after[i].start.x);
+                    EXPECT_EQ(now.start.y, after[i].start.y);
+                    EXPECT_EQ(now.end.x, after[i].end.x);
+                    EXPECT_EQ(now.end.y, after[i].end.y);
+                }
+            }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entities/line.h"
@@ -123,6 +126,60 @@ TEST_F(GroupTest, LargeGroupAnswersHasThroughEveryChange)
     // An erased member stays stored, and so stays held.
     ASSERT_EQ(OpenForWrite(lines[3])->Erase(), Status::Ok);
     EXPECT_TRUE(answers(lines[3]));
+}
+
+// Members put in front wait apart from the list until it is read (so that prepending many is not
+// quadratic): every change and every reading, in any order, answers as a plain list does.
+TEST_F(GroupTest, MembersPutInFrontKeepTheirOrderThroughEveryChange)
+{
+    const ObjectId group = AddGroup(L"FRONT", std::make_unique<Group>());
+    ObjectIdList lines;
+    for (int i = 0; i < 150; ++i)
+        lines.push_back(AppendToModelSpace(db, std::make_unique<Line>()));
+    ObjectIdList model;
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const ObjectId line = lines[next(static_cast<std::uint32_t>(lines.size()))];
+        const bool held = std::find(model.begin(), model.end(), line) != model.end();
+        auto opened = OpenForWrite<Group>(group);
+        switch (next(6)) {
+            case 0:
+            case 1:  // the route grouping's way: one piece at a time in front
+                EXPECT_EQ(opened->Prepend(line), held ? Status::DuplicateKey : Status::Ok);
+                if (!held)
+                    model.insert(model.begin(), line);
+                break;
+            case 2:
+                EXPECT_EQ(opened->Append(line), held ? Status::DuplicateKey : Status::Ok);
+                if (!held)
+                    model.push_back(line);
+                break;
+            case 3: {
+                const std::size_t at = next(static_cast<std::uint32_t>(model.size() + 1));
+                EXPECT_EQ(opened->InsertAt(at, line), held ? Status::DuplicateKey : Status::Ok);
+                if (!held)
+                    model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), line);
+                break;
+            }
+            case 4:
+                EXPECT_EQ(opened->Remove(line), held ? Status::Ok : Status::KeyNotFound);
+                std::erase(model, line);
+                break;
+            default:
+                EXPECT_EQ(opened->StoredEntityIds(), model) << "step " << step;
+                break;
+        }
+        EXPECT_EQ(opened->Has(line), std::find(model.begin(), model.end(), line) != model.end());
+        EXPECT_EQ(opened->InsertAt(model.size() + 1, line), Status::InvalidInput);
+    }
+    EXPECT_EQ(OpenForRead<Group>(group)->AllEntityIds(), model);
+    for (ObjectId line : lines)
+        EXPECT_EQ(GroupsOf(line).size(),
+                  std::find(model.begin(), model.end(), line) != model.end() ? 1u : 0u);
 }
 
 TEST_F(GroupTest, GroupOutsideADrawingTakesNoMembers)
