@@ -26,12 +26,18 @@ bool IsAttributeId(std::wstring_view key)
     });
 }
 
+// A part name that is absolute, names a drive or climbs out with "..": it leads outside the 3D
+// parts folder the table's names are read below.
+bool NameLeadsOutside(std::wstring_view name)
+{
+    return !host::StaysBelowRoot(name) || name.find(L':') != std::wstring_view::npos;
+}
+
 std::optional<CfixParts::ConeParts> ParseRule(std::wstring_view line)
 {
     const host::StringList fields = SplitTrimmed(line, L'|');
     // name|kind and key|value pairs: an odd count is a pair cut or a field added.
-    if (fields.size() < 4 || fields.size() % 2 != 0 || fields[0].empty() || !host::StaysBelowRoot(fields[0]) ||
-        fields[0].find(L':') != std::wstring::npos)
+    if (fields.size() < 4 || fields.size() % 2 != 0 || fields[0].empty() || NameLeadsOutside(fields[0]))
         return std::nullopt;
     CfixParts::ConeParts rule{fields[0], fields[1], {}};
     for (std::size_t i = 2; i + 1 < fields.size(); i += 2) {
@@ -108,9 +114,13 @@ bool CfixParts::load(const host::PathArg& path, std::wstring* problem)
     for (std::size_t i = 0; i < lines->size(); ++i) {
         if (!seen.insert((*lines)[i]).second || addLine((*lines)[i]))
             continue;
-        if (problem != nullptr)
-            *problem = host::Format(L"%s:%d: 部品の規則として読めません: \"%s\"", path.Text(),
-                                    static_cast<int>(i + 1), host::Left((*lines)[i], 80));
+        if (problem != nullptr) {
+            const host::StringList fields = SplitTrimmed((*lines)[i], L'|');
+            const bool outside = !fields.empty() && !fields[0].empty() && NameLeadsOutside(fields[0]);
+            *problem = host::Format(outside ? L"%s:%d: 部品名が3D部品フォルダの外を指しています: \"%s\""
+                                            : L"%s:%d: 部品の規則として読めません: \"%s\"",
+                                    path.Text(), static_cast<int>(i + 1), host::Left((*lines)[i], 80));
+        }
         return false;
     }
     return true;
