@@ -203,6 +203,7 @@ bool CheckRouteStructure(const KXTagParam& tags)
     host::ObjectIdList ids;
     SideDrawings sides;
     (void)CollectRoutePieces(*db, ids, sides);
+    LeaveOutStackedPieces(ids);
     const double floorHeight = StructureFloorHeight();
     const std::vector<RoutePieceInfo> pieces =
         PrepareStructurePieces(ids, floorHeight, !found.girders, sides);
