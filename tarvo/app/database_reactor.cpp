@@ -89,7 +89,7 @@ void NoteAnnotatedText(const host::DbObject& object)
         return;
     const auto* text = host::Cast<host::Text>(&object);
     if (text != nullptr && text->Layer().starts_with(L"_KX_"))
-        CKXEditorReactor::AppendOnce(editor->annotatedObjects, object.Id());
+        editor->NoteAnnotated(object.Id());
 }
 
 host::ObjectId DefinitionOf(host::ObjectId reference)

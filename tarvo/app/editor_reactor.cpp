@@ -392,6 +392,15 @@ void CKXEditorReactor::AppendOnce(host::ObjectIdList& list, host::ObjectId id)
         list.push_back(id);
 }
 
+void CKXEditorReactor::NoteAnnotated(host::ObjectId id)
+{
+    // The list is emptied when the scales are applied; the set follows it then.
+    if (annotatedObjects.empty())
+        m_annotated.clear();
+    if (m_annotated.insert(id).second)
+        annotatedObjects.push_back(id);
+}
+
 void CKXEditorReactor::ClearCommandName()
 {
     m_commandName.clear();

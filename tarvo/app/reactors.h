@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // Watches the host's commands: which one runs, the program objects the database reactor collects
@@ -52,6 +53,10 @@ public:
 
     // Appends id unless it is there.
     static void AppendOnce(host::ObjectIdList& list, host::ObjectId id);
+    // Appends the text to annotatedObjects unless it is there, looked up in a set: a command
+    // that writes thousands of tags (a sleeve check over a drawing pasted over itself) took
+    // time growing with the square of their count searching the list.
+    void NoteAnnotated(host::ObjectId id);
 
     host::StringList copyLikeCommands;
     host::StringList shapeEditCommands;
@@ -77,6 +82,7 @@ private:
 
     std::wstring m_commandName;
     std::wstring m_lastPluginCommand;
+    std::unordered_set<host::ObjectId> m_annotated;  // what annotatedObjects holds
     int m_saveInProgress = 0;
     bool m_ifcImportRunning = false;
 };

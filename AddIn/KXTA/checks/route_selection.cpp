@@ -107,6 +107,7 @@ bool SelectRoutePieces(host::ObjectIdList& routes, host::ObjectIdList& beamLines
         // Nothing selected: every piece of the drawing and its external drawings.
         if (host::Database* db = host::WorkingDatabase())
             (void)CollectRoutePieces(*db, routes, sides);
+        LeaveOutStackedPieces(routes);
         if (!routes.empty())
             ModelSpaceBeamLines(beamLines);
         return true;
@@ -124,6 +125,7 @@ bool SelectRoutePieces(host::ObjectIdList& routes, host::ObjectIdList& beamLines
         if (hostutil::HasXData(id, kRouteLinkApp))
             candidates.push_back(id);
     }
+    LeaveOutStackedPieces(candidates);
     SplitPickedMembers(candidates, routes, beamLines);
     return true;
 }

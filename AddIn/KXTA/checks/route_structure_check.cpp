@@ -6,12 +6,14 @@
 #include "AddIn/KXTA/checks/beam_pair_tests.h"
 #include "AddIn/KXTA/checks/route_selection.h"
 #include "AddIn/KXTA/geom/plan_geometry.h"
+#include "AddIn/KXTA/members/beam_lines.h"
 #include "AddIn/KXTA/members/custom_girders.h"
 #include "AddIn/KXTA/members/route_collections.h"
 #include "AddIn/KXTA/records/main_plugin_queries.h"
 #include "AddIn/KXTA/records/route_geometry.h"
 #include "AddIn/KXTA/records/route_piece.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
+#include "kxcomn/data/route/stacked_copies.h"
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/db/database.h"
@@ -21,6 +23,7 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kxta {
@@ -197,12 +200,18 @@ bool CheckRouteStructure(const KXTagParam& tags)
     }
     host::Print(LoadText(res::kRunning));
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".REDRAW"});
-    if (!found.girders)
+    if (!found.girders) {
+        const std::size_t deepest = std::max(LeaveOutStackedLines(found.lines.b32),
+                                             LeaveOutStackedLines(found.lines.a21));
+        if (deepest > 0)
+            kxcomn::route::SayDeepCopiesLeftOut(deepest, L"the interference check's beams");
         BuildBeamsFromLines(found.lines.b32, found.lines.a21, found.lines.symbols, found.beams);
+    }
 
     host::ObjectIdList ids;
     SideDrawings sides;
     (void)CollectRoutePieces(*db, ids, sides);
+    LeaveOutStackedPieces(ids);
     const double floorHeight = StructureFloorHeight();
     const std::vector<RoutePieceInfo> pieces =
         PrepareStructurePieces(ids, floorHeight, !found.girders, sides);

@@ -3,13 +3,20 @@
 #include "AddIn/KXTA/geom/plan_geometry.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
 
+#include "kxcomn/data/route/stacked_copies.h"
+
 #include "hostutil/xdata_core.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <optional>
 
 namespace kxta {
@@ -98,6 +105,29 @@ bool FindPartnerLineInCopy(const BeamLine& line, const std::vector<BeamLine>& li
 {
     std::vector<BeamLine> copy = lines;
     return FindPartnerLine(line, copy, width, partner);
+}
+
+std::size_t LeaveOutStackedLines(std::vector<BeamLine>& lines)
+{
+    // Copies of a line hold the very same coordinates: compared bit for bit.
+    using Key = std::array<std::uint64_t, 6>;
+    std::map<Key, std::size_t> stacks;
+    std::size_t deepest = 0, leftOut = 0;
+    std::erase_if(lines, [&](const BeamLine& line) {
+        const Key key{std::bit_cast<std::uint64_t>(line.start.x),
+                      std::bit_cast<std::uint64_t>(line.start.y),
+                      std::bit_cast<std::uint64_t>(line.start.z),
+                      std::bit_cast<std::uint64_t>(line.end.x),
+                      std::bit_cast<std::uint64_t>(line.end.y),
+                      std::bit_cast<std::uint64_t>(line.end.z)};
+        const std::size_t depth = ++stacks[key];
+        deepest = std::max(deepest, depth);
+        if (depth <= kxcomn::route::StackedCopies::kKeptPerStack)
+            return false;
+        ++leftOut;
+        return true;
+    });
+    return leftOut > 0 ? deepest : 0;
 }
 
 void SplitPickedMembers(host::ObjectIdList& ids, host::ObjectIdList& parts,

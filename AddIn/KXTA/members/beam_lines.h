@@ -5,6 +5,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace kxta {
@@ -23,6 +24,11 @@ bool FindPartnerLine(const BeamLine& line, std::vector<BeamLine>& lines, double 
 // The same on a copy: the caller's used flags stay as they were.
 bool FindPartnerLineInCopy(const BeamLine& line, const std::vector<BeamLine>& lines,
                            double width, BeamLine& partner);
+// Takes out the lines past the first few copies of each stack of identical lines (the same
+// start and end, as a drawing pasted over itself leaves them), keeping the order of the rest:
+// each line looks for its partner among all the others, which grew with the square of the
+// stack. The deepest stack met; 0 when no line was taken out.
+std::size_t LeaveOutStackedLines(std::vector<BeamLine>& lines);
 // Unopenable ids and external-reference inserts left out; block references with KX_ATTR go to
 // the parts, lines on "B32" to the beam lines. The input is emptied.
 void SplitPickedMembers(host::ObjectIdList& ids, host::ObjectIdList& parts,

@@ -1,5 +1,7 @@
 #include "AddIn/KXTA/members/route_collections.h"
 
+#include "kxcomn/data/route/stacked_copies.h"
+
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
@@ -90,6 +92,12 @@ int CollectDrawingRoutePieces(host::ObjectIdList& ids)
             ids.push_back(id);
     }
     return 1;
+}
+
+void LeaveOutStackedPieces(host::ObjectIdList& ids)
+{
+    if (const std::size_t deepest = kxcomn::route::LeaveOutDeepCopies(ids))
+        kxcomn::route::SayDeepCopiesLeftOut(deepest, L"the interference check");
 }
 
 }  // namespace kxta

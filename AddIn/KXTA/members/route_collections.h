@@ -35,5 +35,11 @@ std::unique_ptr<host::Database> ReadReferencedDrawing(const host::Database& pare
 int CollectRoutePieces(host::Database& db, host::ObjectIdList& ids, SideDrawings& sides);
 // The pieces of the current drawing's model space, without external references; 1.
 int CollectDrawingRoutePieces(host::ObjectIdList& ids);
+// Takes out of the pieces those past the first few copies of each stack of identical pieces
+// lying on one another (the route grouping's rule, kxcomn/data/route/stacked_copies.h), keeping
+// the order of the rest, and says once, naming the drawing, that they were left out. In a
+// drawing pasted over itself thousands of times every copy of a piece crosses every copy of
+// the next and of the beam it runs through: the checks grew with the square of the stack.
+void LeaveOutStackedPieces(host::ObjectIdList& ids);
 
 }  // namespace kxta

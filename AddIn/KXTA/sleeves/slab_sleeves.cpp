@@ -243,6 +243,7 @@ bool KxTa_MakeSlabSleeves()
     host::ObjectIdList ids;
     SideDrawings sides;
     (void)CollectRoutePieces(*db, ids, sides);
+    LeaveOutStackedPieces(ids);
     if (ids.empty())
         return false;
     const std::vector<RoutePieceInfo> kept = PiecesThroughSlab(ids, sides);

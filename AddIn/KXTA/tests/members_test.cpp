@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,43 @@ TEST_F(KxtaMembersTest, AGirderSymbolOfAnExternalDrawingIsNotCollected)
     std::vector<kxta::GirderSymbol> symbols;
     EXPECT_EQ(kxta::CollectGirderSymbols(symbols), 1);
     EXPECT_TRUE(symbols.empty());
+}
+
+TEST(KxtaBeamLines, LeavesOutTheCopiesPastTheFirstFourOfAStack)
+{
+    const kxta::BeamLine a{{0, 0, 0}, {5000, 0, 0}};
+    const kxta::BeamLine b{{0, 300, 0}, {5000, 300, 0}};
+    const kxta::BeamLine reversed{{5000, 0, 0}, {0, 0, 0}};  // another line, not a copy
+    const kxta::BeamLine nearly{{0, 0, 0}, {5000, 1e-9, 0}};
+    std::vector<kxta::BeamLine> lines, expected;
+    for (int i = 0; i < 7; ++i) {
+        lines.push_back(a);
+        if (i < 4)
+            expected.push_back(a);
+        if (i < 2) {
+            lines.push_back(b);
+            expected.push_back(b);
+        }
+    }
+    for (const kxta::BeamLine& other : {reversed, nearly}) {
+        lines.push_back(other);
+        expected.push_back(other);
+    }
+    EXPECT_EQ(kxta::LeaveOutStackedLines(lines), 7u);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const auto& [got, want] : {std::pair{lines[i].start, expected[i].start},
+                                        std::pair{lines[i].end, expected[i].end}}) {
+            EXPECT_EQ(got.x, want.x);
+            EXPECT_EQ(got.y, want.y);
+            EXPECT_EQ(got.z, want.z);
+        }
+    }
+    EXPECT_EQ(kxta::LeaveOutStackedLines(lines), 0u) << "nothing left to leave out";
+    EXPECT_EQ(lines.size(), expected.size());
+    std::vector<kxta::BeamLine> none;
+    EXPECT_EQ(kxta::LeaveOutStackedLines(none), 0u);
 }
 
 TEST(KxtaBeamLines, PartnersByDistanceToTheWidth)

@@ -8,6 +8,7 @@
 #include "AddIn/kx3dview/connect/connection_pass.h"
 #include "AddIn/kx3dview/context/part_context.h"
 #include "AddIn/kx3dview/context/separate_document.h"
+#include "AddIn/kx3dview/convert/stacked_parts.h"
 #include "AddIn/kx3dview/links/floor_links.h"
 #include "AddIn/kx3dview/parts/part_record.h"
 #include "AddIn/kx3dview/parts/pass_reads.h"
@@ -173,6 +174,7 @@ int Rebuild3dParts(host::Database& db, host::StringList& handles)
         callback(0, &handles);
     KeepOneOfEachHandle(handles, OpenSeparate3dDocument() != nullptr ||
                                      ModeState().conversionMode != 0);
+    LeaveOutStackedCopies(db, handles);
     Purge3dBlocks();
     // The conversions read the same neighbours again and again within the pass.
     const PartReadPass pass;
