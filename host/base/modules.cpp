@@ -327,6 +327,20 @@ ModuleHandle ModuleOfAddress(const void* address) noexcept
     return HandleOfLoadedFile(map->l_name);
 }
 
+Status KeepLoadedUntilExit(const void* address) noexcept
+{
+    const link_map* map = LinkMapOfAddress(address);
+    if (map == nullptr)
+        return Status::InvalidInput;
+    if (map == LinkMapOf(ProgramModule()))
+        return Status::Refused;
+    // Opened again without loading, marked never to be unloaded; the reference this takes is
+    // never dropped, which is what keeps it.
+    if (dlopen(map->l_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) == nullptr)
+        return Status::Error;
+    return Status::Ok;
+}
+
 ModuleHandle ProgramModule() noexcept
 {
     // The loader's handle of the program never changes and holds no reference worth dropping.

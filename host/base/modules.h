@@ -82,6 +82,13 @@ HOST_API std::filesystem::path ModuleFileName(ModuleHandle module);
 // address, null).
 HOST_API ModuleHandle ModuleOfAddress(const void* address) noexcept;
 
+// Keeps the loaded library whose code or data holds address, and so the libraries it links,
+// loaded until the process ends, however often the modules that brought it in are unloaded:
+// for client libraries whose own dependencies keep thread-local storage or process-wide state
+// that does not survive being unloaded and loaded again. InvalidInput when no library holds
+// address, Refused for the program itself.
+HOST_API Status KeepLoadedUntilExit(const void* address) noexcept;
+
 // The module that defines the dynamic class of a polymorphic object: its type information lies
 // there. Tells which plug-in a reactor or menu object it registered belongs to; the object must
 // be alive and its module loaded.

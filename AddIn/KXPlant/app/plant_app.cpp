@@ -3,6 +3,7 @@
 #include "AddIn/KXPlant/app/copy_reactors.h"
 #include "AddIn/KXPlant/app/disp_plant.h"
 #include "AddIn/KXPlant/app/plant_state.h"
+#include "AddIn/KXPlant/db/db_backend.h"
 #include "AddIn/KXPlant/link/blink_window.h"
 #include "AddIn/KXPlant/link/entity_context.h"
 
@@ -25,6 +26,7 @@ bool Load(void* appId)
     state.editorReactor = std::make_unique<CFMEditorReactor>();
     host::AddEditorReactor(state.editorReactor.get());
     TakeHandOverAtLoad();
+    db::KeepPostgresClientLoaded();
     return true;
 }
 

@@ -61,4 +61,9 @@ public:
 std::unique_ptr<DbBackend> ConnectSqlite(const ConnectTarget& target);
 std::unique_ptr<DbBackend> ConnectPostgres(const ConnectTarget& target);
 
+// Keeps the server's client library loaded until the process ends: the libraries it links
+// (the TLS and Kerberos stacks) keep thread-local storage that must not be unloaded with the
+// add-in.
+void KeepPostgresClientLoaded();
+
 }  // namespace kxplant::db

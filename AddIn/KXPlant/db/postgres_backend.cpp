@@ -3,6 +3,7 @@
 // back to a savepoint taken before it, so the transaction stays usable, as the callers expect.
 #include "AddIn/KXPlant/db/db_backend.h"
 
+#include "host/base/modules.h"
 #include "host/base/text.h"
 
 #include <libpq-fe.h>
@@ -155,6 +156,11 @@ private:
 };
 
 }  // namespace
+
+void KeepPostgresClientLoaded()
+{
+    (void)host::KeepLoadedUntilExit(reinterpret_cast<const void*>(&PQlibVersion));
+}
 
 std::unique_ptr<DbBackend> ConnectPostgres(const ConnectTarget& target)
 {

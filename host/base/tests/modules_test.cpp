@@ -208,6 +208,41 @@ TEST(ModuleOfAddress, AModuleFindsItsOwnHandleAndFile)
     EXPECT_TRUE(host::ModuleFileName({}).empty());
 }
 
+// Code of the test program itself.
+int ProgramCode()
+{
+    return 1;
+}
+
+// A library kept until exit stays loaded when the module that loaded it is unloaded. The test
+// runs in a child process, so that the sample stays unloadable for the other tests.
+TEST(KeepLoadedUntilExit, AKeptLibraryOutlivesItsUnload)
+{
+    EXPECT_EXIT(
+        {
+            auto loaded = host::LoadModule(host_test::SamplePluginPath());
+            if (!loaded)
+                std::_Exit(2);
+            const auto ownModule = host::FindExportAs<OwnModuleFunction>(*loaded, "KxSampleOwnModule");
+            if (ownModule == nullptr ||
+                host::KeepLoadedUntilExit(reinterpret_cast<const void*>(ownModule)) != host::Status::Ok)
+                std::_Exit(3);
+            if (host::UnloadModule(*loaded) != host::Status::Ok)
+                std::_Exit(4);
+            std::_Exit(host::FindLoadedModule(L"KxSample.arx") && ownModule() != nullptr ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(KeepLoadedUntilExit, RefusesTheProgramAndAddressesOfNoLibrary)
+{
+    const int onTheStack = 0;
+    EXPECT_EQ(host::KeepLoadedUntilExit(&onTheStack), host::Status::InvalidInput);
+    EXPECT_EQ(host::KeepLoadedUntilExit(nullptr), host::Status::InvalidInput);
+    EXPECT_EQ(host::KeepLoadedUntilExit(reinterpret_cast<const void*>(&ProgramCode)),
+              host::Status::Refused);
+}
+
 TEST(UnloadModule, RefusesNoModuleAndTheProgram)
 {
     EXPECT_EQ(host::UnloadModule({}), host::Status::InvalidInput);
