@@ -321,6 +321,99 @@ class Steps(unittest.TestCase):
         self.assertEqual(rows[2][1], "small: check not timed in this run")
 
 
+class StepsFromMarks(unittest.TestCase):
+    """Each step's time comes from the marks of one run, so none goes below 0 however much the
+    runs differ."""
+
+    def script(self, folder, text):
+        script = Path(folder) / "job.scr"
+        script.write_text(text, encoding="utf-8")
+        return script
+
+    @staticmethod
+    def run_of(marks, saved, pictured, wall, peak=300.0):
+        return (0, wall, peak, {"marks": {k: (at, 100.0 + k) for k, at in enumerate(marks)},
+                                "saved": saved, "pictured": pictured})
+
+    def test_a_mark_goes_before_each_step_and_after_the_last_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = self.script(folder, "@load a.arx\n; timed step: open\n@open a.dxf\n"
+                                         "; timed step: plot\nPLOT")
+            self.assertEqual(jobs.marked_lines(script), [
+                "@load a.arx\n", "@fails\n", "KX_TIMED_STEP_0\n", "; timed step: open\n",
+                "@open a.dxf\n", "@fails\n", "KX_TIMED_STEP_1\n", "; timed step: plot\n",
+                "PLOT\n", "@fails\n", "KX_TIMED_STEP_2\n"])
+
+    def test_one_runs_stages_add_up_to_its_wall_time(self):
+        stages = jobs.run_step_times(["open", "plot"], self.run_of([0.5, 2.0, 2.25], 2.75, 3.5,
+                                                                   3.75))
+        self.assertEqual([(s[0], round(s[1], 6), round(s[2], 6), s[3]) for s in stages], [
+            ("start-up and exit", 0.75, 0.5, 100.0), ("open", 1.5, 2.0, 101.0),
+            ("plot", 0.25, 2.25, 102.0), ("save", 0.5, 2.75, 300.0),
+            ("picture", 0.75, 3.5, 300.0)])
+        self.assertAlmostEqual(sum(s[1] for s in stages), 3.75)
+
+    def test_no_stage_goes_below_zero(self):
+        cases = [
+            ("a file time behind the last mark", [0.5, 2.0], 1.99, 2.5, 3.0),
+            ("no picture written", [0.5, 2.0], 2.5, None, 3.0),
+            ("neither file written", [0.5, 2.0], None, None, 2.5),
+            ("a picture the script kept from before", [0.5, 2.0], 2.5, 1.0, 3.0),
+        ]
+        for what, marks, saved, pictured, wall in cases:
+            with self.subTest(what):
+                stages = jobs.run_step_times(["open"], self.run_of(marks, saved, pictured, wall))
+                self.assertTrue(all(s[1] >= 0 for s in stages), stages)
+                self.assertAlmostEqual(sum(s[1] for s in stages), wall)
+
+    def test_a_run_without_every_mark_gives_no_steps(self):
+        self.assertIsNone(jobs.run_step_times(["open", "plot"],
+                                              self.run_of([0.5, 2.0], 2.5, 3.0, 3.5)))
+
+    def test_the_rows_are_medians_of_each_runs_own_times(self):
+        # Runs whose start-ups differ by more than a short step: the medians of the times to
+        # each mark would give the plot a negative time (2.2 - 2.3), each run's own times do not.
+        runs = [self.run_of([0.5, 2.0, 2.1], 2.2, 2.3, 2.4),
+                self.run_of([1.5, 2.2, 2.3], 2.4, 2.5, 2.6),
+                self.run_of([0.6, 2.3, 2.4], 2.5, 2.6, 2.7)]
+        with tempfile.TemporaryDirectory() as folder:
+            script = self.script(folder, "; timed step: open\n; timed step: plot, at most 2 s\n")
+            rows, start, seconds = jobs.step_rows(script, runs)
+        self.assertEqual([r[0] for r in rows], ["job: start-up and exit", "job: open",
+                                                "job: plot", "job: save", "job: picture"])
+        self.assertAlmostEqual(seconds["plot"], 0.1)
+        self.assertAlmostEqual(seconds["open"], 1.5)
+        self.assertAlmostEqual(start, 0.7)
+        self.assertEqual(rows[2][3:], ("≤ 2 s", "pass"))
+        self.assertTrue(all(value >= 0 for value in seconds.values()))
+
+    def test_a_failed_run_or_a_script_without_steps_gives_no_rows(self):
+        good = self.run_of([0.5, 2.0], 2.5, 3.0, 3.5)
+        with tempfile.TemporaryDirectory() as folder:
+            stepped = self.script(folder, "; timed step: open\n")
+            self.assertEqual(jobs.step_rows(stepped, [good, (3,) + good[1:]]), ([], None, {}))
+            plain = self.script(folder, "ZOOM E\n")
+            self.assertEqual(jobs.step_rows(plain, [good]), ([], None, {}))
+
+    def test_a_run_gets_its_marks_as_they_arrive(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            hostcad = folder / "hostcad"
+            hostcad.write_text("#!/bin/sh\necho 'Command: KX_TIMED_STEP_0'\n"
+                               "echo 'Unknown command \"KX_TIMED_STEP_0\".'\necho other\n"
+                               "echo 'Unknown command \"KX_TIMED_STEP_1\".' >&2\n",
+                               encoding="utf-8")
+            hostcad.chmod(0o755)
+            stamps = {}
+            status, wall, _ = jobs.timed_run([str(hostcad)], dict(), folder,
+                                             folder / "log.txt", stamps)
+            self.assertEqual(status, 0)
+            self.assertEqual(sorted(stamps["marks"]), [0, 1])
+            self.assertLessEqual(stamps["marks"][0][0], stamps["marks"][1][0])
+            self.assertLessEqual(stamps["marks"][1][0], wall + 1.0)
+            self.assertIn("other", (folder / "log.txt").read_text(encoding="utf-8"))
+
+
 class JobDrawings(unittest.TestCase):
     def test_a_failed_drawing_job_is_reported_not_saved(self):
         with tempfile.TemporaryDirectory() as folder:
