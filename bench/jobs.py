@@ -16,7 +16,9 @@ bench/jobs/drawings/plan.scr" has hostcad run that script with the suite, as a j
 of DATA_ROOT holding the drawings the lines before it made, and takes the file of that name the
 script writes in its output folder (an export), else the drawing it ends with, saved.
 "; timed data as: handover" prepares each copy of DATA_ROOT as the example of that name's check
-prepares its own (the example's own data copy is prepared so without the line).
+prepares its own (the example's own data copy is prepared so without the line); "; timed data:
+bench/duct_systems_data.py" has that module of the repository (its prepare_data(root)) prepare
+it too, after the example's check.
 
 A job may be timed against a reference program of the Release tree's bench folder on a drawing
 it makes: "; timed against: dxflib_stream Drawings/large.dxf 8, memory 2" runs
@@ -52,6 +54,7 @@ The rows of the jobs timed replace theirs in the section "## Whole jobs" of RESU
 the end when missing); the rows of other jobs and the rest of the file stay as they are. Exit 1
 when a job fails or misses its target.
 """
+import importlib.util
 import os
 import re
 import shutil
@@ -80,6 +83,7 @@ DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+(?:\s+[0-9]+)*)"
 JOB_DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+by job\s+(\S+)\s*$", re.I)
 LARGE_DRAWING = "bench/make_large_drawing.py"
 DATA_AS = re.compile(r"^;\s*timed data as:\s*(\S+)\s*$", re.I)
+DATA_BY = re.compile(r"^;\s*timed data:\s*(\S+\.py)\s*$", re.I)
 STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)(?:\s*,\s*at most\s+([0-9.]+)\s*s)?\s*$", re.I)
 AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
                      r"(?:\s*,\s*memory\s+([0-9.]+))?\s*$", re.I)
@@ -110,14 +114,41 @@ def job_settings(script: Path):
     return seconds, mib, drawings
 
 
+class PreparedData:
+    """The data hooks of a job: each module's prepare_data(root) in the order declared."""
+
+    def __init__(self, modules):
+        self.modules = modules
+
+    def prepare_data(self, root: Path) -> None:
+        for module in self.modules:
+            module.prepare_data(root)
+
+
+def data_module(relative: str):
+    """The module of the repository at relative, which defines prepare_data(root)."""
+    path = HERE.parent / relative
+    spec = importlib.util.spec_from_file_location(path.stem, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def data_as(script: Path):
-    """The example whose check prepares the job's data copies: the script's "timed data as"
-    line, else the example itself; None when that example's check prepares nothing."""
+    """What prepares the job's data copies: the check of the example named by the script's
+    "timed data as" line (else of the example itself), then each module of its "timed data"
+    lines; None when nothing does."""
     name = script.stem if script.parent.name == "examples" else None
+    modules = []
     for line in script.read_text(encoding="utf-8").splitlines():
         if m := DATA_AS.match(line):
             name = m.group(1)
-    return run_example.job_data_hooks(name) if name is not None else None
+        elif m := DATA_BY.match(line):
+            modules.append(data_module(m.group(1)))
+    example = run_example.job_data_hooks(name) if name is not None else None
+    if example is not None:
+        modules.insert(0, example)
+    return PreparedData(modules) if modules else None
 
 
 def reference_of(script: Path):

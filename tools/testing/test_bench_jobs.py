@@ -223,6 +223,72 @@ def row_line(*cells):
     return "| " + " | ".join(cells) + " |"
 
 
+class DuctSystems(unittest.TestCase):
+    """A grid of many runs changes its duct system every few hundred runs, so no system numbers
+    more lines than the NF export's three digits hold."""
+
+    def test_each_system_is_its_own_route_started_clear_of_the_last(self):
+        import make_duct_grid_job as grid  # noqa: E402 (beside jobs.py)
+        cases = [(50, 1), (200, 1), (400, 1), (401, 2), (800, 2), (1000, 3)]
+        for runs, systems in cases:
+            with self.subTest(runs=runs):
+                parts = grid.sections(runs)
+                self.assertEqual(len(parts), systems)
+                self.assertEqual(sum(len(p) - 1 for p in parts), runs)
+                self.assertEqual(grid.fittings(runs), 2 * runs - systems)
+                corners = grid.corners(runs)
+                for n, part in enumerate(parts[1:], start=1):
+                    corner = corners[n * grid.SYSTEM_RUNS]
+                    gap = abs(part[0][0] - corner[0]) + abs(part[0][1] - corner[1])
+                    self.assertEqual(gap, grid.GAP_MM)
+                    self.assertEqual(part[1], corners[n * grid.SYSTEM_RUNS + 1])
+                # Every system's lines: its main run, and the run beyond and the branch of
+                # each of its tees.
+                self.assertTrue(all(1 + 2 * (len(p) - 1) <= 999 for p in parts))
+
+    def test_the_palette_takes_each_systems_use_before_its_routes(self):
+        import make_duct_grid_job as grid  # noqa: E402
+        lines = grid.script(800, None, "duct-grid-400").splitlines()
+        uses = [line.split()[-1] for line in lines if " 402 select " in line]
+        self.assertEqual(uses, ['"給気"', '"排気"', '"排気"'])
+        self.assertIn(grid.SYSTEMS_DATA, lines)
+        self.assertNotIn(grid.SYSTEMS_DATA, grid.script(200, None, "duct-grid").splitlines())
+        draws = [i for i, line in enumerate(lines) if line.endswith(" 413 click")]
+        self.assertEqual(len(draws), 2 + 800)
+
+    def test_the_exhaust_material_gets_the_supply_materials_attribute_rows(self):
+        import duct_systems_data  # noqa: E402
+        data = Path(jobs.__file__).resolve().parent.parent / "data"
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            for relative in (duct_systems_data.SOURCE, duct_systems_data.TARGET):
+                (root / relative).parent.mkdir(parents=True, exist_ok=True)
+                (root / relative).write_bytes((data / relative).read_bytes())
+            script = root / "job.scr"
+            script.write_text("; timed data: bench/duct_systems_data.py\n", encoding="utf-8")
+            jobs.data_as(script).prepare_data(root)
+            rows = (root / duct_systems_data.TARGET).read_text(encoding="cp932").splitlines()
+            supply = (data / duct_systems_data.SOURCE).read_text(encoding="cp932").splitlines()
+            self.assertEqual((data / duct_systems_data.TARGET).read_bytes()[:1], b"#",
+                             "the sample's own table is left as it is")
+        fields = {row.split("|")[2]: row.split("|") for row in rows}
+        self.assertEqual(len(rows), len(supply))
+        self.assertTrue(all(row.startswith("亜鉛鉄板|角ダクト|") for row in rows))
+        self.assertEqual(fields["S303"][3], "排気")
+        self.assertEqual(fields["SZAI"][3], "亜鉛鉄板")
+        self.assertEqual(fields["S121"][3:], supply[1].split("|")[3:])
+
+    def test_an_examples_check_prepares_before_the_modules_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = Path(folder) / "job.scr"
+            script.write_text("; timed data: bench/duct_systems_data.py\n"
+                              "; timed data as: handover\n", encoding="utf-8")
+            hooks = jobs.data_as(script)
+        names = [getattr(m, "__name__", "") for m in hooks.modules]
+        self.assertEqual(len(names), 2)
+        self.assertEqual(names[1], "duct_systems_data")
+
+
 class Sections(unittest.TestCase):
     OLD = ("# Benchmark results\n\n| a | b |\n\n## Whole jobs\n\nold words\n\n"
            "| job | wall time | peak memory | target | result |\n|---|---|---|---|---|\n"
