@@ -25,7 +25,9 @@ PALETTE = '@ui "ﾀﾞｸﾄ"'
 # systems declares.
 SYSTEMS = [("給気", "低圧", "GI"), ("排気", "低圧", "亜鉛鉄板")]
 SYSTEMS_DATA = "; timed data: bench/duct_systems_data.py"
-SYSTEM_RUNS = 400
+# A tee put into a run renumbers the run beyond it up to its end, so a branch costs what its
+# system's run holds: systems of 200 runs make the 800-run job four times the 200-run job's work.
+SYSTEM_RUNS = 200
 GAP_MM = 1000
 
 

@@ -2,7 +2,7 @@
 """Writes a hand-over job of a project's size and the job that draws its plan. The plan
 (bench/jobs/drawings/handover-route-NAME.scr) is drawn from the palettes as a user draws it, on
 the beams of bench/make_handover_base.py: the duct route of a duct-grid job of RUNS runs
-(bench/make_duct_grid_job.py: 2 x RUNS - 1 fittings, a system every 400 runs), and beside it a
+(bench/make_duct_grid_job.py: 2 x RUNS - 1 fittings, a system every 200 runs), and beside it a
 water pipe of RUNS / 4 runs climbing the same way 6000 to the right at FL 3650, an elbow at every corner, a branch of 600 on a
 tee from the middle of every run and a gate valve on every branch. The timed job
 (bench/jobs/handover-NAME.scr) opens that plan and hands it over, each step timed and held to

@@ -229,7 +229,7 @@ class DuctSystems(unittest.TestCase):
 
     def test_each_system_is_its_own_route_started_clear_of_the_last(self):
         import make_duct_grid_job as grid  # noqa: E402 (beside jobs.py)
-        cases = [(50, 1), (200, 1), (400, 1), (401, 2), (800, 2), (1000, 3)]
+        cases = [(50, 1), (200, 1), (201, 2), (400, 2), (800, 4), (1000, 5)]
         for runs, systems in cases:
             with self.subTest(runs=runs):
                 parts = grid.sections(runs)
@@ -250,11 +250,13 @@ class DuctSystems(unittest.TestCase):
         import make_duct_grid_job as grid  # noqa: E402
         lines = grid.script(800, None, "duct-grid-400").splitlines()
         uses = [line.split()[-1] for line in lines if " 402 select " in line]
-        self.assertEqual(uses, ['"給気"', '"排気"', '"排気"'])
+        # Each system's main run, then its branches with its use chosen again.
+        self.assertEqual(uses, ['"給気"', '"排気"', '"給気"', '"排気"', '"排気"', '"給気"',
+                                '"排気"'])
         self.assertIn(grid.SYSTEMS_DATA, lines)
         self.assertNotIn(grid.SYSTEMS_DATA, grid.script(200, None, "duct-grid").splitlines())
         draws = [i for i, line in enumerate(lines) if line.endswith(" 413 click")]
-        self.assertEqual(len(draws), 2 + 800)
+        self.assertEqual(len(draws), 4 + 800)
 
     def test_the_exhaust_material_gets_the_supply_materials_attribute_rows(self):
         import duct_systems_data  # noqa: E402
