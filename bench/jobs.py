@@ -16,7 +16,9 @@ bench/jobs/drawings/plan.scr" has hostcad run that script with the suite, as a j
 of DATA_ROOT holding the drawings the lines before it made, and takes the file of that name the
 script writes in its output folder (an export), else the drawing it ends with, saved.
 "; timed data as: handover" prepares each copy of DATA_ROOT as the example of that name's check
-prepares its own (the example's own data copy is prepared so without the line).
+prepares its own (the example's own data copy is prepared so without the line); "; timed data:
+bench/duct_systems_data.py" has that module of the repository (its prepare_data(root)) prepare
+it too, after the example's check.
 
 A job may be timed against a reference program of the Release tree's bench folder on a drawing
 it makes: "; timed against: dxflib_stream Drawings/large.dxf 8, memory 2" runs
@@ -38,15 +40,21 @@ job's own row may go without a target ("; timed target: -"): its growth row hold
 A script may split itself into timed steps: each line "; timed step: NAME" starts a step that
 runs to the next such line or the end; "; timed step: NAME, at most 2 s" gives the step that
 target, and in a job with a "timed growth" line a row "JOB: NAME growth from SMALLER" of its
-time against that of the step of the same name in the smaller job, judged as the job's own. Such a job is also run cut after each step, without saving
-or picturing, and saved without picturing; a row per step (start-up, each named step, the save,
-the picture) gives the step's own time, the median of the runs that end after it less the median
-of those that end before it, and the peak memory of the process up to its end.
+time against that of the step of the same name in the smaller job, judged as the job's own. The
+runs of such a job stamp where each step starts: before each step and after the last line the
+script gets a mark, an unknown command expected to fail (@fails) whose message hostcad prints
+as its command loop reaches it, so at the end of what came before. A row per step (start-up and
+exit, each named step, the save, the picture) gives the median over the runs of that step's
+time within one run: from the process's start to the first mark and from the last file written
+to the exit; from a mark to the next; from the last mark to the saved drawing's time; from there
+to the picture's. Each row also gives the median time to the step's end and the peak memory of
+the process up to then (read as each mark arrives; the save and the picture show the run's).
 
 The rows of the jobs timed replace theirs in the section "## Whole jobs" of RESULTS.md (added at
 the end when missing); the rows of other jobs and the rest of the file stay as they are. Exit 1
 when a job fails or misses its target.
 """
+import importlib.util
 import os
 import re
 import shutil
@@ -75,10 +83,15 @@ DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+(?:\s+[0-9]+)*)"
 JOB_DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+by job\s+(\S+)\s*$", re.I)
 LARGE_DRAWING = "bench/make_large_drawing.py"
 DATA_AS = re.compile(r"^;\s*timed data as:\s*(\S+)\s*$", re.I)
+DATA_BY = re.compile(r"^;\s*timed data:\s*(\S+\.py)\s*$", re.I)
 STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)(?:\s*,\s*at most\s+([0-9.]+)\s*s)?\s*$", re.I)
 AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
                      r"(?:\s*,\s*memory\s+([0-9.]+))?\s*$", re.I)
 OPEN = re.compile(r"^;\s*timed open:\s*(\S+)\s*$", re.I)
+# The mark a step's runs type before it: a command no module defines, whose failure the script
+# expects; hostcad prints its name in upper case as the command loop reaches it.
+MARK_COMMAND = "KX_TIMED_STEP_"
+MARKED = re.compile(r'Unknown command "KX_TIMED_STEP_([0-9]+)"')
 ROW = re.compile(r"^\| ([^|]+?) \|")
 
 
@@ -101,14 +114,41 @@ def job_settings(script: Path):
     return seconds, mib, drawings
 
 
+class PreparedData:
+    """The data hooks of a job: each module's prepare_data(root) in the order declared."""
+
+    def __init__(self, modules):
+        self.modules = modules
+
+    def prepare_data(self, root: Path) -> None:
+        for module in self.modules:
+            module.prepare_data(root)
+
+
+def data_module(relative: str):
+    """The module of the repository at relative, which defines prepare_data(root)."""
+    path = HERE.parent / relative
+    spec = importlib.util.spec_from_file_location(path.stem, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def data_as(script: Path):
-    """The example whose check prepares the job's data copies: the script's "timed data as"
-    line, else the example itself; None when that example's check prepares nothing."""
+    """What prepares the job's data copies: the check of the example named by the script's
+    "timed data as" line (else of the example itself), then each module of its "timed data"
+    lines; None when nothing does."""
     name = script.stem if script.parent.name == "examples" else None
+    modules = []
     for line in script.read_text(encoding="utf-8").splitlines():
         if m := DATA_AS.match(line):
             name = m.group(1)
-    return run_example.job_data_hooks(name) if name is not None else None
+        elif m := DATA_BY.match(line):
+            modules.append(data_module(m.group(1)))
+    example = run_example.job_data_hooks(name) if name is not None else None
+    if example is not None:
+        modules.insert(0, example)
+    return PreparedData(modules) if modules else None
 
 
 def reference_of(script: Path):
@@ -170,26 +210,60 @@ def job_args(hostcad, root: Path, loader_list, run_script: Path, out: Path, name
     return args
 
 
-def timed_run(args, env, cwd, log: Path):
-    """(exit status, wall seconds, peak resident MiB) of one hostcad process; what it prints goes
-    to log, whose end is shown when the run fails."""
+def peak_mib(pid) -> float:
+    """The process's peak resident memory so far, 0 when it cannot be read."""
+    try:
+        with open(f"/proc/{pid}/status", encoding="ascii", errors="replace") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024.0
+    except (OSError, ValueError, IndexError):
+        pass
+    return 0.0
+
+
+def timed_run(args, env, cwd, log: Path, stamps=None):
+    """(exit status, wall seconds, peak resident MiB) of one hostcad process; stamps, when given,
+    gets "started" (the clock's time at the start) and "marks": {mark: (seconds from the start
+    when its line arrived, the process's peak MiB then)}. What it prints goes to log, whose end
+    is shown when the run fails."""
+    marks = {}
     with open(log, "wb") as output:
-        start = time.perf_counter()
-        process = subprocess.Popen(args, env=env, cwd=cwd, stdout=output, stderr=output)
+        start, started = time.perf_counter(), time.time()
+        process = subprocess.Popen(args, env=env, cwd=cwd, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT)
+        with process.stdout:
+            for line in process.stdout:
+                output.write(line)
+                if m := MARKED.search(line.decode("utf-8", errors="replace")):
+                    marks.setdefault(int(m.group(1)), (time.time() - started,
+                                                       peak_mib(process.pid)))
         _, status, usage = os.wait4(process.pid, 0)
         wall = time.perf_counter() - start
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         tail = log.read_text(encoding="utf-8", errors="replace").splitlines()[-5:]
         print("\n".join(f"   | {line}" for line in tail), flush=True)
+    if stamps is not None:
+        stamps.update(started=started, marks=marks)
     return process.returncode, wall, usage.ru_maxrss / 1024.0
+
+
+def written_after(path: Path, started: float):
+    """Seconds from started to the file's last write; None when it is missing or older."""
+    try:
+        at = path.stat().st_mtime_ns / 1e9 - started
+    except OSError:
+        return None
+    return at if at >= 0 else None
 
 
 def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None, save=True,
             picture=True):
-    """The runs of one job: [(status, seconds, MiB)], the warm-up left out. lines, when given,
-    are run in place of the script's own; save and picture ask for the saved drawing and the
-    picture after the script."""
+    """The runs of one job: [(status, seconds, MiB, stamps)], the warm-up left out; stamps are
+    {"marks": {mark: (seconds, MiB)}, "saved": seconds, "pictured": seconds} from the process's
+    start (None for a file not written). lines, when given, are run in place of the script's
+    own; save and picture ask for the saved drawing and the picture after the script."""
     name = script.stem
     loader_list = str(HERE.parent / "examples" / "suite.lst")
     modules = run_example.module_path(os.path.abspath(build_dir))
@@ -208,7 +282,12 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
             args = job_args(hostcad, root, loader_list, run_script, out, name, save, picture,
                             opened_drawing(script))
             env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
-            result = timed_run(args, env, root.parent, Path(scratch) / "output.txt")
+            stamps = {}
+            result = timed_run(args, env, root.parent, Path(scratch) / "output.txt", stamps)
+            started = stamps.pop("started")
+            stamps.update(saved=written_after(out / f"{name}.dxf", started),
+                          pictured=written_after(out / f"{name}.png", started))
+            result += (stamps,)
         if attempt > 0 or result[0] != 0:
             runs.append(result)
         if result[0] != 0:
@@ -376,35 +455,62 @@ def step_growth_rows(script: Path, timed):
     return rows
 
 
-def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_runs):
-    """The rows of the job's timed steps, the median of its start-up and exit and {step name:
-    seconds}; none, None and {} when it has none or a run fails."""
-    steps = job_steps(script)
-    targets = step_targets(script)
-    if not steps:
-        return [], None, {}
+def marked_lines(script: Path) -> list:
+    """The script's lines with a mark before each timed step (numbered from 0) and one after
+    its last line (numbered as the steps are counted)."""
     lines = script.read_text(encoding="utf-8").splitlines(keepends=True)
-    ends = [at for _, at in steps[1:]] + [len(lines)]
-    stages = [("start-up and exit", lines[:steps[0][1]], False)]
-    stages += [(name, lines[:end], False) for (name, _), end in zip(steps, ends)]
-    stages.append(("save", lines, True))
-    timed = []
-    for name, stage_lines, save in stages:
-        print(f"   step {name}", flush=True)
-        runs = run_job(hostcad, build_dir, data_root, script, made, stage_lines, save, False)
-        timed.append((name, runs))
-    timed.append(("picture", whole_runs))
-    rows, before, seconds = [], 0.0, {}
-    for name, runs in timed:
-        if not runs or any(r[0] != 0 for r in runs):
-            return [], None, {}
-        wall = statistics.median(r[1] for r in runs)
-        peak = statistics.median(r[2] for r in runs)
-        seconds[name] = wall - before
-        rows.append(step_row(script.stem, name, wall - before, wall, peak, targets.get(name)))
-        before = wall
-    # The first stage is the start-up and exit alone.
-    return rows, statistics.median(r[1] for r in timed[0][1]), seconds
+    if lines and not lines[-1].endswith("\n"):
+        lines[-1] += "\n"
+    starts = {at: k for k, (_, at) in enumerate(job_steps(script))}
+    marked = []
+    for i, line in enumerate(lines):
+        if i in starts:
+            marked += ["@fails\n", f"{MARK_COMMAND}{starts[i]}\n"]
+        marked.append(line)
+    return marked + ["@fails\n", f"{MARK_COMMAND}{len(starts)}\n"]
+
+
+def run_step_times(names, run):
+    """[(stage, seconds, seconds to its end, peak MiB to its end)] of one run of a job of the
+    steps named, stamped by its marks: the start-up and exit, each step, the save and the
+    picture. None when a mark is missing. A file's time is the file system's, which may lag the
+    clock a little: a stage never goes below 0."""
+    _, wall, peak, stamps = run
+    marks = stamps["marks"]
+    if any(k not in marks for k in range(len(names) + 1)):
+        return None
+    ends = [marks[k] for k in range(len(names) + 1)]
+    last = ends[-1][0]
+    saved = max(last, stamps["saved"]) if stamps["saved"] is not None else last
+    pictured = max(saved, stamps["pictured"]) if stamps["pictured"] is not None else saved
+    written = min(pictured, wall)
+    stages = [("start-up and exit", ends[0][0] + max(0.0, wall - written), ends[0][0],
+               ends[0][1])]
+    stages += [(name, ends[k + 1][0] - ends[k][0], ends[k + 1][0], ends[k + 1][1])
+               for k, name in enumerate(names)]
+    stages += [("save", saved - last, saved, peak), ("picture", pictured - saved, pictured, peak)]
+    return stages
+
+
+def step_rows(script: Path, runs):
+    """The rows of the job's timed steps from its marked runs, the median of its start-up and
+    exit and {step name: seconds}; none, None and {} when it has none or a run fails or lacks a
+    mark."""
+    names = [name for name, _ in job_steps(script)]
+    targets = step_targets(script)
+    if not names or not runs or any(r[0] != 0 for r in runs):
+        return [], None, {}
+    per_run = [run_step_times(names, r) for r in runs]
+    if any(stages is None for stages in per_run):
+        return [], None, {}
+    rows, seconds = [], {}
+    for n, (name, *_) in enumerate(per_run[0]):
+        own = statistics.median(stages[n][1] for stages in per_run)
+        to_end = statistics.median(stages[n][2] for stages in per_run)
+        peak = statistics.median(stages[n][3] for stages in per_run)
+        seconds[name] = own
+        rows.append(step_row(script.stem, name, own, to_end, peak, targets.get(name)))
+    return rows, seconds["start-up and exit"], seconds
 
 
 def step_row(job, name, seconds, to_end, peak, most):
@@ -445,7 +551,7 @@ def section(rows) -> list:
         "Each job as `./kx run` starts it (Release tree, its own copy of `data/`, output to a",
         f"scratch folder): medians and ranges over {RUNS} runs after one warm-up, wall time from",
         "process start to exit and the process's peak resident memory. A row \"JOB: STEP\" is one",
-        "step of a job: the median of the runs cut after it less that of the runs cut before it.",
+        "step of a job: the median over the runs of its time within each run, from marks it prints.",
         "A run of some jobs only replaces their rows; the others stay from the run that made them.",
         "",
         f"- commit: {results.commit_name()}, CPU: {results.cpu_model()}, {os.cpu_count()} cores",
@@ -515,7 +621,8 @@ def main(argv) -> int:
             return 1
         for script in scripts:
             print(f"== {script.stem}", flush=True)
-            runs = run_job(hostcad, build_dir, data_root, script, Path(made))
+            marked = marked_lines(script) if job_steps(script) else None
+            runs = run_job(hostcad, build_dir, data_root, script, Path(made), marked)
             rows.append(row(script, runs))
             print("   " + " | ".join(rows[-1][1:]), flush=True)
             if (reference := reference_of(script)) is not None:
@@ -524,8 +631,7 @@ def main(argv) -> int:
                 rows.append(reference_row(script, runs, run_reference(build_dir, script,
                                                                       Path(made)), size))
                 print(f"   {rows[-1][0]}: {rows[-1][1]}, {rows[-1][2]}", flush=True)
-            steps, start, seconds = step_rows(hostcad, build_dir, data_root, script,
-                                              Path(made), runs)
+            steps, start, seconds = step_rows(script, runs)
             step_times[script.stem] = seconds
             for step in steps:
                 rows.append(step)

@@ -2,8 +2,8 @@
 """Writes a hand-over job of a project's size and the job that draws its plan. The plan
 (bench/jobs/drawings/handover-route-NAME.scr) is drawn from the palettes as a user draws it, on
 the beams of bench/make_handover_base.py: the duct route of a duct-grid job of RUNS runs
-(bench/make_duct_grid_job.py: 2 x RUNS - 1 fittings), and beside it a water pipe of RUNS / 4 runs
-climbing the same way 6000 to the right at FL 3650, an elbow at every corner, a branch of 600 on a
+(bench/make_duct_grid_job.py: 2 x RUNS - 1 fittings, a system every 200 runs), and beside it a
+water pipe of RUNS / 4 runs climbing the same way 6000 to the right at FL 3650, an elbow at every corner, a branch of 600 on a
 tee from the middle of every run and a gate valve on every branch. The timed job
 (bench/jobs/handover-NAME.scr) opens that plan and hands it over, each step timed and held to
 2 s: the quantity take-off, the NF files, the CEQ file, the pick-up list, the interference
@@ -86,7 +86,7 @@ def step(title):
 
 
 def job_script(runs, name, smaller):
-    fittings = 2 * runs - 1
+    fittings = make_duct_grid_job.fittings(runs)
     pipes = pipe_runs(runs)
     text = (f"A timed job, not an example: a plan of {fittings} duct fittings and a pipe of "
             f"{2 * pipes - 1} fittings and {pipes} valves (bench/make_handover_job.py {runs} "
@@ -94,7 +94,10 @@ def job_script(runs, name, smaller):
             f"(bench/jobs/drawings/handover-route-{name}.scr), opened and handed over; each step "
             "is timed and held to 2 s.")
     lines = textwrap.wrap(text, 96, initial_indent="; ", subsequent_indent="; ")
-    lines += plan_drawings(runs, name) + ["; timed data as: handover", "; timed target: -"]
+    lines += plan_drawings(runs, name) + ["; timed data as: handover"]
+    if len(make_duct_grid_job.sections(runs)) > 1:
+        lines.append(make_duct_grid_job.SYSTEMS_DATA)
+    lines += ["; timed target: -"]
     if smaller:
         lines.append(f"; timed growth: handover-{smaller} 4, at most 4.5")
     lines += [";", "; timed step: open", f'@open "data/Drawings/handover-{name}.dxf"', "ZOOM E",
@@ -141,6 +144,8 @@ def import_script(runs, name):
             "open timed inside it (bench/webifc_open.js): the import must be at least as fast.")
     lines = textwrap.wrap(text, 96, initial_indent="; ", subsequent_indent="; ")
     lines += plan_drawings(runs, name)
+    if len(make_duct_grid_job.sections(runs)) > 1:
+        lines.append(make_duct_grid_job.SYSTEMS_DATA)  # the plan's drawing needs it
     lines += [f"; timed drawing: Drawings/handover-{name}.ifc by job "
               f"bench/jobs/drawings/handover-ifc-{name}.scr",
               f"; timed against: bench/webifc_open.js Drawings/handover-{name}.ifc 1",

@@ -13,6 +13,7 @@
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/frame_records.h"
+#include "tarvo/common/routines/line_numbers.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
@@ -211,6 +212,7 @@ void ShutDownShell()
     shell.docReactor.reset();
     SideDatabase().reset();
     ForgetFrameLookups();
+    ForgetLineNumberIndexes();
     // Each palette's window is destroyed only when it exists; palettes never opened are absent.
     DestroyAllPalettes();
     ResetDragPaletteAccess();

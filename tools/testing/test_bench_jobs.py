@@ -223,6 +223,74 @@ def row_line(*cells):
     return "| " + " | ".join(cells) + " |"
 
 
+class DuctSystems(unittest.TestCase):
+    """A grid of many runs changes its duct system every few hundred runs, so no system numbers
+    more lines than the NF export's three digits hold."""
+
+    def test_each_system_is_its_own_route_started_clear_of_the_last(self):
+        import make_duct_grid_job as grid  # noqa: E402 (beside jobs.py)
+        cases = [(50, 1), (200, 1), (201, 2), (400, 2), (800, 4), (1000, 5)]
+        for runs, systems in cases:
+            with self.subTest(runs=runs):
+                parts = grid.sections(runs)
+                self.assertEqual(len(parts), systems)
+                self.assertEqual(sum(len(p) - 1 for p in parts), runs)
+                self.assertEqual(grid.fittings(runs), 2 * runs - systems)
+                corners = grid.corners(runs)
+                for n, part in enumerate(parts[1:], start=1):
+                    corner = corners[n * grid.SYSTEM_RUNS]
+                    gap = abs(part[0][0] - corner[0]) + abs(part[0][1] - corner[1])
+                    self.assertEqual(gap, grid.GAP_MM)
+                    self.assertEqual(part[1], corners[n * grid.SYSTEM_RUNS + 1])
+                # Every system's lines: its main run, and the run beyond and the branch of
+                # each of its tees.
+                self.assertTrue(all(1 + 2 * (len(p) - 1) <= 999 for p in parts))
+
+    def test_the_palette_takes_each_systems_use_before_its_routes(self):
+        import make_duct_grid_job as grid  # noqa: E402
+        lines = grid.script(800, None, "duct-grid-400").splitlines()
+        uses = [line.split()[-1] for line in lines if " 402 select " in line]
+        # Each system's main run, then its branches with its use chosen again.
+        self.assertEqual(uses, ['"給気"', '"排気"', '"給気"', '"排気"', '"排気"', '"給気"',
+                                '"排気"'])
+        self.assertIn(grid.SYSTEMS_DATA, lines)
+        self.assertNotIn(grid.SYSTEMS_DATA, grid.script(200, None, "duct-grid").splitlines())
+        draws = [i for i, line in enumerate(lines) if line.endswith(" 413 click")]
+        self.assertEqual(len(draws), 4 + 800)
+
+    def test_the_exhaust_material_gets_the_supply_materials_attribute_rows(self):
+        import duct_systems_data  # noqa: E402
+        data = Path(jobs.__file__).resolve().parent.parent / "data"
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            for relative in (duct_systems_data.SOURCE, duct_systems_data.TARGET):
+                (root / relative).parent.mkdir(parents=True, exist_ok=True)
+                (root / relative).write_bytes((data / relative).read_bytes())
+            script = root / "job.scr"
+            script.write_text("; timed data: bench/duct_systems_data.py\n", encoding="utf-8")
+            jobs.data_as(script).prepare_data(root)
+            rows = (root / duct_systems_data.TARGET).read_text(encoding="cp932").splitlines()
+            supply = (data / duct_systems_data.SOURCE).read_text(encoding="cp932").splitlines()
+            self.assertEqual((data / duct_systems_data.TARGET).read_bytes()[:1], b"#",
+                             "the sample's own table is left as it is")
+        fields = {row.split("|")[2]: row.split("|") for row in rows}
+        self.assertEqual(len(rows), len(supply))
+        self.assertTrue(all(row.startswith("亜鉛鉄板|角ダクト|") for row in rows))
+        self.assertEqual(fields["S303"][3], "排気")
+        self.assertEqual(fields["SZAI"][3], "亜鉛鉄板")
+        self.assertEqual(fields["S121"][3:], supply[1].split("|")[3:])
+
+    def test_an_examples_check_prepares_before_the_modules_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = Path(folder) / "job.scr"
+            script.write_text("; timed data: bench/duct_systems_data.py\n"
+                              "; timed data as: handover\n", encoding="utf-8")
+            hooks = jobs.data_as(script)
+        names = [getattr(m, "__name__", "") for m in hooks.modules]
+        self.assertEqual(len(names), 2)
+        self.assertEqual(names[1], "duct_systems_data")
+
+
 class Sections(unittest.TestCase):
     OLD = ("# Benchmark results\n\n| a | b |\n\n## Whole jobs\n\nold words\n\n"
            "| job | wall time | peak memory | target | result |\n|---|---|---|---|---|\n"
@@ -319,6 +387,99 @@ class Steps(unittest.TestCase):
         self.assertEqual(rows[0][1], "4.00× the time for 4× the work (1.200 s against 0.300 s)")
         self.assertEqual([r[4] for r in rows], ["pass", "miss", "miss"])
         self.assertEqual(rows[2][1], "small: check not timed in this run")
+
+
+class StepsFromMarks(unittest.TestCase):
+    """Each step's time comes from the marks of one run, so none goes below 0 however much the
+    runs differ."""
+
+    def script(self, folder, text):
+        script = Path(folder) / "job.scr"
+        script.write_text(text, encoding="utf-8")
+        return script
+
+    @staticmethod
+    def run_of(marks, saved, pictured, wall, peak=300.0):
+        return (0, wall, peak, {"marks": {k: (at, 100.0 + k) for k, at in enumerate(marks)},
+                                "saved": saved, "pictured": pictured})
+
+    def test_a_mark_goes_before_each_step_and_after_the_last_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = self.script(folder, "@load a.arx\n; timed step: open\n@open a.dxf\n"
+                                         "; timed step: plot\nPLOT")
+            self.assertEqual(jobs.marked_lines(script), [
+                "@load a.arx\n", "@fails\n", "KX_TIMED_STEP_0\n", "; timed step: open\n",
+                "@open a.dxf\n", "@fails\n", "KX_TIMED_STEP_1\n", "; timed step: plot\n",
+                "PLOT\n", "@fails\n", "KX_TIMED_STEP_2\n"])
+
+    def test_one_runs_stages_add_up_to_its_wall_time(self):
+        stages = jobs.run_step_times(["open", "plot"], self.run_of([0.5, 2.0, 2.25], 2.75, 3.5,
+                                                                   3.75))
+        self.assertEqual([(s[0], round(s[1], 6), round(s[2], 6), s[3]) for s in stages], [
+            ("start-up and exit", 0.75, 0.5, 100.0), ("open", 1.5, 2.0, 101.0),
+            ("plot", 0.25, 2.25, 102.0), ("save", 0.5, 2.75, 300.0),
+            ("picture", 0.75, 3.5, 300.0)])
+        self.assertAlmostEqual(sum(s[1] for s in stages), 3.75)
+
+    def test_no_stage_goes_below_zero(self):
+        cases = [
+            ("a file time behind the last mark", [0.5, 2.0], 1.99, 2.5, 3.0),
+            ("no picture written", [0.5, 2.0], 2.5, None, 3.0),
+            ("neither file written", [0.5, 2.0], None, None, 2.5),
+            ("a picture the script kept from before", [0.5, 2.0], 2.5, 1.0, 3.0),
+        ]
+        for what, marks, saved, pictured, wall in cases:
+            with self.subTest(what):
+                stages = jobs.run_step_times(["open"], self.run_of(marks, saved, pictured, wall))
+                self.assertTrue(all(s[1] >= 0 for s in stages), stages)
+                self.assertAlmostEqual(sum(s[1] for s in stages), wall)
+
+    def test_a_run_without_every_mark_gives_no_steps(self):
+        self.assertIsNone(jobs.run_step_times(["open", "plot"],
+                                              self.run_of([0.5, 2.0], 2.5, 3.0, 3.5)))
+
+    def test_the_rows_are_medians_of_each_runs_own_times(self):
+        # Runs whose start-ups differ by more than a short step: the medians of the times to
+        # each mark would give the plot a negative time (2.2 - 2.3), each run's own times do not.
+        runs = [self.run_of([0.5, 2.0, 2.1], 2.2, 2.3, 2.4),
+                self.run_of([1.5, 2.2, 2.3], 2.4, 2.5, 2.6),
+                self.run_of([0.6, 2.3, 2.4], 2.5, 2.6, 2.7)]
+        with tempfile.TemporaryDirectory() as folder:
+            script = self.script(folder, "; timed step: open\n; timed step: plot, at most 2 s\n")
+            rows, start, seconds = jobs.step_rows(script, runs)
+        self.assertEqual([r[0] for r in rows], ["job: start-up and exit", "job: open",
+                                                "job: plot", "job: save", "job: picture"])
+        self.assertAlmostEqual(seconds["plot"], 0.1)
+        self.assertAlmostEqual(seconds["open"], 1.5)
+        self.assertAlmostEqual(start, 0.7)
+        self.assertEqual(rows[2][3:], ("≤ 2 s", "pass"))
+        self.assertTrue(all(value >= 0 for value in seconds.values()))
+
+    def test_a_failed_run_or_a_script_without_steps_gives_no_rows(self):
+        good = self.run_of([0.5, 2.0], 2.5, 3.0, 3.5)
+        with tempfile.TemporaryDirectory() as folder:
+            stepped = self.script(folder, "; timed step: open\n")
+            self.assertEqual(jobs.step_rows(stepped, [good, (3,) + good[1:]]), ([], None, {}))
+            plain = self.script(folder, "ZOOM E\n")
+            self.assertEqual(jobs.step_rows(plain, [good]), ([], None, {}))
+
+    def test_a_run_gets_its_marks_as_they_arrive(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            hostcad = folder / "hostcad"
+            hostcad.write_text("#!/bin/sh\necho 'Command: KX_TIMED_STEP_0'\n"
+                               "echo 'Unknown command \"KX_TIMED_STEP_0\".'\necho other\n"
+                               "echo 'Unknown command \"KX_TIMED_STEP_1\".' >&2\n",
+                               encoding="utf-8")
+            hostcad.chmod(0o755)
+            stamps = {}
+            status, wall, _ = jobs.timed_run([str(hostcad)], dict(), folder,
+                                             folder / "log.txt", stamps)
+            self.assertEqual(status, 0)
+            self.assertEqual(sorted(stamps["marks"]), [0, 1])
+            self.assertLessEqual(stamps["marks"][0][0], stamps["marks"][1][0])
+            self.assertLessEqual(stamps["marks"][1][0], wall + 1.0)
+            self.assertIn("other", (folder / "log.txt").read_text(encoding="utf-8"))
 
 
 class JobDrawings(unittest.TestCase):

@@ -55,6 +55,17 @@ int LineNumberOf(int element)
     return static_cast<int>(host::WtoF(names[static_cast<std::size_t>(element)].lineNumber));
 }
 
+// The system an element's line belongs to, as its line's name begins: the system letter and the
+// system code.
+std::wstring SystemOf(int element)
+{
+    const auto& names = kxrvmnf::ExportData().names;
+    if (element < 0 || element >= static_cast<int>(names.size()))
+        return {};
+    const NfDuctNames& name = names[static_cast<std::size_t>(element)];
+    return name.systemLetter + L"|" + name.systemCode;
+}
+
 }  // namespace nf_line_finishing_detail
 
 void NfLine_OrientEnds(const kxrvmnf::NfLineTable& lines, int mode)
@@ -204,17 +215,22 @@ void NfLine_Number(const kxrvmnf::NfLineTable& lines)
 int NfLine_CheckDuplicateNumbers(const kxrvmnf::NfLineTable& lines, CKXNFDlg& dialog)
 {
     using namespace nf_line_finishing_detail;
-    std::vector<int> numbers;
+    // Lines of two systems may share a number: each system numbers its own lines, and the
+    // system's letter and code lead the line's name, so their files stay apart. Two lines of
+    // one system with one number would write one file.
+    std::vector<std::pair<std::wstring, int>> numbers;
     for (int line = 0; line < lines.LineCount(); ++line)
-        if (!lines.Line(line).empty())
-            numbers.push_back(LineNumberOf(lines.Line(line).front()));
+        if (!lines.Line(line).empty()) {
+            const int first = lines.Line(line).front();
+            numbers.emplace_back(SystemOf(first), LineNumberOf(first));
+        }
     for (std::size_t i = 0; i < numbers.size(); ++i)
         for (std::size_t j = i + 1; j < numbers.size(); ++j) {
             if (numbers[i] != numbers[j])
                 continue;
-            dialog.SetDuplicatedLineNumber(numbers[i]);
+            dialog.SetDuplicatedLineNumber(numbers[i].second);
             for (int e = 0; e < ExportElementCount(); ++e)
-                if (LineNumberOf(e) == numbers[i])
+                if (LineNumberOf(e) == numbers[i].second && SystemOf(e) == numbers[i].first)
                     dialog.Problems().push_back({ExportElement(e).entity, -6});
             return -6;
         }

@@ -137,4 +137,39 @@ TEST_F(NfLineFinishing, TwoLinesNumberedSevenStopTheExport)
     EXPECT_TRUE(other.Problems().empty());
 }
 
+TEST_F(NfLineFinishing, LinesOfOtherSystemsMayShareANumber)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* letterB;
+        const wchar_t* codeB;
+        int expected;
+    };
+    const Case cases[] = {
+        {"another system code", L"S", L"03", 0},
+        {"another system letter", L"E", L"01", 0},
+        {"the same system", L"S", L"01", -6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxrvmnf::ResetModuleState();
+        const int a = AddElement(4, {0, 0, 0}, {1, 0, 0});
+        const int b = AddElement(4, {5, 0, 0}, {6, 0, 0});
+        const int c3 = AddElement(4, {9, 0, 0}, {10, 0, 0});
+        auto& names = kxrvmnf::ExportData().names;
+        for (const int e : {a, b, c3})
+            names[e].lineNumber = L"007";
+        names[a].systemLetter = L"S";
+        names[a].systemCode = L"01";
+        names[b].systemLetter = c.letterB;
+        names[b].systemCode = c.codeB;
+        names[c3].systemLetter = L"R";
+        names[c3].systemCode = L"02";
+        CKXNFDlg dialog;
+        EXPECT_EQ(NfLine_CheckDuplicateNumbers(Table({{a}, {b}, {c3}}), dialog), c.expected);
+        // Only the elements of the system whose lines collide are listed.
+        EXPECT_EQ(dialog.Problems().size(), c.expected == 0 ? 0u : 2u);
+    }
+}
+
 }  // namespace nf_line_finishing_test

@@ -1,12 +1,23 @@
 // The line numbers drawn parts take: a new line the next number free for its system, a pipe
 // part the number of its run, a pipe tee's branch a line of its own; a run of many lines walks
-// the drawing once.
+// the drawing once; the drawing's numbers are kept up to date with its changes.
 #include "tarvo/common/routines/line_numbers.h"
+
+#include "tarvo/common/records/attribute_values.h"
+
+#include "kxcomn/data/attribute_data.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/db/database.h"
+#include "host/db/object.h"
+#include "host/db/open.h"
 
 #include "route_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,11 +71,27 @@ TEST(LineNumbersTest, APipePartTakesTheNumberOfItsPlaceOnTheRun)
 class LineNumbersInDrawingTest : public RouteDrawingTest {
 protected:
     // A piece of system numbered number, at its own place along y.
-    void PieceOf(const std::wstring& system, const std::wstring& number)
+    host::ObjectId PieceOf(const std::wstring& system, const std::wstring& number)
     {
         const double y = 1000.0 * static_cast<double>(++m_pieces);
-        builder->Piece(L"RTM-" + std::to_wstring(m_pieces), {0, y, 0}, {500, y, 0}, 0,
-                       {{L"S008", system}, {L"S037", number}});
+        return builder->Piece(L"RTM-" + std::to_wstring(m_pieces), {0, y, 0}, {500, y, 0}, 0,
+                              {{L"S008", system}, {L"S037", number}});
+    }
+    // Sets an attribute of the part as the engines do, through its attribute data.
+    static void SetAttribute(host::ObjectId part, const std::wstring& id, const std::wstring& value)
+    {
+        host::StringList list;
+        ASSERT_EQ(hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, list),
+                  hostutil::XDataRead::Found);
+        ASSERT_TRUE(SetAttributeValue(list, id, value));
+        ASSERT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, list),
+                  hostutil::XDataWrite::Written);
+    }
+    static void Erase(host::ObjectId id, bool erase = true)
+    {
+        auto object = host::OpenForWrite<host::DbObject>(id, true);
+        ASSERT_TRUE(object);
+        ASSERT_EQ(object->Erase(erase), host::Status::Ok);
     }
 
 private:
@@ -99,6 +126,52 @@ TEST_F(LineNumbersInDrawingTest, ARunCountsOnFromTheNumbersItHandedOut)
         EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"11");
     }
     EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"21") << "after the run the drawing is walked again";
+}
+
+TEST_F(LineNumbersInDrawingTest, TheNextNumberFollowsEveryChangeOfTheDrawing)
+{
+    PieceOf(L"SUPPLY", L"3");
+    const host::ObjectId seven = PieceOf(L"SUPPLY", L"7");
+    PieceOf(L"RETURN", L"12");
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"8");
+    // Each step changes the drawing after the number was last asked for, as the next command
+    // would; the number asked for then is the one a walk of the drawing gives.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const wchar_t* supply;
+        const wchar_t* returnAir;
+    } steps[] = {
+        {"a part drawn", [&] { PieceOf(L"SUPPLY", L"9"); }, L"10", L"13"},
+        {"a part renumbered", [&] { SetAttribute(seven, L"S037", L"15"); }, L"16", L"13"},
+        {"a part given another system", [&] { SetAttribute(seven, L"S008", L"RETURN"); },
+         L"10", L"16"},
+        {"a part erased", [&] { Erase(seven); }, L"10", L"13"},
+        {"a part unerased", [&] { Erase(seven, false); }, L"10", L"16"},
+        {"a number that is no number", [&] { SetAttribute(seven, L"S037", L"-"); }, L"10",
+         L"13"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), step.supply);
+        EXPECT_EQ(NextFreeLineNumber(L"RETURN"), step.returnAir);
+        EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), NextLineNumber(LineNumbersOfSystem(L"SUPPLY")));
+        EXPECT_EQ(NextFreeLineNumber(L"RETURN"), NextLineNumber(LineNumbersOfSystem(L"RETURN")));
+    }
+}
+
+TEST_F(LineNumbersInDrawingTest, EachDrawingKeepsItsOwnNumbers)
+{
+    PieceOf(L"SUPPLY", L"7");
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"8");
+    ForgetLineNumberIndexes();
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"8") << "an index freed is made again";
+    host::Database other = host::Database::CreateDefault();
+    host::SetWorkingDatabase(&other);
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"1");
+    host::SetWorkingDatabase(&Db());
+    EXPECT_EQ(NextFreeLineNumber(L"SUPPLY"), L"8");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The line number (S037) a drawn part takes. The NF export traces each run of one system as a
-// line and refuses two lines with one number, so every new line takes the next number free in
-// the drawing for its system (S008) rather than the use table's fixed value. Main thread only.
+// line and refuses two lines of one system with one number, so every new line takes the next
+// number free in the drawing for its system (S008) rather than the use table's fixed value.
+// Main thread only.
 #pragma once
 
 #include <functional>
@@ -16,14 +17,19 @@ std::wstring NextLineNumber(const std::vector<std::wstring>& numbersInUse);
 // The S037 values of the working drawing's parts whose S008 is system.
 std::vector<std::wstring> LineNumbersOfSystem(const std::wstring& system);
 
-// The number a new line of system takes: NextLineNumber of LineNumbersOfSystem(system).
+// The number a new line of system takes: one above the highest number of the system's parts in
+// the working drawing (as NextLineNumber of LineNumbersOfSystem(system) gives it), read from an
+// index kept with the drawing that the objects changed since its last use bring up to date.
 std::wstring NextFreeLineNumber(const std::wstring& system);
 
-// While one lives, NextFreeLineNumber walks the working drawing once for each system and then
-// counts on from the numbers it has handed out: a run that draws a line at each of hundreds of
-// points would otherwise walk every entity of a large drawing for each line. For a run that
-// erases no numbered part and numbers its new lines only through NextFreeLineNumber. Main
-// thread only; runs do not nest (an inner one leaves the outer's count in place).
+// Frees the indexes every drawing keeps for NextFreeLineNumber; called as the plug-in unloads,
+// since their code goes with it.
+void ForgetLineNumberIndexes();
+
+// While one lives, NextFreeLineNumber reads the drawing once for each system and then counts on
+// from the numbers it has handed out, which a run may hand out before it draws their parts. For
+// a run that erases no numbered part and numbers its new lines only through NextFreeLineNumber.
+// Main thread only; runs do not nest (an inner one leaves the outer's count in place).
 class LineNumberRun {
 public:
     LineNumberRun();

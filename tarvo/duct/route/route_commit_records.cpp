@@ -489,7 +489,7 @@ void SetHandoverItemsOfDivision(RouteCommitRun& run, const CommittedObject& obje
     } else if (!values.system.empty()) {
         std::wstring& line = DuctEngine().route.LineNumber;
         if (line.empty())
-            line = NextLineNumber(LineNumbersOfSystem(values.system));
+            line = NextFreeLineNumber(values.system);
         values.line = line;
     }
     SetHandoverItems(list, values, AttrItemValue(list, object.piece ? L"S120" : L"SSP1"));

@@ -50,15 +50,21 @@ host::StringList AttributesOf(host::ObjectId part)
     return list;
 }
 
-// Sets the part's line number when it is a part of the system.
-bool Renumber(host::ObjectId part, const std::wstring& system, const std::wstring& number)
+// Whether the part is one of the system's numbered parts.
+bool NumberedInSystem(host::ObjectId part, const std::wstring& system)
+{
+    const host::StringList list = AttributesOf(part);
+    return AttributeValue(list, L"S008").value_or(L"") == system &&
+           AttributeValue(list, L"S037").has_value();
+}
+
+// Sets the part's line number.
+void Renumber(host::ObjectId part, const std::wstring& number)
 {
     host::StringList list = AttributesOf(part);
-    if (AttributeValue(list, L"S008").value_or(L"") != system ||
-        !SetAttributeValue(list, L"S037", number))
-        return false;
-    return hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, list) ==
-           hostutil::XDataWrite::Written;
+    if (AttributeValue(list, L"S037").value_or(L"") != number &&
+        SetAttributeValue(list, L"S037", number))
+        (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, list);
 }
 
 // The parts of the route group that meet the part at the point.
@@ -74,13 +80,16 @@ host::ObjectIdList PartsMeetingAt(host::ObjectId part, const host::Point3d& poin
     return met;
 }
 
-// The walk along the run from start (reached at entry): a part of two ports takes the number
-// and passes the walk on at its other port; a junction ends the line, taking its number only
-// where the walk meets its first port (the line the export traces into it); parts of another
-// system end it too.
-void NumberRun(host::ObjectId start, const host::Point3d& entry, host::ObjectId tee,
-               const std::wstring& system, const std::wstring& number)
+// The parts the walk along the run from start (reached at entry) numbers, in the order it meets
+// them: a part of two ports takes the number and passes the walk on at its other port; a
+// junction ends the line, taking its number only where the walk meets its first port (the line
+// the export traces into it); parts of another system end it too. The walk only reads the
+// drawing, so the route's connection index stays current while it runs; the numbers are
+// written after it.
+host::ObjectIdList PartsOfRun(host::ObjectId start, const host::Point3d& entry, host::ObjectId tee,
+                              const std::wstring& system)
 {
+    host::ObjectIdList run;
     std::set<host::ObjectId> visited{tee};
     std::vector<std::pair<host::ObjectId, host::Point3d>> next{{start, entry}};
     while (!next.empty()) {
@@ -90,17 +99,19 @@ void NumberRun(host::ObjectId start, const host::Point3d& entry, host::ObjectId 
             continue;
         const std::vector<host::Point3d> ports = ConnectPointsOf(part);
         if (ports.size() > 2) {
-            if (Meet(ports.front(), at))
-                (void)Renumber(part, system, number);
+            if (Meet(ports.front(), at) && NumberedInSystem(part, system))
+                run.push_back(part);
             continue;
         }
-        if (!Renumber(part, system, number))
+        if (!NumberedInSystem(part, system))
             continue;
+        run.push_back(part);
         for (const host::Point3d& port : ports)
             if (!Meet(port, at))
                 for (const host::ObjectId met : PartsMeetingAt(part, port))
                     next.emplace_back(met, port);
     }
+    return run;
 }
 
 }  // namespace
@@ -149,7 +160,9 @@ std::wstring NumberRunBeyondTee(host::ObjectId tee, const host::StringList& teeP
     for (const host::Point3d& port : ports)
         if (HasPointAt(farPiece, port))
             entry = port;
-    NumberRun(split[beyond], entry, tee, system, NextLineNumber(LineNumbersOfSystem(system)));
+    const std::wstring number = NextFreeLineNumber(system);
+    for (const host::ObjectId part : PartsOfRun(split[beyond], entry, tee, system))
+        Renumber(part, number);
     return teeOnRun ? runNumber : std::wstring();
 }
 
