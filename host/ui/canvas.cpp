@@ -475,8 +475,8 @@ const detail::CanvasRenderer* Canvas::FullyRendered() const
 
 std::unique_ptr<detail::CanvasRenderer> Canvas::RenderBand(int top, int rows) const
 {
-    auto band =
-        std::make_unique<detail::CanvasRenderer>(SizePx{m_impl->size.cx, rows}, m_impl->background, top);
+    auto band = std::make_unique<detail::CanvasRenderer>(SizePx{m_impl->size.cx, rows},
+                                                         m_impl->background, top);
     for (const DrawOp& op : m_impl->ops)
         band->Draw(op);
     return band;

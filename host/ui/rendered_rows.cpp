@@ -9,7 +9,8 @@ namespace host {
 
 RenderedRows::RenderedRows(const Canvas& canvas, std::size_t bandBytes) : m_canvas(canvas)
 {
-    const std::size_t rowBytes = std::max<std::size_t>(1, static_cast<std::size_t>(canvas.Size().cx) * 4);
+    const std::size_t rowBytes =
+        std::max<std::size_t>(1, static_cast<std::size_t>(canvas.Size().cx) * 4);
     const std::size_t rows = std::max<std::size_t>(1, bandBytes / rowBytes);
     m_bandRows = static_cast<int>(std::min<std::size_t>(rows, std::max(canvas.Size().cy, 1)));
 }

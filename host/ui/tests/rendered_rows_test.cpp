@@ -42,8 +42,8 @@ TEST(RenderedRows, EveryBandSizeReadsThePictureOfTheWholeCanvas)
         int bandRows;
     };
     // A row's 244 bytes: one row, 7 rows (47 not a multiple), 46 rows, the whole, more than it.
-    for (const Case& c : {Case{1, 1}, Case{244 * 7, 7}, Case{244 * 46 + 3, 46},
-                          Case{244 * 47, 47}, Case{1u << 30, 47}}) {
+    for (const Case& c : {Case{1, 1}, Case{244 * 7, 7}, Case{244 * 46 + 3, 46}, Case{244 * 47, 47},
+                          Case{1u << 30, 47}}) {
         SCOPED_TRACE(c.bandBytes);
         const Canvas canvas = CrossingCanvas();
         RenderedRows rows(canvas, c.bandBytes);
