@@ -466,6 +466,22 @@ const detail::CanvasRenderer& Canvas::Rendered() const
     return *m_impl->renderer;
 }
 
+const detail::CanvasRenderer* Canvas::FullyRendered() const
+{
+    if (!m_impl->renderer || m_impl->renderedCount != m_impl->ops.size())
+        return nullptr;
+    return m_impl->renderer.get();
+}
+
+std::unique_ptr<detail::CanvasRenderer> Canvas::RenderBand(int top, int rows) const
+{
+    auto band = std::make_unique<detail::CanvasRenderer>(SizePx{m_impl->size.cx, rows},
+                                                         m_impl->background, top);
+    for (const DrawOp& op : m_impl->ops)
+        band->Draw(op);
+    return band;
+}
+
 Bitmap Canvas::RenderToBitmap() const
 {
     return Rendered().Snapshot();

@@ -141,8 +141,14 @@ public:
     Result<std::size_t> WriteSvg(const std::wstring& path) const;
 
 private:
+    friend class RenderedRows;
     struct Impl;
     DrawOp& Record(DrawOpKind kind);
+    // The renderer holding every recorded call, when one is already made; null otherwise.
+    const detail::CanvasRenderer* FullyRendered() const;
+    // Rows top .. top + rows - 1 of the picture, every recorded call drawn afresh on a renderer of
+    // their own that the canvas does not keep.
+    std::unique_ptr<detail::CanvasRenderer> RenderBand(int top, int rows) const;
     // The renderer with every recorded call drawn.
     const detail::CanvasRenderer& Rendered() const;
     bool RecordBlit(const RectPx& dest, const Canvas& source, const RectPx& from, const Rgb* key,

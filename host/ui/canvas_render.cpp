@@ -366,12 +366,15 @@ struct CanvasRenderer::Impl {
     ContextPtr cr;
 };
 
-CanvasRenderer::CanvasRenderer(SizePx size, Rgb background) : m_impl(std::make_unique<Impl>())
+CanvasRenderer::CanvasRenderer(SizePx size, Rgb background, int top)
+    : m_impl(std::make_unique<Impl>())
 {
     m_impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(size.cx, 0),
                                                      std::max(size.cy, 0)));
     if (cairo_surface_status(m_impl->surface.get()) != CAIRO_STATUS_SUCCESS)
         return;
+    // A whole number of device pixels: the band's pixels are those of the whole picture.
+    cairo_surface_set_device_offset(m_impl->surface.get(), 0, -static_cast<double>(top));
     m_impl->cr.reset(cairo_create(m_impl->surface.get()));
     SetSourceRgb(m_impl->cr.get(), background);
     cairo_paint(m_impl->cr.get());

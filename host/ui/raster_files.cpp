@@ -5,6 +5,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/detail/image_png.h"
 #include "host/ui/dib.h"
+#include "host/ui/rendered_rows.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -284,8 +285,9 @@ Status WriteRasterFile(const Canvas& canvas, RasterFileKind kind, const std::fil
                        double dotsPerInch)
 {
     const SizePx size = canvas.Size();
+    RenderedRows rows(canvas);
     const RasterSource source{size.cx, size.cy, [&](int y, std::span<Rgba> row) {
-                                  return canvas.ReadRenderedRow(y, row);
+                                  return rows.Read(y, row);
                               }};
     return WriteThroughTemporary(
         source, [&] { return canvas.RenderToBitmap(); }, kind, path, dotsPerInch);
@@ -297,8 +299,9 @@ Status WriteRasterPicture(const Canvas& canvas, RasterFileKind kind, const std::
     if (size.cx < 1 || size.cy < 1)
         return Status::InvalidInput;
     bool read = true;
+    RenderedRows rows(canvas);
     const auto bytes = detail::EncodePngRows(size.cx, size.cy, false, [&](int y, std::span<Rgba> row) {
-        read = read && canvas.ReadRenderedRow(y, row);
+        read = read && rows.Read(y, row);
         if (kind != RasterFileKind::TiffCcittG4)
             return;
         for (Rgba& p : row)

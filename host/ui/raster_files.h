@@ -22,9 +22,9 @@ enum class RasterFileKind { Tiff, Jpeg, Bmp, TiffCcittG4 };
 // path and the reason; InvalidInput for an empty bitmap.
 HOST_API Status WriteRasterFile(const Bitmap& image, RasterFileKind kind,
                                 const std::filesystem::path& path, double dotsPerInch = 200.0);
-// The canvas's picture written the same way, rendered and read a row at a time: a plot of tens of
-// millions of pixels is never copied whole (a BMP, packed whole, still is). InvalidInput for an
-// empty canvas, WriteFailed when it cannot be rendered.
+// The canvas's picture written the same way, drawn a band of rows at a time (RenderedRows) and
+// encoded as it is read: a plot of tens of millions of pixels is never held whole (a BMP, packed
+// whole, still is). InvalidInput for an empty canvas, WriteFailed when it cannot be rendered.
 HOST_API Status WriteRasterFile(const Canvas& canvas, RasterFileKind kind,
                                 const std::filesystem::path& path, double dotsPerInch = 200.0);
 // The pixels a file of that kind holds, from the canvas, written as an 8-bit RGB PNG (through a

@@ -17,7 +17,10 @@ namespace host::detail {
 
 class CanvasRenderer {
 public:
-    CanvasRenderer(SizePx size, Rgb background);
+    // A renderer of the picture's rows top .. top + size.cy - 1: every call lands where it lands
+    // on the whole picture, shifted up by top rows (a band of a picture too large to hold whole).
+    // Rows are then numbered from the band's first.
+    CanvasRenderer(SizePx size, Rgb background, int top = 0);
     ~CanvasRenderer();
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;

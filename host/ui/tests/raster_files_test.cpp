@@ -3,6 +3,7 @@
 #include "host/ui/raster_files.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/rendered_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,57 @@ TEST(RasterFiles, AnEmptyCanvasIsRefusedAndAFailedWriteLeavesNothing)
     EXPECT_EQ(WriteRasterFile(DrawnCanvas(), RasterFileKind::Tiff, dir / "missing" / "a.tif"),
               Status::WriteFailed);
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+// A page larger than one band (2101 pixels wide, not a multiple of 8), with strokes crossing the
+// bands' edges.
+Canvas PageCanvas()
+{
+    Canvas canvas(2101, 2100);
+    canvas.Use(Pen{kPenSolid, 5, {0, 0, 0}});
+    canvas.DrawLine({0, 0}, {2100, 2099});
+    canvas.DrawLine({2100, 0}, {0, 2099});
+    canvas.Use(Pen{kPenSolid, 2, {250, 230, 40}});  // light yellow: ink in the bilevel file
+    canvas.DrawRect({7, 1990, 2093, 2003});
+    canvas.FillBox({1000, 1900, 1101, 2100}, SolidBrush({30, 90, 160}));
+    return canvas;
+}
+
+TEST(RasterFiles, APageLargerThanABandWritesTheFilesOfItsWholePicture)
+{
+    const fs::path dir = OutputDir();
+    const Canvas banded = PageCanvas();
+    ASSERT_LT(RenderedRows(banded).BandRows(), 2100) << "the page spans several bands";
+    const Canvas whole = PageCanvas();
+    const Bitmap image = whole.RenderToBitmap();
+    for (RasterFileKind kind : {RasterFileKind::Tiff, RasterFileKind::TiffCcittG4,
+                                RasterFileKind::Jpeg}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ASSERT_EQ(WriteRasterFile(banded, kind, dir / "banded.out"), Status::Ok);
+        ASSERT_EQ(WriteRasterFile(image, kind, dir / "bitmap.out"), Status::Ok);
+        EXPECT_EQ(Bytes(dir / "banded.out"), Bytes(dir / "bitmap.out"));
+        ASSERT_EQ(WriteRasterPicture(banded, kind, dir / "banded.png"), Status::Ok);
+        ASSERT_EQ(WriteRasterPicture(whole, kind, dir / "whole.png"), Status::Ok);
+        EXPECT_EQ(Bytes(dir / "banded.png"), Bytes(dir / "whole.png"));
+    }
+}
+
+TEST(RasterFiles, APageThatCannotBeWrittenLeavesNoPartialFile)
+{
+    const fs::path dir = OutputDir();
+    const Canvas page = PageCanvas();
+    fs::create_directories(dir / "taken.tif" / "inside");  // the rename over it fails
+    for (RasterFileKind kind : {RasterFileKind::Tiff, RasterFileKind::TiffCcittG4}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_EQ(WriteRasterFile(page, kind, dir / "taken.tif"), Status::WriteFailed);
+        EXPECT_FALSE(fs::exists(dir / "taken.tif.part"));
+        EXPECT_TRUE(fs::is_directory(dir / "taken.tif" / "inside"));
+        EXPECT_EQ(WriteRasterFile(page, kind, dir / "missing" / "a.tif"), Status::WriteFailed);
+        EXPECT_FALSE(fs::exists(dir / "missing"));
+    }
+    EXPECT_EQ(WriteRasterPicture(page, RasterFileKind::Tiff, dir / "taken.tif"),
+              Status::WriteFailed);
+    EXPECT_FALSE(fs::exists(dir / "taken.tif.part"));
 }
 
 }  // namespace
