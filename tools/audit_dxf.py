@@ -40,17 +40,25 @@ def looks_like_dxf(path: Path) -> bool:
 
 
 def audit(path: Path) -> list[str]:
+    return audit_keeping(path)[0]
+
+
+def audit_keeping(path: Path):
+    """The problems found in the file, and the document read when the reader neither found nor
+    mended anything in it (else None): then it is the drawing as the file holds it, and a check
+    after the audit need not read the file again."""
     problems = []
     try:
         doc, auditor = recover.readfile(str(path))
     except (IOError, ezdxf.DXFStructureError) as exc:
-        return [f"cannot read: {exc}"]
+        return [f"cannot read: {exc}"], None
     problems += [f"recover: {e.message}" for e in auditor.errors]
     result = doc.audit()
     problems += [f"audit: {e.message}" for e in result.errors]
     problems += [f"audit: {e.message}" for e in list(auditor.fixes) + list(result.fixes)
                  if e.code in MISSING_BLOCK_CODES]
-    return problems
+    untouched = not (auditor.errors or auditor.fixes or result.errors or result.fixes)
+    return problems, doc if untouched else None
 
 
 def check(path: Path):

@@ -355,6 +355,11 @@ DAMAGES = {
 # ---------------------------------------------------------------------------------------------
 # One run of a job under strace.
 
+# The file calls of the job and of every process it starts. The kernel's filter stops the job at
+# those calls only, not at each of the many memory and read calls of a sanitized start (a quarter
+# less CPU a traced run); the log is the same.
+STRACE = ["strace", "-f", "--seccomp-bpf", "-qq", "-y", "-s", "4096", "-e", "trace=%file"]
+
 
 class Run:
     def __init__(self, job, rel="", damage="clean"):
@@ -450,8 +455,7 @@ def run_job(args, run: Run, use_strace=True) -> Run:
                    "--save-as", str(drawing), "--render", str(out / f"{run.job}.png")]
         log = scratch / "strace.log"
         if use_strace:
-            command = ["strace", "-f", "-qq", "-y", "-s", "4096", "-e", "trace=%file", "-o", str(log)] \
-                + command
+            command = STRACE + ["-o", str(log)] + command
         env = traced_env(args, out)
         started = time.monotonic()
         process = subprocess.Popen(command, env=env, cwd=base, stdout=subprocess.PIPE,
@@ -587,11 +591,10 @@ def reads_of(args, job: str) -> list:
         out = Path(scratch) / "out"
         out.mkdir()
         log = Path(scratch) / "strace.log"
-        command = ["strace", "-f", "-qq", "-y", "-s", "4096", "-e", "trace=%file", "-o", str(log),
-                   os.path.abspath(args.hostcad), "--root", str(root), "--loader-list",
-                   os.path.abspath(args.loader_list), "--script",
-                   os.path.abspath(TOP / "examples" / f"{job}.scr"),
-                   "--save-as", str(out / f"{job}.dxf")]
+        command = STRACE + ["-o", str(log), os.path.abspath(args.hostcad), "--root", str(root),
+                            "--loader-list", os.path.abspath(args.loader_list), "--script",
+                            os.path.abspath(TOP / "examples" / f"{job}.scr"),
+                            "--save-as", str(out / f"{job}.dxf")]
         env = traced_env(args, out)
         subprocess.run(command, env=env, cwd=base, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=600)

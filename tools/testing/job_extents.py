@@ -195,10 +195,11 @@ def frame_segments_of(doc) -> list:
 class JobDrawing:
     """The job's entities in a saved drawing: their world extents (minx, miny, maxx, maxy; None
     when there are none) and their texts (height, x, y). The drawing read stays in doc, so that
-    the checks after it do not read a large saved drawing again."""
+    the checks after it do not read a large saved drawing again; doc, when given, is the saved
+    drawing read already."""
 
-    def __init__(self, saved, sources=(), frame_is_work=False):
-        self.doc = doc = ezdxf.readfile(saved)
+    def __init__(self, saved, sources=(), frame_is_work=False, doc=None):
+        self.doc = doc = doc if doc is not None else ezdxf.readfile(saved)
         self.entities = job_entities(doc, sources, frame_is_work)
         box = bbox.extents(self.entities, fast=True) if self.entities else None
         if box is None:

@@ -236,9 +236,11 @@ def source_drawings(script: str, data_root: str) -> list:
     return found
 
 
-def job_drawing(name: str, drawing: Path, sources: list):
-    """The job's own entities and texts in its saved drawing (job_extents)."""
-    return job_extents.JobDrawing(drawing, sources, frame_is_work=name in FRAME_IS_THE_WORK)
+def job_drawing(name: str, drawing: Path, sources: list, doc=None):
+    """The job's own entities and texts in its saved drawing (job_extents), doc the drawing when
+    it is read already."""
+    return job_extents.JobDrawing(drawing, sources, frame_is_work=name in FRAME_IS_THE_WORK,
+                                  doc=doc)
 
 
 def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
@@ -401,13 +403,19 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
                                  plots=set(getattr(hooks, "PLOT_PICTURES", ())))
     sources = source_drawings(script, data_root)
     pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
-    job = job_drawing(name, drawing, sources) if pictures_drawing else None
+    # Audited first: the saved drawing the audit read, when it found and mended nothing, is the
+    # one the picture checks measure, rather than read again.
+    saved = None
+    for dxf in sorted(out.rglob("*.dxf")):
+        found, doc = audit_dxf.audit_keeping(dxf)
+        problems += [f"{dxf}: {p}" for p in found]
+        if dxf == drawing:
+            saved = doc
+    job = job_drawing(name, drawing, sources, saved) if pictures_drawing else None
     ruled = ruled_picture(picture, views, parts)
     problems += main_picture_problems(name, ruled, drawing, views, sources, job, directions)
     problems += main_picture_subject_problems(name, ruled, drawing, views, directions, job)
     problems += other_picture_problems(name, ruled, drawing, views, sources, job)
-    for dxf in sorted(out.rglob("*.dxf")):
-        problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
     problems += run_example_check(name, out, job=(hostcad, data_root, loader_list, build_dir))
     for p in problems:
         print(p)

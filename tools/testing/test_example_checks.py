@@ -16,6 +16,7 @@ import ezdxf  # noqa: E402
 import job_extents  # noqa: E402
 import png_ink  # noqa: E402
 import run_example  # noqa: E402
+import audit_dxf  # noqa: E402  (beside run_example's folder, on the path it set)
 
 
 def _chunk(kind: bytes, body: bytes) -> bytes:
@@ -343,6 +344,24 @@ class MainPictureFraming(unittest.TestCase):
         segments = job_extents.frame_segments_of(job_extents.JobDrawing(drawing).doc)
         self.assertEqual(len(segments), 4, "the sheet's four sides")
         self.assertEqual(segments, job_extents.frame_segments(drawing))
+
+    def test_the_audited_drawing_is_measured_only_when_the_reader_mended_nothing(self):
+        drawing = self.dir / "job.dxf"
+        write_drawing(drawing)
+        problems, doc = audit_dxf.audit_keeping(drawing)
+        self.assertEqual(problems, [])
+        self.assertIsNotNone(doc)
+        read = job_extents.JobDrawing(drawing)
+        kept = job_extents.JobDrawing(drawing, doc=doc)
+        self.assertEqual((kept.extents, kept.texts), (read.extents, read.texts))
+        # A reference to a block the file does not define: the reader deletes it, so the
+        # document it leaves is not the file's.
+        broken = ezdxf.new()
+        broken.modelspace().add_blockref("GONE", (0, 0))
+        broken.saveas(self.dir / "broken.dxf")
+        problems, doc = audit_dxf.audit_keeping(self.dir / "broken.dxf")
+        self.assertNotEqual(problems, [])
+        self.assertIsNone(doc)
 
     def test_a_job_that_drew_nothing_pictures_what_it_worked_with(self):
         source = self.dir / "plan.dxf"

@@ -63,8 +63,8 @@ public:
     int Port() const { return m_port; }
     std::string Psql(const std::string& db) const
     {
-        return "PGPASSWORD=" + Quoted(host::ToUtf8(kServerPassword)) +
-               " psql -X -q -h 127.0.0.1 -p " + std::to_string(m_port) + " -U kx -d " + db +
+        return "PGPASSWORD=" + Quoted(host::ToUtf8(kServerPassword)) + " " + m_psql +
+               " -X -q -h 127.0.0.1 -p " + std::to_string(m_port) + " -U kx -d " + db +
                " -v ON_ERROR_STOP=1";
     }
     const std::string& LogFile() const { return m_log; }
@@ -94,6 +94,10 @@ private:
             m_why = "the PostgreSQL server programs (postgresql, pg_config) are not installed";
             return false;
         }
+        // The server's own client: the "psql" on the path may be a script that picks a version
+        // first, which costs more than the statement at each of the tests' many calls.
+        if (fs::exists(m_bin + "/psql"))
+            m_psql = Quoted(m_bin + "/psql");
         m_asRoot = geteuid() == 0;
         passwd* postgres = getpwnam("postgres");
         if (m_asRoot && postgres == nullptr) {
@@ -151,6 +155,7 @@ private:
     bool m_asRoot = false;
     std::string m_why;
     std::string m_bin;
+    std::string m_psql = "psql";
     std::string m_folder;
     std::string m_log;
     int m_port = 0;
