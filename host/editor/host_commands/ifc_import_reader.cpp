@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <span>
@@ -737,18 +738,6 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The bytes the scan for a record's end stops at: its ";", a quote, a line break.
-struct RecordScanBytes {
-    bool stops[256] = {};
-    constexpr RecordScanBytes()
-    {
-        stops[static_cast<unsigned char>(';')] = true;
-        stops[static_cast<unsigned char>('\'')] = true;
-        stops[static_cast<unsigned char>('\n')] = true;
-    }
-};
-constexpr RecordScanBytes kRecordScan;
-
 }  // namespace ifc_import_detail
 
 Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view text)
@@ -778,18 +767,22 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         const int linesBefore = lines;
         const std::size_t first =
             end < text.size() && text[end] != ';' ? end - pos : std::string_view::npos;
-        bool quoted = false;
-        for (; end < text.size(); ++end) {
-            const char c = text[end];
-            if (!kRecordScan.stops[static_cast<unsigned char>(c)])
-                continue;
-            if (c == '\n')
-                ++lines;
-            else if (c == '\'')
-                quoted = !quoted;
-            else if (!quoted)
-                break;  // the ";"
+        // the next ";", unless a text opens before it: then the search goes on after the text's
+        // closing quote (a doubled quote closes and opens it again); a text never closed runs
+        // to the end
+        const std::size_t scanned = end;
+        while (end < text.size()) {
+            const std::size_t semicolon = std::min(text.find(';', end), text.size());
+            const void* quote = std::memchr(text.data() + end, '\'', semicolon - end);
+            if (quote == nullptr) {
+                end = semicolon;
+                break;
+            }
+            const auto opened = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+            end = std::min(text.find('\'', opened + 1), text.size() - 1) + 1;
         }
+        lines += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(scanned),
+                                             text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
         const std::string_view body = text.substr(pos, end - pos);
         const int recordLine = line + linesBefore;
         line += lines;

@@ -364,6 +364,23 @@ TEST(IfcImportReaderTest, RecordsAreFoundByTheirIdsHoweverTheFileNumbersThem)
     }
 }
 
+TEST(IfcImportReaderTest, ASemicolonOrQuoteInsideATextEndsNoRecord)
+{
+    const char* names[] = {"a;b", "it''s; ok", "''", ";''", "x'';"};
+    const wchar_t* expected[] = {L"a;b", L"it's; ok", L"'", L";'", L"x';"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const std::string records = "#1= IFCCARTESIANPOINT((0.,0.,0.));\n"
+                                    "#2= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
+                                    "#3= IFCLOCALPLACEMENT($,#2);\n"
+                                    "#4= IFCFLOWSEGMENT('g',$,'" +
+                                    std::string(names[i]) + "',$,$,#3,$,$);\n";
+        auto read = commands::ReadIfcImportObjects(DataOf(records));
+        ASSERT_TRUE(read) << names[i] << ": " << ToUtf8(read.error().message);
+        ASSERT_EQ(read.value().size(), 1u) << names[i];
+        EXPECT_EQ(read.value()[0].name, expected[i]) << names[i];
+    }
+}
+
 class IfcImportCommandTest : public HostCommandFixture {
 protected:
     void SetUp() override
