@@ -4,7 +4,6 @@
 #include "AddIn/KXIfc/rebuild/pipe_bindings.h"
 #include "AddIn/KXIfc/rebuild/record_entries.h"
 #include "AddIn/KXIfc/values/pipe_part_values.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 

@@ -204,7 +204,8 @@ public:
             for (long long dx = -1; dx <= 1; ++dx)
                 for (long long dy = -1; dy <= 1; ++dy)
                     for (long long dz = -1; dz <= 1; ++dz)
-                        if (const auto it = m_cells.find({cell->x + dx, cell->y + dy, cell->z + dz});
+                        if (const auto it =
+                                m_cells.find({cell->x + dx, cell->y + dy, cell->z + dz});
                             it != m_cells.end())
                             found.insert(found.end(), it->second.begin(), it->second.end());
         }
@@ -222,7 +223,8 @@ private:
         std::size_t operator()(const Cell& c) const
         {
             const std::hash<long long> hash;
-            return hash(c.x) ^ (hash(c.y) * 0x9E3779B97F4A7C15ull) ^ (hash(c.z) * 0xC2B2AE3D27D4EB4Full);
+            return hash(c.x) ^ (hash(c.y) * 0x9E3779B97F4A7C15ull) ^
+                   (hash(c.z) * 0xC2B2AE3D27D4EB4Full);
         }
     };
 

@@ -151,7 +151,9 @@ TEST(PipePartSets, APartPlacedFromItsTableAloneTakesTheExportedMaterial)
     const Case cases[] = {
         {"the maker's record", {L"1|||||01|CONTINUOUS|30|CONTINUOUS|25|1|"}, L"SGP", true},
         {"a material of its own is kept",
-         {L"1|給水|鋼管|KX01|SGP|01|CONTINUOUS|25|CONTINUOUS|30|1|"}, L"VLP", false},
+         {L"1|給水|鋼管|KX01|SGP|01|CONTINUOUS|25|CONTINUOUS|30|1|"},
+         L"VLP",
+         false},
         {"none exported", {L"1|||||01|CONTINUOUS|30|CONTINUOUS|25|1|"}, L"", false},
         {"no link record", {}, L"SGP", false},
         {"a record too short to hold a material", {L"1|||"}, L"SGP", false},

@@ -778,11 +778,13 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
                 end = semicolon;
                 break;
             }
-            const auto opened = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+            const auto opened =
+                static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
             end = std::min(text.find('\'', opened + 1), text.size() - 1) + 1;
         }
-        lines += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(scanned),
-                                             text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        lines +=
+            static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(scanned),
+                                        text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
         const std::string_view body = text.substr(pos, end - pos);
         const int recordLine = line + linesBefore;
         line += lines;

@@ -333,8 +333,8 @@ TEST(IfcImportReaderTest, RecordsAreFoundByTheirIdsHoweverTheFileNumbersThem)
                id(inner) + "= IFCLOCALPLACEMENT(" + id(outer) + "," + id(axis) + ");\n" +
                "#7= IFCFLOWSEGMENT('a',$,'it''s',$,$," + id(inner) + ",$,$);\n" +
                "#8= IFCFLOWFITTING('b',$,'\\X2\\30C0\\X0\\',$,$," + id(inner) + ",$,$);\n" +
-               id(set + 1) + "= IFCPROPERTYSINGLEVALUE('w',$,IFCLENGTHMEASURE(4.),$);\n" +
-               id(set) + "= IFCPROPERTYSET('p',$,'S',$,(" + id(set + 1) + "));\n" +
+               id(set + 1) + "= IFCPROPERTYSINGLEVALUE('w',$,IFCLENGTHMEASURE(4.),$);\n" + id(set) +
+               "= IFCPROPERTYSET('p',$,'S',$,(" + id(set + 1) + "));\n" +
                "#9= IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#8),#" + std::to_string(set) + ");\n";
     };
     struct Case {
@@ -345,7 +345,8 @@ TEST(IfcImportReaderTest, RecordsAreFoundByTheirIdsHoweverTheFileNumbersThem)
         {"numbered one after another", records(20, 22, 24, 25, 26)},
         {"referred to before they come", records(90, 80, 70, 60, 50)},
         // far more ids than records: found through the map of ids, not a table over them
-        {"numbered far apart", records(2'000'000'000, 1'500'000'000, 900'000'000, 40'000'000, 1'000'000)},
+        {"numbered far apart",
+         records(2'000'000'000, 1'500'000'000, 900'000'000, 40'000'000, 1'000'000)},
         // a record of an id given again stands for it from there on, as it always has
         {"an id given twice", "#25= IFCLOCALPLACEMENT($,#23);\n" + records(20, 22, 24, 25, 26)},
     };
@@ -369,11 +370,12 @@ TEST(IfcImportReaderTest, ASemicolonOrQuoteInsideATextEndsNoRecord)
     const char* names[] = {"a;b", "it''s; ok", "''", ";''", "x'';"};
     const wchar_t* expected[] = {L"a;b", L"it's; ok", L"'", L";'", L"x';"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        const std::string records = "#1= IFCCARTESIANPOINT((0.,0.,0.));\n"
-                                    "#2= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
-                                    "#3= IFCLOCALPLACEMENT($,#2);\n"
-                                    "#4= IFCFLOWSEGMENT('g',$,'" +
-                                    std::string(names[i]) + "',$,$,#3,$,$);\n";
+        const std::string records =
+            "#1= IFCCARTESIANPOINT((0.,0.,0.));\n"
+            "#2= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
+            "#3= IFCLOCALPLACEMENT($,#2);\n"
+            "#4= IFCFLOWSEGMENT('g',$,'" +
+            std::string(names[i]) + "',$,$,#3,$,$);\n";
         auto read = commands::ReadIfcImportObjects(DataOf(records));
         ASSERT_TRUE(read) << names[i] << ": " << ToUtf8(read.error().message);
         ASSERT_EQ(read.value().size(), 1u) << names[i];
