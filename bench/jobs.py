@@ -27,7 +27,10 @@ PROGRAM" with how many times faster the job is (at least 8 times to pass) and it
 against the drawing's size (at most 2 times, when a memory factor is given). A reference that
 is a node script of the repository ("; timed against: bench/webifc_open.js Drawings/plan.ifc 1")
 runs once with the drawing and RUNS + 1, under NODE_PATH or ~/.cache/kx-node/node_modules, and
-prints the seconds of each of its runs, one a line; the first is its warm-up. A script with
+prints the seconds of each of its runs, one a line; the first is its warm-up. A reference that times
+only its own step inside its process, as the node scripts do, is set against one timed step of
+the job ("; timed against: bench/webifc_open.js Drawings/plan.ifc 1, step import"): the row
+compares that step's own time (start-up, the steps before it and the save left out). A script with
 "; timed open: Drawings/large.dxf" is the whole process of "hostcad --open" of that drawing of the
 copy: no suite, script, save or picture, only the start-up, the read and the exit.
 
@@ -86,7 +89,7 @@ DATA_AS = re.compile(r"^;\s*timed data as:\s*(\S+)\s*$", re.I)
 DATA_BY = re.compile(r"^;\s*timed data:\s*(\S+\.py)\s*$", re.I)
 STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)(?:\s*,\s*at most\s+([0-9.]+)\s*s)?\s*$", re.I)
 AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
-                     r"(?:\s*,\s*memory\s+([0-9.]+))?\s*$", re.I)
+                     r"(?:\s*,\s*memory\s+([0-9.]+))?(?:\s*,\s*step\s+(\S.*?))?\s*$", re.I)
 OPEN = re.compile(r"^;\s*timed open:\s*(\S+)\s*$", re.I)
 # The mark a step's runs type before it: a command no module defines, whose failure the script
 # expects; hostcad prints its name in upper case as the command loop reaches it.
@@ -152,12 +155,12 @@ def data_as(script: Path):
 
 
 def reference_of(script: Path):
-    """(program, drawing, times faster, memory factor or None) of the script's "timed against"
-    line; None without one."""
+    """(program, drawing, times faster, memory factor or None, step or None) of the script's
+    "timed against" line; None without one."""
     for line in script.read_text(encoding="utf-8").splitlines():
         if m := AGAINST.match(line):
             memory = float(m.group(4)) if m.group(4) else None
-            return m.group(1), m.group(2), float(m.group(3)), memory
+            return m.group(1), m.group(2), float(m.group(3)), memory, m.group(5)
     return None
 
 
@@ -402,22 +405,28 @@ def run_node_reference(script: Path, drawing: Path):
         return node_runs(status, log.read_text(encoding="utf-8", errors="replace"), peak)
 
 
-def reference_row(script: Path, runs, reference_runs, drawing_bytes: int):
+def reference_row(script: Path, runs, reference_runs, drawing_bytes: int, step_seconds=None):
     """The row of the job against its reference: times faster by the medians of the wall times,
-    and the job's peak memory against the drawing's size."""
-    program, _, times, memory = reference_of(script)
+    or, for a reference set against a step, of that step's own time (step_seconds: {step name:
+    seconds} of the job's steps), and the job's peak memory against the drawing's size."""
+    program, _, times, memory, step = reference_of(script)
     target = f"≥ {times:g}× faster" + (f", ≤ {memory:g}× the drawing" if memory else "")
     name = f"{script.stem}: against {program}"
     failed = [r for r in runs + reference_runs if r[0] != 0]
     if failed or not runs or not reference_runs or drawing_bytes <= 0:
         return (name, f"exit status {failed[0][0] if failed else '?'}", "-", target, "miss")
-    wall = statistics.median(r[1] for r in runs)
+    if step is not None and step not in (step_seconds or {}):
+        return (name, f"step {step} not timed in this run", "-", target, "miss")
+    wall = step_seconds[step] if step is not None else statistics.median(r[1] for r in runs)
     reference = statistics.median(r[1] for r in reference_runs)
     peak = statistics.median(r[2] for r in runs)
     ratio = reference / wall if wall > 0 else float("inf")
     size = peak * 1024 * 1024 / drawing_bytes
     passed = ratio >= times and (memory is None or size <= memory)
-    return (name, f"{ratio:.2f}× faster ({wall:.3f} s against {reference:.3f} s)",
+    timed = (f"{wall:.3f} s against {reference:.3f} s" if step is None else
+             f"the job's step {step} {wall:.3f} s, start-up and save left out, against "
+             f"{program}'s own timed run {reference:.3f} s, its start-up left out")
+    return (name, f"{ratio:.2f}× faster ({timed})",
             f"{peak:.0f} MiB, {size:.2f}× the drawing", target, "pass" if passed else "miss")
 
 
@@ -625,14 +634,15 @@ def main(argv) -> int:
             runs = run_job(hostcad, build_dir, data_root, script, Path(made), marked)
             rows.append(row(script, runs))
             print("   " + " | ".join(rows[-1][1:]), flush=True)
+            # The steps first: a reference may be set against one of them.
+            steps, start, seconds = step_rows(script, runs)
+            step_times[script.stem] = seconds
             if (reference := reference_of(script)) is not None:
                 drawing = Path(made) / reference[1]
                 size = drawing.stat().st_size if drawing.is_file() else 0
                 rows.append(reference_row(script, runs, run_reference(build_dir, script,
-                                                                      Path(made)), size))
+                                                                      Path(made)), size, seconds))
                 print(f"   {rows[-1][0]}: {rows[-1][1]}, {rows[-1][2]}", flush=True)
-            steps, start, seconds = step_rows(script, runs)
-            step_times[script.stem] = seconds
             for step in steps:
                 rows.append(step)
                 print(f"   {step[0]}: {step[1]}", flush=True)

@@ -85,8 +85,13 @@ class AgainstAReference(unittest.TestCase):
     def test_declarations(self):
         cases = [
             ("times and memory", "; timed against: dxflib_stream Drawings/big.dxf 8, memory 2\n",
-             ("dxflib_stream", "Drawings/big.dxf", 8.0, 2.0), None),
-            ("times only", "; Timed against: ref a.dxf 1.5\n", ("ref", "a.dxf", 1.5, None), None),
+             ("dxflib_stream", "Drawings/big.dxf", 8.0, 2.0, None), None),
+            ("times only", "; Timed against: ref a.dxf 1.5\n", ("ref", "a.dxf", 1.5, None, None),
+             None),
+            ("against a step", "; timed against: web.js a.ifc 1, step IFC import\n",
+             ("web.js", "a.ifc", 1.0, None, "IFC import"), None),
+            ("memory and a step", "; timed against: ref a.dxf 2, memory 3, step open\n",
+             ("ref", "a.dxf", 2.0, 3.0, "open"), None),
             ("an opened drawing", "; timed open: Drawings/big.dxf\n", None, "Drawings/big.dxf"),
             ("a comment that only mentions them", "; timed against nothing, timed open later\n",
              None, None),
@@ -128,6 +133,25 @@ class AgainstAReference(unittest.TestCase):
                 row = jobs.reference_row(script, job, reference, 40 * mib)
                 self.assertEqual(row[0], "job: against ref")
                 self.assertEqual((row[1], row[2], row[4]), (figure, memory, result))
+
+    def test_a_reference_set_against_a_step_compares_that_steps_own_time(self):
+        mib = 1024 * 1024
+        job = [(0, 4.0, 70.0)] * 5  # the whole process, which the row leaves out
+        reference = [(0, 0.05, 4.0)] * 5
+        cases = [
+            ("as fast", {"start-up and exit": 0.5, "import": 0.04}, "pass",
+             "1.25× faster (the job's step import 0.040 s, start-up and save left out, against "
+             "ref's own timed run 0.050 s, its start-up left out)"),
+            ("slower", {"import": 0.1}, "miss",
+             "0.50× faster (the job's step import 0.100 s, start-up and save left out, against "
+             "ref's own timed run 0.050 s, its start-up left out)"),
+            ("the step not timed", {}, "miss", "step import not timed in this run"),
+        ]
+        for what, steps, result, figure in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                script = self.script(folder, "; timed against: ref d.ifc 1, step import\n")
+                row = jobs.reference_row(script, job, reference, 40 * mib, steps)
+                self.assertEqual((row[1], row[4]), (figure, result))
 
 
 class Growth(unittest.TestCase):

@@ -214,6 +214,17 @@ std::wstring ElapsedTimeLine(const ImportStartTime& start, const ImportStartTime
                         seconds % 60);
 }
 
+std::wstring RebuildCountLine(std::size_t rebuilt, std::size_t taken)
+{
+    if (taken == 0)
+        return {};
+    if (rebuilt == taken)
+        return host::Format(L"\n%d IFC objects rebuilt as parts", static_cast<int>(rebuilt));
+    return host::Format(L"\n%d of %d IFC objects rebuilt as parts; %d made no part",
+                        static_cast<int>(rebuilt), static_cast<int>(taken),
+                        static_cast<int>(taken - rebuilt));
+}
+
 void RunImportRebuild(const host::ObjectIdList* ids, const std::vector<std::wstring>* codes)
 {
     using namespace rebuild_driver_detail;
@@ -242,6 +253,10 @@ void RunImportRebuild(const host::ObjectIdList* ids, const std::vector<std::wstr
         return PlaceEquipment(list, equipmentTable);
     };
     host::ObjectIdList rebuilt = RebuildEachObject(lists.rebuildList, ReadKindSwitches(), rebuilds);
+    const auto made = static_cast<std::size_t>(std::count_if(
+        rebuilt.begin(), rebuilt.end(), [](const host::ObjectId& id) { return !id.IsNull(); }));
+    if (const std::wstring said = RebuildCountLine(made, lists.rebuildList.size()); !said.empty())
+        host::PrintF(L"%s", said);
 
     JoinRebuiltParts(pointLists, rebuilt, &progress);
     lists.rebuildList.clear();

@@ -44,6 +44,11 @@ bool CategoryStepRuns(const host::ObjectIdList* ids, const std::vector<std::wstr
 // than now is taken as before midnight.
 std::wstring ElapsedTimeLine(const ImportStartTime& start, const ImportStartTime& now);
 
+// What the rebuild made of the objects taken out of the file for it, said after the host import's
+// own count (which holds only the objects left to it): "\n5 IFC objects rebuilt as parts", or
+// "\n4 of 5 IFC objects rebuilt as parts; 1 made no part"; empty when none was taken.
+std::wstring RebuildCountLine(std::size_t rebuilt, std::size_t taken);
+
 // The driver. ids and codes are the exploded AEC objects and their category codes; null when
 // nothing was exploded.
 void RunImportRebuild(const host::ObjectIdList* ids, const std::vector<std::wstring>* codes);

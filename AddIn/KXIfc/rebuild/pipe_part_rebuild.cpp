@@ -2,7 +2,8 @@
 
 #include "AddIn/KXIfc/import/exported_part_sets.h"
 #include "AddIn/KXIfc/rebuild/pipe_bindings.h"
-
+#include "AddIn/KXIfc/rebuild/record_entries.h"
+#include "AddIn/KXIfc/values/pipe_part_values.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 
@@ -11,6 +12,7 @@
 #include "host/db/open.h"
 #include "host/geom/angles.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace kxifc {
@@ -92,6 +94,7 @@ std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& lis
     part.rotationDeg = std::wcstod(PropertySetText(list, kPipePartSet, L"Rotation").c_str(), nullptr);
     part.scaleX = ScaleOfText(PropertySetText(list, kPipePartSet, L"ScaleX"));
     part.scaleY = ScaleOfText(PropertySetText(list, kPipePartSet, L"ScaleY"));
+    part.material = PropertySetText(list, kPipeCommonSet, L"Material");
     return part;
 }
 
@@ -108,7 +111,19 @@ host::ObjectId MakeExportedPipePart(const ExportedPipePart& part)
     FillEmptySize(made, part.size);
     if (!part.length.empty())
         WriteLength(made, part.length);
+    // the maker writes no material of its own into a part placed from its table alone
+    if (const auto link = hostutil::XDataStrings(made, kxcomn::kLinkApp);
+        link && TakesExportedMaterial(*link, part.material))
+        (void)ReplaceLinkField(made, kLinkMaterialField, part.material);
     return made;
+}
+
+bool TakesExportedMaterial(const host::StringList& link, const std::wstring& material)
+{
+    return !material.empty() && !link.empty() &&
+           std::count(link.front().begin(), link.front().end(), L'|') >=
+               static_cast<std::ptrdiff_t>(kLinkMaterialField) &&
+           LinkField(link, kLinkMaterialField).empty();
 }
 
 }  // namespace kxifc

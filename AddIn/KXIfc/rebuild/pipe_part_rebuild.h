@@ -21,6 +21,7 @@ struct ExportedPipePart {
     double rotationDeg = 0.0;
     double scaleX = 1.0, scaleY = 1.0;  // the drawing's; 0 or missing: 1
     std::wstring length;                // S304 as exported (a riser's); empty: the table's
+    std::wstring material;              // the PipeCommon set's Material ("SGP"), maybe empty
 };
 
 // The part of a property list holding a PipePart set with a part table, a view, a size and a
@@ -31,7 +32,16 @@ std::optional<ExportedPipePart> ReadExportedPipePart(const host::StringList& lis
 
 // The part made by the main plug-in's pipe-part maker, scaled as the export's was, its size S120
 // filled from its size when the table leaves it empty (as the palettes fill it), its length S304
-// the exported one; the null id when it made none.
+// the exported one, and its material the exported one when the maker leaves the link record's
+// material field empty (the 3D model finds the part's material table by it); the null id when it
+// made none.
 host::ObjectId MakeExportedPipePart(const ExportedPipePart& part);
+
+// The link record's material field (counted from 0).
+inline constexpr std::size_t kLinkMaterialField = 4;
+
+// Whether a part of that link record takes the exported material: one is exported and the
+// record's material field is empty.
+bool TakesExportedMaterial(const host::StringList& link, const std::wstring& material);
 
 }  // namespace kxifc

@@ -26,8 +26,13 @@
 #include "host/db/entities/polyline.h"
 #include "host/geom/extents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace kxifc {
 
@@ -166,8 +171,90 @@ void MarkBreak(host::ObjectId a, host::ObjectId b)
     (void)hostutil::AddToModelSpace(entity, added);
 }
 
+// The parts found by their imported points: cells as wide as the meeting tolerance, so that two
+// points that meet lie in the same cell or in neighbouring ones. A part whose points change keeps
+// its old ones too; a part found is still checked point by point, so more found is no harm.
+class PartsByPoint {
+public:
+    PartsByPoint(const std::vector<std::vector<host::Point3d>>& points, std::size_t parts)
+    {
+        for (std::size_t i = 0; i < parts && i < points.size(); ++i)
+            for (const host::Point3d& point : points[i])
+                Add(i, point);
+    }
+
+    void Add(std::size_t part, const host::Point3d& point)
+    {
+        if (const auto cell = CellOf(point))
+            m_cells[*cell].push_back(part);
+        else
+            m_everywhere.push_back(part);  // a point no cell holds is near every other
+    }
+
+    // The parts with a point near one of points, in ascending order, each once.
+    std::vector<std::size_t> Near(const std::vector<host::Point3d>& points) const
+    {
+        std::vector<std::size_t> found = m_everywhere;
+        for (const host::Point3d& point : points) {
+            const auto cell = CellOf(point);
+            if (!cell) {
+                found = All();
+                break;
+            }
+            for (long long dx = -1; dx <= 1; ++dx)
+                for (long long dy = -1; dy <= 1; ++dy)
+                    for (long long dz = -1; dz <= 1; ++dz)
+                        if (const auto it =
+                                m_cells.find({cell->x + dx, cell->y + dy, cell->z + dz});
+                            it != m_cells.end())
+                            found.insert(found.end(), it->second.begin(), it->second.end());
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+private:
+    struct Cell {
+        long long x, y, z;
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        std::size_t operator()(const Cell& c) const
+        {
+            const std::hash<long long> hash;
+            return hash(c.x) ^ (hash(c.y) * 0x9E3779B97F4A7C15ull) ^
+                   (hash(c.z) * 0xC2B2AE3D27D4EB4Full);
+        }
+    };
+
+    static std::optional<Cell> CellOf(const host::Point3d& point)
+    {
+        constexpr double kLimit = 1e15;  // cells of coordinates far beyond a drawing's overflow
+        const double at[] = {point.x / kMeetTolerance, point.y / kMeetTolerance,
+                             point.z / kMeetTolerance};
+        for (const double v : at)
+            if (!std::isfinite(v) || std::fabs(v) > kLimit)
+                return std::nullopt;
+        return Cell{static_cast<long long>(std::floor(at[0])),
+                    static_cast<long long>(std::floor(at[1])),
+                    static_cast<long long>(std::floor(at[2]))};
+    }
+
+    std::vector<std::size_t> All() const
+    {
+        std::vector<std::size_t> all = m_everywhere;
+        for (const auto& [cell, parts] : m_cells)
+            all.insert(all.end(), parts.begin(), parts.end());
+        return all;
+    }
+
+    std::unordered_map<Cell, std::vector<std::size_t>, CellHash> m_cells;
+    std::vector<std::size_t> m_everywhere;
+};
+
 void ProcessPart(std::size_t t, std::vector<std::vector<host::Point3d>>& points,
-                 host::ObjectIdList& ids, GroupList& sets, bool breakMarks)
+                 host::ObjectIdList& ids, GroupList& sets, bool breakMarks, PartsByPoint& near)
 {
     const host::ObjectId tid = ids[t];
     const int k = RouteKind(tid);
@@ -176,8 +263,21 @@ void ProcessPart(std::size_t t, std::vector<std::vector<host::Point3d>>& points,
         k == 2 && u == kRiserKind && AttrText(tid, L"S016") == L"KAKU";
     host::ObjectIdList straightNeighbours;
     bool trimmed = false;
-    for (std::size_t j = 0; j < ids.size(); ++j) {
-        if (j == t || ids[j].IsNull() || ids[t].IsNull())
+    // Only a rectangular riser meets parts away from its points: any other part is compared
+    // with the parts near its points alone, in the order of all of them.
+    std::vector<std::size_t> candidates;
+    const auto findCandidates = [&] {
+        if (rectangularRiser) {
+            candidates.resize(ids.size());
+            std::iota(candidates.begin(), candidates.end(), std::size_t{0});
+        } else {
+            candidates = near.Near(points[t]);
+        }
+    };
+    findCandidates();
+    for (std::size_t c = 0; c < candidates.size();) {
+        const std::size_t j = candidates[c++];
+        if (j >= ids.size() || j == t || ids[j].IsNull() || ids[t].IsNull())
             continue;
         const host::ObjectId jid = ids[j];
         int view = 0;
@@ -216,6 +316,14 @@ void ProcessPart(std::size_t t, std::vector<std::vector<host::Point3d>>& points,
                 (void)MatchRectDuctHeights(tid, jid);
             } else if (u == kRiserKind && ju == kRiserKind) {
                 MergeRisers(t, j, points, ids);
+                // the merged riser has a new end: the parts near it are found again, those
+                // after this one still to come
+                for (const host::Point3d& point : points[t])
+                    near.Add(t, point);
+                findCandidates();
+                candidates.erase(candidates.begin(),
+                                 std::upper_bound(candidates.begin(), candidates.end(), j));
+                c = 0;
             } else if (u == kRiserKind) {
                 CutRiser(tid, jid);
                 trimmed = true;
@@ -297,6 +405,7 @@ void JoinRebuiltParts(std::vector<std::vector<host::Point3d>>& pointLists, host:
         progress->SetText(rebuild_text::kAdjustingRoutes);
     }
     const bool breakMarks = ImportOption(L"IFCCONNECT") == L"BREAK";
+    PartsByPoint near(pointLists, ids.size());
     GroupList sets;
     for (std::size_t o = 0; o < ids.size(); ++o) {
         if (progress) {
@@ -305,7 +414,7 @@ void JoinRebuiltParts(std::vector<std::vector<host::Point3d>>& pointLists, host:
         }
         if (ids[o].IsNull() || PipePartKind(ids[o]) == kEquipmentKind)
             continue;
-        ProcessPart(o, pointLists, ids, sets, breakMarks);
+        ProcessPart(o, pointLists, ids, sets, breakMarks, near);
     }
     sets.MakeGroups();
     for (const host::ObjectId id : ids)

@@ -63,6 +63,8 @@ TEST(PipePartSets, ThePartIsReadBackFromItsSet)
                                  L"setting_basis_point",
                                  L"108000.000000,51000.000000,2500.000000",
                                  kPipeCommon,
+                                 L"Material",
+                                 L"SGP",
                                  L"Size",
                                  L"50x50",
                                  kPipePart,
@@ -90,6 +92,7 @@ TEST(PipePartSets, ThePartIsReadBackFromItsSet)
     EXPECT_DOUBLE_EQ(part->rotationDeg, 180.0);
     EXPECT_DOUBLE_EQ(part->scaleX, -200.0);
     EXPECT_DOUBLE_EQ(part->scaleY, 200.0);
+    EXPECT_EQ(part->material, L"SGP");
 
     struct Case {
         const char* what;
@@ -134,6 +137,29 @@ TEST(PipePartSets, ThePartIsReadBackFromItsSet)
             EXPECT_DOUBLE_EQ(read->rotationDeg, 0.0) << c.what;
         }
     }
+}
+
+TEST(PipePartSets, APartPlacedFromItsTableAloneTakesTheExportedMaterial)
+{
+    // the maker's record of a fitting placed from its table: no system, kind, code or material
+    struct Case {
+        const char* what;
+        host::StringList link;
+        const wchar_t* material;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"the maker's record", {L"1|||||01|CONTINUOUS|30|CONTINUOUS|25|1|"}, L"SGP", true},
+        {"a material of its own is kept",
+         {L"1|給水|鋼管|KX01|SGP|01|CONTINUOUS|25|CONTINUOUS|30|1|"},
+         L"VLP",
+         false},
+        {"none exported", {L"1|||||01|CONTINUOUS|30|CONTINUOUS|25|1|"}, L"", false},
+        {"no link record", {}, L"SGP", false},
+        {"a record too short to hold a material", {L"1|||"}, L"SGP", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kxifc::TakesExportedMaterial(c.link, c.material), c.takes) << c.what;
 }
 
 TEST(PipePartSets, ARiserComesBackAtItsHeightWithItsLength)

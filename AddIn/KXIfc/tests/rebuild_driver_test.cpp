@@ -145,6 +145,22 @@ TEST(RebuildDriver, TheElapsedTimeIsPrintedUnpaddedOnANewLine)
         EXPECT_EQ(ElapsedTimeLine(c.start, c.now), c.expected);
 }
 
+TEST(RebuildDriver, TheCountSaysWhatTheRebuildMadeOfTheObjectsTakenForIt)
+{
+    struct Case {
+        std::size_t rebuilt, taken;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {5398, 5398, L"\n5398 IFC objects rebuilt as parts"},
+        {4, 5, L"\n4 of 5 IFC objects rebuilt as parts; 1 made no part"},
+        {0, 3, L"\n0 of 3 IFC objects rebuilt as parts; 3 made no part"},
+        {0, 0, L""},  // everything went to the host import, which counts it itself
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RebuildCountLine(c.rebuilt, c.taken), c.expected) << c.taken;
+}
+
 class RebuildDriverSteps : public kxifc_test::ImportFixture {
 protected:
     void SetUp() override

@@ -95,6 +95,21 @@ TEST_F(IfcPipeRebuild, RebuiltPartsAreJoinedIntoRoutes)
         EXPECT_FALSE(SameGroup(ids[2], ids[3])) << "3 apart";
         EXPECT_FALSE(kxifc::FindOwningGroup(ids[3]).IsNull()) << "alone, in a group of its own";
     }
+    // Ends that meet across the origin and across cells of the search by points, the parts in
+    // no order of place: 2.4 apart they meet, 2.6 apart they do not.
+    {
+        host::ObjectIdList ids{RoundDuct({1.2, 9000, 3000}, {2000, 9000, 3000}),
+                               RoundDuct({0, 12000, 3000}, {2000, 12000, 3000}),
+                               RoundDuct({-2000, 9000, 3000}, {-1.2, 9000, 3000}),
+                               RoundDuct({-2000, 12000, 3000}, {-2.6, 12000, 3000})};
+        std::vector<JoinPoints> points{{{1.2, 9000, 3000}, {2000, 9000, 3000}},
+                                       {{0, 12000, 3000}, {2000, 12000, 3000}},
+                                       {{-2000, 9000, 3000}, {-1.2, 9000, 3000}},
+                                       {{-2000, 12000, 3000}, {-2.6, 12000, 3000}}};
+        kxifc::JoinRebuiltParts(points, ids, nullptr);
+        EXPECT_TRUE(SameGroup(ids[0], ids[2])) << "2.4 apart across the origin";
+        EXPECT_FALSE(SameGroup(ids[1], ids[3])) << "2.6 apart";
+    }
     // Two round risers 0-3000 and 3000-5000 become one from 0, 5000 high.
     {
         host::ObjectIdList ids{RoundDuct({1000, 1000, 0}, {1000, 1000, 3000}),

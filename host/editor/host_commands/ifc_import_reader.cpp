@@ -1,6 +1,8 @@
 // A small reader of the STEP records the IFC import needs: records are split at their ";" outside
-// quoted text, their parameters parsed into values, and only placements, property values, sets,
-// their relations, placed products and their bodies are looked at.
+// quoted text (their lines counted in the same pass), their parameters parsed in place into
+// values, and only placements, property values, sets, their relations, placed products and their
+// bodies are looked at. Records are kept in file order and found by id through an index, and each
+// placement's system is worked out once however many objects it places.
 #include "host/editor/host_commands/ifc_import_reader.h"
 
 #include "host/base/encoding.h"
@@ -13,30 +15,64 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace host::commands {
 
 namespace ifc_import_detail {
 
 // One parameter: a reference, a text, a number, a list, a typed value (IFCTEXT('x')) or one of
-// "$", "*" and an enumeration, which the reader keeps as text it never looks at.
+// "$", "*" and an enumeration, which the reader keeps as text it never looks at. Texts are views
+// of the file's bytes, decoded only when they are read; items lie in the reader's value store.
 struct StepValue {
     enum class Kind { Empty, Reference, Text, Number, List, Typed, Other } kind = Kind::Empty;
+    bool escaped = false;  // a text holding "''" or \X2\ escapes
     int reference = 0;
     double number = 0.0;
-    std::string text;  // UTF-8 text, an enumeration, or a typed value's type
-    std::vector<StepValue> items;  // a list's items, or a typed value's one parameter
+    std::string_view text;  // a text's body as written, an enumeration, or a typed value's type
+    std::span<const StepValue> items;  // a list's items, or a typed value's one parameter
 };
 
 struct StepRecord {
     int id = 0;
-    std::string entity;
-    std::vector<StepValue> params;
+    std::string_view entity;  // upper case, held by the reader's one copy of each name
+    std::span<const StepValue> params;
     int line = 0;
+};
+
+// The values of every record's lists, in blocks that never move, and the parser's lists being
+// read, one a level of nesting, kept between records so that a record allocates nothing of its
+// own.
+class StepValueStore {
+public:
+    std::span<const StepValue> Keep(const std::vector<StepValue>& values)
+    {
+        if (values.empty())
+            return {};
+        if (m_blocks.empty() || m_used + values.size() > m_size) {
+            m_size = std::max(kBlockValues, values.size());
+            m_blocks.push_back(std::make_unique<StepValue[]>(m_size));
+            m_used = 0;
+        }
+        StepValue* kept = m_blocks.back().get() + m_used;
+        std::copy(values.begin(), values.end(), kept);
+        m_used += values.size();
+        return {kept, values.size()};
+    }
+
+    std::vector<StepValue>& Level(int depth) { return m_levels[static_cast<std::size_t>(depth)]; }
+
+private:
+    static constexpr std::size_t kBlockValues = 16384;
+    std::vector<std::unique_ptr<StepValue[]>> m_blocks;
+    std::size_t m_used = 0;
+    std::size_t m_size = 0;
+    std::vector<std::vector<StepValue>> m_levels = std::vector<std::vector<StepValue>>(128);
 };
 
 void AppendCodePoint(std::string& out, unsigned code)
@@ -87,11 +123,13 @@ bool IsUtf8(std::string_view body)
 // parser's recursion out of stack.
 constexpr int kMaxListDepth = 100;
 
+static_assert(kMaxListDepth < 128, "the value store keeps a list being read for each level");
+
 class StepParser {
 public:
-    explicit StepParser(std::string_view text) : m_text(text) {}
+    StepParser(std::string_view text, StepValueStore& store) : m_text(text), m_store(store) {}
 
-    bool ParseList(std::vector<StepValue>& items)
+    bool ParseList(std::span<const StepValue>& items)
     {
         // at "("
         if (++m_depth > kMaxListDepth)
@@ -103,11 +141,13 @@ public:
             --m_depth;
             return true;
         }
+        const int depth = m_depth;
+        m_store.Level(depth).clear();
         for (;;) {
             StepValue value;
             if (!ParseValue(value))
                 return false;
-            items.push_back(std::move(value));
+            m_store.Level(depth).push_back(value);
             SkipSpace();
             if (Peek() == ',') {
                 ++m_pos;
@@ -116,6 +156,7 @@ public:
             if (Peek() == ')') {
                 ++m_pos;
                 --m_depth;
+                items = m_store.Keep(m_store.Level(depth));
                 return true;
             }
             return Unexpected();
@@ -194,7 +235,8 @@ private:
                 if (!IsUtf8(body))
                     return Fail(L"a text that is not UTF-8");
                 value.kind = StepValue::Kind::Text;
-                value.text = DecodeStepText(body);
+                value.text = body;
+                value.escaped = body.find_first_of("'\\") != std::string_view::npos;
                 m_pos = quote + 1;
                 return true;
             }
@@ -209,7 +251,7 @@ private:
             if (end == std::string_view::npos)
                 return Fail(L"an enumeration without its closing '.'");
             value.kind = StepValue::Kind::Other;
-            value.text = std::string(m_text.substr(m_pos, end + 1 - m_pos));
+            value.text = m_text.substr(m_pos, end + 1 - m_pos);
             m_pos = end + 1;
             return true;
         }
@@ -220,7 +262,7 @@ private:
             while (end < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[end])) ||
                                            m_text[end] == '_'))
                 ++end;
-            value.text = std::string(m_text.substr(m_pos, end - m_pos));
+            value.text = m_text.substr(m_pos, end - m_pos);
             m_pos = end;
             SkipSpace();
             if (Peek() != '(')
@@ -241,15 +283,23 @@ private:
                 m_text[end] == 'E' || m_text[end] == 'e' || m_text[end] == '-' ||
                 m_text[end] == '+'))
             ++end;
-        std::string number(m_text.substr(m_pos, end - m_pos));
+        // read where it stands ("1." as 1.0, as from_chars reads it); a text is made only for
+        // a number out of range or none
+        const std::string_view digits = m_text.substr(m_pos, end - m_pos);
+        const char* first = digits.data() + (digits.starts_with('+') ? 1 : 0);
+        const char* stop = digits.data() + digits.size();
+        const auto [last, ec] = std::from_chars(first, stop, value.number);
+        if (ec == std::errc() && last == stop && std::isfinite(value.number)) {
+            value.kind = StepValue::Kind::Number;
+            m_pos = end;
+            return true;
+        }
+        std::string number(digits);
         if (number.ends_with('.'))
             number += '0';
-        const char* first = number.data() + (number.starts_with('+') ? 1 : 0);
-        const auto [last, ec] = std::from_chars(first, number.data() + number.size(), value.number);
         if (ec == std::errc::result_out_of_range)
             value.number = std::strtod(number.c_str(), nullptr);
-        if ((ec != std::errc() && ec != std::errc::result_out_of_range) ||
-            last != number.data() + number.size())
+        if ((ec != std::errc() && ec != std::errc::result_out_of_range) || last != stop)
             return Fail(Format(L"'%s' is no number", FromUtf8(number)));
         if (!std::isfinite(value.number))
             return Fail(Format(L"the number %s is out of range", FromUtf8(number)));
@@ -259,6 +309,7 @@ private:
     }
 
     std::string_view m_text;
+    StepValueStore& m_store;
     std::size_t m_pos = 0;
     int m_depth = 0;
     std::wstring m_problem;
@@ -272,7 +323,30 @@ struct RecordProblem {
     int linesIn = 0;
 };
 
-std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRecord& record)
+// One copy of each entity name, upper case, for every record of that name.
+class EntityNames {
+public:
+    std::string_view Of(std::string_view name)
+    {
+        const auto it = m_names.find(name);
+        if (it != m_names.end())
+            return *it;
+        return *m_names.emplace(name).first;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const
+        {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> m_names;
+};
+
+std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRecord& record,
+                                         EntityNames& names, StepValueStore& store)
 {
     std::size_t pos = body.find_first_not_of(" \t\r\n");
     if (pos == std::string_view::npos || body[pos] != '#')
@@ -291,31 +365,99 @@ std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRec
     const std::size_t open = pos == std::string_view::npos ? pos : body.find('(', pos);
     if (open == std::string_view::npos)
         return RecordProblem{Format(L"record #%d: no '= NAME(' after its number", id)};
-    std::string entity(body.substr(pos + 1, open - pos - 1));
-    std::erase_if(entity, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    for (char& c : entity)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const bool named = !entity.empty() && std::all_of(entity.begin(), entity.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    // the name as it stands (upper case, no blanks) is looked up without a copy
+    std::string_view written = body.substr(pos + 1, open - pos - 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!written.empty() && blank(written.front()))
+        written.remove_prefix(1);
+    while (!written.empty() && blank(written.back()))
+        written.remove_suffix(1);
+    const bool plain = !written.empty() && std::all_of(written.begin(), written.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     });
-    if (!named)
-        return RecordProblem{Format(L"record #%d: no entity name", id), linesTo(open)};
-    record.entity = std::move(entity);
-    StepParser parser(body.substr(open));
+    if (plain) {
+        record.entity = names.Of(written);
+    } else {
+        std::string entity(written);
+        std::erase_if(entity, blank);
+        for (char& c : entity)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const bool named = !entity.empty() && std::all_of(entity.begin(), entity.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        });
+        if (!named)
+            return RecordProblem{Format(L"record #%d: no entity name", id), linesTo(open)};
+        record.entity = names.Of(entity);
+    }
+    StepParser parser(body.substr(open), store);
     if (parser.ParseList(record.params) && parser.AtEnd())
         return std::nullopt;
     return RecordProblem{Format(L"record #%d: %s", id, parser.Problem()),
                          linesTo(open + parser.ProblemAt())};
 }
 
-using StepRecords = std::map<int, StepRecord>;
+// The records in file order and an index from id to the last record of that id: a vector over
+// ids when they are dense enough (as any writer numbers them), a hash map otherwise.
+class StepRecords {
+public:
+    void Add(StepRecord record) { m_records.push_back(std::move(record)); }
+
+    // After the last Add.
+    void Index()
+    {
+        int most = 0;
+        bool dense = true;
+        for (const StepRecord& record : m_records) {
+            dense = dense && record.id >= 0;
+            most = std::max(most, record.id);
+        }
+        dense = dense && static_cast<std::size_t>(most) <= 4 * m_records.size() + 1024;
+        if (dense) {
+            m_dense.assign(static_cast<std::size_t>(most) + 1, -1);
+            for (std::size_t i = 0; i < m_records.size(); ++i)
+                m_dense[static_cast<std::size_t>(m_records[i].id)] = static_cast<int>(i);
+        } else {
+            for (std::size_t i = 0; i < m_records.size(); ++i)
+                m_sparse[m_records[i].id] = static_cast<int>(i);
+        }
+    }
+
+    const StepRecord* Find(int id) const
+    {
+        const int at = Position(id);
+        return at < 0 ? nullptr : &m_records[static_cast<std::size_t>(at)];
+    }
+
+    // Where the record stands in file order, -1 when there is none of that id.
+    int Position(int id) const
+    {
+        if (!m_dense.empty() || m_sparse.empty()) {
+            return id >= 0 && static_cast<std::size_t>(id) < m_dense.size()
+                       ? m_dense[static_cast<std::size_t>(id)]
+                       : -1;
+        }
+        const auto it = m_sparse.find(id);
+        return it == m_sparse.end() ? -1 : it->second;
+    }
+
+    int PositionOf(const StepRecord& record) const
+    {
+        return static_cast<int>(&record - m_records.data());
+    }
+
+    std::size_t Size() const { return m_records.size(); }
+
+private:
+    std::vector<StepRecord> m_records;
+    std::vector<int> m_dense;
+    std::unordered_map<int, int> m_sparse;
+};
 
 const StepRecord* Find(const StepRecords& records, const StepValue& value)
 {
     if (value.kind != StepValue::Kind::Reference)
         return nullptr;
-    const auto it = records.find(value.reference);
-    return it == records.end() ? nullptr : &it->second;
+    return records.Find(value.reference);
 }
 
 const StepValue* Param(const StepRecord& record, std::size_t index)
@@ -323,10 +465,16 @@ const StepValue* Param(const StepRecord& record, std::size_t index)
     return index < record.params.size() ? &record.params[index] : nullptr;
 }
 
+// A text value as it reads, its escapes decoded.
+std::wstring TextOf(const StepValue& value)
+{
+    return value.escaped ? FromUtf8(DecodeStepText(value.text)) : FromUtf8(value.text);
+}
+
 std::wstring TextParam(const StepRecord& record, std::size_t index)
 {
     const StepValue* value = Param(record, index);
-    return value != nullptr && value->kind == StepValue::Kind::Text ? FromUtf8(value->text)
+    return value != nullptr && value->kind == StepValue::Kind::Text ? TextOf(*value)
                                                                     : std::wstring();
 }
 
@@ -337,7 +485,7 @@ std::wstring ValueText(const StepValue& value)
     if (value.kind == StepValue::Kind::Typed && !value.items.empty())
         inner = &value.items.front();
     if (inner->kind == StepValue::Kind::Text)
-        return FromUtf8(inner->text);
+        return TextOf(*inner);
     if (inner->kind == StepValue::Kind::Number)
     {
         char buffer[32];
@@ -398,43 +546,65 @@ Matrix3d AxisPlacementSystem(const StepRecords& records, const StepValue* placem
                                    z);
 }
 
-// A local placement's system in the file's: its relative placement inside its parent's, walked
-// up the chain of parents. None when the chain comes back to a placement it passed, which has no
-// system at all.
-std::optional<Matrix3d> PlacementSystem(const StepRecords& records, const StepRecord& placement)
-{
-    Matrix3d system;
-    std::set<const StepRecord*> passed;
-    for (const StepRecord* at = &placement; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
-         at = Param(*at, 0) ? Find(records, at->params[0]) : nullptr) {
-        if (!passed.insert(at).second)
-            return std::nullopt;
-        system = AxisPlacementSystem(records, Param(*at, 1)) * system;
+// Local placements' systems in the file's, each worked out once: its relative placement inside
+// its parent's, the chain of parents walked up to the first placement already known.
+class PlacementSystems {
+public:
+    explicit PlacementSystems(const StepRecords& records) : m_records(records) {}
+
+    // None when the chain comes back to a placement it passed, which has no system at all: a
+    // chain longer than the file has records passes one twice.
+    std::optional<Matrix3d> Of(const StepRecord& placement)
+    {
+        std::vector<const StepRecord*> chain;  // from the placement up to a known one
+        std::optional<Matrix3d> above;
+        for (const StepRecord* at = &placement; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
+             at = Param(*at, 0) ? Find(m_records, at->params[0]) : nullptr) {
+            if (const auto known = m_known.find(m_records.PositionOf(*at));
+                known != m_known.end()) {
+                above = known->second;
+                break;
+            }
+            if (chain.size() >= m_records.Size())
+                return std::nullopt;
+            chain.push_back(at);
+        }
+        Matrix3d system = above.value_or(Matrix3d());
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            system = system * AxisPlacementSystem(m_records, Param(**it, 1));
+            m_known.insert_or_assign(m_records.PositionOf(**it), system);
+        }
+        return system;
     }
-    return system;
-}
+
+private:
+    const StepRecords& m_records;
+    std::unordered_map<int, Matrix3d> m_known;  // by position in file order
+};
 
 // A local placement of the first chain of parents, in file order, that comes back to itself: each
 // placement is walked once, so a long chain costs no more than its length.
 const StepRecord* PlacementInCycle(const StepRecords& records, const std::vector<int>& order)
 {
-    enum class Walk { InChain, Done };
-    std::map<const StepRecord*, Walk> walked;
+    enum class Walk : unsigned char { Not, InChain, Done };
+    std::vector<Walk> walked(records.Size(), Walk::Not);  // by position in file order
+    std::vector<const StepRecord*> chain;
     for (const int id : order) {
-        const StepRecord* start = &records.at(id);
-        std::vector<const StepRecord*> chain;
+        const StepRecord* start = records.Find(id);
+        chain.clear();
         for (const StepRecord* at = start; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
              at = Param(*at, 0) ? Find(records, at->params[0]) : nullptr) {
-            const auto [it, added] = walked.try_emplace(at, Walk::InChain);
-            if (!added) {
-                if (it->second == Walk::InChain)
+            Walk& walk = walked[static_cast<std::size_t>(records.PositionOf(*at))];
+            if (walk != Walk::Not) {
+                if (walk == Walk::InChain)
                     return at;  // where the chain closes: a placement of the cycle
                 break;
             }
+            walk = Walk::InChain;
             chain.push_back(at);
         }
         for (const StepRecord* at : chain)
-            walked[at] = Walk::Done;
+            walked[static_cast<std::size_t>(records.PositionOf(*at))] = Walk::Done;
     }
     return nullptr;
 }
@@ -484,7 +654,7 @@ std::optional<IfcImportedBox> ExtrudedRectangle(const StepRecords& records, cons
 // of references cannot run the walk out of stack.
 void CollectPoints(const StepRecords& records, const StepRecord& brep, Extents3d& extents)
 {
-    std::set<int> seen;
+    std::unordered_set<int> seen;
     std::vector<const StepRecord*> pending{&brep};
     while (!pending.empty()) {
         const StepRecord& record = *pending.back();
@@ -557,10 +727,15 @@ std::optional<IfcImportedBox> BodyOf(const StepRecords& records, const StepRecor
     return std::nullopt;
 }
 
-bool IsSpatialStructure(const std::string& entity)
+bool IsSpatialStructure(std::string_view entity)
 {
     return entity == "IFCPROJECT" || entity == "IFCSITE" || entity == "IFCBUILDING" ||
            entity == "IFCBUILDINGSTOREY" || entity == "IFCSPACE";
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 }  // namespace ifc_import_detail
@@ -574,6 +749,8 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
     if (data == std::string_view::npos)
         return {Status::InvalidInput, L"no DATA section"};
     StepRecords records;
+    EntityNames names;
+    StepValueStore values;
     std::vector<int> order;
     // counted from the line of "DATA;", so that its line break is read as one of the records'
     // blanks whether it is "\n" or "\r\n"
@@ -581,22 +758,36 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
     std::size_t pos = data + 6;
     bool ended = false;
     while (!ended && pos < text.size()) {
-        // the record ends at the first ";" outside quoted text
+        // the record ends at the first ";" outside quoted text; its lines and where its text
+        // starts are seen on the way
         std::size_t end = pos;
-        bool quoted = false;
-        for (; end < text.size(); ++end) {
-            if (text[end] == '\'')
-                quoted = !quoted;
-            else if (text[end] == ';' && !quoted)
+        int lines = 0;
+        for (; end < text.size() && IsBlank(text[end]); ++end)
+            lines += text[end] == '\n' ? 1 : 0;
+        const int linesBefore = lines;
+        const std::size_t first =
+            end < text.size() && text[end] != ';' ? end - pos : std::string_view::npos;
+        // the next ";", unless a text opens before it: then the search goes on after the text's
+        // closing quote (a doubled quote closes and opens it again); a text never closed runs
+        // to the end
+        const std::size_t scanned = end;
+        while (end < text.size()) {
+            const std::size_t semicolon = std::min(text.find(';', end), text.size());
+            const void* quote = std::memchr(text.data() + end, '\'', semicolon - end);
+            if (quote == nullptr) {
+                end = semicolon;
                 break;
+            }
+            const auto opened =
+                static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+            end = std::min(text.find('\'', opened + 1), text.size() - 1) + 1;
         }
+        lines +=
+            static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(scanned),
+                                        text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
         const std::string_view body = text.substr(pos, end - pos);
-        const std::size_t first = body.find_first_not_of(" \t\r\n");
-        const int recordLine =
-            line + static_cast<int>(first == std::string_view::npos
-                                        ? 0
-                                        : std::count(body.begin(), body.begin() + first, '\n'));
-        line += static_cast<int>(std::count(body.begin(), body.end(), '\n'));
+        const int recordLine = line + linesBefore;
+        line += lines;
         pos = end + 1;
         if (first == std::string_view::npos) {
             // only ENDSEC ends the data section: a stray ";" or the file's end is no end of it
@@ -606,10 +797,10 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
             return {Status::InvalidInput,
                     Format(L"line %d: an empty record (a ';' with nothing before it)", line)};
         }
-        std::string trimmed(body.substr(first));
+        std::string_view trimmed = body.substr(first);
         while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t' ||
                                     trimmed.back() == '\r' || trimmed.back() == '\n'))
-            trimmed.pop_back();
+            trimmed.remove_suffix(1);
         if (trimmed == "ENDSEC") {
             ended = true;
             break;
@@ -619,16 +810,17 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         int id = 0;
         StepRecord record;
         record.line = recordLine;
-        if (const auto problem = ParseRecord(body, id, record))
+        if (const auto problem = ParseRecord(body, id, record, names, values))
             return {Status::InvalidInput,
                     Format(L"line %d: %s", recordLine + problem->linesIn, problem->what)};
         record.id = id;
         order.push_back(id);
-        records[id] = std::move(record);
+        records.Add(std::move(record));  // a later record of the same id takes its place
     }
     if (!ended)
         return {Status::InvalidInput,
                 Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
+    records.Index();
     // a placement inside itself has no system: the file is refused, not the object moved
     if (const StepRecord* placement = PlacementInCycle(records, order))
         return {Status::InvalidInput,
@@ -637,9 +829,9 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
                        placement->line, placement->id)};
 
     // the sets defined for each object, in the order their relations come
-    std::map<int, std::vector<int>> setsOf;
+    std::unordered_map<int, std::vector<int>> setsOf;
     for (const int id : order) {
-        const StepRecord& rel = records[id];
+        const StepRecord& rel = *records.Find(id);
         if (rel.entity != "IFCRELDEFINESBYPROPERTIES" || rel.params.size() < 6)
             continue;
         if (rel.params[4].kind != StepValue::Kind::List ||
@@ -650,9 +842,10 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
                 setsOf[related.reference].push_back(rel.params[5].reference);
     }
 
+    PlacementSystems systems(records);
     std::vector<IfcImportedObject> objects;
     for (const int id : order) {
-        const StepRecord& record = records[id];
+        const StepRecord& record = *records.Find(id);
         if (IsSpatialStructure(record.entity) || record.params.size() < 6)
             continue;
         const StepRecord* placement = Find(records, record.params[5]);
@@ -662,7 +855,7 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         object.entity = FromUtf8(record.entity);
         object.globalId = TextParam(record, 0);
         object.name = TextParam(record, 2);
-        const auto system = PlacementSystem(records, *placement);
+        const auto system = systems.Of(*placement);
         if (!system)
             return {Status::InvalidInput,
                     Format(L"line %d: record #%d: its placement #%d refers back to itself through "
@@ -671,13 +864,15 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         object.placement = *system;
         object.location = object.placement * Point3d::kOrigin;
         object.body = BodyOf(records, record);
-        for (const int setId : setsOf[id]) {
-            const auto it = records.find(setId);
-            if (it == records.end() || it->second.entity != "IFCPROPERTYSET")
+        static const std::vector<int> kNoSets;
+        const auto sets = setsOf.find(id);
+        for (const int setId : sets != setsOf.end() ? sets->second : kNoSets) {
+            const StepRecord* setRecord = records.Find(setId);
+            if (setRecord == nullptr || setRecord->entity != "IFCPROPERTYSET")
                 continue;
             AecPropertySet set;
-            set.name = TextParam(it->second, 2);
-            if (const StepValue* props = Param(it->second, 4);
+            set.name = TextParam(*setRecord, 2);
+            if (const StepValue* props = Param(*setRecord, 4);
                 props != nullptr && props->kind == StepValue::Kind::List)
                 for (const StepValue& ref : props->items)
                     if (const StepRecord* prop = Find(records, ref);

@@ -321,6 +321,68 @@ TEST(IfcImportReaderTest, ALongChainOfPlacementsAddsEachOffsetOnce)
     EXPECT_TRUE(read.value()[0].location.IsEqualTo(Point3d(1000, 0, 0)));
 }
 
+TEST(IfcImportReaderTest, RecordsAreFoundByTheirIdsHoweverTheFileNumbersThem)
+{
+    // two objects sharing one placement 10 along x inside one 5 up; their names in escapes
+    const auto records = [](int point, int axis, int outer, int inner, int set) {
+        const auto id = [](int n) { return "#" + std::to_string(n); };
+        return id(point) + "= IFCCARTESIANPOINT((10.,0.,0.));\n" + id(point + 1) +
+               "= IFCCARTESIANPOINT((0.,0.,5.));\n" + id(axis) + "= IFCAXIS2PLACEMENT3D(" +
+               id(point) + ",$,$);\n" + id(axis + 1) + "= IFCAXIS2PLACEMENT3D(" + id(point + 1) +
+               ",$,$);\n" + id(outer) + "= IFCLOCALPLACEMENT($," + id(axis + 1) + ");\n" +
+               id(inner) + "= IFCLOCALPLACEMENT(" + id(outer) + "," + id(axis) + ");\n" +
+               "#7= IFCFLOWSEGMENT('a',$,'it''s',$,$," + id(inner) + ",$,$);\n" +
+               "#8= IFCFLOWFITTING('b',$,'\\X2\\30C0\\X0\\',$,$," + id(inner) + ",$,$);\n" +
+               id(set + 1) + "= IFCPROPERTYSINGLEVALUE('w',$,IFCLENGTHMEASURE(4.),$);\n" + id(set) +
+               "= IFCPROPERTYSET('p',$,'S',$,(" + id(set + 1) + "));\n" +
+               "#9= IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#8),#" + std::to_string(set) + ");\n";
+    };
+    struct Case {
+        const char* what;
+        std::string records;
+    };
+    const Case cases[] = {
+        {"numbered one after another", records(20, 22, 24, 25, 26)},
+        {"referred to before they come", records(90, 80, 70, 60, 50)},
+        // far more ids than records: found through the map of ids, not a table over them
+        {"numbered far apart",
+         records(2'000'000'000, 1'500'000'000, 900'000'000, 40'000'000, 1'000'000)},
+        // a record of an id given again stands for it from there on, as it always has
+        {"an id given twice", "#25= IFCLOCALPLACEMENT($,#23);\n" + records(20, 22, 24, 25, 26)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto read = commands::ReadIfcImportObjects(DataOf(c.records));
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        ASSERT_EQ(read.value().size(), 2u);
+        for (const commands::IfcImportedObject& object : read.value())
+            EXPECT_TRUE(object.location.IsEqualTo(Point3d(10, 0, 5))) << ToUtf8(object.name);
+        EXPECT_EQ(read.value()[0].name, L"it's");
+        EXPECT_EQ(read.value()[1].name, L"\u30C0");
+        EXPECT_TRUE(read.value()[0].propertySets.empty());
+        ASSERT_EQ(read.value()[1].propertySets.size(), 1u);
+        EXPECT_EQ(read.value()[1].propertySets[0].properties[0].value, L"4");
+    }
+}
+
+TEST(IfcImportReaderTest, ASemicolonOrQuoteInsideATextEndsNoRecord)
+{
+    const char* names[] = {"a;b", "it''s; ok", "''", ";''", "x'';"};
+    const wchar_t* expected[] = {L"a;b", L"it's; ok", L"'", L";'", L"x';"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const std::string records =
+            "#1= IFCCARTESIANPOINT((0.,0.,0.));\n"
+            "#2= IFCAXIS2PLACEMENT3D(#1,$,$);\n"
+            "#3= IFCLOCALPLACEMENT($,#2);\n"
+            "#4= IFCFLOWSEGMENT('g',$,'" +
+            std::string(names[i]) + "',$,$,#3,$,$);\n";
+        auto read = commands::ReadIfcImportObjects(DataOf(records));
+        ASSERT_TRUE(read) << names[i] << ": " << ToUtf8(read.error().message);
+        ASSERT_EQ(read.value().size(), 1u) << names[i];
+        EXPECT_EQ(read.value()[0].name, expected[i]) << names[i];
+    }
+}
+
 class IfcImportCommandTest : public HostCommandFixture {
 protected:
     void SetUp() override
