@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "host/base/text.h"
+#include "host/dxf/file_pages_ahead.h"
 
 namespace host::dxf {
 
@@ -289,6 +290,8 @@ GroupReader::GroupReader(std::string_view data, std::wstring name)
     }
 }
 
+GroupReader::~GroupReader() = default;
+
 namespace {
 // Pages read past are handed back in steps of 1 MB, keeping the last 256 KB: groups still in use
 // lie just behind (and a page handed back too early only reloads from the file).
@@ -296,9 +299,14 @@ constexpr std::size_t kReleaseStep = 1u << 20;
 constexpr std::size_t kReleaseKeep = 256u << 10;
 }  // namespace
 
+// From this size on, bringing pages in ahead on another thread saves the reader more than
+// starting the thread costs.
+constexpr std::size_t kPagesAheadBytes = 8u << 20;
+
 void GroupReader::SetReleasingReadPages(bool on)
 {
     m_releasing = on;
+    m_ahead = on && m_data.size() >= kPagesAheadBytes ? FilePagesAhead::Start(m_data) : nullptr;
     m_releaseAt = on ? m_released + kReleaseStep + kReleaseKeep : SIZE_MAX;
 }
 
@@ -320,6 +328,12 @@ void GroupReader::ReleaseReadPages()
 {
     if (m_pos < m_released + kReleaseStep + kReleaseKeep)
         return;
+    if (m_ahead != nullptr) {
+        m_ahead->ReadTo(m_pos);
+        m_released = m_pos - kReleaseKeep;
+        m_releaseAt = m_released + kReleaseStep + kReleaseKeep;
+        return;
+    }
     static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto base = reinterpret_cast<std::uintptr_t>(m_data.data());
     const std::uintptr_t from = (base + m_released + page - 1) / page * page;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,13 @@ struct Group {
     std::int64_t integer = 0;
 };
 
+class FilePagesAhead;
+
 class HOST_API GroupReader {
 public:
     // data must outlive the reader and every group it gives. name is used in messages.
     GroupReader(std::string_view data, std::wstring name);
+    ~GroupReader();
 
     bool IsBinary() const { return m_binary; }
     // For data that is a read-only mapping of a file: pages read past are handed back to the
@@ -123,6 +127,9 @@ private:
     bool m_failed = false;
     bool m_hasPushedBack = false;
     bool m_releasing = false;
+    // A large mapping's pages brought in and handed back by a thread of their own; null for a
+    // small one, or when the thread was refused.
+    std::unique_ptr<FilePagesAhead> m_ahead;
     std::size_t m_released = 0;  // offset up to which pages were handed back
     std::size_t m_releaseAt = SIZE_MAX;  // the offset from which the next pages are handed back
     Group m_pushedBack;

@@ -34,6 +34,7 @@ bool Reader::ReadEntities(ObjectId block, std::string_view endType)
             model->ReserveEntities(m_recordsAtMost);
     }
     const bool read = ReadEntityRecords(block, endType);
+    CloseAttributesOwner();
     m_appendingTo.Close();
     m_appendingToId = ObjectId{};
     return read;
@@ -47,6 +48,22 @@ BlockRecord* Reader::BlockToAppendTo(ObjectId block)
         m_appendingToId = m_appendingTo ? block : ObjectId{};
     }
     return m_appendingTo ? &*m_appendingTo : nullptr;
+}
+
+BlockReference* Reader::AttributesOwner(ObjectId owner)
+{
+    if (owner != m_attributesToId || !m_attributesTo) {
+        CloseAttributesOwner();
+        m_attributesTo = m_db.OpenForWrite<BlockReference>(owner);
+        m_attributesToId = m_attributesTo ? owner : ObjectId{};
+    }
+    return m_attributesTo ? &*m_attributesTo : nullptr;
+}
+
+void Reader::CloseAttributesOwner()
+{
+    m_attributesTo.Close();
+    m_attributesToId = ObjectId{};
 }
 
 bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
@@ -66,6 +83,9 @@ bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
             return false;
         }
         m_heap.Check();
+        // Only a reference's attributes and their end come while it is open for them.
+        if (m_attributesTo && type != "ATTRIB" && type != "SEQEND")
+            CloseAttributesOwner();
         if (ReadPlainEntity(block, g, type))
             continue;
         RawRecord& record = m_entity;
@@ -121,8 +141,9 @@ ObjectId Reader::SequenceOwner(const RawRecord& record)
         return m_sequenceOwner;
     if (record.owner != 0) {
         auto id = m_db.IdFromHandle(Handle(record.owner));
-        // Some writers name the layout's block as the owner; the sequence decides then.
-        if (id && m_db.OpenForRead<Entity>(*id))
+        // Some writers name the layout's block as the owner; the sequence decides then. The
+        // reference open for its attributes is an entity, though it cannot be opened again.
+        if (id && ((*id == m_attributesToId && m_attributesTo) || m_db.OpenForRead<Entity>(*id)))
             return *id;
     }
     return m_sequenceOwner;
@@ -153,8 +174,18 @@ void Reader::EndSequence(const RawRecord& record)
     const ObjectId ownerId = SequenceOwner(record);
     m_sequenceOwner = {};
     m_sequenceOwnerHandle = 0;
-    if (ownerId.IsNull())
+    if (ownerId.IsNull()) {
+        CloseAttributesOwner();
         return;
+    }
+    // The end of the attributes of the reference open for them: that open takes it too.
+    if (ownerId == m_attributesToId && m_attributesTo) {
+        if (TakeRecordHandle(record.handle))
+            (void)m_attributesTo->SetSeqEndHandle(Handle(record.handle));
+        CloseAttributesOwner();
+        return;
+    }
+    CloseAttributesOwner();
     auto owner = m_db.OpenForWrite<Entity>(ownerId);
     if (!owner || !TakeRecordHandle(record.handle))
         return;
@@ -173,8 +204,8 @@ bool Reader::AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity,
     const ObjectId ownerId = SequenceOwner(record);
     if (ownerId.IsNull())
         return false;
-    auto reference = m_db.OpenForWrite<BlockReference>(ownerId);
-    if (!reference)
+    BlockReference* reference = AttributesOwner(ownerId);
+    if (reference == nullptr)
         return false;
     std::unique_ptr<Attribute> attribute(static_cast<Attribute*>(entity.release()));
     // The handle is taken first, as appending takes it before it checks the attribute.
@@ -183,7 +214,6 @@ bool Reader::AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity,
     Result<ObjectId> added =
         prepared != Status::Ok ? Result<ObjectId>(prepared)
                                : reference->AppendPreparedAttribute(std::move(attribute), handle);
-    reference.Close();
     if (!added) {
         Warn(record, L"attribute not added (" + std::wstring(StatusName(added.status())) + L")");
         return true;

@@ -16,6 +16,7 @@
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/class_info.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
@@ -126,6 +127,10 @@ private:
     ObjectId SequenceOwner(const RawRecord& record);
     void AddVertex(RawRecord& record);
     void EndSequence(const RawRecord& record);
+    // The reference open for its attributes (reopened when owner is another); null when it
+    // cannot be opened.
+    BlockReference* AttributesOwner(ObjectId owner);
+    void CloseAttributesOwner();
     bool AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity,
                       const PlainRead* plain = nullptr);
     static int PolylineFlags(const RawRecord& record);
@@ -223,6 +228,10 @@ private:
     // are read (nothing else opens a block record then): not opened and closed for each one.
     Opened<BlockRecord> m_appendingTo;
     ObjectId m_appendingToId;
+    // The reference attributes were appended to last, open until its SEQEND or the next record of
+    // another kind: a part's few attributes do not open and close it each.
+    Opened<BlockReference> m_attributesTo;
+    ObjectId m_attributesToId;
     // The block record SpaceFor found last, by its handle (block records stay while a file is
     // read).
     std::uint64_t m_lastSpaceHandle = 0;

@@ -321,6 +321,19 @@ std::string EndedWith(std::string text, const std::string& type, std::size_t nth
     return text;
 }
 
+// The text without its first count records of type (every one when count is npos).
+std::string WithoutRecords(std::string text, const std::string& type,
+                           std::size_t count = std::string::npos)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = text.find("  0\n" + type + "\n");
+        if (at == std::string::npos)
+            break;
+        text.erase(at, text.find("\n  0\n", at + 1) + 1 - at);
+    }
+    return text;
+}
+
 TEST(DxfPlainEntities, PartsDrawingReadsTheSameBothWaysInEveryForm)
 {
     const std::string text = PartsDrawingText();
@@ -357,6 +370,9 @@ TEST(DxfPlainEntities, PartsDrawingReadsTheSameBothWaysInEveryForm)
         {"a sequence end with extended data", EndedWith(text, "SEQEND", 3, link + "1000\nx\n")},
         {"a sequence end with a colour", EndedWith(text, "SEQEND", 4, " 62\n1\n")},
         {"a sequence end on a layer that is no text", Replaced(text, "AcDbEntity\n  8\nKX_DUCT\n  0\nINSERT", "AcDbEntity\n  8\n0\xFE\xFF\xFF\x1F\n  0\nINSERT")},
+        {"attributes without their sequence end", WithoutRecords(text, "SEQEND", 1)},
+        {"no sequence ends", WithoutRecords(text, "SEQEND")},
+        {"a sequence end of no attributes", WithoutRecords(text, "ATTRIB", 3)},
         {"a sequence end without its layer", Replaced(text, "AcDbEntity\n  8\nKX_DUCT\n  0\nINSERT", "AcDbEntity\n  0\nINSERT")},
         {"a reference saying attributes follow with no number", Replaced(text, " 66\n1\n", " 66\nx\n", 2)},
         {"extended data of an application named twice", Replaced(text, link, "1001\nKX_ATTR\n", 1)},
@@ -424,6 +440,41 @@ TEST(DxfPlainEntities, AnAttributeGoesToTheReferenceItNames)
     EXPECT_EQ(second->AttributeIds().size(), 2u);
     auto moved = read->db.OpenForRead<Attribute>(first->AttributeIds().back());
     EXPECT_EQ(moved->Tag(), L"SIZE");
+}
+
+// A reference is held open while its attributes are read: whatever ends them (its sequence end,
+// the next reference, the section's end), it is closed after the read and keeps its attributes.
+TEST(DxfPlainEntities, EveryReferenceIsClosedWithItsAttributesWhateverEndsThem)
+{
+    const std::string text = PartsDrawingText();
+    struct Case {
+        const char* name;
+        std::string dxf;
+        bool sequenceEnds;
+    } cases[] = {
+        {"as written", text, true},
+        {"no sequence ends", WithoutRecords(text, "SEQEND"), false},
+        {"an attribute owned by the reference before", OwnedByFirstReference(text, "ATTRIB", 4),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto read = ReadText(c.dxf, L"parts.dxf");
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        auto model = read->db.OpenForRead<BlockRecord>(read->db.ModelSpaceId());
+        ASSERT_TRUE(model);
+        std::size_t attributes = 0;
+        for (ObjectId id : model->EntityIds()) {
+            auto reference = read->db.OpenForWrite<BlockReference>(id);
+            ASSERT_TRUE(reference) << StatusName(reference.status());
+            EXPECT_EQ(!reference->SeqEndHandle().IsNull(), c.sequenceEnds);
+            for (ObjectId attribute : reference->AttributeIds()) {
+                EXPECT_TRUE(read->db.OpenForWrite<Attribute>(attribute));
+                ++attributes;
+            }
+        }
+        EXPECT_EQ(attributes, 18u);
+    }
 }
 
 TEST(DxfPlainEntities, PlainLineKeepsItsPointsLayerAndExtendedData)
