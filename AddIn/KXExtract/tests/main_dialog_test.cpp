@@ -23,6 +23,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace kxextract {
 namespace {
@@ -50,10 +53,14 @@ protected:
                            << "\n標準部品=" << (data / "Parts").string() << "\n";
         kxaddin::State().settingsFile = host::PathToText(ini);
         KxComn_SetIniFile(kxaddin::State().settingsFile.c_str());
-        // The template of a new destination, in the host root's Template folder.
-        fs::create_directories(host::HostRoot() / "Template");
-        fs::copy_file(data / "Template" / "KXce.dxf", host::HostRoot() / "Template" / "KXce.dxf",
-                      fs::copy_options::overwrite_existing);
+        // The template of a new destination, in the host root's Template folder. The program's
+        // shards share the host root and each case places it again: it goes in whole, by a
+        // rename, so that a shard copying it meanwhile never reads it half written.
+        const fs::path templateFolder = host::HostRoot() / "Template";
+        fs::create_directories(templateFolder);
+        const fs::path part = templateFolder / ("KXce.dxf." + std::to_string(::getpid()) + ".part");
+        fs::copy_file(data / "Template" / "KXce.dxf", part, fs::copy_options::overwrite_existing);
+        fs::rename(part, templateFolder / "KXce.dxf");
         auto opened = documents.Open(SampleDrawing("extract_host.dxf"));
         ASSERT_TRUE(opened);
         m_own = *opened;
