@@ -1,6 +1,8 @@
 // A mapping made resident ahead of its filling by a thread of its own.
 #include "host/db/detail/resident_ahead.h"
 
+#include "host/base/memory_pages.h"
+
 #include <algorithm>
 #include <sys/mman.h>
 #include <system_error>
@@ -17,17 +19,6 @@ constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
 #else
 constexpr int kPopulateWrite = 23;
 #endif
-
-std::uintptr_t PageSize()
-{
-    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    return page;
-}
-
-std::uintptr_t PageUp(std::uintptr_t at)
-{
-    return (at + PageSize() - 1) & ~(PageSize() - 1);
-}
 
 }  // namespace
 

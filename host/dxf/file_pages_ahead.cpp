@@ -1,6 +1,8 @@
 // A mapped file's pages brought in ahead of its reader and handed back behind it by a thread.
 #include "host/dxf/file_pages_ahead.h"
 
+#include "host/base/memory_pages.h"
+
 #include <algorithm>
 #include <sys/mman.h>
 #include <system_error>
@@ -17,22 +19,6 @@ constexpr int kPopulateRead = MADV_POPULATE_READ;
 #else
 constexpr int kPopulateRead = 22;
 #endif
-
-std::uintptr_t PageSize()
-{
-    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    return page;
-}
-
-std::uintptr_t PageDown(std::uintptr_t at)
-{
-    return at & ~(PageSize() - 1);
-}
-
-std::uintptr_t PageUp(std::uintptr_t at)
-{
-    return PageDown(at + PageSize() - 1);
-}
 
 }  // namespace
 

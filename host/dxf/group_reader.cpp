@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 
+#include "host/base/memory_pages.h"
 #include "host/base/text.h"
 #include "host/dxf/file_pages_ahead.h"
 
@@ -334,10 +335,9 @@ void GroupReader::ReleaseReadPages()
         m_releaseAt = m_released + kReleaseStep + kReleaseKeep;
         return;
     }
-    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto base = reinterpret_cast<std::uintptr_t>(m_data.data());
-    const std::uintptr_t from = (base + m_released + page - 1) / page * page;
-    const std::uintptr_t to = (base + m_pos - kReleaseKeep) / page * page;
+    const std::uintptr_t from = host::PageUp(base + m_released);
+    const std::uintptr_t to = host::PageDown(base + m_pos - kReleaseKeep);
     if (to > from)
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
     m_released = m_pos - kReleaseKeep;

@@ -11,6 +11,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "host/base/memory_pages.h"
+
 namespace host::dxf::detail {
 
 namespace {
@@ -138,8 +140,7 @@ void HeapGrowthAdvice::AdviseNewTop()
 
 void HeapGrowthAdvice::PopulateNewTop(std::uintptr_t brk)
 {
-    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = m_advisedEnd & ~(page - 1);
+    const std::uintptr_t from = host::PageDown(m_advisedEnd);
     m_advisedEnd = brk;
     // Malloc gave memory back: what it maps again later is new, and made resident then.
     if (brk <= from)
