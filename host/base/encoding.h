@@ -44,6 +44,16 @@ HOST_API Result<std::string> Encode(std::wstring_view text, TextEncoding encodin
 // 2 for kanji, kana and the other double-byte characters. For fixed-width byte records.
 HOST_API std::size_t Cp932ByteWidth(std::wstring_view text);
 
+// Whether bytes hold only ASCII (no byte at or above 0x80): text every code page reads alike.
+inline bool IsAscii(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Reads and decodes a whole file. FileNotFound when missing; ReadFailed with the file name and the
 // byte offset when it cannot be decoded.
 HOST_API Result<DecodedText> ReadTextFile(const PathArg& path);

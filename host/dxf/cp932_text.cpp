@@ -8,15 +8,6 @@
 namespace host::dxf {
 namespace {
 
-bool IsAscii(std::string_view line)
-{
-    for (char c : line) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // A line of a piece: [begin, end) without its "\n".
 struct LineSpan {
     std::size_t piece, begin, end;

@@ -17,15 +17,6 @@ namespace host::dxf {
 
 namespace {
 
-bool IsAscii(std::string_view bytes)
-{
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Plain ASCII (no byte at or above 0x80, no backslash, which starts an escape) widened into
 // text, one character a byte, eight bytes to a test and a store; false at the first other byte,
 // text then holding nothing of use.

@@ -9,12 +9,6 @@
 namespace kxceq {
 namespace {
 
-bool IsAscii(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool StartsWithByteOrderMark(std::string_view bytes)
 {
     return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
@@ -64,7 +58,7 @@ std::optional<ExportDxfLines> ExportDxfLines::Of(std::string_view bytes)
     // UTF-8 exactly when each line is; only lines with bytes above ASCII need a look.
     std::vector<std::size_t> wide;
     for (std::size_t n = 0; n < lines.m_lines.size(); ++n) {
-        if (!IsAscii(lines.m_lines[n]))
+        if (!host::IsAscii(lines.m_lines[n]))
             wide.push_back(n);
     }
     for (host::TextEncoding encoding : {host::TextEncoding::Utf8, host::TextEncoding::Cp932}) {

@@ -13,14 +13,6 @@ namespace kxifc {
 
 namespace {
 
-bool IsAscii(std::string_view bytes)
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 bool IsHex(wchar_t c)
 {
     return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
@@ -67,7 +59,7 @@ std::wstring UndoCharacterEscapes(std::wstring text)
 
 std::wstring LineFromBytes(std::string_view bytes)
 {
-    if (IsAscii(bytes))
+    if (host::IsAscii(bytes))
         return UndoCharacterEscapes(std::wstring(bytes.begin(), bytes.end()));
     return UndoCharacterEscapes(AnsiToWide(bytes));
 }
