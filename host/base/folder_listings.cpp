@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -86,6 +88,31 @@ std::optional<std::filesystem::path> Find(const FolderListing& listing, std::wst
     return *best;
 }
 
+// Find over a listing not kept: the names compared as they are read, none stored, so a folder
+// written to file after file (each new file changing its time) costs a pass over its entries
+// per look-up and no copies of them.
+std::optional<std::filesystem::path> FindWhileReading(const std::filesystem::path& folder,
+                                                      std::wstring_view name)
+{
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return std::nullopt;
+    std::optional<std::string> best;
+    std::wstring entryName;
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* entryText = entry->d_name;
+        if (std::strcmp(entryText, ".") == 0 || std::strcmp(entryText, "..") == 0)
+            continue;
+        FromUtf8Into(entryText, entryName);
+        if (EqualCaseless(entryName, name) && (!best || entryText < *best))
+            best = entryText;
+    }
+    ::closedir(listing);
+    if (!best)
+        return std::nullopt;
+    return std::filesystem::path(*best);
+}
+
 }  // namespace folder_listings_steps
 
 std::optional<std::filesystem::path> FolderEntryCaseless(const std::filesystem::path& folder,
@@ -106,13 +133,13 @@ std::optional<std::filesystem::path> FolderEntryCaseless(const std::filesystem::
         listings.erase(found);
     }
     const std::int64_t listedNs = NowNs();
+    if (!Settled(*stamp, listedNs))
+        return FindWhileReading(where, name);
     FolderListing listing = Listed(where, *stamp);
     std::optional<std::filesystem::path> result = Find(listing, name);
-    if (Settled(*stamp, listedNs)) {
-        if (listings.size() >= kMostFolders)
-            listings.clear();
-        listings.emplace(key.native(), std::move(listing));
-    }
+    if (listings.size() >= kMostFolders)
+        listings.clear();
+    listings.emplace(key.native(), std::move(listing));
     return result;
 }
 

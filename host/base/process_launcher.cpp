@@ -12,8 +12,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -157,9 +159,43 @@ void KillAndReap(pid_t child)
     (void)ReapChild(child, status);
 }
 
+// A descriptor that becomes readable when the child ends, so a wait returns as it ends instead
+// of at the next look (a program run once per file ends within a look's first milliseconds);
+// -1 where the system has none, and the waits look at the child in growing steps instead.
+class ChildEndSignal {
+public:
+    explicit ChildEndSignal(pid_t child)
+        : m_fd(static_cast<int>(syscall(SYS_pidfd_open, child, 0)))
+    {
+    }
+    ~ChildEndSignal()
+    {
+        if (m_fd >= 0)
+            (void)close(m_fd);
+    }
+    ChildEndSignal(const ChildEndSignal&) = delete;
+    ChildEndSignal& operator=(const ChildEndSignal&) = delete;
+
+    // Waits up to limit for the child's end: at once on its end with a descriptor, the whole
+    // step without one.
+    void WaitAtMost(std::chrono::milliseconds limit) const
+    {
+        if (m_fd < 0) {
+            std::this_thread::sleep_for(limit);
+            return;
+        }
+        pollfd end{m_fd, POLLIN, 0};
+        (void)poll(&end, 1, static_cast<int>(limit.count()));
+    }
+
+private:
+    int m_fd;
+};
+
 ProcessOutcome WaitWithin(const ProcessLaunch& launch, pid_t child)
 {
     const SteadyClock::time_point deadline = SteadyClock::now() + launch.timeLimit;
+    const ChildEndSignal ended(child);
     std::chrono::milliseconds step{1};
     for (;;) {
         int status = 0;
@@ -186,7 +222,7 @@ ProcessOutcome WaitWithin(const ProcessLaunch& launch, pid_t child)
         const auto remaining =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now) +
             std::chrono::milliseconds{1};
-        std::this_thread::sleep_for(std::min(step, remaining));
+        ended.WaitAtMost(std::min(step, remaining));
         step = std::min(step * 2, kLongestPollStep);
     }
 }

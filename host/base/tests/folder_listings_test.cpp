@@ -78,3 +78,33 @@ TEST(FolderListings, AFolderChangedJustNowIsListedOnEveryLookUp)
     fs::last_write_time(parts, listedAt);  // the time a coarse clock would have left
     EXPECT_EQ(host::NormalizePath(L"C:\\parts\\b.DXF"), parts / "B.dxf");
 }
+
+// A folder changed just now is searched as it is read, a settled one through its kept listing:
+// both give the same entry, the exactly smallest of those equal caselessly.
+TEST(FolderListings, AChangedAndASettledFolderGiveTheSameEntry)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    const fs::path nf = root / "drive-c/NF";
+    for (const char* name : {"b.dxf", "B.dxf", "b.DXF", "配管Ａ.csv", "line-001.csv"})
+        host::test::WriteBytes(nf / fs::u8path(name), "x");
+    struct Case {
+        const wchar_t* asked;
+        fs::path found;
+    };
+    const Case cases[] = {
+        {L"C:\\nf\\B.DXF", nf / "B.dxf"},
+        {L"C:\\nf\\配管ａ.CSV", nf / fs::u8path("配管Ａ.csv")},
+        {L"C:\\nf\\LINE-001.csv", nf / "line-001.csv"},
+        {L"C:\\nf\\line-002.csv", nf / "line-002.csv"},  // none: as asked
+    };
+    for (const bool settled : {false, true}) {
+        if (settled)
+            SettleFolder(nf);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (settled ? "settled " : "changed ")
+                                            << host::ToUtf8(c.asked));
+            EXPECT_EQ(host::NormalizePath(c.asked), c.found);
+        }
+    }
+}

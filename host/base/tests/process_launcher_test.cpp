@@ -171,6 +171,23 @@ TEST(RunProcess, ReportsTheExitCode)
     }
 }
 
+// The wait learns of the end from the system or from its looks, however long the program ran:
+// at once, within the first looks, after several.
+TEST(RunProcess, ReportsTheEndOfAProgramThatRanAWhile)
+{
+    for (const int ms : {0, 1, 3, 40, 120}) {
+        SCOPED_TRACE(ms);
+        const auto outcome =
+            RunProcess({Probe(), {L"late", std::to_wstring(ms % 7), std::to_wstring(ms)}, {}});
+        EXPECT_EQ(outcome.end, ProcessEnd::Exited);
+        EXPECT_EQ(outcome.exitCode, ms % 7);
+        int status = 0;
+        errno = 0;
+        EXPECT_EQ(waitpid(outcome.processId, &status, WNOHANG), -1) << "left unreaped";
+        EXPECT_EQ(errno, ECHILD);
+    }
+}
+
 TEST(RunProcess, KillsAHangingProgramAndWhatItStartedAtTheLimit)
 {
     const auto folder = host::test::FreshFolder();

@@ -13,9 +13,12 @@ import ezdxf
 NF_FOLDER = Path("System") / "Custom" / "NFFILE"
 # A shell script: the export runs it once per part file, and a plan of a project's size has
 # thousands, so it must start in a millisecond, not in the tens an interpreter takes.
+# The export starts it by its absolute path in the NF folder, so that folder is the path's own,
+# read without the subshell (a fork) a "cd ... && pwd" takes; the tab is written as it is for the
+# same reason.
 CONVERTER = """#!/bin/sh
-here=$(cd "${0%/*}" && pwd -P)
-tab=$(printf '\\t')
+here=${0%/*}
+tab='\t'
 line=""
 sep=""
 for arg in "$@"; do

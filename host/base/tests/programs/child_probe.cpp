@@ -5,11 +5,13 @@
 //                                       is open ("fd=open" / "fd=closed") and whether stdin is
 //                                       /dev/null ("stdin=null" / "stdin=other")
 //   child_probe exit CODE              ends with that exit code
+//   child_probe late CODE MS           ends with that exit code after MS milliseconds
 //   child_probe hang OUT               starts a second process (in its process group), writes
 //                                      "<own pid> <second pid>" to OUT, and both wait forever
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -82,6 +84,13 @@ int main(int argc, char** argv)
         return Report(argc, argv);
     if (mode == "exit" && argc > 2)
         return std::atoi(argv[2]);
+    if (mode == "late" && argc > 3) {
+        const long ms = std::atol(argv[3]);
+        timespec pause{ms / 1000, (ms % 1000) * 1'000'000};
+        while (nanosleep(&pause, &pause) != 0) {
+        }
+        return std::atoi(argv[2]);
+    }
     if (mode == "hang")
         return Hang(argc, argv);
     return 2;
