@@ -23,7 +23,6 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
-#include <set>
 
 namespace kxifc::route_parts {
 
@@ -37,16 +36,24 @@ std::wstring Upper(const std::wstring& text)
     return host::ToUpperWide(text);
 }
 
-// The ids of the drawing's block definitions, to tell a block made by a call from one the
-// drawing had.
-std::set<host::ObjectId> BlockIds(host::Database& db)
+// How many block definitions the drawing has listed, erased ones included, to tell a block made
+// by a call from one the drawing had: the table lists records in the order they were added, so
+// a block made later comes after that many (no set of every block per part).
+std::size_t BlocksListed(host::Database& db)
 {
-    std::set<host::ObjectId> ids;
     auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
-    if (table)
-        for (const host::ObjectId& id : table->Records())
-            ids.insert(id);
-    return ids;
+    return table ? table->Records(true).size() : 0;
+}
+
+// Whether the block was added after the first listed blocks.
+bool AddedAfter(host::Database& db, std::size_t listed, host::ObjectId block)
+{
+    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
+    if (!table)
+        return false;
+    const host::ObjectIdList records = table->Records(true);
+    const auto from = records.begin() + static_cast<std::ptrdiff_t>(std::min(listed, records.size()));
+    return std::find(from, records.end(), block) != records.end();
 }
 
 // The rebuilt reference of a pipe part: a new block from the part drawing (its program part
@@ -306,11 +313,11 @@ int MeasureFittingPoints(host::ObjectId piece, int kind, const std::wstring& sha
     } else {
         const auto make = MainPlugInExport<MakeDuctFn>("KXAddinMakeDuct");
         if (make != nullptr) {
-            const std::set<host::ObjectId> before = BlockIds(*db);
+            const std::size_t listed = BlocksListed(*db);
             host::BlockReference* made = nullptr;
             (void)make(&made, base, piece);
             reference.reset(made);
-            madeHere = reference && !before.contains(reference->BlockRecordId());
+            madeHere = reference && AddedAfter(*db, listed, reference->BlockRecordId());
         }
     }
     if (!reference)
