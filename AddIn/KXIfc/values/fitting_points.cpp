@@ -36,26 +36,6 @@ std::wstring Upper(const std::wstring& text)
     return host::ToUpperWide(text);
 }
 
-// How many block definitions the drawing has listed, erased ones included, to tell a block made
-// by a call from one the drawing had: the table lists records in the order they were added, so
-// a block made later comes after that many (no set of every block per part).
-std::size_t BlocksListed(host::Database& db)
-{
-    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
-    return table ? table->Records(true).size() : 0;
-}
-
-// Whether the block was added after the first listed blocks.
-bool AddedAfter(host::Database& db, std::size_t listed, host::ObjectId block)
-{
-    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
-    if (!table)
-        return false;
-    const host::ObjectIdList records = table->Records(true);
-    const auto from = records.begin() + static_cast<std::ptrdiff_t>(std::min(listed, records.size()));
-    return std::find(from, records.end(), block) != records.end();
-}
-
 // The rebuilt reference of a pipe part: a new block from the part drawing (its program part
 // rebuilt from the piece's own list), or a new reference to the drawing's block of that name.
 std::unique_ptr<host::BlockReference> RebuildPipePart(host::ObjectId piece, host::Database& db,
@@ -313,11 +293,13 @@ int MeasureFittingPoints(host::ObjectId piece, int kind, const std::wstring& sha
     } else {
         const auto make = MainPlugInExport<MakeDuctFn>("KXAddinMakeDuct");
         if (make != nullptr) {
-            const std::size_t listed = BlocksListed(*db);
+            // A block the call makes takes a handle from the seed on; every block the drawing
+            // had, erased ones too, has one below it.
+            const host::Handle seed = db->HandleSeed();
             host::BlockReference* made = nullptr;
             (void)make(&made, base, piece);
             reference.reset(made);
-            madeHere = reference && AddedAfter(*db, listed, reference->BlockRecordId());
+            madeHere = reference && reference->BlockRecordId().GetHandle() >= seed;
         }
     }
     if (!reference)
