@@ -14,8 +14,11 @@
 #include "host/db/open.h"
 #include "host/ui/aci_colors.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <filesystem>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace kxifc {
@@ -39,6 +42,61 @@ std::wstring ReferenceAt(const std::wstring& line, std::size_t n)
 
 constexpr std::wstring_view kModelLayerPrefix = L"_KX_3D";
 
+// The layer record of a shape: the first of the layers, not deleted, that lists it (compared
+// without case), found through a map of every layer's references instead of a walk over the
+// layers per element.
+class ShapeLayers {
+public:
+    ShapeLayers(const CIfcText& model, const std::vector<std::size_t>& layers)
+        : m_model(model), m_layers(layers)
+    {
+        for (const std::size_t line : m_layers)
+            m_layerLines.insert(line);
+        Map();
+    }
+
+    std::optional<std::size_t> Find(const std::wstring& shape) const
+    {
+        const auto found = m_first.find(Key(shape));
+        return found == m_first.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    }
+
+    // The typing rewrote this line: a layer's references may have changed with it.
+    void LineRewritten(std::size_t line)
+    {
+        if (m_layerLines.count(line) != 0)
+            Map();
+    }
+
+private:
+    static std::wstring Key(std::wstring_view reference)
+    {
+        std::wstring key(reference);
+        for (wchar_t& c : key)
+            c = static_cast<wchar_t>(std::towupper(c));
+        return key;
+    }
+
+    void Map()
+    {
+        m_first.clear();
+        for (const std::size_t candidate : m_layers) {
+            const std::wstring text = m_model.LineAt(candidate);
+            if (text.starts_with(L"*"))
+                continue;
+            host::StringList references;
+            ReferencesOf(text, references);
+            for (const std::wstring& reference : references)
+                m_first.emplace(Key(reference), candidate);
+        }
+    }
+
+    const CIfcText& m_model;
+    const std::vector<std::size_t>& m_layers;
+    std::set<std::size_t> m_layerLines;
+    std::unordered_map<std::wstring, std::size_t> m_first;
+};
+
 // Types every element; the drawing frame's element leaves the list. exported receives the
 // handle of each part whose 3D model the host wrote, typed or not.
 void TypeElements(CIfcText& model, std::vector<std::size_t>& elements,
@@ -46,6 +104,7 @@ void TypeElements(CIfcText& model, std::vector<std::size_t>& elements,
                   CProgressWnd& progress, std::set<std::wstring>& exported)
 {
     PropertyRecordIndex index;
+    ShapeLayers layerOfShape(model, layers);
     for (std::size_t i = 0; i < elements.size();) {
         progress.StepIt();
         progress.PeekAndPump();
@@ -67,18 +126,7 @@ void TypeElements(CIfcText& model, std::vector<std::size_t>& elements,
             ReferenceAt(model.LineAt(static_cast<std::size_t>(representation)), 0);
         if (shape.empty())
             continue;
-        std::optional<std::size_t> layer;
-        for (const std::size_t candidate : layers) {
-            const std::wstring text = model.LineAt(candidate);
-            if (text.starts_with(L"*"))
-                continue;
-            host::StringList layerReferences;
-            ReferencesOf(text, layerReferences);
-            if (FindNoCase(layerReferences, shape)) {
-                layer = candidate;
-                break;
-            }
-        }
+        const std::optional<std::size_t> layer = layerOfShape.Find(shape);
         if (!layer)
             continue;
         const std::wstring layerName = QuotedText(model.LineAt(*layer));
@@ -89,6 +137,7 @@ void TypeElements(CIfcText& model, std::vector<std::size_t>& elements,
                                           std::to_wstring(line)};
         host::ObjectId reference;
         const int kind = TypeElement(model, element, reference, &index);
+        layerOfShape.LineRewritten(line);
         if (kind == kTypedEquipment || kind == kTypedPipe || kind == kTypedDuct) {
             ExportGroup& group = groups[kind == kTypedPipe ? 0 : kind == kTypedDuct ? 1 : 2];
             group.layers.push_back(*layer);
@@ -136,20 +185,27 @@ void MergeGroup(CIfcText& model, const ExportGroup& group, CProgressWnd& progres
 
     std::vector<std::size_t> colours;
     model.CollectLines(L"IFCCOLOURRGB", colours);
+    // Each layer's colour is the first colour record numbered after the layer's first shape:
+    // the first whose running highest number passes it, found by a binary search.
+    std::vector<std::int64_t> highest;
+    highest.reserve(colours.size());
+    for (const std::size_t colour : colours) {
+        const std::int64_t number = NumberOf(EntityIdOf(model.LineAt(colour)));
+        highest.push_back(highest.empty() ? number : std::max(highest.back(), number));
+    }
     for (std::size_t i = 0; i < group.layers.size(); ++i) {
         std::wstring layerText = model.LineAt(group.layers[i]);
         if (layerText.starts_with(L"*"))
             layerText.erase(0, 1);
         const std::int64_t n = NumberOf(ReferenceAt(layerText, 0));
-        for (const std::size_t colour : colours) {
-            const std::wstring id = EntityIdOf(model.LineAt(colour));
-            if (NumberOf(id) <= n)
-                continue;
-            const auto rgb = ColourOf(group.references[i]);
-            model.SetLineAt(colour, host::Format(L"%s= %s($,%s);", id, L"IFCCOLOURRGB",
-                                                 host::Format(L"%g,%g,%g", rgb[0], rgb[1], rgb[2])));
-            break;
-        }
+        const auto after = std::upper_bound(highest.begin(), highest.end(), n);
+        if (after == highest.end())
+            continue;
+        const std::size_t colour = colours[static_cast<std::size_t>(after - highest.begin())];
+        const std::wstring id = EntityIdOf(model.LineAt(colour));
+        const auto rgb = ColourOf(group.references[i]);
+        model.SetLineAt(colour, host::Format(L"%s= %s($,%s);", id, L"IFCCOLOURRGB",
+                                             host::Format(L"%g,%g,%g", rgb[0], rgb[1], rgb[2])));
     }
 }
 
@@ -204,12 +260,14 @@ bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsS
         ExportGroup{L"KX_EQUIPMENT", res::kConvertingEquipment, {}, {}},
     };
     std::set<std::wstring> exported;
+    PropertyRecordIndex modellessIndex;
     TypeElements(model, elements, layers, groups, progress, exported);
     for (const ExportGroup& group : groups)
         if (!group.layers.empty())
             MergeGroup(model, group, progress);
     const host::StringList modelless = missing == PartsWithoutElement::Write
-                                           ? WriteModellessParts(model, ModellessPartsOf(exported))
+                                           ? WriteModellessParts(model, ModellessPartsOf(exported),
+                                                                 &modellessIndex)
                                            : host::StringList{};
     (void)AddSpatialStructure(model, elements, modelless);
 

@@ -33,6 +33,28 @@ bool IsDeleted(std::wstring_view line)
     return !line.empty() && line.front() == L'*';
 }
 
+// The id text a sequential look-up compares: what comes before the first "=", without the
+// spaces before it; none for a line without "=".
+std::optional<std::wstring_view> LineIdText(std::wstring_view line)
+{
+    const std::size_t equals = line.find(L'=');
+    if (equals == std::wstring_view::npos)
+        return std::nullopt;
+    std::size_t idEnd = equals;
+    while (idEnd > 0 && line[idEnd - 1] == L' ')
+        --idEnd;
+    return line.substr(0, idEnd);
+}
+
+// The key of a line in the index of ids: its id text, a deleted line's as before its "*" (the
+// look-up skips deleted lines, so the key stays the same when a line is deleted).
+std::optional<std::wstring_view> IndexedIdText(std::wstring_view line)
+{
+    if (!line.empty() && line.front() == L'*')
+        line.remove_prefix(1);
+    return LineIdText(line);
+}
+
 std::wstring_view Trimmed(std::wstring_view text)
 {
     const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f'; };
@@ -122,6 +144,7 @@ std::size_t CIfcText::LoadIfcText(const std::wstring& path)
 
 void CIfcText::LoadSequential(const std::vector<std::wstring>& lines)
 {
+    ClearLineIds();
     m_lines.clear();
     m_tail.clear();
     m_numberIndex.clear();
@@ -143,6 +166,7 @@ void CIfcText::LoadSequential(const std::vector<std::wstring>& lines)
 
 void CIfcText::LoadNumbered(const std::vector<std::wstring>& lines)
 {
+    ClearLineIds();
     m_lines.clear();
     m_header.clear();
     m_tail.clear();
@@ -213,18 +237,31 @@ long long CIfcText::FindEntityLine(std::wstring_view entityId, std::size_t first
             return -1;
         return static_cast<long long>(found->second);
     }
-    for (std::size_t i = first; i < m_lines.size(); ++i) {
-        const std::wstring& line = m_lines[i];
-        const std::size_t equals = line.find(L'=');
-        if (equals == std::wstring::npos || IsDeleted(line))
-            continue;
-        std::size_t idEnd = equals;
-        while (idEnd > 0 && line[idEnd - 1] == L' ')
-            --idEnd;
-        if (std::wstring_view(line).substr(0, idEnd) == entityId)
-            return static_cast<long long>(i);
-    }
+    IndexLineIds();
+    const auto found = m_idLines.find(std::wstring(entityId));
+    if (found == m_idLines.end())
+        return -1;
+    const std::vector<std::size_t>& at = found->second;
+    for (auto i = std::lower_bound(at.begin(), at.end(), first); i != at.end(); ++i)
+        if (!IsDeleted(m_lines[*i]))
+            return static_cast<long long>(*i);
     return -1;
+}
+
+void CIfcText::IndexLineIds() const
+{
+    if (m_idLinesMade)
+        return;
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        if (const auto id = IndexedIdText(m_lines[i]))
+            m_idLines[std::wstring(*id)].push_back(i);
+    m_idLinesMade = true;
+}
+
+void CIfcText::ClearLineIds()
+{
+    m_idLines.clear();
+    m_idLinesMade = false;
 }
 
 void CIfcText::CollectLines(std::wstring_view text, std::vector<std::size_t>& indexes,
@@ -242,8 +279,23 @@ std::wstring CIfcText::LineAt(std::size_t index) const
 
 void CIfcText::SetLineAt(std::size_t index, std::wstring text)
 {
-    if (index < m_lines.size())
-        m_lines[index] = std::move(text);
+    if (index >= m_lines.size())
+        return;
+    const auto oldId = IndexedIdText(m_lines[index]);
+    const auto newId = IndexedIdText(text);
+    if (m_idLinesMade && oldId != newId) {
+        if (oldId) {
+            std::vector<std::size_t>& at = m_idLines[std::wstring(*oldId)];
+            const auto found = std::lower_bound(at.begin(), at.end(), index);
+            if (found != at.end() && *found == index)
+                at.erase(found);
+        }
+        if (newId) {
+            std::vector<std::size_t>& at = m_idLines[std::wstring(*newId)];
+            at.insert(std::lower_bound(at.begin(), at.end(), index), index);
+        }
+    }
+    m_lines[index] = std::move(text);
 }
 
 void CIfcText::DeleteLine(std::size_t index)

@@ -6,6 +6,8 @@
 // what follows in the tail. Numbered mode keeps the header apart, the data records in the line
 // list and the other data-section lines in the tail; its look-up goes by entity number through an
 // index (number -> line), so a file's numbers never decide how much memory the model takes.
+// Sequential look-ups go through an index of the lines by their id text, made at the first
+// look-up and kept up to date by SetLineAt, so a rewrite's look-ups per element stay cheap.
 // A model lives for one command run, on the main thread.
 #pragma once
 
@@ -71,6 +73,8 @@ public:
 private:
     void LoadSequential(const std::vector<std::wstring>& lines);
     void LoadNumbered(const std::vector<std::wstring>& lines);
+    void IndexLineIds() const;
+    void ClearLineIds();
 
     host::StringList m_messages;
     host::StringList m_lines;
@@ -78,6 +82,9 @@ private:
     host::StringList m_newLines;
     host::StringList m_header;
     std::unordered_map<std::int64_t, std::size_t> m_numberIndex;  // numbered mode
+    // Sequential mode: id text -> its lines in order, deleted ones included; made when needed.
+    mutable std::unordered_map<std::wstring, std::vector<std::size_t>> m_idLines;
+    mutable bool m_idLinesMade = false;
     std::wstring m_fileName;
     std::vector<host::StringList> m_propertyTable;
     std::int32_t m_nextEntityNumber = 1;

@@ -23,7 +23,6 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
-#include <set>
 
 namespace kxifc::route_parts {
 
@@ -35,18 +34,6 @@ using MakeProgramPartFn = int (*)(host::BlockRecord*, host::StringList*, int, in
 std::wstring Upper(const std::wstring& text)
 {
     return host::ToUpperWide(text);
-}
-
-// The ids of the drawing's block definitions, to tell a block made by a call from one the
-// drawing had.
-std::set<host::ObjectId> BlockIds(host::Database& db)
-{
-    std::set<host::ObjectId> ids;
-    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
-    if (table)
-        for (const host::ObjectId& id : table->Records())
-            ids.insert(id);
-    return ids;
 }
 
 // The rebuilt reference of a pipe part: a new block from the part drawing (its program part
@@ -306,11 +293,13 @@ int MeasureFittingPoints(host::ObjectId piece, int kind, const std::wstring& sha
     } else {
         const auto make = MainPlugInExport<MakeDuctFn>("KXAddinMakeDuct");
         if (make != nullptr) {
-            const std::set<host::ObjectId> before = BlockIds(*db);
+            // A block the call makes takes a handle from the seed on; every block the drawing
+            // had, erased ones too, has one below it.
+            const host::Handle seed = db->HandleSeed();
             host::BlockReference* made = nullptr;
             (void)make(&made, base, piece);
             reference.reset(made);
-            madeHere = reference && !before.contains(reference->BlockRecordId());
+            madeHere = reference && reference->BlockRecordId().GetHandle() >= seed;
         }
     }
     if (!reference)

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace host::commands {
@@ -198,15 +199,23 @@ std::string IfcExportText(const Database& db, const IfcExportNames& names)
 
     // Layers in the order their first reference comes; each layer's elements, then its colour,
     // style and layer record, so that a layer's colour is numbered after its first shape.
+    // Grouped in one pass: a drawing of parts has a layer per part.
     std::vector<std::wstring> layerOrder;
-    for (const IfcProxyItem& item : items)
-        if (std::find(layerOrder.begin(), layerOrder.end(), item.layer) == layerOrder.end())
+    std::vector<std::vector<const IfcProxyItem*>> layerItems;
+    std::unordered_map<std::wstring, std::size_t> layerAt;
+    for (const IfcProxyItem& item : items) {
+        const auto [at, added] = layerAt.try_emplace(item.layer, layerOrder.size());
+        if (added) {
             layerOrder.push_back(item.layer);
-    for (const std::wstring& layer : layerOrder) {
+            layerItems.emplace_back();
+        }
+        layerItems[at->second].push_back(&item);
+    }
+    for (std::size_t l = 0; l < layerOrder.size(); ++l) {
+        const std::wstring& layer = layerOrder[l];
         std::vector<int> shapes;
-        for (const IfcProxyItem& item : items) {
-            if (item.layer != layer)
-                continue;
+        for (const IfcProxyItem* proxy : layerItems[l]) {
+            const IfcProxyItem& item = *proxy;
             const Point3d& lo = item.box.Min();
             const Point3d& hi = item.box.Max();
             const int corner = r.Add("IFCCARTESIANPOINT((" + IfcReal(lo.x) + "," + IfcReal(lo.y) +

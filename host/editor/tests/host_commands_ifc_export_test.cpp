@@ -173,6 +173,43 @@ TEST_F(IfcExportCommandTest, TwoReferencesOnTwoLayersGiveTheRecordsTheRewriteRea
                                  {"DUCT-A", "$,1.,0.,0."}, {"DUCT-B", "$,0.,0.,1."}}));
 }
 
+// References of layers met in turn: each layer's elements come together, layers in the order
+// their first reference comes, each layer record listing only its own shapes.
+TEST_F(IfcExportCommandTest, LayersMetInTurnAreWrittenInTheOrderOfTheirFirstReference)
+{
+    for (const wchar_t* layer : {L"A", L"B", L"C"})
+        AddLayer(layer, 3);
+    const ObjectId one = AddBlock(L"ONE", true);
+    const ObjectId two = AddBlock(L"TWO", true);
+    const std::vector<std::pair<ObjectId, const wchar_t*>> placed = {
+        {one, L"B"}, {two, L"A"}, {one, L"B"}, {two, L"C"}, {one, L"A"}, {two, L"B"}};
+    double x = 0;
+    for (const auto& [block, layer] : placed)
+        AddReference(block, {x += 300, 0, 0}, layer);
+    const auto records = IfcRecords(Export(OutputPath("in_turn.ifc")));
+
+    // The proxies' block names and the layers' names in file order, and each layer's shapes.
+    std::vector<std::string> order;
+    std::vector<int> shapesSoFar;
+    std::map<std::string, std::vector<int>> shapesOfLayer;
+    for (const IfcRecord& r : records) {
+        if (r.name == "IFCBUILDINGELEMENTPROXY") {
+            order.push_back(r.params.substr(r.params.find(",'") + 2, 3));
+            const IfcRecord* product = RecordOf(records, r.references.at(2));
+            ASSERT_NE(product, nullptr);
+            shapesSoFar.push_back(product->references.at(0));
+        } else if (r.name == "IFCPRESENTATIONLAYERWITHSTYLE") {
+            const std::string name = r.params.substr(1, r.params.find('\'', 1) - 1);
+            order.push_back("layer " + name);
+            shapesOfLayer[name].assign(r.references.begin(), r.references.end() - 1);
+            EXPECT_EQ(shapesOfLayer[name], shapesSoFar) << name;
+            shapesSoFar.clear();
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"ONE", "ONE", "TWO", "layer B", "TWO", "ONE",
+                                               "layer A", "TWO", "layer C"}));
+}
+
 TEST_F(IfcExportCommandTest, AMeshModelIsExportedAsABoxOfItsExtentsLikeASolid)
 {
     ObjectId block;

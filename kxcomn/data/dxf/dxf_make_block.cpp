@@ -48,14 +48,13 @@ bool CAcadDxf::getBlockTableRecord(const std::wstring& name, host::ObjectId& id)
     auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
     if (!table)
         return false;
-    for (const auto& recordId : table->Records()) {
-        auto record = host::OpenForRead<host::SymbolRecord>(recordId);
-        if (record && host::EqualCaseless(record->Name(), name)) {
-            id = recordId;
-            return true;
-        }
-    }
-    return false;
+    // The table's own index, which ignores case as the names are compared: a part block made
+    // per part no longer walks every block of the drawing.
+    const auto found = table->GetId(name);
+    if (!found)
+        return false;
+    id = *found;
+    return true;
 }
 
 int CAcadDxf::MakeBlockDwg(const std::wstring& name, int mapping, int displayMode)

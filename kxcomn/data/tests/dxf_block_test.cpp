@@ -244,6 +244,33 @@ TEST_F(DxfBlock, LookUpOfBlockDefinitionsIgnoresCase)
     EXPECT_FALSE(CAcadDxf::getBlockTableRecord(L"abd", id));
 }
 
+// The look-up goes by the table's index; it answers as the walk over the live records it
+// replaced: names in another case (full-width letters too), an erased block, a name never made.
+TEST_F(DxfBlock, LookUpOfBlockDefinitionsAnswersAsTheWalkOverTheRecords)
+{
+    const auto walked = [&](const std::wstring& name) {
+        auto table = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
+        for (const host::ObjectId& id : table->Records())
+            if (auto record = host::OpenForRead<host::SymbolRecord>(id);
+                record && host::EqualCaseless(record->Name(), name))
+                return id;
+        return host::ObjectId{};
+    };
+    for (const wchar_t* name : {L"PIPE-25A", L"Ｐａｒｔ", L"GONE", L"ELBOW-1"})
+        Make(DxfFixture("double_only.dxf"), name, 0);
+    if (auto gone = host::OpenForWrite<host::BlockRecord>(BlockId(L"GONE")))
+        ASSERT_EQ(gone->Erase(), host::Status::Ok);
+    for (const wchar_t* name : {L"PIPE-25A", L"pipe-25a", L"ｐａｒｔ", L"ＰＡＲＴ", L"GONE", L"gone",
+                                L"ELBOW-1", L"ELBOW-2", L"", L"*Model_Space"}) {
+        host::ObjectId id;
+        const bool found = CAcadDxf::getBlockTableRecord(name, id);
+        const host::ObjectId expected = walked(name);
+        EXPECT_EQ(found, !expected.IsNull()) << host::ToUtf8(name);
+        if (found)
+            EXPECT_EQ(id, expected) << host::ToUtf8(name);
+    }
+}
+
 TEST_F(DxfBlock, DamagedAndExtremeDrawingsMakeWhatTheyCanAndSaveClean)
 {
     const std::string whole = FileBytes(DxfFixture("part_all_kinds.dxf"));
