@@ -3,16 +3,30 @@
 #include "host/base/encoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 
 namespace kxceq {
 namespace {
 
+// Eight bytes at a time: a drawing's text is some hundred MB, nearly all of it ASCII.
 bool IsAscii(std::string_view line)
 {
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const char* bytes = line.data();
+    std::size_t n = 0;
+    for (; n + 8 <= line.size(); n += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + n, sizeof word);
+        if ((word & kHighBits) != 0)
+            return false;
+    }
+    for (; n < line.size(); ++n) {
+        if (static_cast<unsigned char>(bytes[n]) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 bool StartsWithByteOrderMark(std::string_view bytes)
