@@ -2,19 +2,30 @@
 
 #include "host/base/encoding.h"
 
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
 namespace host::dxf {
 namespace {
 
-bool IsAscii(std::string_view line)
+// The first byte at or after from that is not ASCII, npos when none; eight bytes at a time, for
+// a drawing's text is some hundred MB and nearly all of it ASCII.
+std::size_t FirstHighByte(std::string_view text, std::size_t from)
 {
-    for (char c : line) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    for (; from + 8 <= text.size(); from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + from, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
     }
-    return true;
+    for (; from < text.size(); ++from) {
+        if (static_cast<unsigned char>(text[from]) >= 0x80)
+            return from;
+    }
+    return std::string_view::npos;
 }
 
 // A line of a piece: [begin, end) without its "\n".
@@ -33,15 +44,18 @@ Result<std::string> Cp932Text(std::initializer_list<std::string_view> utf8Pieces
     std::size_t total = 0, pieceIndex = 0;
     for (std::string_view piece : utf8Pieces) {
         total += piece.size();
+        // From each byte above ASCII to the line round it; from is always a line's start.
         for (std::size_t from = 0; from < piece.size();) {
-            std::size_t end = piece.find('\n', from);
+            const std::size_t high = FirstHighByte(piece, from);
+            if (high == std::string_view::npos)
+                break;
+            const std::size_t before = piece.rfind('\n', high);
+            const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+            std::size_t end = piece.find('\n', high);
             if (end == std::string_view::npos)
                 end = piece.size();
-            const std::string_view line = piece.substr(from, end - from);
-            if (!IsAscii(line)) {
-                converted.push_back({pieceIndex, from, end});
-                joined.append(line).push_back('\n');
-            }
+            converted.push_back({pieceIndex, begin, end});
+            joined.append(piece.substr(begin, end - begin)).push_back('\n');
             from = end + 1;
         }
         ++pieceIndex;
