@@ -8,6 +8,8 @@
 #include "host/export.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,14 +46,28 @@ HOST_API Result<std::string> Encode(std::wstring_view text, TextEncoding encodin
 // 2 for kanji, kana and the other double-byte characters. For fixed-width byte records.
 HOST_API std::size_t Cp932ByteWidth(std::wstring_view text);
 
-// Whether bytes hold only ASCII (no byte at or above 0x80): text every code page reads alike.
+// The first byte at or after from that is not ASCII (at or above 0x80), npos when none. Eight
+// bytes at a time: a drawing's text is some hundred MB, nearly all of it ASCII.
+inline std::size_t FirstNonAsciiByte(std::string_view bytes, std::size_t from = 0)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    for (; from + 8 <= bytes.size(); from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + from, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
+    }
+    for (; from < bytes.size(); ++from) {
+        if (static_cast<unsigned char>(bytes[from]) >= 0x80)
+            return from;
+    }
+    return std::string_view::npos;
+}
+
+// Whether bytes hold only ASCII: text every code page reads alike.
 inline bool IsAscii(std::string_view bytes)
 {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
+    return FirstNonAsciiByte(bytes) == std::string_view::npos;
 }
 
 // Reads and decodes a whole file. FileNotFound when missing; ReadFailed with the file name and the

@@ -24,15 +24,18 @@ Result<std::string> Cp932Text(std::initializer_list<std::string_view> utf8Pieces
     std::size_t total = 0, pieceIndex = 0;
     for (std::string_view piece : utf8Pieces) {
         total += piece.size();
+        // From each byte above ASCII to the line round it; from is always a line's start.
         for (std::size_t from = 0; from < piece.size();) {
-            std::size_t end = piece.find('\n', from);
+            const std::size_t high = host::FirstNonAsciiByte(piece, from);
+            if (high == std::string_view::npos)
+                break;
+            const std::size_t before = piece.rfind('\n', high);
+            const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+            std::size_t end = piece.find('\n', high);
             if (end == std::string_view::npos)
                 end = piece.size();
-            const std::string_view line = piece.substr(from, end - from);
-            if (!IsAscii(line)) {
-                converted.push_back({pieceIndex, from, end});
-                joined.append(line).push_back('\n');
-            }
+            converted.push_back({pieceIndex, begin, end});
+            joined.append(piece.substr(begin, end - begin)).push_back('\n');
             from = end + 1;
         }
         ++pieceIndex;

@@ -3,6 +3,7 @@
 #include "host/base/encoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 

@@ -329,8 +329,9 @@ namespace {
 bool IsProgramBlockLine(const ExportDxfLines& lines, std::size_t n)
 {
     const std::string_view bytes = lines.Bytes(n);
-    return bytes.starts_with("*U") ||
-           (lines.Length(n) == 20 && (bytes.front() == 'D' || bytes.front() == 'P'));
+    // The first byte before the length: the length of a line not plain ASCII is looked up.
+    return bytes.starts_with("*U") || ((bytes.starts_with('D') || bytes.starts_with('P')) &&
+                                       lines.Length(n) == 20);
 }
 
 // The two passes over lines already read: the references in ENTITIES, then the ports from the

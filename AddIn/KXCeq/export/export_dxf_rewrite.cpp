@@ -30,11 +30,42 @@ bool IsNameLine(std::string_view line)
     return line.starts_with("*U") || (line.size() == 20 && (line[0] == 'D' || line[0] == 'P'));
 }
 
-// The source's bytes with every exported block name replaced; lines end in CR LF.
-std::string RenamedText(std::string_view source, const std::map<std::string, std::string>& names)
+// The renamed text handed to the file in pieces of about kRenamedChunkBytes: a drawing of
+// solids is some hundred MB, and a whole copy of it beside the source would double the memory.
+constexpr std::size_t kRenamedChunkBytes = std::size_t{4} << 20;
+
+class ChunkedFileText {
+public:
+    explicit ChunkedFileText(host::AtomicFile& file) : m_file(file)
+    {
+        m_piece.reserve(kRenamedChunkBytes + 4096);
+    }
+    void Line(std::string_view line)
+    {
+        m_piece.append(line).append("\r\n");
+        if (m_piece.size() >= kRenamedChunkBytes)
+            Flush();
+    }
+    // True when every piece went to the file.
+    bool Flush()
+    {
+        if (m_written && !m_piece.empty())
+            m_written = host::Succeeded(m_file.Write(m_piece));
+        m_piece.clear();
+        return m_written;
+    }
+
+private:
+    host::AtomicFile& m_file;
+    std::string m_piece;
+    bool m_written = true;
+};
+
+// Writes the source's lines with every exported block name replaced; lines end in CR LF.
+bool WriteRenamedText(std::string_view source, const std::map<std::string, std::string>& names,
+                      host::AtomicFile& file)
 {
-    std::string out;
-    out.reserve(source.size() + source.size() / 16);
+    ChunkedFileText out(file);
     std::size_t at = 0;
     auto nextLine = [&](std::string_view& line) {
         if (at >= source.size())
@@ -52,19 +83,19 @@ std::string RenamedText(std::string_view source, const std::map<std::string, std
     while (nextLine(line)) {
         auto named = IsNameLine(line) ? names.find(std::string(line)) : names.end();
         if (named == names.end()) {
-            out.append(line).append("\r\n");
+            out.Line(line);
             continue;
         }
-        out.append(named->second).append("\r\n");
+        out.Line(named->second);
         std::string_view code;
         if (!nextLine(code))
             break;
-        out.append(code).append("\r\n");
+        out.Line(code);
         std::string_view flags;
         if (code == " 70" && nextLine(flags))
-            out.append("     0\r\n");  // the block is no longer anonymous
+            out.Line("     0");  // the block is no longer anonymous
     }
-    return out;
+    return out.Flush();
 }
 
 // The target read by the host, passed through the 2004 form in memory and written in version.
@@ -150,8 +181,7 @@ int CeqExport_RewriteText(ExchangeState& state, std::string_view source, const s
     }
     const fs::path targetPath = host::NormalizePath(target);
     host::AtomicFile file;
-    if (!host::Succeeded(file.Begin(targetPath)) ||
-        !host::Succeeded(file.Write(RenamedText(source, names))) ||
+    if (!host::Succeeded(file.Begin(targetPath)) || !WriteRenamedText(source, names, file) ||
         !host::Succeeded(file.Commit()))
         return -1;
     if (state.DxfOutVersion == 2)

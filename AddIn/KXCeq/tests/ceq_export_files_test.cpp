@@ -223,6 +223,32 @@ TEST_F(ExportDxf, ExportedBlocksAreRenamedEverywhere)
     EXPECT_TRUE(table->Has(L"D00003GP202401311530"));
 }
 
+// A source of some MB goes to the file in pieces: a name on either side of a piece's end, or as
+// the last line without its end, is renamed as anywhere else, and every other line is kept.
+TEST_F(ExportDxf, ALargeSourceIsRenamedAcrossItsPieces)
+{
+    auto& r = CurrentExport(kxceq::kDuctElement);
+    r.blockName = L"*U12";
+    r.elementId = L"D00003";
+    state.exportStamp = L"202401311530";
+    state.DxfOutVersion = 2;
+    const std::string filler(70, 'x');
+    std::string source = "  2\r\n*U12\r\n 70\r\n     1\r\n";
+    std::string expected = "  2\r\nD00003GP202401311530\r\n 70\r\n     0\r\n";
+    for (int n = 0; n < 150000; ++n) {  // some 11 MB: three pieces and a part
+        const std::string line = n % 9973 == 0 ? "*U12" : n % 5 == 0 ? "*U7" : filler;
+        source += line + (n % 2 == 0 ? "\r\n" : "\n");
+        expected += (line == "*U12" ? std::string("D00003GP202401311530") : line) + "\r\n";
+    }
+    source += "  2\n*U12";
+    expected += "  2\r\nD00003GP202401311530\r\n";
+    const fs::path target = root / "large.dxf";
+    ASSERT_EQ(kxceq::CeqExport_RewriteText(state, source, host::PathToText(target)), 0);
+    const std::string written = Bytes(target);
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
 TEST_F(ExportDxf, OtherVersionsAreWrittenAgainByTheHost)
 {
     MakeSource();

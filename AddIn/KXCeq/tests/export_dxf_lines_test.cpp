@@ -54,6 +54,10 @@ TEST(ExportDxfLines, SplitAndDecodeAsTheWholeTextDoes)
         {"UTF-8", host::ToUtf8(japanese)},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + host::ToUtf8(japanese)},
         {"CP932 half-width katakana", Cp932(L"ﾀﾞｸﾄ\r\n 10\r\n")},
+        // Lines are looked at eight bytes at a time: a character past the first eight, in the
+        // last short word, or at a word's end.
+        {"CP932 past eight bytes", Cp932(L"SNAM|1234567890角\r\n1234567ﾀ\r\nABCDEFGHIJKLMNOP\r\n")},
+        {"UTF-8 past eight bytes", host::ToUtf8(L"1234567890123角\r\n12345678901234567\r\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

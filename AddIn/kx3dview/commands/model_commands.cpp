@@ -142,8 +142,7 @@ DrawingLists CopyDrawingLists(host::Database& db)
         (void)CopyAecObjects(lists.aec);
     if (!lists.others.empty())
         ConvertOtherEntities(context, lists.others, DrawingFloorHeight(db));
-    for (const host::ObjectId& id : lists.references3d)
-        (void)Copy3dReferenceToDocument(context, id);
+    Copy3dReferencesToDocument(context, lists.references3d);
     return lists;
 }
 

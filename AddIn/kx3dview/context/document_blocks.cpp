@@ -317,13 +317,12 @@ bool AppendToBuildTarget(C3dPartContext& context, std::unique_ptr<host::Entity> 
     return true;
 }
 
-bool Copy3dReferenceToDocument(C3dPartContext& context, host::ObjectId referenceId,
-                               host::ObjectId* copy)
+namespace {
+
+// Copy3dReferenceToDocument with the 3D document already made current by the caller.
+bool CopyReferenceWhileIn3d(C3dPartContext& context, host::ObjectId referenceId,
+                            host::ObjectId* copy, host::Document& separate, host::Document& plan)
 {
-    host::Document* separate = OpenSeparate3dDocument();
-    host::Document* plan = PlanDocumentOf(context);
-    if (separate == nullptr || plan == nullptr || separate == plan)
-        return true;
     host::ObjectId block;
     std::wstring blockName;
     host::Point3d position;
@@ -339,12 +338,11 @@ bool Copy3dReferenceToDocument(C3dPartContext& context, host::ObjectId reference
     }
     if (source == nullptr)
         return false;
-    const std::wstring copyName = CopyBlockName(blockName, *plan);
+    const std::wstring copyName = CopyBlockName(blockName, plan);
     const RenamedForCopy renamed(block, blockName, copyName);
     const std::wstring partName = PlanPartNameOf(*source, blockName);
-    host::Database& target = separate->GetDatabase();
-    const WorkIn3dDocument working(*separate);
-    const std::optional<host::ObjectId> copyTarget = CopyTarget(context, target, *plan);
+    host::Database& target = separate.GetDatabase();
+    const std::optional<host::ObjectId> copyTarget = CopyTarget(context, target, plan);
     if (!copyTarget)
         return false;
     const host::Vector3d offset = GroundOffset(*source);
@@ -378,6 +376,32 @@ bool Copy3dReferenceToDocument(C3dPartContext& context, host::ObjectId reference
             *copy = *added;
     }
     return false;
+}
+
+}  // namespace
+
+bool Copy3dReferenceToDocument(C3dPartContext& context, host::ObjectId referenceId,
+                               host::ObjectId* copy)
+{
+    host::Document* separate = OpenSeparate3dDocument();
+    host::Document* plan = PlanDocumentOf(context);
+    if (separate == nullptr || plan == nullptr || separate == plan)
+        return true;
+    const WorkIn3dDocument working(*separate);
+    return CopyReferenceWhileIn3d(context, referenceId, copy, *separate, *plan);
+}
+
+void Copy3dReferencesToDocument(C3dPartContext& context, const host::ObjectIdList& references)
+{
+    host::Document* separate = OpenSeparate3dDocument();
+    host::Document* plan = PlanDocumentOf(context);
+    if (references.empty() || separate == nullptr || plan == nullptr || separate == plan)
+        return;
+    // One change of the current document for the list: each change has every module's document
+    // reactors look over the whole drawing made current.
+    const WorkIn3dDocument working(*separate);
+    for (const host::ObjectId& id : references)
+        (void)CopyReferenceWhileIn3d(context, id, nullptr, *separate, *plan);
 }
 
 void CloneIntoDocument(const host::Database& source, const host::ObjectIdList& ids,

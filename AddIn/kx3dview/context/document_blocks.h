@@ -54,6 +54,8 @@ bool AppendToBuildTarget(C3dPartContext& context, std::unique_ptr<host::Entity> 
 // position plus GL (false). True when no 3D document is open.
 bool Copy3dReferenceToDocument(C3dPartContext& context, host::ObjectId reference,
                                host::ObjectId* copy = nullptr);
+// Copy3dReferenceToDocument of each reference in turn, the 3D document made current once for all.
+void Copy3dReferencesToDocument(C3dPartContext& context, const host::ObjectIdList& references);
 // Copies objects of another drawing into the 3D document's model space, each transformed.
 void CloneIntoDocument(const host::Database& source, const host::ObjectIdList& ids,
                        const host::Matrix3d& transform);

@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kx3d {
 namespace {
@@ -172,6 +175,45 @@ TEST_F(DocumentBlocksTest, ASecondCopyOfABlockIsOneMoreReferenceAtThePlanPositio
     EXPECT_EQ(at.x, 10);
     EXPECT_EQ(at.y, 520);
     EXPECT_EQ(at.z, 3000);
+}
+
+// A list copied with one change of the current document gives what copies one by one give: a
+// first copy with its block, then one more reference per part at its plan position plus GL.
+TEST_F(DocumentBlocksTest, AListIsCopiedAsEachOfItsReferencesIsCopied)
+{
+    SetGroundLevel(*m_planA, L"10,20,3000");
+    const host::ObjectId first = AddPlanPart(*m_planA, {1000, 0, 0});
+    host::ObjectIdList list{first};
+    {
+        const host::DocumentLock lock(*m_planA);
+        host::Database& db = m_planA->GetDatabase();
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        for (double y : {500.0, 900.0})
+            list.push_back(*space->AppendEntity(std::make_unique<host::BlockReference>(
+                host::Point3d(0, y, 0), *BlockIn(db, kPartBlock))));
+    }
+    (void)host::DocumentManager::Get().SetCurrent(*m_planA, false);
+    {
+        const host::DocumentLock lock(*m_planA);
+        C3dPartContext context(&m_planA->GetDatabase());
+        Copy3dReferencesToDocument(context, list);
+    }
+    EXPECT_EQ(host::DocumentManager::Get().Current(), m_planA);
+    const auto references = ReferencesOf(Model(), CopyBlockName(kPartBlock, *m_planA));
+    ASSERT_EQ(references.size(), 3u);
+    std::vector<std::pair<double, double>> places;
+    for (host::ObjectId id : references) {
+        const host::Point3d at = host::OpenForRead<host::BlockReference>(id)->Position();
+        EXPECT_EQ(at.z, 3000);
+        places.emplace_back(at.x, at.y);
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::pair<double, double>>{{10, 520}, {10, 920}, {1010, 20}}));
+    EXPECT_TRUE(BlockIn(m_planA->GetDatabase(), kPartBlock)) << "the plan block has its name back";
+    // An empty list changes nothing.
+    C3dPartContext context(&m_planA->GetDatabase());
+    Copy3dReferencesToDocument(context, {});
+    EXPECT_EQ(ReferencesOf(Model(), CopyBlockName(kPartBlock, *m_planA)).size(), 3u);
 }
 
 TEST_F(DocumentBlocksTest, RemovingAPartWithoutInsulationErasesItsReferencesHereAndThere)

@@ -45,6 +45,13 @@ TEST(Cp932Text, GivesTheBytesOfTheWholeTextConvertedAtOnce)
         {"the last line without its end", {"  1\r\n" + kanji + katakana}},
         {"a line of a character with no form", {"a" + noForm + "b\r\n" + kanji + "\r\n"}},
         {"empty lines around", {"\r\n\r\n" + kanji + "\r\n\r\n", "\n\n"}},
+        // Bytes are looked at eight at a time: a character past a line's first eight bytes, in
+        // the last short word of a piece, at a word's end, and two on one line.
+        {"long ASCII lines around", {std::string(37, 'x') + "\r\n" + "0123456789" + kanji +
+                                     "\r\n" + std::string(19, 'y') + "\r\n"}},
+        {"in the last short word", {"0123456789ab" + katakana, "\n1234567" + kanji}},
+        {"at a word's end", {"1234567" + kanji + "\n" + std::string(16, 'z') + "\n"}},
+        {"two on one line", {"abcdefghijk" + kanji + "0123456789012345" + katakana + "\r\nq\r\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
