@@ -5,16 +5,15 @@
 #include "host/base/result.h"
 #include "host/export.h"
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 namespace host::dxf {
 
-// The pieces, one text after another, in CP932. ASCII is the same in both, so only the lines
-// holding other characters go through the converter, all in one call: a character with no CP932
-// form is written as '?' and logged once for the whole text, as host::Encode does. Error when a
-// piece is not valid UTF-8.
-HOST_API Result<std::string> Cp932Text(std::initializer_list<std::string_view> utf8Pieces);
+// The text, converted to CP932 in its own storage: a drawing of solids is some hundred MB, and
+// no character is longer in CP932 than in UTF-8, so the text is never copied whole. ASCII is the
+// same in both, so only the lines holding other characters go through the converter, all in one
+// call: a character with no CP932 form is written as '?' and logged once for the whole text, as
+// host::Encode does. Error when the text is not valid UTF-8.
+HOST_API Result<std::string> Cp932Text(std::string utf8);
 
 }  // namespace host::dxf

@@ -582,13 +582,12 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
     Writer writer(db, options, std::move(fileName));
     writer.WriteBody();
     writer.WriteHeader();
-    // The pieces are joined once, in the file's encoding: a drawing of solids is some hundred MB.
+    // The pieces are joined in the body's storage: a drawing of solids is some hundred MB, so
+    // its text moves up within that room for the head (no second copy) and is converted there.
+    std::string text = std::move(writer.Body());
+    text.insert(0, writer.Head() + writer.Classes());
     if (UsesJapaneseCodePage(options.version))
-        return Cp932Text({writer.Head(), writer.Classes(), writer.Body()});
-    std::string text = std::move(writer.Head());
-    text.reserve(text.size() + writer.Classes().size() + writer.Body().size());
-    text += writer.Classes();
-    text += writer.Body();
+        return Cp932Text(std::move(text));
     return text;
 }
 

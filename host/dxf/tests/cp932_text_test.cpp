@@ -1,5 +1,5 @@
-// The Japanese code page's text of a file from the writer's UTF-8 pieces: the same bytes as the
-// whole text converted at once.
+// The Japanese code page's text of a file from the writer's UTF-8, converted where it lies: the
+// same bytes as the whole text decoded and encoded at once.
 #include "host/dxf/cp932_text.h"
 
 #include "host/base/encoding.h"
@@ -55,12 +55,10 @@ TEST(Cp932Text, GivesTheBytesOfTheWholeTextConvertedAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string_view> views(c.pieces.begin(), c.pieces.end());
-        Result<std::string> converted = views.size() == 3
-                                            ? Cp932Text({views[0], views[1], views[2]})
-                                        : views.size() == 2 ? Cp932Text({views[0], views[1]})
-                                        : views.size() == 1 ? Cp932Text({views[0]})
-                                                            : Cp932Text({});
+        std::string whole;
+        for (const std::string& piece : c.pieces)
+            whole += piece;
+        Result<std::string> converted = Cp932Text(whole);
         ASSERT_TRUE(converted.HasValue());
         EXPECT_EQ(*converted, WholeConverted(c.pieces));
     }
@@ -68,14 +66,14 @@ TEST(Cp932Text, GivesTheBytesOfTheWholeTextConvertedAtOnce)
 
 TEST(Cp932Text, WritesACharacterWithoutAFormAsAQuestionMark)
 {
-    const auto converted = Cp932Text({"a\xF0\x9F\x98\x80" "b\n"});
+    const auto converted = Cp932Text("a\xF0\x9F\x98\x80" "b\n");
     ASSERT_TRUE(converted.HasValue());
     EXPECT_EQ(*converted, "a?b\n");
 }
 
-TEST(Cp932Text, RefusesAPieceThatIsNotUtf8)
+TEST(Cp932Text, RefusesATextThatIsNotUtf8)
 {
-    EXPECT_FALSE(Cp932Text({"  1\n", "\xFF\xFE broken\n"}).HasValue());
+    EXPECT_FALSE(Cp932Text("  1\n\xFF\xFE broken\n").HasValue());
 }
 
 }  // namespace
