@@ -43,13 +43,17 @@ std::optional<std::filesystem::path> ConverterProgram(const std::filesystem::pat
     return program;
 }
 
+// program: the converter found for this run, looked for at its first file and kept for the
+// rest (an export hands over many files; a program gone meanwhile fails to start).
 bool ConvertOne(const std::filesystem::path& folder, int category, const std::wstring& name,
-                std::chrono::milliseconds timeLimit)
+                std::chrono::milliseconds timeLimit,
+                std::optional<std::filesystem::path>& program)
 {
     // A name that is not one file of the folder is not handed to the program.
     if (name.empty() || !IsPlainNamePart(name))
         return false;
-    const std::optional<std::filesystem::path> program = ConverterProgram(folder);
+    if (!program)
+        program = ConverterProgram(folder);
     if (!program) {
         host::LogLine(L"NF converter: no program " + host::PathToText(folder) +
                       kConverterProgramName);
@@ -101,12 +105,14 @@ bool RunNfConverter(int category, const host::StringList& names,
     const std::filesystem::path folder = NfFolderPath();
     const int count = static_cast<int>(names.size());
     host::ProgressMeter& meter = host::StatusProgress();
+    std::optional<std::filesystem::path> program;
     for (int i = 0; i < count; ++i) {
         const std::wstring label =
             host::Format(Text(text_id::kConvertProgress).c_str(), i, count);
         (void)meter.Start(label, 0, count);
         (void)meter.SetPosition(i);
-        if (!ConvertOne(folder, category, names[static_cast<std::size_t>(i)], timeLimit)) {
+        if (!ConvertOne(folder, category, names[static_cast<std::size_t>(i)], timeLimit,
+                        program)) {
             (void)meter.Restore();
             return false;
         }

@@ -86,7 +86,8 @@ TEST(FolderListings, AChangedAndASettledFolderGiveTheSameEntry)
     const auto root = host::test::FreshFolder();
     host::test::ScopedHostRoot scoped(root);
     const fs::path nf = root / "drive-c/NF";
-    for (const char* name : {"b.dxf", "B.dxf", "b.DXF", "配管Ａ.csv", "line-001.csv"})
+    for (const char* name : {"b.dxf", "B.dxf", "b.DXF", "配管Ａ.csv", "line-001.csv",
+                             "line-001.csv.bak", "line-01.csv", "Ａ.csv"})
         host::test::WriteBytes(nf / fs::u8path(name), "x");
     struct Case {
         const wchar_t* asked;
@@ -97,6 +98,9 @@ TEST(FolderListings, AChangedAndASettledFolderGiveTheSameEntry)
         {L"C:\\nf\\配管ａ.CSV", nf / fs::u8path("配管Ａ.csv")},
         {L"C:\\nf\\LINE-001.csv", nf / "line-001.csv"},
         {L"C:\\nf\\line-002.csv", nf / "line-002.csv"},  // none: as asked
+        {L"C:\\nf\\LINE-01.CSV", nf / "line-01.csv"},     // shorter and longer names near it
+        {L"C:\\nf\\a.CSV", nf / "a.CSV"},                 // a full-width letter is another one
+        {L"C:\\nf\\ａ.CSV", nf / fs::u8path("Ａ.csv")},
     };
     for (const bool settled : {false, true}) {
         if (settled)
