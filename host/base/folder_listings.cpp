@@ -88,66 +88,23 @@ std::optional<std::filesystem::path> Find(const FolderListing& listing, std::wst
     return *best;
 }
 
-bool IsAscii(std::wstring_view text)
-{
-    for (wchar_t c : text) {
-        if (c < 0 || c >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// The host's case folding (text.cpp) on ASCII: only A-Z change.
-wchar_t FoldAscii(wchar_t c)
-{
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 0x20) : c;
-}
-
-enum class AsciiMatch { Same, Differs, NotAscii };
-
-// An entry's name against an ASCII name without decoding it: case folding keeps ASCII letters
-// ASCII and never makes one of another character, so an ASCII name can equal caselessly only
-// an ASCII entry of its length. An entry with any other byte is left to the general way.
-AsciiMatch MatchAscii(const char* entryText, std::wstring_view asciiName)
-{
-    std::size_t i = 0;
-    bool same = true;
-    for (; entryText[i] != '\0'; ++i) {
-        const auto c = static_cast<unsigned char>(entryText[i]);
-        if (c >= 0x80)
-            return AsciiMatch::NotAscii;
-        if (same && (i >= asciiName.size() ||
-                     FoldAscii(static_cast<wchar_t>(c)) != FoldAscii(asciiName[i])))
-            same = false;
-    }
-    return same && i == asciiName.size() ? AsciiMatch::Same : AsciiMatch::Differs;
-}
-
 // Find over a listing not kept: the names compared as they are read, none stored, so a folder
 // written to file after file (each new file changing its time) costs a pass over its entries
-// per look-up and no copies of them; ASCII names (an export's files) are compared undecoded.
+// per look-up and no copies of them.
 std::optional<std::filesystem::path> FindWhileReading(const std::filesystem::path& folder,
                                                       std::wstring_view name)
 {
     DIR* listing = ::opendir(folder.c_str());
     if (listing == nullptr)
         return std::nullopt;
-    const bool nameIsAscii = IsAscii(name);
     std::optional<std::string> best;
     std::wstring entryName;
     while (const dirent* entry = ::readdir(listing)) {
         const char* entryText = entry->d_name;
         if (std::strcmp(entryText, ".") == 0 || std::strcmp(entryText, "..") == 0)
             continue;
-        bool equal = false;
-        const AsciiMatch quick = nameIsAscii ? MatchAscii(entryText, name) : AsciiMatch::NotAscii;
-        if (quick == AsciiMatch::NotAscii) {
-            FromUtf8Into(entryText, entryName);
-            equal = EqualCaseless(entryName, name);
-        } else {
-            equal = quick == AsciiMatch::Same;
-        }
-        if (equal && (!best || entryText < *best))
+        FromUtf8Into(entryText, entryName);
+        if (EqualCaseless(entryName, name) && (!best || entryText < *best))
             best = entryText;
     }
     ::closedir(listing);
