@@ -5,36 +5,55 @@ The stand-in records each run's arguments (one line, tab-separated, in converter
 it) and writes the output file "[Convert]<input name>", as the outside converter would.
 """
 import configparser
+import hashlib
 import os
+import shutil
+import subprocess
+import tempfile
 from pathlib import Path
 
 import ezdxf
 
 NF_FOLDER = Path("System") / "Custom" / "NFFILE"
-# A shell script: the export runs it once per part file, and a plan of a project's size has
-# thousands, so it must start in a millisecond, not in the tens an interpreter takes.
-# The export starts it by its absolute path in the NF folder, so that folder is the path's own,
-# read without the subshell (a fork) a "cd ... && pwd" takes; the tab is written as it is for the
-# same reason.
-CONVERTER = """#!/bin/sh
-here=${0%/*}
-tab='\t'
-line=""
-sep=""
-for arg in "$@"; do
-    line="$line$sep$arg"
-    sep=$tab
-done
-printf '%s\\n' "$line" >> "$here/converter_calls.txt"
-printf '[Convert]%s\\n' "${2##*/}" > "$3"
-"""
+# The converter stand-in is the NF tests' own small program, compiled here once per machine and
+# source: the export runs it once per part file, and a plan of a project's size has thousands,
+# so it must start as fast as the real converter would, not as a shell or an interpreter does.
+CONVERTER_SOURCE = Path(__file__).resolve().parents[3] / "AddIn" / "KXRVMNFFILE" / "tests" / \
+    "nf_converter_stub.cpp"
+COMPILERS = ("c++", "g++", "clang++-16")
+
+
+def converter_program() -> Path:
+    """The stand-in compiled from CONVERTER_SOURCE, kept in the temporary folder under the hash of
+    its source and compiler (written beside and renamed, so parallel jobs never see half of it).
+    Linked statically where the C library allows, which spares each start the loader's work."""
+    compiler = next((found for name in COMPILERS if (found := shutil.which(name))), None)
+    if compiler is None:
+        raise RuntimeError("no C++ compiler to build the NF converter stand-in with")
+    source = CONVERTER_SOURCE.read_bytes()
+    digest = hashlib.sha256(source + compiler.encode()).hexdigest()[:16]
+    program = Path(tempfile.gettempdir()) / f"kx-nf-converter-{digest}"
+    if program.is_file():
+        return program
+    flags = ["-O2", "-fno-exceptions", "-fno-rtti"]
+    with tempfile.TemporaryDirectory(dir=program.parent, prefix=program.name + "-") as scratch:
+        built = Path(scratch) / "converter"
+        for linking in (["-static"], []):
+            made = subprocess.run([compiler, *flags, *linking, "-o", str(built),
+                                   str(CONVERTER_SOURCE)], capture_output=True, text=True)
+            if made.returncode == 0:
+                break
+        else:
+            raise RuntimeError(f"cannot build the NF converter stand-in: {made.stderr.strip()}")
+        os.replace(built, program)
+    return program
 
 
 def install_converter(root: Path) -> None:
     folder = root / NF_FOLDER
     folder.mkdir(parents=True, exist_ok=True)
     program = folder / "Adds01.exe"
-    program.write_text(CONVERTER, encoding="utf-8")
+    shutil.copyfile(converter_program(), program)
     os.chmod(program, 0o755)
 
 
