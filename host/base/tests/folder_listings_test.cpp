@@ -1,5 +1,6 @@
-// Caseless look-ups keep a settled folder's listing: every entry added, removed or renamed since,
-// and a folder put in its place, is still seen, and a folder changed just now is listed again.
+// Caseless look-ups keep a settled folder's listing, and a listing of a folder being written into
+// brought up to date with its changes: every entry added, removed or renamed since, by any
+// program, and a folder put in its place, is still seen.
 #include "host/base/paths.h"
 
 #include "host/base/tests/test_files.h"
@@ -7,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -110,5 +114,105 @@ TEST(FolderListings, AChangedAndASettledFolderGiveTheSameEntry)
                                             << host::ToUtf8(c.asked));
             EXPECT_EQ(host::NormalizePath(c.asked), c.found);
         }
+    }
+}
+
+namespace {
+
+// The entry a full read of the folder gives for name: the exactly smallest of those equal to it
+// caselessly, or the name as asked when none is.
+fs::path ScannedEntry(const fs::path& folder, const std::wstring& name)
+{
+    std::optional<fs::path> best;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path found = entry.path().filename();
+        if (host::EqualCaseless(host::PathToText(found), name) && (!best || found < *best))
+            best = found;
+    }
+    return folder / (best ? *best : host::ToPath(name));
+}
+
+// Gives the folder the time of now, as a folder being written into has.
+void TouchFolder(const fs::path& folder)
+{
+    fs::last_write_time(folder, fs::file_time_type::clock::now());
+}
+
+}  // namespace
+
+// A folder being written into keeps its listing from one look-up to the next and brings it up
+// to date with every change, made by this process or another: each look-up gives what a full
+// read of the folder gives.
+TEST(FolderListings, AFolderBeingWrittenIntoSeesEveryChangeSinceItsLastLookUp)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    const fs::path nf = root / "drive-c/NF";
+    host::test::WriteBytes(nf / "Line-001.csv", "x");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const wchar_t* asked;
+    };
+    const auto run = [&](const std::string& command) {
+        ASSERT_EQ(std::system(("cd '" + nf.string() + "' && " + command).c_str()), 0);
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, L"LINE-001.CSV"},
+        {"a file written", [&] { host::test::WriteBytes(nf / "Line-002.csv", "x"); },
+         L"line-002.CSV"},
+        {"a file written by another program", [&] { run("printf x > '[Convert]Line-002.csv'"); },
+         L"[convert]LINE-002.csv"},
+        {"a smaller name of the same letters", [&] { run("printf x > LINE-002.csv"); },
+         L"line-002.csv"},
+        {"that name removed", [&] { run("rm LINE-002.csv"); }, L"line-002.csv"},
+        {"a file renamed", [&] { fs::rename(nf / "Line-001.csv", nf / "Old-001.csv"); },
+         L"LINE-001.csv"},
+        {"the new name", [] {}, L"old-001.CSV"},
+        {"a file renamed in by another program", [&] { run("printf x > .t && mv .t Tee.csv"); },
+         L"TEE.CSV"},
+        {"a file made and removed", [&] { run("printf x > Gone.csv && rm Gone.csv"); },
+         L"gone.csv"},
+        {"a removed file made again", [&] { run("rm Tee.csv && printf x > tee.csv"); },
+         L"TEE.csv"},
+        {"the folder replaced",
+         [&] {
+             fs::rename(nf, root / "drive-c/NF-old");
+             host::test::WriteBytes(nf / "Tee.CSV", "x");
+         },
+         L"tee.csv"},
+        {"a file in the new folder", [&] { host::test::WriteBytes(nf / "Cross.csv", "x"); },
+         L"CROSS.csv"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        TouchFolder(nf);  // however coarse the clock, the folder counts as changed just now
+        EXPECT_EQ(host::NormalizePath(std::wstring(L"C:\\nf\\") + step.asked),
+                  ScannedEntry(nf, step.asked));
+    }
+}
+
+// An export's pattern: a file written, looked up and handed to a program that writes another
+// beside it, file after file; every look-up gives what a full read gives.
+TEST(FolderListings, FilesWrittenOneAfterAnotherAreEachFoundAsAFullReadFindsThem)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    const fs::path nf = root / "drive-c/NF";
+    fs::create_directories(nf);
+    for (int i = 0; i < 60; ++i) {
+        const std::wstring name = L"Line-" + std::to_wstring(i) + L".csv";
+        SCOPED_TRACE(host::ToUtf8(name));
+        EXPECT_EQ(host::NormalizePath(L"C:\\nf\\" + name), nf / host::ToPath(name));
+        host::test::WriteBytes(nf / host::ToPath(name), "x");
+        if (i % 3 == 0) {
+            const std::string converted = "[Convert]" + host::ToUtf8(name);
+            ASSERT_EQ(std::system(("printf x > '" + (nf / converted).string() + "'").c_str()), 0);
+        }
+        const std::wstring upper = L"LINE-" + std::to_wstring(i) + L".CSV";
+        EXPECT_EQ(host::NormalizePath(L"C:\\nf\\" + upper), ScannedEntry(nf, upper));
+        EXPECT_EQ(host::NormalizePath(L"C:\\nf\\[CONVERT]" + name),
+                  ScannedEntry(nf, L"[CONVERT]" + name));
     }
 }
