@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,7 +69,7 @@ TEST(FolderListings, ALookUpAfterAChangeOfTheFolderSeesTheChange)
     }
 }
 
-TEST(FolderListings, AFolderChangedJustNowIsListedOnEveryLookUp)
+TEST(FolderListings, AChangeThatLeavesTheFolderTimeAsItWasIsSeen)
 {
     const auto root = host::test::FreshFolder();
     host::test::ScopedHostRoot scoped(root);
@@ -76,7 +77,7 @@ TEST(FolderListings, AFolderChangedJustNowIsListedOnEveryLookUp)
     host::test::WriteBytes(parts / "A.dxf", "x");
     const auto listedAt = fs::last_write_time(parts);
     // Listed just after a change: a change within the same clock tick would keep the folder's
-    // time, so the listing is not kept.
+    // time, so the listing is not trusted by its time (it is listed again, or watched).
     EXPECT_EQ(host::NormalizePath(L"C:\\parts\\b.DXF"), parts / "b.DXF");
     host::test::WriteBytes(parts / "B.dxf", "x");
     fs::last_write_time(parts, listedAt);  // the time a coarse clock would have left
@@ -215,4 +216,23 @@ TEST(FolderListings, FilesWrittenOneAfterAnotherAreEachFoundAsAFullReadFindsThem
         EXPECT_EQ(host::NormalizePath(L"C:\\nf\\[CONVERT]" + name),
                   ScannedEntry(nf, L"[CONVERT]" + name));
     }
+}
+
+// More changes between two look-ups than the system keeps reports of: the kept listing cannot
+// be trusted any more and the folder is read again.
+TEST(FolderListings, MoreChangesThanReportsKeptMakeTheFolderBeReadAgain)
+{
+    std::ifstream limitFile("/proc/sys/fs/inotify/max_queued_events");
+    long limit = 0;
+    if (!(limitFile >> limit) || limit <= 0 || limit > 40000)
+        GTEST_SKIP() << "no small limit of kept reports here";
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    const fs::path nf = root / "drive-c/NF";
+    host::test::WriteBytes(nf / "First.csv", "x");
+    EXPECT_EQ(host::NormalizePath(L"C:\\nf\\FIRST.CSV"), nf / "First.csv");
+    for (long i = 0; i <= limit; ++i)
+        std::ofstream(nf / ("f" + std::to_string(i)));
+    host::test::WriteBytes(nf / "Last.csv", "x");
+    EXPECT_EQ(host::NormalizePath(L"C:\\nf\\LAST.CSV"), nf / "Last.csv");
 }
