@@ -109,13 +109,16 @@ void Remove(CaselessEntries& entries, const std::filesystem::path& name)
     }
 }
 
-FolderListing Listed(const std::filesystem::path& folder, const FolderStamp& stamp)
+// The folder's listing; nullopt when it could not be read to its end, which is never kept.
+std::optional<FolderListing> Listed(const std::filesystem::path& folder, const FolderStamp& stamp)
 {
     FolderListing listing{stamp, {}, -1};
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec))
         Add(listing.entries, it->path().filename());
+    if (ec)
+        return std::nullopt;
     return listing;
 }
 
@@ -132,19 +135,22 @@ std::optional<std::filesystem::path> Find(const FolderListing& listing, std::wst
     return *best;
 }
 
+// How many of the listings have the watch (one folder under several names shares one).
+std::size_t WatchedBy(const std::unordered_map<std::string, FolderListing>& listings, int watch)
+{
+    return static_cast<std::size_t>(
+        std::count_if(listings.begin(), listings.end(),
+                      [watch](const auto& entry) { return entry.second.watch == watch; }));
+}
+
 // Drops a listing, and its watch unless another listing (the folder under another name) has it.
 void Drop(std::unordered_map<std::string, FolderListing>& listings,
           std::unordered_map<std::string, FolderListing>::iterator listing)
 {
     const int watch = listing->second.watch;
     listings.erase(listing);
-    if (watch < 0)
-        return;
-    for (const auto& [key, other] : listings) {
-        if (other.watch == watch)
-            return;
-    }
-    Watches().Unwatch(watch);
+    if (watch >= 0 && WatchedBy(listings, watch) == 0)
+        Watches().Unwatch(watch);
 }
 
 void DropAll(std::unordered_map<std::string, FolderListing>& listings)
@@ -255,15 +261,22 @@ std::optional<std::filesystem::path> FolderEntryCaseless(const std::filesystem::
             WatchedListings(listings) < kMostWatchedFolders ? Watches().Watch(where) : -1;
         if (watch < 0)
             return FindWhileReading(where, name);
-        FolderListing listing = Listed(where, *stamp);
-        listing.watch = watch;
-        std::optional<std::filesystem::path> result = Find(listing, name);
-        listings.emplace(key.native(), std::move(listing));
+        std::optional<FolderListing> listing = Listed(where, *stamp);
+        if (!listing) {
+            if (WatchedBy(listings, watch) == 0)
+                Watches().Unwatch(watch);
+            return FindWhileReading(where, name);
+        }
+        listing->watch = watch;
+        std::optional<std::filesystem::path> result = Find(*listing, name);
+        listings.emplace(key.native(), std::move(*listing));
         return result;
     }
-    FolderListing listing = Listed(where, *stamp);
-    std::optional<std::filesystem::path> result = Find(listing, name);
-    listings.emplace(key.native(), std::move(listing));
+    std::optional<FolderListing> listing = Listed(where, *stamp);
+    if (!listing)
+        return FindWhileReading(where, name);
+    std::optional<std::filesystem::path> result = Find(*listing, name);
+    listings.emplace(key.native(), std::move(*listing));
     return result;
 }
 
