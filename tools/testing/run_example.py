@@ -452,6 +452,8 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     for dxf in sorted(out.rglob("*.dxf")):
         found, doc = audit_dxf.audit_keeping(dxf)
         problems += [f"{dxf}: {p}" for p in found]
+        if not found:
+            audit_dxf.mark_clean(dxf)
         if dxf == drawing:
             saved = doc
     job = job_drawing(name, drawing, sources, saved) if pictures_drawing else None
