@@ -94,6 +94,13 @@ def digest(path: Path):
         return str(path)
 
 
+def file_size(path: Path) -> int:
+    try:
+        return path.stat().st_size
+    except OSError:
+        return 0
+
+
 def drawings_below(folder: str) -> list[Path]:
     """The files named *.dxf below the folder; only those names are looked at further."""
     found = []
@@ -120,8 +127,11 @@ def main(folders: list[str]) -> int:
         marks = marks_folder()
         marked = {d for d in first_of if marks is not None and (marks / d).is_file()}
         verdicts = {d: [] for d in marked}
-        unread = [d for d in first_of if d not in marked]
-        verdicts.update(zip(unread, pool.map(check, [first_of[d] for d in unread], chunksize=4)))
+        # The largest first, one a task: the audit ends the test run, and a large drawing read
+        # last would keep one core busy while the others wait.
+        unread = sorted((d for d in first_of if d not in marked),
+                        key=lambda d: -file_size(first_of[d]))
+        verdicts.update(zip(unread, pool.map(check, [first_of[d] for d in unread])))
         distinct = list(first_of.values())
     results = [verdicts[d] for d in digests]
     for f, problems in zip(files, results):
