@@ -115,3 +115,59 @@ function(kx_optimize_in_debug target)
         target_compile_options(${target} PRIVATE -O1)
     endif()
 endfunction()
+
+# The standard headers every library and module parses first, precompiled once for all those that
+# have no precompiled header of their own: most add-ins are a few small batches, and these headers
+# were about 0.4 s of each batch's 0.7 s. A precompiled header must agree with its users on the
+# code it is made for, so it serves only position-independent library code compiled with the
+# tree's options: not the programs (position-independent executables), nor a target with options
+# of its own beyond warnings, nor one with C sources.
+add_library(kx_code_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/code_pch.cpp)
+set_target_properties(kx_code_pch PROPERTIES UNITY_BUILD OFF)
+target_precompile_headers(kx_code_pch PRIVATE
+    <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
+    <string> <string_view> <unordered_map> <variant> <vector>)
+
+function(kx_share_code_pch_with target)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(MODULE|SHARED|STATIC|OBJECT)_LIBRARY$" OR target STREQUAL "kx_code_pch")
+        return()
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+    if(own OR reused OR NOT pic OR "${sources}" MATCHES "\\.c(;|$)"
+       OR NOT "${sources}" MATCHES "\\.cpp(;|$)")
+        return()
+    endif()
+    # The tree's options, and beyond them warnings only (the header check compiles without the
+    # sanitizers, a target optimized in the Debug tree with -O1).
+    get_directory_property(treeOptions DIRECTORY ${PROJECT_SOURCE_DIR} COMPILE_OPTIONS)
+    if(NOT options)
+        set(options "")
+    endif()
+    foreach(option IN LISTS treeOptions)
+        if(NOT option IN_LIST options)
+            return()
+        endif()
+    endforeach()
+    foreach(option IN LISTS options)
+        if(NOT option IN_LIST treeOptions AND NOT option MATCHES "^-W")
+            return()
+        endif()
+    endforeach()
+    target_precompile_headers(${target} REUSE_FROM kx_code_pch)
+endfunction()
+
+function(kx_share_code_pch directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        kx_share_code_pch_with(${target})
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        kx_share_code_pch(${subdirectory})
+    endforeach()
+endfunction()

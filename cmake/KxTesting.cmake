@@ -7,6 +7,9 @@
 # a blank and Japanese characters, as users' folders do, so code that splits a path at its last dot
 # or passes it unquoted fails in every run.
 set(KX_TEST_OUTPUT_ROOT "${CMAKE_BINARY_DIR}/test-output/run.1 試験")
+# Where a test that audits its own drawings marks each content it found clean, so the audit of
+# every written drawing at the end of the run does not read it again (tools/audit_dxf.py).
+set(KX_AUDITED_DRAWINGS "${KX_TEST_OUTPUT_ROOT}/audited-drawings")
 
 # Linked into every program of ours that runs under the leak checker.
 set(KX_LEAK_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/leak_suppressions.cpp)
@@ -116,5 +119,6 @@ if(KX_BUILD_TESTS)
     set_tests_properties(kx_clear_test_outputs PROPERTIES FIXTURES_SETUP kx_test_outputs)
     add_test(NAME kx_audit_written_dxf
         COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/audit_dxf.py "${KX_TEST_OUTPUT_ROOT}")
-    set_tests_properties(kx_audit_written_dxf PROPERTIES FIXTURES_CLEANUP kx_test_outputs)
+    set_tests_properties(kx_audit_written_dxf PROPERTIES FIXTURES_CLEANUP kx_test_outputs
+        ENVIRONMENT "KX_AUDITED_DRAWINGS=${KX_AUDITED_DRAWINGS}")
 endif()

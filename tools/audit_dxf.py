@@ -8,6 +8,9 @@ exist), 1 otherwise; one line per file either way.
 
 The test run writes the same drawings many times over (each case's copy of the sample parts and
 templates), so each distinct content is read once and its verdict given to every file holding it.
+A content this audit already found clean in the same run, by a test that audits its own outputs
+(the examples), is not read again: such a test leaves a mark named by the content's digest in the
+folder KX_AUDITED_DRAWINGS names, and this audit reads the marks there.
 """
 import hashlib
 import os
@@ -61,6 +64,21 @@ def audit_keeping(path: Path):
     return problems, doc if untouched else None
 
 
+def marks_folder():
+    """The folder of the marks of contents audited clean in this test run, or None."""
+    folder = os.environ.get("KX_AUDITED_DRAWINGS")
+    return Path(folder) if folder else None
+
+
+def mark_clean(path: Path) -> None:
+    """Leaves the mark of the file's content, which audit found clean, when the run keeps marks."""
+    folder = marks_folder()
+    if folder is None:
+        return
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / digest(path)).touch()
+
+
 def check(path: Path):
     """None for a file that is no drawing, else the problems found in it."""
     return audit(path) if looks_like_dxf(path) else None
@@ -74,6 +92,13 @@ def digest(path: Path):
             return hashlib.file_digest(f, "blake2b").hexdigest()
     except OSError:
         return str(path)
+
+
+def file_size(path: Path) -> int:
+    try:
+        return path.stat().st_size
+    except OSError:
+        return 0
 
 
 def drawings_below(folder: str) -> list[Path]:
@@ -99,8 +124,15 @@ def main(folders: list[str]) -> int:
         first_of = {}
         for f, d in zip(files, digests):
             first_of.setdefault(d, f)
+        marks = marks_folder()
+        marked = {d for d in first_of if marks is not None and (marks / d).is_file()}
+        verdicts = {d: [] for d in marked}
+        # The largest first, one a task: the audit ends the test run, and a large drawing read
+        # last would keep one core busy while the others wait.
+        unread = sorted((d for d in first_of if d not in marked),
+                        key=lambda d: -file_size(first_of[d]))
+        verdicts.update(zip(unread, pool.map(check, [first_of[d] for d in unread])))
         distinct = list(first_of.values())
-        verdicts = dict(zip(first_of.keys(), pool.map(check, distinct, chunksize=4)))
     results = [verdicts[d] for d in digests]
     for f, problems in zip(files, results):
         if problems is None:
@@ -114,7 +146,7 @@ def main(folders: list[str]) -> int:
         else:
             print(f"ok   {f}")
     print(f"audit_dxf: {len(files)} file(s) of {len(distinct)} distinct content(s), "
-          f"{failed} failed")
+          f"{len(marked)} of them audited clean before in this run, {failed} failed")
     return 1 if failed else 0
 
 

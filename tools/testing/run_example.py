@@ -27,8 +27,8 @@ the drawing after its OK) is measured so by its part that pictures the drawing, 
 A job whose check defines prepare_data runs on the copy
 that check prepared, and the files it names in KEPT_FILES come into OUT_DIR; the pictures it names
 in PLOT_PICTURES, plotted sheets, are left to that check. Then, when tools/testing/examples/NAME.py exists,
-that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
-non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but
+that check of the example's own runs with OUT_DIR as its argument, in this process as
+/usr/bin/python3 would run it; a non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but
 for the examples it leaves out): UNDO 32767 after the job must give back the drawing it started
 from and MREDO All the job's drawing, which is then the NAME.dxf checked. Exit 0 when all holds,
 1 otherwise.
@@ -314,11 +314,14 @@ def data_file_problems(name: str, listing: Path) -> list:
     return [f"{name}: data problem: {line}" for line in lines if line.strip()]
 
 
-def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=None) -> list:
+def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=None,
+                      in_process: bool = False) -> list:
     """Runs the example's own check, checks/NAME.py, on its output folder when there is one; its
     output goes to ours. A check that runs the job again finds how it was run in KX_JOB_HOSTCAD,
-    KX_JOB_DATA, KX_JOB_LOADER_LIST and KX_JOB_BUILD_DIR (job: those four). The problems: none,
-    or the one line saying how it ended."""
+    KX_JOB_DATA, KX_JOB_LOADER_LIST and KX_JOB_BUILD_DIR (job: those four). In process: run as
+    run_check_here runs it, for a command line that runs one example (it changes the process's
+    arguments and environment while the check runs). The problems: none, or the one line saying
+    how it ended."""
     check = checks / f"{name}.py"
     if not check.is_file():
         return []
@@ -327,8 +330,46 @@ def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=N
                            "KX_JOB_BUILD_DIR"), job or ()):
         if value:
             env[key] = os.path.abspath(value)
-    returncode = subprocess.run(["/usr/bin/python3", str(check), str(out)], env=env).returncode
+    if in_process:
+        returncode = run_check_here(check, out, env)
+    else:
+        returncode = subprocess.run(["/usr/bin/python3", str(check), str(out)], env=env).returncode
     return [] if returncode == 0 else [f"{name}: {check.name} exited {returncode}"]
+
+
+def run_check_here(check: Path, out: Path, env: dict) -> int:
+    """Runs the check's command line in this process: its file as the main module, with its
+    arguments, its folder first on the module path and env as the environment, as
+    /usr/bin/python3 would, without starting Python again and loading the DXF reader it imports
+    a second time. Its exit status as the interpreter's would be (1 and the traceback for an
+    uncaught exception)."""
+    import runpy
+    import traceback
+
+    saved_argv, saved_path, saved_env = sys.argv, list(sys.path), dict(os.environ)
+    sys.argv = [str(check), str(out)]
+    sys.path.insert(0, str(check.parent))
+    os.environ.clear()
+    os.environ.update(env)
+    try:
+        runpy.run_path(str(check), run_name="__main__")
+        status = 0
+    except SystemExit as e:
+        if e.code is None or isinstance(e.code, int):
+            status = int(e.code or 0)
+        else:
+            print(e.code, file=sys.stderr)
+            status = 1
+    except BaseException:  # noqa: BLE001 - the interpreter's answer to an uncaught exception
+        traceback.print_exc()
+        status = 1
+    finally:
+        sys.stdout.flush()
+        sys.stderr.flush()
+        sys.argv, sys.path[:] = saved_argv, saved_path
+        os.environ.clear()
+        os.environ.update(saved_env)
+    return status
 
 
 def job_data_hooks(name: str, checks: Path = EXAMPLE_CHECKS):
@@ -364,7 +405,7 @@ def keep_job_files(hooks, root: Path, out: Path) -> list:
 
 def main(hostcad: str, data_root: str, script: str, out_dir: str,
          loader_list: str | None = None, build_dir: str | None = None,
-         undo_check: bool = False) -> int:
+         undo_check: bool = False, check_in_process: bool = False) -> int:
     name = Path(script).stem
     out = Path(os.path.abspath(out_dir))
     shutil.rmtree(out, ignore_errors=True)
@@ -372,7 +413,9 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     drawing, picture = out / f"{name}.dxf", out / f"{name}.png"
     with tempfile.TemporaryDirectory(prefix=f"kx-{name}-") as scratch:
         root = Path(scratch) / "data"
-        shutil.copytree(data_root, root)
+        # cp copies the sample installation's 1,300 files with their times in half the time
+        # Python's copytree takes, once for every example of the test run.
+        subprocess.run(["cp", "-a", "--", os.path.abspath(data_root), str(root)], check=True)
         hooks = job_data_hooks(name)
         if hooks is not None:
             hooks.prepare_data(root)
@@ -409,6 +452,8 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     for dxf in sorted(out.rglob("*.dxf")):
         found, doc = audit_dxf.audit_keeping(dxf)
         problems += [f"{dxf}: {p}" for p in found]
+        if not found:
+            audit_dxf.mark_clean(dxf)
         if dxf == drawing:
             saved = doc
     job = job_drawing(name, drawing, sources, saved) if pictures_drawing else None
@@ -416,7 +461,8 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     problems += main_picture_problems(name, ruled, drawing, views, sources, job, directions)
     problems += main_picture_subject_problems(name, ruled, drawing, views, directions, job)
     problems += other_picture_problems(name, ruled, drawing, views, sources, job)
-    problems += run_example_check(name, out, job=(hostcad, data_root, loader_list, build_dir))
+    problems += run_example_check(name, out, job=(hostcad, data_root, loader_list, build_dir),
+                                  in_process=check_in_process)
     for p in problems:
         print(p)
     print(f"run_example: {name}: {'ok' if not problems else 'FAILED'}")
@@ -428,4 +474,4 @@ if __name__ == "__main__":
     if len(arguments) not in (4, 6):
         print(__doc__)
         sys.exit(2)
-    sys.exit(main(*arguments, undo_check="--undo-check" in sys.argv[1:]))
+    sys.exit(main(*arguments, undo_check="--undo-check" in sys.argv[1:], check_in_process=True))

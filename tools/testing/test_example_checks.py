@@ -3,6 +3,7 @@
 run_example.py runs on the job's output folder."""
 import contextlib
 import io
+import os
 import struct
 import sys
 import tempfile
@@ -221,6 +222,49 @@ class ExampleCheck(unittest.TestCase):
             self.assertEqual(run_example.run_example_check("job", out, checks), [])
             self.assertEqual(run_example.run_example_check("other", out, checks), [],
                              "an example without a check of its own")
+
+    def test_in_process_the_check_ends_as_its_own_process_would(self):
+        """Each way a check's command line can end gives the status and output it gives run by
+        /usr/bin/python3, and the runner's arguments, environment and module path are as before."""
+        endings = [  # what the check does, its status, what it prints
+            ("passes", "print('fine')\n", 0, "fine"),
+            ("returns a status", "sys.exit(3)\n", 3, ""),
+            ("exits with None", "sys.exit(None)\n", 0, ""),
+            ("exits with a message", "sys.exit('bad drawing')\n", 1, "bad drawing"),
+            ("exits with True", "sys.exit(True)\n", 1, ""),
+            ("raises", "raise ValueError('broken check')\n", 1, "ValueError: broken check"),
+            ("reads its arguments", "sys.exit(0 if pathlib.Path(sys.argv[1]).name == 'out' and "
+                                    "sys.argv[0].endswith('job.py') else 4)\n", 0, ""),
+            ("reads the job's environment",
+             "sys.exit(0 if os.environ['KX_JOB_HOSTCAD'].endswith('hostcad') else 5)\n", 0, ""),
+            ("imports a module beside it", "import beside\nsys.exit(beside.STATUS)\n", 6, ""),
+            ("runs as the main module", "sys.exit(0 if __name__ == '__main__' else 7)\n", 0, ""),
+            ("changes its environment", "os.environ['KX_LEFT_BEHIND'] = '1'\n"
+                                        "sys.argv.append('x')\n", 0, ""),
+        ]
+        with tempfile.TemporaryDirectory() as scratch:
+            checks, out = Path(scratch) / "checks", Path(scratch) / "out"
+            checks.mkdir()
+            out.mkdir()
+            (checks / "beside.py").write_text("STATUS = 6\n")
+            job = ("/bin/hostcad", scratch, None, None)
+            argv, path = list(sys.argv), list(sys.path)
+            for what, body, status, output in endings:
+                with self.subTest(what):
+                    (checks / "job.py").write_text("import os, pathlib, sys\n" + body)
+                    sys.modules.pop("beside", None)
+                    expected = [] if status == 0 else [f"job: job.py exited {status}"]
+                    self.assertEqual(run_example.run_example_check("job", out, checks, job=job),
+                                     expected, "its own process")
+                    printed = io.StringIO()
+                    with contextlib.redirect_stdout(printed), contextlib.redirect_stderr(printed):
+                        found = run_example.run_example_check("job", out, checks, job=job,
+                                                              in_process=True)
+                    self.assertEqual(found, expected, "in process")
+                    self.assertIn(output, printed.getvalue())
+                    self.assertEqual((sys.argv, sys.path), (argv, path))
+                    self.assertNotIn("KX_LEFT_BEHIND", os.environ)
+                    self.assertNotIn("KX_JOB_HOSTCAD", os.environ)
 
 
 def write_drawing(path: Path, text_height: float = 100.0, with_source: Path | None = None):
