@@ -260,6 +260,7 @@ bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsS
         ExportGroup{L"KX_EQUIPMENT", res::kConvertingEquipment, {}, {}},
     };
     std::set<std::wstring> exported;
+    const SetTableMemo tables;  // every part reads the same set tables
     PropertyRecordIndex modellessIndex;
     TypeElements(model, elements, layers, groups, progress, exported);
     for (const ExportGroup& group : groups)

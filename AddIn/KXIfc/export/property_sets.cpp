@@ -18,6 +18,9 @@
 
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace kxifc {
@@ -45,20 +48,46 @@ bool TableFileExists(const std::wstring& path)
     return std::filesystem::is_regular_file(host::NormalizePath(path), error);
 }
 
-// The table's rows; nullopt with a message when the file is missing.
-std::optional<std::vector<host::StringList>> ReadSetTable(CIfcText& model,
-                                                          const std::wstring& path)
+// The table's rows as the file holds them; nullopt when it is missing.
+std::optional<std::vector<host::StringList>> ReadTableFile(const std::wstring& path)
 {
-    if (!TableFileExists(path)) {
-        model.AddMessage(host::Format(L"PropertySet:%s not file\n", path));
+    if (!TableFileExists(path))
         return std::nullopt;
-    }
     std::vector<host::StringList*> owned;
     (void)KxComn_ReadConfigFile(path.c_str(), owned, 0, nullptr, L"|", 0);
     std::vector<host::StringList> rows;
     for (const host::StringList* row : owned)
         rows.push_back(*row);
     KxComn_RemoveAllFree(owned);
+    return rows;
+}
+
+}  // namespace
+
+struct SetTableMemo::Tables {
+    std::unordered_map<std::wstring, std::optional<std::vector<host::StringList>>> byPath;
+};
+
+namespace {
+
+std::unique_ptr<SetTableMemo::Tables> g_tables;
+
+// The table's rows, read once while a memo lives; nullopt with a message (each time it is asked
+// for) when the file is missing.
+std::optional<std::vector<host::StringList>> ReadSetTable(CIfcText& model,
+                                                          const std::wstring& path)
+{
+    std::optional<std::vector<host::StringList>> rows;
+    if (g_tables == nullptr) {
+        rows = ReadTableFile(path);
+    } else {
+        auto kept = g_tables->byPath.find(path);
+        if (kept == g_tables->byPath.end())
+            kept = g_tables->byPath.emplace(path, ReadTableFile(path)).first;
+        rows = kept->second;
+    }
+    if (!rows)
+        model.AddMessage(host::Format(L"PropertySet:%s not file\n", path));
     return rows;
 }
 
@@ -202,6 +231,20 @@ void AddToList(std::wstring& list, const std::wstring& id)
 }
 
 }  // namespace
+
+SetTableMemo::SetTableMemo()
+{
+    if (g_tables == nullptr) {
+        g_tables = std::make_unique<Tables>();
+        m_owner = true;
+    }
+}
+
+SetTableMemo::~SetTableMemo()
+{
+    if (m_owner)
+        g_tables.reset();
+}
 
 std::wstring PropertyRecordIndex::Find(const CIfcText& model, std::wstring_view text)
 {

@@ -40,6 +40,22 @@ private:
     std::size_t m_indexed = 0;
 };
 
+// Keeps the set and conversion tables read while it lives, so that an export reads each table
+// once rather than once for every part. Live only around an export that does not write the
+// tables; a memo made while another lives adds nothing. Main thread only.
+class SetTableMemo {
+public:
+    SetTableMemo();
+    ~SetTableMemo();
+    SetTableMemo(const SetTableMemo&) = delete;
+    SetTableMemo& operator=(const SetTableMemo&) = delete;
+
+    struct Tables;
+
+private:
+    bool m_owner = false;
+};
+
 // The id of the first new record whose text after its first "= " is text, by a scan; empty when
 // none.
 std::wstring FindPropertyRecord(const CIfcText& model, std::wstring_view text);

@@ -11,6 +11,7 @@
 #include "host/base/encoding.h"
 #include "host/base/format.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -217,6 +218,50 @@ TEST_F(PropertySetTest, AMissingConversionTableIsReportedAndTheValueKept)
     EXPECT_EQ(ValueOf(model, L"Kind"), L"KAKU");
     EXPECT_EQ(model.Messages().back(),
               L"PropertySet:" + kxifc::IfcTableFolder() + L"NoTable.csv not file\n");
+}
+
+// While a memo lives each table is read once: what a set writes is what it writes without one,
+// a table changed meanwhile is not read again (an export does not change its tables), a missing
+// table is reported every time it is asked for, and the memo's end reads the files anew.
+TEST_F(PropertySetTest, AMemoReadsEachTableOnceAndWritesTheSameSets)
+{
+    Table("Kinds.csv", L"KAKU|Rectangular\n");
+    Table("Memo.csv", L"Code|KX_ATTR:S121|0\nKind|KX_ATTR:S016@Kinds.csv|0\n"
+                      L"Gone|KX_ATTR:S016@NoTable.csv|0\n");
+    Table("Items.csv", L"Maker|A:S121,KAKU\n");
+    const host::ObjectId duct = Duct();
+    const auto write = [&](kxifc::CIfcText& model) {
+        EXPECT_EQ(kxifc::WritePropertySet(model, L"Memo", kElement, duct), 0);
+        EXPECT_EQ(kxifc::WriteListPropertySet(model, L"Items", kElement, duct), 0);
+        EXPECT_EQ(kxifc::WritePropertySet(model, L"Absent", kElement, duct), 1);
+    };
+    // Global ids differ from run to run: the records are compared without them.
+    const auto withoutIds = [](const host::StringList& lines) {
+        const std::wregex id(L"'[0-9A-Za-z_$]{22}'");
+        host::StringList plain;
+        for (const auto& line : lines)
+            plain.push_back(std::regex_replace(line, id, L"'ID'"));
+        return plain;
+    };
+    kxifc::CIfcText plain;
+    write(plain);
+    write(plain);
+    kxifc::CIfcText memoized;
+    {
+        const kxifc::SetTableMemo memo;
+        write(memoized);
+        Table("Kinds.csv", L"KAKU|Changed\n");
+        write(memoized);
+    }
+    EXPECT_EQ(withoutIds(memoized.NewLines()), withoutIds(plain.NewLines()));
+    EXPECT_EQ(memoized.Messages(), plain.Messages());
+    // The conversion table and the set, twice each.
+    EXPECT_EQ(std::count_if(plain.Messages().begin(), plain.Messages().end(),
+                            [](const std::wstring& m) { return m.starts_with(L"PropertySet:"); }),
+              4);
+    kxifc::CIfcText after;
+    EXPECT_EQ(kxifc::WritePropertySet(after, L"Memo", kElement, duct), 0);
+    EXPECT_EQ(ValueOf(after, L"Kind"), L"Changed");
 }
 
 TEST_F(PropertySetTest, ListValuesJoinAttributeAndLiteralParts)

@@ -6,8 +6,10 @@
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace kxta {
@@ -76,8 +78,17 @@ int GetRootKind(host::ObjectId id)
 }
 
 struct LinkQueryMemo::Answers {
-    // By (mode, piece); the mode of KXAddinGetLinkRootEX is kExMode.
-    std::map<std::pair<int, host::ObjectId>, host::ObjectIdList> byPiece;
+    struct PieceKeyHash {
+        std::size_t operator()(const std::pair<int, host::ObjectId>& key) const noexcept
+        {
+            const std::size_t piece = std::hash<host::ObjectId>{}(key.second);
+            return piece ^ (static_cast<std::size_t>(static_cast<std::uint32_t>(key.first)) *
+                            0x9e3779b97f4a7c15ULL);
+        }
+    };
+    // By (mode, piece); the mode of KXAddinGetLinkRootEX is kExMode. Hashed: a check of a large
+    // plan asks it hundreds of thousands of times, and a tree's look-up grew with the plan.
+    std::unordered_map<std::pair<int, host::ObjectId>, host::ObjectIdList, PieceKeyHash> byPiece;
 };
 
 namespace {

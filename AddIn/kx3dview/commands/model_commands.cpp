@@ -43,6 +43,7 @@
 #include "host/ui/frame_window.h"
 
 #include <cwchar>
+#include <unordered_set>
 
 namespace kx3d {
 
@@ -221,10 +222,13 @@ void InsertAllRun()
     host::StringList handles;
     if (!Select2dParts(handles, L"X"))
         return;
-    if (ModeState().conversionMode == 0)
-        std::erase_if(handles, [&](const std::wstring& handle) {
-            return std::find(lists.handles3d.begin(), lists.handles3d.end(), handle) != lists.handles3d.end();
-        });
+    if (ModeState().conversionMode == 0) {
+        // A part whose 3D reference the plan holds already is not built again; looked up in a
+        // set, as a list scanned for every part grew with the square of the plan.
+        const std::unordered_set<std::wstring> built(lists.handles3d.begin(),
+                                                     lists.handles3d.end());
+        std::erase_if(handles, [&](const std::wstring& handle) { return built.contains(handle); });
+    }
     (void)Rebuild3dParts(*db, handles);
     CopyDrawingSolids(*db);
     CopyXrefSolids(*db);

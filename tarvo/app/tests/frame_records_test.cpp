@@ -10,6 +10,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/summary_info.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tarvo::testing {
@@ -339,6 +341,103 @@ TEST_F(FrameRecordsTest, TheFrameFoundFollowsEveryChangeOfTheDrawing)
     double scale = 0;
     EXPECT_EQ(GetDrawingFrameScale(&scale, nullptr, nullptr), 0);
     EXPECT_DOUBLE_EQ(scale, 50);
+}
+
+// The answers a look-up keeps across changes of the drawing are those a look-up from nothing
+// gives: each change is made after the look-ups were asked, then the kept answers are set
+// against fresh ones.
+TEST_F(FrameRecordsTest, KeptFramesAreThoseAFreshLookUpFinds)
+{
+    using Answers = std::tuple<int, host::ObjectId, int, host::ObjectId, host::ObjectId>;
+    const auto answers = [this] {
+        host::ObjectId byRecord, byFloor;
+        const int record = FindFrameInsert(L"KX_WAKU", byRecord);
+        const int floor = FindFrameInsert(L"KX_FLOOR", byFloor);
+        return Answers{record, byRecord, floor, byFloor, KxceComn_FindFrameBlock(&Db())};
+    };
+    const auto write = [](host::ObjectId id, const wchar_t* app, host::StringList strings) {
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, app, strings), hostutil::XDataWrite::Written);
+    };
+    const auto rename = [this](const wchar_t* from, const wchar_t* to) {
+        auto record = Db().OpenForWrite<host::BlockRecord>(Block(from));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->SetName(to), host::Status::Ok);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(FrameRecordsTest&, host::ObjectId plain, host::ObjectId frame)> change;
+        bool moves;  // the answers differ from those before the change
+    };
+    const Case cases[] = {
+        {"a line added",
+         [](FrameRecordsTest& t, host::ObjectId, host::ObjectId) {
+             auto space = t.Db().OpenForWrite<host::BlockRecord>(t.Db().ModelSpaceId());
+             EXPECT_TRUE(space->AppendEntity(std::make_unique<host::Line>(
+                 host::Point3d{0, 0, 0}, host::Point3d{1, 1, 0})));
+         },
+         false},
+        {"a part's record rewritten",
+         [&](FrameRecordsTest& t, host::ObjectId, host::ObjectId) {
+             const host::ObjectId part = t.Frame({}, {}, std::nullopt, L"PART");
+             write(part, L"KX_PROJECT", {L"PART"});
+         },
+         false},
+        {"the frame's record removed",
+         [](FrameRecordsTest&, host::ObjectId, host::ObjectId frame) {
+             auto reference = host::OpenForWrite<host::BlockReference>(frame);
+             EXPECT_EQ(reference->SetXData(host::CodedList{{1001, std::wstring(L"KX_WAKU")}}),
+                       host::Status::Ok);
+         },
+         true},
+        {"an earlier reference given the record",
+         [&](FrameRecordsTest&, host::ObjectId plain, host::ObjectId) {
+             write(plain, L"KX_WAKU", {L"20", L"A4"});
+         },
+         true},
+        {"the frame given a floor",
+         [&](FrameRecordsTest&, host::ObjectId, host::ObjectId frame) {
+             write(frame, L"KX_FLOOR", {L"1F", L"3000"});
+         },
+         true},
+        {"the first frame erased",
+         [](FrameRecordsTest&, host::ObjectId plain, host::ObjectId) {
+             auto reference = host::OpenForWrite<host::BlockReference>(plain);
+             EXPECT_EQ(reference->Erase(), host::Status::Ok);
+         },
+         true},
+        {"the frame block renamed",
+         [&](FrameRecordsTest&, host::ObjectId, host::ObjectId) { rename(L"KX_WAKU", L"OLD"); },
+         true},
+        {"another block renamed to the frame's name",
+         [&](FrameRecordsTest& t, host::ObjectId, host::ObjectId) {
+             rename(L"KX_WAKU", L"OLD");
+             (void)answers();
+             (void)t.Frame({}, {}, std::nullopt, L"OTHER");
+             rename(L"OTHER", L"kx_waku");
+         },
+         true},
+        {"a frame added in a layout",
+         [](FrameRecordsTest& t, host::ObjectId, host::ObjectId) {
+             t.Frame(FullRecords(), {}, t.Db().PaperSpaceId());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDrawing();
+        // The first reference of the frame block has no record: the look-ups by record pass
+        // over it, the one by name takes it.
+        const host::ObjectId plain = Frame({{L"KX_PROJECT", {L"PLAIN"}}});
+        const host::ObjectId frame = Frame({{L"KX_WAKU", {L"200", L"A0"}}});
+        (void)Frame({{L"KX_WAKU", {L"300", L"A2"}}});
+        const Answers before = answers();
+        c.change(*this, plain, frame);
+        const Answers kept = answers();
+        ForgetFrameLookups();
+        const Answers fresh = answers();
+        EXPECT_EQ(kept, fresh);
+        EXPECT_EQ(kept != before, c.moves);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/change_stamps.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/entities/attribute.h"
@@ -109,6 +110,68 @@ int FrameLookupsKey()
     return key;
 }
 
+// Whether the changed object may move the frame found by a record (a reference carrying one of
+// the records asked for, or a frame found). The owner's name is not asked: model space keeps its.
+bool MayMoveInsertAnswers(const host::DbObject& object, const FrameLookups& lookups)
+{
+    if (host::Cast<host::BlockReference>(&object) == nullptr)
+        return false;
+    for (const auto& [app, found] : lookups.inserts)
+        if (found == object.Id() || !object.XData(app).empty())
+            return true;
+    return false;
+}
+
+// Whether the changed object may move the frame found by block name: a block record of that name
+// (added, erased or renamed to it), the record of the frame found (renamed away), a reference of
+// that name or the frame found itself.
+bool MayMoveBlockAnswer(const host::Database& db, const host::DbObject& object,
+                        const FrameLookups& lookups)
+{
+    if (!lookups.block)
+        return false;
+    const host::ObjectId found = *lookups.block;
+    if (const auto* record = host::Cast<host::BlockRecord>(&object)) {
+        if (record->Id() == db.ModelSpaceId())
+            return false;  // stamped for each of its entities, which are asked about themselves
+        if (host::EqualCaseless(record->Name(), kFrameBlock))
+            return true;
+        auto reference = found.IsNull() ? host::Opened<host::BlockReference>()
+                                        : host::OpenForRead<host::BlockReference>(found);
+        return reference && reference->BlockRecordId() == record->Id();
+    }
+    if (const auto* reference = host::Cast<host::BlockReference>(&object)) {
+        const auto name = hostutil::BlockNameOf(*reference);
+        return reference->Id() == found || (name && host::EqualCaseless(*name, kFrameBlock));
+    }
+    return false;
+}
+
+// Drops the kept answers that the objects changed since they were found may move. A drawing
+// that becomes current again after a part was changed keeps its frame: each part used to make
+// the next document switch search the whole drawing again. What cannot be told (an object gone,
+// an edit the drawing no longer remembers) drops every answer.
+void ForgetWhatChangesMayMove(const host::Database& db, FrameLookups& lookups)
+{
+    if (lookups.inserts.empty() && !lookups.block)
+        return;
+    const auto changed = host::ChangedSince(db, lookups.changeCount);
+    bool inserts = !changed, block = !changed;
+    for (std::size_t i = 0; changed && i < changed->size() && !(inserts && block); ++i) {
+        auto object = host::OpenForRead<host::DbObject>((*changed)[i], true);
+        if (!object) {
+            inserts = block = true;
+            break;
+        }
+        inserts = inserts || MayMoveInsertAnswers(*object, lookups);
+        block = block || MayMoveBlockAnswer(db, *object, lookups);
+    }
+    if (inserts)
+        lookups.inserts.clear();
+    if (block)
+        lookups.block.reset();
+}
+
 FrameLookups* FreshLookups(const host::Database* db)
 {
     if (db == nullptr)
@@ -120,8 +183,7 @@ FrameLookups* FreshLookups(const host::Database* db)
         db->SetAttachment(FrameLookupsKey(), std::move(made));
     }
     if (lookups->changeCount != db->ChangeCount()) {
-        lookups->inserts.clear();
-        lookups->block.reset();
+        ForgetWhatChangesMayMove(*db, *lookups);
         lookups->changeCount = db->ChangeCount();
     }
     return lookups;
