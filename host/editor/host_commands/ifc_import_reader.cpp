@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -32,6 +33,7 @@ namespace ifc_import_detail {
 struct StepValue {
     enum class Kind { Empty, Reference, Text, Number, List, Typed, Other } kind = Kind::Empty;
     bool escaped = false;  // a text holding "''" or \X2\ escapes
+    bool ascii = false;    // a text of ASCII bytes only, which widen as they are
     int reference = 0;
     double number = 0.0;
     std::string_view text;  // a text's body as written, an enumeration, or a typed value's type
@@ -42,7 +44,7 @@ struct StepRecord {
     int id = 0;
     std::string_view entity;  // upper case, held by the reader's one copy of each name
     std::span<const StepValue> params;
-    int line = 0;
+    std::size_t at = 0;  // where its text starts in the file: its line is counted when said
 };
 
 // The values of every record's lists, in blocks that never move, and the parser's lists being
@@ -108,15 +110,18 @@ std::string DecodeStepText(std::string_view body)
     return out;
 }
 
+bool IsAscii(std::string_view body)
+{
+    return std::all_of(body.begin(), body.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Texts are ASCII with escapes, or UTF-8 (as IFC4 allows); bytes of another code page would
 // come out as garbage names, so they are refused.
 bool IsUtf8(std::string_view body)
 {
-    const bool ascii = std::all_of(body.begin(), body.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ||
-           DecodeAs(std::as_bytes(std::span(body.data(), body.size())), TextEncoding::Utf8)
-               .HasValue();
+    return DecodeAs(std::as_bytes(std::span(body.data(), body.size())), TextEncoding::Utf8)
+        .HasValue();
 }
 
 // Lists nest a few levels in any real file; a deeper nesting is refused before it can run the
@@ -232,7 +237,8 @@ private:
                     continue;
                 }
                 const std::string_view body = m_text.substr(start, quote - start);
-                if (!IsUtf8(body))
+                value.ascii = IsAscii(body);
+                if (!value.ascii && !IsUtf8(body))
                     return Fail(L"a text that is not UTF-8");
                 value.kind = StepValue::Kind::Text;
                 value.text = body;
@@ -328,10 +334,13 @@ class EntityNames {
 public:
     std::string_view Of(std::string_view name)
     {
+        // records of one entity mostly come in runs: the last name is tried before the set
+        if (name == m_last)
+            return m_last;
         const auto it = m_names.find(name);
-        if (it != m_names.end())
-            return *it;
-        return *m_names.emplace(name).first;
+        m_last = it != m_names.end() ? std::string_view(*it)
+                                     : std::string_view(*m_names.emplace(name).first);
+        return m_last;
     }
 
 private:
@@ -343,6 +352,7 @@ private:
         }
     };
     std::unordered_set<std::string, Hash, std::equal_to<>> m_names;
+    std::string_view m_last;
 };
 
 std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRecord& record,
@@ -400,11 +410,13 @@ std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRec
 // ids when they are dense enough (as any writer numbers them), a hash map otherwise.
 class StepRecords {
 public:
+    void Reserve(std::size_t records) { m_records.reserve(records); }
     void Add(StepRecord record) { m_records.push_back(std::move(record)); }
 
     // After the last Add.
     void Index()
     {
+        m_unique = true;
         int most = 0;
         bool dense = true;
         for (const StepRecord& record : m_records) {
@@ -414,12 +426,26 @@ public:
         dense = dense && static_cast<std::size_t>(most) <= 4 * m_records.size() + 1024;
         if (dense) {
             m_dense.assign(static_cast<std::size_t>(most) + 1, -1);
-            for (std::size_t i = 0; i < m_records.size(); ++i)
-                m_dense[static_cast<std::size_t>(m_records[i].id)] = static_cast<int>(i);
+            for (std::size_t i = 0; i < m_records.size(); ++i) {
+                int& at = m_dense[static_cast<std::size_t>(m_records[i].id)];
+                m_unique = m_unique && at < 0;
+                at = static_cast<int>(i);
+            }
         } else {
-            for (std::size_t i = 0; i < m_records.size(); ++i)
-                m_sparse[m_records[i].id] = static_cast<int>(i);
+            m_sparse.reserve(m_records.size());
+            for (std::size_t i = 0; i < m_records.size(); ++i) {
+                const auto [it, added] = m_sparse.insert_or_assign(m_records[i].id,
+                                                                   static_cast<int>(i));
+                m_unique = m_unique && added;
+            }
         }
+    }
+
+    // The record the n-th record of the file stands for: itself, or the last of its id when a
+    // later record took its id's place (after Index).
+    const StepRecord& InFileOrder(std::size_t n) const
+    {
+        return m_unique ? m_records[n] : *Find(m_records[n].id);
     }
 
     const StepRecord* Find(int id) const
@@ -451,6 +477,7 @@ private:
     std::vector<StepRecord> m_records;
     std::vector<int> m_dense;
     std::unordered_map<int, int> m_sparse;
+    bool m_unique = true;
 };
 
 const StepRecord* Find(const StepRecords& records, const StepValue& value)
@@ -468,7 +495,11 @@ const StepValue* Param(const StepRecord& record, std::size_t index)
 // A text value as it reads, its escapes decoded.
 std::wstring TextOf(const StepValue& value)
 {
-    return value.escaped ? FromUtf8(DecodeStepText(value.text)) : FromUtf8(value.text);
+    if (value.escaped)
+        return FromUtf8(DecodeStepText(value.text));
+    if (value.ascii)
+        return std::wstring(value.text.begin(), value.text.end());
+    return FromUtf8(value.text);
 }
 
 std::wstring TextParam(const StepRecord& record, std::size_t index)
@@ -584,13 +615,13 @@ private:
 
 // A local placement of the first chain of parents, in file order, that comes back to itself: each
 // placement is walked once, so a long chain costs no more than its length.
-const StepRecord* PlacementInCycle(const StepRecords& records, const std::vector<int>& order)
+const StepRecord* PlacementInCycle(const StepRecords& records)
 {
     enum class Walk : unsigned char { Not, InChain, Done };
     std::vector<Walk> walked(records.Size(), Walk::Not);  // by position in file order
     std::vector<const StepRecord*> chain;
-    for (const int id : order) {
-        const StepRecord* start = records.Find(id);
+    for (std::size_t n = 0; n < records.Size(); ++n) {
+        const StepRecord* start = &records.InFileOrder(n);
         chain.clear();
         for (const StepRecord* at = start; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
              at = Param(*at, 0) ? Find(records, at->params[0]) : nullptr) {
@@ -738,6 +769,111 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// The line of the file an offset lies on, counted from 1: only a message needs it.
+int LineAt(std::string_view text, std::size_t at)
+{
+    at = std::min(at, text.size());
+    return 1 + static_cast<int>(std::count(text.begin(),
+                                            text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// Where the record starting at pos ends: the first ";" outside quoted text, or the text's end.
+// A quote opens a text that the next quote closes (a doubled quote closes and opens it again);
+// a text never closed runs to the end.
+std::size_t RecordEnd(std::string_view text, std::size_t pos)
+{
+    const char* const begin = text.data();
+    const char* const last = begin + text.size();
+    for (const char* at = begin + pos; at < last; ++at) {
+        if (*at == ';')
+            return static_cast<std::size_t>(at - begin);
+        if (*at == '\'') {
+            const void* closing = std::memchr(at + 1, '\'', static_cast<std::size_t>(last - at - 1));
+            if (closing == nullptr)
+                return text.size();
+            at = static_cast<const char*>(closing);
+        }
+    }
+    return text.size();
+}
+
+// The object of a placed product, or what is wrong with its placement.
+std::wstring MakeObject(std::string_view text, const StepRecords& records,
+                        const std::unordered_map<int, std::vector<int>>& setsOf,
+                        PlacementSystems& systems, const StepRecord& record,
+                        IfcImportedObject& object)
+{
+    const StepRecord& placement = *Find(records, record.params[5]);
+    object.entity = FromUtf8(record.entity);
+    object.globalId = TextParam(record, 0);
+    object.name = TextParam(record, 2);
+    const auto system = systems.Of(placement);
+    if (!system)
+        return Format(L"line %d: record #%d: its placement #%d refers back to itself through its "
+                      L"chain of placements",
+                      LineAt(text, record.at), record.id, record.params[5].reference);
+    object.placement = *system;
+    object.location = object.placement * Point3d::kOrigin;
+    object.body = BodyOf(records, record);
+    const auto sets = setsOf.find(record.id);
+    if (sets == setsOf.end())
+        return {};
+    for (const int setId : sets->second) {
+        const StepRecord* setRecord = records.Find(setId);
+        if (setRecord == nullptr || setRecord->entity != "IFCPROPERTYSET")
+            continue;
+        AecPropertySet set;
+        set.name = TextParam(*setRecord, 2);
+        if (const StepValue* props = Param(*setRecord, 4);
+            props != nullptr && props->kind == StepValue::Kind::List)
+            for (const StepValue& ref : props->items)
+                if (const StepRecord* prop = Find(records, ref);
+                    prop != nullptr && prop->entity == "IFCPROPERTYSINGLEVALUE")
+                    set.properties.push_back(
+                        {TextParam(*prop, 0),
+                         Param(*prop, 2) ? ValueText(prop->params[2]) : std::wstring()});
+        if (!set.name.empty())
+            object.propertySets.push_back(std::move(set));
+    }
+    return {};
+}
+
+// The products' objects (one each, in their order) made in slices of file order, each by a
+// thread of its own with its own placement systems: every object reads the parsed records only,
+// so the slices make the objects a single walk makes. What is wrong with the first product whose
+// placement has no system, the first slice's with a problem, else nothing.
+std::wstring MakeObjects(std::string_view text, const StepRecords& records,
+                         const std::unordered_map<int, std::vector<int>>& setsOf,
+                         const std::vector<const StepRecord*>& products,
+                         std::vector<IfcImportedObject>& objects)
+{
+    // a thread pays for itself from some thousands of objects
+    constexpr std::size_t kPerThread = 1024;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count =
+        std::clamp<std::size_t>(products.size() / kPerThread, 1, std::min<std::size_t>(cores, 4));
+    std::vector<std::wstring> problems(count);
+    const auto make = [&](std::size_t k) {
+        PlacementSystems systems(records);
+        const std::size_t to = products.size() * (k + 1) / count;
+        for (std::size_t i = products.size() * k / count; i < to; ++i) {
+            problems[k] = MakeObject(text, records, setsOf, systems, *products[i], objects[i]);
+            if (!problems[k].empty())
+                return;
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t k = 1; k < count; ++k)
+            threads.emplace_back(make, k);
+        make(0);
+    }
+    for (std::wstring& problem : problems)
+        if (!problem.empty())
+            return std::move(problem);
+    return {};
+}
+
 }  // namespace ifc_import_detail
 
 Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view text)
@@ -749,89 +885,68 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
     if (data == std::string_view::npos)
         return {Status::InvalidInput, L"no DATA section"};
     StepRecords records;
+    // a record takes some tens of bytes: the records' list grows a few times at most
+    records.Reserve(text.size() / 64);
     EntityNames names;
     StepValueStore values;
-    std::vector<int> order;
-    // counted from the line of "DATA;", so that its line break is read as one of the records'
-    // blanks whether it is "\n" or "\r\n"
-    int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + data + 1, '\n'));
     std::size_t pos = data + 6;
     bool ended = false;
     while (!ended && pos < text.size()) {
-        // the record ends at the first ";" outside quoted text; its lines and where its text
-        // starts are seen on the way
-        std::size_t end = pos;
-        int lines = 0;
-        for (; end < text.size() && IsBlank(text[end]); ++end)
-            lines += text[end] == '\n' ? 1 : 0;
-        const int linesBefore = lines;
-        const std::size_t first =
-            end < text.size() && text[end] != ';' ? end - pos : std::string_view::npos;
-        // the next ";", unless a text opens before it: then the search goes on after the text's
-        // closing quote (a doubled quote closes and opens it again); a text never closed runs
-        // to the end
-        const std::size_t scanned = end;
-        while (end < text.size()) {
-            const std::size_t semicolon = std::min(text.find(';', end), text.size());
-            const void* quote = std::memchr(text.data() + end, '\'', semicolon - end);
-            if (quote == nullptr) {
-                end = semicolon;
-                break;
-            }
-            const auto opened =
-                static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
-            end = std::min(text.find('\'', opened + 1), text.size() - 1) + 1;
-        }
-        lines +=
-            static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(scanned),
-                                        text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        // the record ends at the first ";" outside quoted text; its lines are counted only when
+        // a message names one
+        std::size_t first = pos;
+        while (first < text.size() && IsBlank(text[first]))
+            ++first;
+        const std::size_t end = first < text.size() && text[first] != ';' ? RecordEnd(text, first)
+                                                                          : first;
         const std::string_view body = text.substr(pos, end - pos);
-        const int recordLine = line + linesBefore;
-        line += lines;
         pos = end + 1;
-        if (first == std::string_view::npos) {
+        if (first == end) {
             // only ENDSEC ends the data section: a stray ";" or the file's end is no end of it
             if (end >= text.size())
                 return {Status::InvalidInput,
-                        Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
+                        Format(L"line %d: the DATA section is not ended by ENDSEC",
+                               LineAt(text, end))};
             return {Status::InvalidInput,
-                    Format(L"line %d: an empty record (a ';' with nothing before it)", line)};
+                    Format(L"line %d: an empty record (a ';' with nothing before it)",
+                           LineAt(text, end))};
         }
-        std::string_view trimmed = body.substr(first);
-        while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t' ||
-                                    trimmed.back() == '\r' || trimmed.back() == '\n'))
+        std::string_view trimmed = text.substr(first, end - first);
+        while (!trimmed.empty() && IsBlank(trimmed.back()))
             trimmed.remove_suffix(1);
         if (trimmed == "ENDSEC") {
             ended = true;
             break;
         }
         if (end >= text.size())
-            return {Status::InvalidInput, Format(L"line %d: record not ended by ';'", recordLine)};
+            return {Status::InvalidInput,
+                    Format(L"line %d: record not ended by ';'", LineAt(text, first))};
         int id = 0;
         StepRecord record;
-        record.line = recordLine;
+        record.at = first;
         if (const auto problem = ParseRecord(body, id, record, names, values))
-            return {Status::InvalidInput,
-                    Format(L"line %d: %s", recordLine + problem->linesIn, problem->what)};
+            return {Status::InvalidInput, Format(L"line %d: %s", LineAt(text, first) +
+                                                                      problem->linesIn,
+                                                 problem->what)};
         record.id = id;
-        order.push_back(id);
         records.Add(std::move(record));  // a later record of the same id takes its place
     }
     if (!ended)
         return {Status::InvalidInput,
-                Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
+                Format(L"line %d: the DATA section is not ended by ENDSEC",
+                       LineAt(text, text.size()))};
     records.Index();
     // a placement inside itself has no system: the file is refused, not the object moved
-    if (const StepRecord* placement = PlacementInCycle(records, order))
+    if (const StepRecord* placement = PlacementInCycle(records))
         return {Status::InvalidInput,
                 Format(L"line %d: placement #%d refers back to itself through its chain of "
                        L"placements",
-                       placement->line, placement->id)};
+                       LineAt(text, placement->at), placement->id)};
 
     // the sets defined for each object, in the order their relations come
     std::unordered_map<int, std::vector<int>> setsOf;
-    for (const int id : order) {
-        const StepRecord& rel = *records.Find(id);
+    for (std::size_t n = 0; n < records.Size(); ++n) {
+        const StepRecord& rel = records.InFileOrder(n);
         if (rel.entity != "IFCRELDEFINESBYPROPERTIES" || rel.params.size() < 6)
             continue;
         if (rel.params[4].kind != StepValue::Kind::List ||
@@ -842,49 +957,20 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
                 setsOf[related.reference].push_back(rel.params[5].reference);
     }
 
-    PlacementSystems systems(records);
-    std::vector<IfcImportedObject> objects;
-    for (const int id : order) {
-        const StepRecord& record = *records.Find(id);
+    // the placed products in file order, then made into objects in slices, one a thread
+    std::vector<const StepRecord*> products;
+    for (std::size_t n = 0; n < records.Size(); ++n) {
+        const StepRecord& record = records.InFileOrder(n);
         if (IsSpatialStructure(record.entity) || record.params.size() < 6)
             continue;
         const StepRecord* placement = Find(records, record.params[5]);
-        if (placement == nullptr || placement->entity != "IFCLOCALPLACEMENT")
-            continue;
-        IfcImportedObject object;
-        object.entity = FromUtf8(record.entity);
-        object.globalId = TextParam(record, 0);
-        object.name = TextParam(record, 2);
-        const auto system = systems.Of(*placement);
-        if (!system)
-            return {Status::InvalidInput,
-                    Format(L"line %d: record #%d: its placement #%d refers back to itself through "
-                           L"its chain of placements",
-                           record.line, id, record.params[5].reference)};
-        object.placement = *system;
-        object.location = object.placement * Point3d::kOrigin;
-        object.body = BodyOf(records, record);
-        static const std::vector<int> kNoSets;
-        const auto sets = setsOf.find(id);
-        for (const int setId : sets != setsOf.end() ? sets->second : kNoSets) {
-            const StepRecord* setRecord = records.Find(setId);
-            if (setRecord == nullptr || setRecord->entity != "IFCPROPERTYSET")
-                continue;
-            AecPropertySet set;
-            set.name = TextParam(*setRecord, 2);
-            if (const StepValue* props = Param(*setRecord, 4);
-                props != nullptr && props->kind == StepValue::Kind::List)
-                for (const StepValue& ref : props->items)
-                    if (const StepRecord* prop = Find(records, ref);
-                        prop != nullptr && prop->entity == "IFCPROPERTYSINGLEVALUE")
-                        set.properties.push_back(
-                            {TextParam(*prop, 0),
-                             Param(*prop, 2) ? ValueText(prop->params[2]) : std::wstring()});
-            if (!set.name.empty())
-                object.propertySets.push_back(std::move(set));
-        }
-        objects.push_back(std::move(object));
+        if (placement != nullptr && placement->entity == "IFCLOCALPLACEMENT")
+            products.push_back(&record);
     }
+    std::vector<IfcImportedObject> objects(products.size());
+    if (std::wstring problem = MakeObjects(text, records, setsOf, products, objects);
+        !problem.empty())
+        return {Status::InvalidInput, std::move(problem)};
     return objects;
 }
 
