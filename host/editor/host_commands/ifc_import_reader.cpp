@@ -1,8 +1,9 @@
 // A small reader of the STEP records the IFC import needs: records are split at their ";" outside
-// quoted text (their lines counted in the same pass), their parameters parsed in place into
+// quoted text (their lines counted only for a message), their parameters parsed in place into
 // values, and only placements, property values, sets, their relations, placed products and their
 // bodies are looked at. Records are kept in file order and found by id through an index, and each
-// placement's system is worked out once however many objects it places.
+// placement's system is worked out once however many objects it places. A large file's records
+// are read, and its objects made, in runs on a few threads, joined in file order.
 #include "host/editor/host_commands/ifc_import_reader.h"
 
 #include "host/base/encoding.h"
@@ -406,14 +407,166 @@ std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRec
                          linesTo(open + parser.ProblemAt())};
 }
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The line of the file an offset lies on, counted from 1: only a message needs it.
+int LineAt(std::string_view text, std::size_t at)
+{
+    at = std::min(at, text.size());
+    return 1 + static_cast<int>(std::count(text.begin(),
+                                            text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// Where the record starting at pos ends: the first ";" outside quoted text, or the text's end.
+// A quote opens a text that the next quote closes (a doubled quote closes and opens it again);
+// a text never closed runs to the end.
+std::size_t RecordEnd(std::string_view text, std::size_t pos)
+{
+    const char* const begin = text.data();
+    const char* const last = begin + text.size();
+    for (const char* at = begin + pos; at < last; ++at) {
+        if (*at == ';')
+            return static_cast<std::size_t>(at - begin);
+        if (*at == '\'') {
+            const void* closing = std::memchr(at + 1, '\'', static_cast<std::size_t>(last - at - 1));
+            if (closing == nullptr)
+                return text.size();
+            at = static_cast<const char*>(closing);
+        }
+    }
+    return text.size();
+}
+
+// The stores of a run of records: their names and their values.
+struct RecordStore {
+    EntityNames names;
+    StepValueStore values;
+};
+
+// The records of a run of the data section, in file order.
+struct RecordRun {
+    std::vector<StepRecord> records;
+    std::size_t next = 0;  // where the record after the run starts
+    bool ended = false;    // the run came to the section's ENDSEC
+    std::wstring problem;  // the first broken record's message, with its line
+};
+
+// The records of the data section from pos, up to the first that starts at or past limit or to
+// its ENDSEC; a run to the text's end that meets no ENDSEC has that as its problem.
+void ReadRecords(std::string_view text, std::size_t pos, std::size_t limit, RecordStore& store,
+                 RecordRun& run)
+{
+    // a record takes some tens of bytes: the list grows a few times at most
+    run.records.reserve((limit - std::min(pos, limit)) / 64);
+    while (pos < limit) {
+        // the record ends at the first ";" outside quoted text; its lines are counted only when
+        // a message names one
+        std::size_t first = pos;
+        while (first < text.size() && IsBlank(text[first]))
+            ++first;
+        const std::size_t end = first < text.size() && text[first] != ';' ? RecordEnd(text, first)
+                                                                          : first;
+        const std::string_view body = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (first == end) {
+            // only ENDSEC ends the data section: a stray ";" or the file's end is no end of it
+            run.problem = end >= text.size()
+                              ? Format(L"line %d: the DATA section is not ended by ENDSEC",
+                                       LineAt(text, end))
+                              : Format(L"line %d: an empty record (a ';' with nothing before it)",
+                                       LineAt(text, end));
+            return;
+        }
+        std::string_view trimmed = text.substr(first, end - first);
+        while (!trimmed.empty() && IsBlank(trimmed.back()))
+            trimmed.remove_suffix(1);
+        if (trimmed == "ENDSEC") {
+            run.ended = true;
+            run.next = pos;
+            return;
+        }
+        if (end >= text.size()) {
+            run.problem = Format(L"line %d: record not ended by ';'", LineAt(text, first));
+            return;
+        }
+        int id = 0;
+        StepRecord record;
+        record.at = first;
+        if (const auto problem = ParseRecord(body, id, record, store.names, store.values)) {
+            run.problem = Format(L"line %d: %s", LineAt(text, first) + problem->linesIn,
+                                 problem->what);
+            return;
+        }
+        record.id = id;
+        run.records.push_back(std::move(record));
+    }
+    run.next = pos;
+    if (limit >= text.size())
+        run.problem = Format(L"line %d: the DATA section is not ended by ENDSEC",
+                             LineAt(text, text.size()));
+}
+
+// The data section's records from pos read in runs on a few threads, each run from just after a
+// ";" near the start of its share of the text. A run whose first record starts where the run
+// before it ended reads what a single read from the section's start reads there: the runs are
+// joined when each does, the last meets ENDSEC and none meets a problem. Otherwise (a ";" inside
+// a text at a run's start, a broken file, a text too short to share) none: a single read finds
+// the file's first problem.
+std::optional<std::vector<StepRecord>> ReadRecordsOnThreads(
+    std::string_view text, std::size_t pos, std::vector<std::unique_ptr<RecordStore>>& stores)
+{
+    // a thread pays for itself from about a megabyte of records
+    constexpr std::size_t kPerThread = 1 << 20;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t shares = std::min<std::size_t>({(text.size() - pos) / kPerThread, cores, 4});
+    std::vector<std::size_t> starts{pos};
+    for (std::size_t k = 1; k < shares; ++k) {
+        const std::size_t semicolon = text.find(';', pos + (text.size() - pos) * k / shares);
+        if (semicolon == std::string_view::npos)
+            break;
+        if (semicolon + 1 > starts.back())
+            starts.push_back(semicolon + 1);
+    }
+    if (starts.size() < 2)
+        return std::nullopt;
+    std::vector<RecordRun> runs(starts.size());
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        stores.push_back(std::make_unique<RecordStore>());
+    const auto read = [&](std::size_t k) {
+        const std::size_t limit = k + 1 < starts.size() ? starts[k + 1] : text.size();
+        ReadRecords(text, starts[k], limit, *stores[k], runs[k]);
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t k = 1; k < starts.size(); ++k)
+            threads.emplace_back(read, k);
+        read(0);
+    }
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const bool last = k + 1 == runs.size();
+        if (!runs[k].problem.empty() || runs[k].ended != last ||
+            (!last && runs[k].next != starts[k + 1]))
+            return std::nullopt;
+        count += runs[k].records.size();
+    }
+    std::vector<StepRecord> records;
+    records.reserve(count);
+    for (RecordRun& run : runs)
+        records.insert(records.end(), run.records.begin(), run.records.end());
+    return records;
+}
+
 // The records in file order and an index from id to the last record of that id: a vector over
 // ids when they are dense enough (as any writer numbers them), a hash map otherwise.
 class StepRecords {
 public:
-    void Reserve(std::size_t records) { m_records.reserve(records); }
-    void Add(StepRecord record) { m_records.push_back(std::move(record)); }
+    // The records in file order; a later record of an id takes its place.
+    explicit StepRecords(std::vector<StepRecord> records) : m_records(std::move(records)) {}
 
-    // After the last Add.
     void Index()
     {
         m_unique = true;
@@ -764,39 +917,6 @@ bool IsSpatialStructure(std::string_view entity)
            entity == "IFCBUILDINGSTOREY" || entity == "IFCSPACE";
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// The line of the file an offset lies on, counted from 1: only a message needs it.
-int LineAt(std::string_view text, std::size_t at)
-{
-    at = std::min(at, text.size());
-    return 1 + static_cast<int>(std::count(text.begin(),
-                                            text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-}
-
-// Where the record starting at pos ends: the first ";" outside quoted text, or the text's end.
-// A quote opens a text that the next quote closes (a doubled quote closes and opens it again);
-// a text never closed runs to the end.
-std::size_t RecordEnd(std::string_view text, std::size_t pos)
-{
-    const char* const begin = text.data();
-    const char* const last = begin + text.size();
-    for (const char* at = begin + pos; at < last; ++at) {
-        if (*at == ';')
-            return static_cast<std::size_t>(at - begin);
-        if (*at == '\'') {
-            const void* closing = std::memchr(at + 1, '\'', static_cast<std::size_t>(last - at - 1));
-            if (closing == nullptr)
-                return text.size();
-            at = static_cast<const char*>(closing);
-        }
-    }
-    return text.size();
-}
-
 // The object of a placed product, or what is wrong with its placement.
 std::wstring MakeObject(std::string_view text, const StepRecords& records,
                         const std::unordered_map<int, std::vector<int>>& setsOf,
@@ -884,57 +1004,19 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
     const std::size_t data = text.find("\nDATA;");
     if (data == std::string_view::npos)
         return {Status::InvalidInput, L"no DATA section"};
-    StepRecords records;
-    // a record takes some tens of bytes: the records' list grows a few times at most
-    records.Reserve(text.size() / 64);
-    EntityNames names;
-    StepValueStore values;
-    std::size_t pos = data + 6;
-    bool ended = false;
-    while (!ended && pos < text.size()) {
-        // the record ends at the first ";" outside quoted text; its lines are counted only when
-        // a message names one
-        std::size_t first = pos;
-        while (first < text.size() && IsBlank(text[first]))
-            ++first;
-        const std::size_t end = first < text.size() && text[first] != ';' ? RecordEnd(text, first)
-                                                                          : first;
-        const std::string_view body = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (first == end) {
-            // only ENDSEC ends the data section: a stray ";" or the file's end is no end of it
-            if (end >= text.size())
-                return {Status::InvalidInput,
-                        Format(L"line %d: the DATA section is not ended by ENDSEC",
-                               LineAt(text, end))};
-            return {Status::InvalidInput,
-                    Format(L"line %d: an empty record (a ';' with nothing before it)",
-                           LineAt(text, end))};
-        }
-        std::string_view trimmed = text.substr(first, end - first);
-        while (!trimmed.empty() && IsBlank(trimmed.back()))
-            trimmed.remove_suffix(1);
-        if (trimmed == "ENDSEC") {
-            ended = true;
-            break;
-        }
-        if (end >= text.size())
-            return {Status::InvalidInput,
-                    Format(L"line %d: record not ended by ';'", LineAt(text, first))};
-        int id = 0;
-        StepRecord record;
-        record.at = first;
-        if (const auto problem = ParseRecord(body, id, record, names, values))
-            return {Status::InvalidInput, Format(L"line %d: %s", LineAt(text, first) +
-                                                                      problem->linesIn,
-                                                 problem->what)};
-        record.id = id;
-        records.Add(std::move(record));  // a later record of the same id takes its place
+    // the stores the records' values and names lie in, one a run of records read
+    std::vector<std::unique_ptr<RecordStore>> stores;
+    auto read = ReadRecordsOnThreads(text, data + 6, stores);
+    if (!read) {
+        stores.clear();
+        stores.push_back(std::make_unique<RecordStore>());
+        RecordRun run;
+        ReadRecords(text, data + 6, text.size(), *stores.back(), run);
+        if (!run.problem.empty())
+            return {Status::InvalidInput, std::move(run.problem)};
+        read = std::move(run.records);
     }
-    if (!ended)
-        return {Status::InvalidInput,
-                Format(L"line %d: the DATA section is not ended by ENDSEC",
-                       LineAt(text, text.size()))};
+    StepRecords records(std::move(*read));
     records.Index();
     // a placement inside itself has no system: the file is refused, not the object moved
     if (const StepRecord* placement = PlacementInCycle(records))
