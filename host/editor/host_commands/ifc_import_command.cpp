@@ -19,7 +19,6 @@
 #include "host/editor/host_commands/ifc_import_reader.h"
 #include "host/editor/prompts.h"
 
-#include <chrono>
 #include <filesystem>
 
 namespace host::commands {
@@ -98,9 +97,6 @@ void RunIfcImport()
         return;
     }
     const std::filesystem::path ifcPath = PathBesideDrawing(*ifcName);
-    // the read of the file into the import's objects is said with its time, which a timed job
-    // sets beside another reader's open of the same file
-    const auto readStart = std::chrono::steady_clock::now();
     auto text = ReadFileBytes(ifcPath);
     if (!text) {
         Print(Format(L"IFC file could not be read: %s", PathToText(ifcPath)));
@@ -114,9 +110,6 @@ void RunIfcImport()
         return;
     }
     std::vector<IfcImportedObject> imported = std::move(read).value();
-    const std::chrono::duration<double> readTime = std::chrono::steady_clock::now() - readStart;
-    Print(Format(L"The IFC file was read into the model in %.4f s (%zu bytes, %zu objects).",
-                 readTime.count(), text->size(), imported.size()));
     if (!IsAnswer(*sets, L"i"))
         for (IfcImportedObject& object : imported)
             object.propertySets.clear();

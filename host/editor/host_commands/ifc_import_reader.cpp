@@ -917,9 +917,35 @@ bool IsSpatialStructure(std::string_view entity)
            entity == "IFCBUILDINGSTOREY" || entity == "IFCSPACE";
 }
 
+// The sets each object is given by its relations, in the order the relations come: pairs of
+// ids sorted by object, each object's in that order.
+class SetsOfObjects {
+public:
+    void Add(int object, int set) { m_pairs.emplace_back(object, set); }
+    // After the last Add.
+    void Sort()
+    {
+        std::stable_sort(m_pairs.begin(), m_pairs.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    std::span<const std::pair<int, int>> Of(int object) const
+    {
+        const auto first = std::lower_bound(
+            m_pairs.begin(), m_pairs.end(), object,
+            [](const std::pair<int, int>& pair, int id) { return pair.first < id; });
+        auto last = first;
+        while (last != m_pairs.end() && last->first == object)
+            ++last;
+        return {first, last};
+    }
+
+private:
+    std::vector<std::pair<int, int>> m_pairs;
+};
+
 // The object of a placed product, or what is wrong with its placement.
 std::wstring MakeObject(std::string_view text, const StepRecords& records,
-                        const std::unordered_map<int, std::vector<int>>& setsOf,
+                        const SetsOfObjects& setsOf,
                         PlacementSystems& systems, const StepRecord& record,
                         IfcImportedObject& object)
 {
@@ -935,10 +961,7 @@ std::wstring MakeObject(std::string_view text, const StepRecords& records,
     object.placement = *system;
     object.location = object.placement * Point3d::kOrigin;
     object.body = BodyOf(records, record);
-    const auto sets = setsOf.find(record.id);
-    if (sets == setsOf.end())
-        return {};
-    for (const int setId : sets->second) {
+    for (const auto& [objectId, setId] : setsOf.Of(record.id)) {
         const StepRecord* setRecord = records.Find(setId);
         if (setRecord == nullptr || setRecord->entity != "IFCPROPERTYSET")
             continue;
@@ -963,7 +986,7 @@ std::wstring MakeObject(std::string_view text, const StepRecords& records,
 // so the slices make the objects a single walk makes. What is wrong with the first product whose
 // placement has no system, the first slice's with a problem, else nothing.
 std::wstring MakeObjects(std::string_view text, const StepRecords& records,
-                         const std::unordered_map<int, std::vector<int>>& setsOf,
+                         const SetsOfObjects& setsOf,
                          const std::vector<const StepRecord*>& products,
                          std::vector<IfcImportedObject>& objects)
 {
@@ -1026,7 +1049,7 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
                        LineAt(text, placement->at), placement->id)};
 
     // the sets defined for each object, in the order their relations come
-    std::unordered_map<int, std::vector<int>> setsOf;
+    SetsOfObjects setsOf;
     for (std::size_t n = 0; n < records.Size(); ++n) {
         const StepRecord& rel = records.InFileOrder(n);
         if (rel.entity != "IFCRELDEFINESBYPROPERTIES" || rel.params.size() < 6)
@@ -1036,8 +1059,9 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
             continue;
         for (const StepValue& related : rel.params[4].items)
             if (related.kind == StepValue::Kind::Reference)
-                setsOf[related.reference].push_back(rel.params[5].reference);
+                setsOf.Add(related.reference, rel.params[5].reference);
     }
+    setsOf.Sort();
 
     // the placed products in file order, then made into objects in slices, one a thread
     std::vector<const StepRecord*> products;
