@@ -31,15 +31,46 @@ namespace ifc_import_detail {
 // One parameter: a reference, a text, a number, a list, a typed value (IFCTEXT('x')) or one of
 // "$", "*" and an enumeration, which the reader keeps as text it never looks at. Texts are views
 // of the file's bytes, decoded only when they are read; items lie in the reader's value store.
+// A value takes 32 bytes: a text's bytes and a list's items share one pointer and one size.
 struct StepValue {
-    enum class Kind { Empty, Reference, Text, Number, List, Typed, Other } kind = Kind::Empty;
+    enum class Kind : unsigned char { Empty, Reference, Text, Number, List, Typed, Other };
+    Kind kind = Kind::Empty;
     bool escaped = false;  // a text holding "''" or \X2\ escapes
     bool ascii = false;    // a text of ASCII bytes only, which widen as they are
     int reference = 0;
     double number = 0.0;
-    std::string_view text;  // a text's body as written, an enumeration, or a typed value's type
-    std::span<const StepValue> items;  // a list's items, or a typed value's one parameter
+
+    // A text's body as written or an enumeration; empty for any other value.
+    std::string_view Text() const
+    {
+        return kind == Kind::Text || kind == Kind::Other
+                   ? std::string_view(static_cast<const char*>(m_data), m_size)
+                   : std::string_view();
+    }
+    // A list's items, or a typed value's one parameter; none for any other value.
+    std::span<const StepValue> Items() const
+    {
+        return kind == Kind::List || kind == Kind::Typed
+                   ? std::span<const StepValue>(static_cast<const StepValue*>(m_data), m_size)
+                   : std::span<const StepValue>();
+    }
+    void SetText(std::string_view text)
+    {
+        m_data = text.data();
+        m_size = text.size();
+    }
+    void SetItems(std::span<const StepValue> items)
+    {
+        m_data = items.data();
+        m_size = items.size();
+    }
+
+private:
+    const void* m_data = nullptr;
+    std::size_t m_size = 0;
 };
+
+static_assert(sizeof(StepValue) <= 32);
 
 struct StepRecord {
     int id = 0;
@@ -209,13 +240,22 @@ private:
         return Fail(Format(L"unexpected '%s'", std::wstring(1, static_cast<wchar_t>(byte))));
     }
 
+    bool ParseItems(StepValue& value)
+    {
+        std::span<const StepValue> items;
+        if (!ParseList(items))
+            return false;
+        value.SetItems(items);
+        return true;
+    }
+
     bool ParseValue(StepValue& value)
     {
         SkipSpace();
         const char c = Peek();
         if (c == '(') {
             value.kind = StepValue::Kind::List;
-            return ParseList(value.items);
+            return ParseItems(value);
         }
         if (c == '#') {
             ++m_pos;
@@ -242,7 +282,7 @@ private:
                 if (!value.ascii && !IsUtf8(body))
                     return Fail(L"a text that is not UTF-8");
                 value.kind = StepValue::Kind::Text;
-                value.text = body;
+                value.SetText(body);
                 value.escaped = body.find_first_of("'\\") != std::string_view::npos;
                 m_pos = quote + 1;
                 return true;
@@ -258,7 +298,7 @@ private:
             if (end == std::string_view::npos)
                 return Fail(L"an enumeration without its closing '.'");
             value.kind = StepValue::Kind::Other;
-            value.text = m_text.substr(m_pos, end + 1 - m_pos);
+            value.SetText(m_text.substr(m_pos, end + 1 - m_pos));
             m_pos = end + 1;
             return true;
         }
@@ -269,13 +309,13 @@ private:
             while (end < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[end])) ||
                                            m_text[end] == '_'))
                 ++end;
-            value.text = m_text.substr(m_pos, end - m_pos);
+            const std::string_view type = m_text.substr(m_pos, end - m_pos);
             m_pos = end;
             SkipSpace();
             if (Peek() != '(')
-                return Fail(Format(L"'%s' is no value", FromUtf8(value.text)));
+                return Fail(Format(L"'%s' is no value", FromUtf8(type)));
             value.kind = StepValue::Kind::Typed;
-            return ParseList(value.items);
+            return ParseItems(value);
         }
         return Unexpected();
     }
@@ -649,10 +689,10 @@ const StepValue* Param(const StepRecord& record, std::size_t index)
 std::wstring TextOf(const StepValue& value)
 {
     if (value.escaped)
-        return FromUtf8(DecodeStepText(value.text));
+        return FromUtf8(DecodeStepText(value.Text()));
     if (value.ascii)
-        return std::wstring(value.text.begin(), value.text.end());
-    return FromUtf8(value.text);
+        return std::wstring(value.Text().begin(), value.Text().end());
+    return FromUtf8(value.Text());
 }
 
 std::wstring TextParam(const StepRecord& record, std::size_t index)
@@ -666,8 +706,8 @@ std::wstring TextParam(const StepRecord& record, std::size_t index)
 std::wstring ValueText(const StepValue& value)
 {
     const StepValue* inner = &value;
-    if (value.kind == StepValue::Kind::Typed && !value.items.empty())
-        inner = &value.items.front();
+    if (value.kind == StepValue::Kind::Typed && !value.Items().empty())
+        inner = &value.Items().front();
     if (inner->kind == StepValue::Kind::Text)
         return TextOf(*inner);
     if (inner->kind == StepValue::Kind::Number)
@@ -677,7 +717,7 @@ std::wstring ValueText(const StepValue& value)
         return FromUtf8(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     }
     if (inner->kind == StepValue::Kind::Other)
-        return FromUtf8(inner->text);
+        return FromUtf8(inner->Text());
     return {};
 }
 
@@ -691,8 +731,8 @@ Vector3d LocationOf(const StepRecords& records, const StepValue* placement)
     if (const StepValue* coords = point != nullptr ? Param(*point, 0) : nullptr;
         coords != nullptr && coords->kind == StepValue::Kind::List) {
         double xyz[3] = {0, 0, 0};
-        for (std::size_t i = 0; i < coords->items.size() && i < 3; ++i)
-            xyz[i] = coords->items[i].number;
+        for (std::size_t i = 0; i < coords->Items().size() && i < 3; ++i)
+            xyz[i] = coords->Items()[i].number;
         at = Vector3d(xyz[0], xyz[1], xyz[2]);
     }
     return at;
@@ -703,10 +743,10 @@ Vector3d DirectionOf(const StepRecords& records, const StepValue* value, const V
 {
     const StepRecord* direction = value != nullptr ? Find(records, *value) : nullptr;
     const StepValue* ratios = direction != nullptr ? Param(*direction, 0) : nullptr;
-    if (ratios == nullptr || ratios->kind != StepValue::Kind::List || ratios->items.size() < 2)
+    if (ratios == nullptr || ratios->kind != StepValue::Kind::List || ratios->Items().size() < 2)
         return fallback;
-    const Vector3d d(ratios->items[0].number, ratios->items[1].number,
-                     ratios->items.size() > 2 ? ratios->items[2].number : 0.0);
+    const Vector3d d(ratios->Items()[0].number, ratios->Items()[1].number,
+                     ratios->Items().size() > 2 ? ratios->Items()[2].number : 0.0);
     return d.IsZeroLength() ? fallback : d.Normal();
 }
 
@@ -846,9 +886,9 @@ void CollectPoints(const StepRecords& records, const StepRecord& brep, Extents3d
         if (record.entity == "IFCCARTESIANPOINT") {
             const StepValue* coords = Param(record, 0);
             if (coords != nullptr && coords->kind == StepValue::Kind::List &&
-                coords->items.size() == 3)
-                extents.AddPoint(Point3d(coords->items[0].number, coords->items[1].number,
-                                         coords->items[2].number));
+                coords->Items().size() == 3)
+                extents.AddPoint(Point3d(coords->Items()[0].number, coords->Items()[1].number,
+                                         coords->Items()[2].number));
             continue;
         }
         // lists nest no deeper than the parser allows, so this walk of one record's values is
@@ -859,7 +899,7 @@ void CollectPoints(const StepRecords& records, const StepRecord& brep, Extents3d
                     if (const StepRecord* next = Find(records, value))
                         pending.push_back(next);
             } else {
-                for (const StepValue& item : value.items)
+                for (const StepValue& item : value.Items())
                     self(item, self);
             }
         };
@@ -895,12 +935,12 @@ std::optional<IfcImportedBox> BodyOf(const StepRecords& records, const StepRecor
     const StepValue* representations = shape != nullptr ? Param(*shape, 2) : nullptr;
     if (representations == nullptr || representations->kind != StepValue::Kind::List)
         return std::nullopt;
-    for (const StepValue& ref : representations->items) {
+    for (const StepValue& ref : representations->Items()) {
         const StepRecord* representation = Find(records, ref);
         const StepValue* items = representation != nullptr ? Param(*representation, 3) : nullptr;
         if (items == nullptr || items->kind != StepValue::Kind::List)
             continue;
-        for (const StepValue& item : items->items)
+        for (const StepValue& item : items->Items())
             if (const StepRecord* solid = Find(records, item)) {
                 if (auto box = ExtrudedRectangle(records, *solid))
                     return box;
@@ -969,7 +1009,7 @@ std::wstring MakeObject(std::string_view text, const StepRecords& records,
         set.name = TextParam(*setRecord, 2);
         if (const StepValue* props = Param(*setRecord, 4);
             props != nullptr && props->kind == StepValue::Kind::List)
-            for (const StepValue& ref : props->items)
+            for (const StepValue& ref : props->Items())
                 if (const StepRecord* prop = Find(records, ref);
                     prop != nullptr && prop->entity == "IFCPROPERTYSINGLEVALUE")
                     set.properties.push_back(
@@ -1057,7 +1097,7 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         if (rel.params[4].kind != StepValue::Kind::List ||
             rel.params[5].kind != StepValue::Kind::Reference)
             continue;
-        for (const StepValue& related : rel.params[4].items)
+        for (const StepValue& related : rel.params[4].Items())
             if (related.kind == StepValue::Kind::Reference)
                 setsOf.Add(related.reference, rel.params[5].reference);
     }
