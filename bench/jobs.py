@@ -30,7 +30,11 @@ runs once with the drawing and RUNS + 1, under NODE_PATH or ~/.cache/kx-node/nod
 prints the seconds of each of its runs, one a line; the first is its warm-up. A reference that times
 only its own step inside its process, as the node scripts do, is set against one timed step of
 the job ("; timed against: bench/webifc_open.js Drawings/plan.ifc 1, step import"): the row
-compares that step's own time (start-up, the steps before it and the save left out). A script with
+compares that step's own time (start-up, the steps before it and the save left out). Or against
+a time hostcad prints of its own ('; timed against: bench/webifc_open.js Drawings/plan.ifc 1,
+printed "The file was read in" as the read of the file against its open'): the row takes the
+seconds that first follow that text in each run's output ("The file was read in 0.031 s") and
+says what they time as given after "as". A script with
 "; timed open: Drawings/large.dxf" is the whole process of "hostcad --open" of that drawing of the
 copy: no suite, script, save or picture, only the start-up, the read and the exit.
 
@@ -89,7 +93,8 @@ DATA_AS = re.compile(r"^;\s*timed data as:\s*(\S+)\s*$", re.I)
 DATA_BY = re.compile(r"^;\s*timed data:\s*(\S+\.py)\s*$", re.I)
 STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)(?:\s*,\s*at most\s+([0-9.]+)\s*s)?\s*$", re.I)
 AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
-                     r"(?:\s*,\s*memory\s+([0-9.]+))?(?:\s*,\s*step\s+(\S.*?))?\s*$", re.I)
+                     r"(?:\s*,\s*memory\s+([0-9.]+))?(?:\s*,\s*step\s+(\S.*?))?"
+                     r'(?:\s*,\s*printed\s+"([^"]+)"\s+as\s+(\S.*?))?\s*$', re.I)
 OPEN = re.compile(r"^;\s*timed open:\s*(\S+)\s*$", re.I)
 # The mark a step's runs type before it: a command no module defines, whose failure the script
 # expects; hostcad prints its name in upper case as the command loop reaches it.
@@ -155,13 +160,22 @@ def data_as(script: Path):
 
 
 def reference_of(script: Path):
-    """(program, drawing, times faster, memory factor or None, step or None) of the script's
-    "timed against" line; None without one."""
+    """(program, drawing, times faster, memory factor or None, step or None, (printed line's
+    start, what it times) or None) of the script's "timed against" line; None without one."""
     for line in script.read_text(encoding="utf-8").splitlines():
         if m := AGAINST.match(line):
             memory = float(m.group(4)) if m.group(4) else None
-            return m.group(1), m.group(2), float(m.group(3)), memory, m.group(5)
+            printed = (m.group(6), m.group(7)) if m.group(6) else None
+            return m.group(1), m.group(2), float(m.group(3)), memory, m.group(5), printed
     return None
+
+
+def printed_seconds(output: str, start: str):
+    """The seconds of the first place in output where start goes on with a number and "s"
+    ("... read in 0.0312 s"); None without one."""
+    pattern = re.compile(re.escape(start) + r"\s*([0-9]+(?:\.[0-9]+)?)\s*s\b")
+    m = pattern.search(output)
+    return float(m.group(1)) if m else None
 
 
 def growth_of(script: Path):
@@ -286,8 +300,12 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
                             opened_drawing(script))
             env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
             stamps = {}
-            result = timed_run(args, env, root.parent, Path(scratch) / "output.txt", stamps)
+            log = Path(scratch) / "output.txt"
+            result = timed_run(args, env, root.parent, log, stamps)
             started = stamps.pop("started")
+            if (reference := reference_of(script)) is not None and reference[5] is not None:
+                stamps["printed"] = printed_seconds(
+                    log.read_text(encoding="utf-8", errors="replace"), reference[5][0])
             stamps.update(saved=written_after(out / f"{name}.dxf", started),
                           pictured=written_after(out / f"{name}.png", started))
             result += (stamps,)
@@ -409,12 +427,22 @@ def reference_row(script: Path, runs, reference_runs, drawing_bytes: int, step_s
     """The row of the job against its reference: times faster by the medians of the wall times,
     or, for a reference set against a step, of that step's own time (step_seconds: {step name:
     seconds} of the job's steps), and the job's peak memory against the drawing's size."""
-    program, _, times, memory, step = reference_of(script)
+    program, _, times, memory, step, printed = reference_of(script)
     target = f"≥ {times:g}× faster" + (f", ≤ {memory:g}× the drawing" if memory else "")
     name = f"{script.stem}: against {program}"
     failed = [r for r in runs + reference_runs if r[0] != 0]
     if failed or not runs or not reference_runs or drawing_bytes <= 0:
         return (name, f"exit status {failed[0][0] if failed else '?'}", "-", target, "miss")
+    if printed is not None:
+        said = [r[3].get("printed") if len(r) > 3 else None for r in runs]
+        if any(seconds is None for seconds in said):
+            return (name, f'a run printed no line "{printed[0]} ... s"', "-", target, "miss")
+        wall = statistics.median(said)
+        reference = statistics.median(r[1] for r in reference_runs)
+        ratio = reference / wall if wall > 0 else float("inf")
+        return (name, f"{ratio:.2f}× faster ({printed[1]}: {wall:.4f} s against "
+                      f"{reference:.4f} s, each timed inside its own process)", "-", target,
+                "pass" if ratio >= times else "miss")
     if step is not None and step not in (step_seconds or {}):
         return (name, f"step {step} not timed in this run", "-", target, "miss")
     wall = step_seconds[step] if step is not None else statistics.median(r[1] for r in runs)

@@ -9,8 +9,9 @@ tee from the middle of every run and a gate valve on every branch. The timed job
 2 s: the quantity take-off, the NF files, the CEQ file, the pick-up list, the interference
 check with its sleeves, the 3D model, the IFC file and the plot to image. With --ifc-import it
 also writes bench/jobs/ifc-import-NAME.scr: the host's IFC import of the IFC file that plan's
-export writes (bench/jobs/drawings/handover-ifc-NAME.scr), its import step timed against web-ifc
-opening the same file (bench/webifc_open.js), which it must be at least as fast as.
+export writes (bench/jobs/drawings/handover-ifc-NAME.scr), the import's read of the file into its
+model timed against web-ifc opening the same file (bench/webifc_open.js), which it must be at
+least as fast as.
 
 /usr/bin/python3 bench/make_handover_job.py RUNS NAME [SMALLER_NAME] [--ifc-import]
 """
@@ -139,17 +140,22 @@ def ifc_script(name):
 
 def import_script(runs, name):
     text = (f"A timed job, not an example: the host's IFC import (KX_IFC_IN into a new drawing) "
-            f"of the IFC file the plan of the hand-over job handover-{name} exports, its step "
-            "timed inside the process (start-up and save left out), against web-ifc opening the "
-            "same file in one node process, each open timed inside it (bench/webifc_open.js, "
-            "node's start left out): the import must be at least as fast.")
+            f"of the IFC file the plan of the hand-over job handover-{name} exports, against "
+            "web-ifc opening the same file in one node process, each open timed inside it "
+            "(bench/webifc_open.js, node's start left out). web-ifc's open parses the file into "
+            "its model and builds no geometry: it is set against the time the host's import says "
+            "it took to read the file into its model, which must be at least as short. The whole "
+            "import step (the read, the rebuild of the parts and their 3D models, the view) is "
+            "timed as a row of its own.")
     lines = textwrap.wrap(text, 96, initial_indent="; ", subsequent_indent="; ")
     lines += plan_drawings(runs, name)
     if len(make_duct_grid_job.sections(runs)) > 1:
         lines.append(make_duct_grid_job.SYSTEMS_DATA)  # the plan's drawing needs it
     lines += [f"; timed drawing: Drawings/handover-{name}.ifc by job "
               f"bench/jobs/drawings/handover-ifc-{name}.scr",
-              f"; timed against: bench/webifc_open.js Drawings/handover-{name}.ifc 1, step import",
+              f"; timed against: bench/webifc_open.js Drawings/handover-{name}.ifc 1, printed "
+              '"The IFC file was read into the model in" as the read of the IFC into the host\'s '
+              "model against web-ifc's open",
               "; timed target: -", ";", '@new "Template/kx.dxf"', "; timed step: import",
               "KX_IFC_IN",
               f'@file "data/Drawings/handover-{name}.ifc"', '@file save "imported.dxf"',

@@ -85,13 +85,17 @@ class AgainstAReference(unittest.TestCase):
     def test_declarations(self):
         cases = [
             ("times and memory", "; timed against: dxflib_stream Drawings/big.dxf 8, memory 2\n",
-             ("dxflib_stream", "Drawings/big.dxf", 8.0, 2.0, None), None),
-            ("times only", "; Timed against: ref a.dxf 1.5\n", ("ref", "a.dxf", 1.5, None, None),
-             None),
+             ("dxflib_stream", "Drawings/big.dxf", 8.0, 2.0, None, None), None),
+            ("times only", "; Timed against: ref a.dxf 1.5\n",
+             ("ref", "a.dxf", 1.5, None, None, None), None),
             ("against a step", "; timed against: web.js a.ifc 1, step IFC import\n",
-             ("web.js", "a.ifc", 1.0, None, "IFC import"), None),
+             ("web.js", "a.ifc", 1.0, None, "IFC import", None), None),
             ("memory and a step", "; timed against: ref a.dxf 2, memory 3, step open\n",
-             ("ref", "a.dxf", 2.0, 3.0, "open"), None),
+             ("ref", "a.dxf", 2.0, 3.0, "open", None), None),
+            ("against a printed time",
+             '; timed against: web.js a.ifc 1.3, printed "Read in" as the read against its open\n',
+             ("web.js", "a.ifc", 1.3, None, None, ("Read in", "the read against its open")),
+             None),
             ("an opened drawing", "; timed open: Drawings/big.dxf\n", None, "Drawings/big.dxf"),
             ("a comment that only mentions them", "; timed against nothing, timed open later\n",
              None, None),
@@ -133,6 +137,37 @@ class AgainstAReference(unittest.TestCase):
                 row = jobs.reference_row(script, job, reference, 40 * mib)
                 self.assertEqual(row[0], "job: against ref")
                 self.assertEqual((row[1], row[2], row[4]), (figure, memory, result))
+
+    def test_a_reference_set_against_a_printed_time_compares_the_printed_seconds(self):
+        reference = [(0, 0.05, 4.0)] * 5
+        declared = '; timed against: ref d.ifc 1, printed "Read in" as the read against its open\n'
+        cases = [
+            ("faster", [0.04, 0.03, 0.04, 0.05, 0.04], "pass",
+             "1.25× faster (the read against its open: 0.0400 s against 0.0500 s, each timed "
+             "inside its own process)"),
+            ("slower", [0.1] * 5, "miss",
+             "0.50× faster (the read against its open: 0.1000 s against 0.0500 s, each timed "
+             "inside its own process)"),
+            ("a run printed nothing", [0.04, None, 0.04, 0.04, 0.04], "miss",
+             'a run printed no line "Read in ... s"'),
+        ]
+        for what, printed, result, figure in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                script = self.script(folder, declared)
+                job = [(0, 4.0, 70.0, {"printed": seconds}) for seconds in printed]
+                row = jobs.reference_row(script, job, reference, 40 * 1024 * 1024, {})
+                self.assertEqual((row[1], row[4]), (figure, result))
+
+    def test_the_printed_seconds_follow_the_text_given(self):
+        cases = [
+            ("a line of its own", "x\nRead in 0.0312 s (8 bytes).\n", 0.0312),
+            ("after a prompt, the first of two", "Command: Read in 2 s\nRead in 3 s\n", 2.0),
+            ("no number", "Read in no time\n", None),
+            ("not printed", "other\n", None),
+        ]
+        for what, output, seconds in cases:
+            with self.subTest(what):
+                self.assertEqual(jobs.printed_seconds(output, "Read in"), seconds)
 
     def test_a_reference_set_against_a_step_compares_that_steps_own_time(self):
         mib = 1024 * 1024

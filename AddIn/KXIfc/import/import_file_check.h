@@ -9,7 +9,9 @@
 namespace kxifc {
 
 // Why the file cannot be imported, as "<file>: line 12: record #40: invalid byte 0x01" or
-// "<file>: file not found"; none when it reads whole.
+// "<file>: file not found"; none when it reads whole, and then the command line says how long
+// the read of the file into the reader's objects took (a timed job sets it beside another
+// reader's open of the same file).
 std::optional<std::wstring> IfcFileProblem(const std::wstring& pickedFile);
 
 }  // namespace kxifc

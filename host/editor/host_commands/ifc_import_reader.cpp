@@ -1,8 +1,9 @@
 // A small reader of the STEP records the IFC import needs: records are split at their ";" outside
-// quoted text (their lines counted in the same pass), their parameters parsed in place into
+// quoted text (their lines counted only for a message), their parameters parsed in place into
 // values, and only placements, property values, sets, their relations, placed products and their
 // bodies are looked at. Records are kept in file order and found by id through an index, and each
-// placement's system is worked out once however many objects it places.
+// placement's system is worked out once however many objects it places. A large file's records
+// are read, and its objects made, in runs on a few threads, joined in file order.
 #include "host/editor/host_commands/ifc_import_reader.h"
 
 #include "host/base/encoding.h"
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,20 +31,52 @@ namespace ifc_import_detail {
 // One parameter: a reference, a text, a number, a list, a typed value (IFCTEXT('x')) or one of
 // "$", "*" and an enumeration, which the reader keeps as text it never looks at. Texts are views
 // of the file's bytes, decoded only when they are read; items lie in the reader's value store.
+// A value takes 32 bytes: a text's bytes and a list's items share one pointer and one size.
 struct StepValue {
-    enum class Kind { Empty, Reference, Text, Number, List, Typed, Other } kind = Kind::Empty;
+    enum class Kind : unsigned char { Empty, Reference, Text, Number, List, Typed, Other };
+    Kind kind = Kind::Empty;
     bool escaped = false;  // a text holding "''" or \X2\ escapes
+    bool ascii = false;    // a text of ASCII bytes only, which widen as they are
     int reference = 0;
     double number = 0.0;
-    std::string_view text;  // a text's body as written, an enumeration, or a typed value's type
-    std::span<const StepValue> items;  // a list's items, or a typed value's one parameter
+
+    // A text's body as written or an enumeration; empty for any other value.
+    std::string_view Text() const
+    {
+        return kind == Kind::Text || kind == Kind::Other
+                   ? std::string_view(static_cast<const char*>(m_data), m_size)
+                   : std::string_view();
+    }
+    // A list's items, or a typed value's one parameter; none for any other value.
+    std::span<const StepValue> Items() const
+    {
+        return kind == Kind::List || kind == Kind::Typed
+                   ? std::span<const StepValue>(static_cast<const StepValue*>(m_data), m_size)
+                   : std::span<const StepValue>();
+    }
+    void SetText(std::string_view text)
+    {
+        m_data = text.data();
+        m_size = text.size();
+    }
+    void SetItems(std::span<const StepValue> items)
+    {
+        m_data = items.data();
+        m_size = items.size();
+    }
+
+private:
+    const void* m_data = nullptr;
+    std::size_t m_size = 0;
 };
+
+static_assert(sizeof(StepValue) <= 32);
 
 struct StepRecord {
     int id = 0;
     std::string_view entity;  // upper case, held by the reader's one copy of each name
     std::span<const StepValue> params;
-    int line = 0;
+    std::size_t at = 0;  // where its text starts in the file: its line is counted when said
 };
 
 // The values of every record's lists, in blocks that never move, and the parser's lists being
@@ -108,15 +142,18 @@ std::string DecodeStepText(std::string_view body)
     return out;
 }
 
+bool IsAscii(std::string_view body)
+{
+    return std::all_of(body.begin(), body.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Texts are ASCII with escapes, or UTF-8 (as IFC4 allows); bytes of another code page would
 // come out as garbage names, so they are refused.
 bool IsUtf8(std::string_view body)
 {
-    const bool ascii = std::all_of(body.begin(), body.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ||
-           DecodeAs(std::as_bytes(std::span(body.data(), body.size())), TextEncoding::Utf8)
-               .HasValue();
+    return DecodeAs(std::as_bytes(std::span(body.data(), body.size())), TextEncoding::Utf8)
+        .HasValue();
 }
 
 // Lists nest a few levels in any real file; a deeper nesting is refused before it can run the
@@ -203,13 +240,22 @@ private:
         return Fail(Format(L"unexpected '%s'", std::wstring(1, static_cast<wchar_t>(byte))));
     }
 
+    bool ParseItems(StepValue& value)
+    {
+        std::span<const StepValue> items;
+        if (!ParseList(items))
+            return false;
+        value.SetItems(items);
+        return true;
+    }
+
     bool ParseValue(StepValue& value)
     {
         SkipSpace();
         const char c = Peek();
         if (c == '(') {
             value.kind = StepValue::Kind::List;
-            return ParseList(value.items);
+            return ParseItems(value);
         }
         if (c == '#') {
             ++m_pos;
@@ -232,10 +278,11 @@ private:
                     continue;
                 }
                 const std::string_view body = m_text.substr(start, quote - start);
-                if (!IsUtf8(body))
+                value.ascii = IsAscii(body);
+                if (!value.ascii && !IsUtf8(body))
                     return Fail(L"a text that is not UTF-8");
                 value.kind = StepValue::Kind::Text;
-                value.text = body;
+                value.SetText(body);
                 value.escaped = body.find_first_of("'\\") != std::string_view::npos;
                 m_pos = quote + 1;
                 return true;
@@ -251,7 +298,7 @@ private:
             if (end == std::string_view::npos)
                 return Fail(L"an enumeration without its closing '.'");
             value.kind = StepValue::Kind::Other;
-            value.text = m_text.substr(m_pos, end + 1 - m_pos);
+            value.SetText(m_text.substr(m_pos, end + 1 - m_pos));
             m_pos = end + 1;
             return true;
         }
@@ -262,13 +309,13 @@ private:
             while (end < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[end])) ||
                                            m_text[end] == '_'))
                 ++end;
-            value.text = m_text.substr(m_pos, end - m_pos);
+            const std::string_view type = m_text.substr(m_pos, end - m_pos);
             m_pos = end;
             SkipSpace();
             if (Peek() != '(')
-                return Fail(Format(L"'%s' is no value", FromUtf8(value.text)));
+                return Fail(Format(L"'%s' is no value", FromUtf8(type)));
             value.kind = StepValue::Kind::Typed;
-            return ParseList(value.items);
+            return ParseItems(value);
         }
         return Unexpected();
     }
@@ -328,10 +375,13 @@ class EntityNames {
 public:
     std::string_view Of(std::string_view name)
     {
+        // records of one entity mostly come in runs: the last name is tried before the set
+        if (name == m_last)
+            return m_last;
         const auto it = m_names.find(name);
-        if (it != m_names.end())
-            return *it;
-        return *m_names.emplace(name).first;
+        m_last = it != m_names.end() ? std::string_view(*it)
+                                     : std::string_view(*m_names.emplace(name).first);
+        return m_last;
     }
 
 private:
@@ -343,6 +393,7 @@ private:
         }
     };
     std::unordered_set<std::string, Hash, std::equal_to<>> m_names;
+    std::string_view m_last;
 };
 
 std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRecord& record,
@@ -396,15 +447,169 @@ std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRec
                          linesTo(open + parser.ProblemAt())};
 }
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The line of the file an offset lies on, counted from 1: only a message needs it.
+int LineAt(std::string_view text, std::size_t at)
+{
+    at = std::min(at, text.size());
+    return 1 + static_cast<int>(std::count(text.begin(),
+                                            text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// Where the record starting at pos ends: the first ";" outside quoted text, or the text's end.
+// A quote opens a text that the next quote closes (a doubled quote closes and opens it again);
+// a text never closed runs to the end.
+std::size_t RecordEnd(std::string_view text, std::size_t pos)
+{
+    const char* const begin = text.data();
+    const char* const last = begin + text.size();
+    for (const char* at = begin + pos; at < last; ++at) {
+        if (*at == ';')
+            return static_cast<std::size_t>(at - begin);
+        if (*at == '\'') {
+            const void* closing = std::memchr(at + 1, '\'', static_cast<std::size_t>(last - at - 1));
+            if (closing == nullptr)
+                return text.size();
+            at = static_cast<const char*>(closing);
+        }
+    }
+    return text.size();
+}
+
+// The stores of a run of records: their names and their values.
+struct RecordStore {
+    EntityNames names;
+    StepValueStore values;
+};
+
+// The records of a run of the data section, in file order.
+struct RecordRun {
+    std::vector<StepRecord> records;
+    std::size_t next = 0;  // where the record after the run starts
+    bool ended = false;    // the run came to the section's ENDSEC
+    std::wstring problem;  // the first broken record's message, with its line
+};
+
+// The records of the data section from pos, up to the first that starts at or past limit or to
+// its ENDSEC; a run to the text's end that meets no ENDSEC has that as its problem.
+void ReadRecords(std::string_view text, std::size_t pos, std::size_t limit, RecordStore& store,
+                 RecordRun& run)
+{
+    // a record takes some tens of bytes: the list grows a few times at most
+    run.records.reserve((limit - std::min(pos, limit)) / 64);
+    while (pos < limit) {
+        // the record ends at the first ";" outside quoted text; its lines are counted only when
+        // a message names one
+        std::size_t first = pos;
+        while (first < text.size() && IsBlank(text[first]))
+            ++first;
+        const std::size_t end = first < text.size() && text[first] != ';' ? RecordEnd(text, first)
+                                                                          : first;
+        const std::string_view body = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (first == end) {
+            // only ENDSEC ends the data section: a stray ";" or the file's end is no end of it
+            run.problem = end >= text.size()
+                              ? Format(L"line %d: the DATA section is not ended by ENDSEC",
+                                       LineAt(text, end))
+                              : Format(L"line %d: an empty record (a ';' with nothing before it)",
+                                       LineAt(text, end));
+            return;
+        }
+        std::string_view trimmed = text.substr(first, end - first);
+        while (!trimmed.empty() && IsBlank(trimmed.back()))
+            trimmed.remove_suffix(1);
+        if (trimmed == "ENDSEC") {
+            run.ended = true;
+            run.next = pos;
+            return;
+        }
+        if (end >= text.size()) {
+            run.problem = Format(L"line %d: record not ended by ';'", LineAt(text, first));
+            return;
+        }
+        int id = 0;
+        StepRecord record;
+        record.at = first;
+        if (const auto problem = ParseRecord(body, id, record, store.names, store.values)) {
+            run.problem = Format(L"line %d: %s", LineAt(text, first) + problem->linesIn,
+                                 problem->what);
+            return;
+        }
+        record.id = id;
+        run.records.push_back(std::move(record));
+    }
+    run.next = pos;
+    if (limit >= text.size())
+        run.problem = Format(L"line %d: the DATA section is not ended by ENDSEC",
+                             LineAt(text, text.size()));
+}
+
+// The data section's records from pos read in runs on a few threads, each run from just after a
+// ";" near the start of its share of the text. A run whose first record starts where the run
+// before it ended reads what a single read from the section's start reads there: the runs are
+// joined when each does, the last meets ENDSEC and none meets a problem. Otherwise (a ";" inside
+// a text at a run's start, a broken file, a text too short to share) none: a single read finds
+// the file's first problem.
+std::optional<std::vector<StepRecord>> ReadRecordsOnThreads(
+    std::string_view text, std::size_t pos, std::vector<std::unique_ptr<RecordStore>>& stores)
+{
+    // a thread pays for itself from about a megabyte of records
+    constexpr std::size_t kPerThread = 1 << 20;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t shares = std::min<std::size_t>({(text.size() - pos) / kPerThread, cores, 4});
+    std::vector<std::size_t> starts{pos};
+    for (std::size_t k = 1; k < shares; ++k) {
+        const std::size_t semicolon = text.find(';', pos + (text.size() - pos) * k / shares);
+        if (semicolon == std::string_view::npos)
+            break;
+        if (semicolon + 1 > starts.back())
+            starts.push_back(semicolon + 1);
+    }
+    if (starts.size() < 2)
+        return std::nullopt;
+    std::vector<RecordRun> runs(starts.size());
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        stores.push_back(std::make_unique<RecordStore>());
+    const auto read = [&](std::size_t k) {
+        const std::size_t limit = k + 1 < starts.size() ? starts[k + 1] : text.size();
+        ReadRecords(text, starts[k], limit, *stores[k], runs[k]);
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t k = 1; k < starts.size(); ++k)
+            threads.emplace_back(read, k);
+        read(0);
+    }
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const bool last = k + 1 == runs.size();
+        if (!runs[k].problem.empty() || runs[k].ended != last ||
+            (!last && runs[k].next != starts[k + 1]))
+            return std::nullopt;
+        count += runs[k].records.size();
+    }
+    std::vector<StepRecord> records;
+    records.reserve(count);
+    for (RecordRun& run : runs)
+        records.insert(records.end(), run.records.begin(), run.records.end());
+    return records;
+}
+
 // The records in file order and an index from id to the last record of that id: a vector over
 // ids when they are dense enough (as any writer numbers them), a hash map otherwise.
 class StepRecords {
 public:
-    void Add(StepRecord record) { m_records.push_back(std::move(record)); }
+    // The records in file order; a later record of an id takes its place.
+    explicit StepRecords(std::vector<StepRecord> records) : m_records(std::move(records)) {}
 
-    // After the last Add.
     void Index()
     {
+        m_unique = true;
         int most = 0;
         bool dense = true;
         for (const StepRecord& record : m_records) {
@@ -414,12 +619,26 @@ public:
         dense = dense && static_cast<std::size_t>(most) <= 4 * m_records.size() + 1024;
         if (dense) {
             m_dense.assign(static_cast<std::size_t>(most) + 1, -1);
-            for (std::size_t i = 0; i < m_records.size(); ++i)
-                m_dense[static_cast<std::size_t>(m_records[i].id)] = static_cast<int>(i);
+            for (std::size_t i = 0; i < m_records.size(); ++i) {
+                int& at = m_dense[static_cast<std::size_t>(m_records[i].id)];
+                m_unique = m_unique && at < 0;
+                at = static_cast<int>(i);
+            }
         } else {
-            for (std::size_t i = 0; i < m_records.size(); ++i)
-                m_sparse[m_records[i].id] = static_cast<int>(i);
+            m_sparse.reserve(m_records.size());
+            for (std::size_t i = 0; i < m_records.size(); ++i) {
+                const auto [it, added] = m_sparse.insert_or_assign(m_records[i].id,
+                                                                   static_cast<int>(i));
+                m_unique = m_unique && added;
+            }
         }
+    }
+
+    // The record the n-th record of the file stands for: itself, or the last of its id when a
+    // later record took its id's place (after Index).
+    const StepRecord& InFileOrder(std::size_t n) const
+    {
+        return m_unique ? m_records[n] : *Find(m_records[n].id);
     }
 
     const StepRecord* Find(int id) const
@@ -451,6 +670,7 @@ private:
     std::vector<StepRecord> m_records;
     std::vector<int> m_dense;
     std::unordered_map<int, int> m_sparse;
+    bool m_unique = true;
 };
 
 const StepRecord* Find(const StepRecords& records, const StepValue& value)
@@ -468,7 +688,11 @@ const StepValue* Param(const StepRecord& record, std::size_t index)
 // A text value as it reads, its escapes decoded.
 std::wstring TextOf(const StepValue& value)
 {
-    return value.escaped ? FromUtf8(DecodeStepText(value.text)) : FromUtf8(value.text);
+    if (value.escaped)
+        return FromUtf8(DecodeStepText(value.Text()));
+    if (value.ascii)
+        return std::wstring(value.Text().begin(), value.Text().end());
+    return FromUtf8(value.Text());
 }
 
 std::wstring TextParam(const StepRecord& record, std::size_t index)
@@ -482,8 +706,8 @@ std::wstring TextParam(const StepRecord& record, std::size_t index)
 std::wstring ValueText(const StepValue& value)
 {
     const StepValue* inner = &value;
-    if (value.kind == StepValue::Kind::Typed && !value.items.empty())
-        inner = &value.items.front();
+    if (value.kind == StepValue::Kind::Typed && !value.Items().empty())
+        inner = &value.Items().front();
     if (inner->kind == StepValue::Kind::Text)
         return TextOf(*inner);
     if (inner->kind == StepValue::Kind::Number)
@@ -493,7 +717,7 @@ std::wstring ValueText(const StepValue& value)
         return FromUtf8(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     }
     if (inner->kind == StepValue::Kind::Other)
-        return FromUtf8(inner->text);
+        return FromUtf8(inner->Text());
     return {};
 }
 
@@ -507,8 +731,8 @@ Vector3d LocationOf(const StepRecords& records, const StepValue* placement)
     if (const StepValue* coords = point != nullptr ? Param(*point, 0) : nullptr;
         coords != nullptr && coords->kind == StepValue::Kind::List) {
         double xyz[3] = {0, 0, 0};
-        for (std::size_t i = 0; i < coords->items.size() && i < 3; ++i)
-            xyz[i] = coords->items[i].number;
+        for (std::size_t i = 0; i < coords->Items().size() && i < 3; ++i)
+            xyz[i] = coords->Items()[i].number;
         at = Vector3d(xyz[0], xyz[1], xyz[2]);
     }
     return at;
@@ -519,10 +743,10 @@ Vector3d DirectionOf(const StepRecords& records, const StepValue* value, const V
 {
     const StepRecord* direction = value != nullptr ? Find(records, *value) : nullptr;
     const StepValue* ratios = direction != nullptr ? Param(*direction, 0) : nullptr;
-    if (ratios == nullptr || ratios->kind != StepValue::Kind::List || ratios->items.size() < 2)
+    if (ratios == nullptr || ratios->kind != StepValue::Kind::List || ratios->Items().size() < 2)
         return fallback;
-    const Vector3d d(ratios->items[0].number, ratios->items[1].number,
-                     ratios->items.size() > 2 ? ratios->items[2].number : 0.0);
+    const Vector3d d(ratios->Items()[0].number, ratios->Items()[1].number,
+                     ratios->Items().size() > 2 ? ratios->Items()[2].number : 0.0);
     return d.IsZeroLength() ? fallback : d.Normal();
 }
 
@@ -584,13 +808,13 @@ private:
 
 // A local placement of the first chain of parents, in file order, that comes back to itself: each
 // placement is walked once, so a long chain costs no more than its length.
-const StepRecord* PlacementInCycle(const StepRecords& records, const std::vector<int>& order)
+const StepRecord* PlacementInCycle(const StepRecords& records)
 {
     enum class Walk : unsigned char { Not, InChain, Done };
     std::vector<Walk> walked(records.Size(), Walk::Not);  // by position in file order
     std::vector<const StepRecord*> chain;
-    for (const int id : order) {
-        const StepRecord* start = records.Find(id);
+    for (std::size_t n = 0; n < records.Size(); ++n) {
+        const StepRecord* start = &records.InFileOrder(n);
         chain.clear();
         for (const StepRecord* at = start; at != nullptr && at->entity == "IFCLOCALPLACEMENT";
              at = Param(*at, 0) ? Find(records, at->params[0]) : nullptr) {
@@ -662,9 +886,9 @@ void CollectPoints(const StepRecords& records, const StepRecord& brep, Extents3d
         if (record.entity == "IFCCARTESIANPOINT") {
             const StepValue* coords = Param(record, 0);
             if (coords != nullptr && coords->kind == StepValue::Kind::List &&
-                coords->items.size() == 3)
-                extents.AddPoint(Point3d(coords->items[0].number, coords->items[1].number,
-                                         coords->items[2].number));
+                coords->Items().size() == 3)
+                extents.AddPoint(Point3d(coords->Items()[0].number, coords->Items()[1].number,
+                                         coords->Items()[2].number));
             continue;
         }
         // lists nest no deeper than the parser allows, so this walk of one record's values is
@@ -675,7 +899,7 @@ void CollectPoints(const StepRecords& records, const StepRecord& brep, Extents3d
                     if (const StepRecord* next = Find(records, value))
                         pending.push_back(next);
             } else {
-                for (const StepValue& item : value.items)
+                for (const StepValue& item : value.Items())
                     self(item, self);
             }
         };
@@ -711,12 +935,12 @@ std::optional<IfcImportedBox> BodyOf(const StepRecords& records, const StepRecor
     const StepValue* representations = shape != nullptr ? Param(*shape, 2) : nullptr;
     if (representations == nullptr || representations->kind != StepValue::Kind::List)
         return std::nullopt;
-    for (const StepValue& ref : representations->items) {
+    for (const StepValue& ref : representations->Items()) {
         const StepRecord* representation = Find(records, ref);
         const StepValue* items = representation != nullptr ? Param(*representation, 3) : nullptr;
         if (items == nullptr || items->kind != StepValue::Kind::List)
             continue;
-        for (const StepValue& item : items->items)
+        for (const StepValue& item : items->Items())
             if (const StepRecord* solid = Find(records, item)) {
                 if (auto box = ExtrudedRectangle(records, *solid))
                     return box;
@@ -733,9 +957,104 @@ bool IsSpatialStructure(std::string_view entity)
            entity == "IFCBUILDINGSTOREY" || entity == "IFCSPACE";
 }
 
-bool IsBlank(char c)
+// The sets each object is given by its relations, in the order the relations come: pairs of
+// ids sorted by object, each object's in that order.
+class SetsOfObjects {
+public:
+    void Add(int object, int set) { m_pairs.emplace_back(object, set); }
+    // After the last Add.
+    void Sort()
+    {
+        std::stable_sort(m_pairs.begin(), m_pairs.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    std::span<const std::pair<int, int>> Of(int object) const
+    {
+        const auto first = std::lower_bound(
+            m_pairs.begin(), m_pairs.end(), object,
+            [](const std::pair<int, int>& pair, int id) { return pair.first < id; });
+        auto last = first;
+        while (last != m_pairs.end() && last->first == object)
+            ++last;
+        return {first, last};
+    }
+
+private:
+    std::vector<std::pair<int, int>> m_pairs;
+};
+
+// The object of a placed product, or what is wrong with its placement.
+std::wstring MakeObject(std::string_view text, const StepRecords& records,
+                        const SetsOfObjects& setsOf,
+                        PlacementSystems& systems, const StepRecord& record,
+                        IfcImportedObject& object)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    const StepRecord& placement = *Find(records, record.params[5]);
+    object.entity = FromUtf8(record.entity);
+    object.globalId = TextParam(record, 0);
+    object.name = TextParam(record, 2);
+    const auto system = systems.Of(placement);
+    if (!system)
+        return Format(L"line %d: record #%d: its placement #%d refers back to itself through its "
+                      L"chain of placements",
+                      LineAt(text, record.at), record.id, record.params[5].reference);
+    object.placement = *system;
+    object.location = object.placement * Point3d::kOrigin;
+    object.body = BodyOf(records, record);
+    for (const auto& [objectId, setId] : setsOf.Of(record.id)) {
+        const StepRecord* setRecord = records.Find(setId);
+        if (setRecord == nullptr || setRecord->entity != "IFCPROPERTYSET")
+            continue;
+        AecPropertySet set;
+        set.name = TextParam(*setRecord, 2);
+        if (const StepValue* props = Param(*setRecord, 4);
+            props != nullptr && props->kind == StepValue::Kind::List)
+            for (const StepValue& ref : props->Items())
+                if (const StepRecord* prop = Find(records, ref);
+                    prop != nullptr && prop->entity == "IFCPROPERTYSINGLEVALUE")
+                    set.properties.push_back(
+                        {TextParam(*prop, 0),
+                         Param(*prop, 2) ? ValueText(prop->params[2]) : std::wstring()});
+        if (!set.name.empty())
+            object.propertySets.push_back(std::move(set));
+    }
+    return {};
+}
+
+// The products' objects (one each, in their order) made in slices of file order, each by a
+// thread of its own with its own placement systems: every object reads the parsed records only,
+// so the slices make the objects a single walk makes. What is wrong with the first product whose
+// placement has no system, the first slice's with a problem, else nothing.
+std::wstring MakeObjects(std::string_view text, const StepRecords& records,
+                         const SetsOfObjects& setsOf,
+                         const std::vector<const StepRecord*>& products,
+                         std::vector<IfcImportedObject>& objects)
+{
+    // a thread pays for itself from some thousands of objects
+    constexpr std::size_t kPerThread = 1024;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count =
+        std::clamp<std::size_t>(products.size() / kPerThread, 1, std::min<std::size_t>(cores, 4));
+    std::vector<std::wstring> problems(count);
+    const auto make = [&](std::size_t k) {
+        PlacementSystems systems(records);
+        const std::size_t to = products.size() * (k + 1) / count;
+        for (std::size_t i = products.size() * k / count; i < to; ++i) {
+            problems[k] = MakeObject(text, records, setsOf, systems, *products[i], objects[i]);
+            if (!problems[k].empty())
+                return;
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t k = 1; k < count; ++k)
+            threads.emplace_back(make, k);
+        make(0);
+    }
+    for (std::wstring& problem : problems)
+        if (!problem.empty())
+            return std::move(problem);
+    return {};
 }
 
 }  // namespace ifc_import_detail
@@ -748,143 +1067,56 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
     const std::size_t data = text.find("\nDATA;");
     if (data == std::string_view::npos)
         return {Status::InvalidInput, L"no DATA section"};
-    StepRecords records;
-    EntityNames names;
-    StepValueStore values;
-    std::vector<int> order;
-    // counted from the line of "DATA;", so that its line break is read as one of the records'
-    // blanks whether it is "\n" or "\r\n"
-    int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + data + 1, '\n'));
-    std::size_t pos = data + 6;
-    bool ended = false;
-    while (!ended && pos < text.size()) {
-        // the record ends at the first ";" outside quoted text; its lines and where its text
-        // starts are seen on the way
-        std::size_t end = pos;
-        int lines = 0;
-        for (; end < text.size() && IsBlank(text[end]); ++end)
-            lines += text[end] == '\n' ? 1 : 0;
-        const int linesBefore = lines;
-        const std::size_t first =
-            end < text.size() && text[end] != ';' ? end - pos : std::string_view::npos;
-        // the next ";", unless a text opens before it: then the search goes on after the text's
-        // closing quote (a doubled quote closes and opens it again); a text never closed runs
-        // to the end
-        const std::size_t scanned = end;
-        while (end < text.size()) {
-            const std::size_t semicolon = std::min(text.find(';', end), text.size());
-            const void* quote = std::memchr(text.data() + end, '\'', semicolon - end);
-            if (quote == nullptr) {
-                end = semicolon;
-                break;
-            }
-            const auto opened =
-                static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
-            end = std::min(text.find('\'', opened + 1), text.size() - 1) + 1;
-        }
-        lines +=
-            static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(scanned),
-                                        text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-        const std::string_view body = text.substr(pos, end - pos);
-        const int recordLine = line + linesBefore;
-        line += lines;
-        pos = end + 1;
-        if (first == std::string_view::npos) {
-            // only ENDSEC ends the data section: a stray ";" or the file's end is no end of it
-            if (end >= text.size())
-                return {Status::InvalidInput,
-                        Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
-            return {Status::InvalidInput,
-                    Format(L"line %d: an empty record (a ';' with nothing before it)", line)};
-        }
-        std::string_view trimmed = body.substr(first);
-        while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t' ||
-                                    trimmed.back() == '\r' || trimmed.back() == '\n'))
-            trimmed.remove_suffix(1);
-        if (trimmed == "ENDSEC") {
-            ended = true;
-            break;
-        }
-        if (end >= text.size())
-            return {Status::InvalidInput, Format(L"line %d: record not ended by ';'", recordLine)};
-        int id = 0;
-        StepRecord record;
-        record.line = recordLine;
-        if (const auto problem = ParseRecord(body, id, record, names, values))
-            return {Status::InvalidInput,
-                    Format(L"line %d: %s", recordLine + problem->linesIn, problem->what)};
-        record.id = id;
-        order.push_back(id);
-        records.Add(std::move(record));  // a later record of the same id takes its place
+    // the stores the records' values and names lie in, one a run of records read
+    std::vector<std::unique_ptr<RecordStore>> stores;
+    auto read = ReadRecordsOnThreads(text, data + 6, stores);
+    if (!read) {
+        stores.clear();
+        stores.push_back(std::make_unique<RecordStore>());
+        RecordRun run;
+        ReadRecords(text, data + 6, text.size(), *stores.back(), run);
+        if (!run.problem.empty())
+            return {Status::InvalidInput, std::move(run.problem)};
+        read = std::move(run.records);
     }
-    if (!ended)
-        return {Status::InvalidInput,
-                Format(L"line %d: the DATA section is not ended by ENDSEC", line)};
+    StepRecords records(std::move(*read));
     records.Index();
     // a placement inside itself has no system: the file is refused, not the object moved
-    if (const StepRecord* placement = PlacementInCycle(records, order))
+    if (const StepRecord* placement = PlacementInCycle(records))
         return {Status::InvalidInput,
                 Format(L"line %d: placement #%d refers back to itself through its chain of "
                        L"placements",
-                       placement->line, placement->id)};
+                       LineAt(text, placement->at), placement->id)};
 
     // the sets defined for each object, in the order their relations come
-    std::unordered_map<int, std::vector<int>> setsOf;
-    for (const int id : order) {
-        const StepRecord& rel = *records.Find(id);
+    SetsOfObjects setsOf;
+    for (std::size_t n = 0; n < records.Size(); ++n) {
+        const StepRecord& rel = records.InFileOrder(n);
         if (rel.entity != "IFCRELDEFINESBYPROPERTIES" || rel.params.size() < 6)
             continue;
         if (rel.params[4].kind != StepValue::Kind::List ||
             rel.params[5].kind != StepValue::Kind::Reference)
             continue;
-        for (const StepValue& related : rel.params[4].items)
+        for (const StepValue& related : rel.params[4].Items())
             if (related.kind == StepValue::Kind::Reference)
-                setsOf[related.reference].push_back(rel.params[5].reference);
+                setsOf.Add(related.reference, rel.params[5].reference);
     }
+    setsOf.Sort();
 
-    PlacementSystems systems(records);
-    std::vector<IfcImportedObject> objects;
-    for (const int id : order) {
-        const StepRecord& record = *records.Find(id);
+    // the placed products in file order, then made into objects in slices, one a thread
+    std::vector<const StepRecord*> products;
+    for (std::size_t n = 0; n < records.Size(); ++n) {
+        const StepRecord& record = records.InFileOrder(n);
         if (IsSpatialStructure(record.entity) || record.params.size() < 6)
             continue;
         const StepRecord* placement = Find(records, record.params[5]);
-        if (placement == nullptr || placement->entity != "IFCLOCALPLACEMENT")
-            continue;
-        IfcImportedObject object;
-        object.entity = FromUtf8(record.entity);
-        object.globalId = TextParam(record, 0);
-        object.name = TextParam(record, 2);
-        const auto system = systems.Of(*placement);
-        if (!system)
-            return {Status::InvalidInput,
-                    Format(L"line %d: record #%d: its placement #%d refers back to itself through "
-                           L"its chain of placements",
-                           record.line, id, record.params[5].reference)};
-        object.placement = *system;
-        object.location = object.placement * Point3d::kOrigin;
-        object.body = BodyOf(records, record);
-        static const std::vector<int> kNoSets;
-        const auto sets = setsOf.find(id);
-        for (const int setId : sets != setsOf.end() ? sets->second : kNoSets) {
-            const StepRecord* setRecord = records.Find(setId);
-            if (setRecord == nullptr || setRecord->entity != "IFCPROPERTYSET")
-                continue;
-            AecPropertySet set;
-            set.name = TextParam(*setRecord, 2);
-            if (const StepValue* props = Param(*setRecord, 4);
-                props != nullptr && props->kind == StepValue::Kind::List)
-                for (const StepValue& ref : props->items)
-                    if (const StepRecord* prop = Find(records, ref);
-                        prop != nullptr && prop->entity == "IFCPROPERTYSINGLEVALUE")
-                        set.properties.push_back(
-                            {TextParam(*prop, 0),
-                             Param(*prop, 2) ? ValueText(prop->params[2]) : std::wstring()});
-            if (!set.name.empty())
-                object.propertySets.push_back(std::move(set));
-        }
-        objects.push_back(std::move(object));
+        if (placement != nullptr && placement->entity == "IFCLOCALPLACEMENT")
+            products.push_back(&record);
     }
+    std::vector<IfcImportedObject> objects(products.size());
+    if (std::wstring problem = MakeObjects(text, records, setsOf, products, objects);
+        !problem.empty())
+        return {Status::InvalidInput, std::move(problem)};
     return objects;
 }
 

@@ -3,6 +3,7 @@
 // opened with its -VIEW run; and the reader of the IFC text the import takes.
 #include "host_commands_fixture.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/db/entities/aec_member.h"
 #include "host/dxf/dxf_file.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 namespace host::testing {
 namespace {
@@ -380,6 +382,100 @@ TEST(IfcImportReaderTest, ASemicolonOrQuoteInsideATextEndsNoRecord)
         ASSERT_TRUE(read) << names[i] << ": " << ToUtf8(read.error().message);
         ASSERT_EQ(read.value().size(), 1u) << names[i];
         EXPECT_EQ(read.value()[0].name, expected[i]) << names[i];
+    }
+}
+
+// A file of some megabytes, which is read in runs on several threads: product i at (i, 0, 0)
+// named as given, with one set, its seven records starting on line 5 + 7 i.
+std::string ManyProducts(int count, const std::string& name)
+{
+    std::string records;
+    for (int i = 0; i < count; ++i) {
+        const auto id = [&](int k) { return "#" + std::to_string(10 * i + k + 1); };
+        records += id(0) + "= IFCCARTESIANPOINT((" + std::to_string(i) + ".,0.,0.));\n" + id(1) +
+                   "= IFCAXIS2PLACEMENT3D(" + id(0) + ",$,$);\n" + id(2) +
+                   "= IFCLOCALPLACEMENT($," + id(1) + ");\n" + id(3) + "= IFCFLOWSEGMENT('g" +
+                   std::to_string(i) + "',$,'" + name + "',$,$," + id(2) + ",$,$);\n" + id(4) +
+                   "= IFCPROPERTYSINGLEVALUE('w',$,IFCLABEL('" + name + "'),$);\n" + id(5) +
+                   "= IFCPROPERTYSET('s',$,'S',$,(" + id(4) + "));\n" + id(6) +
+                   "= IFCRELDEFINESBYPROPERTIES('r',$,$,$,(" + id(3) + ")," + id(5) + ");\n";
+    }
+    return records;
+}
+
+TEST(IfcImportReaderTest, ALargeFileReadInRunsGivesWhatOneReadGives)
+{
+    constexpr int kCount = 12'000;
+    // texts made mostly of ";" (and a doubled quote), so that the runs start inside them, and
+    // plain ones
+    const std::string many = ManyProducts(kCount / 4, std::string(600, ';') + "''x");
+    const std::string plain = ManyProducts(kCount, "plain");
+    ASSERT_GT(many.size(), 4u << 20);
+    ASSERT_GT(plain.size(), 2u << 20);
+    const std::tuple<const std::string*, int, std::wstring> cases[] = {
+        {&many, kCount / 4, std::wstring(600, L';') + L"'x"}, {&plain, kCount, L"plain"}};
+    for (const auto& [records, count, expected] : cases) {
+        SCOPED_TRACE(count);
+        auto objects = commands::ReadIfcImportObjects(DataOf(*records));
+        ASSERT_TRUE(objects) << ToUtf8(objects.error().message);
+        ASSERT_EQ(objects.value().size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const commands::IfcImportedObject& object = objects.value()[static_cast<std::size_t>(i)];
+            ASSERT_EQ(object.globalId, L"g" + std::to_wstring(i));
+            ASSERT_TRUE(object.location.IsEqualTo(Point3d(i, 0, 0))) << i;
+            ASSERT_EQ(object.name, expected);
+            ASSERT_EQ(object.propertySets.size(), 1u);
+            ASSERT_EQ(object.propertySets[0].properties[0].value, expected);
+        }
+    }
+    // a later record of an id takes its place for every product before it, in any run
+    const std::string moved = plain + "#3= IFCLOCALPLACEMENT($,#" +
+                              std::to_string(10 * (kCount - 1) + 2) + ");\n";
+    auto objects = commands::ReadIfcImportObjects(DataOf(moved));
+    ASSERT_TRUE(objects) << ToUtf8(objects.error().message);
+    EXPECT_TRUE(objects.value()[0].location.IsEqualTo(Point3d(kCount - 1, 0, 0)));
+    EXPECT_TRUE(objects.value()[1].location.IsEqualTo(Point3d(1, 0, 0)));
+}
+
+TEST(IfcImportReaderTest, TheFirstProblemOfALargeFileIsSaidWhereverItLies)
+{
+    constexpr int kCount = 12'000;
+    const std::string many = ManyProducts(kCount, "plain");
+    // product i's placement record, the third of its seven, begun as given
+    const auto with = [](std::string text, int i, const std::string& begun) {
+        const std::string placement = "#" + std::to_string(10 * i + 3) + "= IFCLOCALPLACEMENT($,";
+        const std::size_t at = text.find(placement);
+        EXPECT_NE(at, std::string::npos);
+        return text.replace(at, placement.size(), begun);
+    };
+    const int line = 5 + 7 * 9'000 + 2;  // product 9,000's placement, in the last run
+    struct Case {
+        const char* what;
+        std::string text;
+        std::wstring message;
+    };
+    const Case cases[] = {
+        {"a broken record", DataOf(with(many, 9'000, "#90003= IFCLOCALPLACEMENT($,,")),
+         Format(L"line %d: record #90003: unexpected ','", line)},
+        {"a broken record in two runs: the first is said",
+         DataOf(with(with(many, 9'000, "#90003= IFCLOCALPLACEMENT($,,"), 3'000,
+                     "#30003= IFCLOCALPLACEMENT($,,")),
+         Format(L"line %d: record #30003: unexpected ','", 5 + 7 * 3'000 + 2)},
+        {"a stray semicolon", DataOf(with(many, 9'000, ";#90003= IFCLOCALPLACEMENT($,")),
+         Format(L"line %d: an empty record (a ';' with nothing before it)", line)},
+        {"no ENDSEC", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n" + many,
+         Format(L"line %d: the DATA section is not ended by ENDSEC", 5 + 7 * kCount)},
+        {"a placement inside itself",
+         DataOf(with(many, 9'000, "#90003= IFCLOCALPLACEMENT(#90003,")),
+         Format(L"line %d: placement #90003 refers back to itself through its chain of "
+                L"placements",
+                line)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto read = commands::ReadIfcImportObjects(c.text);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().message, c.message);
     }
 }
 
