@@ -16,8 +16,9 @@ void WriteValues(GroupWriter& out, const CodedList& values);
 
 // The whole record of obj with the record type given (its class's DXF name unless opaque).
 // fields: the object's own fields when given (a writer that adds to them), else its
-// AppendDxfFields.
+// AppendDxfFields; groups, already written, go after the first groupsAfter given fields.
 void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view type,
-                       int handleCode = 5, const CodedList* fields = nullptr);
+                       int handleCode = 5, const CodedList* fields = nullptr,
+                       std::size_t groupsAfter = 0, std::string_view groups = {});
 
 }  // namespace host::dxf

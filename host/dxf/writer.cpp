@@ -228,9 +228,10 @@ private:
             m_modelerRecords.push_back(
                 {solid->GetHandle().Value(), nullptr, &solid->KeptBinaryBody()});
         if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
-            const CodedList solidFields =
-                ModelledSolidFields(*solid, m_version, m_modelerRecords, m_textBodies);
-            WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
+            const ModelledSolidFields solidFields =
+                ModelledSolidFieldsOf(*solid, m_version, m_modelerRecords, m_textBodies);
+            WriteObjectRecord(m_body, obj, type, handleCode, &solidFields.fields,
+                              solidFields.bodyAfter, solidFields.body);
             return;
         }
         WriteObjectRecord(m_body, obj, type, handleCode);
