@@ -592,6 +592,51 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
     return text;
 }
 
+// Keeps each piece of text a writer hands on, in order.
+class PieceDrain final : public GroupDrain {
+public:
+    PieceDrain(std::vector<std::string>& pieces, std::size_t pieceBytes)
+        : m_pieces(pieces), m_room(pieceBytes + pieceBytes / 4)
+    {
+    }
+    // The next piece gets its room at once: grown by doubling, each piece would be copied again.
+    void Drain(std::string& text) override
+    {
+        m_pieces.push_back(std::move(text));
+        text = std::string();
+        text.reserve(m_room);
+    }
+
+private:
+    std::vector<std::string>& m_pieces;
+    std::size_t m_room;
+};
+
+// The whole file in pieces: header and classes, then the body as drained; each piece in CP932
+// for the versions that name that code page (a line never spans two pieces, so each converts
+// alone).
+Result<std::vector<std::string>> AssembledPieces(const Database& db, const WriteOptions& options,
+                                                 std::size_t pieceBytes)
+{
+    std::vector<std::string> pieces(1);
+    PieceDrain drain(pieces, pieceBytes);
+    Writer writer(db, options);
+    writer.DrainBodyAt(pieceBytes, &drain);
+    writer.WriteBody();
+    writer.WriteHeader();
+    pieces.push_back(std::move(writer.Body()));
+    pieces.front() = writer.Head() + writer.Classes();
+    if (!UsesJapaneseCodePage(options.version))
+        return pieces;
+    for (std::string& piece : pieces) {
+        auto converted = Cp932Text(std::move(piece));
+        if (!converted)
+            return converted.error();
+        piece = std::move(*converted);
+    }
+    return pieces;
+}
+
 // The body text a save holds in memory; beyond it the body waits on disk for the header.
 constexpr std::size_t kHeldBodyBytes = std::size_t{64} << 20;
 // The text of the solids' bodies is handed to the file in pieces of about this size.
@@ -672,6 +717,20 @@ Result<std::string> WriteText(const Database& db, const WriteOptions& options)
         if (auto refused = LostBodiesRefusal(db, options, {}))
             return *refused;
         return AssembledText(db, options, {});
+    });
+}
+
+Result<std::vector<std::string>> WriteTextPieces(const Database& db,
+                                                 const WriteOptions& options,
+                                                 std::size_t pieceBytes)
+{
+    if (Status s = CheckOptions(options); s != Status::Ok)
+        return Error{s, L"DXF version " + options.version + L" cannot be written"};
+    return Guarded(Result<std::vector<std::string>>(Status::Error),
+                   [&]() -> Result<std::vector<std::string>> {
+        if (auto refused = LostBodiesRefusal(db, options, {}))
+            return *refused;
+        return AssembledPieces(db, options, pieceBytes);
     });
 }
 

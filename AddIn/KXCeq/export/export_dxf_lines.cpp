@@ -2,7 +2,6 @@
 
 #include "host/base/encoding.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -21,40 +20,95 @@ std::span<const std::byte> BytesOf(std::string_view text)
     return std::as_bytes(std::span(text.data(), text.size()));
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
+// Splits text into lines, read as groups (a code line, then its value line), leaving out the
+// groups the reader never looks at, which are most of the lines of a drawing of solids: the body
+// groups (1 and 3) of 3DSOLID records, and the records of the OBJECTS section (the solids' stored
+// models among them), whose section line and end stay. The host writes its codes right-aligned in
+// three columns.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::vector<std::string_view>& lines) : m_lines(lines) {}
+
+    void Add(std::string_view text)
+    {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (m_codeNext)
+                m_code = line;
+            else
+                TakeGroup(m_code, line);
+            m_codeNext = !m_codeNext;
+            start = end + 1;
+        }
     }
-    return lines;
-}
+
+    // The last line, when it is a code without its value.
+    void Finish()
+    {
+        if (!m_codeNext)
+            m_lines.push_back(m_code);
+    }
+
+private:
+    void TakeGroup(std::string_view code, std::string_view value)
+    {
+        const bool recordStart = code == "  0";
+        if (m_inObjects) {
+            if (!recordStart || value != "ENDSEC")
+                return;
+        } else if (m_inSolid && (code == "  1" || code == "  3")) {
+            return;
+        }
+        if (recordStart)
+            m_inSolid = value == "3DSOLID";
+        m_inObjects = m_afterSection && code == "  2" && value == "OBJECTS";
+        m_afterSection = recordStart && value == "SECTION";
+        m_lines.push_back(code);
+        m_lines.push_back(value);
+    }
+
+    std::vector<std::string_view>& m_lines;
+    std::string_view m_code;      // the code line of the group being read
+    bool m_codeNext = true;
+    bool m_afterSection = false;  // the group before began a section
+    bool m_inObjects = false;     // within the OBJECTS section
+    bool m_inSolid = false;       // within a 3DSOLID record
+};
 
 }  // namespace
 
 std::optional<ExportDxfLines> ExportDxfLines::Of(std::string_view bytes)
 {
+    return Of(std::span<const std::string_view>(&bytes, 1));
+}
+
+std::optional<ExportDxfLines> ExportDxfLines::Of(std::span<const std::string_view> pieces)
+{
     ExportDxfLines lines;
-    if (StartsWithByteOrderMark(bytes)) {
-        auto whole = host::Decode(bytes);
-        if (!whole)
+    LineSplitter splitter(lines.m_lines);
+    if (!pieces.empty() && StartsWithByteOrderMark(pieces.front())) {
+        std::string whole;
+        for (std::string_view piece : pieces)
+            whole.append(piece);
+        auto decoded = host::Decode(whole);
+        if (!decoded)
             return std::nullopt;
-        auto utf8 = host::Encode(whole->text, host::TextEncoding::Utf8);
+        auto utf8 = host::Encode(decoded->text, host::TextEncoding::Utf8);
         if (!utf8)
             return std::nullopt;
         lines.m_own = std::move(*utf8);
-        bytes = lines.m_own;
+        splitter.Add(lines.m_own);
+    } else {
+        for (std::string_view piece : pieces)
+            splitter.Add(piece);
     }
-    lines.m_lines = SplitLines(bytes);
+    splitter.Finish();
     // A line end never falls inside a character of either encoding, so the whole text is valid
     // UTF-8 exactly when each line is; only lines with bytes above ASCII need a look.
     std::vector<std::size_t> wide;

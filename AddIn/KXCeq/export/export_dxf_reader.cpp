@@ -414,8 +414,13 @@ int ReadConnectPoints(ExchangeState& state, const ExportDxfLines& lines)
 
 int ReadExportText(ExchangeState& state, std::string_view text)
 {
+    return ReadExportText(state, std::span<const std::string_view>(&text, 1));
+}
+
+int ReadExportText(ExchangeState& state, std::span<const std::string_view> pieces)
+{
     state.exportList.Free();
-    const auto lines = ExportDxfLines::Of(text);
+    const auto lines = ExportDxfLines::Of(pieces);
     if (!lines)
         return -1;
     ReadEntities(state, *lines);

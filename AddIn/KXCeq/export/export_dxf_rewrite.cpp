@@ -62,18 +62,24 @@ private:
 };
 
 // Writes the source's lines with every exported block name replaced; lines end in CR LF.
-bool WriteRenamedText(std::string_view source, const std::map<std::string, std::string>& names,
-                      host::AtomicFile& file)
+bool WriteRenamedText(std::span<const std::string_view> source,
+                      const std::map<std::string, std::string>& names, host::AtomicFile& file)
 {
     ChunkedFileText out(file);
+    std::size_t piece = 0;
     std::size_t at = 0;
     auto nextLine = [&](std::string_view& line) {
-        if (at >= source.size())
+        while (piece < source.size() && at >= source[piece].size()) {
+            ++piece;
+            at = 0;
+        }
+        if (piece >= source.size())
             return false;
-        std::size_t end = source.find('\n', at);
+        const std::string_view text = source[piece];
+        std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
-            end = source.size();
-        line = source.substr(at, end - at);
+            end = text.size();
+        line = text.substr(at, end - at);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         at = end + 1;
@@ -171,6 +177,12 @@ int CeqExport_RewriteDxf(ExchangeState& state, const std::wstring& target)
 }
 
 int CeqExport_RewriteText(ExchangeState& state, std::string_view source, const std::wstring& target)
+{
+    return CeqExport_RewriteText(state, std::span<const std::string_view>(&source, 1), target);
+}
+
+int CeqExport_RewriteText(ExchangeState& state, std::span<const std::string_view> source,
+                          const std::wstring& target)
 {
     if (state.exportStamp.empty())
         state.exportStamp = ExportStampNow();
