@@ -24,6 +24,7 @@
 #include "host/dxf/modeler_data.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/r12_records.h"
+#include "host/dxf/shared_data_groups.h"
 #include "host/dxf/record_output.h"
 #include "host/dxf/summary_record.h"
 
@@ -75,7 +76,7 @@ public:
     Writer(const Database& db, const WriteOptions& options, std::wstring fileName = {})
         : m_db(db), m_fileName(std::move(fileName)), m_body(options.significantDigits),
           m_head(options.significantDigits),
-          m_classes(options.significantDigits),
+          m_classes(options.significantDigits), m_sharedData(options.significantDigits),
           m_version(options.version), m_r12(IsR12(options.version)),
           m_nextHandle(db.HandleSeed().Value())
     {
@@ -222,6 +223,13 @@ private:
         }
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
+        if (const auto* xrecord = Cast<XRecord>(&obj)) {
+            // As XRecord::AppendDxfFields gives them, the data written once for all its records.
+            const CodedList fields{{100, std::wstring(L"AcDbXrecord")}, {280, std::int16_t{1}}};
+            WriteObjectRecord(m_body, obj, type, handleCode, &fields, fields.size(),
+                              m_sharedData.Of(xrecord->Data()));
+            return;
+        }
         if (const auto* solid = Cast<Solid3d>(&obj);
             solid != nullptr && !solid->Model() && !solid->KeptBinaryBody().empty() &&
             KeepsBodiesApart(m_version))
@@ -537,6 +545,7 @@ private:
     std::vector<CodedList> m_classFields;
     std::vector<ModelerRecord> m_modelerRecords;  // bodies for the ACDSDATA section
     TextBodies m_textBodies;                      // text bodies of solids placed alike
+    SharedDataGroups m_sharedData;                // XRecord data of many records
     std::set<std::wstring> m_classTypes;
     std::set<std::wstring> m_leftOutOfR12;  // types R12 has no record for, logged once each
     std::wstring m_version;

@@ -33,6 +33,11 @@ public:
     {
         std::size_t start = 0;
         while (start < text.size()) {
+            if (m_inObjects && m_codeNext) {
+                start = ObjectsEnd(text, start);
+                if (start >= text.size())
+                    break;
+            }
             std::size_t end = text.find('\n', start);
             if (end == std::string_view::npos)
                 end = text.size();
@@ -56,6 +61,49 @@ public:
     }
 
 private:
+    // Where the "  0" line of the OBJECTS section's "ENDSEC" begins, from a code line at start;
+    // text.size() when the section goes on past text. Its codes are numbers, so a line "ENDSEC"
+    // after a line "  0" is that group, and nothing else in the section is looked at.
+    std::size_t ObjectsEnd(std::string_view text, std::size_t start)
+    {
+        const bool zeroBefore = m_zeroEnded;  // the piece before ended in a line "  0"
+        m_zeroEnded = false;
+        for (std::size_t at = text.find("ENDSEC", start); at != std::string_view::npos;
+             at = text.find("ENDSEC", at + 1)) {
+            const std::string_view rest = text.substr(at + 6);
+            if (!(rest.empty() || rest.starts_with('\n') || rest.starts_with("\r\n")))
+                continue;
+            if (at == start && at == 0 && zeroBefore) {
+                // "  0" closed the piece before: the group is taken with this line.
+                m_codeNext = false;
+                m_code = m_lastZero;
+                return at;
+            }
+            std::string_view before = text.substr(start, at - start);
+            if (!before.ends_with('\n'))
+                continue;
+            before.remove_suffix(1);
+            if (before.ends_with('\r'))
+                before.remove_suffix(1);
+            if (!before.ends_with("  0"))
+                continue;
+            const std::size_t zero = start + before.size() - 3;
+            if (zero == start || text[zero - 1] == '\n')
+                return zero;
+        }
+        // A last line "  0" may begin the end in the next piece.
+        std::string_view last = text.substr(start);
+        if (last.ends_with('\n'))
+            last.remove_suffix(1);
+        if (last.ends_with('\r'))
+            last.remove_suffix(1);
+        const std::size_t lineStart = last.rfind('\n');
+        last = last.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+        m_zeroEnded = last == "  0";
+        m_lastZero = last;
+        return text.size();
+    }
+
     void TakeGroup(std::string_view code, std::string_view value)
     {
         const bool recordStart = code == "  0";
@@ -79,6 +127,8 @@ private:
     bool m_afterSection = false;  // the group before began a section
     bool m_inObjects = false;     // within the OBJECTS section
     bool m_inSolid = false;       // within a 3DSOLID record
+    bool m_zeroEnded = false;     // the OBJECTS section's last piece ended in a line "  0"
+    std::string_view m_lastZero;  // that line
 };
 
 }  // namespace
