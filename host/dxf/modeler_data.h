@@ -12,6 +12,7 @@
 #include "host/db/coded_value.h"
 #include "host/db/fwd.h"
 #include "host/dxf/group_writer.h"
+#include "host/export.h"
 
 namespace host {
 class Solid3d;
@@ -71,7 +72,7 @@ ModelledSolidFields ModelledSolidFieldsOf(const Solid3d& solid, std::wstring_vie
 
 namespace modeler_data_steps {
 // The text body's 1 and 3 groups of a mesh, as values.
-CodedList TextBodyGroups(const SolidMesh& mesh);
+HOST_API CodedList TextBodyGroups(const SolidMesh& mesh);
 // The same groups as a GroupWriter writes them.
 std::string TextBodyGroupText(const SolidMesh& mesh);
 }  // namespace modeler_data_steps

@@ -9,10 +9,11 @@
 
 #include "host/db/coded_value.h"
 #include "host/dxf/group_writer.h"
+#include "host/export.h"
 
 namespace host::dxf {
 
-class SharedDataGroups {
+class HOST_API SharedDataGroups {
 public:
     explicit SharedDataGroups(int significantDigits)
         : m_digits(significantDigits), m_scratch(significantDigits)
