@@ -12,8 +12,12 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <system_error>
+#include <utility>
 
 namespace kxceq {
 namespace {
@@ -32,6 +36,8 @@ bool IsNameLine(std::string_view line)
 
 // The renamed text handed to the file in pieces of about kRenamedChunkBytes: a drawing of
 // solids is some hundred MB, and a whole copy of it beside the source would double the memory.
+// Each full piece is written on a thread of its own while the next is made, so the copy into the
+// file's pages and the making of the lines take turns no more.
 constexpr std::size_t kRenamedChunkBytes = std::size_t{4} << 20;
 
 class ChunkedFileText {
@@ -40,24 +46,65 @@ public:
     {
         m_piece.reserve(kRenamedChunkBytes + 4096);
     }
+    ~ChunkedFileText() { Finished(); }
+    ChunkedFileText(const ChunkedFileText&) = delete;
+    ChunkedFileText& operator=(const ChunkedFileText&) = delete;
+
     void Line(std::string_view line)
     {
         m_piece.append(line).append("\r\n");
         if (m_piece.size() >= kRenamedChunkBytes)
-            Flush();
+            Hand();
     }
     // True when every piece went to the file.
     bool Flush()
     {
-        if (m_written && !m_piece.empty())
-            m_written = host::Succeeded(m_file.Write(m_piece));
-        m_piece.clear();
+        Hand();
+        Finished();
         return m_written;
     }
 
 private:
+    using Written = std::pair<bool, std::string>;  // the write went well; its piece, for reuse
+
+    // The piece goes to the file; the one handed before must be written first.
+    void Hand()
+    {
+        if (m_piece.empty())
+            return;
+        std::string next = Finished();
+        if (!m_written) {
+            m_piece.clear();
+            return;
+        }
+        next.clear();
+        next.reserve(kRenamedChunkBytes + 4096);
+        auto piece = std::make_shared<std::string>(std::move(m_piece));
+        try {
+            m_writing = std::async(std::launch::async, [&file = m_file, piece] {
+                const bool ok = host::Succeeded(file.Write(*piece));
+                return Written(ok, std::move(*piece));
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: written here.
+            m_written = host::Succeeded(m_file.Write(*piece));
+        }
+        m_piece = std::move(next);
+    }
+
+    // Waits for the piece being written; the storage it took, emptied of use.
+    std::string Finished()
+    {
+        if (!m_writing.valid())
+            return {};
+        Written done = m_writing.get();
+        m_written = m_written && done.first;
+        return std::move(done.second);
+    }
+
     host::AtomicFile& m_file;
     std::string m_piece;
+    std::future<Written> m_writing;
     bool m_written = true;
 };
 
