@@ -12,16 +12,16 @@ constexpr std::size_t kKeptFromGroups = 16;
 
 }  // namespace
 
-std::string_view SharedDataGroups::Of(const CodedList& data)
+std::optional<std::string_view> SharedDataGroups::Of(const CodedList& data)
 {
     if (auto kept = m_kept.find(&data); kept != m_kept.end())
         return kept->second;
-    m_scratch.Buffer().clear();
-    WriteValues(m_scratch, data);
-    // Kept from its second use: data of one record alone is never held twice.
-    if (data.size() >= kKeptFromGroups && !m_seen.insert(&data).second)
-        return m_kept.emplace(&data, m_scratch.Buffer()).first->second;
-    return m_scratch.Buffer();
+    // Data of one record alone is never held twice: kept from its second use.
+    if (data.size() < kKeptFromGroups || m_seen.insert(&data).second)
+        return std::nullopt;
+    GroupWriter out(m_digits);
+    WriteValues(out, data);
+    return m_kept.emplace(&data, std::move(out.Buffer())).first->second;
 }
 
 }  // namespace host::dxf

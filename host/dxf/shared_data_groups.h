@@ -1,7 +1,8 @@
-// The groups of data that many records share, written once a write: the stored models of solids
-// placed alike are one data list under thousands of XRecords, most of a drawing's objects.
+// The groups of data that many records share, written once a write: an XRecord's copies share
+// its data, so a drawing of copied parts may hold one long list under thousands of records.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,18 +17,18 @@ namespace host::dxf {
 class HOST_API SharedDataGroups {
 public:
     explicit SharedDataGroups(int significantDigits)
-        : m_digits(significantDigits), m_scratch(significantDigits)
+        : m_digits(significantDigits)
     {
     }
 
-    // The groups of data as a GroupWriter of these digits writes them. Data met again is
-    // answered from its text of the first time; data must not change or go while this lives
-    // (records of a database being written). The view lasts until the next call.
-    std::string_view Of(const CodedList& data);
+    // The groups of data as a GroupWriter of these digits writes them, for data met before
+    // (written once on its second use, copied after); nullopt the first time and for short
+    // lists, which the caller writes itself. Data must not change or go while this lives
+    // (records of a database being written). The view lasts while this does.
+    std::optional<std::string_view> Of(const CodedList& data);
 
 private:
     int m_digits;
-    GroupWriter m_scratch;
     std::unordered_set<const CodedList*> m_seen;
     std::unordered_map<const CodedList*, std::string> m_kept;
 };

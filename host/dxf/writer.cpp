@@ -224,11 +224,13 @@ private:
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
         if (const auto* xrecord = Cast<XRecord>(&obj)) {
-            // As XRecord::AppendDxfFields gives them, the data written once for all its records.
-            const CodedList fields{{100, std::wstring(L"AcDbXrecord")}, {280, std::int16_t{1}}};
-            WriteObjectRecord(m_body, obj, type, handleCode, &fields, fields.size(),
-                              m_sharedData.Of(xrecord->Data()));
-            return;
+            // As XRecord::AppendDxfFields gives them, data shared by records written once.
+            if (const auto shared = m_sharedData.Of(xrecord->Data())) {
+                const CodedList fields{{100, std::wstring(L"AcDbXrecord")},
+                                       {280, std::int16_t{1}}};
+                WriteObjectRecord(m_body, obj, type, handleCode, &fields, fields.size(), *shared);
+                return;
+            }
         }
         if (const auto* solid = Cast<Solid3d>(&obj);
             solid != nullptr && !solid->Model() && !solid->KeptBinaryBody().empty() &&

@@ -38,7 +38,7 @@ std::string AsWritten(const CodedList& data, int digits)
     return out.Buffer();
 }
 
-TEST(SharedDataGroups, EveryUseGivesTheGroupsOfItsOwnValues)
+TEST(SharedDataGroups, DataMetAgainGivesTheGroupsOfItsOwnValues)
 {
     const CodedList shared = DataOf(20, 1.0 / 3);
     const CodedList sameValuesElsewhere = shared;
@@ -47,12 +47,19 @@ TEST(SharedDataGroups, EveryUseGivesTheGroupsOfItsOwnValues)
     for (int digits : {16, 6}) {
         SCOPED_TRACE(digits);
         SharedDataGroups groups(digits);
-        const std::vector<const CodedList*> uses{&shared,     &shared, &other,
-                                                 &shortList, &shared, &sameValuesElsewhere,
-                                                 &other,      &shortList};
-        for (std::size_t n = 0; n < uses.size(); ++n) {
+        // Each use, and whether its groups come kept (else the caller writes them).
+        const struct {
+            const CodedList* data;
+            bool kept;
+        } uses[] = {{&shared, false},   {&shared, true},     {&other, false},
+                    {&shortList, false}, {&shared, true},    {&sameValuesElsewhere, false},
+                    {&other, true},     {&shortList, false}, {&sameValuesElsewhere, true}};
+        for (std::size_t n = 0; n < std::size(uses); ++n) {
             SCOPED_TRACE(n);
-            EXPECT_EQ(groups.Of(*uses[n]), AsWritten(*uses[n], digits));
+            const auto text = groups.Of(*uses[n].data);
+            ASSERT_EQ(text.has_value(), uses[n].kept);
+            if (text)
+                EXPECT_EQ(*text, AsWritten(*uses[n].data, digits));
         }
     }
 }
