@@ -24,8 +24,8 @@
 #include "host/dxf/modeler_data.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/r12_records.h"
-#include "host/dxf/shared_data_groups.h"
 #include "host/dxf/record_output.h"
+#include "host/dxf/shared_data_groups.h"
 #include "host/dxf/summary_record.h"
 
 #include <algorithm>
