@@ -66,5 +66,11 @@ HOST_API Result<std::size_t> Write(const Database& db, const std::filesystem::pa
                                    const WriteOptions& options = {});
 // The file's bytes, block references to missing blocks left out as by Write.
 HOST_API Result<std::string> WriteText(const Database& db, const WriteOptions& options = {});
+// The same bytes in pieces, in file order, each ending at a line end; the body goes into pieces
+// of about pieceBytes. For a reader of the lines of a large drawing, which then needs neither
+// the room for the whole text in one piece nor its copies as that room grows.
+HOST_API Result<std::vector<std::string>> WriteTextPieces(const Database& db,
+                                                          const WriteOptions& options,
+                                                          std::size_t pieceBytes);
 
 }  // namespace host::dxf

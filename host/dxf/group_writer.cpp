@@ -54,6 +54,13 @@ void GroupWriter::Code(int code)
     m_out.push_back('\n');
 }
 
+void GroupWriter::Groups(std::string_view written)
+{
+    if (m_drain != nullptr && m_out.size() >= m_drainLimit)
+        m_drain->Drain(m_out);
+    m_out.append(written);
+}
+
 void GroupWriter::Text(int code, std::string_view utf8)
 {
     Code(code);

@@ -40,6 +40,8 @@ public:
     void Hex(int code, std::uint64_t value);  // handles: upper-case hex
     void Bytes(int code, std::span<const std::uint8_t> bytes);  // chunks of at most 127 bytes
     void Point(int code, double x, double y, double z);
+    // Groups as a writer of the same digits wrote them, copied as they are.
+    void Groups(std::string_view written);
 
     std::string& Buffer() { return m_out; }
 

@@ -90,6 +90,16 @@ CodedList TextBodyGroups(const SolidMesh& mesh)
     return body;
 }
 
+// The groups as written, not as values: a drawing of many solids is mostly their bodies, and
+// copying the values of each one and encoding them again was most of its write.
+std::string TextBodyGroupText(const SolidMesh& mesh)
+{
+    GroupWriter out;  // text groups only: the digits of reals play no part
+    for (const CodedValue& group : TextBodyGroups(mesh))
+        out.Text(group.code, std::get<std::wstring>(group.value));
+    return std::move(out.Buffer());
+}
+
 }  // namespace modeler_data_steps
 
 bool KeepsBodiesApart(std::wstring_view version)
@@ -119,28 +129,29 @@ std::size_t SolidsWithBodyLostIn(const Database& db, std::wstring_view version)
     return lost;
 }
 
-struct TextBodies::Recent : modeler_data_steps::RecentBodies<CodedList> {};
+struct TextBodies::Recent : modeler_data_steps::RecentBodies<std::string> {};
 
 TextBodies::TextBodies() : m_recent(std::make_unique<Recent>()) {}
 TextBodies::~TextBodies() = default;
 
-CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
-                              std::vector<ModelerRecord>& apart, TextBodies& textBodies)
+ModelledSolidFields ModelledSolidFieldsOf(const Solid3d& solid, std::wstring_view version,
+                                          std::vector<ModelerRecord>& apart,
+                                          TextBodies& textBodies)
 {
-    CodedList fields;
-    solid.AppendDxfFields(fields);
+    ModelledSolidFields out;
+    solid.AppendDxfFields(out.fields);
     if (KeepsBodiesApart(version)) {
         apart.push_back({solid.GetHandle().Value(), &solid, nullptr});
-        return fields;
+        out.bodyAfter = out.fields.size();
+        return out;
     }
-    const CodedList& body = textBodies.m_recent->Of(solid.Model()->FileFacets(),
-                                                    modeler_data_steps::TextBodyGroups);
-    // After the modeler-geometry version (70).
-    auto version70 = std::find_if(fields.begin(), fields.end(),
+    out.body = textBodies.m_recent->Of(solid.Model()->FileFacets(),
+                                       modeler_data_steps::TextBodyGroupText);
+    auto version70 = std::find_if(out.fields.begin(), out.fields.end(),
                                   [](const CodedValue& g) { return g.code == 70; });
-    fields.insert(version70 == fields.end() ? fields.end() : version70 + 1, body.begin(),
-                  body.end());
-    return fields;
+    out.bodyAfter = static_cast<std::size_t>(
+        (version70 == out.fields.end() ? out.fields.end() : version70 + 1) - out.fields.begin());
+    return out;
 }
 
 void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>& records)

@@ -4,6 +4,7 @@
 #include "host/db/object.h"
 #include "host/dxf/group_types.h"
 
+#include <algorithm>
 #include <cmath>
 #include "host/dxf/opaque_objects.h"
 
@@ -52,7 +53,8 @@ void WriteValues(GroupWriter& out, const CodedList& values)
 }
 
 void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view type,
-                       int handleCode, const CodedList* givenFields)
+                       int handleCode, const CodedList* givenFields, std::size_t groupsAfter,
+                       std::string_view groups)
 {
     out.Text(0, type);
     out.Hex(handleCode, obj.GetHandle().Value());
@@ -75,9 +77,15 @@ void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view 
     }
     out.Hex(330, obj.OwnerId().IsNull() ? 0 : obj.OwnerId().GetHandle().Value());
     CodedList fields;
-    if (givenFields != nullptr)
-        WriteValues(out, *givenFields);
-    else {
+    if (givenFields != nullptr) {
+        const std::size_t split = std::min(groupsAfter, givenFields->size());
+        for (std::size_t n = 0; n < split; ++n)
+            WriteValue(out, (*givenFields)[n]);
+        if (!groups.empty())
+            out.Groups(groups);
+        for (std::size_t n = split; n < givenFields->size(); ++n)
+            WriteValue(out, (*givenFields)[n]);
+    } else {
         if (const auto* opaque = Cast<OpaqueObject>(&obj))
             fields = opaque->Groups();
         else

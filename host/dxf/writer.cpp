@@ -25,6 +25,7 @@
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/r12_records.h"
 #include "host/dxf/record_output.h"
+#include "host/dxf/shared_data_groups.h"
 #include "host/dxf/summary_record.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ public:
     Writer(const Database& db, const WriteOptions& options, std::wstring fileName = {})
         : m_db(db), m_fileName(std::move(fileName)), m_body(options.significantDigits),
           m_head(options.significantDigits),
-          m_classes(options.significantDigits),
+          m_classes(options.significantDigits), m_sharedData(options.significantDigits),
           m_version(options.version), m_r12(IsR12(options.version)),
           m_nextHandle(db.HandleSeed().Value())
     {
@@ -222,15 +223,25 @@ private:
         }
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
+        if (const auto* xrecord = Cast<XRecord>(&obj)) {
+            // As XRecord::AppendDxfFields gives them, data shared by records written once.
+            if (const auto shared = m_sharedData.Of(xrecord->Data())) {
+                const CodedList fields{{100, std::wstring(L"AcDbXrecord")},
+                                       {280, std::int16_t{1}}};
+                WriteObjectRecord(m_body, obj, type, handleCode, &fields, fields.size(), *shared);
+                return;
+            }
+        }
         if (const auto* solid = Cast<Solid3d>(&obj);
             solid != nullptr && !solid->Model() && !solid->KeptBinaryBody().empty() &&
             KeepsBodiesApart(m_version))
             m_modelerRecords.push_back(
                 {solid->GetHandle().Value(), nullptr, &solid->KeptBinaryBody()});
         if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
-            const CodedList solidFields =
-                ModelledSolidFields(*solid, m_version, m_modelerRecords, m_textBodies);
-            WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
+            const ModelledSolidFields solidFields =
+                ModelledSolidFieldsOf(*solid, m_version, m_modelerRecords, m_textBodies);
+            WriteObjectRecord(m_body, obj, type, handleCode, &solidFields.fields,
+                              solidFields.bodyAfter, solidFields.body);
             return;
         }
         WriteObjectRecord(m_body, obj, type, handleCode);
@@ -536,6 +547,7 @@ private:
     std::vector<CodedList> m_classFields;
     std::vector<ModelerRecord> m_modelerRecords;  // bodies for the ACDSDATA section
     TextBodies m_textBodies;                      // text bodies of solids placed alike
+    SharedDataGroups m_sharedData;                // XRecord data of many records
     std::set<std::wstring> m_classTypes;
     std::set<std::wstring> m_leftOutOfR12;  // types R12 has no record for, logged once each
     std::wstring m_version;
@@ -589,6 +601,51 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
     if (UsesJapaneseCodePage(options.version))
         return Cp932Text(std::move(text));
     return text;
+}
+
+// Keeps each piece of text a writer hands on, in order.
+class PieceDrain final : public GroupDrain {
+public:
+    PieceDrain(std::vector<std::string>& pieces, std::size_t pieceBytes)
+        : m_pieces(pieces), m_room(pieceBytes + pieceBytes / 4)
+    {
+    }
+    // The next piece gets its room at once: grown by doubling, each piece would be copied again.
+    void Drain(std::string& text) override
+    {
+        m_pieces.push_back(std::move(text));
+        text = std::string();
+        text.reserve(m_room);
+    }
+
+private:
+    std::vector<std::string>& m_pieces;
+    std::size_t m_room;
+};
+
+// The whole file in pieces: header and classes, then the body as drained; each piece in CP932
+// for the versions that name that code page (a line never spans two pieces, so each converts
+// alone).
+Result<std::vector<std::string>> AssembledPieces(const Database& db, const WriteOptions& options,
+                                                 std::size_t pieceBytes)
+{
+    std::vector<std::string> pieces(1);
+    PieceDrain drain(pieces, pieceBytes);
+    Writer writer(db, options);
+    writer.DrainBodyAt(pieceBytes, &drain);
+    writer.WriteBody();
+    writer.WriteHeader();
+    pieces.push_back(std::move(writer.Body()));
+    pieces.front() = writer.Head() + writer.Classes();
+    if (!UsesJapaneseCodePage(options.version))
+        return pieces;
+    for (std::string& piece : pieces) {
+        auto converted = Cp932Text(std::move(piece));
+        if (!converted)
+            return converted.error();
+        piece = std::move(*converted);
+    }
+    return pieces;
 }
 
 // The body text a save holds in memory; beyond it the body waits on disk for the header.
@@ -671,6 +728,20 @@ Result<std::string> WriteText(const Database& db, const WriteOptions& options)
         if (auto refused = LostBodiesRefusal(db, options, {}))
             return *refused;
         return AssembledText(db, options, {});
+    });
+}
+
+Result<std::vector<std::string>> WriteTextPieces(const Database& db,
+                                                 const WriteOptions& options,
+                                                 std::size_t pieceBytes)
+{
+    if (Status s = CheckOptions(options); s != Status::Ok)
+        return Error{s, L"DXF version " + options.version + L" cannot be written"};
+    return Guarded(Result<std::vector<std::string>>(Status::Error),
+                   [&]() -> Result<std::vector<std::string>> {
+        if (auto refused = LostBodiesRefusal(db, options, {}))
+            return *refused;
+        return AssembledPieces(db, options, pieceBytes);
     });
 }
 

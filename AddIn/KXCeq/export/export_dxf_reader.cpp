@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace kxceq {
 namespace {
@@ -366,6 +367,11 @@ int ReadConnectPoints(ExchangeState& state, const ExportDxfLines& lines)
 {
     if (state.exportList.Empty())
         return -1;
+    // The first record of each block, as a walk of the list from its head finds it: the BLOCKS
+    // section names thousands of blocks.
+    std::unordered_map<std::wstring, ExportElementRecord*> firstOfBlock;
+    for (ExportElementRecord* r = state.exportList.Head(); r != nullptr; r = r->next)
+        firstOfBlock.emplace(r->blockName, r);
     std::size_t at = 0;
     while (at < lines.Size() && !lines.Is(at, "BLOCKS"))
         ++at;
@@ -375,12 +381,10 @@ int ReadConnectPoints(ExchangeState& state, const ExportDxfLines& lines)
             break;
         if (!IsProgramBlockLine(lines, line))
             continue;
-        const std::wstring name = lines.Text(line);
-        ExportElementRecord* record = state.exportList.Head();
-        while (record != nullptr && record->blockName != name)
-            record = record->next;
-        if (record == nullptr)
+        const auto first = firstOfBlock.find(lines.Text(line));
+        if (first == firstOfBlock.end())
             continue;
+        ExportElementRecord* record = first->second;
         int filled = 0;
         bool onPoint = false;  // inside a POINT on the connection layer
         int axis = 0;
@@ -414,8 +418,13 @@ int ReadConnectPoints(ExchangeState& state, const ExportDxfLines& lines)
 
 int ReadExportText(ExchangeState& state, std::string_view text)
 {
+    return ReadExportText(state, std::span<const std::string_view>(&text, 1));
+}
+
+int ReadExportText(ExchangeState& state, std::span<const std::string_view> pieces)
+{
     state.exportList.Free();
-    const auto lines = ExportDxfLines::Of(text);
+    const auto lines = ExportDxfLines::Of(pieces);
     if (!lines)
         return -1;
     ReadEntities(state, *lines);

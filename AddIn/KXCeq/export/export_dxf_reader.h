@@ -4,6 +4,7 @@
 // four ports from the _KX_CONNECT points of its block.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ bool IsProgramBlockName(std::wstring_view line);
 // Reads a DXF text the host has written into the export list (emptied first). 0 read (also when
 // it holds no program reference: the list is then empty); -1 when the text cannot be decoded.
 int ReadExportText(ExchangeState& state, std::string_view text);
+// The same of a text given in pieces, in order, each ending at a line end.
+int ReadExportText(ExchangeState& state, std::span<const std::string_view> pieces);
 
 // Reads the DXF file into the export list (emptied first) and keeps its path for the rewrite.
 // 0 read (also when it holds no program reference: the list is then empty); -1 when the file

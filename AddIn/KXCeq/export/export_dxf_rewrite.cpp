@@ -12,8 +12,12 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <system_error>
+#include <utility>
 
 namespace kxceq {
 namespace {
@@ -32,6 +36,8 @@ bool IsNameLine(std::string_view line)
 
 // The renamed text handed to the file in pieces of about kRenamedChunkBytes: a drawing of
 // solids is some hundred MB, and a whole copy of it beside the source would double the memory.
+// Each full piece is written on a thread of its own while the next is made, so the copy into the
+// file's pages and the making of the lines take turns no more.
 constexpr std::size_t kRenamedChunkBytes = std::size_t{4} << 20;
 
 class ChunkedFileText {
@@ -40,40 +46,87 @@ public:
     {
         m_piece.reserve(kRenamedChunkBytes + 4096);
     }
+    ~ChunkedFileText() { Finished(); }
+    ChunkedFileText(const ChunkedFileText&) = delete;
+    ChunkedFileText& operator=(const ChunkedFileText&) = delete;
+
     void Line(std::string_view line)
     {
         m_piece.append(line).append("\r\n");
         if (m_piece.size() >= kRenamedChunkBytes)
-            Flush();
+            Hand();
     }
     // True when every piece went to the file.
     bool Flush()
     {
-        if (m_written && !m_piece.empty())
-            m_written = host::Succeeded(m_file.Write(m_piece));
-        m_piece.clear();
+        Hand();
+        Finished();
         return m_written;
     }
 
 private:
+    using Written = std::pair<bool, std::string>;  // the write went well; its piece, for reuse
+
+    // The piece goes to the file; the one handed before must be written first.
+    void Hand()
+    {
+        if (m_piece.empty())
+            return;
+        std::string next = Finished();
+        if (!m_written) {
+            m_piece.clear();
+            return;
+        }
+        next.clear();
+        next.reserve(kRenamedChunkBytes + 4096);
+        auto piece = std::make_shared<std::string>(std::move(m_piece));
+        try {
+            m_writing = std::async(std::launch::async, [&file = m_file, piece] {
+                const bool ok = host::Succeeded(file.Write(*piece));
+                return Written(ok, std::move(*piece));
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: written here.
+            m_written = host::Succeeded(m_file.Write(*piece));
+        }
+        m_piece = std::move(next);
+    }
+
+    // Waits for the piece being written; the storage it took, emptied of use.
+    std::string Finished()
+    {
+        if (!m_writing.valid())
+            return {};
+        Written done = m_writing.get();
+        m_written = m_written && done.first;
+        return std::move(done.second);
+    }
+
     host::AtomicFile& m_file;
     std::string m_piece;
+    std::future<Written> m_writing;
     bool m_written = true;
 };
 
 // Writes the source's lines with every exported block name replaced; lines end in CR LF.
-bool WriteRenamedText(std::string_view source, const std::map<std::string, std::string>& names,
-                      host::AtomicFile& file)
+bool WriteRenamedText(std::span<const std::string_view> source,
+                      const std::map<std::string, std::string>& names, host::AtomicFile& file)
 {
     ChunkedFileText out(file);
+    std::size_t piece = 0;
     std::size_t at = 0;
     auto nextLine = [&](std::string_view& line) {
-        if (at >= source.size())
+        while (piece < source.size() && at >= source[piece].size()) {
+            ++piece;
+            at = 0;
+        }
+        if (piece >= source.size())
             return false;
-        std::size_t end = source.find('\n', at);
+        const std::string_view text = source[piece];
+        std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
-            end = source.size();
-        line = source.substr(at, end - at);
+            end = text.size();
+        line = text.substr(at, end - at);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         at = end + 1;
@@ -171,6 +224,12 @@ int CeqExport_RewriteDxf(ExchangeState& state, const std::wstring& target)
 }
 
 int CeqExport_RewriteText(ExchangeState& state, std::string_view source, const std::wstring& target)
+{
+    return CeqExport_RewriteText(state, std::span<const std::string_view>(&source, 1), target);
+}
+
+int CeqExport_RewriteText(ExchangeState& state, std::span<const std::string_view> source,
+                          const std::wstring& target)
 {
     if (state.exportStamp.empty())
         state.exportStamp = ExportStampNow();

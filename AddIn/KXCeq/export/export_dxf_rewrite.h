@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& target, const 
 int CeqExport_RewriteDxf(ExchangeState& state, const std::wstring& target);
 // The same rewrite of source, a DXF text the host has written, into target.
 int CeqExport_RewriteText(ExchangeState& state, std::string_view source, const std::wstring& target);
+// The same of a source given in pieces, in order, each ending at a line end.
+int CeqExport_RewriteText(ExchangeState& state, std::span<const std::string_view> source,
+                          const std::wstring& target);
 inline int WriteExportDxf(ExchangeState& state, const std::wstring& target)
 {
     return CeqExport_RewriteDxf(state, target);

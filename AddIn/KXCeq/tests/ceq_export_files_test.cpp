@@ -13,6 +13,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace kxceq_test {
 namespace {
@@ -247,6 +249,24 @@ TEST_F(ExportDxf, ALargeSourceIsRenamedAcrossItsPieces)
     const std::string written = Bytes(target);
     ASSERT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected);
+    // The same source given in pieces cut at line ends: after the first name line (its code
+    // and flags in the next piece), and at every 40,000th line end after it.
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    std::size_t cut = source.find("*U12\r\n") + 6;
+    while (cut < source.size()) {
+        pieces.push_back(std::string_view(source).substr(start, cut - start));
+        start = cut;
+        for (int k = 0; k < 40000 && cut < source.size(); ++k) {
+            const std::size_t end = source.find('\n', cut);
+            cut = end == std::string::npos ? source.size() : end + 1;
+        }
+    }
+    pieces.push_back(std::string_view(source).substr(start));
+    ASSERT_GT(pieces.size(), 3u);
+    const fs::path inPieces = root / "pieces.dxf";
+    ASSERT_EQ(kxceq::CeqExport_RewriteText(state, pieces, host::PathToText(inPieces)), 0);
+    EXPECT_TRUE(Bytes(inPieces) == expected);
 }
 
 TEST_F(ExportDxf, OtherVersionsAreWrittenAgainByTheHost)

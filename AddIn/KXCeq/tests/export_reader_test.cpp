@@ -8,12 +8,17 @@
 #include "host/db/entities/point_entity.h"
 #include "host/base/encoding.h"
 #include "host/base/text.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/open.h"
+#include "host/base/format.h"
+#include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <vector>
 
 namespace kxceq_test {
@@ -250,6 +255,76 @@ TEST_F(ExportReader, TheTextInUtf8GivesTheRecordsOfTheTextInTheJapaneseCodePage)
     }
     EXPECT_EQ(r, nullptr);
     EXPECT_EQ(written[1]->snam, L"角ダクトエルボ");
+}
+
+// The reader's lines leave the solids' bodies out. Read whole, they never made a part: none of
+// the host's body lines is one the reader looks for, nor a program block's name.
+TEST_F(ExportReader, SolidsInThePartsBlocksGiveTheRecordsOfTheirPartsAlone)
+{
+    ExportPart duct = Duct(L"角ダクト", L"ダクト");
+    duct.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+    ExportPart pipe;
+    pipe.link = L"1|給水|SGP|x|y|05|";
+    pipe.attributes = {{L"S120", L"25"}};
+    pipe.connectMarks = {{0, 0, 0}, {0, 0, 50}};
+    pipe.at = {10, 20, 30};
+    auto read = [&](bool withSolids) {
+        kxcomn_test::RouteDrawingBuilder builder;
+        for (const ExportPart& part : {duct, pipe}) {
+            const host::ObjectId id = PlaceExportPart(builder, part);
+            if (!withSolids)
+                continue;
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+            for (const auto& model : {host::SolidModel::Box(100, 50, 20),
+                                      host::SolidModel::Frustum(1000, 30, 30)})
+                EXPECT_TRUE(block->AppendEntity(std::make_unique<host::Solid3d>(*model)));
+        }
+        host::dxf::WriteOptions options;
+        options.version = L"AC1018";
+        const auto text = host::dxf::WriteText(builder.Db(), options);
+        EXPECT_TRUE(text.HasValue());
+        if (withSolids) {
+            EXPECT_NE(text->find("3DSOLID"), std::string::npos);
+            // Every body line, against what the reader looks for.
+            const std::set<std::string> looked = {
+                " 10",    " 20",    " 30",      " 41",          " 50",     "1000",
+                "1001",   "  8",    "INSERT",   "ENDSEC",       "SECTION", "ENTITIES",
+                "BLOCKS", "OBJECTS", "POINT",   "AcDbBlockEnd", "KX_LINK", "KX_ATTR",
+                "KX_DUCTPARA", "_KX_CONNECT"};
+            std::istringstream lines(*text);
+            std::string code, value, type;
+            int bodyLines = 0;
+            while (std::getline(lines, code) && std::getline(lines, value)) {
+                if (code == "  0")
+                    type = value;
+                if (type != "3DSOLID" || (code != "  1" && code != "  3"))
+                    continue;
+                ++bodyLines;
+                EXPECT_EQ(looked.count(value), 0u) << value;
+                EXPECT_FALSE(kxceq::IsProgramBlockName(std::wstring(value.begin(), value.end())))
+                    << value;
+            }
+            EXPECT_GT(bodyLines, 20);
+        }
+        kxceq::ExchangeState other;
+        kxceq::ResetExchangeState(other);
+        EXPECT_EQ(kxceq::ReadExportText(other, *text), 0);
+        std::vector<std::wstring> records;
+        for (const auto* r = other.exportList.Head(); r != nullptr; r = r->next) {
+            std::wstring ports;
+            for (const auto& port : r->ports)
+                ports += host::Format(L"%d %g %g %g;", port.present, port.x, port.y, port.z);
+            records.push_back(r->elementId + L"|" + r->blockName + L"|" + r->partName + L"|" +
+                              host::Format(L"%g %g %g|", r->x, r->y, r->z) + ports);
+        }
+        other.exportList.Free();
+        return records;
+    };
+    const std::vector<std::wstring> alone = read(false);
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_NE(alone[0].find(L"1 100 0 0;"), std::wstring::npos);
+    EXPECT_EQ(read(true), alone);
 }
 
 TEST(ExportReaderNames, ProgramBlockNames)

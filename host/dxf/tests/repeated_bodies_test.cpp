@@ -4,12 +4,15 @@
 #include "host/db/database.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/dxf/dxf_file.h"
+#include "host/dxf/modeler_data.h"
+#include "host/dxf/record_output.h"
 #include "host/geom/matrix.h"
 #include "host/solid/acis_body.h"
 #include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,6 +130,41 @@ TEST(RepeatedBodies, EachSolidOfAFileOfTheTextFormHoldsItsOwnBodyWhenSolidsRepea
     }
     EXPECT_NE(bodies[0], bodies[4]);  // moved: its own points
     EXPECT_NE(bodies[0], bodies[2]);
+}
+
+TEST(RepeatedBodies, EachSolidsRecordIsItsFieldsWithItsBodyGroupsAfterTheVersion)
+{
+    const SolidModel pipe = *SolidModel::Frustum(1000, 30, 30);
+    const SolidModel box = *SolidModel::Box(10, 20, 30);
+    Database db = Database::CreateDefault();
+    std::vector<ObjectId> solids;
+    {
+        auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        for (const SolidModel* model : {&pipe, &box, &pipe, &pipe, &box}) {
+            auto added = space->AppendEntity(std::make_unique<Solid3d>(*model));
+            ASSERT_TRUE(added);
+            solids.push_back(*added);
+        }
+    }
+    WriteOptions options;
+    options.version = L"AC1018";
+    const auto text = WriteText(db, options);
+    ASSERT_TRUE(text.HasValue());
+    for (ObjectId id : solids) {
+        auto solid = db.OpenForRead<Solid3d>(id);
+        ASSERT_TRUE(solid);
+        // The record as the body's groups give it, one value at a time.
+        CodedList fields;
+        solid->AppendDxfFields(fields);
+        const CodedList body = modeler_data_steps::TextBodyGroups(solid->Model()->FileFacets());
+        auto version70 = std::find_if(fields.begin(), fields.end(),
+                                      [](const CodedValue& g) { return g.code == 70; });
+        ASSERT_NE(version70, fields.end());
+        fields.insert(version70 + 1, body.begin(), body.end());
+        GroupWriter expected(options.significantDigits);
+        WriteObjectRecord(expected, *solid, L"3DSOLID", 5, &fields);
+        EXPECT_NE(text->find(expected.Buffer()), std::string::npos) << id.GetHandle().Value();
+    }
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
+#include "host/solid/solid_model.h"
 
 namespace host::dxf {
 namespace {
@@ -206,6 +209,47 @@ TEST(DxfWriter, FailedSaveLeavesThePreviousFileWhole)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
         ++files;
     EXPECT_EQ(files, 1u);  // no temporary file left behind
+}
+
+TEST(DxfWriter, TheTextInPiecesIsTheWholeTextCutAtLineEnds)
+{
+    Database db = Database::CreateDefault();
+    {
+        auto layers = db.OpenForWrite<SymbolTable>(db.LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"配管")));
+    }
+    {
+        auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        for (int i = 0; i < 200; ++i) {
+            auto line = std::make_unique<Line>(Point3d{i * 1.5, 0, 0}, Point3d{i * 1.5, 7, 0});
+            ASSERT_EQ(line->SetLayer(i % 3 == 0 ? L"配管" : L"0"), Status::Ok);
+            ASSERT_TRUE(space->AppendEntity(std::move(line)));
+        }
+        ASSERT_TRUE(space->AppendEntity(std::make_unique<Solid3d>(*SolidModel::Box(10, 20, 30))));
+    }
+    for (const wchar_t* version : {L"AC1018", L"AC1032", L"AC1009"}) {
+        WriteOptions options;
+        options.version = version;
+        const auto whole = WriteText(db, options);
+        ASSERT_TRUE(whole.HasValue());
+        for (std::size_t pieceBytes : {std::size_t{1}, std::size_t{700}, std::size_t{1} << 30}) {
+            SCOPED_TRACE(::testing::Message() << std::string(version, version + 6) << " "
+                                            << pieceBytes);
+            const auto pieces = WriteTextPieces(db, options, pieceBytes);
+            ASSERT_TRUE(pieces.HasValue());
+            std::string joined;
+            for (const std::string& piece : *pieces) {
+                EXPECT_TRUE(piece.empty() || piece.ends_with('\n'));
+                joined += piece;
+            }
+            EXPECT_EQ(joined, *whole);
+            if (pieceBytes == 700)
+                EXPECT_GT(pieces->size(), 10u);
+        }
+    }
+    WriteOptions unknown;
+    unknown.version = L"AC1099";
+    EXPECT_FALSE(WriteTextPieces(db, unknown, 100).HasValue());
 }
 
 }  // namespace
