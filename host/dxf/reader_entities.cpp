@@ -83,6 +83,12 @@ bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
             return false;
         }
         m_heap.Check();
+        if (m_tablesAhead != nullptr && m_untilTablesTell-- == 0) {
+            // A few hundred kilobytes of records: well within each table's lead.
+            constexpr std::uint32_t kRecordsPerTell = 2048;
+            m_untilTablesTell = kRecordsPerTell;
+            m_tablesAhead->Tell();
+        }
         // Only a reference's attributes and their end come while it is open for them.
         if (m_attributesTo && type != "ATTRIB" && type != "SEQEND")
             CloseAttributesOwner();
