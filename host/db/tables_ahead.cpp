@@ -20,7 +20,7 @@ TablesAhead::Use UseOf(const std::vector<T>& table)
 
 }  // namespace
 
-TablesAhead::TablesAhead(const DatabaseImpl& db) : m_db(db)
+TablesAhead::TablesAhead(const DatabaseImpl& db, std::size_t leadBytes) : m_db(db)
 {
     const auto use = UseNow();
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
@@ -28,7 +28,8 @@ TablesAhead::TablesAhead(const DatabaseImpl& db) : m_db(db)
             continue;
         auto* begin = const_cast<std::byte*>(use[i].begin);
         m_tables[i].begin = use[i].begin;
-        m_tables[i].ahead = ResidentAhead::Follow(begin, begin + use[i].reservedBytes, kLeadBytes);
+        m_tables[i].ahead = ResidentAhead::Follow(begin, begin + use[i].reservedBytes,
+                                                    std::min(leadBytes, kLeadBytes));
     }
     Tell();
 }

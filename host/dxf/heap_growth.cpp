@@ -165,8 +165,10 @@ HeapGrowthAdvice::ArenaHandOver HeapGrowthAdvice::ProgramAllocatorArena()
 
 void HeapGrowthAdvice::HandOverArena(ArenaHandOver handOver, std::uint64_t expectedBytes)
 {
-    auto arena = host::detail::ResidentAhead::Map(AllocatorArenaBytes(expectedBytes),
-                                                  host::detail::ResidentAhead::kLeadBytes, false,
+    // The lead stays resident past the read: a small part of what the read builds.
+    const std::size_t lead = static_cast<std::size_t>(
+        std::min<std::uint64_t>(host::detail::ResidentAhead::kLeadBytes, expectedBytes / 512));
+    auto arena = host::detail::ResidentAhead::Map(AllocatorArenaBytes(expectedBytes), lead, false,
                                                   kAllocatorArenaAlignment);
     // Refused, the mapping goes again and the allocator's pages fault in as before.
     if (arena == nullptr || !handOver(arena->Begin(), static_cast<std::size_t>(

@@ -17,9 +17,9 @@ class ResidentAhead;
 
 class HOST_API TablesAhead {
 public:
-    // For the tables as db has reserved them now; a table the system gives no thread faults in
-    // as before.
-    explicit TablesAhead(const DatabaseImpl& db);
+    // For the tables as db has reserved them now, each made resident up to leadBytes (at most
+    // kLeadBytes) ahead of its use; a table the system gives no thread faults in as before.
+    TablesAhead(const DatabaseImpl& db, std::size_t leadBytes);
     // Stops the threads; the tables keep what was made resident.
     ~TablesAhead();
     TablesAhead(const TablesAhead&) = delete;
@@ -36,7 +36,7 @@ public:
         std::size_t reservedBytes;
     };
 
-    // The lead kept ahead of each table's use.
+    // The most lead kept ahead of each table's use; what is made resident ahead stays so.
     static constexpr std::size_t kLeadBytes = 1u << 20;
 
 private:
