@@ -12,6 +12,8 @@
 #include "host/db/layer_record.h"
 #include "host/dxf/common_groups.h"
 
+#include <cstring>
+
 namespace host::dxf::detail {
 
 namespace {
@@ -19,6 +21,15 @@ namespace {
 constexpr std::wstring_view kDimensionType = L"DIMENSION";
 constexpr std::wstring_view kPolylineType = L"POLYLINE";
 constexpr std::wstring_view kInsertType = L"INSERT";
+
+// Whether a record's type is the kind named. The first byte settles most records (the common
+// kinds of six letters share their length), and a kind named in the code is compared inline.
+inline bool IsType(std::string_view type, std::string_view kind)
+{
+    return type.size() == kind.size() &&
+           (type.empty() ||
+            (type[0] == kind[0] && std::memcmp(type.data(), kind.data(), kind.size()) == 0));
+}
 }  // namespace
 
 // Entities up to the end marker; each into block, or (block null) into the space its owner
@@ -72,7 +83,7 @@ bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
     while (m_input.NextType(g)) {
         m_lastLine = g.line;
         const std::string_view type = Trimmed(g.text);
-        if (type == endType) {
+        if (IsType(type, endType)) {
             m_groups.PushBack(g);
             if (endType == "ENDSEC")
                 m_groups.Next(g);
@@ -90,7 +101,7 @@ bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
             m_tablesAhead->Tell();
         }
         // Only a reference's attributes and their end come while it is open for them.
-        if (m_attributesTo && type != "ATTRIB" && type != "SEQEND")
+        if (m_attributesTo && !IsType(type, "ATTRIB") && !IsType(type, "SEQEND"))
             CloseAttributesOwner();
         if (ReadPlainEntity(block, g, type))
             continue;
