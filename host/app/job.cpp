@@ -289,8 +289,8 @@ void EndSession(const std::vector<ModuleHandle>& loaded, bool ranScripts)
 }
 
 JobExit RunScriptsAndWrite(const HostCommandLine& line,
-                           const std::vector<std::vector<ScriptEvent>>& scripts, TranscriptEcho& echo,
-                           std::vector<ModuleHandle>& loaded)
+                           const std::vector<std::vector<ScriptEvent>>& scripts,
+                           TranscriptEcho& echo, std::vector<ModuleHandle>& loaded)
 {
     if (!LoadModules(line, loaded))
         return JobExit::LoadFailed;

@@ -54,8 +54,7 @@ std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes, std::size_t
     return made;
 }
 
-std::unique_ptr<ResidentAhead> ResidentAhead::Follow(void* begin, void* end,
-                                                     std::size_t leadBytes)
+std::unique_ptr<ResidentAhead> ResidentAhead::Follow(void* begin, void* end, std::size_t leadBytes)
 {
     const std::uintptr_t from = PageUp(reinterpret_cast<std::uintptr_t>(begin));
     const std::uintptr_t to = PageDown(reinterpret_cast<std::uintptr_t>(end));
@@ -153,7 +152,7 @@ void ResidentAhead::Run()
             // Woken once the user has filled half the lead, or stops. Filled is looked at again
             // after the wake point is set, so a fill told meanwhile is not missed.
             const std::uintptr_t halfLead = m_leadBytes / 2;
-            m_wakeAt.store(resident >= end ? UINTPTR_MAX
+            m_wakeAt.store(resident >= end       ? UINTPTR_MAX
                            : resident > halfLead ? resident - halfLead
                                                  : 0);
             if (m_filled.load() < m_wakeAt.load())

@@ -29,7 +29,7 @@ TablesAhead::TablesAhead(const DatabaseImpl& db, std::size_t leadBytes) : m_db(d
         auto* begin = const_cast<std::byte*>(use[i].begin);
         m_tables[i].begin = use[i].begin;
         m_tables[i].ahead = ResidentAhead::Follow(begin, begin + use[i].reservedBytes,
-                                                    std::min(leadBytes, kLeadBytes));
+                                                  std::min(leadBytes, kLeadBytes));
     }
     Tell();
 }
@@ -56,8 +56,8 @@ void TablesAhead::Tell()
             table.ahead.reset();  // regrown elsewhere: its new storage faults in as it is used
             continue;
         }
-        table.ahead->FilledTo(std::min(table.ahead->End(),
-                                       const_cast<std::byte*>(use[i].begin) + use[i].usedBytes));
+        table.ahead->FilledTo(
+            std::min(table.ahead->End(), const_cast<std::byte*>(use[i].begin) + use[i].usedBytes));
     }
 }
 

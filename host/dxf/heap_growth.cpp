@@ -151,16 +151,14 @@ std::size_t HeapGrowthAdvice::AllocatorArenaBytes(std::uint64_t expectedBytes)
     // takes what falls outside this from the system as before. Untouched, it costs address space
     // only.
     const std::uint64_t wanted = std::max<std::uint64_t>(expectedBytes / 16, 1);
-    const std::uint64_t blocks =
-        (wanted + kAllocatorArenaAlignment - 1) / kAllocatorArenaAlignment;
+    const std::uint64_t blocks = (wanted + kAllocatorArenaAlignment - 1) / kAllocatorArenaAlignment;
     return static_cast<std::size_t>(blocks * kAllocatorArenaAlignment);
 }
 
 HeapGrowthAdvice::ArenaHandOver HeapGrowthAdvice::ProgramAllocatorArena()
 {
-    return MimallocOptionSwitch() != nullptr && MimallocArenaCall() != nullptr
-               ? &MimallocTakeArena
-               : nullptr;
+    return MimallocOptionSwitch() != nullptr && MimallocArenaCall() != nullptr ? &MimallocTakeArena
+                                                                               : nullptr;
 }
 
 void HeapGrowthAdvice::HandOverArena(ArenaHandOver handOver, std::uint64_t expectedBytes)
@@ -171,8 +169,8 @@ void HeapGrowthAdvice::HandOverArena(ArenaHandOver handOver, std::uint64_t expec
     auto arena = host::detail::ResidentAhead::Map(AllocatorArenaBytes(expectedBytes), lead, false,
                                                   kAllocatorArenaAlignment);
     // Refused, the mapping goes again and the allocator's pages fault in as before.
-    if (arena == nullptr || !handOver(arena->Begin(), static_cast<std::size_t>(
-                                                          arena->End() - arena->Begin())))
+    if (arena == nullptr ||
+        !handOver(arena->Begin(), static_cast<std::size_t>(arena->End() - arena->Begin())))
         return;
     m_allocatorFront = reinterpret_cast<std::uintptr_t>(arena->Begin());
     m_allocatorArena = std::move(arena);

@@ -1,7 +1,5 @@
 // Reading entities (of the ENTITIES section or of a block), with the vertices, attributes and
 // SEQEND records that follow their owners.
-#include "host/dxf/detail/reader_state.h"
-
 #include "host/db/block_record.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/attribute.h"
@@ -11,6 +9,7 @@
 #include "host/db/entities/vertex_records.h"
 #include "host/db/layer_record.h"
 #include "host/dxf/common_groups.h"
+#include "host/dxf/detail/reader_state.h"
 
 #include <cstring>
 

@@ -23,8 +23,7 @@ public:
     // in huge pages when asked (and the kernel has them); null when the system refuses the
     // mapping or the thread. The mapping starts at a multiple of alignment (a power of two
     // above the page size) when one is given.
-    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes,
-                                              std::size_t leadBytes = kLeadBytes,
+    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes, std::size_t leadBytes = kLeadBytes,
                                               bool hugePages = false, std::size_t alignment = 0);
     // The thread alone, for memory another owner holds (begin to end, the whole pages within):
     // it is never unmapped, and Stop gives nothing of it back.
@@ -74,7 +73,7 @@ private:
     std::atomic<std::uintptr_t> m_wakeAt{0};  // a fill reaching here wakes the thread
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_refused{false};
-    bool m_kept = false;  // never unmapped (KeepForTheProcess, Follow)
+    bool m_kept = false;      // never unmapped (KeepForTheProcess, Follow)
     bool m_givesBack = true;  // Stop gives back what lies past the filled part
     std::thread m_thread;
 };

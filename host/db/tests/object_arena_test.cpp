@@ -273,8 +273,8 @@ TEST(ResidentAhead, MapsAtTheAlignmentAskedFor)
 TEST(ResidentAhead, FollowsMemoryOfAnotherOwnerAndGivesNothingBack)
 {
     constexpr std::size_t kBytes = 8u << 20;
-    void* owned = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1,
-                         0);
+    void* owned =
+        ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(owned, MAP_FAILED);
     auto* begin = static_cast<std::byte*>(owned);
     {

@@ -2,16 +2,16 @@
 // a table that grows past its room is followed no more.
 #include "host/db/detail/tables_ahead.h"
 
+#include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/entities/line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include "host/db/database.h"
-#include "host/db/detail/database_impl.h"
-#include "host/db/entities/line.h"
 
 namespace host {
 namespace {

@@ -174,8 +174,8 @@ TEST(HeapGrowthAdvice, HandsAnAllocatorWithAHeapOfItsOwnMemoryMadeResidentAhead)
         };
         unsigned char* kept = nullptr;
         {
-            HeapGrowthAdvice advice(c.large, kExpected, c.free, [](bool) {},
-                                    c.takes ? +takes : +refuses);
+            HeapGrowthAdvice advice(
+                c.large, kExpected, c.free, [](bool) {}, c.takes ? +takes : +refuses);
             EXPECT_EQ(g_handedOver.calls, c.calls);
             EXPECT_EQ(advice.AllocatorArena() != nullptr, c.kept);
             if (c.calls == 0)
