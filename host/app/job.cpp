@@ -262,19 +262,36 @@ bool WriteViews(const HostCommandLine& line)
     return false;
 }
 
+// Whether the drawings may be left to the system at exit rather than closed: with no plug-in
+// loaded and no script run (which could load one) nothing hears them close, and freeing a large
+// drawing's objects one by one costs a tenth of its open. Under the address sanitizer they are
+// closed, so its leak check sees them freed.
+bool LeaveDrawingsAtExit(const std::vector<ModuleHandle>& loaded, bool ranScripts)
+{
+#if defined(KX_ADDRESS_SANITIZER)
+    (void)loaded;
+    (void)ranScripts;
+    return false;
+#else
+    return loaded.empty() && !ranScripts;
+#endif
+}
+
 // Ends the session as a user quitting would: plug-ins hear PreQuit, the drawings close, the
-// plug-ins go.
-void EndSession()
+// plug-ins go. The document manager is never destroyed, so drawings left open stay reachable
+// until the process ends.
+void EndSession(const std::vector<ModuleHandle>& loaded, bool ranScripts)
 {
     SendPreQuit();
-    DocumentManager::Get().CloseAll();
+    if (!LeaveDrawingsAtExit(loaded, ranScripts))
+        DocumentManager::Get().CloseAll();
     UnloadAllPlugIns();
 }
 
 JobExit RunScriptsAndWrite(const HostCommandLine& line,
-                           const std::vector<std::vector<ScriptEvent>>& scripts, TranscriptEcho& echo)
+                           const std::vector<std::vector<ScriptEvent>>& scripts,
+                           TranscriptEcho& echo, std::vector<ModuleHandle>& loaded)
 {
-    std::vector<ModuleHandle> loaded;
     if (!LoadModules(line, loaded))
         return JobExit::LoadFailed;
     // What the plug-ins queued while they started and met the drawing runs first, as at a
@@ -339,8 +356,9 @@ JobExit RunHostJob(const HostCommandLine& given)
         return JobExit::LoadFailed;
     DocumentManager::Get().Adopt(std::move(*db));
     TranscriptEcho echo(line.quiet);
-    const JobExit result = RunScriptsAndWrite(line, *scripts, echo);
-    EndSession();
+    std::vector<ModuleHandle> loaded;
+    const JobExit result = RunScriptsAndWrite(line, *scripts, echo, loaded);
+    EndSession(loaded, !scripts->empty());
     echo.Flush();
     return result;
 }

@@ -2,6 +2,7 @@
 // grows.
 #include "host/dxf/detail/heap_growth.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "host/base/memory_pages.h"
+#include "host/db/detail/resident_ahead.h"
 
 namespace host::dxf::detail {
 
@@ -45,15 +47,34 @@ void MimallocLargePages(bool on)
     MimallocOptionSwitch()(mi_option_large_os_pages, on);
 }
 
+// mimalloc's call that takes memory to place its segments in, else null.
+decltype(&mi_manage_os_memory) MimallocArenaCall()
+{
+    static const auto found = reinterpret_cast<decltype(&mi_manage_os_memory)>(
+        ::dlsym(RTLD_DEFAULT, "mi_manage_os_memory"));
+    return found;
+}
+
+// Zeroed memory, writable (committed), of small pages, on any node.
+bool MimallocTakeArena(void* start, std::size_t bytes)
+{
+    return MimallocArenaCall()(start, bytes, true, false, true, -1);
+}
+
+// Block sizes whose newest block shows where the allocator's front lies: most of what a read
+// allocates beside its objects is text and short lists of these sizes.
+constexpr std::size_t kLookSizes[] = {32, 48, 64};
+
 }  // namespace
 
 HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes)
-    : HeapGrowthAdvice(on, expectedBytes, on ? FreeHugePageMemory() : 0, ProgramAllocatorPages())
+    : HeapGrowthAdvice(on, expectedBytes, on ? FreeHugePageMemory() : 0, ProgramAllocatorPages(),
+                       ProgramAllocatorArena())
 {
 }
 
 HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::uint64_t freeBytes,
-                                   LargePagesSwitch allocatorPages)
+                                   LargePagesSwitch allocatorPages, ArenaHandOver allocatorArena)
     : m_way(!on                          ? Way::None
             : freeBytes >= expectedBytes ? Way::HugePages
                                          : Way::Populated),
@@ -62,9 +83,11 @@ HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::ui
     if (m_way == Way::None)
         return;
     if (m_allocatorPages != nullptr) {
-        // Its heap is its own: it is asked for huge pages, and the other way is left to faults.
+        // Its heap is its own: it is asked for huge pages, or given memory made resident ahead.
         if (m_way == Way::HugePages)
             m_allocatorPages(true);
+        else if (allocatorArena != nullptr)
+            HandOverArena(allocatorArena, expectedBytes);
         return;
     }
     if (m_way == Way::Populated) {
@@ -79,6 +102,9 @@ HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::ui
 
 HeapGrowthAdvice::~HeapGrowthAdvice()
 {
+    // The allocator keeps its blocks there after the read: only the thread stops.
+    if (m_allocatorArena != nullptr)
+        host::detail::ResidentAhead::KeepForTheProcess(std::move(m_allocatorArena));
     if (m_way != Way::HugePages)
         return;
     if (m_allocatorPages != nullptr)
@@ -117,6 +143,53 @@ std::uint64_t HeapGrowthAdvice::FreeHugePageMemory()
 HeapGrowthAdvice::LargePagesSwitch HeapGrowthAdvice::ProgramAllocatorPages()
 {
     return MimallocOptionSwitch() != nullptr ? &MimallocLargePages : nullptr;
+}
+
+std::size_t HeapGrowthAdvice::AllocatorArenaBytes(std::uint64_t expectedBytes)
+{
+    // A sixteenth of what the read builds: its objects go to their own arena, and the allocator
+    // takes what falls outside this from the system as before. Untouched, it costs address space
+    // only.
+    const std::uint64_t wanted = std::max<std::uint64_t>(expectedBytes / 16, 1);
+    const std::uint64_t blocks = (wanted + kAllocatorArenaAlignment - 1) / kAllocatorArenaAlignment;
+    return static_cast<std::size_t>(blocks * kAllocatorArenaAlignment);
+}
+
+HeapGrowthAdvice::ArenaHandOver HeapGrowthAdvice::ProgramAllocatorArena()
+{
+    return MimallocOptionSwitch() != nullptr && MimallocArenaCall() != nullptr ? &MimallocTakeArena
+                                                                               : nullptr;
+}
+
+void HeapGrowthAdvice::HandOverArena(ArenaHandOver handOver, std::uint64_t expectedBytes)
+{
+    // The lead stays resident past the read: a small part of what the read builds.
+    const std::size_t lead = static_cast<std::size_t>(
+        std::min<std::uint64_t>(host::detail::ResidentAhead::kLeadBytes, expectedBytes / 512));
+    auto arena = host::detail::ResidentAhead::Map(AllocatorArenaBytes(expectedBytes), lead, false,
+                                                  kAllocatorArenaAlignment);
+    // Refused, the mapping goes again and the allocator's pages fault in as before.
+    if (arena == nullptr ||
+        !handOver(arena->Begin(), static_cast<std::size_t>(arena->End() - arena->Begin())))
+        return;
+    m_allocatorFront = reinterpret_cast<std::uintptr_t>(arena->Begin());
+    m_allocatorArena = std::move(arena);
+}
+
+void HeapGrowthAdvice::LookAtAllocatorFront()
+{
+    m_untilAllocatorLook = kChecksPerAllocatorLook;
+    std::uintptr_t front = m_allocatorFront;
+    for (const std::size_t size : kLookSizes) {
+        void* block = ::operator new(size);
+        if (m_allocatorArena->Holds(block))
+            front = std::max(front, reinterpret_cast<std::uintptr_t>(block) + size);
+        ::operator delete(block);
+    }
+    if (front != m_allocatorFront) {
+        m_allocatorFront = front;
+        m_allocatorArena->FilledTo(reinterpret_cast<const std::byte*>(front));
+    }
 }
 
 std::uintptr_t HeapGrowthAdvice::CurrentBreak()

@@ -31,6 +31,8 @@ constexpr std::uint64_t kBuiltPerFileByte = 8;
 // small part of the file's size) adds to the read's peak for a moment.
 constexpr std::size_t kReservedPerFileByte = 4;
 constexpr std::size_t kFileBytesPerLeadByte = 32;
+// The object tables' leads stay resident after the read, each a small part of the file's size.
+constexpr std::size_t kFileBytesPerTableLeadByte = 256;
 
 }  // namespace
 
@@ -54,6 +56,9 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
     // A record takes a few hundred bytes of text: room for that many objects up front, so a
     // large drawing does not regrow the object table while it is read.
     m_db.Reserve(m_recordsAtMost);
+    if (data.size() >= kHugePageReadBytes)
+        m_tablesAhead = std::make_unique<host::detail::TablesAhead>(
+            m_db.Internals(), data.size() / kFileBytesPerTableLeadByte);
     m_db.Internals().PauseChangeJournal();
     // Kinds that own the records after them; registered here in case no code has named them
     // yet, so their record types are known.
@@ -106,6 +111,7 @@ Result<ReadOutcome> Reader::Run()
             break;
     }
     m_db.Internals().ReadArena().StopResidentAhead();
+    m_tablesAhead.reset();
     if (m_groups.Failed())
         return m_groups.LastError();
     if (!sawEof)

@@ -1,7 +1,5 @@
 // Reading entities (of the ENTITIES section or of a block), with the vertices, attributes and
 // SEQEND records that follow their owners.
-#include "host/dxf/detail/reader_state.h"
-
 #include "host/db/block_record.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/attribute.h"
@@ -11,6 +9,9 @@
 #include "host/db/entities/vertex_records.h"
 #include "host/db/layer_record.h"
 #include "host/dxf/common_groups.h"
+#include "host/dxf/detail/reader_state.h"
+
+#include <cstring>
 
 namespace host::dxf::detail {
 
@@ -19,6 +20,15 @@ namespace {
 constexpr std::wstring_view kDimensionType = L"DIMENSION";
 constexpr std::wstring_view kPolylineType = L"POLYLINE";
 constexpr std::wstring_view kInsertType = L"INSERT";
+
+// Whether a record's type is the kind named. The first byte settles most records (the common
+// kinds of six letters share their length), and a kind named in the code is compared inline.
+inline bool IsType(std::string_view type, std::string_view kind)
+{
+    return type.size() == kind.size() &&
+           (type.empty() ||
+            (type[0] == kind[0] && std::memcmp(type.data(), kind.data(), kind.size()) == 0));
+}
 }  // namespace
 
 // Entities up to the end marker; each into block, or (block null) into the space its owner
@@ -72,7 +82,7 @@ bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
     while (m_input.NextType(g)) {
         m_lastLine = g.line;
         const std::string_view type = Trimmed(g.text);
-        if (type == endType) {
+        if (IsType(type, endType)) {
             m_groups.PushBack(g);
             if (endType == "ENDSEC")
                 m_groups.Next(g);
@@ -83,8 +93,14 @@ bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
             return false;
         }
         m_heap.Check();
+        if (m_tablesAhead != nullptr && m_untilTablesTell-- == 0) {
+            // A few hundred kilobytes of records: well within each table's lead.
+            constexpr std::uint32_t kRecordsPerTell = 2048;
+            m_untilTablesTell = kRecordsPerTell;
+            m_tablesAhead->Tell();
+        }
         // Only a reference's attributes and their end come while it is open for them.
-        if (m_attributesTo && type != "ATTRIB" && type != "SEQEND")
+        if (m_attributesTo && !IsType(type, "ATTRIB") && !IsType(type, "SEQEND"))
             CloseAttributesOwner();
         if (ReadPlainEntity(block, g, type))
             continue;

@@ -59,6 +59,10 @@ public:
 
     // Room for count handles, numbered densely, without growing.
     void Reserve(std::size_t count) { m_dense.reserve(DenseLimit(count) + 1); }
+    // The array by handle as reserved: where it starts, and its entries in use and room for.
+    const std::uint32_t* DenseData() const { return m_dense.data(); }
+    std::size_t DenseSize() const { return m_dense.size(); }
+    std::size_t DenseCapacity() const { return m_dense.capacity(); }
 
 private:
     struct Entry {

@@ -21,12 +21,19 @@ public:
     // A private mapping of bytes (rounded up to whole pages), nothing of it resident yet, and the
     // thread that keeps it resident up to leadBytes (at most kLeadBytes) past the filled part,
     // in huge pages when asked (and the kernel has them); null when the system refuses the
-    // mapping or the thread.
-    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes,
-                                              std::size_t leadBytes = kLeadBytes,
-                                              bool hugePages = false);
+    // mapping or the thread. The mapping starts at a multiple of alignment (a power of two
+    // above the page size) when one is given.
+    static std::unique_ptr<ResidentAhead> Map(std::size_t bytes, std::size_t leadBytes = kLeadBytes,
+                                              bool hugePages = false, std::size_t alignment = 0);
+    // The thread alone, for memory another owner holds (begin to end, the whole pages within):
+    // it is never unmapped, and Stop gives nothing of it back.
+    static std::unique_ptr<ResidentAhead> Follow(void* begin, void* end,
+                                                 std::size_t leadBytes = kLeadBytes);
     // Stops the thread and unmaps: nothing placed in the mapping may outlive it.
     ~ResidentAhead();
+    // Stops the thread and keeps the mapping, whole, as long as the process lives: for memory
+    // handed to an allocator that never gives it back.
+    static void KeepForTheProcess(std::unique_ptr<ResidentAhead> mapping);
     ResidentAhead(const ResidentAhead&) = delete;
     ResidentAhead& operator=(const ResidentAhead&) = delete;
 
@@ -38,7 +45,8 @@ public:
         return byte >= m_begin && byte < m_end;
     }
 
-    // The mapping is filled up to filled (within it): the thread keeps a lead ahead of it.
+    // The mapping is filled up to filled (within it): the thread keeps a lead ahead of it. What
+    // lies more than a lead behind a filled point that jumped ahead is left as it is.
     void FilledTo(const std::byte* filled);
     // Stops the thread (no more is made resident) and gives the pages made resident past filled
     // back to the system; later use of them faults as fresh memory does. Safe to call twice.
@@ -53,15 +61,20 @@ public:
 
 private:
     ResidentAhead(std::byte* begin, std::byte* end, std::size_t leadBytes);
+    // Starts the thread; false when the system refuses it.
+    bool StartThread();
     void Run();
 
     std::byte* m_begin;
     std::byte* m_end;
     std::size_t m_leadBytes;
     std::atomic<std::uintptr_t> m_filled;    // as told by FilledTo
-    std::atomic<std::uint32_t> m_signal{0};  // changes with each FilledTo and on Stop
+    std::atomic<std::uint32_t> m_signal{0};  // changes with a FilledTo that wakes, and on Stop
+    std::atomic<std::uintptr_t> m_wakeAt{0};  // a fill reaching here wakes the thread
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_refused{false};
+    bool m_kept = false;      // never unmapped (KeepForTheProcess, Follow)
+    bool m_givesBack = true;  // Stop gives back what lies past the filled part
     std::thread m_thread;
 };
 

@@ -241,6 +241,72 @@ TEST(ResidentAhead, KeepsWhatIsWrittenAndGivesBackThePagesPastTheFilledPart)
 TEST(ResidentAhead, RefusesAnEmptyMapping)
 {
     EXPECT_EQ(detail::ResidentAhead::Map(0), nullptr);
+    EXPECT_EQ(detail::ResidentAhead::Map(1u << 20, 1u << 20, false, 3u << 20), nullptr);
+    std::array<std::byte, 16> tiny{};
+    EXPECT_EQ(detail::ResidentAhead::Follow(tiny.data(), tiny.data() + tiny.size()), nullptr);
+}
+
+// Until the page holding at is resident, or a generous while has passed (a stalled thread fails
+// the test rather than hanging it).
+bool BecomesResident(const std::byte* at)
+{
+    for (int i = 0; i < 100000 && !PageResident(at); ++i)
+        ::usleep(100);
+    return PageResident(at);
+}
+
+TEST(ResidentAhead, MapsAtTheAlignmentAskedFor)
+{
+    constexpr std::size_t kAlignment = std::size_t{64} << 20;
+    auto mapping = detail::ResidentAhead::Map(kAlignment + 5, 1u << 20, false, kAlignment);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(mapping->Begin()) % kAlignment, 0u);
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    EXPECT_EQ(static_cast<std::size_t>(mapping->End() - mapping->Begin()), kAlignment + page);
+    mapping->End()[-1] = std::byte{3};  // the whole length is usable
+    mapping->FilledTo(mapping->Begin() + (1u << 20));
+    EXPECT_TRUE(BecomesResident(mapping->Begin() + (1u << 20) + (256u << 10)));
+}
+
+// Memory of another owner: made resident ahead of the part told filled, never given back by Stop
+// (its owner may have written past what it told), and still mapped after the thread is gone.
+TEST(ResidentAhead, FollowsMemoryOfAnotherOwnerAndGivesNothingBack)
+{
+    constexpr std::size_t kBytes = 8u << 20;
+    void* owned =
+        ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(owned, MAP_FAILED);
+    auto* begin = static_cast<std::byte*>(owned);
+    {
+        auto ahead = detail::ResidentAhead::Follow(begin, begin + kBytes, 1u << 20);
+        ASSERT_NE(ahead, nullptr);
+        begin[0] = std::byte{1};
+        ahead->FilledTo(begin + (2u << 20));
+        EXPECT_TRUE(BecomesResident(begin + (2u << 20) + (512u << 10)));
+        begin[(3u << 20) + 10] = std::byte{2};  // written past what was told
+        // A told point far ahead: the thread goes on from a lead behind it.
+        ahead->FilledTo(begin + (6u << 20));
+        EXPECT_TRUE(BecomesResident(begin + (6u << 20) + (512u << 10)));
+        ahead->Stop(begin + (2u << 20));
+        EXPECT_FALSE(ahead->Running());
+    }
+    EXPECT_EQ(begin[0], std::byte{1});
+    EXPECT_EQ(begin[(3u << 20) + 10], std::byte{2});
+    begin[kBytes - 1] = std::byte{4};  // still mapped
+    ASSERT_EQ(::munmap(owned, kBytes), 0);
+}
+
+// A mapping kept for the process outlives its thread and its handle, with what was written.
+TEST(ResidentAhead, MappingKeptForTheProcessStaysWithItsContents)
+{
+    auto mapping = detail::ResidentAhead::Map(1u << 20, 1u << 20);
+    ASSERT_NE(mapping, nullptr);
+    std::byte* const begin = mapping->Begin();
+    begin[100] = std::byte{9};
+    detail::ResidentAhead::KeepForTheProcess(std::move(mapping));
+    detail::ResidentAhead::KeepForTheProcess(nullptr);  // nothing
+    EXPECT_EQ(begin[100], std::byte{9});
+    begin[(1u << 20) - 1] = std::byte{1};
 }
 
 }  // namespace

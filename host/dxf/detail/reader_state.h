@@ -23,6 +23,7 @@
 #include "host/db/detail/database_impl.h"
 #include "host/dxf/detail/handle_set.h"
 #include "host/db/detail/object_arena.h"
+#include "host/db/detail/tables_ahead.h"
 #include "host/db/detail/xdata_packer.h"
 #include "host/db/entity.h"
 #include "host/dxf/detail/heap_growth.h"
@@ -211,6 +212,9 @@ private:
     host::detail::ObjectArenaScope m_arenaScope;
     bool m_blank = false;  // nothing but blanks and line ends: an empty file
     std::size_t m_recordsAtMost = 0;  // the file's size over the least text a record takes
+    // A large file's object tables made resident ahead of their use, told every so many records.
+    std::unique_ptr<host::detail::TablesAhead> m_tablesAhead;
+    std::uint32_t m_untilTablesTell = 0;
     std::wstring m_version = L"AC1009";
     std::uint64_t m_handSeed = 0;
     std::uint64_t m_summaryHandle = 0;

@@ -134,6 +134,73 @@ TEST(HeapGrowthAdvice, AsksAnAllocatorWithAHeapOfItsOwnForHugePages)
     }
 }
 
+// The populated way hands an allocator with a heap of its own a reservation of its own, aligned
+// for its segments and sized for the read, and keeps it when the allocator takes it; the huge-page
+// way, a small read or a refusal hands over nothing that stays.
+struct HandedOver {
+    void* start = nullptr;
+    std::size_t bytes = 0;
+    int calls = 0;
+};
+HandedOver g_handedOver;
+
+TEST(HeapGrowthAdvice, HandsAnAllocatorWithAHeapOfItsOwnMemoryMadeResidentAhead)
+{
+    struct Case {
+        const char* what;
+        bool large;
+        std::uint64_t free;
+        bool takes;
+        int calls;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a large read without room, taken", true, 0, true, 1, true},
+        {"a large read without room, refused", true, 0, false, 1, false},
+        {"a large read with room (huge pages instead)", true, 4ull << 30, true, 0, false},
+        {"a small read", false, 0, true, 0, false},
+    };
+    constexpr std::uint64_t kExpected = 3ull << 30;  // a sixteenth: 192 MB, three blocks
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_handedOver = {};
+        const auto takes = [](void* start, std::size_t bytes) {
+            g_handedOver = {start, bytes, g_handedOver.calls + 1};
+            return true;
+        };
+        const auto refuses = [](void* start, std::size_t bytes) {
+            g_handedOver = {start, bytes, g_handedOver.calls + 1};
+            return false;
+        };
+        unsigned char* kept = nullptr;
+        {
+            HeapGrowthAdvice advice(
+                c.large, kExpected, c.free, [](bool) {}, c.takes ? +takes : +refuses);
+            EXPECT_EQ(g_handedOver.calls, c.calls);
+            EXPECT_EQ(advice.AllocatorArena() != nullptr, c.kept);
+            if (c.calls == 0)
+                continue;
+            EXPECT_EQ(g_handedOver.bytes, HeapGrowthAdvice::AllocatorArenaBytes(kExpected));
+            EXPECT_EQ(g_handedOver.bytes, 3 * HeapGrowthAdvice::kAllocatorArenaAlignment);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(g_handedOver.start) %
+                          HeapGrowthAdvice::kAllocatorArenaAlignment,
+                      0u);
+            for (int i = 0; i < 5000; ++i)
+                advice.Check();  // looks at the allocator's front now and then: none of it there
+            if (c.kept) {
+                // Zeroed and writable, as the allocator was told.
+                kept = static_cast<unsigned char*>(g_handedOver.start);
+                EXPECT_EQ(kept[0], 0);
+                kept[0] = 7;
+            }
+        }
+        // Kept after the read: what the allocator placed there stays.
+        if (kept != nullptr)
+            EXPECT_EQ(kept[0], 7);
+    }
+    EXPECT_EQ(HeapGrowthAdvice::AllocatorArenaBytes(1), HeapGrowthAdvice::kAllocatorArenaAlignment);
+}
+
 // Free blocks of orders 9 and 10 count as whole huge pages; smaller blocks and lines that are
 // no zone's do not.
 TEST(HeapGrowthAdvice, CountsTheFreeBlocksOfAHugePageOrMore)
