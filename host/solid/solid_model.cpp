@@ -421,13 +421,16 @@ double Volume(const SolidModel& self)
 
 Extents3d Extents(const SolidModel& self)
 {
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(self.Internals().shape, box, false, false);
-    if (box.IsVoid())
-        return {};
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    return Extents3d({x0, y0, z0}, {x1, y1, z1});
+    const SolidModel::Impl& own = self.Internals();
+    return own.extents->Of([&own]() -> Extents3d {
+        Bnd_Box box;
+        BRepBndLib::AddOptimal(own.shape, box, false, false);
+        if (box.IsVoid())
+            return {};
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        return Extents3d({x0, y0, z0}, {x1, y1, z1});
+    });
 }
 
 std::string ToText(const SolidModel& self)

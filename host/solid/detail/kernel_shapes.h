@@ -68,6 +68,24 @@ private:
     std::string m_text;
 };
 
+// The extents of one kernel shape, measured once and shared by the solid and its copies: the
+// spatial index, the zoom and the picture's fit each ask for every solid of a block again.
+class SolidExtentsMemo {
+public:
+    // The extents, measured by measure the first time they are asked for.
+    Extents3d Of(const std::function<Extents3d()>& measure)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_extents)
+            m_extents = measure();
+        return *m_extents;
+    }
+
+private:
+    std::mutex m_lock;
+    std::optional<Extents3d> m_extents;
+};
+
 enum class PrimitiveKind { Box, Frustum, Sphere, Revolution };
 
 // The cache every primitive of this kind and these sizes shares while any of them lives; make
@@ -118,6 +136,9 @@ struct SolidModel::Impl {
     // The text of shape; copies share it, a fresh implementation starts its own.
     std::shared_ptr<solid_detail::SolidTextMemo> text =
         std::make_shared<solid_detail::SolidTextMemo>();
+    // The extents of shape, shared as its text is.
+    std::shared_ptr<solid_detail::SolidExtentsMemo> extents =
+        std::make_shared<solid_detail::SolidExtentsMemo>();
 };
 
 namespace solid_detail {

@@ -240,5 +240,24 @@ TEST(SolidModel, TransformsFollowOnlyRigidMovesAndUniformScales)
     EXPECT_FALSE(box.Transformed(squash).HasValue());
 }
 
+TEST(SolidModel, ExtentsMeasuredOnceFollowEveryMoveAndAssignment)
+{
+    // Each solid measures its extents once; a moved solid, a copy assigned over another and the
+    // solid assigned over keep their own.
+    auto box = Made(SolidModel::Box(2, 2, 2));
+    ExpectExtents(box.GetExtents(), {-1, -1, -1}, {1, 1, 1});
+    const SolidModel copy = box;
+    ExpectExtents(copy.GetExtents(), {-1, -1, -1}, {1, 1, 1});
+    auto moved = Made(box.Transformed(Matrix3d::Translation({10, 0, 0})));
+    ExpectExtents(moved.GetExtents(), {9, -1, -1}, {11, 1, 1});
+    auto scaled = Made(box.Transformed(Matrix3d::Scaling(2, {0, 0, 0})));
+    ExpectExtents(scaled.GetExtents(), {-2, -2, -2}, {2, 2, 2});
+    box = moved;
+    ExpectExtents(box.GetExtents(), {9, -1, -1}, {11, 1, 1});
+    ExpectExtents(copy.GetExtents(), {-1, -1, -1}, {1, 1, 1});
+    auto enlarged = Made(copy.EnlargedAboutCentre(3));
+    ExpectExtents(enlarged.GetExtents(), {-3, -3, -3}, {3, 3, 3});
+}
+
 }  // namespace
 }  // namespace host
