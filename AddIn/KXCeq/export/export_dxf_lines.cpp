@@ -152,8 +152,8 @@ std::optional<ExportDxfLines> ExportDxfLines::Of(std::span<const std::string_vie
         auto utf8 = host::Encode(decoded->text, host::TextEncoding::Utf8);
         if (!utf8)
             return std::nullopt;
-        lines.m_own = std::move(*utf8);
-        splitter.Add(lines.m_own);
+        lines.m_own = std::make_unique<const std::string>(std::move(*utf8));
+        splitter.Add(*lines.m_own);
     } else {
         for (std::string_view piece : pieces)
             splitter.Add(piece);

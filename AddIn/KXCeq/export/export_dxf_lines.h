@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,7 +38,9 @@ public:
     std::size_t Length(std::size_t n) const;
 
 private:
-    std::string m_own;  // the text as UTF-8 when it came with a byte-order mark
+    // The text as UTF-8 when it came with a byte-order mark; held apart so that the lines' views
+    // stay valid when the lines move (a short string keeps its bytes inside the object).
+    std::unique_ptr<const std::string> m_own;
     std::vector<std::string_view> m_lines;
     std::unordered_map<std::size_t, std::wstring> m_decoded;  // the lines not plain ASCII
 };

@@ -56,6 +56,8 @@ TEST(ExportDxfLines, SplitAndDecodeAsTheWholeTextDoes)
         {"CP932", Cp932(japanese)},
         {"UTF-8", host::ToUtf8(japanese)},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + host::ToUtf8(japanese)},
+        // Short enough to be kept inside a string object itself, which moves with the lines.
+        {"a short text with its mark", "\xEF\xBB\xBF  0\nEOF\n"},
         {"CP932 half-width katakana", Cp932(L"ﾀﾞｸﾄ\r\n 10\r\n")},
         // Lines are looked at eight bytes at a time: a character past the first eight, in the
         // last short word, or at a word's end.
