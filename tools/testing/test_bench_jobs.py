@@ -290,7 +290,8 @@ class HandoverJobs(unittest.TestCase):
         self.assertEqual(route.count("KX_PIPE_PARTS"), 1)
         self.assertEqual(sum(1 for line in route if line.startswith("@click 7000,-300")), 1)
         job = make_handover_job.job_script(20, "t", "s")
-        targets = [line for line in job.splitlines() if line.endswith(", at most 2 s")]
+        targets = [line for line in job.splitlines()
+                   if line.endswith(", at most 2 s (every step's bound at project size)")]
         self.assertEqual(len(targets), 8)
         self.assertIn("; timed growth: handover-s 4, at most 4.5", job)
 
