@@ -47,13 +47,26 @@ def cpu_model():
     return "unknown"
 
 
+# What the library prints when a second target is declared for a run: it keeps the first, so the
+# second would never be checked.
+SECOND_TARGET = re.compile(r'Failed to add custom context "kx_target ([^"]+)"')
+
+
 def run_program(path, extra):
-    """The program's report (the JSON of Google Benchmark); its console output goes through."""
+    """The program's report (the JSON of Google Benchmark); its console output goes through.
+    Raises RuntimeError when the program declares two targets for one run."""
     with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
         report = out.name
     try:
-        status = subprocess.run([path, f"--benchmark_out={report}",
-                                 "--benchmark_out_format=json", *extra]).returncode
+        finished = subprocess.run([path, f"--benchmark_out={report}",
+                                   "--benchmark_out_format=json", *extra],
+                                  stderr=subprocess.PIPE, text=True, errors="replace")
+        sys.stderr.write(finished.stderr)
+        status = finished.returncode
+        twice = sorted(set(SECOND_TARGET.findall(finished.stderr)))
+        if twice:
+            raise RuntimeError(f"{path}: a second target for " + ", ".join(twice) +
+                               " (a run keeps one: register the run again under a name of its own)")
         with open(report, encoding="utf-8") as f:
             text = f.read()
         if not text.strip():

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The benchmark table (bench/results.py): the targets a program declares in its report's
 context, and how a row shows and judges a figure against its target and reference run."""
+import os
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -109,6 +111,31 @@ class LooseTargets(unittest.TestCase):
     def test_a_figure_without_target_is_never_loose(self):
         own = run("BM_A", 1.0)
         self.assertEqual(results.row("bench_x", "BM_A", own, None, {"BM_A": own})[3:], ("-", "-"))
+
+
+class Programs(unittest.TestCase):
+    """A program's run as the table takes it: a second target for one run is refused, since the
+    report keeps only the first."""
+
+    def program(self, folder, said):
+        path = Path(folder) / "bench_x"
+        path.write_text("#!/bin/sh\n"
+                        "out=${1#--benchmark_out=}\n"
+                        "printf '{\"context\": {}, \"benchmarks\": []}' > \"$out\"\n"
+                        f"echo '{said}' >&2\n", encoding="utf-8")
+        os.chmod(path, 0o755)
+        return str(path)
+
+    def test_a_second_target_for_a_run_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            said = 'Failed to add custom context "kx_target BM_A" as it already exists with value "x"'
+            with self.assertRaisesRegex(RuntimeError, "a second target for BM_A"):
+                results.run_program(self.program(folder, said), [])
+
+    def test_other_messages_pass(self):
+        with tempfile.TemporaryDirectory() as folder:
+            report = results.run_program(self.program(folder, "Library was built as DEBUG"), [])
+            self.assertEqual(report, {"context": {}, "benchmarks": []})
 
 
 if __name__ == "__main__":
