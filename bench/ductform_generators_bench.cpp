@@ -257,7 +257,7 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
     (void)host::LoadModule(KX_BENCH_TARVO_STUB);
     std::vector<kx_bench::Target> targets{
         kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 300.0),
-        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 10.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 8.0),
         kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/1", 0.0001)};
     for (const Call& call : Calls()) {
         const std::string name = "BM_Generate/" + call.code + "/" + std::to_string(call.type);
