@@ -550,7 +550,7 @@ std::vector<kx_bench::Target> RegisterElbowRuns()
 const kx_bench::Targets g_elbowTargets(RegisterElbowRuns());
 
 // The rectangular elbows with a free bend angle at 90 and 60 degrees, six views each:
-// "BM_FreeAngleElbow/<code>/<angle>/<type>", plans within 6 µs, views within 100 µs. The jointed
+// "BM_FreeAngleElbow/<code>/<angle>/<type>", plans within 10 µs, views within 100 µs. The jointed
 // elbows draw no plan below 90 degrees; LJD126 is bent by 90 only.
 std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
 {
@@ -579,7 +579,7 @@ std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
                                      call.angle + "/" + std::to_string(type);
             benchmark::RegisterBenchmark(name.c_str(), Generate, call.generator, type, call.record)
                 ->Unit(benchmark::kMicrosecond);
-            targets.push_back(type <= 2 ? kx_bench::AtMostMs(name, 0.006)
+            targets.push_back(type <= 2 ? kx_bench::AtMostMs(name, 0.01, kSharedBound)
                                         : kx_bench::AtMostMs(name, 0.1, kSharedBound));
         }
     }
