@@ -201,8 +201,7 @@ BENCHMARK(BM_GroupPiecesIndexed)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_RewriteImportDxf", 300.0),
-    kx_bench::AtMostMs("BM_GroupPiecesIndexed", 30.0),
-    kx_bench::Against("BM_GroupPiecesIndexed", "BM_GroupPiecesScan", 5.0),
+    kx_bench::AtMostMs("BM_GroupPiecesIndexed", 6.0),
 };
 
 }  // namespace

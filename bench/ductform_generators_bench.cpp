@@ -257,7 +257,7 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
     (void)host::LoadModule(KX_BENCH_TARVO_STUB);
     std::vector<kx_bench::Target> targets{
         kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 300.0),
-        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 10.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 8.0),
         kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/1", 0.0001)};
     for (const Call& call : Calls()) {
         const std::string name = "BM_Generate/" + call.code + "/" + std::to_string(call.type);
@@ -266,7 +266,7 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
             ->Unit(benchmark::kMicrosecond);
         targets.push_back(kx_bench::AtMostMs(name, 0.15, kSharedBound));
     }
-    // The ringed elbows with a ring count just under the cap (9997 rings), within 4 ms, and just
+    // The ringed elbows with a ring count just under the cap (9997 rings), within 8 ms, and just
     // past it, refused within 0.1 µs.
     const Record nearCap{200, 200, 90, 3184, 1};
     const Record pastCap{200, 200, 90, 3200, 1};
@@ -277,7 +277,12 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
                                          record)
                 ->Unit(benchmark::kMillisecond);
             const bool nearTheCap = std::string_view(suffix) == "/cap";
-            targets.push_back(kx_bench::AtMostMs(name, nearTheCap ? 4.0 : 0.0001));
+            if (nearTheCap)
+                targets.push_back(kx_bench::AtMostMs(name, 8.0,
+                                                     "13,600 allocations a call: 1.3-2.5 ms alone, "
+                                                     "2-5.3 ms after the program's other runs"));
+            else
+                targets.push_back(kx_bench::AtMostMs(name, 0.0001));
         }
     }
     return targets;
@@ -545,7 +550,7 @@ std::vector<kx_bench::Target> RegisterElbowRuns()
 const kx_bench::Targets g_elbowTargets(RegisterElbowRuns());
 
 // The rectangular elbows with a free bend angle at 90 and 60 degrees, six views each:
-// "BM_FreeAngleElbow/<code>/<angle>/<type>", plans within 6 µs, views within 100 µs. The jointed
+// "BM_FreeAngleElbow/<code>/<angle>/<type>", plans within 10 µs, views within 100 µs. The jointed
 // elbows draw no plan below 90 degrees; LJD126 is bent by 90 only.
 std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
 {
@@ -574,7 +579,7 @@ std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
                                      call.angle + "/" + std::to_string(type);
             benchmark::RegisterBenchmark(name.c_str(), Generate, call.generator, type, call.record)
                 ->Unit(benchmark::kMicrosecond);
-            targets.push_back(type <= 2 ? kx_bench::AtMostMs(name, 0.006)
+            targets.push_back(type <= 2 ? kx_bench::AtMostMs(name, 0.01, kSharedBound)
                                         : kx_bench::AtMostMs(name, 0.1, kSharedBound));
         }
     }

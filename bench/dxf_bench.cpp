@@ -179,7 +179,7 @@ BENCHMARK(BM_ReadDxfFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // Reading a large drawing into the database runs at memory speed from memory, and keeps pace
 // with the disk from a file.
 const kx_bench::Targets kTargets{kx_bench::AtLeastMBps("BM_ReadDxf/1000000", 300.0),
-                                 kx_bench::AtLeastMBps("BM_ReadDxfFile/1000000", 150.0)};
+                                 kx_bench::AtLeastMBps("BM_ReadDxfFile/1000000", 200.0)};
 
 void BM_WriteDxf(benchmark::State& state)
 {

@@ -6,8 +6,12 @@ usage: jobs.py HOSTCAD BUILD_DIR DATA_ROOT RESULTS.md SCRIPT...
 
 Each job runs once to warm the file cache, then RUNS times, each on a fresh copy of DATA_ROOT
 with its output in a scratch folder; the table gives the median and spread of the wall time and
-of the peak resident memory of the hostcad process. A job's target is 1 s and 200 MiB unless
-its script says otherwise in a line "; timed target: 2 s, 400 MiB". A script may ask for a drawing
+of the peak resident memory of the hostcad process. A job's target is 1 s and 200 MiB, the bound
+of every job a user waits for, unless its script says otherwise in a line "; timed target: 2 s,
+400 MiB". A bound more than three times its figure (a time or memory over three times the job's,
+a ratio under a third of the one measured) catches no slowdown: its row is "loose" unless the line
+setting it ends with its reason in parentheses ("; timed target: 2 s, 400 MiB (the reason)", the
+same on a "timed step" or "timed against" line). A script may ask for a drawing
 made before it is timed: "; timed drawing: Drawings/large.dxf 200000" writes one of that many
 entities with bench/make_large_drawing.py into the copy's folder of that name; "; timed drawing:
 Drawings/run.dxf 1000 300 by bench/make_pipe_rework_drawing.py" has that generator (a path from
@@ -82,8 +86,10 @@ import results  # noqa: E402
 RUNS = 5
 SECTION = "## Whole jobs"
 DEFAULT_SECONDS, DEFAULT_MIB = 1.0, 200
-TARGET = re.compile(r"^;\s*timed target:\s*(?:-|([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?)",
-                    re.I)
+TARGET = re.compile(r"^;\s*timed target:\s*(?:-|([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?)"
+                    r"(?:\s*\((.+)\))?", re.I)
+# The reason of the target every job has unless its script sets one: the bound a user's job keeps.
+DEFAULT_REASON = "the bound of every job a user waits for"
 GROWTH = re.compile(r"^;\s*timed growth:\s*(\S+)\s+([0-9.]+)\s*,\s*at most\s+([0-9.]+)\s*$", re.I)
 DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+(?:\s+[0-9]+)*)"
                      r"(?:\s+by\s+(\S+))?\s*$", re.I)
@@ -91,10 +97,12 @@ JOB_DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+by job\s+(\S+)\s*$", re
 LARGE_DRAWING = "bench/make_large_drawing.py"
 DATA_AS = re.compile(r"^;\s*timed data as:\s*(\S+)\s*$", re.I)
 DATA_BY = re.compile(r"^;\s*timed data:\s*(\S+\.py)\s*$", re.I)
-STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)(?:\s*,\s*at most\s+([0-9.]+)\s*s)?\s*$", re.I)
+STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)(?:\s*,\s*at most\s+([0-9.]+)\s*s"
+                  r"(?:\s*\((.+)\))?)?\s*$", re.I)
 AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
                      r"(?:\s*,\s*memory\s+([0-9.]+))?(?:\s*,\s*step\s+(\S.*?))?"
-                     r'(?:\s*,\s*printed\s+"([^"]+)"\s+as\s+(\S.*?))?\s*$', re.I)
+                     r'(?:\s*,\s*printed\s+"([^"]+)"\s+as\s+(\S.*?))?'
+                     r"(?:\s*\((.+)\))?\s*$", re.I)
 OPEN = re.compile(r"^;\s*timed open:\s*(\S+)\s*$", re.I)
 # The mark a step's runs type before it: a command no module defines, whose failure the script
 # expects; hostcad prints its name in upper case as the command loop reaches it.
@@ -120,6 +128,24 @@ def job_settings(script: Path):
         elif m := JOB_DRAWING.match(line):
             drawings.append((m.group(1), None, m.group(2)))
     return seconds, mib, drawings
+
+
+def target_reason(script: Path) -> str:
+    """Why the job's own target may lie more than three times from its figure: the reason its
+    "timed target" line gives in parentheses, the default target's own reason without one."""
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if m := TARGET.match(line):
+            return m.group(3) or ""
+    return DEFAULT_REASON
+
+
+def loose(most, figure) -> bool:
+    """Whether an upper bound lies too far above the figure it holds to catch a slowdown."""
+    return most > results.LOOSE_FACTOR * figure
+
+
+def with_reason(target: str, reason: str) -> str:
+    return f"{target} ({reason})" if reason else target
 
 
 class PreparedData:
@@ -176,6 +202,15 @@ def printed_seconds(output: str, start: str):
     pattern = re.compile(re.escape(start) + r"\s*([0-9]+(?:\.[0-9]+)?)\s*s\b")
     m = pattern.search(output)
     return float(m.group(1)) if m else None
+
+
+def reference_reason(script: Path) -> str:
+    """The reason, in parentheses at the end of the "timed against" line, why its bounds may lie
+    more than three times from their figures; "" without one."""
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if m := AGAINST.match(line):
+            return m.group(8) or ""
+    return ""
 
 
 def growth_of(script: Path):
@@ -428,7 +463,9 @@ def reference_row(script: Path, runs, reference_runs, drawing_bytes: int, step_s
     or, for a reference set against a step, of that step's own time (step_seconds: {step name:
     seconds} of the job's steps), and the job's peak memory against the drawing's size."""
     program, _, times, memory, step, printed = reference_of(script)
-    target = f"≥ {times:g}× faster" + (f", ≤ {memory:g}× the drawing" if memory else "")
+    reason = reference_reason(script)
+    target = with_reason(f"≥ {times:g}× faster" + (f", ≤ {memory:g}× the drawing" if memory else ""),
+                         reason)
     name = f"{script.stem}: against {program}"
     failed = [r for r in runs + reference_runs if r[0] != 0]
     if failed or not runs or not reference_runs or drawing_bytes <= 0:
@@ -451,11 +488,14 @@ def reference_row(script: Path, runs, reference_runs, drawing_bytes: int, step_s
     ratio = reference / wall if wall > 0 else float("inf")
     size = peak * 1024 * 1024 / drawing_bytes
     passed = ratio >= times and (memory is None or size <= memory)
+    result = "pass" if passed else "miss"
+    if passed and not reason and (loose(ratio, times) or (memory and loose(memory, size))):
+        result = "loose"
     timed = (f"{wall:.3f} s against {reference:.3f} s" if step is None else
              f"the job's step {step} {wall:.3f} s, start-up and save left out, against "
              f"{program}'s own timed run {reference:.3f} s, its start-up left out")
     return (name, f"{ratio:.2f}× faster ({timed})",
-            f"{peak:.0f} MiB, {size:.2f}× the drawing", target, "pass" if passed else "miss")
+            f"{peak:.0f} MiB, {size:.2f}× the drawing", target, result)
 
 
 def job_steps(script: Path):
@@ -469,6 +509,13 @@ def step_targets(script: Path):
     lines = script.read_text(encoding="utf-8").splitlines()
     return {m.group(1): float(m.group(2)) for line in lines
             if (m := STEP.match(line)) and m.group(2)}
+
+
+def step_reasons(script: Path):
+    """{step name: reason} of the script's steps whose target says why it may lie more than three
+    times from the step's figure."""
+    lines = script.read_text(encoding="utf-8").splitlines()
+    return {m.group(1): m.group(3) for line in lines if (m := STEP.match(line)) and m.group(3)}
 
 
 def step_growth_rows(script: Path, timed):
@@ -534,7 +581,7 @@ def step_rows(script: Path, runs):
     exit and {step name: seconds}; none, None and {} when it has none or a run fails or lacks a
     mark."""
     names = [name for name, _ in job_steps(script)]
-    targets = step_targets(script)
+    targets, reasons = step_targets(script), step_reasons(script)
     if not names or not runs or any(r[0] != 0 for r in runs):
         return [], None, {}
     per_run = [run_step_times(names, r) for r in runs]
@@ -546,15 +593,21 @@ def step_rows(script: Path, runs):
         to_end = statistics.median(stages[n][2] for stages in per_run)
         peak = statistics.median(stages[n][3] for stages in per_run)
         seconds[name] = own
-        rows.append(step_row(script.stem, name, own, to_end, peak, targets.get(name)))
+        rows.append(step_row(script.stem, name, own, to_end, peak, targets.get(name),
+                             reasons.get(name, "")))
     return rows, seconds["start-up and exit"], seconds
 
 
-def step_row(job, name, seconds, to_end, peak, most):
+def step_row(job, name, seconds, to_end, peak, most, reason=""):
     """The row of one step: its own time, the time to its end and the peak memory to its end,
-    judged against most seconds when it has a target."""
-    target, result = ("-", "-") if most is None else (f"≤ {most:g} s",
-                                                      "pass" if seconds <= most else "miss")
+    judged against most seconds when it has a target (loose when that lies more than three
+    times above the time and gives no reason)."""
+    target, result = "-", "-"
+    if most is not None:
+        target = with_reason(f"≤ {most:g} s", reason)
+        result = "pass" if seconds <= most else "miss"
+        if result == "pass" and not reason and loose(most, seconds):
+            result = "loose"
     return (f"{job}: {name}", f"{seconds:.3f} s (to its end {to_end:.3f} s)",
             f"{peak:.0f} MiB to its end", target, result)
 
@@ -565,7 +618,8 @@ def spread(values):
 
 def row(script: Path, runs):
     seconds, mib, _ = job_settings(script)
-    target = f"≤ {seconds:g} s, ≤ {mib} MiB" if seconds is not None else "-"
+    reason = target_reason(script)
+    target = with_reason(f"≤ {seconds:g} s, ≤ {mib} MiB", reason) if seconds is not None else "-"
     failed = [r for r in runs if r[0] != 0]
     if failed or not runs:
         return (script.stem, f"exit status {failed[0][0] if failed else '?'}", "-", target, "miss")
@@ -576,6 +630,8 @@ def row(script: Path, runs):
         result = "-"
     else:
         result = "pass" if wall <= seconds and peak <= mib else "miss"
+        if result == "pass" and not reason and (loose(seconds, wall) or loose(mib, peak)):
+            result = "loose"
     return (script.stem, f"{wall:.3f} s ({spread(walls)})", f"{peak:.0f} MiB ({spread(peaks)})",
             target, result)
 
@@ -688,8 +744,9 @@ def main(argv) -> int:
                     print(f"   {grown[0]}: {grown[1]}", flush=True)
     replace_section(results_file, rows)
     misses = sum(1 for r in rows if r[4] == "miss")
+    loose_rows = sum(1 for r in rows if r[4] == "loose")
     jobs = len({job_of(r[0]) for r in rows})
-    print(f"{results_file}: {jobs} jobs, {misses} missed")
+    print(f"{results_file}: {jobs} jobs, {misses} missed, {loose_rows} targets loose")
     return 1 if misses else 0
 
 

@@ -31,7 +31,8 @@ BENCHMARK(BM_ConnectedPartsInGroup)->Arg(5000)->Arg(20000)->Unit(benchmark::kMil
 // Every route edit starts with this search; it stays well inside an interactive response, and a
 // group four times as large costs at most 3 times as much (today about as much).
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_ConnectedPartsInGroup/5000", 0.002),
-    kx_bench::Against("BM_ConnectedPartsInGroup/20000", "BM_ConnectedPartsInGroup/5000", 1.0 / 3)};
+    kx_bench::AtMostMs("BM_ConnectedPartsInGroup/5000", 0.0015),
+    kx_bench::Against("BM_ConnectedPartsInGroup/20000", "BM_ConnectedPartsInGroup/5000", 1.0 / 3,
+                      "a bound on the growth with the group, not on the time")};
 
 }  // namespace

@@ -29,6 +29,7 @@ PIPE_PALETTE = '@ui "配管"'
 PIPE_SETTINGS = ['353 select "給水"', '354 select "鋼管"', '359 select "SGP"',
                  '357 select "50"', '358 set "3650"', "352 check 0", "351 check 0"]
 STEP_SECONDS = 2
+STEP_REASON = "every step's bound at project size"
 VALVE_FROM_TEE_MM = 300
 
 
@@ -83,7 +84,9 @@ def route_script(runs, name):
 
 
 def step(title):
-    return f"; timed step: {title}, at most {STEP_SECONDS} s"
+    # The bound is the project's, not a figure's: far above some steps' times at 400 fittings,
+    # where the growth rows of the 1,600-fitting job hold them.
+    return f"; timed step: {title}, at most {STEP_SECONDS} s ({STEP_REASON})"
 
 
 def job_script(runs, name, smaller):

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_FittingCandidatesWarm", 2.0),
-    kx_bench::AtMostMs("BM_FittingCandidatesCold", 6.0),
+    kx_bench::AtMostMs("BM_FittingCandidatesCold", 4.0),
 };
 
 // A route end rising to the next point, so the 3D slope elbow is among the candidates.

@@ -26,7 +26,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_RackSectionPlanPoint", 4.0),
+    kx_bench::AtMostMs("BM_RackSectionPlanPoint", 2.0),
 };
 
 constexpr int kGroupSize = 2'000;

@@ -3,7 +3,9 @@
 
 usage: results.py BENCH_DIR OUTPUT [benchmark arguments...]
 
-Each figure is checked against the target its program declares (bench/bench_targets.h); the
+Each figure is checked against the target its program declares (bench/bench_targets.h): pass,
+miss, or loose when it passes a bound more than three times away (a "<=" bound over three times
+the figure, a ">=" bound under a third of it) that gives no reason for lying so far. The
 table names the commit, the CPU, the core count and the load average at the start, because a
 figure is only true of the code and the machine that produced it.
 """
@@ -45,13 +47,26 @@ def cpu_model():
     return "unknown"
 
 
+# What the library prints when a second target is declared for a run: it keeps the first, so the
+# second would never be checked.
+SECOND_TARGET = re.compile(r'Failed to add custom context "kx_target ([^"]+)"')
+
+
 def run_program(path, extra):
-    """The program's report (the JSON of Google Benchmark); its console output goes through."""
+    """The program's report (the JSON of Google Benchmark); its console output goes through.
+    Raises RuntimeError when the program declares two targets for one run."""
     with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
         report = out.name
     try:
-        status = subprocess.run([path, f"--benchmark_out={report}",
-                                 "--benchmark_out_format=json", *extra]).returncode
+        finished = subprocess.run([path, f"--benchmark_out={report}",
+                                   "--benchmark_out_format=json", *extra],
+                                  stderr=subprocess.PIPE, text=True, errors="replace")
+        sys.stderr.write(finished.stderr)
+        status = finished.returncode
+        twice = sorted(set(SECOND_TARGET.findall(finished.stderr)))
+        if twice:
+            raise RuntimeError(f"{path}: a second target for " + ", ".join(twice) +
+                               " (a run keeps one: register the run again under a name of its own)")
         with open(report, encoding="utf-8") as f:
             text = f.read()
         if not text.strip():
@@ -136,6 +151,18 @@ def time_text(run):
 FIGURE_UNITS = {"ms": " ms", "MB/s": " MB/s", "x": "×", "times": "×"}
 
 
+# A target further than this from its figure catches no slowdown: a bound at most this many
+# times the figure, or at least this fraction of it.
+LOOSE_FACTOR = 3.0
+
+
+def loose(bound, value, measured):
+    """Whether a target the figure keeps lies too far from it to catch a slowdown."""
+    if bound == "<=":
+        return value > LOOSE_FACTOR * measured
+    return value < measured / LOOSE_FACTOR
+
+
 def target_text(figure, bound, value, reason=""):
     if not bound:
         return "-"
@@ -185,8 +212,10 @@ def row(program, name, run, target, runs):
     if not bound:
         return (program, name, shown, "-", "-")
     passed = measured <= value if bound == "<=" else measured >= value
-    return (program, name, shown, target_text(figure_kind, bound, value, reason),
-            "pass" if passed else "miss")
+    result = "pass" if passed else "miss"
+    if passed and not reason and loose(bound, value, measured):
+        result = "loose"
+    return (program, name, shown, target_text(figure_kind, bound, value, reason), result)
 
 
 def kept_sections(output):
@@ -252,7 +281,9 @@ def main(argv):
         f.write("\n".join(lines) + "\n")
     os.replace(temporary, output)
     misses = sum(1 for r in rows if r[4] == "miss")
-    print(f"{output}: {len(rows)} figures, {misses} targets missed")
+    loose_rows = sum(1 for r in rows if r[4] == "loose")
+    print(f"{output}: {len(rows)} figures, {misses} targets missed, {loose_rows} targets loose "
+          f"(more than {LOOSE_FACTOR:g} times from their figure, no reason given)")
     return 1 if missing and not extra else 0
 
 

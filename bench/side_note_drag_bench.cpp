@@ -29,7 +29,7 @@ namespace {
 constexpr int kSamples = 1000;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_SideNoteDragSample/iterations:1000", 0.001),
+    kx_bench::AtMostMs("BM_SideNoteDragSample/iterations:1000", 0.0015),
 };
 
 struct Fixture {

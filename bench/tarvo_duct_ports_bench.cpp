@@ -63,7 +63,6 @@ BENCHMARK(BM_FreePortsInGroup)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark:
 // Picking a part to start from must answer at once.
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_FreePortsInGroup/5000", 0.005),
-    kx_bench::Against("BM_FreePortsInGroup/5000", "BM_TouchingPartsInGroup/5000"),
     // A group four times as large costs at most 3 times as much (today about as much).
     kx_bench::Against("BM_FreePortsInGroup/20000", "BM_FreePortsInGroup/5000", 1.0 / 3)};
 

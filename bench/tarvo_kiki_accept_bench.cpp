@@ -30,7 +30,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_PlaceSixCopies", 2.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_PlaceSixCopies", 1.5)};
 
 constexpr int kDrawingEntities = 50'000;
 constexpr int kCopies = 6;

@@ -1,5 +1,5 @@
 // The water annotations in a water viewport: Kx_Water_aFlgMark with Enter marking 2,000 tees
-// among 20,000 entities (under 2 s), and one update of the route-dimension drag (under 0.5 ms).
+// among 20,000 entities (under 250 ms), and one update of the route-dimension drag (under 8 µs).
 #include "AddIn/KXWater/annotation/flag_marks.h"
 #include "AddIn/KXWater/annotation/route_dimension.h"
 #include "AddIn/shared/frame_state.h"
@@ -29,8 +29,8 @@ constexpr int kPartsPerRow = 45;
 constexpr double kPartSpacing = 44.0;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_FlagMarksForTwoThousandParts/iterations:1", 2000.0),
-    kx_bench::AtMostMs("BM_RouteDimensionDragSample", 0.5),
+    kx_bench::AtMostMs("BM_FlagMarksForTwoThousandParts/iterations:1", 250.0),
+    kx_bench::AtMostMs("BM_RouteDimensionDragSample", 0.008),
 };
 
 // Kxwater.ini under a temporary system folder, found through a main settings file.

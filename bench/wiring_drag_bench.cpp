@@ -33,7 +33,7 @@ namespace {
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_WiringDragSampleWithCornerArc", 0.005),
     kx_bench::AtMostMs("BM_WiringFilletShrinkFrom500", 0.05),
-    kx_bench::AtMostMs("BM_WiringAcceptOnLargeGroup/5000", 4.0),
+    kx_bench::AtMostMs("BM_WiringAcceptOnLargeGroup/5000", 3.0),
     // A group four times as large costs at most 4.5 times as much.
     kx_bench::Against("BM_WiringAcceptOnLargeGroup/20000", "BM_WiringAcceptOnLargeGroup/5000",
                       1.0 / 4.5),
@@ -138,6 +138,13 @@ void BM_WiringAcceptOnLargeGroup(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WiringAcceptOnLargeGroup)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+// Each iteration leaves its group in the drawing, which the next ones meet: a fixed count keeps
+// the drawing each run meets the same (left to the library, the smaller run made hundreds of
+// groups and the larger one measured 4-15 ms from one program run to the next).
+BENCHMARK(BM_WiringAcceptOnLargeGroup)
+    ->Arg(5'000)
+    ->Arg(20'000)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,6 +40,8 @@ class JobSettings(unittest.TestCase):
              (1.0, 200, [("Drawings/base.dxf", ["20"], "bench/base.py"),
                          ("Drawings/plan.dxf", None, "plan.scr")])),
             ("a comment that only mentions it", "; the timed target is 3 s\n", (1.0, 200, [])),
+            ("a reason after the target", "; timed target: 2 s, 400 MiB (at project size)\n",
+             (2.0, 400, [])),
             ("no target of its own", "; timed target: -\n", (None, None, [])),
         ]
         for what, text, expected in cases:
@@ -64,11 +66,31 @@ class Rows(unittest.TestCase):
     def test_a_slow_or_large_job_misses(self):
         self.assertEqual(self.row_of([(0, 1.5, 10.0)] * 5)[4], "miss")
         self.assertEqual(self.row_of([(0, 0.1, 250.0)] * 5)[4], "miss")
-        self.assertEqual(self.row_of([(0, 1.5, 10.0)] * 5, "; timed target: 2 s\n")[4], "pass")
+        self.assertEqual(self.row_of([(0, 1.5, 100.0)] * 5, "; timed target: 2 s\n")[4], "pass")
 
     def test_a_job_without_a_target_is_neither_passed_nor_missed(self):
         row = self.row_of([(0, 5.0, 900.0)] * 5, "; timed target: -\n")
         self.assertEqual((row[3], row[4]), ("-", "-"))
+
+    def test_a_target_far_above_its_figure_is_loose_without_a_reason(self):
+        cases = [
+            ("the default target, its own reason", "", (0, 0.05, 56.0),
+             "≤ 1 s, ≤ 200 MiB (the bound of every job a user waits for)", "pass"),
+            ("a time over three times", "; timed target: 1 s, 200 MiB\n", (0, 0.3, 100.0),
+             "≤ 1 s, ≤ 200 MiB", "loose"),
+            ("a memory over three times", "; timed target: 1 s, 200 MiB\n", (0, 0.5, 60.0),
+             "≤ 1 s, ≤ 200 MiB", "loose"),
+            ("both within three times", "; timed target: 1 s, 200 MiB\n", (0, 0.5, 100.0),
+             "≤ 1 s, ≤ 200 MiB", "pass"),
+            ("a reason given", "; timed target: 2 s, 400 MiB (the bound at project size)\n",
+             (0, 0.1, 50.0), "≤ 2 s, ≤ 400 MiB (the bound at project size)", "pass"),
+            ("a miss stays a miss", "; timed target: 1 s, 200 MiB\n", (0, 1.5, 10.0),
+             "≤ 1 s, ≤ 200 MiB", "miss"),
+        ]
+        for what, declared, run, target, result in cases:
+            with self.subTest(what):
+                row = self.row_of([run] * 5, declared)
+                self.assertEqual((row[3], row[4]), (target, result))
 
     def test_a_failed_run_is_a_miss_with_its_status(self):
         row = self.row_of([(0, 0.1, 10.0), (3, 0.1, 10.0)])
@@ -116,6 +138,36 @@ class AgainstAReference(unittest.TestCase):
                                        True, False),
                          ["/b/hostcad", "--root", "/r/data", "--loader-list", "suite.lst",
                           "--script", "j.scr", "--save-as", "/r/out/j.dxf"])
+
+    def test_the_reason_of_its_target(self):
+        cases = [
+            ("none declared: the default target's", "LINE 0,0 1,1\n", jobs.DEFAULT_REASON, ""),
+            ("a target without one", "; timed target: 2 s, 400 MiB\n", "", ""),
+            ("a target with one", "; timed target: 0.3 s (the route's own bound)\n",
+             "the route's own bound", ""),
+            ("against a reference with one",
+             "; timed against: ref a.dxf 8, memory 2 (the reader's bound)\n", jobs.DEFAULT_REASON,
+             "the reader's bound"),
+        ]
+        for what, text, target, reference in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                script = self.script(folder, text)
+                self.assertEqual(jobs.target_reason(script), target)
+                self.assertEqual(jobs.reference_reason(script), reference)
+
+    def test_a_reference_row_far_above_its_bounds_is_loose_without_a_reason(self):
+        mib = 1024 * 1024
+        job = [(0, 0.1, 30.0)] * 5
+        cases = [
+            ("near both bounds", "8, memory 2", [(0, 1.0, 4.0)] * 5, "pass"),
+            ("thirty times faster against 8", "8, memory 2", [(0, 3.0, 4.0)] * 5, "loose"),
+            ("memory far under its bound", "8, memory 5", [(0, 1.0, 4.0)] * 5, "loose"),
+            ("a reason given", "8, memory 4 (the reader's bound)", [(0, 3.0, 4.0)] * 5, "pass"),
+        ]
+        for what, declared, reference, result in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                script = self.script(folder, f"; timed against: ref d.dxf {declared}\n")
+                self.assertEqual(jobs.reference_row(script, job, reference, 20 * mib)[4], result)
 
     def test_the_row_judges_times_faster_and_memory_against_the_drawing(self):
         mib = 1024 * 1024
@@ -273,7 +325,8 @@ class HandoverJobs(unittest.TestCase):
         self.assertEqual(route.count("KX_PIPE_PARTS"), 1)
         self.assertEqual(sum(1 for line in route if line.startswith("@click 7000,-300")), 1)
         job = make_handover_job.job_script(20, "t", "s")
-        targets = [line for line in job.splitlines() if line.endswith(", at most 2 s")]
+        targets = [line for line in job.splitlines()
+                   if line.endswith(", at most 2 s (every step's bound at project size)")]
         self.assertEqual(len(targets), 8)
         self.assertIn("; timed growth: handover-s 4, at most 4.5", job)
 
@@ -409,6 +462,8 @@ class Steps(unittest.TestCase):
             ("targets of their own", "; timed step: open\n; timed step: NF export, at most 2 s\n"
              "; timed step: plot, at most 0.5s\n",
              [("open", 0), ("NF export", 1), ("plot", 2)], {"NF export": 2.0, "plot": 0.5}),
+            ("a target with its reason", "; timed step: CEQ export, at most 2 s (at project size)\n",
+             [("CEQ export", 0)], {"CEQ export": 2.0}),
         ]
         for what, text, expected, targets in cases:
             with self.subTest(what):
@@ -417,12 +472,15 @@ class Steps(unittest.TestCase):
                     script.write_text(text, encoding="utf-8")
                     self.assertEqual(jobs.job_steps(script), expected)
                     self.assertEqual(jobs.step_targets(script), targets)
+                    reasons = {"CEQ export": "at project size"} if "(" in text else {}
+                    self.assertEqual(jobs.step_reasons(script), reasons)
 
     def test_a_step_with_a_target_is_judged_one_without_is_not(self):
         cases = [
             ("within", 1.5, 2.0, ("≤ 2 s", "pass")),
             ("beyond", 2.5, 2.0, ("≤ 2 s", "miss")),
             ("no target", 9.0, None, ("-", "-")),
+            ("over three times its time", 0.5, 2.0, ("≤ 2 s", "loose")),
         ]
         for what, seconds, most, expected in cases:
             with self.subTest(what):
@@ -430,6 +488,8 @@ class Steps(unittest.TestCase):
                 self.assertEqual(row[0], "job: export")
                 self.assertEqual(row[1], f"{seconds:.3f} s (to its end 4.000 s)")
                 self.assertEqual((row[3], row[4]), expected)
+        row = jobs.step_row("job", "export", 0.5, 4.0, 300.0, 2.0, "the bound at project size")
+        self.assertEqual(row[3:], ("≤ 2 s (the bound at project size)", "pass"))
 
     def test_each_step_with_a_target_grows_against_the_smaller_jobs_step(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -504,14 +564,15 @@ class StepsFromMarks(unittest.TestCase):
                 self.run_of([1.5, 2.2, 2.3], 2.4, 2.5, 2.6),
                 self.run_of([0.6, 2.3, 2.4], 2.5, 2.6, 2.7)]
         with tempfile.TemporaryDirectory() as folder:
-            script = self.script(folder, "; timed step: open\n; timed step: plot, at most 2 s\n")
+            script = self.script(folder, "; timed step: open\n"
+                                         "; timed step: plot, at most 2 s (the plot's own bound)\n")
             rows, start, seconds = jobs.step_rows(script, runs)
         self.assertEqual([r[0] for r in rows], ["job: start-up and exit", "job: open",
                                                 "job: plot", "job: save", "job: picture"])
         self.assertAlmostEqual(seconds["plot"], 0.1)
         self.assertAlmostEqual(seconds["open"], 1.5)
         self.assertAlmostEqual(start, 0.7)
-        self.assertEqual(rows[2][3:], ("≤ 2 s", "pass"))
+        self.assertEqual(rows[2][3:], ("≤ 2 s (the plot's own bound)", "pass"))
         self.assertTrue(all(value >= 0 for value in seconds.values()))
 
     def test_a_failed_run_or_a_script_without_steps_gives_no_rows(self):
