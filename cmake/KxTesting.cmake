@@ -107,8 +107,17 @@ function(kx_add_gtest)
             ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir};GTEST_TOTAL_SHARDS=${KX_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}"
             LABELS ${ARG_NAME}
             TIMEOUT ${KX_TEST_TIMEOUT}
-            FIXTURES_REQUIRED kx_test_outputs)
+            FIXTURES_REQUIRED "kx_test_outputs;${ARG_NAME}_outputs")
     endforeach()
+    # The program's drawings are audited as soon as its last shard ends, beside the tests still
+    # running, and marked clean; the audit at the end of the run then reads only what is left.
+    add_test(NAME ${ARG_NAME}/audit
+        COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/audit_dxf.py --mark-clean "${outDir}")
+    set_tests_properties(${ARG_NAME}/audit PROPERTIES
+        ENVIRONMENT "KX_AUDITED_DRAWINGS=${KX_AUDITED_DRAWINGS}"
+        LABELS ${ARG_NAME}
+        FIXTURES_CLEANUP ${ARG_NAME}_outputs
+        FIXTURES_REQUIRED kx_test_outputs)
 endfunction()
 
 # Every test writes its drawings below KX_TEST_OUTPUT_ROOT. The setup empties it; the cleanup

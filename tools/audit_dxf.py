@@ -113,7 +113,11 @@ def drawings_below(folder: str) -> list[Path]:
     return found
 
 
-def main(folders: list[str]) -> int:
+def main(args: list[str]) -> int:
+    # --mark-clean: each content found clean is marked, so that the audit at the end of the run
+    # (given the same marks folder) does not read it again.
+    mark = "--mark-clean" in args
+    folders = [a for a in args if a != "--mark-clean"]
     files = sorted(f for folder in folders for f in drawings_below(folder))
     failed = 0
     # The test run writes over a hundred thousand drawings: they are read on every core this
@@ -132,6 +136,10 @@ def main(folders: list[str]) -> int:
         unread = sorted((d for d in first_of if d not in marked),
                         key=lambda d: -file_size(first_of[d]))
         verdicts.update(zip(unread, pool.map(check, [first_of[d] for d in unread])))
+        if mark:
+            for d in unread:
+                if verdicts[d] == []:
+                    mark_clean(first_of[d])
         distinct = list(first_of.values())
     results = [verdicts[d] for d in digests]
     for f, problems in zip(files, results):

@@ -15,7 +15,7 @@ import audit_dxf  # noqa: E402
 import ezdxf  # noqa: E402
 
 
-def run_audit(folder: Path):
+def run_audit(folder: Path, *options: str):
     """The exit code, the printed lines and the files the audit read."""
     printed, read = io.StringIO(), []
     real_audit = audit_dxf.audit
@@ -27,7 +27,7 @@ def run_audit(folder: Path):
     # One worker in this process, so the files it reads can be counted.
     with mock.patch.object(audit_dxf, "ProcessPoolExecutor", FakePool), \
             mock.patch.object(audit_dxf, "audit", reading), contextlib.redirect_stdout(printed):
-        status = audit_dxf.main([str(folder)])
+        status = audit_dxf.main([*options, str(folder)])
     return status, printed.getvalue().splitlines(), sorted(read)
 
 
@@ -82,6 +82,16 @@ class AuditMarks(unittest.TestCase):
             status, lines, read = run_audit(self.out)
             self.assertEqual(read, ["broken.dxf"])
             self.assertIn(f"FAIL {self.out / 'clean.dxf'}", lines)
+
+    def test_an_audit_that_marks_leaves_only_the_clean_content_for_the_last_one(self):
+        with mock.patch.dict(os.environ, {"KX_AUDITED_DRAWINGS": str(self.marks)}):
+            status, lines, read = run_audit(self.out, "--mark-clean")
+            self.assertEqual((status, read), (1, ["broken.dxf", "clean.dxf"]))
+            self.assertEqual(len(list(self.marks.iterdir())), 1, "the clean content alone")
+            status, lines, read = run_audit(self.out)
+            self.assertEqual(read, ["broken.dxf"])
+            self.assertEqual(status, 1, "the broken drawing fails the last audit too")
+            self.assertIn(f"ok   {self.out / 'clean.dxf'}", lines)
 
 
 if __name__ == "__main__":
