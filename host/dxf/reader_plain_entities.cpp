@@ -78,9 +78,10 @@ public:
         Group g;
         if (!Take(code, g))
             return false;
-        const auto handle = ParseHandle(g.text);
-        out = handle.value_or(0);
-        return handle.has_value();
+        if (ParseHandleInto(g.text, out))
+            return true;
+        out = 0;
+        return false;
     }
     // A subclass marker, spelt exactly as the general reader compares it.
     bool TakeMarker(std::string_view name)

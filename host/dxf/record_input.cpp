@@ -66,11 +66,16 @@ bool ParseHexDigits(std::string_view hex, std::uint64_t& out)
 
 }  // namespace
 
-std::optional<std::uint64_t> ParseHandle(std::string_view hex)
+bool ParseHandleInto(std::string_view hex, std::uint64_t& out)
 {
     // Most handles stand alone on their line; only the others are trimmed.
+    return ParseHexDigits(hex, out) || ParseHexDigits(Trim(hex), out);
+}
+
+std::optional<std::uint64_t> ParseHandle(std::string_view hex)
+{
     std::uint64_t value = 0;
-    if (ParseHexDigits(hex, value) || ParseHexDigits(Trim(hex), value))
+    if (ParseHandleInto(hex, value))
         return value;
     return std::nullopt;
 }
@@ -97,12 +102,10 @@ bool RecordInput::NextType(Group& group)
 
 bool RecordInput::ReadHandle(const Group& g, std::uint64_t& out)
 {
-    auto h = ParseHandle(g.text);
-    if (!h) {
+    if (!ParseHandleInto(g.text, out)) {
         m_reader.FailValue(g, "not a handle");
         return false;
     }
-    out = *h;
     return true;
 }
 

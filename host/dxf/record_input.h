@@ -85,6 +85,9 @@ private:
 
 // Hex text ("2F3") to a handle value; nothing for other text.
 HOST_API std::optional<std::uint64_t> ParseHandle(std::string_view hex);
+// The same into out (left as it was when false). For the readers' per-record handles: an
+// optional returned by value is stored in halves and read back whole, which stalls.
+HOST_API bool ParseHandleInto(std::string_view hex, std::uint64_t& out);
 HOST_API std::optional<std::uint64_t> ParseHandle(std::wstring_view hex);
 
 }  // namespace host::dxf

@@ -28,6 +28,10 @@ TEST(DxfHandles, HexTextReadsToItsValueAndAnythingElseToNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE('"' + c.text + '"');
         EXPECT_EQ(ParseHandle(std::string_view(c.text)), c.value);
+        // The form the readers use answers alike and leaves its output alone on a refusal.
+        std::uint64_t into = 0x5EED;
+        EXPECT_EQ(ParseHandleInto(c.text, into), c.value.has_value());
+        EXPECT_EQ(into, c.value.value_or(0x5EED));
         // The wide form reads alike; text beyond ASCII is no handle either.
         const std::wstring wide(c.text.begin(), c.text.end());
         if (c.text.find('\xC3') == std::string::npos) {
