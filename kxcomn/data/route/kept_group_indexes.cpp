@@ -269,19 +269,35 @@ bool GroupUntouchedSince(const KeptIndexes& kept, host::ObjectId group, const Ke
     });
 }
 
-// The positions of the list's members that changed after the index was last current, in order:
-// from the drawing's changes since then when it still has them (a redraw changes a few parts of
-// a long run: asking each member made every question cost the whole run), else by asking each.
+// Whether two reads hold the very same points (none readable alike): a member placed by one is
+// placed as the other would place it.
+bool SamePoints(const std::optional<PointList>& a, const std::optional<PointList>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return std::equal(a->begin(), a->end(), b->begin(), b->end(),
+                      [](const host::Point3d& p, const host::Point3d& q) {
+                          return p.x == q.x && p.y == q.y && p.z == q.z;
+                      });
+}
+
+// The positions of the list's members whose points changed after the index was last current, in
+// order: from the drawing's changes since then when it still has them (a redraw changes a few
+// parts of a long run: asking each member made every question cost the whole run), else by
+// asking each. A member stamped since is read anew and counts only when its points differ from
+// those it was placed by: a tee's renumbering rewrites the extended data of the whole run beyond
+// it and moves no point, and counting those made the index be built whole after each.
 // nullopt when more than a quarter changed.
-std::optional<std::vector<std::size_t>> ChangedPositions(const KeptIndexes& kept,
-                                                         const KeptIndex& index,
-                                                         const Changes& since)
+std::optional<std::vector<std::size_t>> ChangedPositions(KeptIndexes& kept, const KeptIndex& index,
+                                                         const Changes& since, std::uint64_t count)
 {
     const host::ObjectIdList& members = index.index.Members();
     const std::size_t most = members.size() / 4;
     std::vector<std::size_t> changed;
     auto note = [&](std::size_t position) {
-        if (!UnchangedSince(kept, members[position], index.currentAt))
+        if (UnchangedSince(kept, members[position], index.currentAt))
+            return;
+        if (!SamePoints(CurrentRead(kept, members[position], count).points, index.placed[position]))
             changed.push_back(position);
     };
     if (since && since->size() <= members.size()) {
@@ -326,7 +342,8 @@ void PlaceAnew(KeptIndexes& kept, KeptIndex& index, std::size_t position, std::u
 // only those; false when it had better be built again.
 bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, const Changes& since, std::uint64_t count)
 {
-    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, since);
+    const std::optional<std::vector<std::size_t>> changed =
+        ChangedPositions(kept, index, since, count);
     if (!changed)
         return false;
     for (const std::size_t position : *changed)
@@ -359,7 +376,8 @@ bool RearrangeInPlace(KeptIndexes& kept, KeptIndex& index, const host::ObjectIdL
     const std::size_t left = before.size() - (members.size() - joined);
     if (joined + left > members.size() / 4 + 1)
         return false;
-    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, since);
+    const std::optional<std::vector<std::size_t>> changed =
+        ChangedPositions(kept, index, since, count);
     if (!changed)
         return false;
     for (const std::size_t position : *changed)

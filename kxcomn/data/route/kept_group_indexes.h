@@ -20,7 +20,7 @@ class MemberPointIndex;
 
 // The group's index, built on first use; null when the id is not a readable group. A holder
 // keeps its index alive while later calls build another.
-std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group);
+KXCOMN_API std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group);
 // The same over a list of candidate parts of one drawing, for a long edit that asks about the
 // same few lists again and again while it changes some of their parts; null for an empty list or
 // one with parts of several drawings. The last few lists are kept, by their content.

@@ -6,6 +6,7 @@
 // the plain search over the list.
 #include "kxcomn/data/route/kept_group_indexes.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
@@ -268,6 +269,35 @@ TEST_F(KeptGroupIndexTest, AListsAnswersFollowChangesWhoeverReadThemFirst)
         step.change();
         EXPECT_EQ(ask(step.part, step.at), step.expected());
     }
+}
+
+// A renumbering rewrites the records of every member and moves none: the group's index is brought
+// up to date where it is, not built again, and answers as the search over every member; a member
+// moved among the renumbered ones is still seen.
+TEST_F(KeptGroupIndexTest, RenumberedMembersKeepTheIndexAndItsAnswers)
+{
+    const host::ObjectIdList members{left, middle, right, far, farther};
+    int number = 0;
+    const auto renumber = [&] {
+        ++number;
+        for (const host::ObjectId member : members)
+            ASSERT_EQ(hostutil::WriteXDataStrings(
+                          member, kxcomn::kAttributeApp,
+                          {L"1|RT-PIPE|1|", L"LINE|" + std::to_wstring(number) + L"|1|0|99|1|"}),
+                      hostutil::XDataWrite::Written);
+    };
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), host::ObjectIdList{right});
+    const auto* before = kxcomn::route::KeptGroupIndex(group).get();
+    ASSERT_NE(before, nullptr);
+
+    renumber();
+    EXPECT_EQ(kxcomn::route::KeptGroupIndex(group).get(), before) << "built again";
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), host::ObjectIdList{right});
+
+    Move(far, {-800, 0, 0});
+    renumber();
+    EXPECT_EQ(kxcomn::route::KeptGroupIndex(group).get(), before) << "built again";
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), (host::ObjectIdList{right, far}));
 }
 
 }  // namespace
