@@ -52,7 +52,7 @@ constexpr double kLength = 6000.0;
 
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_SignPreviewMove/iterations:1000", 0.03),
-    kx_bench::AtMostMs("BM_CarryOverProbes/iterations:10000", 0.04),
+    kx_bench::AtMostMs("BM_CarryOverProbes/iterations:10000", 0.037),
     // Adding and swapping back run in one selection prompt; the host's own
     // crossing over the same pieces, without the filter, is the run beside it.
     kx_bench::AtMostMs("BM_NestedSelection/iterations:5", 70.0),

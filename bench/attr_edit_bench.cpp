@@ -26,7 +26,7 @@ constexpr int kBlocks = 500;
 constexpr int kItems = 100;
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_OpenEditorOnBlocks", 50.0),
-                                 kx_bench::AtMostMs("BM_WriteBlocks", 60.0)};
+                                 kx_bench::AtMostMs("BM_WriteBlocks", 56.0)};
 
 // A fresh drawing with the blocks; their ids in selection order.
 host::ObjectIdList MakeBlocks()

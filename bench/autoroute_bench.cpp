@@ -44,7 +44,7 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs(kBranch200, 2.5),
     kx_bench::AtMostMs(kBranch20Busy, 4.0),
     kx_bench::AtMostMs(kBranch200Busy, 2.5),
-    kx_bench::Against(kGrowth200, kBranch20, 0.5),
+    kx_bench::Against(kGrowth200, kBranch20, 0.6),
     kx_bench::Against(kBackground200, kBranch200, 0.75),
 };
 

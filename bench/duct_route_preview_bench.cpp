@@ -50,7 +50,7 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_RoutePreviewMean/0/iterations:3/manual_time", 0.07),
     kx_bench::AtMostMs("BM_RoutePreviewMean/1/iterations:3/manual_time", 0.1),
     kx_bench::AtMostMs("BM_RoutePreviewP99/0/iterations:3/manual_time", 0.15),
-    kx_bench::AtMostMs("BM_RoutePreviewP99/1/iterations:3/manual_time", 0.25),
+    kx_bench::AtMostMs("BM_RoutePreviewP99/1/iterations:3/manual_time", 0.24),
 };
 
 constexpr int kSamples = 1000;

@@ -24,7 +24,7 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_MirrorOneSectionStep/20000", 0.07)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_MirrorOneSectionStep/20000", 0.069)};
 
 void BM_MirrorOneSectionStep(benchmark::State& state)
 {

@@ -17,7 +17,7 @@
 namespace {
 
 const kx_bench::Targets g_targets{
-    kx_bench::AtMostMs("BM_ClipLinesAgainstFlattenedCircle", 0.7),
+    kx_bench::AtMostMs("BM_ClipLinesAgainstFlattenedCircle", 0.69),
     kx_bench::AtMostMs("BM_ClipPartOutline", 0.04),
     kx_bench::AtMostMs("BM_InsidePointsAgainstOutline", 100.0),
 };

@@ -31,7 +31,7 @@ namespace {
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_PlaceRoutesOnOneSide", 0.08),
-    kx_bench::AtMostMs("BM_FollowUpAfterEraseAtPanels", 8.0),
+    kx_bench::AtMostMs("BM_FollowUpAfterEraseAtPanels", 7.0),
 };
 
 struct Branches {

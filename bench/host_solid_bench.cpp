@@ -55,7 +55,7 @@ BENCHMARK(BM_CommonVolumeOfTwoCylinders)->Unit(benchmark::kMillisecond);
 
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CylindersToDxfAndBack/2000", 1500.0),
+    kx_bench::AtMostMs("BM_CylindersToDxfAndBack/2000", 1200.0),
     kx_bench::AtMostTimesOf("BM_CommonVolumeOfTwoCylinders", "BM_KernelCommonOfTwoCylinders", 1.5)};
 
 }  // namespace

@@ -96,10 +96,10 @@ void BM_CollectLinesScan(benchmark::State& state)
 BENCHMARK(BM_CollectLinesScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_LoadIfcText/iterations:3", 600.0),
+    kx_bench::AtMostMs("BM_LoadIfcText/iterations:3", 560.0),
     kx_bench::AtMostMs("BM_SaveIfcText/iterations:3", 150.0),
     kx_bench::AtMostMs("BM_NumberedLookUp/iterations:100000", 0.001),
-    kx_bench::AtMostMs("BM_CollectLinesScan/iterations:5", 20.0),
+    kx_bench::AtMostMs("BM_CollectLinesScan/iterations:5", 19.0),
 };
 
 }  // namespace

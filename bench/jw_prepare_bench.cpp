@@ -34,7 +34,7 @@ constexpr int kReferenceEvery = 25;  // one model-space entity in 25 is a refere
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_PrepareSideCopy/iterations:3", 20.0),
-    kx_bench::AtMostMs("BM_PrepareInPlace/iterations:3", 30.0),
+    kx_bench::AtMostMs("BM_PrepareInPlace/iterations:3", 29.0),
 };
 
 const std::vector<std::wstring>& PurgeLayers()

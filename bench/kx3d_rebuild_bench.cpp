@@ -258,7 +258,7 @@ void BM_ConnectStraightPieces2000(benchmark::State& state)
 }
 BENCHMARK(BM_ConnectStraightPieces2000)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Build3dParts2000", 3000.0),
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_Build3dParts2000", 2900.0),
                                  kx_bench::AtMostMs("BM_ConnectStraightPieces2000", 80.0)};
 
 }  // namespace

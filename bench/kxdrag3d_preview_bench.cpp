@@ -283,7 +283,7 @@ void BM_PreviewSampleWithRiseJoinAndInterference500Solids(benchmark::State& stat
 BENCHMARK(BM_PreviewSampleWithRiseJoinAndInterference500Solids)->Unit(benchmark::kMillisecond);
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_CompanionPreparation50000Entities", 0.0003),
+    kx_bench::AtMostMs("BM_CompanionPreparation50000Entities", 0.00028),
     kx_bench::AtMostMs("BM_CursorQueryFromTheCursorList", 0.0005),
     kx_bench::AtMostMs("BM_PreviewSampleWithRiseJoinAndInterference500Solids", 2.0)};
 

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_PipeDragMove", 0.006),
-    kx_bench::AtMostMs("BM_PipeDragCommitPiece", 0.6),
+    kx_bench::AtMostMs("BM_PipeDragCommitPiece", 0.56),
 };
 
 const std::wstring kRouteTable = L"C:\\kx\\Parts\\経路\\配管\\給水\\鋼管\\鋼管.csv";

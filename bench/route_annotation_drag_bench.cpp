@@ -13,7 +13,7 @@
 namespace {
 
 const kx_bench::Targets kTargets{
-    kx_bench::AtMostMs("BM_LeaderDragSample/3", 0.003),
+    kx_bench::AtMostMs("BM_LeaderDragSample/3", 0.0029),
 };
 
 void BM_LeaderDragSample(benchmark::State& state)

@@ -82,7 +82,7 @@ void AddPieceRedrawLayers(host::Database& db)
 }
 
 const kx_bench::Targets kRouteEditTargets{
-    kx_bench::AtMostMs("BM_RedrawPieceWith10Notes4Gaps2Crossings", 2.0),
+    kx_bench::AtMostMs("BM_RedrawPieceWith10Notes4Gaps2Crossings", 1.9),
     kx_bench::AtMostMs("BM_SearchRouteAlongTheWholeRun/5000", 150.0),
     kx_bench::AtMostMs("BM_BuildEditModelMidZigZagRun/5000", 0.15),
     kx_bench::AtMostMs("BM_BuildEditModelMidStraightRunWithCouplings/2500", 150.0),

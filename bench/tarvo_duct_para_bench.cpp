@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kCallsPerIteration = 1'000'000;
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FindParaValueMillion", 40.0)};
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FindParaValueMillion", 33.0)};
 
 // A rectangular plain elbow as the writers lay it out: header, then size block E1.
 host::StringList ElbowRecord()

@@ -171,7 +171,7 @@ BENCHMARK(BM_WriteOneView)->Unit(benchmark::kMillisecond);
 
 namespace {
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_RegisterCatalogue/iterations:1", 900.0),
-    kx_bench::AtMostMs("BM_WriteOneView", 0.8),
+    kx_bench::AtMostMs("BM_RegisterCatalogue/iterations:1", 710.0),
+    kx_bench::AtMostMs("BM_WriteOneView", 0.77),
 };
 }  // namespace

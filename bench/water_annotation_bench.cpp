@@ -29,7 +29,7 @@ constexpr int kPartsPerRow = 45;
 constexpr double kPartSpacing = 44.0;
 
 const kx_bench::Targets targets{
-    kx_bench::AtMostMs("BM_FlagMarksForTwoThousandParts/iterations:1", 250.0),
+    kx_bench::AtMostMs("BM_FlagMarksForTwoThousandParts/iterations:1", 240.0),
     kx_bench::AtMostMs("BM_RouteDimensionDragSample", 0.008),
 };
 

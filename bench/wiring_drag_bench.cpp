@@ -33,7 +33,7 @@ namespace {
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_WiringDragSampleWithCornerArc", 0.005),
     kx_bench::AtMostMs("BM_WiringFilletShrinkFrom500", 0.05),
-    kx_bench::AtMostMs("BM_WiringAcceptOnLargeGroup/5000", 3.0),
+    kx_bench::AtMostMs("BM_WiringAcceptOnLargeGroup/5000", 2.7),
     // A group four times as large costs at most 4.5 times as much.
     kx_bench::Against("BM_WiringAcceptOnLargeGroup/20000", "BM_WiringAcceptOnLargeGroup/5000",
                       1.0 / 4.5),
