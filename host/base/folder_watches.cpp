@@ -59,18 +59,23 @@ int FolderWatches::Watch(const std::filesystem::path& folder)
     const int watch = ::inotify_add_watch(
         m_fd, folder.c_str(),
         kEntryChanges | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW);
-    return watch >= 0 ? watch : -1;
+    if (watch < 0)
+        return -1;
+    m_live.insert(watch);
+    return watch;
 }
 
 void FolderWatches::Unwatch(int watch)
 {
     if (m_fd >= 0 && watch >= 0)
         (void)::inotify_rm_watch(m_fd, watch);
+    m_live.erase(watch);
 }
 
 bool FolderWatches::TakeChanges(std::vector<FolderChange>& changes, std::vector<int>& ended)
 {
-    if (m_fd < 0)
+    // Reports still queued for watches given back concern no listing.
+    if (m_fd < 0 || m_live.empty())
         return true;
     alignas(inotify_event) std::array<char, 64 * 1024> buffer;
     bool complete = true;
@@ -95,6 +100,7 @@ bool FolderWatches::TakeChanges(std::vector<FolderChange>& changes, std::vector<
                 continue;
             }
             if ((event.mask & kFolderEnds) != 0) {
+                m_live.erase(event.wd);
                 ended.push_back(event.wd);
                 continue;
             }

@@ -11,18 +11,6 @@
 
 namespace host::detail {
 
-namespace {
-
-// Older system headers lack the name; kernels before 5.14 refuse the advice, and the thread then
-// stops (the user's writes fault the pages in as they would have).
-#ifdef MADV_POPULATE_WRITE
-constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
-#else
-constexpr int kPopulateWrite = 23;
-#endif
-
-}  // namespace
-
 std::unique_ptr<ResidentAhead> ResidentAhead::Map(std::size_t bytes, std::size_t leadBytes,
                                                   bool hugePages, std::size_t alignment)
 {
@@ -161,7 +149,7 @@ void ResidentAhead::Run()
         }
         const std::size_t step = std::min<std::uintptr_t>(want - resident, kStepBytes);
         // The advice writes nothing: pages the user has filled meanwhile keep what it wrote.
-        if (::madvise(reinterpret_cast<void*>(resident), step, kPopulateWrite) != 0) {
+        if (::madvise(reinterpret_cast<void*>(resident), step, host::kAdvisePopulateWrite) != 0) {
             m_refused.store(true);
             return;
         }

@@ -10,18 +10,6 @@
 
 namespace host::dxf {
 
-namespace {
-
-// Older system headers lack the name; kernels before 5.14 refuse the advice, and the reader then
-// faults the pages in itself, as it would have.
-#ifdef MADV_POPULATE_READ
-constexpr int kPopulateRead = MADV_POPULATE_READ;
-#else
-constexpr int kPopulateRead = 22;
-#endif
-
-}  // namespace
-
 std::unique_ptr<FilePagesAhead> FilePagesAhead::Start(std::string_view mapped)
 {
     if (mapped.empty())
@@ -83,7 +71,7 @@ void FilePagesAhead::Run()
         brought = std::max(brought, keepFrom);
         const std::size_t step = std::min<std::uintptr_t>(want - brought, kStepBytes);
         if (::madvise(reinterpret_cast<void*>(brought), PageUp(brought + step) - brought,
-                      kPopulateRead) != 0)
+                      host::kAdvisePopulateRead) != 0)
             bringing = false;  // refused: the reader faults its pages in itself
         brought += step;
     }

@@ -24,14 +24,6 @@ namespace {
 constexpr int kReadTopPad = 64 << 20;
 constexpr int kDefaultTopPad = 128 << 10;
 
-// Older system headers lack the name; kernels before 5.14 refuse the advice (the read then goes
-// on with its faults).
-#ifdef MADV_POPULATE_WRITE
-constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
-#else
-constexpr int kPopulateWrite = 23;
-#endif
-
 // mimalloc's option switch when the program allocates through it (hostcad), else null. Looked
 // up, not linked: linking it into this library would put a second allocator beside the program's.
 decltype(&mi_option_set_enabled) MimallocOptionSwitch()
@@ -219,7 +211,7 @@ void HeapGrowthAdvice::PopulateNewTop(std::uintptr_t brk)
     if (brk <= from)
         return;
     // A kernel that refuses the advice is not asked again; the faults come as they would.
-    if (::madvise(reinterpret_cast<void*>(from), brk - from, kPopulateWrite) != 0)
+    if (::madvise(reinterpret_cast<void*>(from), brk - from, host::kAdvisePopulateWrite) != 0)
         m_way = Way::None;
 }
 

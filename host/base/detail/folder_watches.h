@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <unordered_set>
 #include <vector>
 
 namespace host::detail {
@@ -38,6 +39,8 @@ public:
 private:
     int m_fd = -1;
     bool m_failed = false;  // the system gave no watches: not asked again
+    // The watches not yet given back or ended: with none, a look-up asks the system nothing.
+    std::unordered_set<int> m_live;
 };
 
 }  // namespace host::detail

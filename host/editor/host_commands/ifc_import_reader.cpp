@@ -142,12 +142,6 @@ std::string DecodeStepText(std::string_view body)
     return out;
 }
 
-bool IsAscii(std::string_view body)
-{
-    return std::all_of(body.begin(), body.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Texts are ASCII with escapes, or UTF-8 (as IFC4 allows); bytes of another code page would
 // come out as garbage names, so they are refused.
 bool IsUtf8(std::string_view body)
@@ -278,7 +272,7 @@ private:
                     continue;
                 }
                 const std::string_view body = m_text.substr(start, quote - start);
-                value.ascii = IsAscii(body);
+                value.ascii = host::IsAscii(body);
                 if (!value.ascii && !IsUtf8(body))
                     return Fail(L"a text that is not UTF-8");
                 value.kind = StepValue::Kind::Text;
@@ -396,6 +390,11 @@ private:
     std::string_view m_last;
 };
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRecord& record,
                                          EntityNames& names, StepValueStore& store)
 {
@@ -418,10 +417,9 @@ std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRec
         return RecordProblem{Format(L"record #%d: no '= NAME(' after its number", id)};
     // the name as it stands (upper case, no blanks) is looked up without a copy
     std::string_view written = body.substr(pos + 1, open - pos - 1);
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!written.empty() && blank(written.front()))
+    while (!written.empty() && IsBlank(written.front()))
         written.remove_prefix(1);
-    while (!written.empty() && blank(written.back()))
+    while (!written.empty() && IsBlank(written.back()))
         written.remove_suffix(1);
     const bool plain = !written.empty() && std::all_of(written.begin(), written.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -430,7 +428,7 @@ std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRec
         record.entity = names.Of(written);
     } else {
         std::string entity(written);
-        std::erase_if(entity, blank);
+        std::erase_if(entity, IsBlank);
         for (char& c : entity)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const bool named = !entity.empty() && std::all_of(entity.begin(), entity.end(), [](char c) {
@@ -445,11 +443,6 @@ std::optional<RecordProblem> ParseRecord(std::string_view body, int& id, StepRec
         return std::nullopt;
     return RecordProblem{Format(L"record #%d: %s", id, parser.Problem()),
                          linesTo(open + parser.ProblemAt())};
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // The line of the file an offset lies on, counted from 1: only a message needs it.

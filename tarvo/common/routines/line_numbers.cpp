@@ -90,14 +90,11 @@ int LineNumberIndexKey()
 std::optional<LineNumberIndex::Part> NumberedPart(const host::Database& db, host::ObjectId id,
                                                   host::StringList& attributes)
 {
-    {
-        const auto entity = db.OpenForRead<host::Entity>(id);
-        if (!entity || entity->OwnerId() != db.ModelSpaceId())
-            return std::nullopt;
-    }
+    const auto entity = db.OpenForRead<host::Entity>(id);
+    if (!entity || entity->OwnerId() != db.ModelSpaceId())
+        return std::nullopt;
     attributes.clear();
-    if (hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, attributes) !=
-        hostutil::XDataRead::Found)
+    if (!hostutil::ReadXDataStrings(*entity, kxcomn::kAttributeApp, attributes))
         return std::nullopt;
     const auto number = LineNumberOf(AttributeValue(attributes, L"S037").value_or(L""));
     if (!number)
