@@ -139,15 +139,6 @@ def target_reason(script: Path) -> str:
     return DEFAULT_REASON
 
 
-def loose(most, figure) -> bool:
-    """Whether an upper bound lies too far above the figure it holds to catch a slowdown."""
-    return most > results.LOOSE_FACTOR * figure
-
-
-def with_reason(target: str, reason: str) -> str:
-    return f"{target} ({reason})" if reason else target
-
-
 class PreparedData:
     """The data hooks of a job: each module's prepare_data(root) in the order declared."""
 
@@ -310,12 +301,11 @@ def written_after(path: Path, started: float):
     return at if at >= 0 else None
 
 
-def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None, save=True,
-            picture=True):
+def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None):
     """The runs of one job: [(status, seconds, MiB, stamps)], the warm-up left out; stamps are
     {"marks": {mark: (seconds, MiB)}, "saved": seconds, "pictured": seconds} from the process's
     start (None for a file not written). lines, when given, are run in place of the script's
-    own; save and picture ask for the saved drawing and the picture after the script."""
+    own; the saved drawing and the picture follow the script."""
     name = script.stem
     loader_list = str(HERE.parent / "examples" / "suite.lst")
     modules = run_example.module_path(os.path.abspath(build_dir))
@@ -323,6 +313,8 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
     # A job whose data copy an example's check prepares (settings it needs, files it reads) is
     # timed on the copy that example's run gets.
     hooks = data_as(script)
+    reference = reference_of(script)
+    printed = reference[5] if reference is not None else None
     runs = []
     for attempt in range(RUNS + 1):
         with tempfile.TemporaryDirectory(prefix=f"kx-bench-{name}-") as scratch:
@@ -331,16 +323,16 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
                 run_script = Path(scratch) / script.name
                 run_script.write_text("".join(lines), encoding="utf-8")
             root, out = data_copy(data_root, Path(scratch), drawings, made, hooks)
-            args = job_args(hostcad, root, loader_list, run_script, out, name, save, picture,
+            args = job_args(hostcad, root, loader_list, run_script, out, name, True, True,
                             opened_drawing(script))
             env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
             stamps = {}
             log = Path(scratch) / "output.txt"
             result = timed_run(args, env, root.parent, log, stamps)
             started = stamps.pop("started")
-            if (reference := reference_of(script)) is not None and reference[5] is not None:
+            if printed is not None:
                 stamps["printed"] = printed_seconds(
-                    log.read_text(encoding="utf-8", errors="replace"), reference[5][0])
+                    log.read_text(encoding="utf-8", errors="replace"), printed[0])
             stamps.update(saved=written_after(out / f"{name}.dxf", started),
                           pictured=written_after(out / f"{name}.png", started))
             result += (stamps,)
@@ -464,7 +456,7 @@ def reference_row(script: Path, runs, reference_runs, drawing_bytes: int, step_s
     seconds} of the job's steps), and the job's peak memory against the drawing's size."""
     program, _, times, memory, step, printed = reference_of(script)
     reason = reference_reason(script)
-    target = with_reason(f"≥ {times:g}× faster" + (f", ≤ {memory:g}× the drawing" if memory else ""),
+    target = results.with_reason(f"≥ {times:g}× faster" + (f", ≤ {memory:g}× the drawing" if memory else ""),
                          reason)
     name = f"{script.stem}: against {program}"
     failed = [r for r in runs + reference_runs if r[0] != 0]
@@ -489,7 +481,8 @@ def reference_row(script: Path, runs, reference_runs, drawing_bytes: int, step_s
     size = peak * 1024 * 1024 / drawing_bytes
     passed = ratio >= times and (memory is None or size <= memory)
     result = "pass" if passed else "miss"
-    if passed and not reason and (loose(ratio, times) or (memory and loose(memory, size))):
+    if passed and not reason and (results.loose(">=", times, ratio) or
+                                  (memory and results.loose("<=", memory, size))):
         result = "loose"
     timed = (f"{wall:.3f} s against {reference:.3f} s" if step is None else
              f"the job's step {step} {wall:.3f} s, start-up and save left out, against "
@@ -604,9 +597,9 @@ def step_row(job, name, seconds, to_end, peak, most, reason=""):
     times above the time and gives no reason)."""
     target, result = "-", "-"
     if most is not None:
-        target = with_reason(f"≤ {most:g} s", reason)
+        target = results.with_reason(f"≤ {most:g} s", reason)
         result = "pass" if seconds <= most else "miss"
-        if result == "pass" and not reason and loose(most, seconds):
+        if result == "pass" and not reason and results.loose("<=", most, seconds):
             result = "loose"
     return (f"{job}: {name}", f"{seconds:.3f} s (to its end {to_end:.3f} s)",
             f"{peak:.0f} MiB to its end", target, result)
@@ -619,7 +612,7 @@ def spread(values):
 def row(script: Path, runs):
     seconds, mib, _ = job_settings(script)
     reason = target_reason(script)
-    target = with_reason(f"≤ {seconds:g} s, ≤ {mib} MiB", reason) if seconds is not None else "-"
+    target = results.with_reason(f"≤ {seconds:g} s, ≤ {mib} MiB", reason) if seconds is not None else "-"
     failed = [r for r in runs if r[0] != 0]
     if failed or not runs:
         return (script.stem, f"exit status {failed[0][0] if failed else '?'}", "-", target, "miss")
@@ -630,7 +623,8 @@ def row(script: Path, runs):
         result = "-"
     else:
         result = "pass" if wall <= seconds and peak <= mib else "miss"
-        if result == "pass" and not reason and (loose(seconds, wall) or loose(mib, peak)):
+        if result == "pass" and not reason and (results.loose("<=", seconds, wall) or
+                                                results.loose("<=", mib, peak)):
             result = "loose"
     return (script.stem, f"{wall:.3f} s ({spread(walls)})", f"{peak:.0f} MiB ({spread(peaks)})",
             target, result)

@@ -163,12 +163,16 @@ def loose(bound, value, measured):
     return value < measured / LOOSE_FACTOR
 
 
+def with_reason(target: str, reason: str) -> str:
+    """A target's text with the reason it may lie further from its figure, when it gives one."""
+    return f"{target} ({reason})" if reason else target
+
+
 def target_text(figure, bound, value, reason=""):
     if not bound:
         return "-"
     sign = "≤" if bound == "<=" else "≥"
-    text = f"{sign} {value:g}{FIGURE_UNITS[figure]}"
-    return f"{text} ({reason})" if reason else text
+    return with_reason(f"{sign} {value:g}{FIGURE_UNITS[figure]}", reason)
 
 
 def reference_run(runs, reference):

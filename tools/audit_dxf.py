@@ -70,13 +70,14 @@ def marks_folder():
     return Path(folder) if folder else None
 
 
-def mark_clean(path: Path) -> None:
-    """Leaves the mark of the file's content, which audit found clean, when the run keeps marks."""
+def mark_clean(path: Path, content_digest=None) -> None:
+    """Leaves the mark of the file's content, which audit found clean, when the run keeps marks;
+    content_digest, when the caller has it, spares reading the file again."""
     folder = marks_folder()
     if folder is None:
         return
     folder.mkdir(parents=True, exist_ok=True)
-    (folder / digest(path)).touch()
+    (folder / (content_digest or digest(path))).touch()
 
 
 def check(path: Path):
@@ -139,7 +140,7 @@ def main(args: list[str]) -> int:
         if mark:
             for d in unread:
                 if verdicts[d] == []:
-                    mark_clean(first_of[d])
+                    mark_clean(first_of[d], d)
         distinct = list(first_of.values())
     results = [verdicts[d] for d in digests]
     for f, problems in zip(files, results):
