@@ -5,13 +5,12 @@
 #include "AddIn/KXCeq/export/export_tables.h"
 #include "AddIn/KXCeq/records/duct_size_keys.h"
 
+#include "host/base/atomic_file.h"
 #include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -436,11 +435,8 @@ int ReadExportText(ExchangeState& state, std::span<const std::string_view> piece
 int ReadExportDxf(ExchangeState& state, const std::wstring& path)
 {
     state.exportList.Free();
-    std::ifstream in(host::NormalizePath(path), std::ios::binary);
-    if (!in)
-        return -1;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || ReadExportText(state, text) != 0)
+    const auto text = host::ReadFileBytes(host::NormalizePath(path));
+    if (!text || ReadExportText(state, *text) != 0)
         return -1;
     state.exportSourcePath = path;
     return 0;

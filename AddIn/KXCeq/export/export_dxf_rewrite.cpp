@@ -11,9 +11,7 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -216,11 +214,10 @@ fs::path FreeBackupName(const fs::path& target, const wchar_t* ext, const wchar_
 
 int CeqExport_RewriteDxf(ExchangeState& state, const std::wstring& target)
 {
-    std::ifstream in(host::NormalizePath(state.exportSourcePath), std::ios::binary);
-    if (!in)
+    const auto source = host::ReadFileBytes(host::NormalizePath(state.exportSourcePath));
+    if (!source)
         return -1;
-    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return CeqExport_RewriteText(state, source, target);
+    return CeqExport_RewriteText(state, *source, target);
 }
 
 int CeqExport_RewriteText(ExchangeState& state, std::string_view source, const std::wstring& target)
