@@ -54,6 +54,22 @@ set(KX_TEST_TIMEOUT 300 CACHE STRING "Timeout of one test shard, in seconds")
 # after their file.
 set(KX_TEST_BATCH_SIZE 48 CACHE STRING "Test sources per unity batch")
 
+# The test programs' own sources (cases, fixtures, the test support) are compiled with lighter
+# sanitizer instrumentation than the product code they call, which keeps every check: no stack
+# instrumentation of the address sanitizer and no null-pointer or alignment checks on every member
+# access. A test batch's thousands of assertion expansions made these about 40% of its compile
+# time (19 s against 11 s for a batch of duct tests); heap errors, leaks and the arithmetic, bounds
+# and type checks stay on in the test code too, and a null access still stops the case.
+set(KX_TEST_SANITIZE_OPTIONS)
+if(KX_SANITIZERS)
+    set(KX_TEST_SANITIZE_OPTIONS -fno-sanitize=null,alignment)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        list(APPEND KX_TEST_SANITIZE_OPTIONS "SHELL:-mllvm -asan-stack=0")
+    else()
+        list(APPEND KX_TEST_SANITIZE_OPTIONS "SHELL:--param asan-stack=0")
+    endif()
+endif()
+
 # The precompiled header of every test program: GoogleTest and the standard headers the tests use
 # most, compiled once for all of them rather than once a program (about a second each). Its holder
 # compiles as a test program's sources do: code for a position-independent executable, which a
@@ -62,7 +78,7 @@ set(KX_TEST_BATCH_SIZE 48 CACHE STRING "Test sources per unity batch")
 if(KX_BUILD_TESTS)
     add_library(kx_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tools/testing/test_pch.cpp)
     set_target_properties(kx_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF UNITY_BUILD OFF)
-    target_compile_options(kx_test_pch PRIVATE -fPIE
+    target_compile_options(kx_test_pch PRIVATE -fPIE ${KX_TEST_SANITIZE_OPTIONS}
         -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
     target_link_libraries(kx_test_pch PRIVATE GTest::gtest)
     target_precompile_headers(kx_test_pch PRIVATE <gtest/gtest.h> <algorithm> <array> <cstdint>
@@ -78,7 +94,8 @@ function(kx_add_gtest)
     endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT}
                                ${KX_TEST_STATE_RESET} ${KX_TEST_PATHS} ${KX_TEST_SAMPLE_CLEANUP})
-    target_compile_options(${ARG_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
+    target_compile_options(${ARG_NAME} PRIVATE ${KX_TEST_SANITIZE_OPTIONS}
+        -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
     file(GENERATE OUTPUT "$<TARGET_FILE:${ARG_NAME}>.paths"
          CONTENT "$<TARGET_GENEX_EVAL:${ARG_NAME},$<JOIN:$<TARGET_PROPERTY:${ARG_NAME},KX_TEST_PATHS>,\n>>\n")
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
