@@ -60,13 +60,20 @@ set(KX_TEST_BATCH_SIZE 48 CACHE STRING "Test sources per unity batch")
 # access. A test batch's thousands of assertion expansions made these about 40% of its compile
 # time (19 s against 11 s for a batch of duct tests); heap errors, leaks and the arithmetic, bounds
 # and type checks stay on in the test code too, and a null access still stops the case.
-set(KX_TEST_SANITIZE_OPTIONS)
+set(KX_TEST_COMPILE_OPTIONS)
+# With line tables only in the tree, the test programs' own sources carry none: a failed assertion
+# names its file and line itself, and a report's frames in test code still name their case, while
+# the product code's frames keep their lines (a sixth less compile time of a test batch).
+# KX_DEBUG_INFO=full gives the tests the debugger's information as everything else.
+if(KX_DEBUG_INFO STREQUAL "lines")
+    list(APPEND KX_TEST_COMPILE_OPTIONS -g0)
+endif()
 if(KX_SANITIZERS)
-    set(KX_TEST_SANITIZE_OPTIONS -fno-sanitize=null,alignment)
+    list(APPEND KX_TEST_COMPILE_OPTIONS -fno-sanitize=null,alignment)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        list(APPEND KX_TEST_SANITIZE_OPTIONS "SHELL:-mllvm -asan-stack=0")
+        list(APPEND KX_TEST_COMPILE_OPTIONS "SHELL:-mllvm -asan-stack=0")
     else()
-        list(APPEND KX_TEST_SANITIZE_OPTIONS "SHELL:--param asan-stack=0")
+        list(APPEND KX_TEST_COMPILE_OPTIONS "SHELL:--param asan-stack=0")
     endif()
 endif()
 
@@ -78,7 +85,7 @@ endif()
 if(KX_BUILD_TESTS)
     add_library(kx_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tools/testing/test_pch.cpp)
     set_target_properties(kx_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF UNITY_BUILD OFF)
-    target_compile_options(kx_test_pch PRIVATE -fPIE ${KX_TEST_SANITIZE_OPTIONS}
+    target_compile_options(kx_test_pch PRIVATE -fPIE ${KX_TEST_COMPILE_OPTIONS}
         -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
     target_link_libraries(kx_test_pch PRIVATE GTest::gtest)
     target_precompile_headers(kx_test_pch PRIVATE <gtest/gtest.h> <algorithm> <array> <cstdint>
@@ -94,7 +101,7 @@ function(kx_add_gtest)
     endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT}
                                ${KX_TEST_STATE_RESET} ${KX_TEST_PATHS} ${KX_TEST_SAMPLE_CLEANUP})
-    target_compile_options(${ARG_NAME} PRIVATE ${KX_TEST_SANITIZE_OPTIONS}
+    target_compile_options(${ARG_NAME} PRIVATE ${KX_TEST_COMPILE_OPTIONS}
         -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
     file(GENERATE OUTPUT "$<TARGET_FILE:${ARG_NAME}>.paths"
          CONTENT "$<TARGET_GENEX_EVAL:${ARG_NAME},$<JOIN:$<TARGET_PROPERTY:${ARG_NAME},KX_TEST_PATHS>,\n>>\n")
