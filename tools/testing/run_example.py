@@ -69,14 +69,20 @@ UNCHANGED_IS_THE_WORK = {
 }
 
 
+# The folders of a build tree below which no plug-in module lies.
+NO_MODULES_BELOW = {"test-output", "CMakeFiles"}
+
+
 def module_path(build_dir: str) -> str:
     """The folders of the build tree that hold plug-in modules, as KX_MODULE_PATH lists them. The
     tests' output folders are left out: other tests make and remove folders there meanwhile, and
-    a folder gone while it is listed is passed over. The folders are absolute: the job runs from
-    the folder of its copy of the data, where a relative one would name nothing."""
+    a folder gone while it is listed is passed over, and so are the build system's own folders
+    (CMakeFiles: objects and dependency files, most of the tree, never a module), which every
+    job would otherwise walk. The folders are absolute: the job runs from the folder of its copy
+    of the data, where a relative one would name nothing."""
     folders = set()
     for folder, subfolders, files in os.walk(os.path.abspath(build_dir)):
-        subfolders[:] = [name for name in subfolders if name != "test-output"]
+        subfolders[:] = [name for name in subfolders if name not in NO_MODULES_BELOW]
         if any(name.endswith(".arx") and os.path.isfile(os.path.join(folder, name))
                for name in files):
             folders.add(folder)

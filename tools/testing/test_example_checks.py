@@ -516,7 +516,8 @@ class ModulePath(unittest.TestCase):
     def test_the_folders_are_absolute_and_leave_the_test_outputs_out(self):
         with tempfile.TemporaryDirectory() as scratch:
             tree = Path(scratch) / "build"
-            for folder in ("tarvo", "tarvo/addin/tests/test-modules", "test-output/job"):
+            for folder in ("tarvo", "tarvo/addin/tests/test-modules", "test-output/job",
+                           "tarvo/CMakeFiles/Tarvo.dir"):
                 (tree / folder).mkdir(parents=True)
                 (tree / folder / "Some.arx").write_bytes(b"")
             with contextlib.chdir(scratch):
