@@ -69,6 +69,8 @@ UNCHANGED_IS_THE_WORK = {
 }
 
 
+# The system's memory-backed folder, where the jobs' scratch copies are made and removed fast.
+MEMORY_FOLDER = "/dev/shm"
 # The folders of a build tree below which no plug-in module lies.
 NO_MODULES_BELOW = {"test-output", "CMakeFiles"}
 
@@ -87,6 +89,18 @@ def module_path(build_dir: str) -> str:
                for name in files):
             folders.add(folder)
     return ":".join(sorted(folders))
+
+
+def scratch_parent(memory_folder: str = MEMORY_FOLDER) -> str | None:
+    """Where a job's scratch folder (its copy of the sample data) is made: in memory_folder when it
+    is a folder we may write and TMPDIR names no other, else where tempfile makes it. Removing
+    the copy's 300 folders from a journalled disk took 0.3-0.5 s of each job, from memory a
+    twentieth of that."""
+    if os.environ.get("TMPDIR"):
+        return None
+    if os.path.isdir(memory_folder) and os.access(memory_folder, os.W_OK | os.X_OK):
+        return memory_folder
+    return None
 
 
 def write_handover(root: Path) -> None:
@@ -417,7 +431,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     shutil.rmtree(out, ignore_errors=True)
     out.mkdir(parents=True)
     drawing, picture = out / f"{name}.dxf", out / f"{name}.png"
-    with tempfile.TemporaryDirectory(prefix=f"kx-{name}-") as scratch:
+    with tempfile.TemporaryDirectory(prefix=f"kx-{name}-", dir=scratch_parent()) as scratch:
         root = Path(scratch) / "data"
         # cp copies the sample installation's 1,300 files with their times in half the time
         # Python's copytree takes, once for every example of the test run.

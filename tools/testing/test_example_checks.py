@@ -526,6 +526,19 @@ class ModulePath(unittest.TestCase):
                                       str(tree / "tarvo/addin/tests/test-modules")])
 
 
+class ScratchParent(unittest.TestCase):
+    """A job's scratch copy is made in the memory folder when it can be, else where tempfile
+    makes it, and always where TMPDIR says when it is set."""
+
+    def test_the_memory_folder_when_writable_and_tmpdir_unset(self):
+        with tempfile.TemporaryDirectory() as memory, mock.patch.dict(os.environ, clear=False):
+            os.environ.pop("TMPDIR", None)
+            self.assertEqual(run_example.scratch_parent(memory), memory)
+            self.assertIsNone(run_example.scratch_parent(str(Path(memory) / "none")))
+            os.environ["TMPDIR"] = memory
+            self.assertIsNone(run_example.scratch_parent(memory))
+
+
 class JobDataOutsideTheRunner(unittest.TestCase):
     """./kx run prepares an example's data copy as the example's runs get it, and keeps the
     files its check names: the example checks' own hooks, through job_data.py."""
