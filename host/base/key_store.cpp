@@ -162,21 +162,31 @@ struct KeyStore::Impl {
         return Status::Ok;
     }
 
-    Status SetValue(KeyHive hive, std::wstring_view path, StoredValue value)
+    // Sets the values of the key in order, with one rewrite.
+    Status SetValues(KeyHive hive, std::wstring_view path, std::vector<StoredValue> values)
     {
         const auto clean = CleanPath(path);
         if (!clean)
             return Status::InvalidInput;
         return Change(hive, [&](HiveKeys& keys) {
             StoredKey& key = MakeKey(keys, *clean);
-            if (StoredValue* old = FindValue(key, value.name)) {
-                value.name = old->name;  // keep the spelling it was first written with
-                *old = std::move(value);
-            } else {
-                key.values.push_back(std::move(value));
+            for (StoredValue& value : values) {
+                if (StoredValue* old = FindValue(key, value.name)) {
+                    value.name = old->name;  // keep the spelling it was first written with
+                    *old = std::move(value);
+                } else {
+                    key.values.push_back(std::move(value));
+                }
             }
             return Status::Ok;
         });
+    }
+
+    Status SetValue(KeyHive hive, std::wstring_view path, StoredValue value)
+    {
+        std::vector<StoredValue> values;
+        values.push_back(std::move(value));
+        return SetValues(hive, path, std::move(values));
     }
 };
 
@@ -371,6 +381,16 @@ Status KeyStore::WriteDword(KeyHive hive, std::wstring_view path, std::wstring_v
 {
     return m_impl->SetValue(hive, path,
                             StoredValue{std::wstring(name), ValueKind::Dword, {}, value});
+}
+
+Status KeyStore::WriteDwords(KeyHive hive, std::wstring_view path,
+                             const std::vector<std::pair<std::wstring, std::uint32_t>>& values)
+{
+    std::vector<StoredValue> stored;
+    stored.reserve(values.size());
+    for (const auto& [name, number] : values)
+        stored.push_back(StoredValue{name, ValueKind::Dword, {}, number});
+    return m_impl->SetValues(hive, path, std::move(stored));
 }
 
 Status KeyStore::DeleteValue(KeyHive hive, std::wstring_view path, std::wstring_view name)

@@ -22,6 +22,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -104,6 +106,11 @@ public:
                        std::wstring_view value);
     Status WriteDword(KeyHive hive, std::wstring_view path, std::wstring_view name,
                       std::uint32_t value);
+    // Sets every named number in order, creating the key, with one rewrite of the hive's file
+    // (a window's position is several values, and each write rewrites the whole file). Nothing
+    // is set when the file cannot be written. Errors as CreateKey.
+    Status WriteDwords(KeyHive hive, std::wstring_view path,
+                       const std::vector<std::pair<std::wstring, std::uint32_t>>& values);
     // KeyNotFound when the key or value is missing.
     Status DeleteValue(KeyHive hive, std::wstring_view path, std::wstring_view name);
 

@@ -117,22 +117,19 @@ Status PaletteSet::SavePosition() const
 {
     if (m_storeName.empty())
         return Status::InvalidInput;
-    auto key = KeyStore::Get().CreateKey(KeyHive::CurrentUser, StoreKeyPath());
-    if (!key)
-        return key.status();
-    Status s = key->WriteDword(kStateValue, AsDword(SizeFlags()));
-    if (Succeeded(s))
-        s = key->WriteDword(kVisibleValue, IsShown() ? 1 : 0);
-    if (Succeeded(s))
-        s = key->WriteDword(kAutoRollupValue, m_autoRollup ? 1 : 0);
-    if (Succeeded(s) && DockedSide())
-        s = key->WriteDword(kSideValue, static_cast<std::uint32_t>(*DockedSide()));
-    if (const auto rect = FloatingRect(); Succeeded(s) && rect) {
+    // One rewrite of the store for all its values: every set saves its place as the host closes.
+    std::vector<std::pair<std::wstring, std::uint32_t>> values;
+    values.emplace_back(kStateValue, AsDword(SizeFlags()));
+    values.emplace_back(kVisibleValue, IsShown() ? 1u : 0u);
+    values.emplace_back(kAutoRollupValue, m_autoRollup ? 1u : 0u);
+    if (DockedSide())
+        values.emplace_back(kSideValue, static_cast<std::uint32_t>(*DockedSide()));
+    if (const auto rect = FloatingRect()) {
         const int sides[] = {rect->left, rect->top, rect->right, rect->bottom};
-        for (std::size_t i = 0; i < 4 && Succeeded(s); ++i)
-            s = key->WriteDword(kRectValues[i], AsDword(sides[i]));
+        for (std::size_t i = 0; i < 4; ++i)
+            values.emplace_back(kRectValues[i], AsDword(sides[i]));
     }
-    return s;
+    return KeyStore::Get().WriteDwords(KeyHive::CurrentUser, StoreKeyPath(), values);
 }
 
 bool PaletteSet::RestorePosition()

@@ -142,6 +142,47 @@ TEST(KeyStore, KeepsMemoryAsTheFileWhenAWriteFails)
     EXPECT_EQ(host::test::ReadBytes(folder / "CurrentUser.txt"), before);
 }
 
+TEST(KeyStore, WritesSeveralNumbersOfAKeyAsTheWritesOneByOneWould)
+{
+    const auto oneByOne = host::test::FreshFolder() / "one";
+    const auto together = host::test::FreshFolder() / "together";
+    {
+        KeyStore store(oneByOne);
+        ASSERT_EQ(store.WriteDword(KeyHive::CurrentUser, L"Sets\\ダクト", L"Left", 9), Status::Ok);
+        ASSERT_EQ(store.WriteDword(KeyHive::CurrentUser, L"Sets\\ダクト", L"State", 1), Status::Ok);
+        ASSERT_EQ(store.WriteDword(KeyHive::CurrentUser, L"Sets\\ダクト", L"left", 4), Status::Ok);
+    }
+    KeyStore store(together);
+    ASSERT_EQ(store.WriteDword(KeyHive::CurrentUser, L"Sets\\ダクト", L"Left", 9), Status::Ok);
+    ASSERT_EQ(
+        store.WriteDwords(KeyHive::CurrentUser, L"sets\\ダクト", {{L"State", 1}, {L"left", 4}}),
+        Status::Ok);
+    EXPECT_EQ(store.ReadDword(KeyHive::CurrentUser, L"Sets\\ダクト", L"Left"), 4u);
+    EXPECT_EQ(store.ValueNames(KeyHive::CurrentUser, L"Sets\\ダクト"),
+              (host::StringList{L"Left", L"State"}));
+    EXPECT_EQ(host::test::ReadBytes(together / "CurrentUser.txt"),
+              host::test::ReadBytes(oneByOne / "CurrentUser.txt"));
+    EXPECT_EQ(store.WriteDwords(KeyHive::CurrentUser, L"a\\\\b", {{L"x", 1}}),
+              Status::InvalidInput);
+}
+
+TEST(KeyStore, SetsNoneOfSeveralNumbersWhenTheFileCannotBeWritten)
+{
+    const auto folder = host::test::FreshFolder();
+    KeyStore store(folder);
+    ASSERT_EQ(store.WriteDword(KeyHive::CurrentUser, L"K", L"a", 1), Status::Ok);
+    const std::string before = host::test::ReadBytes(folder / "CurrentUser.txt");
+    host::test::CapturedLog log;
+    {
+        host::test::FileSizeLimit limit(before.size());
+        EXPECT_EQ(store.WriteDwords(KeyHive::CurrentUser, L"K", {{L"a", 2}, {L"b", 3}}),
+                  Status::WriteFailed);
+    }
+    EXPECT_EQ(store.ReadDword(KeyHive::CurrentUser, L"K", L"a"), 1u);
+    EXPECT_FALSE(store.ReadDword(KeyHive::CurrentUser, L"K", L"b").has_value());
+    EXPECT_EQ(host::test::ReadBytes(folder / "CurrentUser.txt"), before);
+}
+
 TEST(KeyStore, GetUsesTheRegistryFolderOfTheCurrentRoot)
 {
     const auto root = host::test::FreshFolder();
