@@ -125,7 +125,7 @@ endfunction()
 # no precompiled header of their own: most add-ins are a few small batches, and the standard
 # headers were about 0.4 s of each batch's 0.7 s; the host's core headers (base, geometry, the
 # database's objects and entities, windows and messages), which half of these batches or more
-# include, were about as much again. A precompiled header must agree with its users on the
+# include, about 0.1 s of a batch's 2 s more. A precompiled header must agree with its users on the
 # code it is made for, so it serves only position-independent library code compiled with the
 # tree's options: not the programs (position-independent executables), nor a target with options
 # of its own beyond warnings, nor one with C sources.
