@@ -121,17 +121,30 @@ function(kx_optimize_in_debug target)
     endif()
 endfunction()
 
-# The standard headers every library and module parses first, precompiled once for all those that
-# have no precompiled header of their own: most add-ins are a few small batches, and these headers
-# were about 0.4 s of each batch's 0.7 s. A precompiled header must agree with its users on the
+# The headers every library and module parses first, precompiled once for all those that have
+# no precompiled header of their own: most add-ins are a few small batches, and the standard
+# headers were about 0.4 s of each batch's 0.7 s; the host's core headers (base, geometry, the
+# database's objects and entities, windows and messages), which half of these batches or more
+# include, about 0.1 s of a batch's 2 s more. A precompiled header must agree with its users on the
 # code it is made for, so it serves only position-independent library code compiled with the
 # tree's options: not the programs (position-independent executables), nor a target with options
 # of its own beyond warnings, nor one with C sources.
 add_library(kx_code_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/code_pch.cpp)
 set_target_properties(kx_code_pch PROPERTIES UNITY_BUILD OFF)
+target_include_directories(kx_code_pch PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/include)
 target_precompile_headers(kx_code_pch PRIVATE
     <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
-    <string> <string_view> <unordered_map> <variant> <vector>)
+    <string> <string_view> <unordered_map> <variant> <vector>
+    <host/base/format.h> <host/base/modules.h> <host/base/paths.h> <host/base/resources.h>
+    <host/base/result.h> <host/base/status.h> <host/base/text.h> <host/db/class_info.h>
+    <host/db/coded_value.h> <host/db/color.h> <host/db/database.h> <host/db/entity.h>
+    <host/db/fwd.h> <host/db/ids.h> <host/db/object.h> <host/db/open.h> <host/db/reactors.h>
+    <host/db/summary_info.h> <host/db/world_draw.h> <host/editor/command_line.h>
+    <host/geom/extents.h> <host/geom/fwd.h> <host/geom/matrix.h> <host/geom/plane.h>
+    <host/geom/point_vector.h> <host/geom/tolerance.h> <host/ui/font_object.h>
+    <host/ui/framework.h> <host/ui/fwd.h> <host/ui/geometry_px.h> <host/ui/image.h>
+    <host/ui/input_events.h> <host/ui/message.h> <host/ui/messages.h> <host/ui/painting.h>
+    <host/ui/window_handle.h> <host/ui/windows.h>)
 
 function(kx_share_code_pch_with target)
     get_target_property(type ${target} TYPE)
