@@ -1,7 +1,7 @@
 // The wiring drag on a drawing of 50,000 lines (fixed seed): one sampled cursor point with the
 // corner arc fitted between the last piece and the rubber line; the bend fillet shrinking from
 // radius 500 on 100-unit legs in steps of 5; and one accepted point whose bend joins a route
-// group of 2,000 members.
+// group of 5,000 or 20,000 members.
 #include "bench_targets.h"
 #include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
@@ -9,7 +9,9 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
+#include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_piece_records.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo_bench_root.h"
 
@@ -26,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -62,6 +65,17 @@ host::ObjectId Piece(const host::Point3d& a, const host::Point3d& b)
     host::ObjectId id;
     (void)RuleComn_rootBlock(&line, a, b, &id, nullptr);
     return id;
+}
+
+// Whether every part of the route is a member of the group.
+bool AllInGroup(const host::ObjectIdList& route, host::ObjectId group)
+{
+    host::ObjectIdList held;
+    if (RootComn_GetGroupMember(group, held) != 0)
+        return false;
+    return std::all_of(route.begin(), route.end(), [&](host::ObjectId part) {
+        return std::find(held.begin(), held.end(), part) != held.end();
+    });
 }
 
 // A drag holding the corner arc and the rubber line from the route's last point.
@@ -109,7 +123,9 @@ void BM_WiringFilletShrinkFrom500(benchmark::State& state)
 BENCHMARK(BM_WiringFilletShrinkFrom500)->Unit(benchmark::kMicrosecond);
 
 // Each iteration builds its corner outside the timing and accepts one point that makes the bend
-// and the next piece, all joining the large group.
+// and the next piece, all joining the large group: the route's last piece is a wiring piece with
+// its records, behind members that tell no kind, and each accept starts a drag of its own (the
+// drag state of the one before would give its route group to the new parts).
 void BM_WiringAcceptOnLargeGroup(benchmark::State& state)
 {
     (void)WiringDrawing();
@@ -123,18 +139,30 @@ void BM_WiringAcceptOnLargeGroup(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         y += 5000;
+        tarvo::wiring::ResetWiringDragState();
         const host::ObjectId last = Piece({0, y, 0}, {1000, y, 0});
+        (void)tarvo::wiring::WritePartRecords(last, tarvo::wiring::RecordInputsOf(palette), 1000.0,
+                                              false);
         host::ObjectIdList groupMembers = members;
         groupMembers.push_back(last);
         host::ObjectId group;
         (void)RootComn_CreateNewGroup(L"*", groupMembers, group, true);
+        host::ObjectIdList().swap(groupMembers);
         host::ObjectIdList route{last};
-        CDrag drag(0);
-        PrepareDrag(drag, {1000, y, 0});
-        dragdata& data = drag.Data();
+        auto drag = std::make_unique<CDrag>(0);
+        PrepareDrag(*drag, {1000, y, 0});
+        dragdata& data = drag->Data();
         data.point = {1000, y + 1000, 0};
         state.ResumeTiming();
         benchmark::DoNotOptimize(WiringDrag_NextPoint(data, route, palette, 1));
+        // The check and the freeing of this iteration's lists are no part of the accept.
+        state.PauseTiming();
+        drag.reset();
+        if (!AllInGroup(route, group)) {
+            state.SkipWithError("the new parts did not join the large group");
+            break;
+        }
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
 }

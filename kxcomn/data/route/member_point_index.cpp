@@ -20,6 +20,32 @@ constexpr std::int64_t kWidestReach = 4;
 
 }  // namespace
 
+void MemberPointIndex::CellEntries::push_back(std::size_t entry)
+{
+    if (m_size < kInline) {
+        m_inline[m_size++] = entry;
+        return;
+    }
+    if (m_size == kInline)
+        m_more.assign(m_inline, m_inline + kInline);
+    m_more.push_back(entry);
+    ++m_size;
+}
+
+void MemberPointIndex::CellEntries::erase(std::size_t entry)
+{
+    if (m_size > kInline) {
+        std::erase(m_more, entry);
+        m_size = m_more.size();
+        if (m_size <= kInline) {
+            std::copy(m_more.begin(), m_more.end(), m_inline);
+            m_more.clear();
+        }
+        return;
+    }
+    m_size = static_cast<std::size_t>(std::remove(m_inline, m_inline + m_size, entry) - m_inline);
+}
+
 // The cell size checked, and each member its own entry, numbered as its position.
 void MemberPointIndex::NumberEntries()
 {
@@ -64,7 +90,7 @@ void MemberPointIndex::Place(std::size_t entry, const std::vector<host::Point3d>
             unplaced = true;
             continue;
         }
-        std::vector<std::size_t>& cell = m_grid[Key(ix, iy)];
+        CellEntries& cell = m_grid[Key(ix, iy)];
         if (cell.empty() || cell.back() != entry)
             cell.push_back(entry);
     }
@@ -82,7 +108,7 @@ void MemberPointIndex::Unplace(std::size_t entry, const std::vector<host::Point3
             const auto cell = m_grid.find(Key(ix, iy));
             if (cell == m_grid.end())
                 continue;
-            std::erase(cell->second, entry);
+            cell->second.erase(entry);
             if (cell->second.empty())
                 m_grid.erase(cell);
         }

@@ -58,6 +58,24 @@ public:
 
 private:
     using Cell = std::uint64_t;
+    // The entries with a point in one cell. Most cells hold one or two, kept in place: a list
+    // of their own for each cell was the most of placing a large group's members.
+    class CellEntries {
+    public:
+        bool empty() const { return m_size == 0; }
+        std::size_t back() const { return begin()[m_size - 1]; }
+        const std::size_t* begin() const { return m_size <= kInline ? m_inline : m_more.data(); }
+        const std::size_t* end() const { return begin() + m_size; }
+        void push_back(std::size_t entry);
+        // Takes out every entry equal to this one.
+        void erase(std::size_t entry);
+
+    private:
+        static constexpr std::size_t kInline = 2;
+        std::size_t m_size = 0;
+        std::size_t m_inline[kInline] = {};
+        std::vector<std::size_t> m_more;  // every entry while there are more than kInline
+    };
     static Cell Key(std::int64_t ix, std::int64_t iy);
     bool CellIndex(double value, std::int64_t& index) const;
     // The grid holds entries, one a member, which keep their number while the members' order
@@ -71,7 +89,7 @@ private:
     host::ObjectIdList m_members;
     std::vector<int> m_codes[2];  // basic, extended; empty until asked for
     double m_cellSize;
-    std::unordered_map<Cell, std::vector<std::size_t>> m_grid;
+    std::unordered_map<Cell, CellEntries> m_grid;
     // Entries with a point the grid cannot place (not finite or far out): always tested.
     std::vector<std::size_t> m_unplaced;
     std::vector<std::size_t> m_entryOf;     // by position

@@ -203,6 +203,40 @@ TEST_F(KeptGroupIndexTest, AnswersFollowEveryChangeBetweenSearches)
     }
 }
 
+// Many members on one point share a cell of the index, which keeps its first few in place and
+// the rest in a list: the answers stay those of the whole search as members come onto the point
+// past that few and leave it again down to none.
+TEST_F(KeptGroupIndexTest, AnswersHoldAsManyMembersShareAPoint)
+{
+    const host::ObjectIdList stacked = {
+        builder.Piece(L"RT-S1", {200, 0, 0}, {200, 100, 0}, kPipes),
+        builder.Piece(L"RT-S2", {200, 0, 0}, {200, -100, 0}, kPipes),
+        builder.Piece(L"RT-S3", {200, 0, 0}, {300, 100, 0}, kPipes),
+        builder.Piece(L"RT-S4", {200, 0, 0}, {300, -100, 0}, kPipes)};
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), host::ObjectIdList{right});
+    host::ObjectIdList expected{right};
+    for (const host::ObjectId piece : stacked) {
+        Join(piece);
+        expected.push_back(piece);
+        EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), expected);
+    }
+    // Off the point one by one from the middle of the cell's list, then the rest.
+    Move(stacked[1], {0, 5000, 0});
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}),
+              (host::ObjectIdList{right, stacked[0], stacked[2], stacked[3]}));
+    Erase(stacked[2]);
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), (host::ObjectIdList{right, stacked[0], stacked[3]}));
+    Move(stacked[1], {0, -5000, 0});
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}),
+              (host::ObjectIdList{right, stacked[0], stacked[1], stacked[3]}));
+    Leave(stacked[0]);
+    Leave(stacked[1]);
+    Leave(stacked[3]);
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), host::ObjectIdList{right});
+    Leave(right);
+    EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), host::ObjectIdList{});
+}
+
 // A long list of pieces end to end along x, the group's pieces among them; each question is
 // answered as the plain search over the list answers it, whichever index (the group's or the
 // list's) read a changed part first.
