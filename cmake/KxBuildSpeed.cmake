@@ -129,12 +129,12 @@ endfunction()
 # code it is made for, so it serves only position-independent library code compiled with the
 # tree's options: not the programs (position-independent executables), nor a target with options
 # of its own beyond warnings, nor one with C sources.
-add_library(kx_code_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/code_pch.cpp)
-set_target_properties(kx_code_pch PROPERTIES UNITY_BUILD OFF)
-target_include_directories(kx_code_pch PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/include)
-target_precompile_headers(kx_code_pch PRIVATE
+# The standard headers of every precompiled header, and the host's core headers of those of the
+# code (the plug-in's adds its own most included ones to these).
+set(KX_PCH_STANDARD_HEADERS
     <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
-    <string> <string_view> <unordered_map> <variant> <vector>
+    <string> <string_view> <unordered_map> <variant> <vector>)
+set(KX_PCH_HOST_CORE_HEADERS
     <host/base/format.h> <host/base/modules.h> <host/base/paths.h> <host/base/resources.h>
     <host/base/result.h> <host/base/status.h> <host/base/text.h> <host/db/class_info.h>
     <host/db/coded_value.h> <host/db/color.h> <host/db/database.h> <host/db/entity.h>
@@ -145,6 +145,10 @@ target_precompile_headers(kx_code_pch PRIVATE
     <host/ui/framework.h> <host/ui/fwd.h> <host/ui/geometry_px.h> <host/ui/image.h>
     <host/ui/input_events.h> <host/ui/message.h> <host/ui/messages.h> <host/ui/painting.h>
     <host/ui/window_handle.h> <host/ui/windows.h>)
+add_library(kx_code_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/code_pch.cpp)
+set_target_properties(kx_code_pch PROPERTIES UNITY_BUILD OFF)
+target_include_directories(kx_code_pch PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/include)
+target_precompile_headers(kx_code_pch PRIVATE ${KX_PCH_STANDARD_HEADERS} ${KX_PCH_HOST_CORE_HEADERS})
 
 function(kx_share_code_pch_with target)
     get_target_property(type ${target} TYPE)

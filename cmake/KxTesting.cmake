@@ -88,9 +88,7 @@ if(KX_BUILD_TESTS)
     target_compile_options(kx_test_pch PRIVATE -fPIE ${KX_TEST_COMPILE_OPTIONS}
         -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
     target_link_libraries(kx_test_pch PRIVATE GTest::gtest)
-    target_precompile_headers(kx_test_pch PRIVATE <gtest/gtest.h> <algorithm> <array> <cstdint>
-        <filesystem> <functional> <map> <memory> <optional> <set> <string> <string_view>
-        <unordered_map> <variant> <vector>)
+    target_precompile_headers(kx_test_pch PRIVATE <gtest/gtest.h> ${KX_PCH_STANDARD_HEADERS})
 endif()
 
 # kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
