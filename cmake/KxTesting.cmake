@@ -11,8 +11,9 @@ set(KX_TEST_OUTPUT_ROOT "${CMAKE_BINARY_DIR}/test-output/run.1 試験")
 # every written drawing at the end of the run does not read it again (tools/audit_dxf.py).
 set(KX_AUDITED_DRAWINGS "${KX_TEST_OUTPUT_ROOT}/audited-drawings")
 
-# Linked into every program of ours that runs under the leak checker.
-set(KX_LEAK_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/leak_suppressions.cpp)
+# Linked into every program of ours that runs under the sanitizers: the leak checker's
+# suppressions and the sanitizers' default options.
+set(KX_SANITIZER_OPTIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/sanitizer_options.cpp)
 # Linked into every test program: its own host root below its output folder.
 set(KX_TEST_HOST_ROOT ${PROJECT_SOURCE_DIR}/tools/testing/test_host_root.cpp)
 # Linked into every test program: the libraries' process-wide state reset before each case.
@@ -97,7 +98,7 @@ function(kx_add_gtest)
     if(NOT KX_BUILD_TESTS)
         return()
     endif()
-    add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT}
+    add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_SANITIZER_OPTIONS} ${KX_TEST_HOST_ROOT}
                                ${KX_TEST_STATE_RESET} ${KX_TEST_PATHS} ${KX_TEST_SAMPLE_CLEANUP})
     target_compile_options(${ARG_NAME} PRIVATE ${KX_TEST_COMPILE_OPTIONS}
         -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
