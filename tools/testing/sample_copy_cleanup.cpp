@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -26,23 +27,30 @@ constexpr int kSearchDepth = 3;
 
 // Block by block: the test programs are built without optimisation and with sanitizers, where a
 // character-by-character comparison of the installation's files took most of many cases' time.
-bool SameBytes(const fs::path& a, const fs::path& b)
-{
-    std::ifstream one(a, std::ios::binary), two(b, std::ios::binary);
-    if (!one || !two)
-        return false;
-    constexpr std::size_t kBlock = 1 << 16;
-    std::vector<char> left(kBlock), right(kBlock);
-    for (;;) {
-        one.read(left.data(), kBlock);
-        two.read(right.data(), kBlock);
-        const std::streamsize got = one.gcount();
-        if (got != two.gcount() || std::memcmp(left.data(), right.data(), got) != 0)
+// One pair of blocks serves a whole walk: made for each file and zeroed, they were a sixth of the
+// memory a passed case's clean-up touched.
+class BlockComparer {
+public:
+    bool SameBytes(const fs::path& a, const fs::path& b)
+    {
+        std::ifstream one(a, std::ios::binary), two(b, std::ios::binary);
+        if (!one || !two)
             return false;
-        if (got < static_cast<std::streamsize>(kBlock))
-            return one.eof() && two.eof();
+        for (;;) {
+            one.read(m_left.get(), kBlock);
+            two.read(m_right.get(), kBlock);
+            const std::streamsize got = one.gcount();
+            if (got != two.gcount() || std::memcmp(m_left.get(), m_right.get(), got) != 0)
+                return false;
+            if (got < static_cast<std::streamsize>(kBlock))
+                return one.eof() && two.eof();
+        }
     }
-}
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    std::unique_ptr<char[]> m_left{new char[kBlock]}, m_right{new char[kBlock]};
+};
 
 bool IsInstallationCopy(const fs::path& folder)
 {
@@ -73,6 +81,7 @@ void RemoveUnchanged(const fs::path& sample, const fs::path& copy)
     std::error_code ec;
     std::vector<fs::path> unchanged;
     std::vector<fs::path> folders;
+    BlockComparer comparer;
     for (fs::recursive_directory_iterator it(copy, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code statEc;
         const fs::file_status own = it->symlink_status(statEc);
@@ -88,7 +97,7 @@ void RemoveUnchanged(const fs::path& sample, const fs::path& copy)
             !fs::is_regular_file(fs::symlink_status(original, statEc)) ||
             fs::file_size(original, statEc) != it->file_size(statEc) || statEc)
             continue;
-        if (SameBytes(original, it->path()))
+        if (comparer.SameBytes(original, it->path()))
             unchanged.push_back(it->path());
     }
     for (const fs::path& file : unchanged) {

@@ -34,6 +34,7 @@ TEST(SampleCopyCleanup, OnlyTheSamplesUnchangedFilesAndFoldersGo)
     Write(sample / "System" / "changed.ini", "a=1\n");
     Write(sample / "System" / "longer.ini", "a=1\n");
     Write(sample / "System" / "deep" / "same.csv", std::string(200000, 'x'));
+    Write(sample / "System" / "deep" / "tail.csv", std::string(200000, 'x'));
     Write(sample / "System" / "link.csv", "l");
     fs::create_directories(sample / "Empty");
 
@@ -41,6 +42,8 @@ TEST(SampleCopyCleanup, OnlyTheSamplesUnchangedFilesAndFoldersGo)
     Write(copy / "System" / "changed.ini", "a=2\n");  // same size, other bytes
     Write(copy / "System" / "longer.ini", "a=1\nb=2\n");
     Write(copy / "System" / "deep" / "same.csv", std::string(200000, 'x'));
+    // Beyond the first blocks, only the last byte differs.
+    Write(copy / "System" / "deep" / "tail.csv", std::string(199999, 'x') + "y");
     Write(copy / "System" / "new.ini", "made by the case");
     Write(copy / "Parts" / "lib" / "p7.csv", "row 7");
     fs::create_symlink("same.ini", copy / "System" / "link.csv");
@@ -56,7 +59,8 @@ TEST(SampleCopyCleanup, OnlyTheSamplesUnchangedFilesAndFoldersGo)
     const Expected cases[] = {
         {"System/same.ini", false},     {"System/changed.ini", true},
         {"System/longer.ini", true},    {"System/deep/same.csv", false},
-        {"System/deep", false},         {"System/new.ini", true},
+        {"System/deep/tail.csv", true}, {"System/deep", true},
+        {"System/new.ini", true},
         {"Parts/lib/p7.csv", false},    {"Parts", false},
         {"System/link.csv", true},      {"Empty", false},
         {"Made", true},                 {"System", true},
