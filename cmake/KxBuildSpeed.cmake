@@ -4,14 +4,17 @@
 # Unity builds: each target's sources compile in batches of this many files, which saves the
 # repeated parsing of the same headers and the repeated code of their inline functions. A file
 # that cannot share a batch is marked with SKIP_UNITY_BUILD_INCLUSION beside its target, with the
-# reason. Measured on the plug-in's sources, four batches of 8 cost 21 s and one of 32 cost 12 s;
-# larger batches cost more when one of their files changes, so the code stays at 16 (test
-# programs, which the compiler works harder on, batch more: KX_TEST_BATCH_SIZE).
+# reason. Measured on the plug-in's sources, cold on one core, four batches of 8 cost 21 s and one
+# of 32 cost 12 s; all of them took 166 s in batches of 32 against 200 s in batches of 16 (the
+# host's 212 s against 217 s). Larger batches cost more when one of their files changes, so the
+# code stays at 32 (test programs, which the compiler works harder on, batch more:
+# KX_TEST_BATCH_SIZE). File-local names are named after their file, so that any two sources of
+# a target can share a batch.
 if(NOT DEFINED CMAKE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
 endif()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
-    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
 endif()
 
 # CMake's own batch files include each source by its absolute path, so the same batch compiled in
@@ -27,7 +30,7 @@ function(kx_write_unity_batches_for target)
     endif()
     get_target_property(batch_size ${target} UNITY_BUILD_BATCH_SIZE)
     if(NOT batch_size)
-        set(batch_size 16)
+        set(batch_size ${CMAKE_UNITY_BUILD_BATCH_SIZE})
     endif()
     get_target_property(source_dir ${target} SOURCE_DIR)
     get_target_property(binary_dir ${target} BINARY_DIR)

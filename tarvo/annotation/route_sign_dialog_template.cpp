@@ -20,7 +20,7 @@ void SignLabel(host::DialogTemplate& t, const wchar_t* text, host::RectPx at)
     t.items.push_back({0, L"Static", text, at});
 }
 
-void Column(host::DialogTemplate& t, int row)
+void SignColumn(host::DialogTemplate& t, int row)
 {
     const int x = kLeft + row * kColumnWidth;
     const int right = x + kColumnWidth - kColumnGap;
@@ -47,7 +47,7 @@ host::DialogTemplate AnnotationSignTemplate()
     SignLabel(t, L"記号逆", {4, 20, kLeft - 2, 30});
     SignLabel(t, L"ｽｹｰﾙ", {4, 35, kLeft - 2, 45});
     for (int row = 0; row < 10; ++row)
-        Column(t, row);
+        SignColumn(t, row);
     SignLabel(t, L"文字サイズ", {kRight, 5, kRight + 48, 15});
     t.items.push_back({sign_dialog::kTextSize, L"Edit", L"", {kRight + 50, 3, kRight + 100, 15},
                        kBorder | kTabStop});

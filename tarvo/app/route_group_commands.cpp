@@ -39,7 +39,7 @@
 namespace tarvo {
 namespace {
 
-constexpr int kEquipment = 0;
+constexpr int kGroupedEquipment = 0;
 constexpr int kRoutePieceLink = 1;
 constexpr int kPipeRoute = 1;
 constexpr int kDuctRoute = 2;
@@ -144,7 +144,8 @@ void RootJoint()
         return;
     const int b = PipeComn_PgetPartsType(picked[0]);
     const int c = PipeComn_PgetPartsType(picked[1]);
-    if ((b == kRoutePieceLink && c == kRoutePieceLink) || (b == kEquipment && c == kEquipment))
+    if ((b == kRoutePieceLink && c == kRoutePieceLink) ||
+        (b == kGroupedEquipment && c == kGroupedEquipment))
         return;
     if (b == kRoutePieceLink || c == kRoutePieceLink) {
         const host::ObjectId piece = b == kRoutePieceLink ? picked[0] : picked[1];
@@ -164,8 +165,8 @@ void RootJoint()
         }
         return;
     }
-    const host::ObjectId joining = b != kEquipment ? picked[1] : picked[0];
-    const host::ObjectId holder = b != kEquipment ? picked[0] : picked[1];
+    const host::ObjectId joining = b != kGroupedEquipment ? picked[1] : picked[0];
+    const host::ObjectId holder = b != kGroupedEquipment ? picked[0] : picked[1];
     host::ObjectIdList groups;
     (void)KxceComn_GetObjectGroups(holder, groups, false);
     (void)RootComn_MakeGroup({joining}, groups);
@@ -292,7 +293,7 @@ void GroupMerge()
                 routeKind = kind;
             else if (kind != routeKind)
                 continue;
-        } else if (type != kEquipment) {
+        } else if (type != kGroupedEquipment) {
             continue;
         }
         host::ObjectIdList groups;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kRecordRouteKind = 3;
 
-std::wstring AttributeOf(host::ObjectId id, const wchar_t* attribute)
+std::wstring PieceAttributeOf(host::ObjectId id, const wchar_t* attribute)
 {
     return CAttributeData().GetValueAttID(id, attribute);
 }
@@ -62,7 +62,7 @@ WiringRecordInputs RecordInputsOf(const CWiringView& palette)
 
 std::wstring CarriedWorkDivision(host::ObjectId equipment)
 {
-    const std::wstring division = AttributeOf(equipment, L"S501");
+    const std::wstring division = PieceAttributeOf(equipment, L"S501");
     return division == L"E12" ? L"E11" : division;
 }
 
@@ -100,10 +100,10 @@ void WriteRiseFromEquipment(host::ObjectId piece, host::ObjectId equipment)
     host::StringList record;
     if (hostutil::ReadXDataStrings(piece, L"KX_ATTR", record) != hostutil::XDataRead::Found)
         return;
-    const bool fixedHeight = AttributeOf(equipment, L"ETAT") == L"2";
+    const bool fixedHeight = PieceAttributeOf(equipment, L"ETAT") == L"2";
     bool changed = false;
     if (!fixedHeight) {
-        const double equipmentHeight = host::WtoF(AttributeOf(equipment, L"S401"));
+        const double equipmentHeight = host::WtoF(PieceAttributeOf(equipment, L"S401"));
         const double pieceHeight = host::WtoF(AttributeValue(record, L"S401").value_or(L""));
         if (equipmentHeight != pieceHeight)
             changed |= SetAttributeValue(record, L"S390",
@@ -111,7 +111,7 @@ void WriteRiseFromEquipment(host::ObjectId piece, host::ObjectId equipment)
         AttachObjectReactor(equipment, WiringRiseCallback);
         AttachObjectReactor(piece, WiringRiseCallback);
     }
-    const std::wstring sum = AttributeOf(equipment, L"S225");
+    const std::wstring sum = PieceAttributeOf(equipment, L"S225");
     if (!sum.empty() && SetAttributeValue(record, L"S225", sum)) {
         changed = true;
         AttachObjectReactor(equipment, &WiringSumCallback);

@@ -19,7 +19,7 @@ namespace kxisopipe {
 
 namespace {
 
-constexpr wchar_t kLinkApp[] = L"KX_ISO_DIMLINK";
+constexpr wchar_t kDimensionLinkApp[] = L"KX_ISO_DIMLINK";
 constexpr wchar_t kMeasuredApp[] = L"KX_ISO_DIMDEC";
 // Extension lines reach this far past the dimension line whatever the drawing's scale.
 constexpr double kExtensionBeyond = 50.0;
@@ -106,8 +106,8 @@ int CreateIsoDimension(std::unique_ptr<host::Dimension>& dimension,
 
 void LinkDimension(host::ObjectId piece, host::ObjectId dimension)
 {
-    (void)hostutil::WriteXDataStrings(dimension, kLinkApp, {IdHandleText(piece)});
-    (void)hostutil::WriteXDataStrings(piece, kLinkApp, {IdHandleText(dimension)});
+    (void)hostutil::WriteXDataStrings(dimension, kDimensionLinkApp, {IdHandleText(piece)});
+    (void)hostutil::WriteXDataStrings(piece, kDimensionLinkApp, {IdHandleText(dimension)});
 }
 
 std::wstring DimMeasuredText(host::ObjectId dimension)

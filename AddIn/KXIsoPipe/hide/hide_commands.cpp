@@ -103,24 +103,24 @@ HideDrag& HideOf(dragdata* data)
     return *static_cast<HideDrag*>(data->userData);
 }
 
-void OnMove(dragdata* data)
+void HideOnMove(dragdata* data)
 {
     TrackSquare(HideOf(data), data->point, false);
 }
 
-int OnAccept(dragdata* data)
+int HideOnAccept(dragdata* data)
 {
     TrackSquare(HideOf(data), data->point, true);
     return 0;
 }
 
-int OnCancel(dragdata*)
+int HideOnCancel(dragdata*)
 {
     return 0;
 }
 
 // HW asks for the width; any number is taken, Enter and Esc keep it.
-int OnOption(dragdata* data)
+int HideOnOption(dragdata* data)
 {
     HideDrag& hide = HideOf(data);
     if (host::CompareCaseless(data->optionKeyword, L"HW") == 0) {
@@ -179,10 +179,11 @@ void RunHideDrag(HideDrag& hide)
     drag.SetLocate(0, 0, nullptr, nullptr);
     drag.DistEnabled(0, 0.0, 0, 0.0, 0.0, 0, nullptr, 0);
     drag.AddOption(L"HW", IsoText(text::kHideWidthOption).c_str());
-    drag.SetOptionFunc(&OnOption);
+    drag.SetOptionFunc(&HideOnOption);
     const std::wstring prompt = IsoText(text::kHideDragPrompt);
     Iso().dragRunning = true;
-    (void)drag.Dynamic(prompt.c_str(), &OnAccept, &OnCancel, &OnMove, nullptr, &hide, nullptr);
+    (void)drag.Dynamic(prompt.c_str(), &HideOnAccept, &HideOnCancel, &HideOnMove, nullptr, &hide,
+                       nullptr);
     Iso().dragRunning = false;
     hide.drag = nullptr;
 }

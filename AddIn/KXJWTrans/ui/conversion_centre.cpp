@@ -13,7 +13,7 @@ namespace {
 namespace centre_id = centre_ids;
 
 // As the add-ins send their commands: no cancelling, no activation, wrapped up.
-void Send(const wchar_t* command)
+void SendCentreCommand(const wchar_t* command)
 {
     (void)hostutil::SendCommandLine(command, false, false, true);
 }
@@ -41,8 +41,8 @@ const wchar_t* ConversionCentre::CommandOf(int buttonId)
 void ConversionCentre::OnOptions()
 {
     (void)Handle().Show(host::ShowCommand::Hide);
-    Send(L"KX2JWP");
-    Send(L"KX_JWTRANS");
+    SendCentreCommand(L"KX2JWP");
+    SendCentreCommand(L"KX_JWTRANS");
 }
 
 host::LResult ConversionCentre::OnMessage(host::Message& m)
@@ -57,7 +57,7 @@ host::LResult ConversionCentre::OnMessage(host::Message& m)
             return 0;
         }
         if (const wchar_t* command = CommandOf(id); *command != L'\0') {
-            Send(command);
+            SendCentreCommand(command);
             return 0;
         }
     }

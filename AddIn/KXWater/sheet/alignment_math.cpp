@@ -12,7 +12,7 @@ namespace kxwater {
 
 namespace {
 
-double Number(const std::wstring& text)
+double AlignmentNumber(const std::wstring& text)
 {
     return std::wcstod(text.c_str(), nullptr);  // not a number reads as 0
 }
@@ -38,9 +38,9 @@ double TurnForDirection(Direction direction, double c)
 
 double ScaleFactor(const std::wstring& scaleText, const host::StringList* previous)
 {
-    double factor = Number(scaleText);
+    double factor = AlignmentNumber(scaleText);
     if (previous != nullptr && (*previous)[1] == L"1") {
-        const double before = Number((*previous)[0]);
+        const double before = AlignmentNumber((*previous)[0]);
         factor = before == 0.0 ? 0.0 : factor / before;
     }
     return factor;
@@ -53,13 +53,14 @@ AlignmentRecord Accumulate(const host::Vector3d& move, double turn,
     if (previous == nullptr)
         return record;
     const host::StringList& fields = *previous;
-    if (fields[1] == L"1" && Number(fields[0]) != 0.0)
-        record.offset *= 1.0 / Number(fields[0]);
-    const double before = Number(fields[2]);
+    if (fields[1] == L"1" && AlignmentNumber(fields[0]) != 0.0)
+        record.offset *= 1.0 / AlignmentNumber(fields[0]);
+    const double before = AlignmentNumber(fields[2]);
     if (before != 0.0)
         record.offset.TransformBy(
             host::Matrix3d::Rotation(Water_DegToRad(-before), host::Vector3d::kZAxis));
-    record.offset += host::Vector3d(Number(fields[3]), Number(fields[4]), Number(fields[5]));
+    record.offset += host::Vector3d(AlignmentNumber(fields[3]), AlignmentNumber(fields[4]),
+                                    AlignmentNumber(fields[5]));
     record.rotation += before;
     return record;
 }

@@ -33,7 +33,7 @@ namespace kxreport {
 
 namespace {
 
-namespace ids = auto_area_dialog;
+namespace auto_ids = auto_area_dialog;
 
 // The platform's scroll codes of kVScroll.
 constexpr unsigned kLineUp = 0;
@@ -55,7 +55,7 @@ void ShowAutoAreaBox(unsigned id, host::MessageBoxIcon icon)
                                host::MessageBoxButtons::Ok, icon);
 }
 
-void ActivateDrawingWindow()
+void ActivateAutoAreaDrawingWindow()
 {
     const std::vector<host::WindowHandle> views = host::MdiChildWindows();
     if (!views.empty())
@@ -161,7 +161,7 @@ bool CAutoArea::OnInit()
         return true;
     }
     CExComboBox databases;
-    if (databases.Bind(Item(ids::kDatabase))) {
+    if (databases.Bind(Item(auto_ids::kDatabase))) {
         databases.ResetContent();
         for (const std::wstring& name : rooms.databases)
             (void)databases.AddString(name);
@@ -184,7 +184,7 @@ bool CAutoArea::OnInit()
 void CAutoArea::SetScrollBar()
 {
     host::ScrollBar bar;
-    if (!bar.Bind(Item(ids::kScroll)))
+    if (!bar.Bind(Item(auto_ids::kScroll)))
         return;
     const int max = AutoAreaScrollMax(static_cast<int>(AutoAreas().names.size()));
     bar.SetRange(0, max);
@@ -200,7 +200,7 @@ void CAutoArea::ChangeDatabase()
     const auto folder = AutoAreaCustomFolder();
     CExComboBox databases;
     rooms.chosenDatabase = -1;
-    if (databases.Bind(Item(ids::kDatabase))) {
+    if (databases.Bind(Item(auto_ids::kDatabase))) {
         rooms.chosenDatabase = databases.Selection();
         (void)databases.Unbind();
     }
@@ -209,7 +209,7 @@ void CAutoArea::ChangeDatabase()
     const std::wstring database =
         chosen ? rooms.databases[static_cast<std::size_t>(rooms.chosenDatabase)] : std::wstring();
     rooms.kindNames = chosen ? AutoAreaKindNames(*folder, database) : std::vector<std::wstring>{};
-    for (const int id : ids::kKinds) {
+    for (const int id : auto_ids::kKinds) {
         CExComboBox kinds;
         if (!kinds.Bind(Item(id)))
             continue;
@@ -234,13 +234,13 @@ void CAutoArea::ShowRows()
     for (int r = 0; r < kAutoAreaRows; ++r) {
         const auto room = RoomOfRow(rooms, r);
         CExComboBox kinds;
-        if (kinds.Bind(Item(ids::kKinds[r]))) {
+        if (kinds.Bind(Item(auto_ids::kKinds[r]))) {
             (void)kinds.SetSelection(room ? rooms.kinds[*room] : -1);
             (void)kinds.Handle().Enable(room.has_value());
             (void)kinds.Unbind();
         }
         host::Button tick;
-        if (tick.Bind(Item(ids::kTicks[r]))) {
+        if (tick.Bind(Item(auto_ids::kTicks[r]))) {
             (void)tick.Handle().SetText(room ? rooms.names[*room] : std::wstring());
             tick.SetCheck(room && rooms.ticks[*room] != 0 ? host::kChecked : host::kUnchecked);
             (void)tick.Handle().Enable(room.has_value());
@@ -257,12 +257,12 @@ void CAutoArea::TakeRowsBack()
         if (!room)
             continue;
         CExComboBox kinds;
-        if (kinds.Bind(Item(ids::kKinds[r]))) {
+        if (kinds.Bind(Item(auto_ids::kKinds[r]))) {
             rooms.kinds[*room] = kinds.Selection();
             (void)kinds.Unbind();
         }
         host::Button tick;
-        if (tick.Bind(Item(ids::kTicks[r]))) {
+        if (tick.Bind(Item(auto_ids::kTicks[r]))) {
             rooms.ticks[*room] = tick.Check() == host::kChecked ? 1 : 0;
             (void)tick.Unbind();
         }
@@ -272,7 +272,7 @@ void CAutoArea::TakeRowsBack()
 void CAutoArea::Scroll(unsigned code, int thumb)
 {
     host::ScrollBar bar;
-    if (!bar.Bind(Item(ids::kScroll)))
+    if (!bar.Bind(Item(auto_ids::kScroll)))
         return;
     const host::RangeInt range = bar.Range();
     if (range.max <= range.min) {
@@ -311,7 +311,7 @@ void CAutoArea::Run()
 {
     CancelRoomPrompt();
     TakeRowsBack();
-    ActivateDrawingWindow();
+    ActivateAutoAreaDrawingWindow();
     (void)ApiComn_sendCommand(L"KX_AIN_REPORT_AUTOAREA_GO", false, false, true);
 }
 
@@ -361,7 +361,7 @@ void CAutoArea::PickRooms()
     rooms.mode = AutoAreaMode::Individual;
     {
         RoomReadLock lock;
-        ActivateDrawingWindow();
+        ActivateAutoAreaDrawingWindow();
         if (!RoomCheckBound() || !RoomNameBound()) {
             host::Print(LoadText(RoomCheckBound() ? res::kNoPickRoomName : res::kNoPickRoomCheck));
         } else {
@@ -397,7 +397,7 @@ void CAutoArea::PickRooms()
                 rooms.scrollPosition = 0;
                 ShowRows();
                 host::ScrollBar bar;
-                if (bar.Bind(Item(ids::kScroll))) {
+                if (bar.Bind(Item(auto_ids::kScroll))) {
                     (void)bar.SetPosition(0);
                     if (rooms.names.size() <= static_cast<std::size_t>(kAutoAreaRows))
                         (void)bar.Handle().Enable(false);
@@ -429,7 +429,7 @@ host::LResult CAutoArea::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const unsigned code = host::HighWord(m.wParam);
-        if (id == ids::kDatabase && code == host::notify::kComboSelChange) {
+        if (id == auto_ids::kDatabase && code == host::notify::kComboSelChange) {
             ChangeDatabase();
             return 0;
         }
@@ -443,22 +443,22 @@ host::LResult CAutoArea::OnMessage(host::Message& m)
         }
         if (code == host::notify::kButtonClicked) {
             switch (id) {
-                case ids::kSelectAll:
+                case auto_ids::kSelectAll:
                     TickAll(true);
                     return 0;
-                case ids::kSelectNone:
+                case auto_ids::kSelectNone:
                     TickAll(false);
                     return 0;
-                case ids::kRun:
+                case auto_ids::kRun:
                     Run();
                     return 0;
-                case ids::kSave:
+                case auto_ids::kSave:
                     Save();
                     return 0;
-                case ids::kPickRooms:
+                case auto_ids::kPickRooms:
                     PickRooms();
                     return 0;
-                case ids::kAllRooms:
+                case auto_ids::kAllRooms:
                     TakeAllRooms();
                     return 0;
                 default:

@@ -18,7 +18,7 @@ std::wstring FromBase(const host::Point3d& point, const CreatedMember& created)
         {point.x - created.base.x, point.y - created.base.y, point.z - created.baseHeight});
 }
 
-std::wstring VectorText(const host::Vector3d& v)
+std::wstring MemberVectorText(const host::Vector3d& v)
 {
     return MemberPointText({v.x, v.y, v.z});
 }
@@ -72,11 +72,11 @@ void RecordMember(const CreatedMember& created, MemberRecord& record)
     slots[9] = slots[5] == L"ROD" ? size : std::wstring{};
     if (!IsZero(created.vectorA)) {
         slots[10] = FromBase(created.extraA, created);
-        slots[12] = VectorText(created.vectorA);
+        slots[12] = MemberVectorText(created.vectorA);
     }
     if (!IsZero(created.vectorB)) {
         slots[11] = FromBase(created.extraB, created);
-        slots[13] = VectorText(created.vectorB);
+        slots[13] = MemberVectorText(created.vectorB);
     }
     slots[14].clear();
     slots[15].clear();
@@ -108,7 +108,7 @@ void RecordMember(const CreatedMember& created, MemberRecord& record)
                                         MemberNumberText(normal.y) + L"," +
                                         MemberNumberText(normal.z) + L"," + MemberNumberText(d);
         slots[31] = MemberPointText(on);
-        slots[32] = VectorText(normal);
+        slots[32] = MemberVectorText(normal);
     }
     (void)WriteMemberLevel(record, created.member, NonStandardSupport(), created.creationLevel);
 }

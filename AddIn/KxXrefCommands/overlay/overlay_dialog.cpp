@@ -25,9 +25,9 @@ constexpr wchar_t kBoxCaption[] = L"KxXrefCommands";
 constexpr wchar_t kAlreadyListed[] = L"\n%sは\nすでに追加されています";
 constexpr int kNameColumn = 0;
 constexpr int kFolderColumn = 1;
-constexpr unsigned kChecked = 2;  // the state image of a ticked box
+constexpr unsigned kOverlayChecked = 2;  // the state image of a ticked box
 
-std::unique_ptr<CXrefAttach> g_dialog;  // main thread only
+std::unique_ptr<CXrefAttach> g_overlayDialog;  // main thread only
 
 host::DialogTemplate OverlayTemplate()
 {
@@ -178,9 +178,9 @@ host::LResult CXrefAttach::OnMessage(host::Message& m)
                 header->code == host::notify::kListItemChanged) {
                 const auto* change = host::PointerFromParam<const host::ListViewNotify>(m.lParam);
                 if ((change->newState & host::kListStateImageMask) ==
-                        host::ListStateImage(kChecked) &&
+                        host::ListStateImage(kOverlayChecked) &&
                     (change->oldState & host::kListStateImageMask) !=
-                        host::ListStateImage(kChecked))
+                        host::ListStateImage(kOverlayChecked))
                     KeepOneChecked(change->item);
             }
             break;
@@ -218,7 +218,7 @@ namespace kxxref {
 
 CXrefAttach* OverlayDialog()
 {
-    return g_dialog && g_dialog->Handle().Exists() ? g_dialog.get() : nullptr;
+    return g_overlayDialog && g_overlayDialog->Handle().Exists() ? g_overlayDialog.get() : nullptr;
 }
 
 void XrefAttach_Command()
@@ -228,16 +228,17 @@ void XrefAttach_Command()
         auto dialog = std::make_unique<CXrefAttach>(&host::MainFrame());
         if (!dialog->CreateModeless(&host::MainFrame()))
             return;
-        g_dialog = std::move(dialog);
+        g_overlayDialog = std::move(dialog);
     }
-    (void)g_dialog->Handle().TakeFocus();
-    KxComn_SetCurrentWindow(g_dialog->Handle(), true, host::msg::kCommand, host::kIdCancel, 0);
-    (void)g_dialog->Handle().Show(host::ShowCommand::Show);
+    (void)g_overlayDialog->Handle().TakeFocus();
+    KxComn_SetCurrentWindow(g_overlayDialog->Handle(), true, host::msg::kCommand, host::kIdCancel,
+                            0);
+    (void)g_overlayDialog->Handle().Show(host::ShowCommand::Show);
 }
 
 void CloseOverlayDialog()
 {
-    g_dialog.reset();
+    g_overlayDialog.reset();
 }
 
 }  // namespace kxxref

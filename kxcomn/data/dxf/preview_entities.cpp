@@ -14,7 +14,7 @@ struct FigurePoint {
     double y = 0;
 };
 
-double Field(int k, const std::wstring& line)
+double PreviewField(int k, const std::wstring& line)
 {
     std::wstring field;
     kxcomn::DxfFileReader::GetRecordMember(k, line, field);
@@ -146,7 +146,7 @@ void CAcadDxf::DrawEntities2(const CTable<CEnt>* /*records*/, int displayMode)
         const int code = host::WtoI(line);
         switch (code) {
             case 0: {
-                const FigurePoint end{Field(1, line), Field(2, line)};
+                const FigurePoint end{PreviewField(1, line), PreviewField(2, line)};
                 if (state == 2) {
                     DrawLine(lineStart.x, lineStart.y, end.x, end.y);
                 } else if (state == 3 || state == 4) {
@@ -158,27 +158,28 @@ void CAcadDxf::DrawEntities2(const CTable<CEnt>* /*records*/, int displayMode)
                 break;
             }
             case 2:
-                lineStart = {Field(1, line), Field(2, line)};
+                lineStart = {PreviewField(1, line), PreviewField(2, line)};
                 break;
             case 3:
             case 4:
-                points.push_back({Field(1, line), Field(2, line)});
+                points.push_back({PreviewField(1, line), PreviewField(2, line)});
                 break;
             case 5:
-                DrawArc(Field(1, line), Field(2, line), Field(4, line), Field(5, line),
-                        Field(6, line));
+                DrawArc(PreviewField(1, line), PreviewField(2, line), PreviewField(4, line),
+                        PreviewField(5, line), PreviewField(6, line));
                 break;
             case 6:
-                DrawCircle(Field(1, line), Field(2, line), Field(4, line));
+                DrawCircle(PreviewField(1, line), PreviewField(2, line), PreviewField(4, line));
                 break;
             case 7:
-                DrawEllipse2(Field(1, line), Field(2, line), Field(3, line), Field(4, line),
-                             Field(5, line), Field(6, line), Field(7, line), Field(8, line));
+                DrawEllipse2(PreviewField(1, line), PreviewField(2, line), PreviewField(3, line),
+                             PreviewField(4, line), PreviewField(5, line), PreviewField(6, line),
+                             PreviewField(7, line), PreviewField(8, line));
                 break;
             case 8:
-                DrawText2(style[0], style[1], style[2], style[3], style[4], Field(1, line),
-                          Field(2, line), Field(3, line), Field(4, line), Field(5, line),
-                          Field(6, line), TextField(7, line));
+                DrawText2(style[0], style[1], style[2], style[3], style[4], PreviewField(1, line),
+                          PreviewField(2, line), PreviewField(3, line), PreviewField(4, line),
+                          PreviewField(5, line), PreviewField(6, line), TextField(7, line));
                 break;
             default:
                 break;

@@ -77,14 +77,14 @@ namespace {
 using kxcomn::route::PlanarAngle;
 using kxcomn::route::WholeDegrees;
 
-constexpr double kRayLength = 100.0;
+constexpr double kRuleRayLength = 100.0;
 
 // A line of length 100 from p in the direction of whole degrees; the far end at z.
 host::Line RayFrom(const host::Point3d& p, double degrees, double farZ)
 {
     const double rad = degrees * std::numbers::pi / 180.0;
-    return host::Line(
-        p, host::Point3d(p.x + kRayLength * std::cos(rad), p.y + kRayLength * std::sin(rad), farZ));
+    return host::Line(p, host::Point3d(p.x + kRuleRayLength * std::cos(rad),
+                                       p.y + kRuleRayLength * std::sin(rad), farZ));
 }
 
 std::vector<host::Point3d> Crossings(const host::Entity& first, const host::Entity& second,

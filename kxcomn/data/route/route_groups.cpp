@@ -18,7 +18,7 @@
 namespace kxcomn::route {
 namespace {
 
-bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
+bool GroupHolds(const host::ObjectIdList& ids, host::ObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -155,7 +155,7 @@ bool CopyGroupMembers(host::ObjectId from, host::ObjectId to)
         return false;
     host::ObjectIdList missing;
     for (host::ObjectId id : *source)
-        if (!Holds(*target, id) && !Holds(missing, id))
+        if (!GroupHolds(*target, id) && !GroupHolds(missing, id))
             missing.push_back(id);
     if (missing.empty())
         return true;

@@ -23,7 +23,7 @@ std::wstring AttrText(host::ObjectId id, const std::wstring& attributeId)
     return attributes.GetValueAttID(id, attributeId);
 }
 
-bool Begins(const std::wstring& item, std::wstring_view head)
+bool ItemBegins(const std::wstring& item, std::wstring_view head)
 {
     return item.compare(0, head.size(), head) == 0;
 }
@@ -82,15 +82,15 @@ void DuctCore_GetPieceShape(host::ObjectId id, const host::StringList& list, int
     standPattern = DuctCore_GetStandPattern(AttrText(id, L"S303"));
     constexpr std::wstring_view kMaterial = L"材質:";
     for (const std::wstring& item : list) {
-        if (Begins(item, L"直付二又:直付"))
+        if (ItemBegins(item, L"直付二又:直付"))
             forked = 0;
-        else if (Begins(item, L"直付二又:二又"))
+        else if (ItemBegins(item, L"直付二又:二又"))
             forked = 1;
-        else if (Begins(item, L"髭有無:無"))
+        else if (ItemBegins(item, L"髭有無:無"))
             whisker = 0;
-        else if (Begins(item, L"髭有無:有"))
+        else if (ItemBegins(item, L"髭有無:有"))
             whisker = 1;
-        else if (Begins(item, kMaterial))
+        else if (ItemBegins(item, kMaterial))
             material = host::WtoI(std::wstring_view(item).substr(kMaterial.size()));
     }
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kStraightPieceKind = 1;
+constexpr int kEndStraightPieceKind = 1;
 // How far from a line the joint may lie and still be on it (drawing units), and how far apart
 // two directions may be and still run alike (degrees).
 constexpr double kOnLineTolerance = 1.0;
@@ -68,7 +68,7 @@ void DuctCore_ReshapePiece(host::ObjectId piece, const host::Point3d& first,
 {
     // Only a straight route piece has an axis and length points to rebuild; anything else
     // (a fitting, an erased or foreign object) stays as it is.
-    if (DuctCore_GetPartKind(piece) != kStraightPieceKind)
+    if (DuctCore_GetPartKind(piece) != kEndStraightPieceKind)
         return;
     // No new sizes or level: the rebuild keeps the record's, and SELV follows the kept level
     // where elevations are kept.

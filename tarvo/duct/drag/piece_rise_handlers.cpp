@@ -28,7 +28,7 @@ namespace {
 using host::Point3d;
 using namespace tarvo::duct;
 
-constexpr int kPlainRouteMode = 3;  // branch mode 3: a plain duct route, no tee
+constexpr int kRisePlainRouteMode = 3;  // branch mode 3: a plain duct route, no tee
 constexpr double kRiserTeeAllowance = 25.0;
 constexpr double kInclineGap = 100.0;
 
@@ -121,7 +121,7 @@ int DuctCore_DragTeeInclineOnPiece(dragdata* drag, tarvo::duct::DuctPaletteModel
     const int raiseKind = PieceRaiseKind(palette, start, raisePoint);
 
     DuctEngineState& engine = DuctEngine();
-    const bool plainRoute = mode == kPlainRouteMode;
+    const bool plainRoute = mode == kRisePlainRouteMode;
     SetPieceOn(drag, 0, !plainRoute);
     engine.preview.threeWayMode3 = plainRoute ? 1 : 0;
     SetCurrentPiece(0);

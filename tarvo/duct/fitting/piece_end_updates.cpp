@@ -44,7 +44,8 @@ bool JointAngleOf(host::ObjectId piece, host::ObjectId neighbour, double& angleD
 }
 
 // The first part the group connects to the piece at the point; null when none.
-host::ObjectId ConnectedAt(host::ObjectId group, host::ObjectId piece, const host::Point3d& point)
+host::ObjectId ConnectedPieceAt(host::ObjectId group, host::ObjectId piece,
+                                const host::Point3d& point)
 {
     host::ObjectIdList found;
     if (RootComn_GetConnectBlock5(group, piece, point, found, nullptr, kAllClasses, kDuctRoute) !=
@@ -79,7 +80,7 @@ void DuctCore_UpdatePieceEnds(host::ObjectId piece)
     std::array<host::ObjectId, 2> neighbours;
     std::array<double, 2> angles{};
     for (std::size_t end = 0; end < neighbours.size(); ++end) {
-        neighbours[end] = ConnectedAt(group, piece, ends[end]);
+        neighbours[end] = ConnectedPieceAt(group, piece, ends[end]);
         if (!neighbours[end].IsNull() && !JointAngleOf(piece, neighbours[end], angles[end]))
             angles[end] = 0.0;
     }

@@ -31,13 +31,13 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr wchar_t kTableSeparator = L'|';
+constexpr wchar_t kLineTableSeparator = L'|';
 
 std::vector<host::StringList> ReadSizeTable(const std::wstring& path)
 {
     if (path.empty())
         return {};
-    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), kTableSeparator);
+    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), kLineTableSeparator);
     return rows ? std::move(*rows) : std::vector<host::StringList>();
 }
 

@@ -53,7 +53,7 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kPicked = 5100;
+constexpr int kInsertionPicked = 5100;
 constexpr int kEmptyInput = 5000;
 constexpr int kCancelled = -5002;
 constexpr int kDuctRoute = 2;
@@ -141,7 +141,7 @@ std::vector<InsertionPiece> PickPieces(const DuctPartState& state)
         const int result = PickEntityWithPrompt(picked, at, prompt.c_str());
         if (result == kEmptyInput || result == kCancelled)
             break;
-        if (result != kPicked)
+        if (result != kInsertionPicked)
             continue;
         InsertionPiece piece{picked, {}, {}};
         if (!AcceptsPick(picked, pieces.size(), state) ||

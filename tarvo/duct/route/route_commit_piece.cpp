@@ -97,7 +97,7 @@ std::optional<PieceAxis> AxisOf(RouteCommitRun& run, int position, host::Entity*
     return axis;
 }
 
-std::wstring LengthText(double length)
+std::wstring CommitLengthText(double length)
 {
     if (RealPrecision() == 0) {
         std::wstring text = std::to_wstring(length);
@@ -250,8 +250,8 @@ host::ObjectId AddPiece(RouteCommitRun& run, host::Entity* entity, host::Line& a
         (void)DuctCore_MakeSizeText(piece, axis.Start(), axis.End(), RoundPalette(palette) ? 0 : 1,
                                     palette.m_strSizeD, palette.m_strSizeW, palette.m_strSizeH,
                                     heightText, palette.m_strUseCode);
-        run.roundLengthText = LengthText(length);
-        run.rectLengthText = LengthText(axis.Start().DistanceTo(axis.End()));
+        run.roundLengthText = CommitLengthText(length);
+        run.rectLengthText = CommitLengthText(axis.Start().DistanceTo(axis.End()));
     }
     DuctCore_Draw3DInPlan(piece, k3DNewObject, 0);
     const host::ObjectIdList& route = *run.route;
@@ -335,7 +335,7 @@ host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Enti
     const bool block = host::Cast<host::BlockReference>(entity) != nullptr;
     const host::Point3d segmentStart = line.Start();
     const host::Point3d segmentEnd = line.End();
-    run.roundLengthText = LengthText(segmentStart.DistanceTo(segmentEnd));
+    run.roundLengthText = CommitLengthText(segmentStart.DistanceTo(segmentEnd));
     run.rectLengthText = run.roundLengthText;
     const host::ObjectIdList& route = *run.route;
     if (route.empty()) {

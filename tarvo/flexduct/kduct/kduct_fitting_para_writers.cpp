@@ -13,15 +13,6 @@ namespace {
 
 namespace res = tarvo::res;
 
-ParaCalcArgs Args(int shape, int direct, int material)
-{
-    ParaCalcArgs args;
-    args.shape = shape;
-    args.direct = direct;
-    args.material = material;
-    return args;
-}
-
 // The incline elbows face away from their arm when the route's start is joined to a part and the
 // elbow is rectangular and rises, or otherwise when it does not rise.
 bool InclineFacesAway(int shape, int upDown)
@@ -34,7 +25,7 @@ bool InclineFacesAway(int shape, int upDown)
 int WriteIncline(bool down, int shape, int direct, int whisker, int material, int upDown,
                  double arm1Deg, double& arg10, int swhType, int update, int option)
 {
-    ParaCalcArgs args = Args(shape, direct, material);
+    ParaCalcArgs args = ParaArgs(shape, direct, material);
     args.upDown = upDown;
     args.swhType = swhType;
     args.option1 = option;
@@ -72,7 +63,7 @@ int WriteRiserTee(bool down, int shape, int direct, int whisker, int upDown, int
                   const double (&arms)[3], double arg13, int option1, int option2, int swhType,
                   int update, int& riserOption)
 {
-    ParaCalcArgs args = Args(shape, direct, material);
+    ParaCalcArgs args = ParaArgs(shape, direct, material);
     args.upDown = upDown;
     args.swhType = swhType;
     args.option1 = option1;
@@ -117,7 +108,7 @@ int KDuctCore_WriteBranchPara(host::ObjectId, int shape, int direct, int whisker
                               double arm1Deg, double arm2Deg, double arm3Deg, double, double,
                               double, double, int teeOption1, int teeOption2, int update)
 {
-    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.option1 = teeOption1;
     args.option2 = teeOption2;
     flex::ParaFitting io;
@@ -143,7 +134,7 @@ int KDuctCore_WriteFourWayPara(host::ObjectId, int shape, int direct, int whiske
     io.armDeg[1] = arm2Deg;
     io.armDeg[2] = arm3Deg;
     io.armDeg[3] = arm4Deg;
-    flex::RunParaCalculator(flex::ParaFamily::Cross, flex::Args(shape, direct, material), io);
+    flex::RunParaCalculator(flex::ParaFamily::Cross, flex::ParaArgs(shape, direct, material), io);
     tarvo::duct::HeaderValues values = flex::FlexStartValues(
         shape, res::kPartRectCross, res::kPartRoundCross, res::kSingleProgramCross, direct,
         whisker);
@@ -161,7 +152,7 @@ int KDuctCore_WritePlainElbowPara(host::ObjectId, int shape, int direct, int whi
     flex::ParaFitting io;
     io.armDeg[0] = arm1Deg;
     io.armDeg[1] = arm2Deg;
-    flex::RunParaCalculator(flex::ParaFamily::Elbow, flex::Args(shape, direct, material), io);
+    flex::RunParaCalculator(flex::ParaFamily::Elbow, flex::ParaArgs(shape, direct, material), io);
     tarvo::duct::HeaderValues values = flex::FlexStartValues(
         shape, res::kPartRectElbow, res::kPartRoundElbow, res::kSingleProgramElbow, direct,
         whisker);
@@ -177,7 +168,7 @@ int KDuctCore_WriteElbowPara(host::ObjectId, int shape, int direct, int whisker,
                              int upDown, int secondFlag, double arm1Deg, double, double, double,
                              int update)
 {
-    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.upDown = upDown;
     args.option1 = secondFlag;
     flex::ParaFitting io;
@@ -234,7 +225,7 @@ int KDuctCore_WriteTeePara(host::ObjectId, int shape, int direct, int whisker, i
                            int upDown, double, double arm1Deg, double, double, double,
                            double& angleDeg, int teeOption, int update)
 {
-    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.option1 = teeOption;
     flex::ParaFitting io;
     io.armDeg[0] = arm1Deg;
@@ -266,7 +257,7 @@ int KDuctCore_WriteSwingElbowPara(host::ObjectId, int shape, int direct, int whi
                                   int swingNo, int material, double arm1Deg, double arm2Deg,
                                   double, double, double& angleDeg, int swhType, int update)
 {
-    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.upDown = upDown;
     args.swingNo = swingNo;
     args.swhType = swhType;

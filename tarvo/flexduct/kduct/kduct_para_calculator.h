@@ -56,6 +56,16 @@ struct ParaCalcArgs {
     double hle3 = 0.0;
 };
 
+// The arguments of a writer that hands on only the shape, direction and material.
+inline ParaCalcArgs ParaArgs(int shape, int direct, int material)
+{
+    ParaCalcArgs args;
+    args.shape = shape;
+    args.direct = direct;
+    args.material = material;
+    return args;
+}
+
 // What a calculator may read and change, and what it gives back. The groups are freed with the
 // object (or by FreeGroups).
 struct ParaFitting {

@@ -18,15 +18,6 @@ namespace {
 
 namespace res = tarvo::res;
 
-ParaCalcArgs Args(int shape, int direct, int material)
-{
-    ParaCalcArgs args;
-    args.shape = shape;
-    args.direct = direct;
-    args.material = material;
-    return args;
-}
-
 // The hopper's and the offset's double-line angle: ARM1, turned by 180 for a reversed
 // rectangular piece and for a round one that is not reversed, below 360.
 double ReducerAngle(int shape, int reve, double arm1Deg)
@@ -52,7 +43,7 @@ int KDuctCore_WriteHopperPara(host::ObjectId, int shape, int direct, int whisker
                               int hflg, double hle1, double hle2, double hle3, double arm2Deg,
                               int update)
 {
-    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.ptcg = ptcg;
     args.hflg = hflg;
     args.hle2 = hle2;
@@ -101,7 +92,8 @@ int KDuctCore_WriteRouteJointPara(host::ObjectId, int shape, int direct, int whi
 {
     flex::ParaFitting io;
     io.armDeg[0] = arm1Deg;
-    flex::RunParaCalculator(flex::ParaFamily::RouteJoint, flex::Args(shape, direct, material), io);
+    flex::RunParaCalculator(flex::ParaFamily::RouteJoint, flex::ParaArgs(shape, direct, material),
+                            io);
     tarvo::duct::HeaderValues values =
         flex::FlexStartValues(shape, res::kPartRectRouteJoint, res::kPartRoundRouteJoint,
                               res::kSingleProgramRouteJoint, direct, whisker);
@@ -116,7 +108,7 @@ int KDuctCore_WriteSModelPara(host::ObjectId, int shape, int direct, int whisker
                               int ptcg, int hflg, double hle1, double hle2, double hle3,
                               int update)
 {
-    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.option1 = option;
     flex::ParaFitting io;
     io.armDeg[0] = arm1Deg;
@@ -143,7 +135,7 @@ int KDuctCore_WriteSquareCirclePara(host::ObjectId, int shape, int direct, int w
                                     int material, double arm1Deg, double, double, double,
                                     int update, int option1, int option2)
 {
-    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.option1 = option1;
     args.option2 = option2;
     flex::ParaFitting io;

@@ -12,24 +12,11 @@ namespace flex = tarvo::duct::flex;
 namespace layout = tarvo::duct::flex::layout;
 namespace res = tarvo::res;
 
-namespace {
-
-flex::ParaCalcArgs Args(int shape, int direct, int material)
-{
-    flex::ParaCalcArgs args;
-    args.shape = shape;
-    args.direct = direct;
-    args.material = material;
-    return args;
-}
-
-}  // namespace
-
 int KDuctCore_WriteXYElbowPara(host::ObjectId, int shape, int direct, int whisker, int material,
                                int upDown, int swingNo, double arm1Deg, double arm2Deg, double,
                                double, double, int swhType, int update)
 {
-    flex::ParaCalcArgs args = Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.upDown = upDown;
     args.swingNo = swingNo;
     args.swhType = swhType;
@@ -60,7 +47,7 @@ int KDuctCore_Write45TeePara(host::ObjectId blockRecord, int shape, int direct, 
         if (auto record = host::OpenForWrite<host::BlockRecord>(blockRecord))
             (void)record->SetOrigin(host::Point3d(0.0, 0.0, 0.0));
     }
-    flex::ParaCalcArgs args = Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.upDown = upDown;
     args.swingNo = swingNo;
     args.swhType = swhType;
@@ -87,7 +74,7 @@ int KDuctCore_WriteRiserElbowPara(host::ObjectId, int shape, int direct, int whi
                                   int material, int upDown, int secondFlag, double arm1Deg,
                                   double, double, double& angleDeg, int update)
 {
-    flex::ParaCalcArgs args = Args(shape, direct, material);
+    flex::ParaCalcArgs args = flex::ParaArgs(shape, direct, material);
     args.upDown = upDown;
     args.option1 = secondFlag;
     flex::ParaFitting io;

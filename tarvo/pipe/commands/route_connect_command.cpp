@@ -171,7 +171,7 @@ bool PipePaletteExists()
     return reads != nullptr && reads->LivePalette() != nullptr;
 }
 
-bool PaletteRButton()
+bool ConnectPaletteRButton()
 {
     const tarvo::pipe::PipePaletteReads* reads = tarvo::pipe::PaletteReads();
     CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
@@ -243,7 +243,7 @@ void PipeView_RouteConnect()
         host::Print(kRouteConnectNeedsPalette);
         return;
     }
-    const int rMode = PaletteRButton() ? 1 : 0;
+    const int rMode = ConnectPaletteRButton() ? 1 : 0;
     RoutePickResult picked;
     if (PipeComn_PickRoutesToConnect(picked, rMode) == static_cast<int>(host::Status::Cancel))
         return;

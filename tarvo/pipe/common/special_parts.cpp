@@ -55,7 +55,7 @@ std::optional<Rows> ReadAttributeFile(const std::wstring& path)
 }
 
 // The value (second field) of the first item of the ID; empty when none.
-std::wstring ValueIn(const Rows& rows, std::wstring_view id)
+std::wstring RowValueIn(const Rows& rows, std::wstring_view id)
 {
     for (const host::StringList& row : rows)
         if (row.size() > 1 && row[0] == id)
@@ -232,7 +232,7 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& root, const host::Point3d& posit
         return -1;
     const bool doubleLine = root.IsRootSD(routePart) == 1;
     const std::wstring drawing = tarvo::JoinPath(
-        index, host::TrimRight(ValueIn(*table, doubleLine ? L"SDNM" : L"SSNM")) + L"-01.dxf");
+        index, host::TrimRight(RowValueIn(*table, doubleLine ? L"SDNM" : L"SSNM")) + L"-01.dxf");
     std::unique_ptr<host::BlockReference> reference;
     if (PipeComn_InsertPartFile(reference, drawing, prefix, host::Point3d(0, 0, 0), true,
                                 doubleLine ? 1 : 0, nullptr) != 0)
@@ -342,8 +342,8 @@ void ReloadPartAttributes(host::ObjectId part, const std::wstring& ssp1, host::S
     const auto table = ReadAttributeFile(IndexFolder() + L"\\" + folder + L"\\" + p03 + L".csv");
     if (!table || table->empty())
         return;
-    if (tarvo::pipe::PartAttribute(part, L"SDNM") == ValueIn(*table, L"SDNM") &&
-        tarvo::pipe::PartAttribute(part, L"SSNM") == ValueIn(*table, L"SSNM"))
+    if (tarvo::pipe::PartAttribute(part, L"SDNM") == RowValueIn(*table, L"SDNM") &&
+        tarvo::pipe::PartAttribute(part, L"SSNM") == RowValueIn(*table, L"SSNM"))
         return;
     host::StringList record = Elements(*table);
     for (const wchar_t* id : {L"$P01", L"$P02"})
@@ -423,7 +423,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         const std::wstring lineTable = tarvo::JoinPath(tarvo::SystemFolder(), L"単線配管\\") +
                                        shape + L"\\" + request.kind + L".csv";
         const auto lines = safe ? ReadAttributeFile(lineTable) : std::nullopt;
-        single = lines ? ValueIn(*lines, L"SSNM") : partSingle;
+        single = lines ? RowValueIn(*lines, L"SSNM") : partSingle;
         ReplaceValue(rows, L"SSNM", single);
     } else {
         single = ElementValue(rows, L"SSNM").value_or(L"");

@@ -20,7 +20,7 @@ tarvo::pipe::DragStepBackRoutine& StepBack()
     return routine;
 }
 
-tarvo::pipe::SectionMirrorRoutine& SectionMirror()
+tarvo::pipe::SectionMirrorRoutine& MirrorRoutineSlot()
 {
     static tarvo::pipe::SectionMirrorRoutine routine = nullptr;
     return routine;
@@ -34,7 +34,7 @@ const tarvo::StandInDeclaration kDragStepBackRegistry{
     [] { return StepBack() != nullptr; }};
 const tarvo::StandInDeclaration kSectionMirrorRegistry{
     tarvo::StandInKind::Registry, "PipeComn_SectionMirrorParts", tarvo::owner::kPipeDrawing,
-    [] { return SectionMirror() != nullptr; }};
+    [] { return MirrorRoutineSlot() != nullptr; }};
 
 }  // namespace
 
@@ -46,7 +46,8 @@ host::ObjectIdList PipeComn_DragStepBack(dragdata* drag, CPipeView* palette)
 int PipeComn_SectionMirrorParts(const std::wstring& sectionName, const SecPlanRecord& record,
                                 const host::ObjectIdList& ids, host::ObjectIdList* planIds)
 {
-    return SectionMirror() != nullptr ? SectionMirror()(sectionName, record, ids, planIds) : -1;
+    return MirrorRoutineSlot() != nullptr ? MirrorRoutineSlot()(sectionName, record, ids, planIds)
+                                          : -1;
 }
 
 void PipeComn_UndoLinkedStep(dragdata* drag, CPipeView* palette)
@@ -98,7 +99,7 @@ void SetDragStepBack(DragStepBackRoutine routine)
 
 void SetSectionMirrorParts(SectionMirrorRoutine routine)
 {
-    SectionMirror() = routine;
+    MirrorRoutineSlot() = routine;
 }
 
 }  // namespace tarvo::pipe

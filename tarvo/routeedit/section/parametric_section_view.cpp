@@ -42,20 +42,20 @@ constexpr int kViewsByCode[5][4][4] = {
 // Plan-coded parts drawn by their sides.
 constexpr int kPlanCodedViews[4][4] = {{5, 4, 6, 3}, {3, 5, 4, 6}, {6, 3, 5, 4}, {4, 6, 3, 5}};
 
-bool IsOneOf(std::wstring_view code, std::initializer_list<std::wstring_view> codes)
+bool SectionCodeIsOneOf(std::wstring_view code, std::initializer_list<std::wstring_view> codes)
 {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 bool FlipsSideViews(std::wstring_view code)
 {
-    return IsOneOf(code, {L"P501", L"P506", L"P507", L"P516", L"P050", L"P650", L"P750", L"P850",
-                          L"P362", L"P363"});
+    return SectionCodeIsOneOf(code, {L"P501", L"P506", L"P507", L"P516", L"P050", L"P650", L"P750",
+                                     L"P850", L"P362", L"P363"});
 }
 
 bool PlanCodedBySides(std::wstring_view code)
 {
-    return IsOneOf(code, {L"P201", L"P202", L"P211", L"P212", L"P213", L"P221"});
+    return SectionCodeIsOneOf(code, {L"P201", L"P202", L"P211", L"P212", L"P213", L"P221"});
 }
 
 bool NearAngle(double value, double target)

@@ -47,7 +47,7 @@ constexpr double kBottom = -1200.0;
 constexpr double kTop = 4000.0;
 constexpr double kFreeRise = 5200.0;
 constexpr int kAnyClass = 0;
-constexpr int kEquipmentClass = 5;
+constexpr int kRackEquipmentClass = 5;
 
 double S401Of(host::ObjectId part)
 {
@@ -255,7 +255,7 @@ bool DrawRackRiserSection(host::ObjectId part, RackRunPairs& run, const RackResu
     host::ObjectIdList c1;
     host::ObjectIdList c2;
     (void)RootComn_GetConnectBlock4(run.sources, part, c1, kAnyClass, tarvo::rack::kRackRouteKind);
-    (void)RootComn_GetConnectBlock4(equipment, part, c2, kEquipmentClass, 0);
+    (void)RootComn_GetConnectBlock4(equipment, part, c2, kRackEquipmentClass, 0);
     const int connected = static_cast<int>(c1.size() + c2.size());
     // V2
     host::ObjectIdList bounds;
