@@ -57,11 +57,6 @@ host::Point3d MovedFurther(const host::Point3d& end, const host::Point3d& base)
             end.z + d.z * kMemberEndExtensionMm};
 }
 
-host::Vector3d SupportCross(const host::Vector3d& a, const host::Vector3d& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 }  // namespace
 
 namespace kxrvmnf {
@@ -102,7 +97,7 @@ bool MemberRollFallback(const host::Vector3d& d, double angleRad, host::Vector3d
                            : host::Vector3d(-f / n, e / n, h / n);
     if (std::sin(angleRad) < 0.0)
         first.z = -first.z;
-    second = SupportCross(d, first);
+    second = d.CrossProduct(first);
     if (std::fabs(d.x - first.x) < 0.001 && std::fabs(d.y - first.y) < 0.001 &&
         std::fabs(d.z - first.z) < 0.001)
         second = {};

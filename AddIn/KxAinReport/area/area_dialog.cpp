@@ -6,6 +6,7 @@
 #include "AddIn/KxAinReport/area/area_reader.h"
 #include "AddIn/KxAinReport/area/area_state.h"
 #include "AddIn/KxAinReport/area/working_copy.h"
+#include "AddIn/KxAinReport/common/drawing_window.h"
 #include "AddIn/KxAinReport/common/layer_lock.h"
 
 #include "host/base/paths.h"
@@ -42,13 +43,6 @@ void ShowAreaError(unsigned id)
 {
     (void)host::ShowMessageBox(host::MainFrame().Handle(), LoadText(id), L"",
                                host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
-}
-
-void ActivateDrawingWindow()
-{
-    const std::vector<host::WindowHandle> views = host::MdiChildWindows();
-    if (!views.empty())
-        (void)host::Post(views.front(), host::msg::kActivate, 1, 0);
 }
 
 // The current document's write lock for the length of a button's work.

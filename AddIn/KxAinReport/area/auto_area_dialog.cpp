@@ -5,6 +5,7 @@
 #include "AddIn/KxAinReport/area/auto_area_data.h"
 #include "AddIn/KxAinReport/area/auto_area_rooms.h"
 #include "AddIn/KxAinReport/area/room_objects.h"
+#include "AddIn/KxAinReport/common/drawing_window.h"
 #include "AddIn/KxAinReport/common/widening_combo.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/palette_handover.h"
@@ -53,13 +54,6 @@ void ShowAutoAreaBox(unsigned id, host::MessageBoxIcon icon)
 {
     (void)host::ShowMessageBox(host::MainFrame().Handle(), LoadText(id), L"",
                                host::MessageBoxButtons::Ok, icon);
-}
-
-void ActivateAutoAreaDrawingWindow()
-{
-    const std::vector<host::WindowHandle> views = host::MdiChildWindows();
-    if (!views.empty())
-        (void)host::Post(views.front(), host::msg::kActivate, 1, 0);
 }
 
 ScrollRequest RequestOf(unsigned code)
@@ -311,7 +305,7 @@ void CAutoArea::Run()
 {
     CancelRoomPrompt();
     TakeRowsBack();
-    ActivateAutoAreaDrawingWindow();
+    ActivateDrawingWindow();
     (void)ApiComn_sendCommand(L"KX_AIN_REPORT_AUTOAREA_GO", false, false, true);
 }
 
@@ -361,7 +355,7 @@ void CAutoArea::PickRooms()
     rooms.mode = AutoAreaMode::Individual;
     {
         RoomReadLock lock;
-        ActivateAutoAreaDrawingWindow();
+        ActivateDrawingWindow();
         if (!RoomCheckBound() || !RoomNameBound()) {
             host::Print(LoadText(RoomCheckBound() ? res::kNoPickRoomName : res::kNoPickRoomCheck));
         } else {

@@ -23,11 +23,6 @@ std::wstring AttrText(host::ObjectId id, const std::wstring& attributeId)
     return attributes.GetValueAttID(id, attributeId);
 }
 
-bool ItemBegins(const std::wstring& item, std::wstring_view head)
-{
-    return item.compare(0, head.size(), head) == 0;
-}
-
 // Symbols and fittings carry the scale factor; equipment (kind 0), route pieces (1) and parts of
 // no known kind (-1) do not.
 bool CarriesScaleFactor(host::ObjectId id)
@@ -82,15 +77,15 @@ void DuctCore_GetPieceShape(host::ObjectId id, const host::StringList& list, int
     standPattern = DuctCore_GetStandPattern(AttrText(id, L"S303"));
     constexpr std::wstring_view kMaterial = L"材質:";
     for (const std::wstring& item : list) {
-        if (ItemBegins(item, L"直付二又:直付"))
+        if (item.starts_with(L"直付二又:直付"))
             forked = 0;
-        else if (ItemBegins(item, L"直付二又:二又"))
+        else if (item.starts_with(L"直付二又:二又"))
             forked = 1;
-        else if (ItemBegins(item, L"髭有無:無"))
+        else if (item.starts_with(L"髭有無:無"))
             whisker = 0;
-        else if (ItemBegins(item, L"髭有無:有"))
+        else if (item.starts_with(L"髭有無:有"))
             whisker = 1;
-        else if (ItemBegins(item, kMaterial))
+        else if (item.starts_with(kMaterial))
             material = host::WtoI(std::wstring_view(item).substr(kMaterial.size()));
     }
 }

@@ -115,13 +115,6 @@ bool PaletteSpecSwitch()
     return palette != nullptr && reads->SpecSwitch(*palette);
 }
 
-bool PaletteRButton()
-{
-    const tarvo::pipe::PipePaletteReads* reads = tarvo::pipe::PaletteReads();
-    CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
-    return palette != nullptr && reads->RadiusBend(*palette);
-}
-
 // The value of the item of id; empty when none.
 std::wstring JointItemValue(const host::StringList& items, const wchar_t* id)
 {
@@ -516,7 +509,7 @@ int PipeComn_MakeJointElbow(host::ObjectId route, host::ObjectId& elbow,
                               rotationDeg, planBendDeg,  trueBendDeg,   elevationDeg,
                               doubleLine,  sizeSource,   heightSource};
     const tarvo::pipe::JointElbowKind kind =
-        tarvo::pipe::ChooseJointElbow(planBendDeg, trueBendDeg, rMode != 0, PaletteRButton());
+        tarvo::pipe::ChooseJointElbow(planBendDeg, trueBendDeg, rMode != 0, tarvo::pipe::LivePaletteRadiusBend());
     if (kind != tarvo::pipe::JointElbowKind::Program) {
         const auto table = MakeTableJointElbow(
             call, kind == tarvo::pipe::JointElbowKind::Table45 ? L"45L" : L"L");

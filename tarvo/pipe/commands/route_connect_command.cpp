@@ -171,13 +171,6 @@ bool PipePaletteExists()
     return reads != nullptr && reads->LivePalette() != nullptr;
 }
 
-bool ConnectPaletteRButton()
-{
-    const tarvo::pipe::PipePaletteReads* reads = tarvo::pipe::PaletteReads();
-    CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
-    return palette != nullptr && reads->RadiusBend(*palette);
-}
-
 }  // namespace
 
 int PipeComn_SideOfLine(const host::Point3d& p, const host::Point3d& q, const host::Point3d& r)
@@ -243,7 +236,7 @@ void PipeView_RouteConnect()
         host::Print(kRouteConnectNeedsPalette);
         return;
     }
-    const int rMode = ConnectPaletteRButton() ? 1 : 0;
+    const int rMode = tarvo::pipe::LivePaletteRadiusBend() ? 1 : 0;
     RoutePickResult picked;
     if (PipeComn_PickRoutesToConnect(picked, rMode) == static_cast<int>(host::Status::Cancel))
         return;

@@ -22,6 +22,13 @@ void SetPaletteReads(const PipePaletteReads* reads)
     Registered() = reads;
 }
 
+bool LivePaletteRadiusBend()
+{
+    const PipePaletteReads* reads = PaletteReads();
+    CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
+    return palette != nullptr && reads->RadiusBend(*palette);
+}
+
 PipeTableElbow& TableElbow()
 {
     static PipeTableElbow elbow;

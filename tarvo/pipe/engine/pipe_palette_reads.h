@@ -304,6 +304,8 @@ protected:
 const PipePaletteReads* PaletteReads();
 // Registered by the palette at load; null withdraws them.
 void SetPaletteReads(const PipePaletteReads* reads);
+// Whether the live palette asks for radius bends; false with no palette or no reads.
+bool LivePaletteRadiusBend();
 
 // The table elbow: the elbow list's row for the elbow kind, kept for later bends once read (two
 // whole numbers, the elbow table path and a second path, "\"-separated). The palette has no place
